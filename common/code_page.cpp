@@ -1,0 +1,112 @@
+#include "common/code_page.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace common {
+namespace {
+
+// One iconv conversion. With `lossy`, an unconvertible or broken character becomes "?" and is skipped.
+Convert_Result Convert(std::string_view input, const char* to, const char* from, bool lossy) {
+    Convert_Result result;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        result.ok = false;
+        return result;
+    }
+    std::string out;
+    out.reserve(input.size() * 3 / 2 + 16);
+    char* in_ptr = const_cast<char*>(input.data());
+    std::size_t in_left = input.size();
+    char buffer[4096];
+    while (in_left > 0) {
+        char* out_ptr = buffer;
+        std::size_t out_left = sizeof buffer;
+        std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+        out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
+        if (rc != static_cast<std::size_t>(-1)) continue;
+        if (errno == E2BIG) continue;
+        // EILSEQ or EINVAL: a sequence the source code page does not allow, or one cut off at the end.
+        std::size_t offset = static_cast<std::size_t>(in_ptr - input.data());
+        if (!lossy) {
+            result.ok = false;
+            result.error_offset = offset;
+            break;
+        }
+        if (result.ok) result.error_offset = offset;
+        result.ok = false;
+        out += '?';
+        // Skip one source character: a whole UTF-8 sequence, or one byte when it is broken.
+        std::size_t skip = 1;
+        auto lead = static_cast<unsigned char>(*in_ptr);
+        if (std::strcmp(from, "UTF-8") == 0) {
+            if (lead >= 0xF0) skip = 4;
+            else if (lead >= 0xE0) skip = 3;
+            else if (lead >= 0xC0) skip = 2;
+            if (skip > in_left) skip = in_left;
+            for (std::size_t i = 1; i < skip; ++i) {
+                if ((static_cast<unsigned char>(in_ptr[i]) & 0xC0) != 0x80) {
+                    skip = i;
+                    break;
+                }
+            }
+        }
+        in_ptr += skip;
+        in_left -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    iconv_close(cd);
+    result.text = std::move(out);
+    return result;
+}
+
+bool Is_Continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// Byte offset of the character with 0-based index `index`, or the text size when the text is shorter.
+std::size_t Char_Offset(std::string_view utf8, std::size_t index) {
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < index && pos < utf8.size(); ++n) {
+        ++pos;
+        while (pos < utf8.size() && Is_Continuation(static_cast<unsigned char>(utf8[pos]))) ++pos;
+    }
+    return pos;
+}
+
+}  // namespace
+
+Convert_Result Cp932_To_Utf8(std::string_view cp932) { return Convert(cp932, "UTF-8", "CP932", false); }
+
+Convert_Result Utf8_To_Cp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", false); }
+
+Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", true); }
+
+std::size_t Char_Count(std::string_view utf8) {
+    std::size_t n = 0;
+    for (unsigned char c : utf8)
+        if (!Is_Continuation(c)) ++n;
+    return n;
+}
+
+std::string Left_Chars(std::string_view utf8, std::size_t n) {
+    return std::string(utf8.substr(0, Char_Offset(utf8, n)));
+}
+
+std::string Mid_Chars(std::string_view utf8, std::size_t start_1, std::size_t n) {
+    if (start_1 == 0) start_1 = 1;
+    std::size_t begin = Char_Offset(utf8, start_1 - 1);
+    std::string_view rest = utf8.substr(begin);
+    if (n == std::string::npos) return std::string(rest);
+    return std::string(rest.substr(0, Char_Offset(rest, n)));
+}
+
+std::string Right_Chars(std::string_view utf8, std::size_t n) {
+    std::size_t count = Char_Count(utf8);
+    if (n >= count) return std::string(utf8);
+    return std::string(utf8.substr(Char_Offset(utf8, count - n)));
+}
+
+std::size_t Cp932_Length(std::string_view utf8) { return Utf8_To_Cp932_Lossy(utf8).text.size(); }
+
+}  // namespace common

@@ -1,0 +1,37 @@
+// Reading and writing whole text files at the CP932 boundary. Files the user owns are written to a
+// temporary file in the same folder, flushed and renamed into place: a failed write leaves the old file
+// whole and says why.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+struct Read_Result {
+    bool ok = false;
+    std::string text;     // UTF-8
+    std::string message;  // why it failed (no file, unreadable, bad byte at offset N)
+};
+
+struct Write_Result {
+    bool ok = false;
+    std::string message;
+};
+
+// Raw bytes of a file.
+Read_Result Read_File_Bytes(const std::filesystem::path& path);
+// A CP932 file decoded to UTF-8. A bad byte sequence fails the read and names its offset.
+Read_Result Read_Cp932_File(const std::filesystem::path& path);
+
+// Replaces (or creates) a file with exactly these bytes, whole or not at all.
+Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
+// Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
+// and reported in the message, but the file is still written.
+Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text);
+
+// Copies a file whole (temporary file and rename); a missing source fails.
+Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace common

@@ -1,0 +1,59 @@
+// Number conversions of the original programs, one function each, so every caller names the one it needs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Val: the number at the start of a text. Blanks anywhere in the leading number are skipped ("1 500" is
+// 1500); the number ends at the first other character ("1,500" is 1, "12m" is 12); "" and "abc" are 0.
+// Accepts a sign, a decimal point, an exponent (E or D) and the prefixes &H and &O.
+double Val(std::string_view text);
+
+// Banker's rounding to a whole number, as CInt and CLng round: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+double Round_Half_Even(double value);
+// CInt and CLng with range checks: out-of-range values are clamped to the type's range.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+
+// Int: the largest whole number not above the value (floor); Fix: the whole part (truncation).
+double Int(double value);
+double Fix(double value);
+
+// The labour engines' rounding: the value is first cut to 15 significant digits (so 0.29 * 100 is 29 and
+// 2.9999999999999996 is 3), then `value * factor + adder` is floored and divided by the factor.
+// Round_Digits(12.35, 1, 5): 12.35 * 10 + .5 = 124 -> 12.4. `decimals` is the number of decimals kept.
+double Round_Digits(double value, int decimals, int adder_digit = 5);
+
+// The value cut to 15 significant digits, as the original's Double-to-text-to-Double round trips did.
+double Cut_15(double value);
+
+// Number text of the estimating program's files (Print # and Str): a blank or "-" before, the shortest
+// form with up to 15 significant digits (7 for a Single), no zero before the point, one blank after:
+// " 17 ", "-1 ", " .5 ", "-.5 ", " 1E+15 ".
+std::string Number_Text(double value);
+std::string Single_Number_Text(float value);
+std::string Integer_Text(std::int64_t value);
+
+// Str$ of the original: the same form without the trailing blank (" 17", "-.5").
+std::string Str_Text(double value);
+
+// CStr of the original, used for numbers put into formulas and plain decimal text of the editor's files:
+// no framing blanks, a zero before the point ("0.05", "-0.5", "17", "1E-05"), up to 15 significant digits.
+std::string Plain_Number_Text(double value);
+
+// Format() with the patterns the programs use; half away from zero.
+std::string Format_Number(double value, std::string_view pattern);
+// The same, named for the patterns in use.
+inline std::string Format_Comma_0(double v) { return Format_Number(v, "##,##0"); }
+inline std::string Format_0_0(double v) { return Format_Number(v, "#0.0"); }
+inline std::string Format_0_0_Opt(double v) { return Format_Number(v, "##0.0###"); }
+inline std::string Format_Comma_Blank(double v) { return Format_Number(v, "###,###,###"); }
+
+// Half away from zero at `decimals` places (Excel's ROUND and Format's rounding), on the decimal text of
+// the value so that 2.675 rounds as it is written.
+double Round_Half_Away(double value, int decimals);
+
+}  // namespace common

@@ -1,0 +1,28 @@
+// Where the programs find their files: the program folder (the folder of the running executable), its
+// data folder, and existing files looked up without regard to letter case, as on the original platform.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace common {
+
+// Folder of the running program. Set_Program_Folder overrides it (tests, and programs started from a
+// build tree); otherwise it is the folder of /proc/self/exe.
+std::filesystem::path Program_Folder();
+void Set_Program_Folder(const std::filesystem::path& folder);
+
+// The program folder's "data" folder (the original's "\data\").
+std::filesystem::path Data_Folder();
+
+// An existing file or folder whose path equals `path` without regard to letter case in its last
+// component(s). Returns the path as it is stored on disk, or nothing when none exists.
+std::optional<std::filesystem::path> Find_Existing(const std::filesystem::path& path);
+// `folder` / `name` as stored when it exists, else `folder` / `name` as given (for files to be created).
+std::filesystem::path Resolve_In(const std::filesystem::path& folder, std::string_view name);
+
+// Paths from the original's texts: backslashes become the separator.
+std::filesystem::path Path_From_Text(std::string_view text);
+
+}  // namespace common

@@ -1,0 +1,232 @@
+#include "common/seq_file.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/dates.h"
+#include "common/numbers.h"
+
+namespace common {
+namespace {
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Line_End(char c) { return c == '\r' || c == '\n'; }
+
+}  // namespace
+
+bool List_Reader::At_End() const { return pos_ >= text_.size(); }
+
+void List_Reader::Skip_Blanks() {
+    while (pos_ < text_.size() && Is_Blank(text_[pos_])) ++pos_;
+}
+
+bool List_Reader::Take_Line_End() {
+    if (pos_ >= text_.size() || !Is_Line_End(text_[pos_])) return false;
+    if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+    ++pos_;
+    return true;
+}
+
+// After a quoted field or a number: drops what stands before the next comma or line end, and that one
+// delimiter.
+void List_Reader::Skip_To_Delimiter() {
+    while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    else Take_Line_End();
+}
+
+std::optional<std::string> List_Reader::Read_String() {
+    if (At_End()) return std::nullopt;
+    Skip_Blanks();
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        std::size_t close = text_.find('"', pos_ + 1);
+        std::size_t end = close == std::string_view::npos ? text_.size() : close;
+        std::string value(text_.substr(pos_ + 1, end - pos_ - 1));
+        pos_ = close == std::string_view::npos ? text_.size() : close + 1;
+        Skip_To_Delimiter();
+        return value;
+    }
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
+    std::string value(text_.substr(start, pos_ - start));
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    else Take_Line_End();
+    return value;
+}
+
+std::optional<std::string> List_Reader::Read_Number_Token() {
+    if (At_End()) return std::nullopt;
+    Skip_Blanks();
+    if (pos_ < text_.size() && text_[pos_] == '"') return Read_String();
+    std::size_t start = pos_;
+    while (pos_ < text_.size() && !Is_Blank(text_[pos_]) && text_[pos_] != ',' && !Is_Line_End(text_[pos_]))
+        ++pos_;
+    std::string token(text_.substr(start, pos_ - start));
+    Skip_Blanks();
+    if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+    else Take_Line_End();
+    return token;
+}
+
+std::optional<double> List_Reader::Read_Number() {
+    auto token = Read_Number_Token();
+    if (!token) return std::nullopt;
+    return Val(*token);
+}
+
+List_Reader::Field_Status List_Reader::Read_Into(std::string& member) {
+    auto value = Read_String();
+    if (!value) return Field_Status::End;
+    member = std::move(*value);
+    return Field_Status::Ok;
+}
+
+List_Reader::Field_Status List_Reader::Read_Into(std::int16_t& member) {
+    auto value = Read_Number();
+    if (!value) return Field_Status::End;
+    double r = Round_Half_Even(*value);
+    if (r < -32768 || r > 32767) return Field_Status::Bad;
+    member = static_cast<std::int16_t>(r);
+    return Field_Status::Ok;
+}
+
+List_Reader::Field_Status List_Reader::Read_Into(std::int32_t& member) {
+    auto value = Read_Number();
+    if (!value) return Field_Status::End;
+    double r = Round_Half_Even(*value);
+    if (r < -2147483648.0 || r > 2147483647.0) return Field_Status::Bad;
+    member = static_cast<std::int32_t>(r);
+    return Field_Status::Ok;
+}
+
+List_Reader::Field_Status List_Reader::Read_Into(float& member) {
+    auto value = Read_Number();
+    if (!value) return Field_Status::End;
+    if (std::fabs(*value) > std::numeric_limits<float>::max()) return Field_Status::Bad;
+    member = static_cast<float>(*value);
+    return Field_Status::Ok;
+}
+
+List_Reader::Field_Status List_Reader::Read_Into(double& member) {
+    auto value = Read_Number();
+    if (!value) return Field_Status::End;
+    member = *value;
+    return Field_Status::Ok;
+}
+
+List_Reader::Field_Status List_Reader::Read_Date_Into(double& member) {
+    auto text = Read_String();
+    if (!text) return Field_Status::End;
+    auto date = Parse_Date(*text);
+    if (!date) return Field_Status::Bad;
+    member = *date;
+    return Field_Status::Ok;
+}
+
+int List_Reader::Line() const {
+    int line = 1;
+    for (std::size_t i = 0; i < pos_ && i < text_.size(); ++i) {
+        if (text_[i] == '\n') ++line;
+        else if (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')) ++line;
+    }
+    return line;
+}
+
+std::string Unquoted_Field_Text(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+        text.substr(1, text.size() - 2).find('"') == std::string_view::npos)
+        return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ',') {
+            out += "、";
+        } else if (c == '"') {
+            out += "＂";
+        } else if (c == '\r') {
+            out += ' ';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Quoted_Text(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += "＂";
+        else out += c;
+    }
+    out += '"';
+    return out;
+}
+
+void Seq_Writer::String(std::string_view text) { Raw_Line(Unquoted_Field_Text(text)); }
+void Seq_Writer::Integer(std::int64_t value) { Raw_Line(Integer_Text(value)); }
+void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
+void Seq_Writer::Double(double value) { Raw_Line(Number_Text(value)); }
+void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value)); }
+
+void Seq_Writer::Row(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) line += ',';
+        line += fields[i];
+    }
+    Raw_Line(line);
+}
+
+void Seq_Writer::Raw_Line(std::string_view line) {
+    text_ += line;
+    text_ += "\r\n";
+}
+
+int Seq_Writer::Line_Count() const {
+    int n = 0;
+    for (char c : text_)
+        if (c == '\n') ++n;
+    return n;
+}
+
+void Quoted_Writer::Separator() {
+    if (line_open_) text_ += ',';
+    line_open_ = true;
+}
+
+void Quoted_Writer::String(std::string_view text) {
+    Separator();
+    text_ += Quoted_Text(text);
+}
+
+void Quoted_Writer::Integer(std::int64_t value) {
+    Separator();
+    text_ += std::to_string(value);
+}
+
+void Quoted_Writer::Double(double value) {
+    Separator();
+    text_ += Plain_Number_Text(value);
+}
+
+void Quoted_Writer::Empty_Value() { Separator(); }
+
+void Quoted_Writer::End_Line() {
+    text_ += "\r\n";
+    line_open_ = false;
+}
+
+void Quoted_Writer::Unquoted_Row(const std::vector<std::string>& fields) {
+    if (line_open_) End_Line();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) text_ += ',';
+        text_ += Unquoted_Field_Text(fields[i]);
+    }
+    End_Line();
+}
+
+}  // namespace common

@@ -1,0 +1,120 @@
+// Sequential-file values, the one place that knows how the programs' text files are taken apart and put
+// together: list input (the reader of every format), the estimating program's one-value-a-line and
+// comma-joined forms, and the editor's quoted form. Texts here are UTF-8; files are CP932 (file_io.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// List input over a decoded text: fields in order whatever the line breaks.
+// - Leading blanks (and tabs) of a field are skipped.
+// - A field ends at a comma or a line end (CR LF, CR or LF), which is consumed.
+// - A field that begins with a double quote runs to the next double quote; what follows it up to the next
+//   comma or line end is dropped.
+// - A number field also ends at a blank; the blanks and the one comma or line end after it are consumed.
+//   A text where a number is due reads as 0 (its leading number when it starts with one, as Val reads it).
+// Every Read_ returns nothing at the end of the input and then changes nothing.
+class List_Reader {
+public:
+    explicit List_Reader(std::string_view text) : text_(text) {}
+
+    // What a typed read did: Ok (the member was assigned), Bad (a field was taken but its text does not fit
+    // the member: an Integer out of range, a text that is no date; the member keeps its value), End (no
+    // field left; nothing was consumed or assigned).
+    enum class Field_Status { Ok, Bad, End };
+
+    bool At_End() const;
+    std::optional<std::string> Read_String();
+    // A number field; a text that is not a number gives 0 (its leading number when it starts with one,
+    // as Val reads it).
+    std::optional<double> Read_Number();
+
+    // Typed reads into a member, assigning only when the field fits (Field_Status above).
+    // Integer and Long round as the original assigned them (banker's rounding); Single rounds to float.
+    Field_Status Read_Into(std::string& member);
+    Field_Status Read_Into(std::int16_t& member);
+    Field_Status Read_Into(std::int32_t& member);
+    Field_Status Read_Into(float& member);
+    Field_Status Read_Into(double& member);
+    // A Date field: "yyyy/mm/dd" with an optional time of day, or a time of day alone (the zero date with
+    // that time). A text that names no date is Bad.
+    Field_Status Read_Date_Into(double& member);
+    // Takes one field and drops it (a placeholder line, a surplus value).
+    bool Skip_Field() { return Read_String().has_value(); }
+
+    // 1-based line of the next field, for messages that name where a file went wrong.
+    int Line() const;
+    std::size_t Offset() const { return pos_; }
+
+private:
+    std::optional<std::string> Read_Number_Token();
+    void Skip_Blanks();
+    void Skip_To_Delimiter();
+    bool Take_Line_End();
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// Text that goes into a file without quotes never carries the separators of list input: "," becomes "、",
+// line breaks become a blank and a double quote becomes "＂" (an opening quote would make list input run
+// on to the next quote, over the following values). A text already enclosed in double quotes is one field
+// and stays as it is.
+std::string Unquoted_Field_Text(std::string_view text);
+
+// The estimating program's writer (Print #): one value a line, or comma-joined rows, CR LF after each line.
+// Numbers are framed as Number_Text says (" 17 ", " .5 "); texts go through Unquoted_Field_Text.
+class Seq_Writer {
+public:
+    void String(std::string_view text);
+    void Integer(std::int64_t value);  // Integer and Long
+    void Single(float value);
+    void Double(double value);
+    void Date(double date_value);  // yyyy/mm/dd, the time only when it is not midnight
+    void Empty_Line() { text_ += "\r\n"; }
+    // One line of comma-joined values, each already in its file form (see Row_Field helpers below).
+    void Row(const std::vector<std::string>& fields);
+    // Appends a line exactly as given (the caller has made it safe).
+    void Raw_Line(std::string_view line);
+
+    const std::string& Text() const { return text_; }
+    int Line_Count() const;
+
+private:
+    std::string text_;
+};
+
+// The editor's writer (Write #): texts in double quotes, numbers plain (Plain_Number_Text), values of one
+// line joined by ",", CR LF after each line. A double quote inside a text cannot be read back, so it is
+// written as the full-width "＂".
+class Quoted_Writer {
+public:
+    void String(std::string_view text);
+    void Integer(std::int64_t value);
+    void Double(double value);
+    void Empty_Value();  // nothing between two commas
+    // Ends the current line. Values written before it are joined by ",".
+    void End_Line();
+    // Shorthand: one value and the end of the line.
+    void String_Line(std::string_view text) { String(text); End_Line(); }
+    void Integer_Line(std::int64_t value) { Integer(value); End_Line(); }
+    void Double_Line(double value) { Double(value); End_Line(); }
+    // A line of values joined by "," without quotes (texts through Unquoted_Field_Text).
+    void Unquoted_Row(const std::vector<std::string>& fields);
+
+    const std::string& Text() const { return text_; }
+
+private:
+    void Separator();
+    std::string text_;
+    bool line_open_ = false;
+};
+
+// The quoted form of one text value: "..." with any inner double quote replaced by "＂".
+std::string Quoted_Text(std::string_view text);
+
+}  // namespace common

@@ -1,0 +1,94 @@
+#include "common/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "common/paths.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace common;
+
+class Temp_Folder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "valkaro-common-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    std::string Get(const fs::path& p) { return Read_File_Bytes(p).text; }
+    fs::path dir;
+};
+
+TEST_F(Temp_Folder, ReplaceWritesWholeAndLeavesNoTemporaryFile) {
+    fs::path file = dir / "a.ork";
+    ASSERT_TRUE(Replace_File_Whole(file, "first").ok);
+    ASSERT_TRUE(Replace_File_Whole(file, "second").ok);
+    EXPECT_EQ(Get(file), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Temp_Folder, FailedReplaceKeepsTheOldFileAndSaysWhy) {
+    fs::path blocker = dir / "plain-file";
+    Put(blocker, "x");
+    Write_Result r = Replace_File_Whole(blocker / "inside.ork", "data");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("inside.ork"), std::string::npos);
+
+    // A folder standing where the file should go: the rename fails, the folder and its content stay.
+    fs::create_directory(dir / "taken");
+    Put(dir / "taken" / "keep", "old");
+    EXPECT_FALSE(Replace_File_Whole(dir / "taken", "new").ok);
+    EXPECT_EQ(Get(dir / "taken" / "keep"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(Temp_Folder, Cp932FilesDecodeOrNameTheBadOffset) {
+    Put(dir / "ok.txt", "\x91\xaa\x97\xca\r\n");
+    Read_Result ok = Read_Cp932_File(dir / "ok.txt");
+    ASSERT_TRUE(ok.ok);
+    EXPECT_EQ(ok.text, "測量\r\n");
+
+    Put(dir / "bad.txt", std::string("ab\x80\x00", 4));
+    Read_Result bad = Read_Cp932_File(dir / "bad.txt");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.message.find("offset 2"), std::string::npos);
+
+    EXPECT_FALSE(Read_Cp932_File(dir / "missing.txt").ok);
+
+    Put(dir / "empty.txt", "");
+    Read_Result empty = Read_Cp932_File(dir / "empty.txt");
+    EXPECT_TRUE(empty.ok);
+    EXPECT_EQ(empty.text, "");
+
+    ASSERT_TRUE(Write_Cp932_File(dir / "out.txt", "①Ⅰ㍑\r\n").ok);
+    EXPECT_EQ(Get(dir / "out.txt"), "\x87\x40\x87\x54\x87\x67\r\n");
+    Write_Result lossy = Write_Cp932_File(dir / "lossy.txt", "a😀");
+    EXPECT_TRUE(lossy.ok);
+    EXPECT_FALSE(lossy.message.empty());
+    EXPECT_EQ(Get(dir / "lossy.txt"), "a?");
+}
+
+TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {
+    fs::create_directories(dir / "Data" / "roro17");
+    Put(dir / "Data" / "roro17" / "SOKUK-01.bug", "x");
+    auto found = Find_Existing(dir / "data" / "RORO17" / "sokuk-01.BUG");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, dir / "Data" / "roro17" / "SOKUK-01.bug");
+    EXPECT_FALSE(Find_Existing(dir / "data" / "nothing.bug").has_value());
+    EXPECT_EQ(Resolve_In(dir / "Data", "ROro17"), dir / "Data" / "roro17");
+    EXPECT_EQ(Resolve_In(dir / "Data", "New.ork"), dir / "Data" / "New.ork");
+
+    Set_Program_Folder(dir);
+    EXPECT_EQ(Program_Folder(), dir);
+    EXPECT_EQ(Data_Folder(), dir / "Data");
+    Set_Program_Folder({});
+    EXPECT_EQ(Path_From_Text("data\\roro17\\a.bug"), fs::path("data/roro17/a.bug"));
+}
+
+}  // namespace

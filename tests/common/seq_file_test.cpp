@@ -1,0 +1,150 @@
+#include "common/seq_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using common::List_Reader;
+using Status = List_Reader::Field_Status;
+
+std::vector<std::string> All_Strings(std::string_view text) {
+    List_Reader reader(text);
+    std::vector<std::string> fields;
+    while (auto f = reader.Read_String()) fields.push_back(*f);
+    return fields;
+}
+
+TEST(ListInput, StringFields) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases = {
+        {"a,b\r\n", {"a", "b"}},
+        {"\"a,b\"\r\nc\r\n", {"a,b", "c"}},
+        {"\r\n\r\nx\r\n", {"", "", "x"}},
+        {"  lead\r\n", {"lead"}},
+        {"trail  \r\n", {"trail  "}},
+        {"\"q\"junk,next\r\n", {"q", "next"}},
+        {"lf\nonly\ncr\ronly", {"lf", "only", "cr", "only"}},
+        {"\"open quote\r\nruns on", {"open quote\r\nruns on"}},
+        {"", {}},
+        {"last", {"last"}},
+        {"a,,b", {"a", "", "b"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(All_Strings(c.text), c.fields) << c.text;
+}
+
+TEST(ListInput, NumberFieldsEndAtABlank) {
+    List_Reader reader(" 17 \r\n-1 \r\n .5 \r\n1 500\r\n12m\r\nabc\r\n\r\n\"3.5\"\r\n 2 , 3\r\n");
+    std::vector<double> values;
+    while (auto v = reader.Read_Number()) values.push_back(*v);
+    const std::vector<double> expected = {17, -1, 0.5, 1, 500, 12, 0, 0, 3.5, 2, 3};
+    EXPECT_EQ(values, expected);
+}
+
+TEST(ListInput, NumberThenStringKeepsTheFieldsInStep) {
+    List_Reader reader(" 5 \r\ntext\r\n 6 \r\n");
+    double n = 0;
+    std::string s;
+    EXPECT_EQ(reader.Read_Into(n), Status::Ok);
+    EXPECT_EQ(reader.Read_Into(s), Status::Ok);
+    EXPECT_EQ(s, "text");
+    EXPECT_EQ(reader.Read_Into(n), Status::Ok);
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(reader.Read_Into(n), Status::End);
+    EXPECT_EQ(n, 6);
+}
+
+TEST(ListInput, TypedReadsKeepTheMemberWhenTheFieldDoesNotFit) {
+    List_Reader reader("40000\r\n2.5\r\n3.5\r\n1e40\r\nnot a date\r\n2024/02/29\r\n2023/02/29\r\n0:00:00\r\n");
+    std::int16_t i = 7;
+    EXPECT_EQ(reader.Read_Into(i), Status::Bad);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(reader.Read_Into(i), Status::Ok);
+    EXPECT_EQ(i, 2);
+    std::int32_t l = 0;
+    EXPECT_EQ(reader.Read_Into(l), Status::Ok);
+    EXPECT_EQ(l, 4);
+    float f = 1;
+    EXPECT_EQ(reader.Read_Into(f), Status::Bad);
+    EXPECT_EQ(f, 1);
+    double d = 9;
+    EXPECT_EQ(reader.Read_Date_Into(d), Status::Bad);
+    EXPECT_EQ(d, 9);
+    EXPECT_EQ(reader.Read_Date_Into(d), Status::Ok);
+    EXPECT_EQ(d, 45351);
+    EXPECT_EQ(reader.Read_Date_Into(d), Status::Bad);
+    EXPECT_EQ(reader.Read_Date_Into(d), Status::Ok);
+    EXPECT_EQ(d, 0);
+    EXPECT_TRUE(reader.At_End());
+}
+
+TEST(ListInput, LineNumbersForMessages) {
+    List_Reader reader("a\r\nb\r\nc");
+    EXPECT_EQ(reader.Line(), 1);
+    reader.Skip_Field();
+    reader.Skip_Field();
+    EXPECT_EQ(reader.Line(), 3);
+}
+
+TEST(Writers, UnquotedTextNeverCarriesASeparator) {
+    EXPECT_EQ(common::Unquoted_Field_Text("a,b"), "a、b");
+    EXPECT_EQ(common::Unquoted_Field_Text("line\r\nbreak\nand\rmore"), "line break and more");
+    EXPECT_EQ(common::Unquoted_Field_Text("\"123,456×2.5％\""), "\"123,456×2.5％\"");
+    EXPECT_EQ(common::Unquoted_Field_Text("say \"hi\""), "say ＂hi＂");
+    EXPECT_EQ(common::Unquoted_Field_Text("\"open"), "＂open");
+}
+
+TEST(Writers, SeqWriterTextReadsBackAsWritten) {
+    common::Seq_Writer w;
+    w.String("工事,名");
+    w.Integer(-1);
+    w.Double(0.5);
+    w.Single(2.5f);
+    w.String("");
+    w.String("\"a,b\"");
+    w.Date(45351);
+    w.Row({" 1 ", "x", " 2.5 "});
+    EXPECT_EQ(w.Text(), "工事、名\r\n-1 \r\n .5 \r\n 2.5 \r\n\r\n\"a,b\"\r\n2024/02/29\r\n 1 ,x, 2.5 \r\n");
+    EXPECT_EQ(w.Line_Count(), 8);
+    List_Reader r(w.Text());
+    EXPECT_EQ(r.Read_String(), "工事、名");
+    EXPECT_EQ(r.Read_Number(), -1);
+    EXPECT_EQ(r.Read_Number(), 0.5);
+    EXPECT_EQ(r.Read_Number(), 2.5);
+    EXPECT_EQ(r.Read_String(), "");
+    EXPECT_EQ(r.Read_String(), "a,b");
+    double d = 0;
+    EXPECT_EQ(r.Read_Date_Into(d), Status::Ok);
+    EXPECT_EQ(d, 45351);
+    EXPECT_EQ(r.Read_Number(), 1);
+    EXPECT_EQ(r.Read_String(), "x");
+    EXPECT_EQ(r.Read_Number(), 2.5);
+    EXPECT_TRUE(r.At_End());
+}
+
+TEST(Writers, QuotedWriterJoinsALine) {
+    common::Quoted_Writer w;
+    w.String("名称");
+    w.Double(0.5);
+    w.Integer(-3);
+    w.String("a\"b");
+    w.Empty_Value();
+    w.End_Line();
+    w.String_Line("");
+    w.Unquoted_Row({"x,y", "2"});
+    EXPECT_EQ(w.Text(), "\"名称\",0.5,-3,\"a＂b\",\r\n\"\"\r\nx、y,2\r\n");
+    List_Reader r(w.Text());
+    EXPECT_EQ(r.Read_String(), "名称");
+    EXPECT_EQ(r.Read_Number(), 0.5);
+    EXPECT_EQ(r.Read_Number(), -3);
+    EXPECT_EQ(r.Read_String(), "a＂b");
+    EXPECT_EQ(r.Read_String(), "");
+    EXPECT_EQ(r.Read_String(), "");
+    EXPECT_EQ(r.Read_String(), "x、y");
+}
+
+}  // namespace
