@@ -1,0 +1,46 @@
+// Feeds arbitrary bytes through the CP932 decoder and list input with every kind of typed read, and checks
+// that the reader always moves forward and ends.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "common/code_page.h"
+#include "common/seq_file.h"
+
+namespace {
+
+void Read_All(std::string_view text) {
+    common::List_Reader reader(text);
+    std::size_t kind = 0;
+    while (!reader.At_End()) {
+        std::size_t before = reader.Offset();
+        std::string s;
+        std::int16_t i = 0;
+        std::int32_t l = 0;
+        float f = 0;
+        double d = 0;
+        switch (kind++ % 6) {
+            case 0: reader.Read_Into(s); break;
+            case 1: reader.Read_Into(i); break;
+            case 2: reader.Read_Into(l); break;
+            case 3: reader.Read_Into(f); break;
+            case 4: reader.Read_Into(d); break;
+            default: reader.Read_Date_Into(d); break;
+        }
+        if (reader.Offset() <= before) std::abort();  // no progress would hang a file reader
+    }
+    (void)reader.Line();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    Read_All(bytes);
+    common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
+    Read_All(decoded.text);
+    (void)common::Utf8_To_Cp932_Lossy(decoded.text);
+    return 0;
+}
