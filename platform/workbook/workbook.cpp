@@ -1,0 +1,210 @@
+// The workbook: its sheets, sheet operations and shared format records.
+#include "platform/workbook/workbook.h"
+
+#include "common/code_page.h"
+
+namespace workbook {
+
+namespace {
+
+std::string Upper_Ascii(std::string_view text) {
+    std::string out(text);
+    for (char& ch : out)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return out;
+}
+
+bool Same_Name(std::string_view a, std::string_view b) {
+    return Upper_Ascii(a) == Upper_Ascii(b);
+}
+
+}  // namespace
+
+Workbook::Workbook() {
+    Intern_Style(Style{});
+}
+
+Sheet* Workbook::Sheet_At(int index) {
+    return index >= 0 && index < Sheet_Count() ? sheets_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+const Sheet* Workbook::Sheet_At(int index) const {
+    return index >= 0 && index < Sheet_Count() ? sheets_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+int Workbook::Sheet_Index(std::string_view name) const {
+    for (int i = 0; i < Sheet_Count(); ++i)
+        if (sheets_[static_cast<std::size_t>(i)]->Name() == name) return i;
+    for (int i = 0; i < Sheet_Count(); ++i)
+        if (Same_Name(sheets_[static_cast<std::size_t>(i)]->Name(), name)) return i;
+    return -1;
+}
+
+Sheet* Workbook::Find_Sheet(std::string_view name) {
+    return Sheet_At(Sheet_Index(name));
+}
+const Sheet* Workbook::Find_Sheet(std::string_view name) const {
+    return Sheet_At(Sheet_Index(name));
+}
+
+std::vector<std::string> Workbook::Sheet_Names() const {
+    std::vector<std::string> names;
+    for (const auto& s : sheets_) names.push_back(s->Name());
+    return names;
+}
+
+std::optional<std::string> Workbook::Sheet_Name_Problem(std::string_view name) {
+    std::size_t length = common::Char_Count(name);
+    if (length == 0 || length > 31) return "シート名は1文字から31文字までです: " + std::string(name);
+    if (name.find_first_of(":\\/?*[]") != std::string_view::npos)
+        return "シート名に使えない文字があります: " + std::string(name);
+    if (name.front() == '\'' || name.back() == '\'')
+        return "シート名の前後に ' は使えません: " + std::string(name);
+    return std::nullopt;
+}
+
+Status Workbook::Add_Sheet(std::string_view name, Sheet** added, std::string_view after) {
+    if (auto problem = Sheet_Name_Problem(name)) return Status::Fail(*problem);
+    if (Sheet_Index(name) >= 0) return Status::Fail("同じ名前のシートがあります: " + std::string(name));
+    int position = Sheet_Count();
+    if (!after.empty()) {
+        int index = Sheet_Index(after);
+        if (index < 0) return Status::Fail("シートがありません: " + std::string(after));
+        position = index + 1;
+    }
+    auto sheet = std::make_unique<Sheet>(*this, std::string(name));
+    Sheet* raw = sheet.get();
+    sheets_.insert(sheets_.begin() + position, std::move(sheet));
+    if (position <= active_ && Sheet_Count() > 1) ++active_;
+    if (added) *added = raw;
+    Mark_Changed();
+    return Status::Ok();
+}
+
+std::string Workbook::Unique_Copy_Name(std::string_view base) const {
+    for (int n = 2;; ++n) {
+        std::string suffix = " (" + std::to_string(n) + ")";
+        std::string stem(base);
+        std::size_t room = 31 - suffix.size();
+        if (common::Char_Count(stem) > room) stem = common::Left_Chars(stem, room);
+        std::string candidate = stem + suffix;
+        if (Sheet_Index(candidate) < 0) return candidate;
+    }
+}
+
+Status Workbook::Copy_Sheet_After(std::string_view name, std::string* new_name) {
+    int index = Sheet_Index(name);
+    if (index < 0) return Status::Fail("シートがありません: " + std::string(name));
+    const Sheet& source = *sheets_[static_cast<std::size_t>(index)];
+    std::string copy_name = Unique_Copy_Name(source.Name());
+    auto copy = std::make_unique<Sheet>(*this, copy_name);
+    copy->rows_ = source.rows_;
+    copy->columns_ = source.columns_;
+    copy->merges_ = source.merges_;
+    copy->page_ = source.page_;
+    copy->default_row_height_ = source.default_row_height_;
+    copy->default_column_width_ = source.default_column_width_;
+    // References the sheet makes to itself by name belong to the copy.
+    for (auto& [row, data] : copy->rows_) {
+        for (auto& [col, cell] : data.cells) {
+            if (!cell.Has_Formula()) continue;
+            std::string text = Rewrite_Formula(cell.formula, [&](const Reference& ref) {
+                Ref_Rewrite result{false, ref};
+                if (ref.has_sheet && Same_Name(ref.sheet, source.Name())) result.ref.sheet = copy_name;
+                return result;
+            });
+            if (text != cell.formula) {
+                cell.formula = std::move(text);
+                cell.parsed.reset();
+            }
+        }
+    }
+    sheets_.insert(sheets_.begin() + index + 1, std::move(copy));
+    if (active_ > index) ++active_;
+    if (new_name) *new_name = copy_name;
+    Mark_Changed();
+    return Status::Ok();
+}
+
+Status Workbook::Rename_Sheet(std::string_view name, std::string_view new_name) {
+    Sheet* sheet = Find_Sheet(name);
+    if (!sheet) return Status::Fail("シートがありません: " + std::string(name));
+    if (auto problem = Sheet_Name_Problem(new_name)) return Status::Fail(*problem);
+    int other = Sheet_Index(new_name);
+    if (other >= 0 && Sheet_At(other) != sheet)
+        return Status::Fail("同じ名前のシートがあります: " + std::string(new_name));
+    std::string old_name = sheet->Name();
+    Rewrite_All([&](const Reference& ref, const Sheet&) {
+        Ref_Rewrite result{false, ref};
+        if (ref.has_sheet && Same_Name(ref.sheet, old_name)) result.ref.sheet = std::string(new_name);
+        return result;
+    });
+    sheet->name_ = std::string(new_name);
+    Mark_Changed();
+    return Status::Ok();
+}
+
+Status Workbook::Delete_Sheet(std::string_view name) {
+    int index = Sheet_Index(name);
+    if (index < 0) return Status::Fail("シートがありません: " + std::string(name));
+    if (Sheet_Count() == 1) return Status::Fail("最後のシートは削除できません: " + std::string(name));
+    std::string old_name = sheets_[static_cast<std::size_t>(index)]->Name();
+    Rewrite_All([&](const Reference& ref, const Sheet&) {
+        return Ref_Rewrite{ref.has_sheet && Same_Name(ref.sheet, old_name), ref};
+    });
+    sheets_.erase(sheets_.begin() + index);
+    if (active_ > index || active_ >= Sheet_Count()) active_ = std::max(0, active_ - 1);
+    Mark_Changed();
+    return Status::Ok();
+}
+
+Sheet* Workbook::Active_Sheet() {
+    return Sheet_At(active_);
+}
+
+Status Workbook::Activate(std::string_view name) {
+    int index = Sheet_Index(name);
+    if (index < 0) return Status::Fail("シートがありません: " + std::string(name));
+    active_ = index;
+    return Status::Ok();
+}
+
+bool Workbook::Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const {
+    if (!ref.has_sheet) return &holder == &target;
+    return Same_Name(ref.sheet, target.Name());
+}
+
+void Workbook::Rewrite_All(
+    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter) {
+    for (auto& sheet : sheets_) {
+        const Sheet& holder = *sheet;
+        for (auto& [row, data] : sheet->rows_) {
+            for (auto& [col, cell] : data.cells) {
+                if (!cell.Has_Formula()) continue;
+                std::string text = Rewrite_Formula(
+                    cell.formula, [&](const Reference& ref) { return rewriter(ref, holder); });
+                if (text != cell.formula) {
+                    cell.formula = std::move(text);
+                    cell.parsed.reset();
+                    cell.parse_failed = false;
+                }
+            }
+        }
+    }
+    Mark_Changed();
+}
+
+std::uint32_t Workbook::Intern_Style(const Style& style) {
+    std::string key = Style_Key(style);
+    auto it = style_index_.find(key);
+    if (it != style_index_.end()) return it->second;
+    auto index = static_cast<std::uint32_t>(styles_.size());
+    styles_.push_back(style);
+    style_index_.emplace(std::move(key), index);
+    return index;
+}
+
+const Style& Workbook::Style_At(std::uint32_t index) const {
+    return index < styles_.size() ? styles_[index] : styles_[0];
+}
+
+}  // namespace workbook
