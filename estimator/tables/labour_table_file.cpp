@@ -1,0 +1,309 @@
+#include "estimator/tables/labour_table_file.h"
+
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "common/seq_file.h"
+
+namespace valkaro::tables {
+namespace {
+
+// Takes the fields of one table in order and remembers the first one that was missing.
+class Field_Source {
+public:
+    explicit Field_Source(std::string_view text) : reader_(text) {}
+
+    bool Text(std::string& out, std::string_view what) {
+        if (failed_) return false;
+        auto value = reader_.Read_String();
+        if (!value) return Fail(what);
+        out = std::move(*value);
+        return true;
+    }
+    bool Number(double& out, std::string_view what) {
+        if (failed_) return false;
+        auto value = reader_.Read_Number();
+        if (!value) return Fail(what);
+        out = *value;
+        return true;
+    }
+    bool Skip(std::string_view what) {
+        std::string scratch;
+        return Text(scratch, what);
+    }
+    // Empty lines that close a file: a file that ends before them has lost nothing.
+    void Skip_Trailing(int count) {
+        for (int i = 0; i < count && !failed_ && !reader_.At_End(); ++i) reader_.Skip_Field();
+    }
+    bool Failed() const { return failed_; }
+    const std::string& Message() const { return message_; }
+
+private:
+    // A field is only ever missing at the end of the text, so the line is that of the end.
+    bool Fail(std::string_view what) {
+        failed_ = true;
+        int line = reader_.Line();
+        message_ = "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + std::string(what) + "）";
+        return false;
+    }
+    common::List_Reader reader_;
+    bool failed_ = false;
+    std::string message_;
+};
+
+std::string Row_What(std::string_view section, int row) {
+    return std::string(section) + " " + std::to_string(row) + "行目";
+}
+
+bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
+    for (int r = 1; r <= rows; ++r) {
+        std::string what = Row_What("BUKAKARI", r);
+        auto row = static_cast<std::size_t>(r);
+        if (!in.Text(t.Crew_Names[row], what)) return false;
+        for (std::size_t c = 1; c <= 10; ++c)
+            if (!in.Number(t.Crew_Counts[row][c], what)) return false;
+    }
+    return true;
+}
+
+bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
+    for (std::size_t r = 1; r <= 5; ++r) {
+        std::string what = Row_What("ROUMUHI", static_cast<int>(r));
+        if (!in.Text(t.Labour_Cost_Names[r], what)) return false;
+        for (std::size_t c = 1; c <= 10; ++c)
+            if (!in.Number(t.Labour_Cost_Counts[r][c], what)) return false;
+    }
+    return true;
+}
+
+// Code and five texts a row; the arrays count from 1 (element 0 is unused).
+template <std::size_t N, std::size_t M>
+bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::string, N>& codes,
+                    std::array<Strings<5>, M>& fields) {
+    static_assert(N == M);
+    for (std::size_t r = 1; r < N; ++r) {
+        std::string what = Row_What(section, static_cast<int>(r));
+        if (!in.Text(codes[r], what)) return false;
+        for (std::size_t f = 1; f <= 5; ++f)
+            if (!in.Text(fields[r][f], what)) return false;
+    }
+    return true;
+}
+
+bool Read_Page_Block(Field_Source& in, Labour_Table_Buffer& t) {
+    if (!in.Skip("BUKAPAGE") || !in.Text(t.Page_Text, "歩掛頁番号") || !in.Text(t.Item_Text, "歩掛項目番号"))
+        return false;
+    in.Skip_Trailing(3);
+    return true;
+}
+
+bool Read_Short(Field_Source& in, const Table_Format& format, double version, Labour_Table_Buffer& t) {
+    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, format.Crew_Rows_Of(version), t)) return false;
+    if (!in.Skip("HIMOKU")) return false;
+    for (std::size_t i = 1; i <= 10; ++i)
+        if (!in.Number(t.Expense_Rates[i], "HIMOKU")) return false;
+    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Skip("GAINAI")) return false;
+    for (std::size_t i = 1; i <= 15; ++i)
+        if (!in.Number(t.Office_Field_Flags[i], "GAINAI")) return false;
+    if (version >= 2) return Read_Page_Block(in, t);
+    return true;
+}
+
+bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
+    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
+    if (!in.Skip("ROUMUHI") || !Read_Labour_Cost_Rows(in, t)) return false;
+    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields)) return false;
+    if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
+    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Skip("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (version >= 1) {
+        if (!in.Number(t.Material_Rate, "SAGYOURYOU")) return false;
+        if (version < 2) {
+            in.Skip_Trailing(4);
+            return true;
+        }
+        for (int i = 0; i < 4; ++i)
+            if (!in.Skip("SAGYOURYOU")) return false;
+        return Read_Page_Block(in, t);
+    }
+    return true;
+}
+
+bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t, Agri_Work_Amounts* extra) {
+    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
+    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields)) return false;
+    if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
+    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Skip("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (version == 1) {
+        Agri_Work_Amounts scratch;
+        Agri_Work_Amounts& more = extra ? *extra : scratch;
+        if (!in.Number(t.Material_Rate, "SAGYOURYOU") || !in.Number(more.Work_Amount_3, "SAGYOURYOU") ||
+            !in.Number(more.Work_Amount_4, "SAGYOURYOU") || !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
+            return false;
+    }
+    for (std::size_t i = 1; i <= 15; ++i)
+        if (!in.Number(t.Office_Field_Flags[i], "内外業")) return false;
+    return true;
+}
+
+std::string Numbers_Line(const double* values, std::size_t first, std::size_t last) {
+    std::string line;
+    for (std::size_t i = first; i <= last; ++i) line += common::Number_Text(values[i]);
+    return line;
+}
+
+void Write_Crew_Rows(common::Seq_Writer& out, const Labour_Table_Buffer& t, int rows) {
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
+        out.Raw_Line(common::Unquoted_Field_Text(t.Crew_Names[r]) + "," + Numbers_Line(t.Crew_Counts[r].data(), 1, 10));
+}
+
+template <std::size_t N, std::size_t M>
+void Write_Item_Rows(common::Seq_Writer& out, const std::array<std::string, N>& codes,
+                     const std::array<Strings<5>, M>& fields) {
+    static_assert(N == M);
+    for (std::size_t r = 1; r < N; ++r) {
+        std::vector<std::string> row{common::Unquoted_Field_Text(codes[r])};
+        for (std::size_t f = 1; f <= 5; ++f) row.push_back(common::Unquoted_Field_Text(fields[r][f]));
+        out.Row(row);
+    }
+}
+
+void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
+    out.String("BUKAPAGE");
+    out.String(t.Page_Text);
+    out.String(t.Item_Text);
+    for (int i = 0; i < 3; ++i) out.Empty_Line();
+}
+
+}  // namespace
+
+Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format, Labour_Table_Buffer& table,
+                                     Agri_Work_Amounts* extra) {
+    Table_Read_Result result;
+    Field_Source in(text);
+    double version = 0;
+    if (in.Skip("ver") && in.Number(version, "版数")) {
+        result.version = version;
+        switch (format.layout) {
+            case Table_Layout::Short: Read_Short(in, format, version, table); break;
+            case Table_Layout::Full: Read_Full(in, version, table); break;
+            case Table_Layout::Agri_Survey: Read_Agri_Survey(in, version, table, extra); break;
+        }
+    }
+    result.ok = !in.Failed();
+    result.message = in.Message();
+    return result;
+}
+
+std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format,
+                                 const Agri_Work_Amounts* extra) {
+    common::Seq_Writer out;
+    out.String("ver");
+    out.Double(format.version);
+    out.String("BUKAKARI");
+    switch (format.layout) {
+        case Table_Layout::Short:
+            Write_Crew_Rows(out, t, format.Crew_Rows_Of(format.version));
+            out.String("HIMOKU");
+            out.Raw_Line(Numbers_Line(t.Expense_Rates.data(), 1, 10));
+            out.String("KIJYUN");
+            out.Double(t.Base_Quantity);
+            out.String("GAINAI");
+            out.Raw_Line(Numbers_Line(t.Office_Field_Flags.data(), 1, 15));
+            if (format.version >= 2) Write_Page_Block(out, t);
+            break;
+        case Table_Layout::Full:
+            Write_Crew_Rows(out, t, 15);
+            out.String("ROUMUHI");
+            for (std::size_t r = 1; r <= 5; ++r)
+                out.Raw_Line(common::Unquoted_Field_Text(t.Labour_Cost_Names[r]) + "," +
+                             Numbers_Line(t.Labour_Cost_Counts[r].data(), 1, 10));
+            out.String("ZAIRYOU");
+            Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
+            out.String("KIKAI");
+            Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
+            out.String("KIJYUN");
+            out.Double(t.Base_Quantity);
+            out.String("ZATUHIN");
+            out.Double(t.Sundries_Rate);
+            out.String("SAGYOURYOU");
+            out.Double(t.Daily_Output);
+            if (format.version >= 1) {
+                out.Double(t.Material_Rate);
+                for (int i = 0; i < 4; ++i) out.Empty_Line();
+            }
+            if (format.version >= 2) Write_Page_Block(out, t);
+            break;
+        case Table_Layout::Agri_Survey: {
+            Write_Crew_Rows(out, t, 15);
+            out.String("ZAIRYOU");
+            Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
+            out.String("KIKAI");
+            Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
+            out.String("KIJYUN");
+            out.Double(t.Base_Quantity);
+            out.String("ZATUHIN");
+            out.Double(t.Sundries_Rate);
+            out.String("SAGYOURYOU");
+            Agri_Work_Amounts none;
+            const Agri_Work_Amounts& more = extra ? *extra : none;
+            out.Double(t.Daily_Output);
+            if (format.version == 1) {
+                out.Double(t.Material_Rate);
+                out.Double(more.Work_Amount_3);
+                out.Double(more.Work_Amount_4);
+                out.Empty_Line();
+                out.Empty_Line();
+            }
+            std::string flags;
+            for (std::size_t i = 1; i <= 15; ++i) {
+                flags += common::Number_Text(t.Office_Field_Flags[i]);
+                if (i < 15) flags += ',';
+            }
+            out.Raw_Line(flags);
+            break;
+        }
+    }
+    return out.Text();
+}
+
+Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format, Labour_Table_Buffer& table,
+                            Agri_Work_Amounts* extra) {
+    std::string name = "歩掛ファイル " + path.string();
+    auto found = common::Find_Existing(path);
+    if (!found) {
+        Table_Read_Result result;
+        result.missing = true;
+        result.message = name + " がありません。";
+        return result;
+    }
+    common::Read_Result file = common::Read_Cp932_File(*found);
+    if (!file.ok) {
+        Table_Read_Result result;
+        result.message = name + " が読めません（" + file.message + "）。";
+        return result;
+    }
+    Table_Read_Result result = Parse_Labour_Table(file.text, format, table, extra);
+    if (!result.ok) result.message = name + " が読めません（" + result.message + "）。";
+    return result;
+}
+
+Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
+                              const Labour_Table_Buffer& table, const Agri_Work_Amounts* extra) {
+    common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format, extra));
+    Table_Write_Result result;
+    result.ok = written.ok;
+    if (!written.ok)
+        result.message = "歩掛ファイル " + path.string() + " を書き込めません（" + written.message + "）。";
+    else if (!written.message.empty())
+        result.message = "歩掛ファイル " + path.string() + ": " + written.message;
+    return result;
+}
+
+}  // namespace valkaro::tables

@@ -1,0 +1,61 @@
+// Labour_Table_File: one labour-productivity table ("*.bug") in its short, full or agricultural-surveying
+// layout, read into and written from Labour_Table_Buffer. Every reader of table files goes through here.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "estimator/project/global_block.h"
+#include "estimator/tables/table_names.h"
+
+namespace valkaro::tables {
+
+using Labour_Table_Buffer = Labour_Table_Buffer_Record;
+
+// SAGYOURYOU values 3 and 4 of the agricultural-surveying layout, which the program-wide buffer has no
+// field for (values 1 and 2 go to Daily_Output and Material_Rate).
+struct Agri_Work_Amounts {
+    double Work_Amount_3 = 0;
+    double Work_Amount_4 = 0;
+};
+
+// Outcome of a read. `message` names what went wrong and where (file, line, field); empty when ok.
+struct Table_Read_Result {
+    bool ok = false;
+    bool missing = false;  // the file (or its folder) does not exist
+    double version = 0;    // as read; 0 when the read stopped before it
+    std::string message;
+};
+
+struct Table_Write_Result {
+    bool ok = false;
+    std::string message;  // why it failed, or a character the code page could not hold
+};
+
+// Reads the fields of `format`'s layout from a decoded text into `table`, in file order. Tags are taken
+// and not compared. The version read decides the optional blocks: short layout, page block from 2 (and
+// 15 crew rows in a design-family file of version 0); full layout, the material rate and four empty lines
+// from 1 and the page block from 2; agricultural-surveying layout, SAGYOURYOU values 2 to 4 and two empty
+// lines only at version 1. The read stops at the first field that is missing; `table` then holds what was
+// read before it and keeps its other values. `extra` takes SAGYOURYOU values 3 and 4 of the
+// agricultural-surveying layout (dropped when null).
+Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format, Labour_Table_Buffer& table,
+                                     Agri_Work_Amounts* extra = nullptr);
+
+// The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
+// whatever part of it an editor shows; a text never carries "," (it becomes "、") or a line break.
+std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format,
+                                 const Agri_Work_Amounts* extra = nullptr);
+
+// Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message
+// names the file and what is wrong.
+Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format, Labour_Table_Buffer& table,
+                            Agri_Work_Amounts* extra = nullptr);
+
+// Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout; a failed write leaves
+// the old file as it was and says why.
+Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
+                              const Labour_Table_Buffer& table, const Agri_Work_Amounts* extra = nullptr);
+
+}  // namespace valkaro::tables

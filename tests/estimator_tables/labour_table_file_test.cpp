@@ -1,0 +1,311 @@
+// The table-file layouts: byte-exact round trips of hand-made CP932 tables at every version, the version
+// rules, misspelt tags, damaged files, and the look-up of folders and files.
+#include "estimator/tables/labour_table_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "common/code_page.h"
+#include "common/file_io.h"
+
+namespace fs = std::filesystem;
+using namespace valkaro::tables;
+
+namespace {
+
+fs::path Fixture(const std::string& name) { return fs::path(VALKARO_FIXTURES_DIR) / "estimator_tables" / name; }
+
+std::string Bytes(const std::string& name) {
+    common::Read_Result r = common::Read_File_Bytes(Fixture(name));
+    EXPECT_TRUE(r.ok) << name;
+    return r.text;
+}
+
+std::string Text(const std::string& name) {
+    common::Convert_Result r = common::Cp932_To_Utf8(Bytes(name));
+    EXPECT_TRUE(r.ok) << name;
+    return r.text;
+}
+
+std::string Cp932(const std::string& utf8) {
+    common::Convert_Result r = common::Utf8_To_Cp932(utf8);
+    EXPECT_TRUE(r.ok);
+    return r.text;
+}
+
+class Temp_Folder {
+public:
+    Temp_Folder() {
+        path_ = fs::temp_directory_path() / ("tables_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~Temp_Folder() { fs::remove_all(path_); }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+    static inline int count_ = 0;
+};
+
+struct Round_Trip_Case {
+    const char* file;
+    Table_Format format;
+    double version;
+};
+
+}  // namespace
+
+TEST(Labour_Table_File, EveryLayoutAndVersionRoundTripsByteForByte) {
+    const Round_Trip_Case cases[] = {
+        {"short15_v0.bug", {Table_Layout::Short, 15, 0}, 0},
+        {"short15_v1.bug", {Table_Layout::Short, 15, 1}, 1},
+        {"short15_v2.bug", Short_15_Format, 2},
+        {"short18_v0.bug", {Table_Layout::Short, 18, 0}, 0},
+        {"short18_v1.bug", {Table_Layout::Short, 18, 1}, 1},
+        {"short18_v2.bug", Short_18_Format, 2},
+        {"full_v0.bug", {Table_Layout::Full, 15, 0}, 0},
+        {"full_v1.bug", Full_V1_Format, 1},
+        {"full_v2.bug", Full_Format, 2},
+        {"agri_v0.bug", {Table_Layout::Agri_Survey, 15, 0}, 0},
+        {"agri_v1.bug", Agri_Survey_Format, 1},
+    };
+    for (const Round_Trip_Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Labour_Table_Buffer table;
+        Agri_Work_Amounts extra;
+        Table_Read_Result read = Parse_Labour_Table(Text(c.file), c.format, table, &extra);
+        ASSERT_TRUE(read.ok) << read.message;
+        EXPECT_EQ(read.version, c.version);
+        EXPECT_EQ(Cp932(Compose_Labour_Table(table, c.format, &extra)), Bytes(c.file));
+    }
+}
+
+TEST(Labour_Table_File, FieldsLandInTheirPlaces) {
+    Labour_Table_Buffer s;
+    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, s).ok);
+    EXPECT_EQ(s.Crew_Names[1], "主任技師（①）");
+    EXPECT_EQ(s.Crew_Names[5], "普通作業員 5\\6");
+    EXPECT_EQ(s.Crew_Counts[1][2], 0.25);
+    EXPECT_EQ(s.Crew_Counts[2][1], 0.25);
+    EXPECT_EQ(s.Crew_Counts[7][10], 9);  // numbers under an empty name are kept
+    EXPECT_EQ(s.Expense_Rates[2], 2.5);
+    EXPECT_EQ(s.Expense_Rates[10], 3);
+    EXPECT_EQ(s.Base_Quantity, 100);
+    EXPECT_EQ(s.Office_Field_Flags[3], -1);
+    EXPECT_EQ(s.Office_Field_Flags[15], 1);
+    EXPECT_EQ(s.Page_Text, "P-12～13");
+    EXPECT_EQ(s.Item_Text, "第3章 Ⅰ-2");
+
+    Labour_Table_Buffer f;
+    ASSERT_TRUE(Parse_Labour_Table(Text("full_v2.bug"), Full_Format, f).ok);
+    EXPECT_EQ(f.Labour_Cost_Names[1], "地質調査員");
+    EXPECT_EQ(f.Labour_Cost_Counts[1][10], 8);
+    EXPECT_EQ(f.Material_Codes[1], "Z001");
+    EXPECT_EQ(f.Material_Fields[1][2], "１０㍑缶");
+    EXPECT_EQ(f.Material_Fields[1][3], "6");
+    EXPECT_EQ(f.Material_Fields[2][4], "-1");
+    EXPECT_EQ(f.Material_Fields[3][3], "-1");
+    EXPECT_EQ(f.Machine_Codes[1], "K113");
+    EXPECT_EQ(f.Machine_Fields[1][5], "x");
+    EXPECT_EQ(f.Base_Quantity, 1);
+    EXPECT_EQ(f.Sundries_Rate, 5);
+    EXPECT_EQ(f.Daily_Output, 2.5);
+    EXPECT_EQ(f.Material_Rate, 15);
+    EXPECT_EQ(f.Page_Text, "P-12～13");
+
+    Labour_Table_Buffer a;
+    Agri_Work_Amounts extra;
+    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v1.bug"), Agri_Survey_Format, a, &extra).ok);
+    EXPECT_EQ(a.Base_Quantity, 10000);
+    EXPECT_EQ(a.Sundries_Rate, 3);
+    EXPECT_EQ(a.Daily_Output, 1);
+    EXPECT_EQ(a.Material_Rate, 2.5);
+    EXPECT_EQ(extra.Work_Amount_3, 0);
+    EXPECT_EQ(extra.Work_Amount_4, 4);
+    EXPECT_EQ(a.Office_Field_Flags[1], 1);
+    EXPECT_EQ(a.Office_Field_Flags[3], -1);
+    EXPECT_EQ(a.Office_Field_Flags[15], 1);
+    EXPECT_EQ(a.Machine_Codes[1], "K113");
+}
+
+TEST(Labour_Table_File, OlderVersionsLeaveTheirMissingBlocksAlone) {
+    // A design-family table of version 0 has 15 rows and no page block; saved, it is version 2 with 18
+    // rows and the page block.
+    Labour_Table_Buffer design;
+    design.Crew_Names[16] = "前の表";
+    design.Item_Text = "前の項目";
+    Table_Read_Result read = Parse_Labour_Table(Text("short18_v0.bug"), Short_18_Format, design);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(design.Crew_Names[16], "前の表");
+    EXPECT_EQ(design.Item_Text, "前の項目");
+    EXPECT_EQ(design.Expense_Rates[1], 10);  // HIMOKU follows row 15
+
+    Labour_Table_Buffer fresh;
+    ASSERT_TRUE(Parse_Labour_Table(Text("short18_v0.bug"), Short_18_Format, fresh).ok);
+    EXPECT_EQ(Cp932(Compose_Labour_Table(fresh, Short_18_Format)), Bytes("short18_v0_saved.bug"));
+
+    // A full-layout table of version 0 ends after the daily output.
+    Labour_Table_Buffer full;
+    full.Material_Rate = 42;
+    full.Page_Text = "前頁";
+    ASSERT_TRUE(Parse_Labour_Table(Text("full_v0.bug"), Full_Format, full).ok);
+    EXPECT_EQ(full.Daily_Output, 2.5);
+    EXPECT_EQ(full.Material_Rate, 42);
+    EXPECT_EQ(full.Page_Text, "前頁");
+
+    // An agricultural-surveying table of another version than 1 has only the first SAGYOURYOU value.
+    Labour_Table_Buffer agri;
+    Agri_Work_Amounts extra{7, 8};
+    agri.Material_Rate = 6;
+    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v0.bug"), Agri_Survey_Format, agri, &extra).ok);
+    EXPECT_EQ(agri.Material_Rate, 6);
+    EXPECT_EQ(extra.Work_Amount_4, 8);
+    EXPECT_EQ(agri.Office_Field_Flags[2], 0);
+}
+
+TEST(Labour_Table_File, MisspeltTagsReadTheSame) {
+    const struct {
+        const char* file;
+        Table_Format format;
+        std::vector<std::pair<std::string, std::string>> tags;
+    } cases[] = {
+        {"short18_v2.bug",
+         Short_18_Format,
+         {{"ver\r\n", "VERSION\r\n"},
+          {"BUKAKARI", "BUKAKAR"},
+          {"HIMOKU", "himoku"},
+          {"KIJYUN", "KIJUN"},
+          {"GAINAI", "外内"},
+          {"BUKAPAGE", "PAGE"}}},
+        {"full_v2.bug",
+         Full_Format,
+         {{"ROUMUHI", "ROUMU"}, {"ZAIRYOU", "ZAIRYO"}, {"KIKAI", "KIKAl"}, {"ZATUHIN", "ZATSUHIN"},
+          {"SAGYOURYOU", "SAGYO"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string good = Text(c.file);
+        std::string bad = good;
+        for (const auto& [from, to] : c.tags) {
+            auto at = bad.find(from);
+            ASSERT_NE(at, std::string::npos) << from;
+            bad.replace(at, from.size(), to);
+        }
+        Labour_Table_Buffer a, b;
+        ASSERT_TRUE(Parse_Labour_Table(good, c.format, a).ok);
+        ASSERT_TRUE(Parse_Labour_Table(bad, c.format, b).ok);
+        EXPECT_EQ(Compose_Labour_Table(a, c.format), Compose_Labour_Table(b, c.format));
+    }
+}
+
+TEST(Labour_Table_File, ATextWithACommaIsWrittenSoItReadsBack) {
+    Labour_Table_Buffer t;
+    t.Crew_Names[1] = "測量,作業";
+    t.Crew_Counts[1][1] = 1.5;
+    t.Material_Fields[1][1] = "軽油,ガソリン";
+    t.Page_Text = "P1,2";
+    t.Base_Quantity = 3;
+    std::string text = Compose_Labour_Table(t, Full_Format);
+    Labour_Table_Buffer back;
+    ASSERT_TRUE(Parse_Labour_Table(text, Full_Format, back).ok);
+    EXPECT_EQ(back.Crew_Names[1], "測量、作業");
+    EXPECT_EQ(back.Crew_Counts[1][1], 1.5);
+    EXPECT_EQ(back.Material_Fields[1][1], "軽油、ガソリン");
+    EXPECT_EQ(back.Material_Fields[1][2], "");
+    EXPECT_EQ(back.Page_Text, "P1、2");
+    EXPECT_EQ(back.Base_Quantity, 3);
+}
+
+TEST(Labour_Table_File, ADamagedFileStopsAndSaysWhere) {
+    // Cut after every line: a file that ends before its last required field is reported with its line.
+    const struct {
+        const char* file;
+        Table_Format format;
+        int required_lines;  // lines up to the last field that must be there
+    } cases[] = {
+        {"short15_v2.bug", Short_15_Format, 27},
+        {"short18_v2.bug", Short_18_Format, 30},
+        {"full_v2.bug", Full_Format, 60},
+        {"full_v1.bug", Full_V1_Format, 53},
+        {"agri_v1.bug", Agri_Survey_Format, 52},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string text = Text(c.file);
+        std::size_t at = 0;
+        for (int lines = 0; lines <= c.required_lines + 4; ++lines) {
+            Labour_Table_Buffer t;
+            Table_Read_Result r = Parse_Labour_Table(text.substr(0, at), c.format, t);
+            if (lines < c.required_lines) {
+                EXPECT_FALSE(r.ok) << "cut after " << lines << " lines";
+                EXPECT_NE(r.message.find(std::to_string(lines + 1) + "行目"), std::string::npos) << r.message;
+            } else {
+                EXPECT_TRUE(r.ok) << "cut after " << lines << " lines: " << r.message;
+            }
+            std::size_t next = text.find("\r\n", at);
+            if (next == std::string::npos) break;
+            at = next + 2;
+        }
+    }
+}
+
+TEST(Labour_Table_File, RandomBytesNeverCrashOrHang) {
+    std::mt19937 random(4);
+    std::string base = Text("full_v2.bug");
+    for (int round = 0; round < 400; ++round) {
+        std::string text = base;
+        int edits = 1 + static_cast<int>(random() % 20);
+        for (int e = 0; e < edits; ++e) {
+            std::size_t at = random() % text.size();
+            const char pool[] = {',', '\r', '\n', '"', ' ', '-', '.', 'E', '9', '\0'};
+            text[at] = pool[random() % sizeof(pool)];
+        }
+        for (Table_Format f : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format, Agri_Survey_Format}) {
+            Labour_Table_Buffer t;
+            Agri_Work_Amounts extra;
+            Parse_Labour_Table(text, f, t, &extra);
+            (void)Compose_Labour_Table(t, f, &extra);
+        }
+    }
+}
+
+TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
+    Temp_Folder program;
+    fs::create_directories(program.Path() / "ROro17");
+    fs::copy_file(Fixture("short15_v2.bug"), program.Path() / "ROro17" / "sokua-010.BUG");
+
+    fs::path path = Table_File_Path(program.Path(), "17", "SOKUA-010.bug");
+    Labour_Table_Buffer t;
+    Table_Read_Result read = Buka_Read(path, Short_15_Format, t);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(t.Crew_Names[2], "技師Ⅰ");
+
+    // Written back to the file found, whole.
+    t.Crew_Names[2] = "技師Ⅱ";
+    Table_Write_Result written = Buka_Write(path, Short_15_Format, t);
+    ASSERT_TRUE(written.ok) << written.message;
+    EXPECT_TRUE(fs::exists(program.Path() / "ROro17" / "sokua-010.BUG"));
+    Labour_Table_Buffer back;
+    ASSERT_TRUE(Buka_Read(path, Short_15_Format, back).ok);
+    EXPECT_EQ(back.Crew_Names[2], "技師Ⅱ");
+
+    Table_Read_Result missing = Buka_Read(Table_File_Path(program.Path(), "2", "SOKUA-00.bug"), Short_15_Format, t);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.missing);
+    EXPECT_NE(missing.message.find("SOKUA-00.bug"), std::string::npos);
+    EXPECT_NE(missing.message.find("歩掛"), std::string::npos);
+
+    std::ofstream(program.Path() / "ROro17" / "bad.bug", std::ios::binary) << "ver\r\n 2 \r\nBUKAKARI\r\n\x81\r\n";
+    Table_Read_Result bad = Buka_Read(program.Path() / "ROro17" / "bad.bug", Short_15_Format, t);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_FALSE(bad.missing);
+    EXPECT_NE(bad.message.find("bad.bug"), std::string::npos);
+
+    Table_Write_Result nowhere = Buka_Write(Table_File_Path(program.Path(), "", "SOKUA-00.bug"), Short_15_Format, t);
+    EXPECT_FALSE(nowhere.ok);
+    EXPECT_NE(nowhere.message.find("SOKUA-00.bug"), std::string::npos);
+}

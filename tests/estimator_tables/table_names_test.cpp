@@ -1,0 +1,96 @@
+// File names, table folders and the unit list.
+#include "estimator/tables/table_names.h"
+
+#include <gtest/gtest.h>
+
+using namespace valkaro::tables;
+
+TEST(Table_Names, FileNameOfEachDomain) {
+    const struct {
+        Table_Domain domain;
+        int work_type, kind, content;
+        const char* name;
+    } cases[] = {
+        {Table_Domain::Soku, 6, 0, 10, "SOKUA-010.bug"},
+        {Table_Domain::Soku, 0, 2, 1, "SOKUK-21.bug"},
+        {Table_Domain::Soku, 4, 0, 21, "SOKUY-021.bug"},
+        {Table_Domain::Dositu, 9, 1, 0, "DOSIL-10.bug"},
+        {Table_Domain::Dositu, 7, 0, 13, "DOSIN-013.bug"},
+        {Table_Domain::Dositu, 8, 6, 3, "DOSIJ-63.bug"},
+        {Table_Domain::Sekkei, 7, 6, 17, "SEKEK-617.bug"},
+        {Table_Domain::Sekkei, 7, 6, 1, "SEKEK-61.bug"},
+        {Table_Domain::Sekkei, 14, 10, 0, "SEKEM-100.bug"},
+        {Table_Domain::Sekkei, 14, 11, 0, "SEKEM-110.bug"},
+        {Table_Domain::Sekkei, 12, 0, 11, "SEKEG-011.bug"},
+        {Table_Domain::Sekkei, 6, 0, 0, "SEKEU-00.bug"},
+        {Table_Domain::Gesui, 5, 1, 33, "GESUIF-133.bug"},
+        {Table_Domain::Gesui, 5, 1, 9, "GESUIF-19.bug"},
+        {Table_Domain::Gesui, 1, 2, 12, "GESUIB-212.bug"},
+        {Table_Domain::Koen, 4, 1, 5, "KOENE-15.bug"},
+        {Table_Domain::Koen, 5, 0, 0, "KOENF-00.bug"},
+        {Table_Domain::Suido, 5, 2, 0, "SUIDOG-20.bug"},
+        {Table_Domain::Suido, 3, 0, 0, "SUIDOE-00.bug"},
+        {Table_Domain::Suido, 14, 1, 3, "SUIDOP-13.bug"},
+        {Table_Domain::Jiki, 0, 4, 0, "JIKIA-40.bug"},
+        {Table_Domain::Hosyou, 0, 0, 0, "HOSYOA-00.bug"},
+        {Table_Domain::Norin_Sekkei, 1, 1, 45, "NORIN_SEKEB-145.bug"},
+        {Table_Domain::Norin_Sekkei, 22, 0, 0, "NORIN_SEKEW-00.bug"},
+        {Table_Domain::Norin_Dositu, 7, 0, 13, "NORIN_DOSIH-013.bug"},
+        {Table_Domain::Norin_Soku, 6, 2, 10, "NORIN_SOKUG-210.bug"},
+        {Table_Domain::Norin_Soku, 5, 0, 0, "NORIN_SOKUF-00.bug"},
+        // Outside the letters, or before any choice: no name.
+        {Table_Domain::Soku, 8, 0, 0, ""},
+        {Table_Domain::Sekkei, -1, 0, 0, ""},
+        {Table_Domain::Suido, 15, 0, 0, ""},
+        {Table_Domain::Koen, 0, -1, 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Table_File_Name(c.domain, c.work_type, c.kind, c.content), c.name)
+            << c.work_type << "," << c.kind << "," << c.content;
+}
+
+TEST(Table_Names, EveryDomainHasItsRowAndLayout) {
+    for (const Domain_Info& info : Domains) EXPECT_EQ(&Domain_Of(info.domain), &info);
+    EXPECT_EQ(Domain_Of(Table_Domain::Dositu).format.layout, Table_Layout::Full);
+    EXPECT_EQ(Domain_Of(Table_Domain::Norin_Dositu).format.version, 1);
+    EXPECT_EQ(Domain_Of(Table_Domain::Hosyou).format.crew_rows, 18);
+    EXPECT_EQ(Domain_Of(Table_Domain::Suido).letters.find('D'), std::string_view::npos);
+    EXPECT_EQ(Short_18_Format.Crew_Rows_Of(0), 15);
+    EXPECT_EQ(Short_18_Format.Crew_Rows_Of(1), 18);
+    EXPECT_EQ(Short_15_Format.Crew_Rows_Of(0), 15);
+}
+
+TEST(Table_Names, TableFolders) {
+    EXPECT_EQ(Table_Set_Suffix(0, 17), "17");
+    EXPECT_EQ(Table_Set_Suffix(0, 9), "9");
+    EXPECT_EQ(Table_Set_Suffix(0, 123), "12");
+    EXPECT_EQ(Table_Set_Suffix(0, -5), "5");
+    EXPECT_EQ(Table_Set_Suffix(2, 17), "2");
+    EXPECT_EQ(Table_Set_Suffix(-1, 17), "");
+    EXPECT_EQ(Engine_Table_Suffix(0, 17), "17");
+    EXPECT_EQ(Engine_Table_Suffix(1, 17), "1");
+    EXPECT_EQ(Engine_Table_Suffix(2, 17), "2");
+    EXPECT_EQ(Engine_Table_Suffix(7, 17), "3");
+    EXPECT_EQ(Engine_Table_Suffix(-1, 17), "3");
+    EXPECT_EQ(Table_File_Path("/p", "17", "SEKEK-617.bug"), std::filesystem::path("/p/roro17/SEKEK-617.bug"));
+    EXPECT_EQ(Table_File_Path("/p", "", "DOSIB-06.bug"), std::filesystem::path("/p/roro/DOSIB-06.bug"));
+}
+
+TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {
+    EXPECT_TRUE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 16));
+    EXPECT_FALSE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 17));
+    EXPECT_TRUE(Uses_Agri_Survey_Layout("NORIN_SOKUF-00.bug", 17));
+    EXPECT_TRUE(Uses_Agri_Survey_Layout("norin_sokuf-00.bug", 30));
+}
+
+TEST(Table_Names, UnitList) {
+    ASSERT_EQ(Unit_List.size(), 17u);
+    EXPECT_EQ(Unit_Text(0), "人");
+    EXPECT_EQ(Unit_Text(1), "ｍ");
+    EXPECT_EQ(Unit_Text(6), "㍑");
+    EXPECT_EQ(Unit_Text(8), "㎏");
+    EXPECT_EQ(Unit_Text(12), "試料");
+    EXPECT_EQ(Unit_Text(16), "t");
+    EXPECT_EQ(Unit_Text(17), "");
+    EXPECT_EQ(Unit_Text(-1), "");
+}
