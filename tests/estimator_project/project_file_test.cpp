@@ -1,0 +1,606 @@
+// The project file: what a save writes, what a read takes back, the older layouts, damaged files and the
+// mended faults (whole-or-nothing save, separators in texts, files that are no project).
+#include "estimator/project/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/code_page.h"
+#include "common/numbers.h"
+#include "estimator/project/project_clear.h"
+#include "estimator/project/project_sections.h"
+#include "test_support.h"
+
+namespace valkaro {
+namespace {
+
+using test::Day;
+using test::Fill_Distinct;
+using test::Fixture;
+using test::Read_Bytes;
+using test::Temp_Dir;
+
+const Work_Flag_Recompute No_Flags = [](Global_Block&) {};
+
+std::unique_ptr<Global_Block> Reset_Block() {
+    auto g = std::make_unique<Global_Block>();
+    Project_Clear(*g, {}, Day(2024, 5, 17));
+    return g;
+}
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string Minimal_Head() {
+    return "$HEAD\r\n 1 \r\n 0 \r\n";
+}
+
+TEST(ProjectWrite, ResetProjectGivesAll111SectionsOn7372Lines) {
+    auto g = Reset_Block();
+    const std::string text = Project_Text(*g);
+    ASSERT_TRUE(text.ends_with("\r\n"));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+    const auto lines = Lines_Of(text);
+    ASSERT_EQ(lines.size(), 7372u);
+    // The tag lines stand where the body lengths put them, in the order of the section table.
+    std::size_t line = 0;
+    int sections = 0;
+    for (const Section& s : Project_Sections()) {
+        if (s.kind != Section_Kind::Current) continue;
+        ASSERT_EQ(lines[line], s.tag);
+        line += 1 + s.body.Value_Count();
+        ++sections;
+    }
+    EXPECT_EQ(sections, 111);
+    EXPECT_EQ(line, lines.size());
+    // A fresh program saves "$HEAD" with 1 and 0; a reset "$SEKI_TIKA" carries its neutral factors.
+    EXPECT_EQ(lines[0], "$HEAD");
+    EXPECT_EQ(lines[1], " 1 ");
+    EXPECT_EQ(lines[2], " 0 ");
+    EXPECT_EQ(lines.back(), " 0 ");
+}
+
+TEST(ProjectWrite, ValueForms) {
+    auto g = Reset_Block();
+    g->Project_Header.Project_Kind = -1;
+    g->Project_Header.Job_Name = "";
+    g->JYOKEN.D1[1] = 1.0 / 3.0;
+    g->JYOKEN.D1[2] = 0.5;
+    g->Contract_Record.Contract_Date_1 = Day(2021, 3, 9);
+    g->Contract_Record.Contract_Date_2 = 0;
+    const auto lines = Lines_Of(Project_Text(*g));
+    // "$HEAD" 1-2, "$HEAD1" at line 3 (index 3), its kind next.
+    EXPECT_EQ(lines[4], "-1 ");
+    EXPECT_EQ(lines[5], "");
+    const std::size_t head2 = 3 + 1 + 20;
+    ASSERT_EQ(lines[head2], "$HEAD2");
+    EXPECT_EQ(lines[head2 + 3], "2021/03/09");
+    EXPECT_EQ(lines[head2 + 4], "0:00:00");
+    const std::size_t jyoken = head2 + 1 + 69;
+    ASSERT_EQ(lines[jyoken], "$JYOKEN");
+    EXPECT_EQ(lines[jyoken + 1], " .333333333333333 ");
+    EXPECT_EQ(lines[jyoken + 2], " .5 ");
+}
+
+TEST(ProjectWrite, PairedSectionsRepeatTheLeadingValues) {
+    auto g = Reset_Block();
+    Fill_Distinct(*g);
+    const auto lines = Lines_Of(Project_Text(*g));
+    auto find = [&](const std::string& tag) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i] == tag) return i;
+        return lines.size();
+    };
+    // "$SEKI_DOU" stores Integers 1-8 and Doubles 1-77; "$SEKI_DOU-1" the same, then 77 more.
+    const std::size_t a = find("$SEKI_DOU"), b = find("$SEKI_DOU-1");
+    for (std::size_t i = 1; i <= 85; ++i) EXPECT_EQ(lines[a + i], lines[b + i]) << i;
+    // "$SEKI_DENKYO" (14, 18) inside "$SEKI_ZOUSEI" (45, 45).
+    const std::size_t c = find("$SEKI_DENKYO"), d = find("$SEKI_ZOUSEI");
+    for (std::size_t i = 1; i <= 14; ++i) EXPECT_EQ(lines[c + i], lines[d + i]) << i;
+    for (std::size_t i = 1; i <= 18; ++i) EXPECT_EQ(lines[c + 14 + i], lines[d + 45 + i]) << i;
+}
+
+TEST(ProjectRoundTrip, WriteReadWriteIsByteIdentical) {
+    auto first = Reset_Block();
+    Fill_Distinct(*first);
+    const std::string text = Project_Text(*first);
+
+    auto second = Reset_Block();
+    int hook_calls = 0;
+    const auto result = Project_Read_Text(*second, text, [&](Global_Block&) { ++hook_calls; });
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(hook_calls, 1);
+    EXPECT_EQ(Project_Text(*second), text);
+
+    // Every stored member holds what was written: Doubles to 15 digits, the rest exactly.
+    for (const Section& s : Project_Sections()) {
+        if (s.kind != Section_Kind::Current || s.tag == "$HEAD") continue;
+        for (const valkaro::Run& r : s.body.Runs()) {
+            for (int i = 0; i < r.count; ++i) {
+                SCOPED_TRACE(std::string(s.tag) + " element " + std::to_string(i + 1));
+                switch (r.type) {
+                    case Value_Type::Integer:
+                        EXPECT_EQ(static_cast<std::int16_t*>(r.first(*first))[i],
+                                  static_cast<std::int16_t*>(r.first(*second))[i]);
+                        break;
+                    case Value_Type::Long:
+                        EXPECT_EQ(static_cast<std::int32_t*>(r.first(*first))[i],
+                                  static_cast<std::int32_t*>(r.first(*second))[i]);
+                        break;
+                    case Value_Type::Single:
+                        EXPECT_EQ(static_cast<float*>(r.first(*first))[i],
+                                  static_cast<float*>(r.first(*second))[i]);
+                        break;
+                    case Value_Type::Double:
+                    case Value_Type::Date: {
+                        const double a = static_cast<double*>(r.first(*first))[i];
+                        const double b = static_cast<double*>(r.first(*second))[i];
+                        EXPECT_NEAR(a, b, std::fabs(a) * 1e-14);
+                        break;
+                    }
+                    case Value_Type::String:
+                        EXPECT_EQ(static_cast<std::string*>(r.first(*first))[i],
+                                  static_cast<std::string*>(r.first(*second))[i]);
+                        break;
+                }
+            }
+        }
+    }
+}
+
+TEST(ProjectRoundTrip, ThroughTheFileInCp932) {
+    Temp_Dir dir;
+    auto first = Reset_Block();
+    Fill_Distinct(*first);
+    first->Project_Path = (dir / "案件①.ork").string();
+    const auto written = Project_Write(*first);
+    ASSERT_TRUE(written.ok) << written.message;
+    const std::string bytes = Read_Bytes(first->Project_Path);
+    EXPECT_TRUE(common::Cp932_To_Utf8(bytes).ok);
+    EXPECT_NE(bytes.find("\x87\x40"), std::string::npos);  // ① in CP932
+
+    auto second = Reset_Block();
+    second->Project_Path = first->Project_Path;
+    ASSERT_TRUE(Project_Read(*second, No_Flags).ok());
+    second->Project_Path = (dir / "again.ork").string();
+    ASSERT_TRUE(Project_Write(*second).ok);
+    EXPECT_EQ(Read_Bytes(second->Project_Path), bytes);
+}
+
+TEST(ProjectRoundTrip, VersionCarriesTheSecondValueOfTheLastFileRead) {
+    auto g = Reset_Block();
+    auto result = Project_Read_Text(*g, "$HEAD\r\n 7 \r\n 2 \r\n", No_Flags);
+    ASSERT_TRUE(result.ok());
+    const auto lines = Lines_Of(Project_Text(*g));
+    EXPECT_EQ(lines[1], " 1 ");
+    EXPECT_EQ(lines[2], " 2 ");
+}
+
+// Texts with the reader's separators are written so that the file reads back as written.
+TEST(ProjectRoundTrip, SeparatorsInTexts) {
+    struct Case {
+        std::string stored, read_back;
+    };
+    const Case cases[] = {
+        {"大橋,小橋", "大橋、小橋"},
+        {"一行目\r\n二行目", "一行目 二行目"},
+        {"a\nb,c", "a b、c"},
+        {"\"123,456×2.5％\"", "123,456×2.5％"},  // one quoted field, written as it is
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto g = Reset_Block();
+        g->Project_Header.Job_Name = c.stored;
+        g->Project_Header.Work_Summary = "後続";
+        g->Project_Header.Start_Year = 2024;
+        auto h = Reset_Block();
+        h->Project_Header.Start_Year = 0;
+        ASSERT_TRUE(Project_Read_Text(*h, Project_Text(*g), No_Flags).ok());
+        EXPECT_EQ(h->Project_Header.Job_Name, c.read_back);
+        EXPECT_EQ(h->Project_Header.Work_Summary, "後続");  // the following values are not shifted
+        EXPECT_EQ(h->Project_Header.Start_Year, 2024);
+    }
+}
+
+struct Target {
+    Value_Type type;
+    void* first;
+    int count;
+};
+Target T(std::int16_t* a, int n) {
+    return {Value_Type::Integer, a, n};
+}
+Target T(float* a, int n) {
+    return {Value_Type::Single, a, n};
+}
+Target T(double* a, int n) {
+    return {Value_Type::Double, a, n};
+}
+Target T(std::string* a, int n) {
+    return {Value_Type::String, a, n};
+}
+template <class E, std::size_t N>
+Target T(std::array<E, N>& a, int n) {
+    return T(&a[1], n);
+}
+Target T(std::string& single) {
+    return T(&single, 1);
+}
+
+struct Older_Case {
+    const char* tag;
+    std::function<std::vector<Target>(Global_Block&)> runs;
+};
+
+// Each older layout and the arrays of its current record that it fills, in file order.
+const std::vector<Older_Case>& Older_Cases() {
+    static const std::vector<Older_Case> cases = {
+        {"$SOKU_KIJYUN",
+         [](Global_Block& g) {
+             return std::vector{T(g.SOKU_KIJYUN_1.I1, 5), T(g.SOKU_KIJYUN_1.D1, 62)};
+         }},
+        {"$SEKI_JYOKEN",
+         [](Global_Block& g) {
+             auto& r = g.SEKI_JYOKEN_1;
+             return std::vector{T(r.D1, 5), T(r.Job_Title), T(r.S1, 4), T(r.D2, 10)};
+         }},
+        {"$SEKI_KOSA",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_KOSA_1.I1, 7), T(g.SEKI_KOSA_1.D1, 12)};
+         }},
+        {"$SEKI_MON",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_MON_3.I1, 5), T(g.SEKI_MON_3.F1, 30)};
+         }},
+        {"$SEKI_MON_1",
+         [](Global_Block& g) {
+             auto& r = g.SEKI_MON_3;
+             return std::vector{T(r.I1, 5), T(r.F1, 30), T(r.F2, 80), T(r.F3, 80), T(r.F4, 10), T(r.F5, 10)};
+         }},
+        {"$SEKI_MON_2",
+         [](Global_Block& g) {
+             auto& r = g.SEKI_MON_3;
+             return std::vector{T(r.I1, 5),  T(r.F1, 30), T(r.F2, 80), T(r.F3, 80),
+                                T(r.F4, 10), T(r.F5, 10), T(r.F6, 15), T(r.F7, 15)};
+         }},
+        {"$SEKI_YOU",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_YOU2.I1, 7), T(g.SEKI_YOU2.D1, 45)};
+         }},
+        {"$SEKI_YOU1",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_YOU2.I1, 15), T(g.SEKI_YOU2.D1, 65)};
+         }},
+        {"$SEKI_KYODAI",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_KYODAI1.I1, 9), T(g.SEKI_KYODAI1.D1, 29)};
+         }},
+        {"$SEKI_RAKU",
+         [](Global_Block& g) {
+             return std::vector{T(g.SEKI_RAKU1.I1, 10), T(g.SEKI_RAKU1.D1, 20)};
+         }},
+        {"$DOSI_JYOKEN",
+         [](Global_Block& g) {
+             auto& r = g.DOSI_JYOKEN_2;
+             return std::vector{T(r.D1, 4), T(r.Job_Title), T(r.S1, 4), T(r.D2, 10)};
+         }},
+        {"$DOSI_JYOKEN-1",
+         [](Global_Block& g) {
+             auto& r = g.DOSI_JYOKEN_2;
+             return std::vector{T(r.D1, 4), T(r.Job_Title), T(r.S1, 4), T(r.D2, 10), T(r.S2, 4)};
+         }},
+        {"$DOSI_BOLING",
+         [](Global_Block& g) {
+             return std::vector{T(g.DOSI_BOLING2.I1, 12), T(g.DOSI_BOLING2.D1, 65)};
+         }},
+        {"$DOSI_BOLING1",
+         [](Global_Block& g) {
+             return std::vector{T(g.DOSI_BOLING2.I1, 15), T(g.DOSI_BOLING2.D1, 65)};
+         }},
+        {"$DOSI_ASIETC",
+         [](Global_Block& g) {
+             return std::vector{T(g.DOSI_ASIETC1.I1, 14), T(g.DOSI_ASIETC1.D1, 15)};
+         }},
+        {"$DOSI_SIKEN",
+         [](Global_Block& g) {
+             return std::vector{T(g.DOSI_SIKEN1.I1, 14), T(g.DOSI_SIKEN1.D1, 18)};
+         }},
+        {"$DOSI_SUBERI",
+         [](Global_Block& g) {
+             return std::vector{T(g.DOSI_SUBERI_1.I1, 25), T(g.DOSI_SUBERI_1.D1, 30)};
+         }},
+        {"$DOSI_SIJYOU1",
+         [](Global_Block& g) {
+             auto& r = g.DOSI_SIJYOU1_1;
+             return std::vector{T(r.I1, 20), T(r.D1, 50), T(r.D2, 50), T(r.D3, 10), T(r.D4, 30), T(r.D5, 20)};
+         }},
+        {"$GESUI_JYOKEN",
+         [](Global_Block& g) {
+             auto& r = g.GESUI_JYOKEN_1;
+             return std::vector{T(r.D1, 4), T(r.Job_Title), T(r.S1, 4), T(r.D2, 10)};
+         }},
+        {"$GESUI_SYOSAI",
+         [](Global_Block& g) {
+             return std::vector{T(g.GESUI_SYOSAI1.I1, 5), T(g.GESUI_SYOSAI1.D1, 60)};
+         }},
+        {"$KOEN_JYOKEN",
+         [](Global_Block& g) {
+             auto& r = g.KOEN_JYOKEN_1;
+             return std::vector{T(r.D1, 4), T(r.Job_Title), T(r.S1, 4), T(r.D2, 10)};
+         }},
+        {"$NSOKU_KIJYUN",
+         [](Global_Block& g) {
+             return std::vector{T(g.NSOKU_KIJYUN_1.I1, 5), T(g.NSOKU_KIJYUN_1.D1, 62)};
+         }},
+        {"$NSEKI_KANGAI",
+         [](Global_Block& g) {
+             return std::vector{T(g.NSEKI_KANGAI_1.I1, 35), T(g.NSEKI_KANGAI_1.D1, 35)};
+         }},
+        {"$NSEKI_KANGAI1",
+         [](Global_Block& g) {
+             return std::vector{T(g.NSEKI_KANGAI11.I1, 55), T(g.NSEKI_KANGAI11.D1, 50)};
+         }},
+        {"$NSEKI_KANGAI2",
+         [](Global_Block& g) {
+             return std::vector{T(g.NSEKI_KANGAI21.I1, 35), T(g.NSEKI_KANGAI21.D1, 30)};
+         }},
+        {"$NSEKI_HOJYOU1-1",
+         [](Global_Block& g) {
+             auto& r = g.NSEKI_HOJYOU1_2;
+             return std::vector{T(r.I1, 40), T(r.D1, 40), T(r.D2, 40)};
+         }},
+        {"$SUIDO_KAISAKU",
+         [](Global_Block& g) {
+             auto& r = g.SUIDO_KAISAKU2;
+             return std::vector{T(r.I1, 10), T(r.F1, 25), T(r.F2, 25), T(r.F3, 25),
+                                T(r.D1, 25), T(r.D4, 25), T(r.D5, 25)};
+         }},
+    };
+    return cases;
+}
+
+// The fixtures number run r, element k: Integers r*100+k, Singles r*100+k+.5, Doubles r*1000+k+.25,
+// texts "旧r-k"; a "$GENBA" section follows the body.
+void Apply_Pattern(const std::vector<Target>& runs) {
+    for (std::size_t r0 = 0; r0 < runs.size(); ++r0) {
+        const int r = static_cast<int>(r0) + 1;
+        const Target& t = runs[r0];
+        for (int k = 1; k <= t.count; ++k) {
+            switch (t.type) {
+                case Value_Type::Integer:
+                    static_cast<std::int16_t*>(t.first)[k - 1] = r * 100 + k;
+                    break;
+                case Value_Type::Single:
+                    static_cast<float*>(t.first)[k - 1] = r * 100 + k + 0.5f;
+                    break;
+                case Value_Type::Double:
+                    static_cast<double*>(t.first)[k - 1] = r * 1000 + k + 0.25;
+                    break;
+                case Value_Type::String:
+                    static_cast<std::string*>(t.first)[k - 1] =
+                        "旧" + std::to_string(r) + "-" + std::to_string(k);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+TEST(ProjectRead, OlderTagsFillTheLeadingElementsOfTheirRecord) {
+    ASSERT_EQ(Older_Cases().size(), 27u);
+    for (const Older_Case& c : Older_Cases()) {
+        SCOPED_TRACE(c.tag);
+        // Start from a block whose every stored element holds something, so untouched ones show.
+        auto g = Reset_Block();
+        Fill_Distinct(*g);
+        auto expected = std::make_unique<Global_Block>(*g);
+        Apply_Pattern(c.runs(*expected));
+        for (int i = 1; i <= 15; ++i) expected->GENBA.I1[i] = 7;
+        for (int i = 1; i <= 25; ++i) expected->GENBA.D1[i] = 8;
+        expected->Project_Header.Project_Kind = 0;
+        expected->Project_Version = {0, 1, 0};
+
+        g->Project_Path = Fixture("older/" + std::string(c.tag + 1) + ".ork").string();
+        const auto result = Project_Read(*g, No_Flags);
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(Project_Text(*g), Project_Text(*expected));
+    }
+}
+
+TEST(ProjectRead, OlderAndCurrentTagInOneFileLaterWins) {
+    auto g = Reset_Block();
+    std::string text = Minimal_Head() + "$DOSI_BOLING1\r\n";
+    for (int i = 1; i <= 80; ++i) text += " 1 \r\n";
+    text += "$DOSI_BOLING2\r\n";
+    for (int i = 1; i <= 115; ++i) text += " 2 \r\n";
+    ASSERT_TRUE(Project_Read_Text(*g, text, No_Flags).ok());
+    EXPECT_EQ(g->DOSI_BOLING2.I1[15], 2);
+    EXPECT_EQ(g->DOSI_BOLING2.D1[65], 2);
+    EXPECT_EQ(g->DOSI_BOLING2.D1[100], 2);
+}
+
+TEST(ProjectRead, LowerCaseTagIsSkippedWithItsBody) {
+    auto g = Reset_Block();
+    std::string text = Minimal_Head() + "$soku_rosen\r\n";
+    for (int i = 1; i <= 37; ++i) text += " 5 \r\n";
+    text += "$SOKU_KASEN\r\n";
+    for (int i = 1; i <= 29; ++i) text += " 9 \r\n";
+    ASSERT_TRUE(Project_Read_Text(*g, text, No_Flags).ok());
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(g->SOKU_ROSEN.I1[i], 0);
+    for (int i = 1; i <= 22; ++i) EXPECT_EQ(g->SOKU_ROSEN.D1[i], 0);
+    EXPECT_EQ(g->SOKU_KASEN.I1[1], 9);
+    EXPECT_EQ(g->SOKU_KASEN.D1[18], 9);
+}
+
+TEST(ProjectRead, FileEndingInsideABodyLeavesTheRestReset) {
+    auto g = Reset_Block();
+    std::string text = Minimal_Head() + "$SEKI_TIKA\r\n";
+    for (int i = 1; i <= 25; ++i) text += " 3 \r\n";  // 20 Integers and the first 5 Doubles
+    int hook_calls = 0;
+    ASSERT_TRUE(Project_Read_Text(*g, text, [&](Global_Block&) { ++hook_calls; }).ok());
+    EXPECT_EQ(hook_calls, 1);
+    EXPECT_EQ(g->SEKI_TIKA.I1[20], 3);
+    EXPECT_EQ(g->SEKI_TIKA.D1[5], 3);
+    EXPECT_EQ(g->SEKI_TIKA.D1[6], 0);
+    EXPECT_EQ(g->SEKI_TIKA.D1[10], 1);  // the reset's neutral factor stays
+    EXPECT_EQ(g->SEKI_TIKA.D1[40], 0);
+}
+
+TEST(ProjectRead, ShortBodyTakesTheNextTagAsAValueAndLosesThatSection) {
+    auto g = Reset_Block();
+    // "$SEKI_HODO" needs 9 values; it gets 5, so "$SEKI_SONO" and 3 of its values fill it, the tag reads 0
+    // and the rest of "$SEKI_SONO" is skipped up to "$SEKI_NORI".
+    std::string text = Minimal_Head() + "$SEKI_HODO\r\n 1 \r\n 1 \r\n 4 \r\n 4 \r\n 4 \r\n$SEKI_SONO\r\n";
+    for (int i = 1; i <= 11; ++i) text += " 6 \r\n";
+    text += "$SEKI_NORI\r\n 1 \r\n";
+    ASSERT_TRUE(Project_Read_Text(*g, text, No_Flags).ok());
+    EXPECT_EQ(g->SEKI_HODO.D1[3], 4);
+    EXPECT_EQ(g->SEKI_HODO.D1[4], 0);  // the tag read as a number
+    EXPECT_EQ(g->SEKI_HODO.D1[7], 6);
+    EXPECT_EQ(g->SEKI_SONO.I1[1], 0);
+    EXPECT_EQ(g->SEKI_NORI.I1[1], 1);
+}
+
+TEST(ProjectRead, SectionsInAnotherOrderOrMissing) {
+    auto g = Reset_Block();
+    g->SOKU_HEIBAN.I1[1] = 42;  // no "$SOKU_HEIBAN" in the file: keeps its value
+    g->Project_Header.Project_Kind = 3;
+    g->Project_Header.Job_Name = "前の業務";
+    std::string text = "$SOKU_KOKYOU\r\n";
+    for (int i = 1; i <= 15; ++i) text += " 2 \r\n";
+    text += Minimal_Head();
+    text += "$SOKU_KOKYOU\r\n";
+    for (int i = 1; i <= 15; ++i) text += "-3 \r\n";  // repeated: the later one wins
+    ASSERT_TRUE(Project_Read_Text(*g, text, No_Flags).ok());
+    EXPECT_EQ(g->SOKU_KOKYOU.I1[1], -3);
+    EXPECT_EQ(g->SOKU_KOKYOU.D1[10], -3);
+    EXPECT_EQ(g->SOKU_HEIBAN.I1[1], 42);
+    EXPECT_EQ(g->Project_Header.Project_Kind, 0);  // no "$HEAD1": the kind is 0, the rest stays
+    EXPECT_EQ(g->Project_Header.Job_Name, "前の業務");
+}
+
+TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
+    auto g = Reset_Block();
+    g->Contract_Record.Contract_Date_1 = Day(2020, 1, 2);
+    std::string text = Minimal_Head() + "$HEAD1\r\n 99999 \r\n";  // out of the Integer range
+    for (int i = 2; i <= 20; ++i) text += "abc\r\n";
+    text += "$JYOKEN\r\n12m\r\n";
+    const std::string head2 = "$HEAD2\r\n番号\r\n 1 \r\n2月30日\r\n";
+    ASSERT_TRUE(Project_Read_Text(*g, text + head2, No_Flags).ok());
+    EXPECT_EQ(g->Project_Header.Project_Kind, 0);
+    EXPECT_EQ(g->Project_Header.Start_Year, 0);  // a text where a number is due reads 0
+    EXPECT_EQ(g->JYOKEN.D1[1], 12);              // a number field takes the leading number of its text
+    EXPECT_EQ(g->JYOKEN.D1[2], 0);               // the tag "$HEAD2", taken as a value
+    EXPECT_EQ(g->JYOKEN.D1[4], 1);
+    EXPECT_EQ(g->JYOKEN.D1[5], 2);
+    // "$HEAD2" was read as values of "$JYOKEN", so the contract date keeps its value.
+    EXPECT_EQ(g->Contract_Record.Contract_Date_1, Day(2020, 1, 2));
+
+    auto h = Reset_Block();
+    h->Contract_Record.Contract_Date_1 = Day(2020, 1, 2);
+    ASSERT_TRUE(Project_Read_Text(*h, Minimal_Head() + head2, No_Flags).ok());
+    EXPECT_EQ(h->Contract_Record.Job_Number, "番号");
+    EXPECT_EQ(h->Contract_Record.Contract_Method, 1);
+    EXPECT_EQ(h->Contract_Record.Contract_Date_1, Day(2020, 1, 2));  // no such date: kept
+}
+
+TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
+    const std::string not_projects[] = {
+        "",
+        "\r\n\r\n",
+        "$HEAD1\r\n業務\r\n 0 \r\n",  // the head of a result file
+        "$soku_rosen\r\n 1 \r\n",
+        "$HEAD2\r\n$SOKU_ROSEN\r\n",
+    };
+    for (const std::string& text : not_projects) {
+        SCOPED_TRACE(text);
+        auto g = Reset_Block();
+        Fill_Distinct(*g);
+        const std::string before = Project_Text(*g);
+        const std::int16_t kind = g->Project_Header.Project_Kind;
+        bool hook_ran = false;
+        const auto result = Project_Read_Text(
+            *g, text, [&](Global_Block&) { hook_ran = true; }, "x.ork");
+        EXPECT_EQ(result.status, Project_Read_Status::Not_A_Project);
+        EXPECT_NE(result.message.find("x.ork"), std::string::npos);
+        EXPECT_FALSE(hook_ran);
+        EXPECT_EQ(g->Project_Header.Project_Kind, kind);
+        EXPECT_EQ(Project_Text(*g), before);
+    }
+}
+
+TEST(ProjectRead, FileThatCannotBeReadChangesNothing) {
+    Temp_Dir dir;
+    test::Write_Bytes(dir / "bad.ork", "$HEAD\r\n\x82\r\n");  // a lead byte with no trail byte
+    for (const std::string name : {"missing.ork", "bad.ork"}) {
+        SCOPED_TRACE(name);
+        auto g = Reset_Block();
+        Fill_Distinct(*g);
+        const std::string before = Project_Text(*g);
+        g->Project_Path = (dir / name).string();
+        bool hook_ran = false;
+        const auto result = Project_Read(*g, [&](Global_Block&) { hook_ran = true; });
+        EXPECT_EQ(result.status, Project_Read_Status::Cannot_Open);
+        EXPECT_NE(result.message.find(name), std::string::npos);
+        EXPECT_FALSE(hook_ran);
+        EXPECT_EQ(Project_Text(*g), before);
+    }
+}
+
+TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
+    Temp_Dir dir;
+    auto g = Reset_Block();
+    Fill_Distinct(*g);
+
+    // A folder that is a regular file: nothing can be created in it.
+    test::Write_Bytes(dir / "plain", "x");
+    g->Project_Path = (dir / "plain" / "p.ork").string();
+    auto result = Project_Write(*g);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find("p.ork"), std::string::npos);
+
+    // An existing project whose folder takes no new file beside it (the name leaves no room for the
+    // temporary file): the save fails and the old file stays byte for byte.
+    const std::string long_name = std::string(246, 'a') + ".ork";
+    const std::filesystem::path old_file = dir / long_name;
+    const std::string old_bytes = "$HEAD\r\n 1 \r\n 5 \r\n";
+    test::Write_Bytes(old_file, old_bytes);
+    g->Project_Path = old_file.string();
+    result = Project_Write(*g);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find(long_name), std::string::npos);
+    EXPECT_EQ(Read_Bytes(old_file), old_bytes);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 2u);  // no temporary file left behind
+}
+
+TEST(ProjectWrite, DrivePrefixGoesBeforeThePath) {
+    Temp_Dir dir;
+    auto g = Reset_Block();
+    g->Drive_Prefix = dir.Path().string();
+    g->Project_Path = "/p.ork";
+    ASSERT_TRUE(Project_Write(*g).ok);
+    EXPECT_TRUE(std::filesystem::exists(dir / "p.ork"));
+}
+
+}  // namespace
+}  // namespace valkaro

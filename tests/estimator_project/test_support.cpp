@@ -1,0 +1,77 @@
+#include "test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "common/dates.h"
+#include "estimator/project/project_sections.h"
+
+namespace valkaro::test {
+
+Temp_Dir::Temp_Dir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "estimator_project-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+Temp_Dir::~Temp_Dir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string Read_Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Write_Bytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::filesystem::path Fixture(const std::string& name) {
+    return std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_project" / name;
+}
+
+double Day(int year, int month, int day) {
+    return common::Date_Serial(year, month, day);
+}
+
+void Fill_Distinct(Global_Block& g) {
+    int seq = 0;
+    for (const Section& section : Project_Sections()) {
+        if (section.kind != Section_Kind::Current) continue;
+        for (const Run& run : section.body.Runs()) {
+            void* first = run.first(g);
+            for (int i = 0; i < run.count; ++i) {
+                ++seq;
+                const int sign = seq % 2 ? 1 : -1;
+                switch (run.type) {
+                    case Value_Type::Integer:
+                        static_cast<std::int16_t*>(first)[i] =
+                            static_cast<std::int16_t>(sign * (seq % 30000 + 1));
+                        break;
+                    case Value_Type::Long:
+                        static_cast<std::int32_t*>(first)[i] = sign * (seq * 1001 + 70000);
+                        break;
+                    case Value_Type::Single:
+                        static_cast<float*>(first)[i] = sign * (seq + 0.25f);
+                        break;
+                    case Value_Type::Double:
+                        static_cast<double*>(first)[i] = sign * (seq / 3.0);
+                        break;
+                    case Value_Type::Date:
+                        static_cast<double*>(first)[i] = Day(1990 + seq % 40, 1 + seq % 12, 1 + seq % 28);
+                        break;
+                    case Value_Type::String:
+                        static_cast<std::string*>(first)[i] = "値" + std::to_string(seq) + "①Ⅰ㍑～－ｱ";
+                        break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace valkaro::test
