@@ -1,0 +1,32 @@
+// Office Open XML (.xlsx) files of a workbook: write (every formula with its computed value) and read.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/workbook/workbook.h"
+
+namespace workbook {
+
+// Result of reading a file: the workbook, or why it was refused (naming the file part and what was wrong).
+struct Read_Result {
+    std::unique_ptr<Workbook> book;
+    std::string message;
+    bool ok() const { return book != nullptr; }
+};
+
+// Reads an .xlsx file. A file that is not a zip archive, lacks a required part, holds malformed XML or
+// cells beyond the sheet limits is refused; nothing is half-read.
+Read_Result Read_Xlsx_File(const std::filesystem::path& path);
+// The same from the bytes of a file.
+Read_Result Read_Xlsx_Bytes(std::string_view bytes);
+
+// The bytes of the .xlsx file of a workbook; formulas are recalculated first. Fails only when the
+// archive cannot be made (or the workbook has no sheet); `bytes` is then left empty.
+Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes);
+// Writes the workbook to a file, whole or not at all (an existing file stays whole when writing fails).
+Status Write_Xlsx_File(Workbook& book, const std::filesystem::path& path);
+
+}  // namespace workbook

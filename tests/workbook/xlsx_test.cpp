@@ -1,0 +1,334 @@
+// .xlsx files: the exact XML of a part per feature, round trips, refusal of damaged files, and a check
+// against LibreOffice Calc when it is installed.
+#include "platform/workbook/xlsx.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace workbook {
+namespace {
+
+// The text of one part of a package.
+std::string Part_Of(const std::string& bytes, const char* name) {
+    zip_error_t error;
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    if (!archive) return "<no archive>";
+    std::string data = "<missing>";
+    zip_stat_t stat;
+    if (zip_stat(archive, name, 0, &stat) == 0) {
+        zip_file_t* file = zip_fopen(archive, name, 0);
+        data.assign(stat.size, '\0');
+        zip_fread(file, data.data(), stat.size);
+        zip_fclose(file);
+    }
+    zip_discard(archive);
+    return data;
+}
+
+std::string Sheet_Data(const std::string& worksheet) {
+    auto a = worksheet.find("<sheetData>"), b = worksheet.find("</sheetData>");
+    return worksheet.substr(a, b + 12 - a);
+}
+
+// A workbook with one feature of each kind the builders use.
+void Fill(Workbook& book) {
+    Sheet* s = nullptr;
+    book.Add_Sheet("計算書", &s);
+    Sheet* cover = nullptr;
+    book.Add_Sheet("鑑", &cover);
+    s->Set_Text(5, 2, "業務名 <&>");
+    s->Set_Number(14, 10, 1234.5);
+    s->Set_Number(15, 10, 0.1);
+    s->Set_Formula(20, 10, "=SUM(J14:J19)");
+    s->Set_Formula(21, 10, "=RoundDown($H5*I5/100 ,0)");
+    s->Set_Number_Format(Range{20, 10, 20, 10}, "###,##0 ");
+    s->Set_Horizontal_Alignment(Range{5, 2, 5, 2}, H_Align::Center);
+    s->Set_Shrink_To_Fit(Range{5, 2, 5, 2}, true);
+    s->Add_Comment(21, 8, "総計丸め処理逆算にて算出！");
+    s->Merge(Range{5, 2, 5, 8});
+    s->Set_Column_Width(2, 12.5);
+    s->Set_Column_Width(3, 12.5);
+    s->Set_Row_Height(1, 20.25);
+    s->Page().orientation = Orientation::Landscape;
+    s->Page().print_area = Range{1, 1, 50, 11};
+    s->Page().row_breaks = {25};
+    s->Page().center_horizontally = true;
+    cover->Set_Formula(3, 2, "=計算書!J20");
+    cover->Set_Number_Format(Range{3, 2, 3, 2}, "\\\\#,##0;");
+    cover->Set_Formula(4, 2, "2019/05/01");
+    cover->Set_Number_Format(Range{4, 2, 4, 2}, "ggge年m月d日");
+    book.Activate("鑑");
+}
+
+TEST(Xlsx, CellsOfTheSheetPart) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    std::string data = Sheet_Data(Part_Of(bytes, "xl/worksheets/sheet1.xml"));
+    EXPECT_NE(data.find("<row r=\"1\" ht=\"20.25\" customHeight=\"1\"/>"), std::string::npos);
+    EXPECT_NE(data.find("<c r=\"J14\"><v>1234.5</v></c>"), std::string::npos);
+    EXPECT_NE(data.find("<c r=\"J15\"><v>0.1</v></c>"), std::string::npos);
+    EXPECT_NE(data.find("<c r=\"J20\" s=\"1\"><f>SUM(J14:J19)</f><v>1234.6</v></c>"), std::string::npos);
+    EXPECT_NE(data.find("<c r=\"J21\"><f>ROUNDDOWN($H5*I5/100 ,0)</f><v>0</v></c>"), std::string::npos);
+    EXPECT_NE(data.find("<c r=\"H21\"/>"), std::string::npos) << data;
+}
+
+TEST(Xlsx, PageMergesAndNamesOfTheSheetAndWorkbookParts) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    std::string sheet = Part_Of(bytes, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<cols><col min=\"2\" max=\"3\" width=\"12.5\" customWidth=\"1\"/></cols>"),
+              std::string::npos);
+    EXPECT_NE(sheet.find("<mergeCells count=\"1\"><mergeCell ref=\"B5:H5\"/></mergeCells>"
+                         "<printOptions horizontalCentered=\"1\"/>"
+                         "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" "
+                         "header=\"0.3\" footer=\"0.3\"/>"
+                         "<pageSetup paperSize=\"9\" scale=\"100\" orientation=\"landscape\"/>"
+                         "<rowBreaks count=\"1\" manualBreakCount=\"1\"><brk id=\"25\" max=\"16383\" "
+                         "man=\"1\"/></rowBreaks>"
+                         "<legacyDrawing r:id=\"rId2\"/></worksheet>"),
+              std::string::npos);
+    std::string wb = Part_Of(bytes, "xl/workbook.xml");
+    EXPECT_NE(wb.find("<workbookView activeTab=\"1\"/>"), std::string::npos);
+    EXPECT_NE(
+        wb.find("<definedName name=\"_xlnm.Print_Area\" localSheetId=\"0\">計算書!$A$1:$K$50</definedName>"),
+        std::string::npos);
+    EXPECT_NE(Part_Of(bytes, "xl/comments1.xml")
+                  .find("<comment ref=\"H21\" authorId=\"0\"><text><r><t xml:space=\"preserve\">"
+                        "総計丸め処理逆算にて算出！</t></r></text></comment>"),
+              std::string::npos);
+    EXPECT_NE(
+        Part_Of(bytes, "xl/sharedStrings.xml").find("<t xml:space=\"preserve\">業務名 &lt;&amp;&gt;</t>"),
+        std::string::npos);
+}
+
+TEST(Xlsx, StylesPartSharesIdenticalFormats) {
+    Workbook book;
+    Sheet* s = nullptr;
+    book.Add_Sheet("S", &s);
+    s->Set_Number_Format(Range{1, 1, 3, 3}, "###,##0.0#### ");
+    s->Set_Number_Format(Range{9, 9, 9, 9}, "###,##0.0#### ");
+    s->Set_Number_Format(Range{10, 1, 10, 1}, "#,##0");
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    std::string styles = Part_Of(bytes, "xl/styles.xml");
+    EXPECT_NE(styles.find(
+                  "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"###,##0.0#### \"/></numFmts>"),
+              std::string::npos);
+    EXPECT_NE(
+        styles.find(
+            "<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+            "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+            "applyNumberFormat=\"1\"/>"
+            "<xf numFmtId=\"3\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
+            "</cellXfs>"),
+        std::string::npos);
+}
+
+void Expect_Same(Workbook& a, Workbook& b) {
+    ASSERT_EQ(a.Sheet_Names(), b.Sheet_Names());
+    EXPECT_EQ(a.Active_Sheet()->Name(), b.Active_Sheet()->Name());
+    for (int i = 0; i < a.Sheet_Count(); ++i) {
+        Sheet& x = *a.Sheet_At(i);
+        Sheet& y = *b.Sheet_At(i);
+        EXPECT_EQ(x.Merges(), y.Merges());
+        EXPECT_EQ(x.Page(), y.Page());
+        ASSERT_EQ(x.Rows().size(), y.Rows().size()) << x.Name();
+        for (const auto& [row, data] : x.Rows()) {
+            EXPECT_EQ(x.Row_Height(row), y.Row_Height(row));
+            for (const auto& [col, cell] : data.cells) {
+                const Cell* other = y.Find_Cell(row, col);
+                ASSERT_NE(other, nullptr) << x.Name() << " " << Cell_Name(row, col);
+                EXPECT_EQ(cell.formula, other->formula) << Cell_Name(row, col);
+                EXPECT_EQ(x.Get_Value(row, col), y.Get_Value(row, col)) << Cell_Name(row, col);
+                EXPECT_EQ(x.Style_Of(row, col), y.Style_Of(row, col)) << Cell_Name(row, col);
+                EXPECT_EQ(cell.comment, other->comment);
+            }
+        }
+        for (const auto& [col, column] : x.Columns()) EXPECT_EQ(x.Column_Width(col), y.Column_Width(col));
+    }
+}
+
+TEST(Xlsx, RoundTripKeepsCellsFormatsMergesAndComments) {
+    Workbook book;
+    Fill(book);
+    Sheet* s = book.Find_Sheet("計算書");
+    Style fancy;
+    fancy.font = Font{"ＭＳ 明朝", 14, true, false, true};
+    fancy.h_align = H_Align::Right;
+    fancy.v_align = V_Align::Top;
+    fancy.wrap = true;
+    fancy.left = Border_Line::Thin;
+    fancy.bottom = Border_Line::Double;
+    fancy.fill_rgb = 0xC0C0C0;
+    s->Set_Style(Range{30, 1, 31, 2}, fancy);
+    s->Set_Text(30, 1, "=not a formula");
+    s->Set_Formula(31, 1, "=1/0");
+    s->Set_Formula(31, 2, "=\"a\"&\"b\"");
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    Read_Result read = Read_Xlsx_Bytes(bytes);
+    ASSERT_TRUE(read.ok()) << read.message;
+    Expect_Same(book, *read.book);
+    // Written again, the file is the same.
+    std::string again;
+    ASSERT_TRUE(Write_Xlsx_Bytes(*read.book, again).ok);
+    EXPECT_EQ(Part_Of(bytes, "xl/worksheets/sheet1.xml"), Part_Of(again, "xl/worksheets/sheet1.xml"));
+    EXPECT_EQ(Part_Of(bytes, "xl/styles.xml"), Part_Of(again, "xl/styles.xml"));
+}
+
+TEST(Xlsx, FileWriteAndRead) {
+    auto dir = std::filesystem::temp_directory_path() / ("wb_file_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Workbook book;
+    Fill(book);
+    ASSERT_TRUE(Write_Xlsx_File(book, dir / "out.xlsx").ok);
+    Read_Result read = Read_Xlsx_File(dir / "out.xlsx");
+    ASSERT_TRUE(read.ok()) << read.message;
+    Expect_Same(book, *read.book);
+    Read_Result missing = Read_Xlsx_File(dir / "none.xlsx");
+    EXPECT_FALSE(missing.ok());
+    std::filesystem::remove_all(dir);
+}
+
+// A package with its parts replaced or removed.
+std::string Edited(const std::string& bytes, const char* name, const char* data) {
+    zip_error_t error;
+    zip_source_t* in = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* source = zip_open_from_source(in, ZIP_RDONLY, &error);
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(source, 0); ++i) {
+        std::string part_name = zip_get_name(source, static_cast<zip_uint64_t>(i), 0);
+        std::string content = Part_Of(bytes, part_name.c_str());
+        if (part_name == name) {
+            if (!data) continue;
+            content = data;
+        }
+        parts.emplace_back(part_name, content);
+    }
+    zip_discard(source);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* out = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_source_keep(buffer);
+    for (auto& [part_name, content] : parts)
+        zip_file_add(out, part_name.c_str(), zip_source_buffer(out, content.data(), content.size(), 0), 0);
+    zip_close(out);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    std::string result(static_cast<std::size_t>(zip_source_tell(buffer)), '\0');
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, result.data(), result.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return result;
+}
+
+struct Damage_Case {
+    const char* part;
+    const char* data;  // null removes the part
+    const char* message_part;
+};
+
+TEST(Xlsx, DamagedFilesAreRefusedWithAReason) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    EXPECT_FALSE(Read_Xlsx_Bytes("").ok());
+    EXPECT_FALSE(Read_Xlsx_Bytes("PK\x03\x04 not really").ok());
+    EXPECT_FALSE(Read_Xlsx_Bytes(bytes.substr(0, bytes.size() / 2)).ok());
+    const Damage_Case cases[] = {
+        {"xl/workbook.xml", nullptr, "xl/workbook.xml"},
+        {"xl/worksheets/sheet1.xml", nullptr, "sheet1.xml"},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"", "sheet1.xml"},
+        {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"0\"/></sheetData></worksheet>",
+         "行番号"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet><sheetData><row r=\"1\"><c r=\"XFE1\"/></row></sheetData></worksheet>", "XFE1"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>99</v></c></row></sheetData></worksheet>",
+         "共有文字列"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1e999</v></c></row></sheetData></worksheet>",
+         "数値"},
+        {"xl/styles.xml", "<styleSheet><cellXfs><xf", "styles.xml"},
+        {"xl/workbook.xml", "<workbook><sheets><sheet name=\"a\" r:id=\"rId9\"/></sheets></workbook>",
+         "部品"},
+        {"xl/workbook.xml", "<workbook><sheets/></workbook>", "シートがありません"},
+    };
+    for (const auto& c : cases) {
+        Read_Result read = Read_Xlsx_Bytes(Edited(bytes, c.part, c.data));
+        EXPECT_FALSE(read.ok()) << c.part << " " << (c.data ? c.data : "(removed)");
+        EXPECT_NE(read.message.find(c.message_part), std::string::npos) << read.message;
+    }
+}
+
+TEST(Xlsx, SharedFormulasOfOtherApplicationsAreExpanded) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    const char* sheet =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>2</v></c><c r=\"B1\"><f t=\"shared\" "
+        "ref=\"B1:B3\" si=\"0\">A1*2</f>"
+        "<v>4</v></c></row><row r=\"2\"><c r=\"A2\"><v>3</v></c><c r=\"B2\"><f t=\"shared\" "
+        "si=\"0\"/></c></row>"
+        "<row r=\"3\"><c r=\"B3\" t=\"inlineStr\"><is><t>x</t></is></c></row></sheetData></worksheet>";
+    Read_Result read = Read_Xlsx_Bytes(Edited(bytes, "xl/worksheets/sheet1.xml", sheet));
+    ASSERT_TRUE(read.ok()) << read.message;
+    Sheet* s = read.book->Sheet_At(0);
+    EXPECT_EQ(s->Get_Formula(2, 2), "=A2*2");
+    EXPECT_EQ(s->Get_Value(2, 2), Value::Of_Number(6));
+    EXPECT_EQ(s->Get_Value(3, 2), Value::Of_Text("x"));
+}
+
+// LibreOffice Calc opens a file written here and its CSV export shows the values our evaluator computed.
+TEST(Xlsx, LibreOfficeReadsTheSameValues) {
+    const char* office = nullptr;
+    for (const char* candidate :
+         {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
+        if (std::filesystem::exists(candidate)) office = candidate;
+    if (!office)
+        GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    auto dir = std::filesystem::temp_directory_path() / ("wb_lo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Workbook book;
+    Sheet* s = nullptr;
+    book.Add_Sheet("計算書", &s);
+    s->Set_Number(1, 1, 1234.5);
+    s->Set_Number(2, 1, 2.675);
+    s->Set_Number(3, 1, -7.5);
+    s->Set_Formula(4, 1, "=SUM(A1:A3)");
+    s->Set_Formula(5, 1, "=ROUND(A2,2)");
+    s->Set_Formula(6, 1, "=ROUNDDOWN(A3,0)");
+    s->Set_Formula(7, 1, "=RoundDown($A1*A2/100 ,0)");
+    s->Set_Formula(8, 1, "=SUM(A4-A3)*0.05");
+    s->Set_Formula(9, 1, "=ROUND( (+A1+A2) * 1.1 / 100 * 250,2)");
+    ASSERT_TRUE(Write_Xlsx_File(book, dir / "check.xlsx").ok);
+    std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
+                          (dir / "profile").string() + " --convert-to csv --outdir " + dir.string() + " " +
+                          (dir / "check.xlsx").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream csv(dir / "check.csv");
+    ASSERT_TRUE(csv.good());
+    std::string line;
+    for (int row = 1; row <= 9; ++row) {
+        ASSERT_TRUE(std::getline(csv, line)) << row;
+        Value v = s->Get_Value(row, 1);
+        ASSERT_TRUE(v.Is_Number());
+        EXPECT_DOUBLE_EQ(std::stod(line), v.number) << "row " << row << ": " << line;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace workbook
