@@ -1,0 +1,150 @@
+#include "estimator/app/core/startup_files.h"
+
+#include <cstdio>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "common/seq_file.h"
+
+namespace valkaro::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_Text(const fs::path& folder, std::string_view name) {
+    auto found = common::Find_Existing(folder / std::string(name));
+    if (!found) return {};
+    common::Read_Result r = common::Read_Cp932_File(*found);
+    return r.ok ? r.text : std::string();
+}
+
+std::string Two_Digits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+template <class Pred>
+std::vector<int> Years_Where(Pred present) {
+    std::vector<int> years;
+    for (int n = 13; n <= 50; ++n)
+        if (present(Two_Digits(n), n)) years.push_back(n);
+    return years;
+}
+
+bool Exists(const fs::path& p) {
+    return common::Find_Existing(p).has_value();
+}
+
+}  // namespace
+
+std::array<std::string, 3> Read_Drive_Paths(const fs::path& data_folder) {
+    std::array<std::string, 3> paths;
+    const std::string text = Read_Text(data_folder, "Drive.ini");
+    common::List_Reader in(text);
+    for (auto& p : paths) {
+        auto v = in.Read_String();
+        if (!v) break;
+        p = *v;
+    }
+    return paths;
+}
+
+bool Ensure_Page_File(const fs::path& data_folder, std::string_view page_prefix) {
+    if (Exists(data_folder / "page.ini")) return true;
+    common::Seq_Writer w;
+    w.String(page_prefix);
+    return common::Write_Cp932_File(data_folder / "page.ini", w.Text()).ok;
+}
+
+std::string Read_Page_Prefix(const fs::path& data_folder) {
+    const std::string text = Read_Text(data_folder, "page.ini");
+    common::List_Reader in(text);
+    return in.Read_String().value_or(std::string());
+}
+
+Product_Settings Read_Product_Settings(const fs::path& data_folder) {
+    Product_Settings s;
+    const std::string text = Read_Text(data_folder, "orsensettei.ini");
+    common::List_Reader in(text);
+    std::int16_t flag = 0;
+    if (in.Read_Into(flag) == common::List_Reader::Field_Status::Ok) s.flag = flag;
+    in.Read_Into(s.display_name);
+    return s;
+}
+
+std::string Main_Caption(std::string_view display_name, std::string_view drive_prefix,
+                         std::string_view project_path) {
+    std::string c(Product_Title);
+    c += "   [";
+    c += display_name;
+    c += "] ";
+    c += drive_prefix;
+    c += project_path;
+    return c;
+}
+
+fs::path Material_Price_File(const fs::path& data_folder, int material_year) {
+    const std::string digits = std::to_string(material_year).substr(0, 2);
+    return data_folder / ("ZAITANKA" + digits + ".ztn");
+}
+
+bool Editor_Present(const fs::path& program_folder) {
+    auto found = common::Find_Existing(program_folder / std::string(Editor_Program));
+    return found && found->filename() == std::string(Editor_Program) && fs::is_regular_file(*found);
+}
+
+fs::path Result_Copy_Name(const fs::path& project_path) {
+    fs::path p = project_path;
+    if (p.has_extension()) return p.replace_extension(".dat");
+    p += ".dat";
+    return p;
+}
+
+fs::path With_Project_Extension(const fs::path& chosen) {
+    if (chosen.has_extension()) return chosen;
+    fs::path p = chosen;
+    p += ".ork";
+    return p;
+}
+
+bool Bring_Result_Back(const fs::path& project_path, const fs::path& data_folder) {
+    if (project_path.empty()) return false;
+    auto copy = common::Find_Existing(Result_Copy_Name(project_path));
+    if (!copy) return false;
+    return common::Copy_File_Whole(*copy, common::Resolve_In(data_folder, Result_File_Name)).ok;
+}
+
+Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path) {
+    Copy_Outcome out;
+    auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
+    if (!result) return out;
+    common::Write_Result w = common::Copy_File_Whole(*result, Result_Copy_Name(project_path));
+    out.copied = w.ok;
+    if (!w.ok) out.message = w.message;
+    return out;
+}
+
+std::vector<int> Labour_Price_Years(const fs::path& data_folder) {
+    return Years_Where(
+        [&](const std::string& d, int) { return Exists(data_folder / ("tanka" + d + ".tnk")); });
+}
+
+std::vector<int> Material_Price_Years(const fs::path& data_folder) {
+    return Years_Where(
+        [&](const std::string& d, int) { return Exists(data_folder / ("zaitanka" + d + ".ztn")); });
+}
+
+std::vector<int> General_Edition_Years(const fs::path& program_folder) {
+    return Years_Where(
+        [&](const std::string& d, int) { return Exists(program_folder / ("roro" + d) / "sekea-00.bug"); });
+}
+
+std::vector<int> Agri_Edition_Years(const fs::path& program_folder) {
+    return Years_Where([&](const std::string& d, int n) {
+        return Exists(program_folder / ("roro" + d) / (n <= 16 ? "norin_sekea-00.bug" : "norin_flg"));
+    });
+}
+
+}  // namespace valkaro::app

@@ -1,0 +1,72 @@
+// The small files the main window reads at start and when a project is opened or closed: "Drive.ini",
+// "page.ini", the display name of "orsensettei.ini"; the caption built from them; and the places of the
+// programs and files the window names (editor, material prices, the result copy beside a project).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace valkaro::app {
+
+inline constexpr std::string_view Product_Title = "Quillon";
+inline constexpr std::string_view Editor_Program = "nimboEdit";
+inline constexpr std::string_view Output_Program = "brevak";
+inline constexpr std::string_view Result_File_Name = "orsen_calc.dat";
+
+// The three values of "Drive.ini"; a missing file or value gives empty texts.
+std::array<std::string, 3> Read_Drive_Paths(const std::filesystem::path& data_folder);
+
+// Creates "page.ini" holding `page_prefix` as one line when no file of that name exists in any letter
+// case; an existing file is not touched. False when the file could not be created.
+bool Ensure_Page_File(const std::filesystem::path& data_folder, std::string_view page_prefix);
+// The first value of "page.ini"; empty when missing.
+std::string Read_Page_Prefix(const std::filesystem::path& data_folder);
+
+// "orsensettei.ini": a number (the about box's font flag) and the display name.
+struct Product_Settings {
+    int flag = 0;
+    std::string display_name;
+};
+Product_Settings Read_Product_Settings(const std::filesystem::path& data_folder);
+
+// "Quillon   [" + display name + "] " + drive prefix + project path.
+std::string Main_Caption(std::string_view display_name, std::string_view drive_prefix,
+                         std::string_view project_path);
+
+// The material-price file of a price year: data folder + "ZAITANKA" + the first two characters of the
+// year's digits + ".ztn".
+std::filesystem::path Material_Price_File(const std::filesystem::path& data_folder, int material_year);
+
+// The editor counts as present when the program folder holds a file stored exactly as "nimboEdit".
+bool Editor_Present(const std::filesystem::path& program_folder);
+
+// The result copy beside a project file: the project path with its extension replaced by ".dat" (a path
+// without an extension gets ".dat" added).
+std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path);
+
+// A project name chosen without an extension gets ".ork".
+std::filesystem::path With_Project_Extension(const std::filesystem::path& chosen);
+
+// Copies the result copy beside the project into the data folder's result file when it exists. True when
+// it was copied.
+bool Bring_Result_Back(const std::filesystem::path& project_path, const std::filesystem::path& data_folder);
+// Copies the data folder's result file beside the project, replacing an older copy. The message is empty
+// when there was no result file to copy (not an error) or when it was copied.
+struct Copy_Outcome {
+    bool copied = false;
+    std::string message;  // why a copy that was due failed
+};
+Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
+                              const std::filesystem::path& project_path);
+
+// The two-digit years 13 to 50 for which a file exists, in ascending order:
+std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"
+std::vector<int> Material_Price_Years(const std::filesystem::path& data_folder);  // "zaitanka" + dd + ".ztn"
+std::vector<int> General_Edition_Years(const std::filesystem::path& program_folder);  // roro dd/sekea-00.bug
+// Agricultural editions: "norin_sekea-00.bug" up to 16, "norin_flg" from 17.
+std::vector<int> Agri_Edition_Years(const std::filesystem::path& program_folder);
+
+}  // namespace valkaro::app
