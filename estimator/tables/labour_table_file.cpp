@@ -12,7 +12,7 @@ namespace {
 
 // Takes the fields of one table in order and remembers the first one that was missing.
 class Field_Source {
-public:
+  public:
     explicit Field_Source(std::string_view text) : reader_(text) {}
 
     bool Text(std::string& out, std::string_view what) {
@@ -40,12 +40,13 @@ public:
     bool Failed() const { return failed_; }
     const std::string& Message() const { return message_; }
 
-private:
+  private:
     // A field is only ever missing at the end of the text, so the line is that of the end.
     bool Fail(std::string_view what) {
         failed_ = true;
         int line = reader_.Line();
-        message_ = "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + std::string(what) + "）";
+        message_ =
+            "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + std::string(what) + "）";
         return false;
     }
     common::List_Reader reader_;
@@ -115,7 +116,8 @@ bool Read_Short(Field_Source& in, const Table_Format& format, double version, La
 bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
     if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
     if (!in.Skip("ROUMUHI") || !Read_Labour_Cost_Rows(in, t)) return false;
-    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields)) return false;
+    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
+        return false;
     if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
     if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
@@ -135,7 +137,8 @@ bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
 
 bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t, Agri_Work_Amounts* extra) {
     if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
-    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields)) return false;
+    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
+        return false;
     if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
     if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
@@ -160,7 +163,8 @@ std::string Numbers_Line(const double* values, std::size_t first, std::size_t la
 
 void Write_Crew_Rows(common::Seq_Writer& out, const Labour_Table_Buffer& t, int rows) {
     for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
-        out.Raw_Line(common::Unquoted_Field_Text(t.Crew_Names[r]) + "," + Numbers_Line(t.Crew_Counts[r].data(), 1, 10));
+        out.Raw_Line(common::Unquoted_Field_Text(t.Crew_Names[r]) + "," +
+                     Numbers_Line(t.Crew_Counts[r].data(), 1, 10));
 }
 
 template <std::size_t N, std::size_t M>
@@ -183,17 +187,23 @@ void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
 
 }  // namespace
 
-Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format, Labour_Table_Buffer& table,
-                                     Agri_Work_Amounts* extra) {
+Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
+                                     Labour_Table_Buffer& table, Agri_Work_Amounts* extra) {
     Table_Read_Result result;
     Field_Source in(text);
     double version = 0;
     if (in.Skip("ver") && in.Number(version, "版数")) {
         result.version = version;
         switch (format.layout) {
-            case Table_Layout::Short: Read_Short(in, format, version, table); break;
-            case Table_Layout::Full: Read_Full(in, version, table); break;
-            case Table_Layout::Agri_Survey: Read_Agri_Survey(in, version, table, extra); break;
+            case Table_Layout::Short:
+                Read_Short(in, format, version, table);
+                break;
+            case Table_Layout::Full:
+                Read_Full(in, version, table);
+                break;
+            case Table_Layout::Agri_Survey:
+                Read_Agri_Survey(in, version, table, extra);
+                break;
         }
     }
     result.ok = !in.Failed();
@@ -273,8 +283,8 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
     return out.Text();
 }
 
-Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format, Labour_Table_Buffer& table,
-                            Agri_Work_Amounts* extra) {
+Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
+                            Labour_Table_Buffer& table, Agri_Work_Amounts* extra) {
     std::string name = "歩掛ファイル " + path.string();
     auto found = common::Find_Existing(path);
     if (!found) {

@@ -40,8 +40,8 @@ struct Table_Write_Result {
 // lines only at version 1. The read stops at the first field that is missing; `table` then holds what was
 // read before it and keeps its other values. `extra` takes SAGYOURYOU values 3 and 4 of the
 // agricultural-surveying layout (dropped when null).
-Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format, Labour_Table_Buffer& table,
-                                     Agri_Work_Amounts* extra = nullptr);
+Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
+                                     Labour_Table_Buffer& table, Agri_Work_Amounts* extra = nullptr);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
 // whatever part of it an editor shows; a text never carries "," (it becomes "、") or a line break.
@@ -50,8 +50,8 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_F
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message
 // names the file and what is wrong.
-Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format, Labour_Table_Buffer& table,
-                            Agri_Work_Amounts* extra = nullptr);
+Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
+                            Labour_Table_Buffer& table, Agri_Work_Amounts* extra = nullptr);
 
 // Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout; a failed write leaves
 // the old file as it was and says why.

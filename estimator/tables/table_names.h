@@ -14,7 +14,8 @@ namespace valkaro::tables {
 enum class Table_Layout {
     Short,        // ver, BUKAKARI, HIMOKU, KIJYUN, GAINAI, BUKAPAGE
     Full,         // ver, BUKAKARI, ROUMUHI, ZAIRYOU, KIKAI, KIJYUN, ZATUHIN, SAGYOURYOU, BUKAPAGE
-    Agri_Survey,  // ver, BUKAKARI, ZAIRYOU, KIKAI, KIJYUN, ZATUHIN, SAGYOURYOU, flags (agricultural surveying)
+    Agri_Survey,  // ver, BUKAKARI, ZAIRYOU, KIKAI, KIJYUN, ZATUHIN, SAGYOURYOU, flags (agricultural
+                  // surveying)
 };
 
 // How one kind of table file is laid out and which version its writer puts in it.

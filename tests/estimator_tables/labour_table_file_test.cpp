@@ -16,7 +16,9 @@ using namespace valkaro::tables;
 
 namespace {
 
-fs::path Fixture(const std::string& name) { return fs::path(VALKARO_FIXTURES_DIR) / "estimator_tables" / name; }
+fs::path Fixture(const std::string& name) {
+    return fs::path(VALKARO_FIXTURES_DIR) / "estimator_tables" / name;
+}
 
 std::string Bytes(const std::string& name) {
     common::Read_Result r = common::Read_File_Bytes(Fixture(name));
@@ -37,16 +39,17 @@ std::string Cp932(const std::string& utf8) {
 }
 
 class Temp_Folder {
-public:
+  public:
     Temp_Folder() {
-        path_ = fs::temp_directory_path() / ("tables_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
+        path_ = fs::temp_directory_path() /
+                ("tables_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
     ~Temp_Folder() { fs::remove_all(path_); }
     const fs::path& Path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
     static inline int count_ = 0;
 };
@@ -183,7 +186,10 @@ TEST(Labour_Table_File, MisspeltTagsReadTheSame) {
           {"BUKAPAGE", "PAGE"}}},
         {"full_v2.bug",
          Full_Format,
-         {{"ROUMUHI", "ROUMU"}, {"ZAIRYOU", "ZAIRYO"}, {"KIKAI", "KIKAl"}, {"ZATUHIN", "ZATSUHIN"},
+         {{"ROUMUHI", "ROUMU"},
+          {"ZAIRYOU", "ZAIRYO"},
+          {"KIKAI", "KIKAl"},
+          {"ZATUHIN", "ZATSUHIN"},
           {"SAGYOURYOU", "SAGYO"}}},
     };
     for (const auto& c : cases) {
@@ -227,10 +233,8 @@ TEST(Labour_Table_File, ADamagedFileStopsAndSaysWhere) {
         Table_Format format;
         int required_lines;  // lines up to the last field that must be there
     } cases[] = {
-        {"short15_v2.bug", Short_15_Format, 27},
-        {"short18_v2.bug", Short_18_Format, 30},
-        {"full_v2.bug", Full_Format, 60},
-        {"full_v1.bug", Full_V1_Format, 53},
+        {"short15_v2.bug", Short_15_Format, 27}, {"short18_v2.bug", Short_18_Format, 30},
+        {"full_v2.bug", Full_Format, 60},        {"full_v1.bug", Full_V1_Format, 53},
         {"agri_v1.bug", Agri_Survey_Format, 52},
     };
     for (const auto& c : cases) {
@@ -264,7 +268,8 @@ TEST(Labour_Table_File, RandomBytesNeverCrashOrHang) {
             const char pool[] = {',', '\r', '\n', '"', ' ', '-', '.', 'E', '9', '\0'};
             text[at] = pool[random() % sizeof(pool)];
         }
-        for (Table_Format f : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format, Agri_Survey_Format}) {
+        for (Table_Format f :
+             {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format, Agri_Survey_Format}) {
             Labour_Table_Buffer t;
             Agri_Work_Amounts extra;
             Parse_Labour_Table(text, f, t, &extra);
@@ -293,19 +298,22 @@ TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
     ASSERT_TRUE(Buka_Read(path, Short_15_Format, back).ok);
     EXPECT_EQ(back.Crew_Names[2], "技師Ⅱ");
 
-    Table_Read_Result missing = Buka_Read(Table_File_Path(program.Path(), "2", "SOKUA-00.bug"), Short_15_Format, t);
+    Table_Read_Result missing =
+        Buka_Read(Table_File_Path(program.Path(), "2", "SOKUA-00.bug"), Short_15_Format, t);
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.missing);
     EXPECT_NE(missing.message.find("SOKUA-00.bug"), std::string::npos);
     EXPECT_NE(missing.message.find("歩掛"), std::string::npos);
 
-    std::ofstream(program.Path() / "ROro17" / "bad.bug", std::ios::binary) << "ver\r\n 2 \r\nBUKAKARI\r\n\x81\r\n";
+    std::ofstream(program.Path() / "ROro17" / "bad.bug", std::ios::binary)
+        << "ver\r\n 2 \r\nBUKAKARI\r\n\x81\r\n";
     Table_Read_Result bad = Buka_Read(program.Path() / "ROro17" / "bad.bug", Short_15_Format, t);
     EXPECT_FALSE(bad.ok);
     EXPECT_FALSE(bad.missing);
     EXPECT_NE(bad.message.find("bad.bug"), std::string::npos);
 
-    Table_Write_Result nowhere = Buka_Write(Table_File_Path(program.Path(), "", "SOKUA-00.bug"), Short_15_Format, t);
+    Table_Write_Result nowhere =
+        Buka_Write(Table_File_Path(program.Path(), "", "SOKUA-00.bug"), Short_15_Format, t);
     EXPECT_FALSE(nowhere.ok);
     EXPECT_NE(nowhere.message.find("SOKUA-00.bug"), std::string::npos);
 }

@@ -13,8 +13,8 @@ using namespace valkaro::tables;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
-    for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format, Agri_Survey_Format,
-                                Table_Format{Table_Layout::Short, 18, 0}}) {
+    for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format,
+                                Agri_Survey_Format, Table_Format{Table_Layout::Short, 18, 0}}) {
         Labour_Table_Buffer table;
         Agri_Work_Amounts extra;
         Parse_Labour_Table(decoded.text, format, table, &extra);

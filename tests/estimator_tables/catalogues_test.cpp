@@ -1,0 +1,114 @@
+// The editors' catalogues: their sizes, texts that are easy to get wrong, and the files their entries name.
+#include "estimator/tables/catalogues.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace valkaro::tables;
+
+TEST(Catalogues, EachNamesItsNumberOfTablesAndEveryNameOnce) {
+    const struct {
+        const Catalogue* catalogue;
+        int work_types;
+        int tables;
+    } cases[] = {
+        {&Dositu_Catalogue, 10, 90}, {&Soku_Catalogue, 8, 79}, {&Sekkei_Catalogue, 15, 217},
+        {&Gesui_Catalogue, 6, 202},  {&Koen_Catalogue, 6, 84}, {&Suido_Catalogue, 15, 68},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Domain_Of(c.catalogue->domain).prefix);
+        EXPECT_EQ(static_cast<int>(c.catalogue->work_types.size()), c.work_types);
+        EXPECT_EQ(c.catalogue->Content_Count(), c.tables);
+        EXPECT_GE(Domain_Of(c.catalogue->domain).letters.size(), c.catalogue->work_types.size());
+        std::set<std::string> names;
+        for (std::size_t w = 0; w < c.catalogue->work_types.size(); ++w) {
+            auto kinds = c.catalogue->Kinds(static_cast<int>(w));
+            for (std::size_t k = 0; k < kinds.size(); ++k)
+                for (std::size_t n = 0; n < kinds[k].contents.size(); ++n)
+                    names.insert(c.catalogue->File_Name(static_cast<int>(w), static_cast<int>(k),
+                                                        static_cast<int>(n)));
+        }
+        EXPECT_EQ(static_cast<int>(names.size()), c.tables);
+        EXPECT_EQ(names.count(""), 0u);
+    }
+    int kinds = 0;
+    for (const auto& w : Sekkei_Catalogue.work_types) kinds += static_cast<int>(w.kinds.size());
+    EXPECT_EQ(kinds, 56);
+}
+
+TEST(Catalogues, EntriesNameTheirFiles) {
+    const struct {
+        const Catalogue* catalogue;
+        int work_type, kind, content;
+        const char* work_type_text;
+        const char* kind_text;
+        const char* content_text;
+        const char* file;
+    } cases[] = {
+        {&Dositu_Catalogue, 0, 0, 6, "機械ボーリング", "機械ボーリング", "硬岩", "DOSIB-06.bug"},
+        {&Dositu_Catalogue, 8, 5, 5, "地すべり調査", "解　　析", "打合せ協議", "DOSIJ-55.bug"},
+        {&Dositu_Catalogue, 8, 1, 2, "地すべり調査", "伸縮計による調査", "資料整理", "DOSIJ-12.bug"},
+        {&Dositu_Catalogue, 8, 6, 2, "地すべり調査", "自記水位系", "観  測(携帯用触針水位観測)",
+         "DOSIJ-62.bug"},
+        {&Dositu_Catalogue, 9, 4, 0, "弾性波探査業務", "打合せ協議", "打合せ協議", "DOSIL-40.bug"},
+        {&Dositu_Catalogue, 7, 0, 12, "軟弱地盤技術解析業務", "軟弱地盤技術解析業務", "照　　査",
+         "DOSIN-012.bug"},
+        {&Dositu_Catalogue, 4, 0, 0, "その他間接調査費", "その他管阿設調査費", "準備及び跡片付け",
+         "DOSIK-00.bug"},
+        {&Soku_Catalogue, 4, 0, 21, "用地測量", "用地測量", "土地調書作成", "SOKUY-021.bug"},
+        {&Soku_Catalogue, 6, 0, 10, "河川測量", "河川測量", "打合せ協議", "SOKUA-010.bug"},
+        {&Soku_Catalogue, 7, 0, 1, "深桟測量", "深桟測量", "ダム・貯水池深桟測量 ", "SOKUB-01.bug"},
+        {&Soku_Catalogue, 0, 4, 4, "基準点測量", "基準点設置", "10点ｺﾝｸﾘｰﾄ杭設置", "SOKUK-44.bug"},
+        {&Sekkei_Catalogue, 7, 6, 17, "橋梁設計", "コンクリート上部工",
+         "(PC)３径間連続箱桁橋(65～225m)予備あり", "SEKEK-617.bug"},
+        {&Sekkei_Catalogue, 14, 11, 0, "トンネル設計", "換気検討", "換気検討", "SEKEM-110.bug"},
+        {&Sekkei_Catalogue, 12, 0, 11, "地下横断歩道", "地下横断歩道設計", "打合せ協議", "SEKEG-011.bug"},
+        {&Sekkei_Catalogue, 10, 1, 3, "河川構造物設計", "樋門・樋管設計", "空　欄", "SEKEE-13.bug"},
+        {&Sekkei_Catalogue, 4, 0, 5, "一般構造物", "門型ラーメン・箱型函渠", "現地踏査 ", "SEKET-05.bug"},
+        {&Sekkei_Catalogue, 4, 4, 1, "一般構造物", "落石防護柵", "現地踏査", "SEKET-41.bug"},
+        {&Sekkei_Catalogue, 9, 0, 0, "電線共同溝(C・C・BOX)", "電線共同溝予備設計", "予備設計",
+         "SEKEB-00.bug"},
+        {&Gesui_Catalogue, 5, 1, 33, "管渠実施設計", "詳細設計", "吐　口", "GESUIF-133.bug"},
+        {&Gesui_Catalogue, 5, 1, 0, "管渠実施設計", "詳細設計", "開削工法(内径1200㎜未満）", "GESUIF-10.bug"},
+        {&Gesui_Catalogue, 1, 2, 12, "全体計画", "全体計画Ｃ", "計画協議", "GESUIB-212.bug"},
+        {&Gesui_Catalogue, 4, 5, 0, "認可図書の作成", "認可申請図書作成Ｆ", "都市計画事業認可図書作成Ｆ",
+         "GESUIE-50.bug"},
+        {&Koen_Catalogue, 4, 1, 5, "運動公園", "基本設計", "鳥瞰図及び透視図の作成", "KOENE-15.bug"},
+        {&Koen_Catalogue, 5, 0, 0, "打合せ設計協議", "打合せ設計協議", "打合せ設計協議", "KOENF-00.bug"},
+        {&Suido_Catalogue, 5, 2, 0, "ＲＣ配水池実施設計（詳細設計）", "場内整備", "土木設計",
+         "SUIDOG-20.bug"},
+        {&Suido_Catalogue, 2, 0, 8, "シールド工法", "シールド工法", "審査", "SUIDOC-08.bug"},
+        {&Suido_Catalogue, 11, 5, 3, "ポンプ場実施設計（詳細設計）", "ポンプ場施設設計", "電　気",
+         "SUIDOM-53.bug"},
+        {&Suido_Catalogue, 3, 0, 0, "配水管設計協議", "設計協議", "設計協議", "SUIDOE-00.bug"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_LT(static_cast<std::size_t>(c.work_type), c.catalogue->work_types.size());
+        EXPECT_EQ(c.catalogue->work_types[static_cast<std::size_t>(c.work_type)].name, c.work_type_text);
+        auto kinds = c.catalogue->Kinds(c.work_type);
+        ASSERT_LT(static_cast<std::size_t>(c.kind), kinds.size());
+        EXPECT_EQ(kinds[static_cast<std::size_t>(c.kind)].name, c.kind_text);
+        auto contents = c.catalogue->Contents(c.work_type, c.kind);
+        ASSERT_LT(static_cast<std::size_t>(c.content), contents.size());
+        EXPECT_EQ(contents[static_cast<std::size_t>(c.content)], c.content_text);
+        EXPECT_EQ(c.catalogue->File_Name(c.work_type, c.kind, c.content), c.file);
+    }
+    EXPECT_EQ(Gesui_Catalogue.File_Name(5, 1, 34), "");
+    EXPECT_TRUE(Suido_Catalogue.Contents(15, 0).empty());
+}
+
+TEST(Catalogues, SoilGridRowsByContent) {
+    const struct {
+        int work_type, kind, content, shown, stored;
+    } cases[] = {
+        {5, 0, 4, 3, 3}, {5, 0, 3, 0, 1}, {7, 0, 0, 3, 1}, {7, 0, 13, 3, 3}, {8, 5, 5, 3, 3},
+        {8, 1, 2, 0, 1}, {9, 4, 0, 3, 3}, {9, 0, 0, 6, 5}, {9, 2, 0, 0, 1},  {0, 0, 6, 0, 1},
+    };
+    for (const auto& c : cases) {
+        Soil_Grid g = Dositu_Grid(c.work_type, c.kind, c.content);
+        EXPECT_EQ(g.shown_rows, c.shown) << c.work_type << c.kind << c.content;
+        EXPECT_EQ(g.stored_rows, c.stored) << c.work_type << c.kind << c.content;
+    }
+}
