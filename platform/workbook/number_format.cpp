@@ -1,0 +1,380 @@
+// Number-format rendering: sections, digit placeholders, literals, dates with the Japanese era.
+#include "platform/workbook/number_format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/dates.h"
+#include "common/numbers.h"
+
+namespace workbook {
+
+namespace {
+
+constexpr std::string_view Yen = "¥";
+
+// Splits a format into its sections at ";" outside quotes, brackets and escapes.
+std::vector<std::string> Sections(std::string_view format) {
+    std::vector<std::string> sections(1);
+    bool quoted = false, bracket = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        char ch = format[i];
+        if (!quoted && !bracket && (ch == '\\' || ch == '_' || ch == '*') && i + 1 < format.size()) {
+            sections.back() += ch;
+            sections.back() += format[++i];
+            continue;
+        }
+        if (ch == '"' && !bracket)
+            quoted = !quoted;
+        else if (ch == '[' && !quoted)
+            bracket = true;
+        else if (ch == ']' && !quoted)
+            bracket = false;
+        if (ch == ';' && !quoted && !bracket) {
+            sections.emplace_back();
+            continue;
+        }
+        sections.back() += ch;
+    }
+    return sections;
+}
+
+// One piece of a section: a literal text or a code (digit placeholders, date parts, "@").
+struct Piece {
+    bool literal = true;
+    std::string text;
+};
+
+bool Is_Date_Letter(char ch) {
+    switch (ch) {
+        case 'y':
+        case 'Y':
+        case 'm':
+        case 'M':
+        case 'd':
+        case 'D':
+        case 'h':
+        case 'H':
+        case 's':
+        case 'S':
+        case 'g':
+        case 'G':
+        case 'e':
+        case 'E':
+        case 'a':
+        case 'A':
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::vector<Piece> Pieces(std::string_view section, bool& is_date, bool& has_digits) {
+    std::vector<Piece> pieces;
+    auto literal = [&](std::string_view text) {
+        if (pieces.empty() || !pieces.back().literal) pieces.push_back(Piece{true, ""});
+        pieces.back().text += text;
+    };
+    is_date = false;
+    has_digits = false;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        char ch = section[i];
+        if (ch == '"') {
+            std::size_t end = section.find('"', i + 1);
+            if (end == std::string_view::npos) end = section.size();
+            literal(section.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (ch == '\\' && i + 1 < section.size()) {
+            ++i;
+            std::size_t len = 1;
+            while (i + len < section.size() && (static_cast<unsigned char>(section[i + len]) & 0xC0) == 0x80)
+                ++len;
+            literal(section[i] == '\\' ? Yen : section.substr(i, len));
+            i += len - 1;
+        } else if (ch == '_' && i + 1 < section.size()) {
+            ++i;
+            literal(" ");
+        } else if (ch == '*' && i + 1 < section.size()) {
+            ++i;
+        } else if (ch == '[') {
+            std::size_t end = section.find(']', i);
+            i = end == std::string_view::npos ? section.size() : end;
+        } else if (ch == '0' || ch == '#' || ch == '?' || ch == '.' || ch == ',' || ch == '%' || ch == '@') {
+            if (ch == '0' || ch == '#' || ch == '?') has_digits = true;
+            if (pieces.empty() || pieces.back().literal || Is_Date_Letter(pieces.back().text[0]))
+                pieces.push_back(Piece{false, ""});
+            pieces.back().text += ch;
+        } else if (Is_Date_Letter(ch) && !(section.substr(i, 5) == "AM/PM")) {
+            char lower = static_cast<char>(ch | 0x20);
+            std::size_t len = 1;
+            while (i + len < section.size() && (section[i + len] | 0x20) == lower) ++len;
+            pieces.push_back(Piece{false, std::string(len, lower)});
+            is_date = true;
+            i += len - 1;
+        } else if (section.substr(i, 5) == "AM/PM") {
+            pieces.push_back(Piece{false, "AM/PM"});
+            i += 4;
+        } else {
+            std::size_t len = 1;
+            while (i + len < section.size() && (static_cast<unsigned char>(section[i + len]) & 0xC0) == 0x80)
+                ++len;
+            literal(section.substr(i, len));
+            i += len - 1;
+        }
+    }
+    if (has_digits) is_date = false;
+    return pieces;
+}
+
+// ---- numbers ----
+
+std::string Group(const std::string& digits) {
+    std::string out;
+    int count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) out.insert(out.begin(), ',');
+        out.insert(out.begin(), *it);
+        ++count;
+    }
+    return out;
+}
+
+std::string Number_Pattern(double value, const std::string& pattern) {
+    std::size_t dot = pattern.find('.');
+    std::string int_part = pattern.substr(0, dot);
+    std::string frac_part = dot == std::string::npos ? "" : pattern.substr(dot + 1);
+    int min_int = 0, min_frac = 0, max_frac = 0;
+    bool grouping = false;
+    std::size_t last_digit = int_part.find_last_of("0#?");
+    for (std::size_t i = 0; i < int_part.size(); ++i) {
+        if (int_part[i] == '0') ++min_int;
+        if (int_part[i] == ',' && last_digit != std::string::npos && i < last_digit) grouping = true;
+    }
+    int frac_spaces = 0;
+    for (char c : frac_part) {
+        if (c == '0')
+            ++min_frac, ++max_frac;
+        else if (c == '#')
+            ++max_frac;
+        else if (c == '?')
+            ++max_frac, ++frac_spaces;
+    }
+    double rounded = common::Round_Half_Away(value, max_frac);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", max_frac, rounded);
+    std::string text = buf;
+    std::size_t point = text.find('.');
+    std::string digits = text.substr(0, point);
+    std::string frac = point == std::string::npos ? "" : text.substr(point + 1);
+    if (digits == "0" && min_int == 0) digits.clear();
+    while (static_cast<int>(digits.size()) < min_int) digits.insert(digits.begin(), '0');
+    while (static_cast<int>(frac.size()) > min_frac && !frac.empty() && frac.back() == '0') frac.pop_back();
+    std::string out = grouping ? Group(digits) : digits;
+    if (dot != std::string::npos) {
+        out += '.';
+        out += frac;
+        for (int i = static_cast<int>(frac.size()); i < min_frac + frac_spaces && i < max_frac; ++i)
+            out += ' ';
+    }
+    return out;
+}
+
+// ---- dates ----
+
+struct Era {
+    double start;  // first day
+    int first_year;
+    const char* name;
+    const char* short_name;
+    const char* letter;
+};
+
+const std::vector<Era>& Eras() {
+    static const std::vector<Era> eras = {
+        {common::Date_Serial(1868, 9, 8), 1868, "明治", "明", "M"},
+        {common::Date_Serial(1912, 7, 30), 1912, "大正", "大", "T"},
+        {common::Date_Serial(1926, 12, 25), 1926, "昭和", "昭", "S"},
+        {common::Date_Serial(1989, 1, 8), 1989, "平成", "平", "H"},
+        {common::Date_Serial(2019, 5, 1), 2019, "令和", "令", "R"},
+    };
+    return eras;
+}
+
+const Era* Era_Of(double day) {
+    const Era* found = nullptr;
+    for (const auto& era : Eras())
+        if (day >= era.start) found = &era;
+    return found;
+}
+
+std::string Two(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+std::string Date_Text(double serial, const std::vector<Piece>& pieces) {
+    if (serial < 0 || serial > 2958465) return "########";
+    double day = std::floor(serial);
+    common::Ymd ymd = common::Date_Parts(day);
+    long seconds = std::lround((serial - day) * 86400);
+    int hour = static_cast<int>(seconds / 3600), minute = static_cast<int>(seconds / 60 % 60),
+        second = static_cast<int>(seconds % 60);
+    bool twelve = false;
+    for (const auto& p : pieces)
+        if (p.text == "AM/PM") twelve = true;
+    static const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+    static const char* weekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+    static const char* jp_weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+    int weekday = static_cast<int>((static_cast<long>(day) + 6) % 7);  // 1899-12-30 was a Saturday
+    const Era* era = Era_Of(day);
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        if (p.literal) {
+            out += p.text;
+            continue;
+        }
+        const std::string& t = p.text;
+        char code = t[0];
+        if (!Is_Date_Letter(code) && t != "AM/PM") {
+            out += t;  // "." and "," between date parts are literals
+            continue;
+        }
+        std::size_t n = t.size();
+        if (t == "AM/PM")
+            out += hour < 12 ? "AM" : "PM";
+        else if (code == 'y')
+            out += n <= 2 ? Two(ymd.year % 100) : std::to_string(ymd.year);
+        else if (code == 'g')
+            out += !era ? "" : n == 1 ? era->letter : n == 2 ? era->short_name : era->name;
+        else if (code == 'e') {
+            int year = era ? ymd.year - era->first_year + 1 : ymd.year;
+            out += n >= 2 ? Two(year) : std::to_string(year);
+        } else if (code == 'm') {
+            bool minutes = false;
+            for (std::size_t j = i; j-- > 0;)
+                if (!pieces[j].literal) {
+                    minutes = pieces[j].text[0] == 'h';
+                    break;
+                }
+            for (std::size_t j = i + 1; j < pieces.size() && !minutes; ++j)
+                if (!pieces[j].literal) {
+                    minutes = pieces[j].text[0] == 's';
+                    break;
+                }
+            if (minutes && n <= 2)
+                out += n == 2 ? Two(minute) : std::to_string(minute);
+            else if (n == 1)
+                out += std::to_string(ymd.month);
+            else if (n == 2)
+                out += Two(ymd.month);
+            else if (n == 3)
+                out += std::string(months[ymd.month - 1]).substr(0, 3);
+            else
+                out += months[ymd.month - 1];
+        } else if (code == 'd') {
+            if (n == 1)
+                out += std::to_string(ymd.day);
+            else if (n == 2)
+                out += Two(ymd.day);
+            else if (n == 3)
+                out += std::string(weekdays[weekday]).substr(0, 3);
+            else
+                out += weekdays[weekday];
+        } else if (code == 'a') {
+            out += jp_weekdays[weekday];
+            if (n >= 4) out += "曜日";
+        } else if (code == 'h') {
+            int h = twelve ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+            out += n >= 2 ? Two(h) : std::to_string(h);
+        } else if (code == 's') {
+            out += n >= 2 ? Two(second) : std::to_string(second);
+        }
+    }
+    return out;
+}
+
+bool Is_General(std::string_view section) {
+    std::string lower(section);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "general" || lower.empty();
+}
+
+}  // namespace
+
+std::string General_Number_Text(double value) {
+    std::string text = common::Plain_Number_Text(value);
+    for (int digits = 10; text.size() > 11 && digits > 1; --digits) {
+        char buf[64];
+        double magnitude = std::fabs(value);
+        if (magnitude >= 1e11 || (magnitude < 1e-9 && magnitude > 0))
+            std::snprintf(buf, sizeof buf, "%.*E", std::max(0, digits - 5), value);
+        else
+            std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        text = buf;
+    }
+    return text;
+}
+
+std::string Format_Value(const Value& value, std::string_view format) {
+    if (value.Is_Empty()) return "";
+    if (value.Is_Error() || value.kind == Value::Kind::Boolean) return Value_Text(value);
+    std::vector<std::string> sections = Sections(format);
+    if (value.Is_Text()) {
+        std::string section = sections.size() >= 4 ? sections[3] : sections[0];
+        if (section.find('@') == std::string::npos) return value.text;
+        bool is_date = false, has_digits = false;
+        std::string out;
+        for (const auto& p : Pieces(section, is_date, has_digits))
+            out += p.literal ? p.text : (p.text == "@" ? value.text : "");
+        return out;
+    }
+    double v = value.number;
+    std::size_t index = 0;
+    bool negative_sign = false;
+    if (v < 0 && sections.size() >= 2) {
+        index = 1;
+        v = -v;
+    } else if (v == 0 && sections.size() >= 3) {
+        index = 2;
+    } else if (v < 0) {
+        negative_sign = true;
+        v = -v;
+    }
+    const std::string& section = sections[index];
+    if (index > 0 && section.empty()) return "";
+    if (Is_General(section)) return (negative_sign ? "-" : "") + General_Number_Text(v);
+    bool is_date = false, has_digits = false;
+    std::vector<Piece> pieces = Pieces(section, is_date, has_digits);
+    if (is_date) return Date_Text(negative_sign ? -v : v, pieces);
+    bool percent = false;
+    std::string pattern;
+    for (const auto& p : pieces)
+        if (!p.literal) {
+            for (char c : p.text)
+                if (c == '%') percent = true;
+            pattern += p.text;
+        }
+    std::erase(pattern, '%');
+    if (percent) v *= 100;
+    std::string number = Number_Pattern(v, pattern);
+    std::string out;
+    bool placed = false;
+    for (const auto& p : pieces) {
+        if (p.literal) {
+            out += p.text;
+        } else if (!placed) {
+            if (negative_sign && number.find_first_not_of("0., ") != std::string::npos) out += '-';
+            out += number;
+            placed = true;
+        }
+        if (!p.literal && p.text.find('%') != std::string::npos) out += '%';
+    }
+    return out;
+}
+
+}  // namespace workbook

@@ -1,0 +1,22 @@
+// Number formats of the spreadsheet ("###,##0 ", "\\#,##0;", "ggge年m月d日" ...): the text a cell shows
+// for its value. A backslash that the format shows literally is drawn as the yen sign "¥", as a Japanese
+// font draws the byte 0x5C.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/workbook/value.h"
+
+namespace workbook {
+
+// The displayed text of `value` under the format code `format`. Numbers are rounded half away from zero at
+// the format's last decimal; a date format shows the value as a day number counted from 1899-12-30, with
+// the Japanese era for g/gg/ggg and e/ee (the first year of an era is 1). Texts use the fourth section
+// or "@"; errors and truth values show as they are. An empty section shows nothing.
+std::string Format_Value(const Value& value, std::string_view format);
+
+// The text the General format shows for a number: up to 11 characters, as a cell shows it.
+std::string General_Number_Text(double value);
+
+}  // namespace workbook
