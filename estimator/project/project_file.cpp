@@ -111,12 +111,9 @@ std::string Project_Text(Global_Block& g) {
 }
 
 common::Write_Result Project_Write(Global_Block& g) {
-    const std::filesystem::path path = Project_File_Path(g);
-    common::Write_Result result = common::Write_Cp932_File(path, Project_Text(g));
-    if (!result.ok) {
-        result.message = path.string() + " に保存できませんでした。" +
-                         (result.message.empty() ? std::string() : "（" + result.message + "）");
-    }
+    common::Write_Result result = common::Write_Cp932_File(Project_File_Path(g), Project_Text(g));
+    // The message of the file layer names the file and the reason.
+    if (!result.ok) result.message = "プロジェクトファイルを保存できませんでした。\n" + result.message;
     return result;
 }
 
@@ -125,8 +122,7 @@ Project_Read_Result Project_Read(Global_Block& g, const Work_Flag_Recompute& wor
     const common::Read_Result file = common::Read_Cp932_File(path);
     if (!file.ok) {
         return {Project_Read_Status::Cannot_Open,
-                path.string() + " を読み込めませんでした。" +
-                    (file.message.empty() ? std::string() : "（" + file.message + "）")};
+                "プロジェクトファイルを読み込めませんでした。\n" + file.message};
     }
     return Project_Read_Text(g, file.text, work_flag_set, path.string());
 }

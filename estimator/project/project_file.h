@@ -22,7 +22,9 @@ std::filesystem::path Project_File_Path(const Global_Block& g);
 std::string Project_Text(Global_Block& g);
 
 // Writes the project to Project_File_Path(g) through a temporary file in the same folder. On failure the
-// file that was there is left as it was and the message names the file.
+// file that was there is left as it was and the message names the file and the reason. A text holding a
+// character CP932 cannot represent is saved with "?" in its place; the save succeeds and the message says
+// so.
 common::Write_Result Project_Write(Global_Block& g);
 
 // Called once the sections are in place, to recompute the work-item flags from the records

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/code_page.h"
 #include "common/seq_file.h"
 
 namespace valkaro {
@@ -82,6 +83,14 @@ bool Read_Settings(common::List_Reader& reader, Initial_Settings_Record& s) {
            reader.Read_String() && Read_Group(reader, s.Group_4);
 }
 
+// The decoded text of a settings file; a byte sequence that is not CP932 ends the text there, like any other
+// failure of the reading. Nothing when the file cannot be read.
+std::optional<std::string> Settings_Text(const std::filesystem::path& folder, const char* name) {
+    const common::Read_Result bytes = common::Read_File_Bytes(common::Resolve_In(folder, name));
+    if (!bytes.ok) return std::nullopt;
+    return common::Cp932_To_Utf8(bytes.text).text;
+}
+
 template <std::size_t N>
 void Write_Group(common::Seq_Writer& w, const std::array<std::int16_t, N>& group) {
     for (std::size_t i = 1; i < N; ++i) w.Integer(group[i]);
@@ -93,9 +102,9 @@ Syoki_Read_Result Syoki_Read(Global_Block& g, const std::filesystem::path& data_
     Syoki_Read_Result result;
     Initial_Settings_Record& s = g.Initial_Settings;
 
-    const common::Read_Result file = common::Read_Cp932_File(common::Resolve_In(data_folder, Syoki_Name));
-    if (file.ok) {
-        common::List_Reader reader(file.text);
+    const std::optional<std::string> text = Settings_Text(data_folder, Syoki_Name);
+    if (text) {
+        common::List_Reader reader(*text);
         result.read_whole = Read_Settings(reader, s);
     }
 
@@ -133,9 +142,9 @@ common::Write_Result Syoki_Write(const Global_Block& g, const std::filesystem::p
 }
 
 bool Gaiyou_Read(Global_Block& g, const std::filesystem::path& data_folder) {
-    const common::Read_Result file = common::Read_Cp932_File(common::Resolve_In(data_folder, Gaiyou_Name));
-    if (!file.ok) return false;
-    common::List_Reader reader(file.text);
+    const std::optional<std::string> text = Settings_Text(data_folder, Gaiyou_Name);
+    if (!text) return false;
+    common::List_Reader reader(*text);
     if (!reader.Read_String()) return false;
     Outline_Settings_Record& o = g.Outline_Settings;
     if (!Read_Group(reader, o.Values)) return false;

@@ -21,11 +21,11 @@ struct Syoki_Read_Result {
 };
 
 // Reads "syoki.ini" into Initial_Settings. Reading stops at the first failure (no file, the file ends early,
-// a value that is no number or does not fit its Integer); what was read keeps its new value, the rest keep
-// theirs. Then: an edition below 10 sets the edition, both price years and the agricultural edition to 17
-// and writes the file again at once; Round_Digits_Setting becomes 1000 for a decimals setting of 1 and 100
-// for any other (0 is two decimals; a value the settings form cannot give is taken as 0); and
-// "gaiyou.ini" is read.
+// a value that is no number or does not fit its Integer, a byte that is not CP932); what was read keeps its
+// new value, the rest keep theirs. Then: an edition below 10 sets the edition, both price years and the
+// agricultural edition to 17 and writes the file again at once; Round_Digits_Setting becomes 1000 for a
+// decimals setting of 1 and 100 for any other (0 is two decimals; a value the settings form cannot give is
+// taken as 0); and "gaiyou.ini" is read.
 Syoki_Read_Result Syoki_Read(Global_Block& g,
                              const std::filesystem::path& data_folder = common::Data_Folder());
 

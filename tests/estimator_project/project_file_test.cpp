@@ -164,6 +164,17 @@ TEST(ProjectRoundTrip, WriteReadWriteIsByteIdentical) {
     }
 }
 
+TEST(ProjectRoundTrip, ResetProjectReadsBackUnchanged) {
+    auto first = Reset_Block();
+    const std::string text = Project_Text(*first);
+    auto second = std::make_unique<Global_Block>();
+    second->Contract_Record.Contract_Date_1 = Day(2001, 2, 3);
+    ASSERT_TRUE(Project_Read_Text(*second, text, No_Flags).ok());
+    EXPECT_EQ(second->Contract_Record.Contract_Date_1, 0);  // "no date" comes back as no date
+    EXPECT_EQ(second->JYOKEN.Table_Set_Choice(), "0");
+    EXPECT_EQ(Project_Text(*second), text);
+}
+
 TEST(ProjectRoundTrip, ThroughTheFileInCp932) {
     Temp_Dir dir;
     auto first = Reset_Block();
