@@ -420,6 +420,7 @@ struct Work_Mode_Flags_Record {
 
 // ---------------------------------------------------------------------------------------------------------
 
+// About 170 KB: the program keeps one on the heap for its whole run and hands it out by reference.
 struct Global_Block {
     // --- Calculation hand-over values (no file holds them) ---
     std::int16_t Engine_Given_Flag = 0;  // 1: the next engine call takes the handed-in base quantity
