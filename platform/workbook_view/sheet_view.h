@@ -1,0 +1,53 @@
+// Sheets drawn with QPainter: pages cut by the sheet's page setup (paper, orientation, margins, scale,
+// print area, manual breaks), cells drawn at their column widths and row heights with fonts, borders,
+// merged ranges and number formats; print preview, printing and PDF output of a list of sheets.
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "platform/workbook/workbook.h"
+
+namespace workbook_view {
+
+// The cells of one printed page: rows and columns, one-based and inclusive.
+struct Page_Cells {
+    int first_row = 1, last_row = 1, first_col = 1, last_col = 1;
+};
+
+// Paper of a sheet in points (1/72 inch), orientation applied.
+QSizeF Paper_Points(const workbook::Page_Setup& page);
+// Width of a column and height of a row in points on the sheet (before the page scale).
+double Column_Points(const workbook::Sheet& sheet, int col);
+double Row_Points(const workbook::Sheet& sheet, int row);
+// The scale the page setup prints at (1 = 100 %), fit-to-pages applied.
+double Print_Scale(const workbook::Sheet& sheet);
+
+// Cuts the print area (or the used range) into pages, down first and then across, as the spreadsheet
+// does. An empty sheet has no pages.
+std::vector<Page_Cells> Paginate(const workbook::Sheet& sheet);
+
+// Draws one page of a sheet; the painter's unit is the point, with the paper's top-left corner at (0, 0).
+// Values are read from the sheet, so formulas are recalculated first when needed.
+void Draw_Page(QPainter& painter, workbook::Sheet& sheet, const Page_Cells& cells);
+
+// One page as an image at `dpi` dots per inch (white paper); a null image when the page does not exist.
+QImage Page_Image(workbook::Sheet& sheet, int page_index, double dpi);
+
+// Prints the named sheets, in that order, onto `printer` (one document). Sheets that do not exist are
+// skipped. Returns the number of pages printed.
+int Print_Sheets(workbook::Workbook& book, const std::vector<std::string>& sheets, QPrinter& printer);
+// Writes the named sheets to a PDF file; fails when nothing could be written.
+workbook::Status Print_To_Pdf(workbook::Workbook& book, const std::vector<std::string>& sheets,
+                              const std::string& path);
+// Prints the named sheets on the default printer.
+workbook::Status Print_To_Default_Printer(workbook::Workbook& book, const std::vector<std::string>& sheets);
+// Shows the print preview of the named sheets (modal, until the user closes it; the user may print from
+// it).
+void Show_Print_Preview(workbook::Workbook& book, const std::vector<std::string>& sheets, QWidget* parent);
+
+}  // namespace workbook_view
