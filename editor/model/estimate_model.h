@@ -1,0 +1,218 @@
+// The estimate editor's whole statement in memory: one table per domain of the result file, with its
+// summary rows, items, lines, labour-class heads and breakdown rows, and the header blocks. The reader
+// fills it, the recalculation computes its totals, the writer puts it back into the file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/model/index_list.h"
+
+namespace editor {
+
+// Texts compared by the reader, the writer and the recalculation.
+inline constexpr const char* Lump_Code = "$T000";          // the lump item of a row
+inline constexpr const char* Own_Row_Code = "$M000";       // the table's own row
+inline constexpr const char* Comment_Prefix = "コメント";  // a correction label that is a comment
+inline constexpr const char* Draftsman_Name = "製図工";    // the labour class whose cost is kept apart
+
+// Number of correction pairs a record carries (pairs 1..5 always, 6..15 with the line flag).
+inline constexpr int Pair_Count = 15;
+
+// One line of an item (the in-memory result-file line; the file's fields 8 and 9 are not kept).
+struct Estimate_Line {
+    std::string Name;
+    std::string Spec;
+    double Qty = 0;
+    std::string Unit;
+    double Unit_Price = 0;
+    double Amount = 0;
+    std::string Remark;
+    bool operator==(const Estimate_Line&) const = default;
+};
+
+// The labour-class heads of a breakdown item: names and the unit price of each class, 1..Head_Count.
+struct Item_Heads {
+    std::array<std::string, 11> Names{};
+    std::array<double, 11> Values{};
+    bool operator==(const Item_Heads&) const = default;
+};
+
+// One breakdown row (作業): a quantity per labour class; the two amounts are computed, never stored.
+struct Breakdown_Row {
+    std::string Code;
+    std::string Name;
+    std::array<double, 11> Values{};
+    double Labour_Amount = 0;
+    double Drawing_Amount = 0;
+    bool operator==(const Breakdown_Row&) const = default;
+};
+
+// One priced entry of the result file.
+struct Estimate_Item {
+    std::string Type_Code;
+    std::int32_t Block_Mode = 0;
+    std::int32_t Line_Count = 0;
+    std::vector<Estimate_Line> Lines = std::vector<Estimate_Line>(1);
+    Item_Heads Heads;
+    std::int32_t Head_Count = 0;
+    std::int32_t Breakdown_Count = 0;
+    std::vector<Breakdown_Row> Breakdown_Rows;  // (0 To Breakdown_Count) when the count is above 0
+    double Labour_Amount = 0;
+    double Drawing_Amount = 0;
+    std::int32_t TT_Line_Count = 0;
+    std::vector<Estimate_Line> TT_Lines = std::vector<Estimate_Line>(1);
+    double Lines_Amount = 0;
+    std::int32_t Out_Page = 0;
+    std::int32_t Out_Line = 0;
+    std::string Label_13;
+    std::string Sheet_Title;
+    double Base_Qty = 0;
+    double Value_16 = 0;
+    std::string Base_Unit;
+    std::array<std::string, 21> Corr_Labels{};
+    std::array<double, 21> Corr_Rates{};
+    double Value_48 = 0;
+    double Direct_Amount = 0;
+    double Rated_Amount = 0;
+    double Unit_Amount = 0;
+    double Value_51 = 0;
+    // Correction labels that began with コメント, without those characters, from 1; each keeps the rate
+    // its pair carried in the file so that it can be written back as the pair it came from.
+    std::array<std::string, 21> Comment_Labels{};
+    std::array<double, 21> Comment_Rates{};
+    std::int32_t Has_Breakdown = 0;
+    std::string Text_49;
+    double Value_50 = 0;
+    std::int32_t Line_Flag = 0;
+    std::string Ref_Text;
+    std::int16_t Content_Count = 0;
+    std::array<std::string, 11> Content{};
+    bool operator==(const Estimate_Item&) const = default;
+};
+
+// One line of a comment table: 3 + 2 + 2 + 14 + 2 text cells, each list used from 1.
+struct Comment_Line {
+    std::array<std::string, 4> Cells_1{};
+    std::array<std::string, 3> Cells_2{};
+    std::array<std::string, 3> Cells_3{};
+    std::array<std::string, 15> Cells_4{};
+    std::array<std::string, 3> Cells_5{};
+    bool operator==(const Comment_Line&) const = default;
+};
+
+// The content of a table's "$C" record. Ref_Text, Content_Count and Content keep the record's field 53
+// and the content block after it, so that a comment table is written back whole.
+struct Comment_Item {
+    std::string Type_Code;
+    std::int32_t Value_5 = 0;
+    std::string Text_6;
+    std::string Text_7;
+    std::int32_t Line_Count = 0;
+    std::vector<Comment_Line> Comment_Lines = std::vector<Comment_Line>(1);
+    std::string Label_13;
+    std::string Sheet_Title;
+    double Base_Qty = 0;
+    double Value_16 = 0;
+    std::string Base_Unit;
+    std::array<std::string, 21> Corr_Labels{};
+    std::array<double, 21> Corr_Rates{};
+    double Value_48 = 0;
+    double Value_51 = 0;
+    std::array<std::string, 21> Comment_Labels{};
+    std::array<double, 21> Comment_Rates{};
+    std::string Text_49;
+    double Value_50 = 0;
+    std::int32_t Line_Flag = 0;
+    std::string Ref_Text;
+    std::int16_t Content_Count = 0;
+    std::array<std::string, 11> Content{};
+    bool operator==(const Comment_Item&) const = default;
+};
+
+// One summary row (工種 line) of a table.
+struct Estimate_Row {
+    std::string Row_Code;
+    std::int32_t Row_No = 0;
+    std::string Row_Name;
+    std::int32_t Item_Count = 0;
+    Index_List<Estimate_Item> Items;  // (0 To Item_Count), item number = index
+    std::int32_t Base_Item_Count = 0;
+    Index_List<Estimate_Item> Base_Items;  // (0 To Base_Item_Count): parts of the row's lump item
+    std::int32_t Out_Line = 0;
+    double Row_Amount = 0;
+    bool operator==(const Estimate_Row&) const = default;
+};
+
+// One table of the statement, one per domain.
+struct Estimate_Table {
+    std::string Domain_Code;
+    std::int32_t Domain_No = 0;
+    std::string Domain_Name;
+    std::int32_t Row_Count = 0;
+    std::vector<Estimate_Row> Rows = std::vector<Estimate_Row>(1);  // (0 To Row_Count)
+    std::vector<std::int32_t> Breakdown_Row_Index = std::vector<std::int32_t>(1);
+    std::vector<std::int32_t> Breakdown_Item_Index = std::vector<std::int32_t>(1);
+    Comment_Item Comment;
+    Estimate_Item Table_Item;
+    double Total_1 = 0, Total_2 = 0, Total_3 = 0, Total_4 = 0, Total_5 = 0;
+    std::int32_t Total_Flag = 0;
+    bool operator==(const Estimate_Table&) const = default;
+};
+
+// One domain header block "$HEAD1".."$HEAD9".
+struct Header_Domain_Block {
+    std::string Amount_Text;
+    std::string Title;
+    double Overhead_Rate = 0;
+    std::int16_t Decimals_Option = 0;
+    std::int16_t Labour_Subtotal_Flag = 0;
+    std::int16_t Ref_Text_Flag = 0;
+    bool operator==(const Header_Domain_Block&) const = default;
+};
+
+// The project block "$HEAD10".
+struct Statement_Head_Block {
+    std::string Job_Name_10;
+    std::string Location;
+    std::string Summary;
+    std::string Period_From;
+    std::string Period_To;
+    std::string Submit_To;
+    std::string Issue_Date;
+    std::int32_t Adjust_Amount = 0;
+    bool operator==(const Statement_Head_Block&) const = default;
+};
+
+// The editor's statement and the module values that go with it. One instance per editor, passed by
+// reference to the reader, the writer, the recalculation and the windows.
+struct Estimate_Model {
+    std::vector<Estimate_Table> Estimate_Tables = std::vector<Estimate_Table>(1);  // (0 To highest)
+    std::array<Header_Domain_Block, 11> Head_Blocks{};
+    Statement_Head_Block Statement_Head;
+    std::string Corr15_Flag = "OFF";
+    std::int32_t Progress_Scale = 0;  // twice the number of table records of the last file read
+    std::string Work_Path;
+    // Totals of the last recalculation (whole yen).
+    std::int32_t Grand_Total = 0;
+    std::int32_t Adjustment = 0;
+    std::int32_t Net_Total = 0;
+    // False when the last recalculation failed part-way: the totals above and those of the tables
+    // are not to be shown or printed.
+    bool Totals_Valid = false;
+    // The selection shared by the editor windows; reading a file leaves it alone.
+    std::int32_t Current_Table = 0;
+    std::int32_t Current_Row = 0;
+    std::int32_t Current_Item = 0;
+};
+
+// Clears the scratch table Estimate_Tables(0): with a working path ending in "dat" only its row and
+// index lists are emptied, otherwise the whole record is cleared.
+void Scratch_Table_Reset(Estimate_Model& model);
+
+// The first `count` characters of a UTF-8 text compared with a prefix (tags, コメント).
+bool Starts_With(const std::string& text, const char* prefix);
+
+}  // namespace editor

@@ -1,0 +1,805 @@
+#include "editor/model/estimate_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "common/dates.h"
+#include "common/file_io.h"
+#include "common/numbers.h"
+#include "common/seq_file.h"
+#include "editor/model/editor_utils.h"
+
+namespace editor {
+
+namespace {
+
+constexpr const char* Read_Error_Title = "入力データチェック";
+constexpr const char* Read_Error_Tail = "にエラーがありました。終了します。";
+constexpr int Header_Blocks = 10;
+constexpr int Header_Fields = Header_Blocks * 11;
+
+// The lists a file may make the reader allocate before it fills them, beyond what the records
+// themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
+constexpr std::size_t Fixed_List_Budget = 16u << 20;
+
+double RD(double value) {
+    return Round_Digits(value, 0, 0);
+}
+
+struct Read_Failure {
+    std::string detail;
+};
+
+// The field stream of one pass: list input with the widths and the end-of-file rule of the format.
+class Field_Stream {
+  public:
+    explicit Field_Stream(std::string_view text) : text_size_(text.size()), reader_(text) {}
+
+    bool At_End() const { return reader_.At_End(); }
+    std::size_t Remaining() const { return text_size_ - reader_.Offset(); }
+
+    std::string String(const char* what) {
+        auto value = reader_.Read_String();
+        if (!value) Fail(what, "the file ends inside a record");
+        return std::move(*value);
+    }
+    void Skip(const char* what) { String(what); }
+
+    double Double(const char* what) {
+        auto value = reader_.Read_Number();
+        if (!value) Fail(what, "the file ends inside a record");
+        if (!std::isfinite(*value)) Fail(what, "the number is out of range");
+        return *value;
+    }
+    std::int16_t Integer(const char* what) {
+        return static_cast<std::int16_t>(
+            Whole(what, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+    }
+    std::int32_t Long(const char* what) {
+        return static_cast<std::int32_t>(
+            Whole(what, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    }
+    // A count of things that follow in the file: never negative, and never more than the rest of the
+    // file could hold (each of them takes at least one byte).
+    std::int32_t Count(const char* what) {
+        std::int32_t count = Long(what);
+        if (count < 0) Fail(what, "a negative count");
+        if (static_cast<std::size_t>(count) > Remaining()) Fail(what, "a count beyond the end of the file");
+        return count;
+    }
+
+    common::List_Reader Save() const { return reader_; }
+    void Restore(const common::List_Reader& saved) { reader_ = saved; }
+
+    [[noreturn]] void Fail(const char* what, const char* why) const {
+        throw Read_Failure{"line " + std::to_string(reader_.Line()) + ", " + what + ": " + why};
+    }
+
+  private:
+    double Whole(const char* what, double low, double high) {
+        double value = Double(what);
+        double rounded = common::Round_Half_Even(value);
+        if (rounded < low || rounded > high) Fail(what, "the number does not fit its field");
+        return rounded;
+    }
+    std::size_t text_size_;
+    common::List_Reader reader_;
+};
+
+bool Tag_Is(const std::string& field, char letter) {
+    return field.size() >= 2 && field[0] == '$' && (field[1] == letter || field[1] == letter + ('a' - 'A'));
+}
+
+// Everything one reading produces; moved into the model only when the whole file was read.
+struct Read_State {
+    std::vector<Estimate_Table> tables;
+    std::array<Header_Domain_Block, 11> head_blocks{};
+    Statement_Head_Block statement_head;
+    std::string corr15_flag = "OFF";
+    std::int32_t progress_scale = 0;
+    std::string work_path;  // for the scratch reset
+};
+
+class Result_File_Reader {
+  public:
+    Result_File_Reader(std::string_view text, const std::string& path, const Reader_Switches& switches,
+                       Read_State& state)
+        : text_(text), path_(path), switches_(switches), state_(state) {}
+
+    void Read() {
+        Count_Tables();
+        Count_Rows();
+        Count_Items();
+        Fill();
+    }
+
+  private:
+    Estimate_Table& Table(std::int32_t t, Field_Stream& in) {
+        if (t < 0 || static_cast<std::size_t>(t) >= state_.tables.size())
+            in.Fail("table number", "no such table");
+        return state_.tables[static_cast<std::size_t>(t)];
+    }
+    Estimate_Row& Row(Estimate_Table& table, std::int32_t r, Field_Stream& in) {
+        if (r < 0 || r > table.Row_Count || static_cast<std::size_t>(r) >= table.Rows.size())
+            in.Fail("row number", "no such row");
+        return table.Rows[static_cast<std::size_t>(r)];
+    }
+    Estimate_Item& Item(Index_List<Estimate_Item>& list, std::int32_t n, Field_Stream& in) {
+        if (!list.In_Range(n)) in.Fail("item number", "no such item");
+        return list[n];
+    }
+    void Skip_Header(Field_Stream& in) {
+        for (int i = 0; i < Header_Fields; ++i) in.Skip("header");
+    }
+    void Charge(std::size_t bytes, Field_Stream& in) {
+        budget_used_ += bytes;
+        if (budget_used_ > Fixed_List_Budget + 64 * text_.size())
+            in.Fail("counts", "the numbers in the file call for more lists than memory allows");
+    }
+
+    // Pass 1: the number of table records and the highest table number.
+    void Count_Tables() {
+        Field_Stream in(text_);
+        std::int32_t records = 0;
+        std::int16_t highest = 0;
+        while (!in.At_End()) {
+            std::string field = in.String("field");
+            if (!Tag_Is(field, 'K')) continue;
+            ++records;
+            std::int16_t t = in.Integer("table number");
+            if (t > highest) highest = t;
+        }
+        Charge(static_cast<std::size_t>(highest + 1) * sizeof(Estimate_Table), in);
+        state_.tables.assign(static_cast<std::size_t>(highest) + 1, Estimate_Table{});
+        state_.progress_scale = 2 * records;
+    }
+
+    // Pass 2: the highest row number of each table.
+    void Count_Rows() {
+        Field_Stream in(text_);
+        Skip_Header(in);
+        std::int32_t t = 0;
+        while (!in.At_End()) {
+            std::string field = in.String("field");
+            if (Tag_Is(field, 'K')) {
+                t = in.Integer("table number");
+            } else if (Tag_Is(field, 'M')) {
+                std::int16_t r = in.Integer("row number");
+                Estimate_Table& table = Table(t, in);
+                if (r > table.Row_Count) table.Row_Count = r;
+            }
+        }
+        for (std::size_t t_index = 1; t_index < state_.tables.size(); ++t_index) {
+            Estimate_Table& table = state_.tables[t_index];
+            Charge(static_cast<std::size_t>(table.Row_Count + 1) * sizeof(Estimate_Row), in);
+            table.Rows.assign(static_cast<std::size_t>(table.Row_Count) + 1, Estimate_Row{});
+            table.Breakdown_Row_Index.assign(1, 0);
+            table.Breakdown_Item_Index.assign(1, 0);
+        }
+    }
+
+    // Pass 3: the highest item number of each row and the rows with a lump item.
+    void Count_Items() {
+        Field_Stream in(text_);
+        Skip_Header(in);
+        std::int32_t t = 0, r = 0;
+        std::string row_code;
+        while (!in.At_End()) {
+            std::string field = in.String("field");
+            if (Tag_Is(field, 'K')) {
+                t = in.Integer("table number");
+            } else if (Tag_Is(field, 'M')) {
+                row_code = field;
+                if (field == Own_Row_Code) Table(t, in).Table_Item.Type_Code = Own_Row_Code;
+                r = in.Integer("row number");
+            } else if (Tag_Is(field, 'T')) {
+                std::int16_t n = in.Integer("item number");
+                Estimate_Table& table = Table(t, in);
+                if (row_code == Own_Row_Code && field == Lump_Code) {
+                    table.Table_Item.Lines.assign(1, Estimate_Line{});
+                } else if (row_code == Own_Row_Code) {
+                    Estimate_Row& first = Row(table, 1, in);
+                    if (n > first.Item_Count) first.Item_Count = n;
+                } else if (field == Lump_Code) {
+                    Row(table, r, in).Base_Item_Count = r;
+                } else {
+                    Estimate_Row& row = Row(table, r, in);
+                    if (n > row.Item_Count) row.Item_Count = n;
+                }
+            }
+        }
+        for (std::size_t t_index = 1; t_index < state_.tables.size(); ++t_index) {
+            Estimate_Table& table = state_.tables[t_index];
+            for (std::int32_t row_no = 1; row_no <= table.Row_Count; ++row_no) {
+                Estimate_Row& row = table.Rows[static_cast<std::size_t>(row_no)];
+                row.Items.Reset(row.Item_Count);
+                row.Base_Items.Reset(row.Base_Item_Count);
+                if (static_cast<std::int64_t>(table.Breakdown_Row_Index.size()) - 1 < row.Item_Count) {
+                    Charge(2 * sizeof(std::int32_t) * static_cast<std::size_t>(row.Item_Count + 1), in);
+                    table.Breakdown_Row_Index.assign(static_cast<std::size_t>(row.Item_Count) + 1, 0);
+                    table.Breakdown_Item_Index.assign(static_cast<std::size_t>(row.Item_Count) + 1, 0);
+                }
+            }
+        }
+    }
+
+    // The filling pass: the header, then the records to the end of the file.
+    void Fill() {
+        Field_Stream in(text_);
+        Read_Header(in);
+        std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
+        while (Ends_In_Dat(path_) && !in.At_End()) {
+            std::string code = in.String("domain code");
+            std::int32_t t = in.Integer("table number");
+            Estimate_Table& table = Table(t, in);
+            table.Domain_Code = code;
+            table.Domain_No = t;
+            table.Domain_Name = in.String("domain name");
+            if (table.Row_Count == 0) {
+                if (table.Table_Item.Type_Code == Own_Row_Code)
+                    Read_Table_Item(in, table.Table_Item);
+                else
+                    Scratch_Reset();
+                continue;
+            }
+            std::string row_code = in.String("row code");
+            if (Starts_With(row_code, "$C")) {
+                Read_Comment(in, table, row_code, r, n);
+                for (int k = 0; k < switches_.content_blocks_after_comment; ++k) {
+                    Estimate_Item* current = nullptr;
+                    if (switches_.comment_fields_to_current_item) current = &Current_Item(table, r, n, in);
+                    if (current)
+                        Content_Block(in, current->Content_Count, current->Content);
+                    else
+                        Content_Block(in, table.Comment.Content_Count, table.Comment.Content);
+                }
+                continue;
+            }
+            r = in.Integer("row number");
+            if (row_code == Own_Row_Code && r == 0) {
+                r = 1;
+                in.Skip("row name");
+                Estimate_Row& row = Row(table, r, in);
+                std::string type_code = in.String("item code");
+                n = in.Integer("item number");
+                Estimate_Item& item = Item(row.Items, n, in);
+                item.Type_Code = type_code;
+                item.Block_Mode = n;
+                item.Has_Breakdown = 1;
+                Read_Ordinary_Body(in, item, true);
+                if (switches_.content_blocks) Content_Block(in, item.Content_Count, item.Content);
+                continue;
+            }
+            Estimate_Row& row = Row(table, r, in);
+            row.Row_Code = row_code;
+            row.Row_No = r;
+            row.Row_Name = in.String("row name");
+            if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
+                row.Items.Reset(0);
+                row.Base_Items.Reset(0);
+                if (switches_.content_blocks && switches_.content_after_empty_row) {
+                    Estimate_Item& item = row.Items[0];
+                    Content_Block(in, item.Content_Count, item.Content);
+                }
+                continue;
+            }
+            std::string type_code = in.String("item code");
+            n = in.Integer("item number");
+            Estimate_Item& item = Item(row.Items, n, in);
+            item.Type_Code = type_code;
+            if (type_code == Lump_Code) {
+                Read_Lump(in, row, r, n);
+            } else if (switches_.breakdown_records && type_code.compare(0, 3, "$TT") == 0) {
+                item.Block_Mode = n;
+                Read_Breakdown(in, item);
+            } else {
+                item.Block_Mode = n;
+                Read_Ordinary_Body(in, item, false);
+            }
+            if (switches_.content_blocks) Content_Block(in, item.Content_Count, item.Content);
+        }
+    }
+
+    Estimate_Item& Current_Item(Estimate_Table& table, std::int32_t r, std::int32_t n, Field_Stream& in) {
+        return Item(Row(table, r, in).Items, n, in);
+    }
+
+    void Scratch_Reset() {
+        Estimate_Model scratch;
+        scratch.Work_Path = state_.work_path;
+        scratch.Estimate_Tables[0] = std::move(state_.tables[0]);
+        Scratch_Table_Reset(scratch);
+        state_.tables[0] = std::move(scratch.Estimate_Tables[0]);
+    }
+
+    void Read_Header(Field_Stream& in) {
+        for (int i = 1; i <= Header_Blocks; ++i) {
+            std::string tag = in.String("header tag");
+            if (tag == "$HEAD10") {
+                Statement_Head_Block& head = state_.statement_head;
+                head.Job_Name_10 = in.String("job name");
+                head.Location = in.String("location");
+                head.Summary = in.String("summary");
+                head.Period_From = Date_Text(in.String("period start"));
+                head.Period_To = Date_Text(in.String("period end"));
+                head.Submit_To = in.String("submitted to");
+                head.Issue_Date = Date_Text(in.String("date"));
+                in.Skip("header value 8");
+                in.Skip("header value 9");
+                std::string adjust = in.String("adjustment");
+                head.Adjust_Amount = Adjust_Amount(adjust, in);
+            } else {
+                Header_Domain_Block& block = state_.head_blocks[static_cast<std::size_t>(i)];
+                block.Title = in.String("header title");
+                block.Amount_Text = in.String("header amount");
+                block.Labour_Subtotal_Flag = in.Integer("labour subtotal flag");
+                block.Ref_Text_Flag = in.Integer("reference flag");
+                for (int k = 0; k < 5; ++k) in.Skip("header value");
+                block.Decimals_Option = in.Integer("decimals option");
+            }
+        }
+    }
+
+    std::string Date_Text(std::string text) const {
+        if (!switches_.blank_bad_dates) return text;
+        return common::Parse_Date(text) ? text : std::string();
+    }
+
+    // "0 when the field is empty, else the field as a whole number": a text that is no number is an
+    // error, as the original's conversion was.
+    static std::int32_t Adjust_Amount(const std::string& text, Field_Stream& in) {
+        std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos) return 0;
+        std::size_t last = text.find_last_not_of(" \t");
+        std::string_view number(text.data() + first, last - first + 1);
+        if (!number.empty() && number[0] == '+') number.remove_prefix(1);
+        double value = 0;
+        auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value))
+            in.Fail("adjustment", "not a number");
+        double rounded = common::Round_Half_Even(value);
+        if (rounded < std::numeric_limits<std::int32_t>::min() ||
+            rounded > std::numeric_limits<std::int32_t>::max())
+            in.Fail("adjustment", "the number does not fit its field");
+        return static_cast<std::int32_t>(rounded);
+    }
+
+    // One line of 9 fields; the last two are not kept.
+    static void Read_Line(Field_Stream& in, Estimate_Line& line) {
+        line.Name = in.String("line name");
+        line.Spec = in.String("line specification");
+        line.Qty = in.Double("line quantity");
+        line.Unit = in.String("line unit");
+        line.Unit_Price = in.Double("line unit price");
+        line.Amount = in.Double("line amount");
+        line.Remark = in.String("line remark");
+        in.Skip("line field 8");
+        in.Skip("line field 9");
+    }
+
+    // After a line count of 0 the estimating program goes on with fields 13-53, while files written by
+    // earlier editors end the record there. The next field tells them apart: a record starts with a
+    // domain code, a content block with "$N"; field 13 is a label.
+    static bool Record_Goes_On(Field_Stream& in) {
+        if (in.At_End()) return false;
+        common::List_Reader saved = in.Save();
+        std::string next = in.String("look-ahead");
+        in.Restore(saved);
+        return !(Tag_Is(next, 'K') || Tag_Is(next, 'N'));
+    }
+
+    void Read_Pairs(Field_Stream& in, Correction_Pairs& pairs, int first, int last) {
+        for (int k = first; k <= last; ++k) {
+            pairs.Labels[static_cast<std::size_t>(k)] = in.String("correction label");
+            pairs.Rates[static_cast<std::size_t>(k)] = in.Double("correction rate");
+        }
+    }
+
+    // Fields 13-17 into `target`.
+    template <class Target>
+    static void Read_Labels_13_17(Field_Stream& in, Target& target) {
+        target.Label_13 = in.String("field 13");
+        target.Sheet_Title = in.String("sheet title");
+        target.Base_Qty = in.Double("base quantity");
+        target.Value_16 = in.Double("field 16");
+        target.Base_Unit = in.String("base unit");
+    }
+
+    void Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag) {
+        if (switches_.price_lines && flag == 1 && !pairs.Labels[15].empty()) state_.corr15_flag = "ON";
+    }
+
+    // Fields 9-53 of an ordinary item (and of an item of the table's own row).
+    void Read_Ordinary_Body(Field_Stream& in, Estimate_Item& item, bool corr15_test) {
+        item.Line_Flag = in.Long("line flag");
+        in.Skip("field 10");
+        item.Line_Count = in.Count("line count");
+        item.Lines.assign(static_cast<std::size_t>(item.Line_Count) + 1, Estimate_Line{});
+        for (std::int32_t j = 1; j <= item.Line_Count; ++j)
+            Read_Line(in, item.Lines[static_cast<std::size_t>(j)]);
+        if (item.Line_Count == 0 && !Record_Goes_On(in)) return;
+        Read_Fields_13_53(in, item, corr15_test);
+    }
+
+    void Read_Fields_13_53(Field_Stream& in, Estimate_Item& item, bool corr15_test) {
+        Read_Labels_13_17(in, item);
+        Correction_Pairs pairs;
+        Read_Pairs(in, pairs, 1, 5);
+        if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
+        if (corr15_test) Corr15_Test(pairs, item.Line_Flag);
+        Comment_Sort(item, pairs, item.Line_Flag == 1);
+        item.Value_48 = in.Double("field 48");
+        if (item.Line_Flag == 1) {
+            item.Text_49 = in.String("field 49");
+            item.Value_50 = in.Double("field 50");
+        }
+        item.Value_51 = in.Double("field 51");
+        in.Skip("field 52");
+        item.Ref_Text = in.String("reference text");
+    }
+
+    // The lump item of row r: its parts go where the model keeps them (Base_Items(r), Items(n),
+    // Base_Items(n)).
+    void Read_Lump(Field_Stream& in, Estimate_Row& row, std::int32_t r, std::int32_t n) {
+        Estimate_Item& base_r = Item(row.Base_Items, r, in);
+        Estimate_Item& head = Item(row.Items, n, in);
+        Estimate_Item& base_n = Item(row.Base_Items, n, in);
+        base_r.Block_Mode = n;
+        head.Line_Flag = in.Long("line flag");
+        in.Skip("field 10");
+        base_r.Line_Count = in.Count("line count");
+        base_r.Lines.assign(static_cast<std::size_t>(base_r.Line_Count) + 1, Estimate_Line{});
+        for (std::int32_t j = 1; j <= base_r.Line_Count; ++j) {
+            Estimate_Line& line = base_r.Lines[static_cast<std::size_t>(j)];
+            Read_Line(in, line);
+            if (switches_.price_lines) {
+                line.Unit_Price = RD(line.Unit_Price);
+                line.Amount =
+                    line.Unit == "％" ? RD(line.Unit_Price * line.Qty / 100) : RD(line.Unit_Price * line.Qty);
+                if (!std::isfinite(line.Amount)) in.Fail("line amount", "overflow");
+            }
+        }
+        if (base_r.Line_Count == 0) {
+            head.Lines.assign(1, Estimate_Line{});
+            base_n.Lines.assign(1, Estimate_Line{});
+            if (!Record_Goes_On(in)) return;
+        }
+        Read_Labels_13_17(in, base_n);
+        Correction_Pairs pairs;
+        Read_Pairs(in, pairs, 1, 5);
+        for (int k = 1; k <= 5; ++k) {
+            base_n.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
+            base_n.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
+        }
+        if (head.Line_Flag == 1) {
+            Read_Pairs(in, pairs, 6, 15);
+            for (int k = 6; k <= 15; ++k) {
+                head.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
+                head.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
+            }
+        }
+        Corr15_Test(pairs, head.Line_Flag);
+        if (switches_.sort_lump_labels) {
+            Correction_Pairs own;
+            for (int k = 1; k <= 15; ++k) {
+                own.Labels[static_cast<std::size_t>(k)] = head.Corr_Labels[static_cast<std::size_t>(k)];
+                own.Rates[static_cast<std::size_t>(k)] = head.Corr_Rates[static_cast<std::size_t>(k)];
+            }
+            Comment_Sort(head, own, head.Line_Flag == 1);
+        }
+        base_n.Value_48 = in.Double("field 48");
+        if (head.Line_Flag == 1) {
+            head.Text_49 = in.String("field 49");
+            head.Value_50 = in.Double("field 50");
+        }
+        base_n.Value_51 = in.Double("field 51");
+        in.Skip("field 52");
+        head.Ref_Text = in.String("reference text");
+    }
+
+    // A breakdown item: heads, breakdown rows, expense lines, then fields 13-53 with the amounts.
+    void Read_Breakdown(Field_Stream& in, Estimate_Item& item) {
+        item.Line_Flag = in.Long("line flag");
+        in.Skip("field 10");
+        item.Head_Count = in.Long("head count");
+        if (item.Head_Count == 0) item.Head_Count = 1;
+        if (item.Head_Count < 0 || item.Head_Count > 10) in.Fail("head count", "more than 10 heads");
+        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
+            item.Heads.Names[static_cast<std::size_t>(k)] = in.String("head name");
+        in.Skip("head count");
+        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
+            item.Heads.Values[static_cast<std::size_t>(k)] = in.Double("head value");
+        item.Breakdown_Count = in.Count("breakdown row count");
+        item.Line_Count = item.Breakdown_Count;
+        if (item.Breakdown_Count > 0) {
+            item.Breakdown_Rows.assign(static_cast<std::size_t>(item.Breakdown_Count) + 1, Breakdown_Row{});
+            item.Lines.assign(static_cast<std::size_t>(item.Breakdown_Count) + 1, Estimate_Line{});
+            for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
+                Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
+                row.Code = in.String("breakdown code");
+                row.Name = in.String("breakdown name");
+                for (int k = 1; k <= 10; ++k)
+                    row.Values[static_cast<std::size_t>(k)] = in.Double("breakdown value");
+                item.Lines[static_cast<std::size_t>(b)].Name = row.Code;
+                if (switches_.price_lines) {
+                    for (int k = 1; k <= 10; ++k) {
+                        const double cost = row.Values[static_cast<std::size_t>(k)] *
+                                            item.Heads.Values[static_cast<std::size_t>(k)];
+                        if (item.Heads.Names[static_cast<std::size_t>(k)] == Draftsman_Name)
+                            row.Drawing_Amount += cost;
+                        else
+                            row.Labour_Amount += cost;
+                    }
+                }
+            }
+        }
+        item.TT_Line_Count = in.Count("line count");
+        item.TT_Lines.assign(static_cast<std::size_t>(item.TT_Line_Count) + 1, Estimate_Line{});
+        for (std::int32_t j = 1; j <= item.TT_Line_Count; ++j) {
+            Estimate_Line& line = item.TT_Lines[static_cast<std::size_t>(j)];
+            Read_Line(in, line);
+            if (switches_.price_lines) {
+                line.Amount = RD(line.Unit_Price * line.Qty);
+                item.Lines_Amount += line.Amount;
+            }
+        }
+        if (item.Breakdown_Count == 0) {
+            if (switches_.breakdown_line_count_from_lines) item.Line_Count = item.TT_Line_Count;
+            if (item.TT_Line_Count == 0) item.Lines.assign(1, Estimate_Line{});
+        }
+
+        Read_Labels_13_17(in, item);
+        Correction_Pairs pairs;
+        Read_Pairs(in, pairs, 1, 5);
+        if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
+        Corr15_Test(pairs, item.Line_Flag);
+        Comment_Sort(item, pairs, item.Line_Flag == 1);
+        if (switches_.price_lines) {
+            // Without a 15th correction (as the file gives it) the draftsman's cost counts as labour too.
+            const bool no_draftsman_correction = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
+            for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
+                Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
+                if (no_draftsman_correction)
+                    for (int k = 1; k <= 10; ++k)
+                        if (item.Heads.Names[static_cast<std::size_t>(k)] == Draftsman_Name)
+                            row.Labour_Amount += row.Values[static_cast<std::size_t>(k)] *
+                                                 item.Heads.Values[static_cast<std::size_t>(k)];
+                row.Labour_Amount = RD(row.Labour_Amount);
+                item.Labour_Amount += row.Labour_Amount;
+                row.Drawing_Amount = RD(row.Drawing_Amount);
+                item.Drawing_Amount += row.Drawing_Amount;
+            }
+        }
+        item.Value_48 = in.Double("field 48");
+        if (switches_.price_lines) {
+            item.Direct_Amount = item.Lines_Amount + item.Labour_Amount;
+            item.Rated_Amount = RD(item.Direct_Amount * item.Value_48);
+            if (item.Base_Qty == 0) in.Fail("base quantity", "division by zero");
+            item.Unit_Amount = RD(item.Rated_Amount / item.Base_Qty);
+            if (!std::isfinite(item.Unit_Amount)) in.Fail("breakdown amount", "overflow");
+        }
+        if (item.Line_Flag == 1) {
+            item.Text_49 = in.String("field 49");
+            item.Value_50 = in.Double("field 50");
+        }
+        item.Value_51 = in.Double("field 51");
+        if (switches_.price_lines) {
+            item.Value_51 = RD(item.Unit_Amount * item.Value_16);
+            if (!std::isfinite(item.Value_51)) in.Fail("field 51", "overflow");
+        }
+        in.Skip("field 52");
+        item.Ref_Text = in.String("reference text");
+    }
+
+    // The record of a table without rows: exactly one line, whatever its count says.
+    void Read_Table_Item(Field_Stream& in, Estimate_Item& item) {
+        for (int k = 4; k <= 8; ++k) in.Skip("table record field");
+        item.Line_Flag = in.Long("line flag");
+        in.Skip("field 10");
+        in.Skip("line count");
+        if (item.Lines.empty()) item.Lines.resize(1);
+        Read_Line(in, item.Lines[0]);
+        Read_Fields_13_53(in, item, false);
+    }
+
+    void Read_Comment(Field_Stream& in, Estimate_Table& table, const std::string& code, std::int32_t r,
+                      std::int32_t n) {
+        Comment_Item& comment = table.Comment;
+        comment.Type_Code = code;
+        comment.Value_5 = in.Long("comment field 5");
+        comment.Text_6 = in.String("comment field 6");
+        comment.Text_7 = in.String("comment field 7");
+        in.Skip("comment field 8");
+        const std::int32_t flag = in.Long("line flag");
+        Estimate_Item* current = nullptr;
+        if (switches_.comment_fields_to_current_item) {
+            current = &Current_Item(table, r, n, in);
+            current->Line_Flag = flag;
+        } else {
+            comment.Line_Flag = flag;
+        }
+        in.Skip("field 10");
+        comment.Line_Count = in.Count("comment line count");
+        comment.Comment_Lines.assign(static_cast<std::size_t>(comment.Line_Count) + 1, Comment_Line{});
+        for (std::int32_t j = 1; j <= comment.Line_Count; ++j) {
+            Comment_Line& line = comment.Comment_Lines[static_cast<std::size_t>(j)];
+            for (std::size_t k = 1; k < line.Cells_1.size(); ++k) line.Cells_1[k] = in.String("comment cell");
+            for (std::size_t k = 1; k < line.Cells_2.size(); ++k) line.Cells_2[k] = in.String("comment cell");
+            for (std::size_t k = 1; k < line.Cells_3.size(); ++k) line.Cells_3[k] = in.String("comment cell");
+            for (std::size_t k = 1; k < line.Cells_4.size(); ++k) line.Cells_4[k] = in.String("comment cell");
+            for (std::size_t k = 1; k < line.Cells_5.size(); ++k) line.Cells_5[k] = in.String("comment cell");
+        }
+        Read_Labels_13_17(in, comment);
+        Correction_Pairs pairs;
+        Read_Pairs(in, pairs, 1, 5);
+        for (int k = 1; k <= 5; ++k) {
+            comment.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
+            comment.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
+        }
+        if (flag == 1) {
+            Read_Pairs(in, pairs, 6, 15);
+            Corr15_Test(pairs, flag);
+            if (current) {
+                for (int k = 6; k <= 15; ++k) {
+                    current->Corr_Labels[static_cast<std::size_t>(k)] =
+                        pairs.Labels[static_cast<std::size_t>(k)];
+                    current->Corr_Rates[static_cast<std::size_t>(k)] =
+                        pairs.Rates[static_cast<std::size_t>(k)];
+                }
+            } else {
+                for (int k = 6; k <= 15; ++k) {
+                    comment.Corr_Labels[static_cast<std::size_t>(k)] =
+                        pairs.Labels[static_cast<std::size_t>(k)];
+                    comment.Corr_Rates[static_cast<std::size_t>(k)] =
+                        pairs.Rates[static_cast<std::size_t>(k)];
+                }
+            }
+        }
+        if (current) {
+            Correction_Pairs own;
+            for (int k = 1; k <= 15; ++k) {
+                own.Labels[static_cast<std::size_t>(k)] = current->Corr_Labels[static_cast<std::size_t>(k)];
+                own.Rates[static_cast<std::size_t>(k)] = current->Corr_Rates[static_cast<std::size_t>(k)];
+            }
+            Comment_Sort(*current, own, current->Line_Flag == 1);
+        }
+        comment.Value_48 = in.Double("field 48");
+        if (flag == 1) {
+            std::string text_49 = in.String("field 49");
+            double value_50 = in.Double("field 50");
+            Estimate_Item* target_item = current;
+            if (target_item) {
+                target_item->Text_49 = text_49;
+                target_item->Value_50 = value_50;
+            } else {
+                comment.Text_49 = text_49;
+                comment.Value_50 = value_50;
+            }
+        }
+        comment.Value_51 = in.Double("field 51");
+        in.Skip("field 52");
+        std::string ref_text = in.String("reference text");
+        if (current)
+            current->Ref_Text = ref_text;
+        else
+            comment.Ref_Text = ref_text;
+    }
+
+    // A content block after a record: "$N...", a count of at most 10, and that many lines. Any other
+    // field belongs to the next record and is read again.
+    void Content_Block(Field_Stream& in, std::int16_t& count, std::array<std::string, 11>& content) {
+        if (in.At_End()) return;
+        common::List_Reader saved = in.Save();
+        std::string tag = in.String("content tag");
+        if (!Tag_Is_Content(tag)) {
+            in.Restore(saved);
+            return;
+        }
+        count = in.Integer("content count");
+        if (count < 0 || count > 10) in.Fail("content count", "more than 10 content lines");
+        for (int j = 1; j <= count; ++j) {
+            content[static_cast<std::size_t>(j)] = in.String("content line");
+            content[0] += content[static_cast<std::size_t>(j)] + " ";
+        }
+    }
+    static bool Tag_Is_Content(const std::string& tag) { return tag.compare(0, 2, "$N") == 0; }
+
+    std::string_view text_;
+    std::string path_;
+    const Reader_Switches& switches_;
+    Read_State& state_;
+    std::size_t budget_used_ = 0;
+};
+
+}  // namespace
+
+template <class Item>
+void Comment_Sort(Item& item, const Correction_Pairs& pairs, bool with_6_to_15) {
+    static const std::string prefix = Comment_Prefix;
+    std::size_t corr = 1, note = 1;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
+        const bool present = k <= 5 || with_6_to_15;
+        const std::string& label = present ? pairs.Labels[k] : std::string();
+        const double rate = present ? pairs.Rates[k] : 0.0;
+        if (label.compare(0, prefix.size(), prefix) == 0) {
+            item.Comment_Labels[note] = label.substr(prefix.size());
+            item.Comment_Rates[note] = rate;
+            ++note;
+        } else {
+            item.Corr_Labels[corr] = label;
+            item.Corr_Rates[corr] = rate;
+            ++corr;
+        }
+    }
+    for (; corr <= static_cast<std::size_t>(Pair_Count); ++corr) {
+        item.Corr_Labels[corr].clear();
+        item.Corr_Rates[corr] = 0;
+    }
+    for (; note <= static_cast<std::size_t>(Pair_Count); ++note) {
+        item.Comment_Labels[note].clear();
+        item.Comment_Rates[note] = 0;
+    }
+}
+
+template <class Item>
+Correction_Pairs Compose_Pairs(const Item& item) {
+    Correction_Pairs pairs;
+    std::size_t last_correction = 0, last_comment = 0;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
+        if (!item.Corr_Labels[k].empty() || item.Corr_Rates[k] != 0) last_correction = k;
+        if (!item.Comment_Labels[k].empty() || item.Comment_Rates[k] != 0) last_comment = k;
+    }
+    std::size_t place = 1;
+    for (std::size_t k = 1; k <= last_correction && place <= static_cast<std::size_t>(Pair_Count);
+         ++k, ++place) {
+        pairs.Labels[place] = item.Corr_Labels[k];
+        pairs.Rates[place] = item.Corr_Rates[k];
+    }
+    for (std::size_t k = 1; k <= last_comment && place <= static_cast<std::size_t>(Pair_Count);
+         ++k, ++place) {
+        pairs.Labels[place] = Comment_Prefix + item.Comment_Labels[k];
+        pairs.Rates[place] = item.Comment_Rates[k];
+    }
+    return pairs;
+}
+
+template void Comment_Sort<Estimate_Item>(Estimate_Item&, const Correction_Pairs&, bool);
+template void Comment_Sort<Comment_Item>(Comment_Item&, const Correction_Pairs&, bool);
+template Correction_Pairs Compose_Pairs<Estimate_Item>(const Estimate_Item&);
+template Correction_Pairs Compose_Pairs<Comment_Item>(const Comment_Item&);
+
+Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
+                               const Reader_Switches& switches) {
+    Read_State state;
+    state.head_blocks = model.Head_Blocks;
+    state.statement_head = model.Statement_Head;
+    state.work_path = model.Work_Path;
+    try {
+        Result_File_Reader reader(text, path_text, switches, state);
+        reader.Read();
+    } catch (const Read_Failure& failure) {
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
+    } catch (const std::bad_alloc&) {
+        return {false, path_text + Read_Error_Tail, Read_Error_Title,
+                "the file needs more memory than there is"};
+    }
+    model.Estimate_Tables = std::move(state.tables);
+    model.Head_Blocks = state.head_blocks;
+    model.Statement_Head = state.statement_head;
+    model.Corr15_Flag = state.corr15_flag;
+    model.Progress_Scale = state.progress_scale;
+    model.Grand_Total = 0;
+    return {};
+}
+
+Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
+                               const Reader_Switches& switches) {
+    const std::string path_text = path.string();
+    common::Read_Result file = common::Read_Cp932_File(path);
+    if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
+    return Estimate_Text_Read(file.text, path_text, model, switches);
+}
+
+}  // namespace editor

@@ -1,0 +1,78 @@
+// Reading the result file "orsen_calc.dat" into the estimate model. The reader takes the file as a
+// stream of list-input fields and finds its way by tags and counts alone: three counting passes size
+// every list, a filling pass reads the header and the records. The switches let the Excel-output
+// program's readers share this core with their own record rules.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "editor/model/estimate_model.h"
+
+namespace editor {
+
+// How the filling pass treats the record kinds that the programs read differently.
+struct Reader_Switches {
+    // Items whose code begins with "$TT" carry labour-class heads and breakdown rows (field 11).
+    bool breakdown_records = true;
+    // A breakdown item without breakdown rows takes its line count from its own lines (otherwise from
+    // its breakdown-row count, which is then 0).
+    bool breakdown_line_count_from_lines = false;
+    // Look for a content block ("$N...") after the records.
+    bool content_blocks = true;
+    // Also look for one after a row record without items.
+    bool content_after_empty_row = false;
+    // Number of content blocks looked for after a comment record.
+    int content_blocks_after_comment = 1;
+    // A comment record's line flag, pairs 6-15, fields 49, 50 and 53 go to the item last read in the
+    // same table (row and item numbers carried over) instead of to the table's comment record.
+    bool comment_fields_to_current_item = false;
+    // Price lump and expense lines, compute the breakdown amounts, replace a breakdown item's field 51,
+    // and set Corr15_Flag, as the editor does.
+    bool price_lines = true;
+    // Run the comment sort on a lump item as well (its element Items(n)).
+    bool sort_lump_labels = false;
+    // Period and issue dates of "$HEAD10" that are not dates are read as empty texts.
+    bool blank_bad_dates = true;
+};
+
+// The result of a reading. On failure `message` and `title` are the texts the user is shown, and
+// `detail` says where the file went wrong; the model is then left as it was.
+struct Read_Report {
+    bool ok = true;
+    std::string message;
+    std::string title;
+    std::string detail;
+};
+
+// Reads the result file at `path` into the model (tables, header blocks read, statement head,
+// Corr15_Flag, Progress_Scale; Grand_Total becomes 0). A path that does not end in "dat" loads the
+// header and sizes the tables only. The editor reads "POut.ini" (POut_Read) before calling this.
+Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
+                               const Reader_Switches& switches = Reader_Switches{});
+
+// The same on a text already decoded to UTF-8; `path_text` is the path the messages name and whose
+// extension decides whether records are read.
+Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
+                               const Reader_Switches& switches = Reader_Switches{});
+
+// The comment sort of one item: the 15 correction pairs in file order (pairs 6-15 only when
+// `with_6_to_15`, else empty) are split into corrections and comments. A label that begins with
+// コメント goes, without those characters and with its rate, to the next place of Comment_Labels; every
+// other pair, empty ones included, to the next place of Corr_Labels with its rate. Places 1..15 left
+// over are cleared.
+struct Correction_Pairs {
+    std::array<std::string, 16> Labels{};  // 1..15
+    std::array<double, 16> Rates{};
+};
+template <class Item>
+void Comment_Sort(Item& item, const Correction_Pairs& pairs, bool with_6_to_15);
+
+// The 15 pairs an item is written with: its corrections in place, then its comments as labels that
+// begin with コメント, then empty pairs. Reading them back and sorting gives the item's labels again.
+template <class Item>
+Correction_Pairs Compose_Pairs(const Item& item);
+
+}  // namespace editor

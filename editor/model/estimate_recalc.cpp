@@ -1,0 +1,360 @@
+#include "editor/model/estimate_recalc.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "common/numbers.h"
+#include "editor/model/editor_utils.h"
+#include "editor/model/overhead_rate.h"
+
+namespace editor {
+
+namespace {
+
+constexpr const char* Design_Work = "設計業務";
+constexpr const char* Overheads = "諸経費";
+constexpr const char* Technical_Expenses = "技術経費";
+constexpr const char* Direct_Expenses = "直接経費";
+constexpr const char* Direct_Expenses_Row = "直接経費 ";  // a row whose name begins so adds nothing
+constexpr const char* Stack_Empty = "スタックの中身がありません";
+constexpr int Max_Table = 10;
+constexpr int Lines_Per_Page = 25;
+constexpr int Statement_Lines = Lines_Per_Page - 4;
+
+double Floor(double value) {
+    return Round_Digits(value, 0, 0);
+}
+
+struct Recalc_Failure {
+    std::string reason;
+};
+
+// A 32-bit whole number with halves to the even neighbour, as the totals are kept.
+std::int32_t To_Long(double value, const char* what) {
+    const double rounded = common::Round_Half_Even(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max()))
+        throw Recalc_Failure{std::string(what) + "が2,147,483,647円を超えました"};
+    return static_cast<std::int32_t>(rounded);
+}
+
+bool Is_Unpriced_Unit(const std::string& unit) {
+    return unit == "数" || unit == "単";
+}
+
+// The statement numbering that the printed statement's pages follow.
+struct Numbering {
+    std::int32_t page = 1;
+    std::int32_t counter = 0;
+    std::int32_t base = 30;
+    std::int32_t Current() const { return counter + base; }
+    void Advance() {
+        if (++counter == Statement_Lines) {
+            base += Lines_Per_Page;
+            counter = 0;
+            ++page;
+        }
+    }
+};
+
+class Recalculation {
+  public:
+    Recalculation(Estimate_Model& model, nimboCalc& calc) : model_(model), calc_(calc) {}
+
+    void Run() {
+        const std::size_t last = model_.Estimate_Tables.size() - 1;
+        if (last > static_cast<std::size_t>(Max_Table))
+            throw Recalc_Failure{"表番号が" + std::to_string(Max_Table) + "を超えています"};
+        for (std::size_t t = 1; t <= last; ++t) Table_Pass(t, t == last);
+        for (std::size_t t = 1; t <= last; ++t) Breakdown_Pass(model_.Estimate_Tables[t]);
+        for (std::size_t t = 1; t <= last; ++t) Totals_Pass(t);
+    }
+
+    std::int32_t Page() const { return numbering_.page; }
+
+  private:
+    double Value(const std::string& text) {
+        Sum_Value sum = Evaluate_Sum(calc_, text);
+        if (!sum.ok) throw Recalc_Failure{"計算式「" + text + "」を評価できません：" + calc_.ErrorMessage()};
+        return sum.value;
+    }
+
+    static void Set_Index(Estimate_Table& table, std::int32_t o, std::int32_t row, std::int32_t item) {
+        if (o < 0) return;
+        if (static_cast<std::size_t>(o) >= table.Breakdown_Row_Index.size()) {
+            table.Breakdown_Row_Index.resize(static_cast<std::size_t>(o) + 1, 0);
+            table.Breakdown_Item_Index.resize(static_cast<std::size_t>(o) + 1, 0);
+        }
+        table.Breakdown_Row_Index[static_cast<std::size_t>(o)] = row;
+        table.Breakdown_Item_Index[static_cast<std::size_t>(o)] = item;
+    }
+    static void Clear_Index(Estimate_Table& table, std::int32_t from, std::int32_t to) {
+        for (std::int32_t o = std::max(from, 0); o <= to; ++o) Set_Index(table, o, 0, 0);
+    }
+
+    void Append(std::string& text, char sign, double value) {
+        text += sign;
+        text += common::Plain_Number_Text(value);
+    }
+
+    // Pass 1 on one table: row amounts, closing blocks, index lists, statement lines.
+    void Table_Pass(std::size_t t, bool last_table) {
+        Estimate_Table& table = model_.Estimate_Tables[t];
+        table.Total_1 = table.Total_3 = table.Total_4 = table.Total_5 = 0;
+        table.Total_Flag = 0;
+        if (table.Row_Count == 0) return;
+        if (numbering_.counter >= Statement_Lines || numbering_.page == 1) {
+            if (numbering_.page != 1) numbering_.base += Lines_Per_Page;
+            numbering_.counter = 0;
+            ++numbering_.page;
+        }
+        const bool design = table.Domain_Name == Design_Work;
+        bool heading_done = false;
+        const std::int32_t rows =
+            std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
+        for (std::int32_t r = 1; r <= rows; ++r) {
+            Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Item_Count != 0 || row.Base_Item_Count != 0)
+                Row_Pass(table, row, r, design, heading_done);
+            table.Total_1 += row.Row_Amount;
+        }
+        if (t == 1)
+            for (int k = 0; k < 3; ++k) numbering_.Advance();
+        table_line_[t] = numbering_.Current();
+        if (!last_table) {
+            numbering_.Advance();
+            numbering_.Advance();
+        }
+    }
+
+    void Row_Pass(Estimate_Table& table, Estimate_Row& row, std::int32_t r, bool design, bool& heading_done) {
+        if (!heading_done) {
+            heading_done = true;
+            if (design) scratch_.Table_Text.clear();
+            ++numbering_.counter;
+        }
+        for (auto& [o, item] : row.Items) {
+            if (o < 1 || o > row.Item_Count) continue;
+            if (item.Type_Code == "$TT999" || item.Type_Code == "$T999") {
+                Set_Index(table, o, r, o);
+                return;
+            }
+        }
+        if (row.Item_Count > 0) {
+            row.Out_Line = numbering_.Current();
+            numbering_.Advance();
+        }
+        row.Row_Amount = 0;
+        if (row.Item_Count > 0) {
+            std::int32_t previous = 0;
+            for (auto& [o, item] : row.Items) {
+                if (o < 1 || o > row.Item_Count) continue;
+                Clear_Index(table, previous + 1, o - 1);
+                previous = o;
+                if (item.Has_Breakdown == 1) {
+                    Set_Index(table, o, r, o);
+                } else if (item.Line_Count > 0) {
+                    Set_Index(table, o, r, o);
+                    Append(scratch_.Row_Text, '+', item.Value_51);
+                    row.Row_Amount += item.Value_51;
+                    item.Out_Page = numbering_.page;
+                    item.Out_Line = numbering_.Current();
+                    numbering_.Advance();
+                } else {
+                    Set_Index(table, o, 0, 0);
+                }
+            }
+            Clear_Index(table, previous + 1, row.Item_Count);
+        } else {
+            Closing_Block(row, design);
+        }
+        if (!scratch_.Row_Text.empty()) {
+            const double value = Value(scratch_.Row_Text);
+            if (row.Item_Count > 0 && !design) {
+                Append(scratch_.Table_Text, '+', value);
+            } else if (row.Item_Count > 0) {
+                if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
+                    Append(scratch_.Table_Text, row.Row_Name == Direct_Expenses ? '-' : '+', value);
+                    table.Total_4 += row.Row_Amount;
+                }
+            } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
+                Append(scratch_.Table_Text, row.Row_Name == Direct_Expenses ? '-' : '+', value);
+            }
+            numbering_.Advance();
+            Calc_State_Reset(scratch_, 0);
+        }
+    }
+
+    // A row with closing items only: rate lines, and in design work the overhead and technical-expense
+    // lines priced from the table's sum.
+    void Closing_Block(Estimate_Row& row, bool design) {
+        for (auto& [o, base] : row.Base_Items) {
+            if (o < 1 || o > row.Base_Item_Count || base.Line_Count <= 0) continue;
+            base.Out_Page = numbering_.page;
+            base.Out_Line = numbering_.Current();
+            numbering_.Advance();
+            scratch_.Previous_Name = No_Previous_Name;
+            scratch_.First_Line = 1;
+            const std::int32_t lines =
+                std::min<std::int32_t>(base.Line_Count, static_cast<std::int32_t>(base.Lines.size()) - 1);
+            for (std::int32_t j = 1; j <= lines; ++j) {
+                Estimate_Line& line = base.Lines[static_cast<std::size_t>(j)];
+                if (line.Name != scratch_.Previous_Name && scratch_.First_Line == 0) {
+                    if (design && (line.Name == Overheads || line.Name == Technical_Expenses)) {
+                        line.Unit_Price = Value(scratch_.Table_Text);
+                        if (model_.Corr15_Flag == "OFF") line.Unit_Price -= direct_expense_;
+                        if (line.Name == Overheads) {
+                            line.Amount = Floor(line.Unit_Price * line.Qty / 100);
+                            overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
+                        } else {
+                            line.Amount = Floor(overhead_base_ * line.Qty / 100);
+                            overhead_base_ = 0;
+                        }
+                        Append(scratch_.Row_Text, '+', line.Amount);
+                    }
+                    if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) row.Row_Amount += line.Amount;
+                } else {
+                    if (line.Unit == "％") line.Amount = Floor(line.Unit_Price * line.Qty / 100);
+                    if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) {
+                        Append(scratch_.Row_Text, '+', line.Amount);
+                        row.Row_Amount += line.Amount;
+                    }
+                }
+                if (!std::isfinite(line.Amount) || !std::isfinite(row.Row_Amount))
+                    throw Recalc_Failure{"金額が大きすぎます"};
+                scratch_.Previous_Name = line.Name;
+                scratch_.First_Line = 0;
+                if (design && line.Name == Direct_Expenses)
+                    direct_expense_ = To_Long(line.Unit_Price, "直接経費");
+                numbering_.Advance();
+            }
+        }
+    }
+
+    // Pass 2: the labour amounts of the breakdown rows of every item in the index lists.
+    void Breakdown_Pass(Estimate_Table& table) {
+        if (table.Row_Count == 0) return;
+        for (std::size_t k = 1; k < table.Breakdown_Row_Index.size(); ++k) {
+            const std::int32_t r = table.Breakdown_Row_Index[k];
+            const std::int32_t i = table.Breakdown_Item_Index[k];
+            if (r < 0 || static_cast<std::size_t>(r) >= table.Rows.size()) continue;
+            Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Item_Count == 0) continue;
+            Estimate_Item* item = row.Items.Find(i);
+            if (!item || item->Line_Count == 0) continue;
+            ++numbering_.page;
+            breakdown_counter_ = 0;
+            const std::int32_t rows = std::min<std::int32_t>(
+                item->Breakdown_Count, static_cast<std::int32_t>(item->Breakdown_Rows.size()) - 1);
+            for (std::int32_t b = 1; b <= rows; ++b) {
+                if (static_cast<std::size_t>(b) < item->Lines.size())
+                    item->Lines[static_cast<std::size_t>(b)].Amount = 0;
+                Breakdown_Row& breakdown = item->Breakdown_Rows[static_cast<std::size_t>(b)];
+                breakdown.Labour_Amount = 0;
+                breakdown.Drawing_Amount = 0;
+                if (row.Row_No == 0) continue;
+                if (item->Type_Code.compare(0, 3, "$TT") == 0) {
+                    for (std::size_t c = 1; c <= 10; ++c) {
+                        const double cost = breakdown.Values[c] * item->Heads.Values[c];
+                        if (item->Heads.Names[c] == Draftsman_Name)
+                            breakdown.Drawing_Amount += cost;
+                        else
+                            breakdown.Labour_Amount += cost;
+                    }
+                    breakdown.Labour_Amount = Floor(breakdown.Labour_Amount);
+                }
+                if (++breakdown_counter_ == 20) {
+                    breakdown_counter_ = 25;
+                    ++numbering_.page;
+                }
+            }
+        }
+    }
+
+    // Pass 3: each table's whole amount, with the overhead of the surveying table.
+    void Totals_Pass(std::size_t t) {
+        Estimate_Table& table = model_.Estimate_Tables[t];
+        if (table_line_[t] != 0) {
+            if (t > 1) {
+                table.Total_Flag = To_Long(table.Total_1, "表の金額");
+            } else {
+                const double header_amount = common::Val(model_.Head_Blocks[1].Amount_Text);
+                const Overhead_Result overhead = Survey_Overhead(header_amount, table.Total_1);
+                if (!overhead.ok) throw Recalc_Failure{"０で除算しました（直接費が0円です）"};
+                model_.Head_Blocks[1].Overhead_Rate = overhead.rate;
+                if (overhead.from_formula) table.Total_2 = overhead.rate;
+                table.Total_3 =
+                    overhead.from_formula ? Floor(table.Total_2 * table.Total_1 / 100) : overhead.amount;
+                table.Total_Flag = To_Long(table.Total_3 + table.Total_1, "表の金額");
+            }
+        }
+        model_.Grand_Total = To_Long(static_cast<double>(model_.Grand_Total) + table.Total_Flag, "合計金額");
+    }
+
+    Estimate_Model& model_;
+    nimboCalc& calc_;
+    Calc_Scratch scratch_;
+    Numbering numbering_;
+    std::array<std::int32_t, Max_Table + 1> table_line_{};
+    std::int32_t direct_expense_ = 0;
+    double overhead_base_ = 0;
+    std::int32_t breakdown_counter_ = 0;
+};
+
+std::string Amount_Text(double amount) {
+    return std::string(Yen_Sign) + common::Format_Comma_0(amount);
+}
+
+}  // namespace
+
+Sum_Value Evaluate_Sum(nimboCalc& calc, const std::string& text) {
+    if (text.empty()) return {true, 0};
+    const double value = calc.Calculation(text);
+    // A sum text begins with a sign, which the calculator takes as an operator without a left
+    // operand: that message is expected and the value is right. Any other message means the text
+    // could not be evaluated.
+    const std::string& message = calc.ErrorMessage();
+    return {message.empty() || message == Stack_Empty, value};
+}
+
+Recalc_Report Estimate_Recalc(Estimate_Model& model, nimboCalc& calc, std::int16_t round_mode,
+                              const std::string& work_path) {
+    model.Work_Path = work_path;
+    model.Grand_Total = 0;
+    model.Totals_Valid = false;
+    Recalc_Report report;
+    if (model.Estimate_Tables.empty()) model.Estimate_Tables.resize(1);
+    try {
+        Recalculation recalculation(model, calc);
+        recalculation.Run();
+        report.Statement_Page = recalculation.Page();
+        report.Grid_Line = static_cast<std::int32_t>(model.Estimate_Tables.size()) - 1;
+        report.txtGKin = Amount_Text(model.Grand_Total);
+        if (round_mode != 0) {
+            const std::string digits = std::to_string(model.Grand_Total);
+            const int keep = round_mode + 1;
+            const std::string tail =
+                keep <= 0 ? std::string()
+                          : digits.substr(digits.size() - std::min<std::size_t>(
+                                                              digits.size(), static_cast<std::size_t>(keep)));
+            model.Statement_Head.Adjust_Amount = To_Long(common::Val(tail), "調整額");
+        }
+        model.Adjustment = model.Statement_Head.Adjust_Amount;
+        report.txtMkin = Amount_Text(model.Adjustment);
+        model.Net_Total = To_Long(static_cast<double>(model.Grand_Total) - model.Adjustment, "改計");
+        report.txtAKin = Amount_Text(model.Net_Total);
+        const double tax = model.Net_Total * 0.05;
+        report.txtGZei = Amount_Text(tax);
+        report.txtGKei = Amount_Text(tax + model.Net_Total);
+        model.Totals_Valid = true;
+    } catch (const Recalc_Failure& failure) {
+        report = Recalc_Report{};
+        report.ok = false;
+        report.message = "再計算できませんでした：" + failure.reason;
+    }
+    return report;
+}
+
+}  // namespace editor

@@ -1,0 +1,106 @@
+// "POut.ini" and "orsensettei.ini": reading, the written form, short and missing files.
+#include "editor/model/editor_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/file_io.h"
+
+namespace {
+
+using namespace editor;
+
+std::string Nine_Commas() {
+    return ",,,,,,,,,\r\n";
+}
+
+TEST(EditorSettings, WrittenFormOfPOut) {
+    Output_Settings settings;
+    settings.Opt_Cover_Type = 2;
+    settings.Opt_Separate_Sheet = "N";
+    settings.Opt_Print_Adjust = 1;
+    settings.Opt_Print_Tax = 1;
+    std::string expected = "0,0,0,,,,,,,\r\n0,,,,,,,,,\r\n2,\"N\",1,1,,,,,,\r\n0,,,,,,,,,\r\n";
+    for (int n = 5; n <= 10; ++n) expected += Nine_Commas();
+    EXPECT_EQ(POut_Text(settings), expected);
+}
+
+TEST(EditorSettings, POutReadsBackWhatWasWritten) {
+    Output_Settings settings;
+    settings.Opt_Blank_Line = 1;
+    settings.Opt_Subtotal_Pos = 2;
+    settings.Opt_File_Menu = 1;
+    settings.Opt_Cover_Type = 4;
+    settings.Opt_Separate_Sheet = "F";
+    settings.Opt_Round_Mode = -1;
+    Output_Settings back;
+    back.Display_Name = "表示名";
+    EXPECT_TRUE(POut_Text_Read(POut_Text(settings), back).ok);
+    settings.Display_Name = "表示名";
+    EXPECT_EQ(back, settings);
+}
+
+TEST(EditorSettings, POutEdgeCases) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool whole;
+        std::int16_t round_mode;
+        const char* separate;
+        std::int16_t cover;
+    };
+    const std::string first_four = "1,0,0,9,9,9,9,9,9,9\r\n1,,,,,,,,,\r\n3,,1,0,,,,,,\r\n";
+    const Case cases[] = {
+        {"four lines are enough", first_four + "3,,,,,,,,,\r\n", true, 3, "", 3},
+        {"empty round mode", first_four + ",,,,,,,,,\r\n", true, 0, "", 3},
+        {"round mode as text", first_four + "\"5\",,,,,,,,,\r\n", true, 5, "", 3},
+        {"missing file", "", false, 0, "", 0},
+        {"short file", "1,0,0\r\n", false, 0, "", 0},
+        {"a short line takes values from the next", "1,0,0,,,,,,\r\n1,,,,,,,,,\r\n2,\"F\",,,,,,,,\r\n", false,
+         0, "", 0},
+    };
+    for (const Case& c : cases) {
+        Output_Settings settings;
+        settings.Opt_Cover_Type = 7;  // a missing value gives the default, not what was there
+        Settings_Report report = POut_Text_Read(c.text, settings);
+        EXPECT_EQ(report.ok, c.whole) << c.what;
+        EXPECT_EQ(settings.Opt_Round_Mode, c.round_mode) << c.what;
+        EXPECT_EQ(settings.Opt_Separate_Sheet, c.separate) << c.what;
+        EXPECT_EQ(settings.Opt_Cover_Type, c.cover) << c.what;
+    }
+}
+
+TEST(EditorSettings, FilesInTheProgramFolder) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_settings_test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "data");
+    Output_Settings settings;
+    EXPECT_FALSE(POut_Read(folder, settings).ok);  // missing: defaults
+    EXPECT_EQ(settings.Opt_Cover_Type, 0);
+    settings.Opt_Cover_Type = 1;
+    settings.Opt_Separate_Sheet = "N";
+    ASSERT_TRUE(POut_Write(folder, settings).ok);
+    Output_Settings back;
+    EXPECT_TRUE(POut_Read(folder, back).ok);
+    EXPECT_EQ(back.Opt_Cover_Type, 1);
+    EXPECT_EQ(back.Opt_Separate_Sheet, "N");
+
+    ASSERT_TRUE(common::Write_Cp932_File(folder / "data" / "orsensettei.ini", "1\r\nValkaro,2024\r\n").ok);
+    EXPECT_TRUE(Settei_Read(folder, back).ok);
+    EXPECT_EQ(back.Settei_Value, 1);
+    EXPECT_EQ(back.Display_Name, "Valkaro");  // unquoted text ends at the comma
+
+    EXPECT_TRUE(File_Exists((folder / "POut.ini").string()));
+    EXPECT_TRUE(File_Exists((folder / "pout.INI").string()));
+    EXPECT_TRUE(File_Exists((folder / "*.ini").string()));
+    EXPECT_TRUE(File_Exists((folder / "P?ut.ini").string()));
+    EXPECT_FALSE(File_Exists((folder / "*.xls").string()));
+    EXPECT_FALSE(File_Exists((folder / "data").string()));  // a folder is no file
+    EXPECT_FALSE(File_Exists((folder / "missing" / "x.ini").string()));
+    EXPECT_FALSE(File_Exists(""));
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

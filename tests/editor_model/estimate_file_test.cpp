@@ -1,0 +1,379 @@
+// The result-file reader and writer: hand-written files of the estimating program and of the editor,
+// read -> write -> read round trips, the editor's written form, and damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/numbers.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
+
+namespace {
+
+using namespace editor;
+
+const std::filesystem::path Fixtures = std::filesystem::path(VALKARO_FIXTURES_DIR) / "editor_model";
+
+Estimate_Model Read_Fixture(const char* name) {
+    Estimate_Model model;
+    Read_Report report = Estimate_File_Read(Fixtures / name, model);
+    EXPECT_TRUE(report.ok) << name << ": " << report.detail;
+    return model;
+}
+
+int Line_Count(const std::string& text) {
+    int lines = 0;
+    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", p + 2)) ++lines;
+    return lines;
+}
+
+TEST(EstimateFileRead, HeaderOfTheEstimatingProgram) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    EXPECT_EQ(model.Head_Blocks[1].Title, "測量テスト業務");
+    EXPECT_EQ(common::Val(model.Head_Blocks[1].Amount_Text), 0);
+    EXPECT_EQ(model.Head_Blocks[1].Labour_Subtotal_Flag, 1);
+    EXPECT_EQ(model.Head_Blocks[1].Ref_Text_Flag, 1);
+    EXPECT_EQ(model.Head_Blocks[2].Title, "設計テスト業務");
+    EXPECT_EQ(model.Head_Blocks[10], Header_Domain_Block{});
+    EXPECT_EQ(model.Statement_Head.Job_Name_10, "測量テスト業務");
+    EXPECT_EQ(model.Statement_Head.Location, "東京都千代田区");
+    EXPECT_EQ(model.Statement_Head.Period_From, "2024/04/01");
+    EXPECT_EQ(model.Statement_Head.Period_To, "");  // 0: no date was entered
+    EXPECT_EQ(model.Statement_Head.Submit_To, "発注者①");
+    EXPECT_EQ(model.Statement_Head.Issue_Date, "2024/03/15");
+    EXPECT_EQ(model.Statement_Head.Adjust_Amount, 0);
+    EXPECT_EQ(model.Progress_Scale, 2 * 5);
+}
+
+TEST(EstimateFileRead, TablesRowsAndItemsOfTheEstimatingProgram) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    ASSERT_EQ(model.Estimate_Tables.size(), 4u);  // highest table 3; table 2 has no records
+    EXPECT_EQ(model.Estimate_Tables[2].Row_Count, 0);
+    EXPECT_EQ(model.Estimate_Tables[2].Rows.size(), 1u);
+    const Estimate_Table& survey = model.Estimate_Tables[1];
+    EXPECT_EQ(survey.Domain_Code, "$K001");
+    EXPECT_EQ(survey.Domain_Name, "測量業務");
+    ASSERT_EQ(survey.Row_Count, 3);
+    EXPECT_EQ(survey.Breakdown_Row_Index.size(), 4u);  // the largest item count among the rows is 3
+
+    const Estimate_Row& row1 = survey.Rows[1];
+    EXPECT_EQ(row1.Row_Code, "$M001");
+    EXPECT_EQ(row1.Row_Name, "基準点測量");
+    EXPECT_EQ(row1.Item_Count, 2);
+    const Estimate_Item& item1 = row1.Items[1];
+    EXPECT_EQ(item1.Type_Code, "$T001");
+    ASSERT_EQ(item1.Line_Count, 2);
+    EXPECT_EQ(item1.Lines[1].Name, "測量作業");
+    EXPECT_EQ(item1.Lines[1].Spec.rfind("４級基準点", 0), 0u);
+    EXPECT_EQ(item1.Lines[1].Qty, 2);
+    EXPECT_EQ(item1.Lines[1].Amount, 100000);
+    EXPECT_EQ(item1.Value_51, 120000);
+    // Content block: count, lines, and element 0 joined with a blank after each line.
+    EXPECT_EQ(item1.Content_Count, 2);
+    EXPECT_EQ(item1.Content[1], "条件Ａ");
+    EXPECT_EQ(item1.Content[0], "条件Ａ 条件Ｂ ");
+    // Comment sort: the コメント label moves out with its rate; the others close up with theirs.
+    EXPECT_EQ(item1.Corr_Labels[1], "地形補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates[1], 1.1);
+    EXPECT_EQ(item1.Corr_Labels[2], "市街地補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates[2], 1.05);
+    EXPECT_EQ(item1.Corr_Labels[12], "作業量補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates[12], 0.9);
+    EXPECT_EQ(item1.Corr_Labels[15], "");
+    EXPECT_EQ(item1.Comment_Labels[1], "山間地");
+    EXPECT_DOUBLE_EQ(item1.Comment_Rates[1], 0.2);
+}
+
+TEST(EstimateFileRead, BreakdownItemWithDraftsmanColumn) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    const Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
+    EXPECT_EQ(item.Type_Code, "$TT002");
+    EXPECT_EQ(item.Head_Count, 3);
+    EXPECT_EQ(item.Heads.Names[3], "製図工");
+    EXPECT_EQ(item.Heads.Values[3], 30000);
+    ASSERT_EQ(item.Breakdown_Count, 2);
+    EXPECT_EQ(item.Line_Count, 2);
+    EXPECT_EQ(item.Lines[1].Name, "直接人件費");
+    // No 15th correction: the draftsman's cost counts as labour as well.
+    EXPECT_EQ(item.Breakdown_Rows[1].Labour_Amount, 60000 + 100000 + 15000);
+    EXPECT_EQ(item.Breakdown_Rows[1].Drawing_Amount, 15000);
+    EXPECT_EQ(item.Breakdown_Rows[2].Labour_Amount, 50000 + 60000);
+    EXPECT_EQ(item.Labour_Amount, 285000);
+    EXPECT_EQ(item.Drawing_Amount, 75000);
+    ASSERT_EQ(item.TT_Line_Count, 1);
+    EXPECT_EQ(item.TT_Lines[1].Amount, 301);  // 100.4 x 3 down to the yen
+    EXPECT_EQ(item.Lines_Amount, 301);
+    EXPECT_EQ(item.Direct_Amount, 285301);
+    EXPECT_EQ(item.Unit_Amount, 285301);
+    EXPECT_EQ(item.Value_51, 570602);
+    EXPECT_EQ(item.Content_Count, 0);
+    EXPECT_EQ(model.Corr15_Flag, "OFF");
+}
+
+TEST(EstimateFileRead, LumpItemIsStoredInThreePlaces) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    const Estimate_Row& row = model.Estimate_Tables[1].Rows[2];
+    EXPECT_EQ(row.Item_Count, 0);
+    EXPECT_EQ(row.Base_Item_Count, 2);
+    EXPECT_EQ(row.Items[0].Type_Code, "$T000");
+    const Estimate_Item& lines = row.Base_Items[2];
+    ASSERT_EQ(lines.Line_Count, 2);
+    EXPECT_EQ(lines.Lines[1].Unit_Price, 15000);  // priced down to the yen
+    EXPECT_EQ(lines.Lines[1].Amount, 15000);
+    EXPECT_EQ(lines.Lines[2].Unit_Price, 1234);  // ％ line: 1,234.9 at 50 % gives 1,234 and 617
+    EXPECT_EQ(lines.Lines[2].Amount, 617);
+    EXPECT_EQ(row.Base_Items[0].Sheet_Title, "諸経費等");
+    EXPECT_EQ(row.Base_Items[0].Value_51, 15617);
+    // Labels of a lump item stay where they are, コメント ones too.
+    EXPECT_EQ(row.Items[0].Corr_Labels[7], "コメント据置");
+}
+
+TEST(EstimateFileRead, EntryWithoutLinesReadsFields13To53) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    const Estimate_Item& item = model.Estimate_Tables[1].Rows[3].Items[3];
+    EXPECT_EQ(item.Line_Count, 0);
+    EXPECT_EQ(item.Label_13, "打合せ協議");
+    EXPECT_EQ(item.Base_Unit, "式");
+    // The record after it (table 3) is read in full.
+    const Estimate_Item& next = model.Estimate_Tables[3].Rows[1].Items[1];
+    EXPECT_EQ(next.Lines[1].Name, "機械ボーリング");
+    EXPECT_EQ(next.Lines[1].Remark, "備考～");
+    EXPECT_EQ(next.Lines[1].Qty, 10.5);
+}
+
+TEST(EstimateFileRead, EditorFormsOwnRowCommentAndTableRecord) {
+    Estimate_Model model = Read_Fixture("editor_forms.dat");
+    EXPECT_EQ(model.Statement_Head.Adjust_Amount, 1234);
+    const Estimate_Table& survey = model.Estimate_Tables[1];
+    ASSERT_EQ(survey.Row_Count, 1);
+    const Estimate_Item& own = survey.Rows[1].Items[2];
+    EXPECT_EQ(own.Type_Code, "$T002");
+    EXPECT_EQ(own.Has_Breakdown, 1);
+    EXPECT_EQ(own.Lines[1].Amount, 500);
+    EXPECT_EQ(survey.Comment.Type_Code, "$C01");
+    EXPECT_EQ(survey.Comment.Value_5, 5);
+    ASSERT_EQ(survey.Comment.Line_Count, 1);
+    EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_1[1], "セル1");
+    EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_4[14], "セル21");
+    EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_5[2], "セル23");
+    EXPECT_EQ(survey.Comment.Corr_Labels[15], "製図補正");
+    EXPECT_EQ(survey.Comment.Ref_Text, "参考");
+    EXPECT_EQ(model.Corr15_Flag, "ON");  // the comment record carries a 15th label
+
+    const Estimate_Table& design = model.Estimate_Tables[2];
+    EXPECT_EQ(design.Row_Count, 0);
+    EXPECT_EQ(design.Table_Item.Type_Code, "$M000");
+    EXPECT_EQ(design.Table_Item.Lines[0].Name, "設計一式");
+    EXPECT_EQ(design.Table_Item.Value_51, 300000);
+}
+
+// The model as the file carries it: computed and display fields are set afresh by each reading.
+void Expect_Same_Statement(const Estimate_Model& a, const Estimate_Model& b) {
+    ASSERT_EQ(a.Estimate_Tables.size(), b.Estimate_Tables.size());
+    for (std::size_t t = 1; t < a.Estimate_Tables.size(); ++t)
+        EXPECT_TRUE(a.Estimate_Tables[t] == b.Estimate_Tables[t]) << "table " << t;
+    for (std::size_t i = 1; i <= 9; ++i) EXPECT_EQ(a.Head_Blocks[i], b.Head_Blocks[i]) << "block " << i;
+    EXPECT_EQ(a.Statement_Head, b.Statement_Head);
+    EXPECT_EQ(a.Corr15_Flag, b.Corr15_Flag);
+}
+
+TEST(EstimateFileWrite, ReadWriteReadGivesTheSameModel) {
+    for (const char* name : {"calc_program.dat", "editor_forms.dat"}) {
+        Estimate_Model first = Read_Fixture(name);
+        const std::string text = Estimate_File_Text(first);
+        Estimate_Model second;
+        Read_Report report = Estimate_Text_Read(text, "round.dat", second);
+        ASSERT_TRUE(report.ok) << name << ": " << report.detail;
+        Expect_Same_Statement(first, second);
+        // Written again, the file is the same text.
+        EXPECT_EQ(Estimate_File_Text(second), text) << name;
+    }
+}
+
+TEST(EstimateFileWrite, EditorFormOfOneLineAndTheHeader) {
+    Estimate_Model editor_file = Read_Fixture("editor_forms.dat");
+    const std::string written = Estimate_File_Text(editor_file);
+    EXPECT_EQ(written.rfind("\"$HEAD1\"\r\n\"測量\"\r\n\"0\"\r\n0\r\n0\r\n\"0\"\r\n", 0), 0u);
+    EXPECT_NE(written.find("\r\n\"作業\",\"\",1,\"式\",1000,1000,\"\",\"0\",\"0\"\r\n"), std::string::npos);
+    EXPECT_NE(written.find("\r\n\"提出先\"\r\n\"\"\r\n\"0\"\r\n\"0\"\r\n1234\r\n"), std::string::npos);
+
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    const std::string text = Estimate_File_Text(model);
+    EXPECT_NE(text.find(",10.5,\"ｍ\",12000,126000,\"備考～\",\"0\",\"0\"\r\n"), std::string::npos);
+    // Heads and breakdown rows go unquoted, numbers plain.
+    EXPECT_NE(text.find("\r\n技師長,技師Ａ,製図工\r\n3\r\n60000,50000,30000\r\n2\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n直接人件費,計画準備,1,2,0.5,0,0,0,0,0,0,0\r\n"), std::string::npos);
+    // The comment label goes back as a pair of its own, after the corrections.
+    EXPECT_NE(text.find("\"コメント山間地\"\r\n0.2\r\n"), std::string::npos);
+    // The content blocks of an ordinary item and of a breakdown item are written back.
+    EXPECT_NE(text.find("\"$NAIYOU\"\r\n2\r\n\"条件Ａ\"\r\n\"条件Ｂ\"\r\n"), std::string::npos);
+}
+
+TEST(EstimateFileWrite, ModelWithoutTablesIsTheHeaderAlone) {
+    Estimate_Model model;
+    const std::string text = Estimate_File_Text(model);
+    EXPECT_EQ(Line_Count(text), 110);
+    EXPECT_EQ(text.substr(text.size() - 13), "\"0\"\r\n\"0\"\r\n0\r\n");
+}
+
+TEST(EstimateFileWrite, WritingSetsWhatTheFileWillReadBackAs) {
+    Estimate_Model model;
+    model.Estimate_Tables.resize(2);
+    Estimate_Table& table = model.Estimate_Tables[1];
+    table.Domain_Code = "$K001";
+    table.Domain_No = 1;
+    table.Row_Count = 1;
+    table.Rows.resize(2);
+    Estimate_Row& row = table.Rows[1];
+    row.Row_Code = "$M001";
+    row.Row_No = 1;
+    row.Item_Count = 1;
+    row.Items.Reset(1);
+    Estimate_Item& item = row.Items[1];
+    item.Type_Code = "$TT001";
+    item.Block_Mode = 1;
+    item.Line_Flag = 1;
+    item.Head_Count = 0;
+    item.Base_Qty = 1;
+    item.Corr_Labels[1] = "コメント入力";
+    item.Corr_Rates[1] = 1.5;
+    item.Corr_Labels[2] = "補正";
+    item.Corr_Rates[2] = 0.8;
+    const std::string text = Estimate_File_Text(model);
+    EXPECT_EQ(item.Head_Count, 1);
+    EXPECT_EQ(item.Comment_Labels[1], "入力");
+    EXPECT_EQ(item.Comment_Rates[1], 1.5);
+    EXPECT_EQ(item.Corr_Labels[1], "補正");
+    EXPECT_EQ(item.Corr_Rates[1], 0.8);
+    Estimate_Model back;
+    ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
+    EXPECT_TRUE(back.Estimate_Tables[1].Rows[1].Items[1] == item);
+}
+
+TEST(EstimateFileWrite, TextsThatCarrySeparatorsReadBackAsWritten) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
+    item.Heads.Names[1] = "技師,長";
+    item.Breakdown_Rows[1].Name = "計画\"準備\"";
+    model.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark = "引用\"符\",あり";
+    const std::string text = Estimate_File_Text(model);
+    Estimate_Model back;
+    ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
+    const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
+    EXPECT_EQ(read.Heads.Names[1], "技師、長");
+    EXPECT_EQ(read.Heads.Names[3], "製図工");
+    EXPECT_EQ(read.Breakdown_Rows[1].Values[3], 0.5);
+    EXPECT_EQ(back.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark, "引用＂符＂,あり");
+}
+
+TEST(EstimateFileWrite, FileIsWrittenAndReadBack) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_model_write_test";
+    std::filesystem::create_directories(folder);
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    ASSERT_TRUE(Estimate_File_Write(folder / "orsen_calc.dat", model).ok);
+    Estimate_Model back;
+    ASSERT_TRUE(Estimate_File_Read(folder / "orsen_calc.dat", back).ok);
+    Expect_Same_Statement(model, back);
+    // A folder that does not exist is reported, not taken for success.
+    EXPECT_FALSE(Estimate_File_Write(folder / "missing" / "orsen_calc.dat", model).ok);
+    std::filesystem::remove_all(folder);
+}
+
+struct Bad_File {
+    const char* what;
+    std::string text;
+};
+
+std::string Header_Text() {
+    std::string text;
+    for (int n = 1; n <= 9; ++n)
+        text += "$HEAD" + std::to_string(n) + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+    text += "$HEAD10\r\n\r\n\r\n\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n";
+    return text;
+}
+
+TEST(EstimateFileRead, DamagedFilesAreReportedAndLeaveTheModelAlone) {
+    const std::string item_head = "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n行\r\n";
+    const Bad_File cases[] = {
+        {"header cut short", "$HEAD1\r\n題\r\n0\r\n"},
+        {"record cut short", Header_Text() + item_head + "$T001\r\n1\r\n1\r\n0\r\n2\r\n"},
+        {"table number beyond 16 bits", Header_Text() + "$K001\r\n70000\r\n"},
+        {"negative table number", Header_Text() + "$K001\r\n-1\r\n名\r\n$M001\r\n1\r\n"},
+        {"eleven content lines", Header_Text() + item_head +
+                                     "$T001\r\n1\r\n0\r\n0\r\n0\r\nA\r\nB\r\n1\r\n1\r\nU\r\n" +
+                                     std::string(5 * 2, '\n') + "1\r\n0\r\n0\r\n0\r\n$NAIYOU\r\n11\r\n"},
+        {"breakdown with base quantity 0",
+         Header_Text() + item_head +
+             "$TT001\r\n1\r\n0\r\n0\r\n1\r\n技師\r\n1\r\n100\r\n0\r\n0\r\nA\r\nB\r\n0\r\n1\r\nU\r\n" +
+             std::string(5 * 2, '\n') + "1\r\n0\r\n0\r\n0\r\n"},
+        {"eleven heads", Header_Text() + item_head + "$TT001\r\n1\r\n0\r\n0\r\n11\r\n"},
+        {"a line count beyond the file",
+         Header_Text() + item_head + "$T001\r\n1\r\n1\r\n0\r\n2000000000\r\n"},
+        {"lump item above the row number",
+         Header_Text() + "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n行\r\n$T000\r\n5\r\n"},
+        {"a row count that calls for too much memory",
+         Header_Text() + "$K001\r\n1\r\n$M001\r\n32000\r\n$K002\r\n2\r\n$M001\r\n32000\r\n$K003\r\n3\r\n$"
+                         "M001\r\n32000\r\n"
+                         "$K004\r\n4\r\n$M001\r\n32000\r\n$K005\r\n5\r\n$M001\r\n32000\r\n$K006\r\n6\r\n$"
+                         "M001\r\n32000\r\n"},
+        {"adjustment that is no number",
+         [] {
+             std::string text = Header_Text();
+             text.replace(text.rfind("0\r\n"), 1, "abc");
+             return text;
+         }()},
+    };
+    for (const Bad_File& bad : cases) {
+        Estimate_Model model = Read_Fixture("editor_forms.dat");
+        const Estimate_Model before = model;
+        Read_Report report = Estimate_Text_Read(bad.text, "C:/w/data/orsen_calc.dat", model);
+        EXPECT_FALSE(report.ok) << bad.what;
+        EXPECT_EQ(report.message, "C:/w/data/orsen_calc.datにエラーがありました。終了します。") << bad.what;
+        EXPECT_EQ(report.title, "入力データチェック") << bad.what;
+        Expect_Same_Statement(before, model);
+    }
+}
+
+TEST(EstimateFileRead, PathsAndEmptyFiles) {
+    // Header only: no tables, header loaded.
+    Estimate_Model model;
+    model.Grand_Total = 99;
+    ASSERT_TRUE(Estimate_Text_Read(Header_Text(), "a.dat", model).ok);
+    EXPECT_EQ(model.Estimate_Tables.size(), 1u);
+    EXPECT_EQ(model.Grand_Total, 0);
+    // A path that does not end in "dat" loads the header and sizes the tables only; "DAT" reads all.
+    std::string text;
+    ASSERT_TRUE(common::Read_Cp932_File(Fixtures / "calc_program.dat").ok);
+    text = common::Read_Cp932_File(Fixtures / "calc_program.dat").text;
+    Estimate_Model tmp;
+    ASSERT_TRUE(Estimate_Text_Read(text, "orsen_calc.tmp", tmp).ok);
+    EXPECT_EQ(tmp.Estimate_Tables.size(), 4u);
+    EXPECT_EQ(tmp.Estimate_Tables[1].Row_Count, 3);
+    EXPECT_EQ(tmp.Estimate_Tables[1].Rows[1].Row_Name, "");
+    EXPECT_EQ(tmp.Head_Blocks[1].Title, "測量テスト業務");
+    Estimate_Model upper;
+    ASSERT_TRUE(Estimate_Text_Read(text, "ORSEN_CALC.DAT", upper).ok);
+    EXPECT_EQ(upper.Estimate_Tables[1].Rows[1].Row_Name, "基準点測量");
+    // A missing file.
+    Estimate_Model missing;
+    EXPECT_FALSE(Estimate_File_Read(Fixtures / "no_such.dat", missing).ok);
+}
+
+TEST(EstimateFileRead, OlderEditorFilesEndAZeroLineEntryAtItsCount) {
+    const std::string text =
+        Header_Text() +
+        "\"$K001\",1,\"測量業務\"\r\n\"$M001\"\r\n1\r\n\"行\"\r\n\"$T001\"\r\n1\r\n1\r\n\"0\"\r\n0\r\n"
+        "\"$K001\"\r\n1\r\n\"測量業務\"\r\n\"$M002\"\r\n2\r\n\"行2\"\r\n\"$T002\"\r\n2\r\n0\r\n\"0\"\r\n1\r\n"
+        "\"名\",\"\",1,\"式\",10,10,\"\",\"0\",\"0\"\r\n\"\"\r\n\"\"\r\n1\r\n1\r\n\"式\"\r\n" +
+        std::string(5 * 2, '\n') + "1\r\n10\r\n\"0\"\r\n\"\"\r\n";
+    Estimate_Model model;
+    Read_Report report = Estimate_Text_Read(text, "a.dat", model);
+    ASSERT_TRUE(report.ok) << report.detail;
+    EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Items[1].Line_Count, 0);
+    EXPECT_EQ(model.Estimate_Tables[1].Rows[2].Items[2].Value_51, 10);
+}
+
+}  // namespace
