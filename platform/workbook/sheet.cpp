@@ -1,4 +1,5 @@
 // Cells, formats, comments, merges and search of one sheet.
+#include <algorithm>
 #include <cmath>
 
 #include "common/dates.h"
@@ -109,7 +110,10 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
         if (auto* error = std::get_if<Parse_Error>(&parsed))
             return Status::Fail(Parse_Error_Message(*error, input));
         Cell* cell = Cell_For_Write(row, col);
-        cell->formula = Rewrite_Formula(input, [](const Reference& ref) { return Ref_Rewrite{false, ref}; });
+        // Function names are kept in capitals; a text without small letters needs no rewrite.
+        bool lower = std::any_of(input.begin(), input.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+        cell->formula = lower ? Rewrite_Formula(input, [](const Reference& ref) { return Ref_Rewrite{false, ref}; })
+                              : std::string(input);
         cell->parsed = std::make_shared<const Formula>(std::get<Formula>(std::move(parsed)));
         cell->parse_failed = false;
         cell->value = Value{};
