@@ -1,0 +1,322 @@
+#include "estimator/tables/forms/data_buka_dositu.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+#include "common/numbers.h"
+
+namespace valkaro::tables {
+namespace {
+
+const Editor_Setup Dositu_Setup{&Dositu_Catalogue, "地質調査歩掛数量入力", "地質歩掛け更新"};
+
+bool Any_Text(std::initializer_list<const QLineEdit*> boxes) {
+    for (const QLineEdit* b : boxes)
+        if (!b->text().isEmpty()) return true;
+    return false;
+}
+
+}  // namespace
+
+void Fill_Unit_List(QComboBox* box) {
+    box->clear();
+    for (std::size_t i = 0; i < Unit_List.size(); ++i)
+        box->addItem(QString::fromUtf8(Unit_List[i].data(), static_cast<int>(Unit_List[i].size())),
+                     static_cast<int>(i));
+    box->setCurrentIndex(-1);
+}
+
+void Show_Unit(QComboBox* box, const std::string& field) {
+    while (box->count() > static_cast<int>(Unit_List.size())) box->removeItem(box->count() - 1);
+    int position = common::CInt(common::Val(field));
+    if (position < 0) {
+        box->setCurrentIndex(-1);
+    } else if (position < static_cast<int>(Unit_List.size())) {
+        box->setCurrentIndex(position);
+    } else {
+        box->addItem(QString::number(position), position);
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+std::string Unit_Field(const QComboBox* box) {
+    if (box->currentIndex() < 0) return "-1";
+    return std::to_string(box->currentData().toInt());
+}
+
+Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
+    : Labour_Table_Editor(g, Dositu_Setup, parent) {
+    QGridLayout* grid = Body();
+    auto label = [this](int i, const char* text) {
+        Label1[static_cast<std::size_t>(i)] = new QLabel(QString::fromUtf8(text), this);
+        return Label1[static_cast<std::size_t>(i)];
+    };
+    grid->addWidget(label(15, "５）基準値"), 0, 0);
+    grid->addWidget(label(6, "６）雑　品"), 0, 1, 1, 2);
+    grid->addWidget(label(10, "７）１日当たりの作業量"), 0, 4, 1, 2);
+    grid->addWidget(label(9, "８）材料費"), 0, 6, 1, 2);
+    Text3 = New_Box("Text3");
+    for (int i = 0; i < 3; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    grid->addWidget(Text3, 1, 0);
+    grid->addWidget(label(7, "材料費計の"), 1, 1);
+    grid->addWidget(Text7[0], 1, 2);
+    grid->addWidget(label(8, "％"), 1, 3);
+    grid->addWidget(Text7[1], 1, 4);
+    grid->addWidget(label(11, "人件費計の"), 1, 6);
+    grid->addWidget(Text7[2], 1, 7);
+    grid->addWidget(label(12, "％"), 1, 8);
+    grid->addWidget(
+        label(5,
+              "９）  作  業  区  分    　  　　    　主任技術　技師長 主任技師　技師(A)　技師(B)　"
+              "技師(C)　技術員　製図工"),
+        2, 0, 1, 9);
+    for (int i = 0; i < 54; ++i) {
+        Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i % 9 == 0 ? 150 : 60);
+        grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
+    }
+    grid->addWidget(
+        label(2,
+              "１０）　作　業　区　分　  　　　　　　　調査技師　主任調査員　　調査員　　普通作業員  製図工"),
+        9, 0, 1, 9);
+    for (int i = 0; i < 6; ++i) {
+        Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
+        grid->addWidget(Text1[static_cast<std::size_t>(i)], 10, i);
+    }
+    grid->addWidget(
+        label(3,
+              "１１）  コード　　　消耗品・材料費・動力費名称 　 　　　　　　規　　格　　　　　　　　　　　　"
+              "単位　　　数量  　  損率"),
+        11, 0, 1, 9);
+    for (int r = 0; r < 12; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text4[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo3[ur] = new QComboBox(this);
+        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
+        Fill_Unit_List(Combo3[ur]);
+        Text9[ur] = New_Box(QString("Text9_%1").arg(r));
+        grid->addWidget(Text2[ur], 12 + r, 0);
+        grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
+        grid->addWidget(Text4[ur * 3 + 1], 12 + r, 3, 1, 2);
+        grid->addWidget(Combo3[ur], 12 + r, 5);
+        grid->addWidget(Text4[ur * 3 + 2], 12 + r, 6);
+        grid->addWidget(Text9[ur], 12 + r, 7);
+    }
+    grid->addWidget(
+        label(
+            4,
+            "１２）　コード　　　　機械器具損料　　　　　　　　  　　　　　　規　　格　　　　　　　　　　　　"
+            "単位　　　数量"),
+        24, 0, 1, 9);
+    for (int r = 0; r < 4; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text5[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo4[ur] = new QComboBox(this);
+        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
+        Fill_Unit_List(Combo4[ur]);
+        grid->addWidget(Text8[ur], 25 + r, 0);
+        grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
+        grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);
+        grid->addWidget(Combo4[ur], 25 + r, 5);
+        grid->addWidget(Text5[ur * 3 + 2], 25 + r, 6);
+    }
+    grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
+    grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);
+    Text10 = new QLineEdit(this);
+    Text10->setObjectName("Text10");
+    Text11 = new QLineEdit(this);
+    Text11->setObjectName("Text11");
+    grid->addWidget(Text10, 30, 0, 1, 2);
+    grid->addWidget(Text11, 30, 2, 1, 3);
+
+    // Enter chains.
+    On_Enter(Text3, [this] { Focus(Text7[0]); });
+    On_Enter(Text7[0], [this] { Focus(Text7[1]); });
+    On_Enter(Text7[1], [this] { Focus(Text7[2]); });
+    On_Enter(Text7[2], [this] { Focus(Text6[0]); });
+    for (int i = 0; i < 54; ++i)
+        On_Enter(Text6[static_cast<std::size_t>(i)], [this, i] {
+            if (i < T_cnt) Focus(Text6[static_cast<std::size_t>(i + 1)]);
+        });
+    for (int i = 0; i < 5; ++i)
+        On_Enter(Text1[static_cast<std::size_t>(i)],
+                 [this, i] { Focus(Text1[static_cast<std::size_t>(i + 1)]); });
+    On_Enter(Text1[5], [] {});
+    for (std::size_t r = 0; r < 12; ++r) {
+        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
+        On_Enter(Text4[3 * r], [this, r] { Focus(Text4[3 * r + 1]); });
+        On_Enter(Text4[3 * r + 1], [this, r] { Focus(Text4[3 * r + 2]); });
+        On_Enter(Text4[3 * r + 2], [this, r] { Focus(Text9[r]); });
+        On_Enter(Text9[r], [this, r] {
+            if (r < 11) Focus(Text2[r + 1]);
+        });
+    }
+    for (std::size_t r = 0; r < 4; ++r)
+        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
+    for (std::size_t i = 0; i < 12; ++i)
+        On_Enter(Text5[i], [this, i] {
+            if (i < 11) Focus(Text5[i + 1]);
+        });
+    Set_View(0);
+}
+
+void Data_buka_dositu::Set_View(int grid_rows) {
+    bool table_view = grid_rows == 0;
+    for (int i = 9; i < 54; ++i)
+        Text6[static_cast<std::size_t>(i)]->setVisible(i / 9 < std::max(grid_rows, 1));
+    for (QLineEdit* b : Text1) b->setVisible(table_view);
+    for (QLineEdit* b : Text2) b->setVisible(table_view);
+    for (QLineEdit* b : Text4) b->setVisible(table_view);
+    for (QComboBox* b : Combo3) b->setVisible(table_view);
+    for (QLineEdit* b : Text9) b->setVisible(table_view);
+    for (QLineEdit* b : Text8) b->setVisible(table_view);
+    for (QLineEdit* b : Text5) b->setVisible(table_view);
+    for (QComboBox* b : Combo4) b->setVisible(table_view);
+    for (QLineEdit* b : Text7) b->setVisible(table_view);
+    for (int i = 2; i <= 12; ++i)
+        if (i != 5) Label1[static_cast<std::size_t>(i)]->setVisible(table_view);
+    T_cnt = grid_rows == 0 ? 8 : grid_rows * 9 - 1;
+}
+
+void Data_buka_dositu::Work_Type_Chosen(int work_type) {
+    bool seismic = work_type == 9;  // 弾性波探査業務 states its rates against the labour cost
+    Label1[6]->setText(seismic ? "６）経費率" : "６）雑　品");
+    Label1[7]->setText(seismic ? "労務費の" : "材料費計の");
+    Label1[11]->setText(seismic ? "労務費の" : "人件費計の");
+    for (QLineEdit* b : Text4) b->clear();
+    for (int i = 0; i < 9; ++i) Text6[static_cast<std::size_t>(i)]->clear();
+    for (QLineEdit* b : Text1) b->clear();
+    for (QLineEdit* b : Text5) b->clear();
+    for (QComboBox* b : Combo3) b->setCurrentIndex(-1);
+    for (QComboBox* b : Combo4) b->setCurrentIndex(-1);
+}
+
+void Data_buka_dositu::Content_Chosen(int content) {
+    Soil_Grid grid = Dositu_Grid(Work_Type(), Buka_no1, content);
+    Set_View(grid.shown_rows);
+    // Grid rows that the table does not store are shown but cannot be edited.
+    for (int i = 9; i < 54; ++i) Text6[static_cast<std::size_t>(i)]->setReadOnly(i / 9 >= grid.stored_rows);
+    Clear_Table_Boxes();
+}
+
+void Data_buka_dositu::Clear_Table_Boxes() {
+    for (auto* set : {&Text2, &Text9})
+        for (QLineEdit* b : *set) b->clear();
+    for (QLineEdit* b : Text4) b->clear();
+    for (QLineEdit* b : Text8) b->clear();
+    for (QLineEdit* b : Text5) b->clear();
+    for (QLineEdit* b : Text1) b->clear();
+    for (QLineEdit* b : Text6) b->clear();
+    for (QComboBox* b : Combo3) Show_Unit(b, "-1");
+    for (QComboBox* b : Combo4) Show_Unit(b, "-1");
+}
+
+int Data_buka_dositu::Stored_Rows() const {
+    return Dositu_Grid(Work_Type(), Buka_no1, Buka_no2).stored_rows;
+}
+
+void Data_buka_dositu::Exit_Data() {
+    Labour_Table_Buffer& t = table_;
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(Stored_Rows()); ++r) {
+        Text6[9 * (r - 1)]->setText(Q(t.Crew_Names[r]));
+        for (std::size_t c = 1; c <= 8; ++c)
+            Text6[9 * (r - 1) + c]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
+    }
+    Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
+    for (std::size_t c = 1; c <= 5; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
+    for (std::size_t r = 1; r <= 12; ++r) {
+        const auto& f = t.Material_Fields[r];
+        material_shown_[r] = common::Val(f[4]) >= 0;
+        if (!material_shown_[r]) continue;
+        Text2[r - 1]->setText(Q(t.Material_Codes[r]));
+        Text4[3 * (r - 1)]->setText(Q(f[1]));
+        Text4[3 * (r - 1) + 1]->setText(Q(f[2]));
+        Show_Unit(Combo3[r - 1], f[3]);
+        Text4[3 * (r - 1) + 2]->setText(Q(f[4]));
+        Text9[r - 1]->setText(Q(f[5]));
+    }
+    for (std::size_t r = 1; r <= 4; ++r) {
+        const auto& f = t.Machine_Fields[r];
+        machine_shown_[r] = common::Val(f[4]) > 0;
+        if (!machine_shown_[r]) continue;
+        Text8[r - 1]->setText(Q(t.Machine_Codes[r]));
+        Text5[3 * (r - 1)]->setText(Q(f[1]));
+        Text5[3 * (r - 1) + 1]->setText(Q(f[2]));
+        Show_Unit(Combo4[r - 1], f[3]);
+        Text5[3 * (r - 1) + 2]->setText(Q(f[4]));
+    }
+    Text3->setText(Number_Box_Text(t.Base_Quantity));
+    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
+    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
+    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
+    Text10->setText(Q(t.Page_Text));
+    Text11->setText(Q(t.Item_Text));
+}
+
+void Data_buka_dositu::Save_Data() {
+    Labour_Table_Buffer& t = table_;
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(Stored_Rows()); ++r) {
+        t.Crew_Names[r] = S(Text6[9 * (r - 1)]->text());
+        for (std::size_t c = 1; c <= 8; ++c) t.Crew_Counts[r][c] = Box_Number(Text6[9 * (r - 1) + c]);
+    }
+    t.Labour_Cost_Names[1] = S(Text1[0]->text());
+    for (std::size_t c = 1; c <= 5; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
+    // A row the window did not show keeps what the file holds, unless something was typed into it.
+    for (std::size_t r = 1; r <= 12; ++r) {
+        std::size_t b = 3 * (r - 1);
+        if (!material_shown_[r] &&
+            !Any_Text({Text2[r - 1], Text4[b], Text4[b + 1], Text4[b + 2], Text9[r - 1]}) &&
+            Combo3[r - 1]->currentIndex() < 0)
+            continue;
+        t.Material_Codes[r] = S(Text2[r - 1]->text());
+        t.Material_Fields[r][1] = S(Text4[b]->text());
+        t.Material_Fields[r][2] = S(Text4[b + 1]->text());
+        t.Material_Fields[r][3] = Unit_Field(Combo3[r - 1]);
+        t.Material_Fields[r][4] = S(Text4[b + 2]->text());
+        t.Material_Fields[r][5] = S(Text9[r - 1]->text());
+    }
+    for (std::size_t r = 1; r <= 4; ++r) {
+        std::size_t b = 3 * (r - 1);
+        if (!machine_shown_[r] && !Any_Text({Text8[r - 1], Text5[b], Text5[b + 1], Text5[b + 2]}) &&
+            Combo4[r - 1]->currentIndex() < 0)
+            continue;
+        t.Machine_Codes[r] = S(Text8[r - 1]->text());
+        t.Machine_Fields[r][1] = S(Text5[b]->text());
+        t.Machine_Fields[r][2] = S(Text5[b + 1]->text());
+        t.Machine_Fields[r][3] = Unit_Field(Combo4[r - 1]);
+        t.Machine_Fields[r][4] = S(Text5[b + 2]->text());
+    }
+    t.Base_Quantity = Box_Number(Text3);
+    t.Sundries_Rate = Box_Number(Text7[0]);
+    t.Daily_Output = Box_Number(Text7[1]);
+    t.Material_Rate = Box_Number(Text7[2]);
+    t.Page_Text = S(Text10->text());
+    t.Item_Text = S(Text11->text());
+}
+
+void Data_buka_dositu::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
+    std::string wanted = S(code->text());
+    if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
+    const Material_Price_Table_Record& prices = g_.Material_Price_Table;
+    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
+    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
+        if (prices.Code[row] != wanted) continue;
+        name->setText(Q(prices.Name[row]));
+        spec->setText(Q(prices.Spec[row]));
+        Show_Unit(unit, std::to_string(prices.Unit[row]));
+        Focus(name);
+        return;
+    }
+}
+
+QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g) {
+    return Show_In_Area(area, g, Data_buka_dositu::staticMetaObject,
+                        [&g] { return new Data_buka_dositu(g); });
+}
+
+}  // namespace valkaro::tables

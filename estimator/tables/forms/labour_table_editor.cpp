@@ -1,0 +1,242 @@
+#include "estimator/tables/forms/labour_table_editor.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/numbers.h"
+#include "common/paths.h"
+
+namespace valkaro::tables {
+
+Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& setup, QWidget* parent)
+    : QWidget(parent), g_(g), setup_(setup) {
+    setWindowTitle(QString::fromUtf8(setup.caption));
+    Ask_Overwrite = [this](const QString& title, const QString& text) {
+        return QMessageBox::question(this, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    };
+    Report_Failure = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
+
+    auto* outer = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    outer->addLayout(head);
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    for (std::string_view item : Table_Set_List) Combo2->addItem(Q(item));
+    Combo2->setCurrentIndex(-1);
+    for (int i = 0; i < 3; ++i) {
+        Combo1[static_cast<std::size_t>(i)] = new QComboBox(this);
+        Combo1[static_cast<std::size_t>(i)]->setObjectName(QString("Combo1_%1").arg(i));
+        Combo1[static_cast<std::size_t>(i)]->setMinimumWidth(220);
+    }
+    for (const Catalogue_Work_Type& w : setup.catalogue->work_types) Combo1[2]->addItem(Q(w.name));
+    Combo1[2]->setCurrentIndex(-1);
+    head->addWidget(new QLabel("１）歩掛番号"), 0, 0);
+    head->addWidget(Combo2, 0, 1);
+    head->addWidget(new QLabel("２）工　　種"), 1, 0);
+    head->addWidget(Combo1[2], 1, 1, 1, 3);
+    head->addWidget(new QLabel("３）種　　類"), 2, 0);
+    head->addWidget(Combo1[0], 2, 1);
+    head->addWidget(new QLabel("４）内　　容"), 2, 2);
+    head->addWidget(Combo1[1], 2, 3);
+    head->setColumnStretch(4, 1);
+
+    body_ = new QGridLayout;
+    body_->setHorizontalSpacing(2);
+    body_->setVerticalSpacing(1);
+    outer->addLayout(body_);
+
+    auto* foot = new QHBoxLayout;
+    status_ = new QLabel(this);
+    status_->setObjectName("Status");
+    status_->setWordWrap(true);
+    foot->addWidget(status_, 1);
+    Command1[0] = new QPushButton("Ｏ　Ｋ", this);
+    Command1[1] = new QPushButton("キャンセル", this);
+    Command1[0]->setEnabled(false);
+    for (int i = 0; i < 2; ++i) {
+        Command1[static_cast<std::size_t>(i)]->setObjectName(QString("Command1_%1").arg(i));
+        foot->addWidget(Command1[static_cast<std::size_t>(i)]);
+        connect(Command1[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+                [this, i] { Command1_Click(i); });
+    }
+    outer->addLayout(foot);
+    outer->addStretch(1);
+
+    connect(Combo2, &QComboBox::activated, this, &Labour_Table_Editor::Combo2_Click);
+    connect(Combo1[2], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Work_Type);
+    connect(Combo1[0], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Kind);
+    connect(Combo1[1], &QComboBox::activated, this, &Labour_Table_Editor::Choose_Content);
+}
+
+int Labour_Table_Editor::Work_Type() const {
+    return Combo1[2]->currentIndex();
+}
+
+void Labour_Table_Editor::Combo2_Click(int position) {
+    // Choosing another set reads nothing: OK then writes the table shown into that set's folder.
+    B_no = Table_Set_Suffix(position, g_.Initial_Settings.Edition_Setting());
+}
+
+void Labour_Table_Editor::Choose_Work_Type(int work_type) {
+    Set_Shown_File("");
+    Combo1[0]->clear();
+    Combo1[1]->clear();  // a content of the earlier kind would name a table of another work type
+    auto kinds = setup_.catalogue->Kinds(work_type);
+    for (const Catalogue_Kind& k : kinds) Combo1[0]->addItem(Q(k.name));
+    Combo1[0]->setCurrentIndex(-1);
+    Work_Type_Chosen(work_type);
+    if (kinds.size() == 1 && Auto_Kind(work_type)) {
+        Combo1[0]->setCurrentIndex(0);
+        Choose_Kind(0);
+    }
+}
+
+void Labour_Table_Editor::Choose_Kind(int kind) {
+    if (kind < 0) return;
+    Set_Shown_File("");
+    Buka_no1 = kind;
+    Combo1[1]->clear();
+    auto contents = setup_.catalogue->Contents(Work_Type(), kind);
+    for (std::string_view c : contents) Combo1[1]->addItem(Q(c));
+    Combo1[1]->setCurrentIndex(-1);
+    Kind_Chosen(kind);
+    if (contents.size() == 1 && Auto_Content(Work_Type(), kind)) {
+        Combo1[1]->setCurrentIndex(0);
+        Choose_Content(0);
+    }
+}
+
+void Labour_Table_Editor::Choose_Content(int content) {
+    if (content < 0) return;
+    Buka_no2 = content;
+    Content_Chosen(content);
+    Buka_Read();
+    Table_Read();
+    Exit_Data();
+}
+
+void Labour_Table_Editor::Buka_Read() {
+    std::string name = setup_.catalogue->File_Name(Work_Type(), Buka_no1, Buka_no2);
+    table_ = New_Table();
+    if (name.empty()) return;
+    std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, name);
+    Table_Read_Result read = tables::Buka_Read(path, Format(), table_);
+    if (read.ok) {
+        status_->clear();
+    } else {
+        // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
+        table_ = New_Table();
+        status_->setText(Q(read.message) + "新しい歩掛として表示します。");
+    }
+    g_.Labour_Table_Buffer = table_;
+    Set_Shown_File(name);
+}
+
+void Labour_Table_Editor::Command1_Click(int index) {
+    if (index == 1) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+        return;
+    }
+    Save_Data();
+    g_.Labour_Table_Buffer = table_;
+    Buka_Write();
+}
+
+bool Labour_Table_Editor::Buka_Write() {
+    if (shown_file_.empty()) return false;
+    QString title = QString::fromUtf8(setup_.question_title);
+    if (!Ask_Overwrite(title, "データを上書きします。")) return false;
+    std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, shown_file_);
+    Table_Write_Result written = tables::Buka_Write(path, Format(), table_);
+    if (!written.ok) {
+        status_->setText(Q(written.message));
+        Report_Failure(title, Q(written.message));
+        return false;
+    }
+    status_->setText(written.message.empty() ? Q("歩掛ファイル " + path.string() + " を書き込みました。")
+                                             : Q(written.message));
+    return true;
+}
+
+void Labour_Table_Editor::Set_Shown_File(std::string name) {
+    shown_file_ = std::move(name);
+    Command1[0]->setEnabled(!shown_file_.empty());
+}
+
+void Labour_Table_Editor::On_Enter(QWidget* from, std::function<void()> action) {
+    from->installEventFilter(this);
+    enter_actions_[from] = std::move(action);
+}
+
+void Labour_Table_Editor::Select_All_On_Focus(QLineEdit* box) {
+    box->installEventFilter(this);
+}
+
+QLineEdit* Labour_Table_Editor::New_Box(const QString& name, int width) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setFixedWidth(width);
+    Select_All_On_Focus(box);
+    return box;
+}
+
+void Labour_Table_Editor::Focus(QWidget* w) {
+    if (w && w->isVisibleTo(w->window())) w->setFocus(Qt::OtherFocusReason);
+}
+
+bool Labour_Table_Editor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            auto found = enter_actions_.find(watched);
+            if (found != enter_actions_.end()) found->second();
+            return true;
+        }
+    } else if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString Labour_Table_Editor::Number_Box_Text(double value) {
+    return Q(common::Plain_Number_Text(value));
+}
+
+double Labour_Table_Editor::Box_Number(const QLineEdit* box) {
+    return common::Val(S(box->text()));
+}
+
+QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& type,
+                            const std::function<Labour_Table_Editor*()>& create) {
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (sub->widget() && sub->widget()->metaObject() == &type) {
+            sub->showNormal();
+            area.setActiveSubWindow(sub);
+            return sub;
+        }
+    }
+    Labour_Table_Editor* editor = create();
+    QMdiSubWindow* sub = area.addSubWindow(editor);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(editor->windowTitle());
+    sub->move(static_cast<int>(g.Form_Left), 0);
+    sub->show();
+    return sub;
+}
+
+}  // namespace valkaro::tables

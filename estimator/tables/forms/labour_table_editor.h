@@ -1,0 +1,120 @@
+// Labour_Table_Editor: what every labour-table editor window shares. A table-set list, the cascade of work
+// type, kind and content that names one table file, the OK button that stores the controls and writes the
+// table after the overwrite question, Cancel, Enter chains and select-all on focus. Each editor keeps the
+// table it read as its own image, so what it does not show is written back from that file and never from
+// a table another window read.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "estimator/project/global_block.h"
+#include "estimator/tables/catalogues.h"
+#include "estimator/tables/labour_table_file.h"
+
+class QComboBox;
+class QGridLayout;
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace valkaro::tables {
+
+// What differs between the members of the family besides their controls.
+struct Editor_Setup {
+    const Catalogue* catalogue = nullptr;
+    const char* caption = "";         // window caption
+    const char* question_title = "";  // title of the overwrite question
+};
+
+class Labour_Table_Editor : public QWidget {
+    Q_OBJECT
+  public:
+    Labour_Table_Editor(Global_Block& g, const Editor_Setup& setup, QWidget* parent = nullptr);
+
+    // Controls to the table image, and the image to the controls.
+    virtual void Save_Data() = 0;
+    virtual void Exit_Data() = 0;
+
+    // The overwrite question (true = OK) and the report of a failed write; message boxes unless replaced.
+    std::function<bool(const QString& title, const QString& text)> Ask_Overwrite;
+    std::function<void(const QString& title, const QString& text)> Report_Failure;
+
+    const Labour_Table_Buffer& Table() const { return table_; }
+    // The file the shown table belongs to; empty until a content is chosen, and again after another work
+    // type or kind is chosen, so OK never writes the shown values under another table's name.
+    const std::string& Shown_File() const { return shown_file_; }
+    QString Status_Text() const { return status_->text(); }
+    std::string Folder_Suffix() const { return B_no; }
+
+    QComboBox* Combo2 = nullptr;             // table set
+    std::array<QComboBox*, 3> Combo1{};      // 0 kind, 1 content, 2 work type
+    std::array<QPushButton*, 2> Command1{};  // 0 "Ｏ　Ｋ", 1 "キャンセル"
+
+  protected:
+    // The values a table has before its file is read, and what a missing or unreadable file shows.
+    virtual Labour_Table_Buffer New_Table() const { return {}; }
+    virtual Table_Format Format() const { return Domain_Of(setup_.catalogue->domain).format; }
+    // Steps of the cascade after the base's own part.
+    virtual void Work_Type_Chosen(int /*work_type*/) {}
+    virtual void Kind_Chosen(int /*kind*/) {}
+    virtual void Content_Chosen(int /*content*/) {}  // before the read
+    virtual void Table_Read() {}                     // after the read, before Exit_Data
+    // Whether a single entry is chosen at once.
+    virtual bool Auto_Kind(int /*work_type*/) const { return false; }
+    virtual bool Auto_Content(int /*work_type*/, int /*kind*/) const { return false; }
+
+    int Work_Type() const;
+    // The area below the cascade where a member puts its controls.
+    QGridLayout* Body() const { return body_; }
+
+    // Enter in `from` runs `action`; the box selects its whole text when it gets the focus.
+    void On_Enter(QWidget* from, std::function<void()> action);
+    void Select_All_On_Focus(QLineEdit* box);
+    QLineEdit* New_Box(const QString& name, int width = 60);
+    static void Focus(QWidget* w);
+
+    // A number as the boxes show it ("0", "1.5") and a box's text as a number (its leading number, 0).
+    static QString Number_Box_Text(double value);
+    static double Box_Number(const QLineEdit* box);
+    static QString Q(std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    }
+    static std::string S(const QString& text) { return text.toStdString(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Global_Block& g_;
+    Editor_Setup setup_;
+    Labour_Table_Buffer table_;
+    std::string B_no;  // folder suffix behind "roro"
+    int Buka_no1 = 0;  // kind position
+    int Buka_no2 = 0;  // content position
+
+  private:
+    void Combo2_Click(int position);
+    void Choose_Work_Type(int work_type);
+    void Choose_Kind(int kind);
+    void Choose_Content(int content);
+    void Buka_Read();
+    void Command1_Click(int index);
+    bool Buka_Write();
+    void Set_Shown_File(std::string name);
+
+    QGridLayout* body_ = nullptr;
+    QLabel* status_ = nullptr;
+    std::string shown_file_;
+    std::map<QObject*, std::function<void()>> enter_actions_;
+};
+
+// Shows the editor whose class is `type` in the MDI area, creating its one instance with `create` on first
+// use, at the left edge Form_Left and the top; the window is destroyed when it closes.
+QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& type,
+                            const std::function<Labour_Table_Editor*()>& create);
+
+}  // namespace valkaro::tables

@@ -1,0 +1,105 @@
+// Shared by the editor tests: the application object, a program folder with table folders, and a way to
+// choose list entries and press keys as the user does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <filesystem>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "estimator/tables/forms/labour_table_editor.h"
+
+namespace tables_test {
+
+namespace fs = std::filesystem;
+
+// The application lives from the first window to the end of the tests and is deleted before the
+// program's statics go.
+struct App_Environment : ::testing::Environment {
+    static QApplication*& Instance() {
+        static QApplication* app = nullptr;
+        return app;
+    }
+    void TearDown() override {
+        delete Instance();
+        Instance() = nullptr;
+    }
+};
+
+inline QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test_estimator_tables_forms";
+    static char* argv[] = {name, nullptr};
+    if (!App_Environment::Instance()) App_Environment::Instance() = new QApplication(argc, argv);
+    return *App_Environment::Instance();
+}
+
+// A base of the test fixtures, so the application exists before their windows.
+struct With_App {
+    With_App() { App(); }
+};
+
+inline fs::path Fixture(const std::string& name) {
+    return fs::path(VALKARO_FIXTURES_DIR) / "estimator_tables" / name;
+}
+
+// A program folder of its own with "roro17" and "roro2", set as the program folder for the test.
+class Program_Folder {
+  public:
+    Program_Folder() {
+        static int count = 0;
+        path_ = fs::temp_directory_path() /
+                ("tables_forms_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+        fs::remove_all(path_);
+        fs::create_directories(path_ / "roro17");
+        fs::create_directories(path_ / "roro2");
+        common::Set_Program_Folder(path_);
+    }
+    ~Program_Folder() { fs::remove_all(path_); }
+    fs::path Table(const std::string& folder, const std::string& name) const { return path_ / folder / name; }
+    void Put(const std::string& fixture, const std::string& folder, const std::string& name) const {
+        fs::copy_file(Fixture(fixture), Table(folder, name), fs::copy_options::overwrite_existing);
+    }
+    std::string Bytes(const std::string& folder, const std::string& name) const {
+        return common::Read_File_Bytes(Table(folder, name)).text;
+    }
+
+  private:
+    fs::path path_;
+};
+
+// Chooses an entry as a click does.
+inline void Choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+inline void Press_Enter(QWidget* w) {
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+// Records the overwrite question and answers it.
+struct Question {
+    int asked = 0;
+    QString title, text;
+    bool answer = true;
+    void Attach(valkaro::tables::Labour_Table_Editor& e) {
+        e.Ask_Overwrite = [this](const QString& t, const QString& x) {
+            ++asked;
+            title = t;
+            text = x;
+            return answer;
+        };
+        e.Report_Failure = [this](const QString&, const QString& x) { failure = x; };
+    }
+    QString failure;
+};
+
+}  // namespace tables_test
