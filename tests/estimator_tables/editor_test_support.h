@@ -80,7 +80,14 @@ inline void Choose(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
+// Enter in a box of a shown, active window; the focus is where Enter leaves it.
 inline void Press_Enter(QWidget* w) {
+    QWidget* window = w->window();
+    if (!window->isActiveWindow()) {
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
+    }
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Return);
 }

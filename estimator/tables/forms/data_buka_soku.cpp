@@ -1,0 +1,138 @@
+#include "estimator/tables/forms/data_buka_soku.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace valkaro::tables {
+namespace {
+
+const Editor_Setup Soku_Setup{&Soku_Catalogue, "測量歩掛数量入力", "測量歩掛け更新"};
+
+// Work types.
+constexpr int Control_Points = 0;  // 基準点測量
+constexpr int Plane_Table = 2;     // 平板測量
+constexpr int Meetings = 5;        // 打合せ協議
+constexpr int Sounding = 7;        // 深桟測量
+
+}  // namespace
+
+Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
+    : Labour_Table_Editor(g, Soku_Setup, parent) {
+    QGridLayout* grid = Body();
+    grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
+    grid->addWidget(new QLabel("内外業", this), 0, 1);
+    const char* grades[] = {"主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"};
+    for (int c = 0; c < 6; ++c) grid->addWidget(new QLabel(QString::fromUtf8(grades[c]), this), 0, 2 + c);
+    for (int i = 0; i < 43; ++i) Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i));
+    for (int r = 0; r < 6; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 170);
+        Office_Field[ur] = new QComboBox(this);
+        Office_Field[ur]->setObjectName(QString("Combo1_%1").arg(r + 3));
+        for (std::string_view item : Office_Field_List) Office_Field[ur]->addItem(Q(item));
+        Office_Field[ur]->setCurrentIndex(-1);
+        grid->addWidget(Text2[ur], 1 + r, 0);
+        grid->addWidget(Office_Field[ur], 1 + r, 1);
+        for (int c = 0; c < 6; ++c)
+            grid->addWidget(Text1[ur * 6 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
+    }
+    grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
+    const char* expenses[] = {"機械経費", "通信運搬費等", "材料費"};
+    for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(QString::fromUtf8(expenses[c]), this), 7, 2 + c);
+    for (int row = 0; row < 2; ++row) {
+        Expense_Labels[static_cast<std::size_t>(row)] = new QLabel(this);
+        Expense_Labels[static_cast<std::size_t>(row)]->setObjectName(QString("Label1_%1").arg(15 + row));
+        Expense_Labels[static_cast<std::size_t>(row)]->hide();
+        grid->addWidget(Expense_Labels[static_cast<std::size_t>(row)], 8 + row, 1);
+        for (int c = 0; c < 3; ++c)
+            grid->addWidget(Text1[static_cast<std::size_t>(36 + 3 * row + c)], 8 + row, 2 + c);
+    }
+    grid->addWidget(new QLabel("７）基準値", this), 10, 0);
+    grid->addWidget(Text1[42], 10, 2);
+    grid->addWidget(new QLabel("８）歩掛頁番号", this), 11, 0);
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName("Text3");
+    grid->addWidget(Text3, 11, 1, 1, 3);
+    grid->addWidget(new QLabel("９）歩掛項目番号", this), 12, 0);
+    Text4 = new QLineEdit(this);
+    Text4->setObjectName("Text4");
+    grid->addWidget(Text4, 12, 1, 1, 3);
+
+    for (std::size_t i = 0; i < 5; ++i) On_Enter(Text2[i], [this, i] { Focus(Text2[i + 1]); });
+    On_Enter(Text2[5], [] {});
+    for (int i = 0; i < 42; ++i)
+        On_Enter(Text1[static_cast<std::size_t>(i)], [this, i] {
+            if (i < 36 || Second_Row_Shown()) Focus(Text1[static_cast<std::size_t>(i + 1)]);
+        });
+    On_Enter(Text1[42], [] {});
+}
+
+Labour_Table_Buffer Data_buka_soku::New_Table() const {
+    Labour_Table_Buffer t;
+    for (std::size_t i = 1; i <= 15; ++i) t.Office_Field_Flags[i] = -1;
+    return t;
+}
+
+bool Data_buka_soku::Auto_Content(int work_type, int) const {
+    return work_type == Plane_Table || work_type == Meetings;
+}
+
+void Data_buka_soku::Work_Type_Chosen(int) {
+    for (QLabel* l : Expense_Labels) l->hide();
+    for (std::size_t i = 39; i <= 41; ++i) {
+        Text1[i]->clear();
+        Text1[i]->hide();
+    }
+}
+
+void Data_buka_soku::Show_Second_Row(const char* first, const char* second) {
+    Expense_Labels[0]->setText(QString::fromUtf8(first));
+    Expense_Labels[1]->setText(QString::fromUtf8(second));
+    for (QLabel* l : Expense_Labels) l->show();
+    for (std::size_t i = 39; i <= 41; ++i) Text1[i]->show();
+}
+
+void Data_buka_soku::Content_Chosen(int) {
+    if (Work_Type() == Control_Points && Buka_no1 <= 3)
+        Show_Second_Row("伐採有り", "伐採なし");
+    else if (Work_Type() == Sounding)
+        Show_Second_Row("水深3m未満", "水深3m以上");
+}
+
+void Data_buka_soku::Exit_Data() {
+    for (std::size_t r = 1; r <= 6; ++r) {
+        const std::string& name = table_.Crew_Names[r];
+        Text2[r - 1]->setText(Q(name));
+        for (std::size_t c = 1; c <= 6; ++c)
+            Text1[6 * (r - 1) + c - 1]->setText(name.empty() ? QString()
+                                                             : Number_Box_Text(table_.Crew_Counts[r][c]));
+        // A row without a name, or whose flag is not set, shows no choice (not the choice of the table
+        // before).
+        double flag = table_.Office_Field_Flags[r];
+        Office_Field[r - 1]->setCurrentIndex(
+            !name.empty() && (flag == 0 || flag == 1) ? static_cast<int>(flag) : -1);
+    }
+    for (std::size_t i = 1; i <= 6; ++i) Text1[35 + i]->setText(Number_Box_Text(table_.Expense_Rates[i]));
+    Text1[42]->setText(Number_Box_Text(table_.Base_Quantity));
+    Text3->setText(Q(table_.Page_Text));
+    Text4->setText(Q(table_.Item_Text));
+}
+
+void Data_buka_soku::Save_Data() {
+    for (std::size_t r = 1; r <= 6; ++r) {
+        table_.Crew_Names[r] = S(Text2[r - 1]->text());
+        for (std::size_t c = 1; c <= 6; ++c)
+            table_.Crew_Counts[r][c] = Box_Number(Text1[6 * (r - 1) + c - 1]);
+        table_.Office_Field_Flags[r] = Office_Field[r - 1]->currentIndex();
+    }
+    for (std::size_t i = 1; i <= 6; ++i) table_.Expense_Rates[i] = Box_Number(Text1[35 + i]);
+    table_.Base_Quantity = Box_Number(Text1[42]);
+    table_.Page_Text = S(Text3->text());
+    table_.Item_Text = S(Text4->text());
+}
+
+QMdiSubWindow* Show_Data_buka_soku(QMdiArea& area, Global_Block& g) {
+    return Show_In_Area(area, g, Data_buka_soku::staticMetaObject, [&g] { return new Data_buka_soku(g); });
+}
+
+}  // namespace valkaro::tables

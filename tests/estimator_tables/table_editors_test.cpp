@@ -1,0 +1,268 @@
+// The surveying, design, sewerage, water-supply and parks editors: where each cascade chooses by itself,
+// what a fixture table shows, what OK writes, the mended flag and missing-table cases, and the MDI frame.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <fstream>
+
+#include "editor_test_support.h"
+#include "estimator/tables/forms/data_buka_gesui.h"
+#include "estimator/tables/forms/data_buka_koen.h"
+#include "estimator/tables/forms/data_buka_sekkei.h"
+#include "estimator/tables/forms/data_buka_soku.h"
+#include "estimator/tables/forms/data_buka_suido.h"
+
+using namespace valkaro;
+using namespace valkaro::tables;
+using namespace tables_test;
+
+namespace {
+
+const auto* app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
+
+template <class E>
+struct Editor_Case : ::testing::Test, With_App {
+    Editor_Case() {
+        g.Initial_Settings.Edition_Setting() = 17;
+        question.Attach(editor);
+        Choose(editor.Combo2, 0);
+    }
+    Labour_Table_Buffer Written(const std::string& name, const Table_Format& format) {
+        Labour_Table_Buffer t;
+        Table_Read_Result r = Buka_Read(folder.Table("roro17", name), format, t);
+        EXPECT_TRUE(r.ok) << r.message;
+        return t;
+    }
+    Program_Folder folder;
+    Global_Block g;
+    E editor{g};
+    Question question;
+};
+
+using Survey = Editor_Case<Data_buka_soku>;
+using Design = Editor_Case<Data_buka_sekkei>;
+using Sewerage = Editor_Case<Data_buka_gesui>;
+using Water = Editor_Case<Data_buka_suido>;
+using Parks = Editor_Case<Data_buka_koen>;
+
+}  // namespace
+
+TEST_F(Survey, CascadeAndTheTableShown) {
+    folder.Put("short15_v2.bug", "roro17", "SOKUH-00.bug");
+    Choose(editor.Combo1[2], 3);  // 路線測量: its kind at once, no content
+    EXPECT_EQ(editor.Combo1[0]->currentIndex(), 0);
+    EXPECT_EQ(editor.Combo1[1]->count(), 13);
+    EXPECT_TRUE(editor.Shown_File().empty());
+
+    Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
+    EXPECT_EQ(editor.Shown_File(), "SOKUH-00.bug");
+    EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");
+    EXPECT_EQ(editor.Text1[0]->text(), "1.5");
+    EXPECT_EQ(editor.Text1[18]->text(), "");  // row 4 has no name
+    EXPECT_EQ(editor.Office_Field[0]->currentText(), "外業");
+    EXPECT_EQ(editor.Office_Field[1]->currentText(), "内業");
+    EXPECT_EQ(editor.Office_Field[2]->currentIndex(), -1);
+    EXPECT_EQ(editor.Text1[37]->text(), "2.5");
+    EXPECT_EQ(editor.Text1[42]->text(), "100");
+    EXPECT_EQ(editor.Text3->text(), "P-12～13");
+}
+
+TEST_F(Survey, AnUnsetFlagShowsNoChoiceAndIsWrittenUnset) {
+    folder.Put("short15_v2.bug", "roro17", "SOKUK-00.bug");
+    folder.Put("short15_v2.bug", "roro17", "SOKUK-10.bug");
+    std::string text = folder.Bytes("roro17", "SOKUK-00.bug");
+    text.replace(text.find(" 1  0 -1  1"), 11, " 1  0  1  1");  // row 3 field work in the first table
+    std::ofstream(folder.Table("roro17", "SOKUK-00.bug"), std::ios::binary) << text;
+
+    Choose(editor.Combo1[2], 0);
+    Choose(editor.Combo1[0], 0);
+    Choose(editor.Combo1[1], 0);
+    EXPECT_EQ(editor.Office_Field[2]->currentText(), "外業");
+    Choose(editor.Combo1[0], 1);
+    Choose(editor.Combo1[1], 0);
+    EXPECT_EQ(editor.Office_Field[2]->currentIndex(), -1);
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "測量歩掛け更新");
+    EXPECT_EQ(Written("SOKUK-10.bug", Short_15_Format).Office_Field_Flags[3], -1);
+}
+
+TEST_F(Survey, SecondExpenseRowAndEnter) {
+    folder.Put("short15_v2.bug", "roro17", "SOKUK-21.bug");
+    editor.show();
+    Choose(editor.Combo1[2], 1);  // 水準測量: the second row stays hidden
+    EXPECT_FALSE(editor.Text1[39]->isVisible());
+    Press_Enter(editor.Text1[35]);
+    EXPECT_TRUE(editor.Text1[36]->hasFocus());
+    Press_Enter(editor.Text1[36]);
+    EXPECT_TRUE(editor.Text1[36]->hasFocus());
+
+    Choose(editor.Combo1[2], 0);
+    Choose(editor.Combo1[0], 2);
+    Choose(editor.Combo1[1], 1);
+    EXPECT_EQ(editor.Shown_File(), "SOKUK-21.bug");
+    EXPECT_EQ(editor.Expense_Labels[0]->text(), "伐採有り");
+    EXPECT_EQ(editor.Expense_Labels[1]->text(), "伐採なし");
+    EXPECT_TRUE(editor.Text1[39]->isVisible());
+    Press_Enter(editor.Text1[36]);
+    EXPECT_TRUE(editor.Text1[37]->hasFocus());
+    Press_Enter(editor.Text1[42]);
+    EXPECT_TRUE(editor.Text1[42]->hasFocus());
+}
+
+TEST_F(Survey, AMissingTableIsWrittenEmpty) {
+    folder.Put("short15_v2.bug", "roro17", "SOKUH-00.bug");
+    Choose(editor.Combo1[2], 2);
+    Choose(editor.Combo1[2], 6);
+    Choose(editor.Combo1[1], 10);  // SOKUA-010.bug does not exist
+    EXPECT_EQ(editor.Shown_File(), "SOKUA-010.bug");
+    EXPECT_EQ(editor.Text2[0]->text(), "");
+    EXPECT_EQ(editor.Text3->text(), "");
+    EXPECT_NE(editor.Status_Text().indexOf("SOKUA-010.bug"), -1);
+    editor.Command1[0]->click();
+    Labour_Table_Buffer t = Written("SOKUA-010.bug", Short_15_Format);
+    EXPECT_EQ(t.Crew_Names[1], "");
+    EXPECT_EQ(t.Crew_Names[14], "");
+    EXPECT_EQ(t.Expense_Rates[10], 0);
+    EXPECT_EQ(t.Office_Field_Flags[15], -1);
+}
+
+TEST_F(Design, VersionZeroTableIsSavedAsVersionTwo) {
+    folder.Put("short18_v0.bug", "roro17", "SEKEU-00.bug");
+    Choose(editor.Combo1[2], 6);  // 打合せ協議: the kind is chosen by hand, then the content at once
+    EXPECT_EQ(editor.Combo1[0]->currentIndex(), -1);
+    Choose(editor.Combo1[0], 0);
+    EXPECT_EQ(editor.Shown_File(), "SEKEU-00.bug");
+    EXPECT_EQ(editor.Text2[14]->text(), "");
+    EXPECT_EQ(editor.Totals[0]->text(), "2.75");  // 1.5 + .25 + 0 + 3 - 2 over the named rows
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "設計歩掛け更新");
+    EXPECT_EQ(folder.Bytes("roro17", "SEKEU-00.bug"),
+              common::Read_File_Bytes(Fixture("short18_v0_saved.bug")).text);
+}
+
+TEST_F(Design, BridgeFormulaAndFileNames) {
+    folder.Put("short18_v2.bug", "roro17", "SEKEK-617.bug");
+    editor.show();
+    Choose(editor.Combo1[2], 7);
+    Choose(editor.Combo1[0], 6);
+    EXPECT_TRUE(editor.Formula[0]->isVisible());
+    Choose(editor.Combo1[1], 17);
+    EXPECT_EQ(editor.Shown_File(), "SEKEK-617.bug");
+    EXPECT_EQ(editor.Formula[0]->text(), "1");
+    EXPECT_EQ(editor.Formula[1]->text(), "0");
+    editor.Formula[0]->setText("2.5");
+    editor.Text1[0]->setText("3");
+    editor.Command1[0]->click();
+    Labour_Table_Buffer t = Written("SEKEK-617.bug", Short_18_Format);
+    EXPECT_EQ(t.Office_Field_Flags[1], 2.5);
+    EXPECT_EQ(t.Office_Field_Flags[3], -1);
+    EXPECT_EQ(t.Crew_Counts[1][1], 3);
+    EXPECT_EQ(t.Crew_Counts[1][9], 0.5);
+
+    Choose(editor.Combo1[2], 14);  // the formula stays shown
+    EXPECT_TRUE(editor.Formula[0]->isVisible());
+    Choose(editor.Combo1[0], 11);
+    Choose(editor.Combo1[1], 0);
+    EXPECT_EQ(editor.Shown_File(), "SEKEM-110.bug");
+}
+
+TEST_F(Design, EnterWorksOutTheTotalsOfTheNamedRows) {
+    folder.Put("short18_v2.bug", "roro17", "SEKED-00.bug");
+    editor.show();
+    Choose(editor.Combo1[2], 0);
+    Choose(editor.Combo1[0], 0);
+    Choose(editor.Combo1[1], 0);
+    editor.Text1[0]->setText("2.5");
+    editor.Text1[24]->setText("100");  // row 4 has no name in the table: not counted
+    Press_Enter(editor.Text1[23]);
+    EXPECT_TRUE(editor.Text2[3]->hasFocus());
+    EXPECT_EQ(editor.Totals[0]->text(), "3.75");
+    Press_Enter(editor.Text1[143]);
+    EXPECT_TRUE(editor.Text1[143]->hasFocus());
+}
+
+TEST_F(Sewerage, SingleEntriesAreChosenAtOnce) {
+    folder.Put("short15_v2.bug", "roro17", "GESUIA-00.bug");
+    folder.Put("short15_v2.bug", "roro17", "GESUIF-133.bug");
+    Choose(editor.Combo1[2], 0);
+    EXPECT_EQ(editor.Shown_File(), "GESUIA-00.bug");
+    EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");
+    EXPECT_EQ(editor.Rate_Box->text(), "10");
+    Choose(editor.Combo1[2], 3);
+    Choose(editor.Combo1[0], 5);
+    EXPECT_EQ(editor.Shown_File(), "GESUID-50.bug");
+    Choose(editor.Combo1[2], 5);
+    Choose(editor.Combo1[0], 1);
+    EXPECT_TRUE(editor.Shown_File().empty());
+    Choose(editor.Combo1[1], 33);
+    EXPECT_EQ(editor.Shown_File(), "GESUIF-133.bug");
+    editor.Text2[3]->setText("追加,行");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "下水道歩掛け更新");
+    Labour_Table_Buffer t = Written("GESUIF-133.bug", Short_15_Format);
+    EXPECT_EQ(t.Crew_Names[4], "追加、行");
+    EXPECT_EQ(t.Expense_Rates[2], 2.5);  // not shown, written back as read
+    EXPECT_EQ(t.Office_Field_Flags[3], -1);
+    EXPECT_EQ(t.Crew_Counts[7][10], 9);
+}
+
+TEST_F(Water, NothingIsChosenByItself) {
+    folder.Put("short15_v2.bug", "roro17", "SUIDOC-08.bug");
+    Choose(editor.Combo1[2], 1);
+    EXPECT_EQ(editor.Combo1[0]->currentIndex(), -1);
+    Choose(editor.Combo1[0], 0);
+    EXPECT_EQ(editor.Combo1[1]->currentIndex(), -1);
+    EXPECT_TRUE(editor.Shown_File().empty());
+    Choose(editor.Combo1[2], 2);
+    Choose(editor.Combo1[0], 0);
+    Choose(editor.Combo1[1], 8);
+    EXPECT_EQ(editor.Shown_File(), "SUIDOC-08.bug");
+    EXPECT_EQ(editor.Text2[1]->text(), "技師Ⅰ");
+    question.answer = false;
+    std::string before = folder.Bytes("roro17", "SUIDOC-08.bug");
+    editor.Text2[1]->setText("変更");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "水道歩掛け更新");
+    EXPECT_EQ(folder.Bytes("roro17", "SUIDOC-08.bug"), before);
+}
+
+TEST_F(Parks, MeetingTableAtOnceAndEnterOrder) {
+    folder.Put("short15_v2.bug", "roro17", "KOENF-00.bug");
+    editor.show();
+    Choose(editor.Combo1[2], 5);
+    EXPECT_EQ(editor.Shown_File(), "KOENF-00.bug");
+    EXPECT_EQ(editor.Text1[0]->text(), "1.5");
+    EXPECT_EQ(editor.Text3->text(), "100");
+    Press_Enter(editor.Text1[5]);
+    EXPECT_TRUE(editor.Text2[1]->hasFocus());
+    Press_Enter(editor.Text2[9]);
+    EXPECT_TRUE(editor.Text1[54]->hasFocus());
+    Press_Enter(editor.Text1[59]);
+    EXPECT_TRUE(editor.Text1[59]->hasFocus());
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "公園歩掛け更新");
+    EXPECT_EQ(folder.Bytes("roro17", "KOENF-00.bug"),
+              common::Read_File_Bytes(Fixture("short15_v2.bug")).text);
+}
+
+TEST(Editor_Frame, OneInstancePerEditorInTheMdiArea) {
+    App();
+    Global_Block g;
+    g.Form_Left = 120;
+    QMdiArea area;
+    QMdiSubWindow* first = Show_Data_buka_koen(area, g);
+    EXPECT_EQ(Show_Data_buka_koen(area, g), first);
+    EXPECT_EQ(first->pos().x(), 120);
+    QMdiSubWindow* other = Show_Data_buka_suido(area, g);
+    EXPECT_NE(other, first);
+    for (auto* show : {&Show_Data_buka_soku, &Show_Data_buka_sekkei, &Show_Data_buka_gesui})
+        EXPECT_NE((*show)(area, g), nullptr);
+    EXPECT_EQ(area.subWindowList().size(), 5);
+    auto* editor = qobject_cast<Labour_Table_Editor*>(first->widget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(first->windowTitle(), "公園歩掛数量入力");
+    editor->Command1[1]->click();  // Cancel closes and destroys the window
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(area.subWindowList().size(), 4);
+}
