@@ -60,7 +60,11 @@ Read_Result Read_Cp932_File(const fs::path& path) {
 Write_Result Replace_File_Whole(const fs::path& path, std::string_view bytes) {
     Write_Result result;
     fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    // The temporary name carries the file's name when there is room for it; a name near the file-system
+    // limit gets a short one, so that a long name can still be saved.
+    std::string leaf = path.filename().string();
+    std::string temp_leaf = leaf.size() <= 200 ? "." + leaf + ".tmp-XXXXXX" : ".tmp-XXXXXX";
+    std::string pattern = (folder / temp_leaf).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         result.message = path.string() + ": cannot be written (" + Error_Text(errno) + ")";

@@ -381,6 +381,10 @@ struct Labour_Table_Buffer_Record {
     double Sundries_Rate = 0;
     double Daily_Output = 0;
     double Material_Rate = 0;
+    // The agricultural-surveying layout carries four work amounts; 1 and 2 are Daily_Output and
+    // Material_Rate, as in the full layout.
+    double Work_Amount_3 = 0;
+    double Work_Amount_4 = 0;
     std::string Page_Text;
     std::string Item_Text;
 };

@@ -71,6 +71,9 @@ void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, do
         for (const Run& run : section.body.Runs()) Empty_Run(g, run);
     }
     g.JYOKEN.Table_Set_Choice() = "0";  // the standard tables
+    // The water-supply title is not stored in the file; a new or opened project must not inherit the
+    // previous project's title through it, so it is emptied with the nine others.
+    g.SUIDO_JYOKEN.Job_Title.clear();
     g.SEKI_KASEN = {};
 
     // 6. The underground-crossing factors start neutral.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +49,32 @@ TEST_F(Temp_Folder, FailedReplaceKeepsTheOldFileAndSaysWhy) {
     EXPECT_FALSE(Replace_File_Whole(dir / "taken", "new").ok);
     EXPECT_EQ(Get(dir / "taken" / "keep"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// A write that fails half-way (the file-size limit stands in for a full disk) leaves the old file whole.
+TEST_F(Temp_Folder, WriteFailingHalfWayKeepsTheOldFile) {
+    fs::path file = dir / "project.ork";
+    Put(file, "old content");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    Write_Result r = Replace_File_Whole(file, std::string(100000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("project.ork"), std::string::npos);
+    EXPECT_EQ(Get(file), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(Temp_Folder, NamesNearTheFileSystemLimitCanBeSaved) {
+    fs::path file = dir / (std::string(250, 'a') + ".ork");
+    Put(file, "old");
+    ASSERT_TRUE(Replace_File_Whole(file, "new").ok);
+    EXPECT_EQ(Get(file), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST_F(Temp_Folder, Cp932FilesDecodeOrNameTheBadOffset) {

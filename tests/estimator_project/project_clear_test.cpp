@@ -132,6 +132,7 @@ TEST(ProjectClear, BeyondTheFileAndOutsideTheProject) {
     Project_Clear(*g, {}, Day(2024, 5, 17));
     EXPECT_EQ(g->SEKI_KASEN.I1[35], 0);  // emptied beyond what the file stores
     EXPECT_EQ(g->SEKI_KASEN.D1[35], 0);
+    EXPECT_EQ(g->SUIDO_JYOKEN.Job_Title, "");  // not stored, but no title is carried into the next project
     for (int i = 0; i <= 6; ++i) {
         EXPECT_EQ(g->Travel_Amount[i], 0);
         EXPECT_EQ(g->Travel_Crew[i], 0);
@@ -139,7 +140,6 @@ TEST(ProjectClear, BeyondTheFileAndOutsideTheProject) {
     EXPECT_EQ(g->Work_Item_Flags[0], 1);  // element 0 is not touched
     for (int i = 1; i <= 200; ++i) EXPECT_EQ(g->Work_Item_Flags[i], 0) << i;
     // Left as they were.
-    EXPECT_EQ(g->SUIDO_JYOKEN.Job_Title, "水道の件名");
     EXPECT_EQ(g->Project_Version[2], 2);
     EXPECT_EQ(g->Travel_Observation[1], 9);
     EXPECT_EQ(g->Travel_Text[1], "式");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -588,16 +591,22 @@ TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("p.ork"), std::string::npos);
 
-    // An existing project whose folder takes no new file beside it (the name leaves no room for the
-    // temporary file): the save fails and the old file stays byte for byte.
-    const std::string long_name = std::string(246, 'a') + ".ork";
-    const std::filesystem::path old_file = dir / long_name;
+    // An existing project and a write that fails half-way (the file-size limit stands in for a full
+    // disk): the save fails and the old file stays byte for byte.
+    const std::filesystem::path old_file = dir / "old.ork";
     const std::string old_bytes = "$HEAD\r\n 1 \r\n 5 \r\n";
     test::Write_Bytes(old_file, old_bytes);
     g->Project_Path = old_file.string();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     result = Project_Write(*g);
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.message.find(long_name), std::string::npos);
+    EXPECT_NE(result.message.find("old.ork"), std::string::npos);
     EXPECT_EQ(Read_Bytes(old_file), old_bytes);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
