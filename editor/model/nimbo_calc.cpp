@@ -1,5 +1,6 @@
 #include "editor/model/nimbo_calc.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,8 @@ constexpr int Function_Count = 20;
 // An operator is its 1-based position; blanks separate the precedence groups, tightest first.
 constexpr std::string_view Operator_Text = "^ */ \\% +- #$ '~[]<> |& =";
 constexpr int Assign_Position = 25;
+constexpr int Plus_Position = 9;
+constexpr int Minus_Position = 10;
 
 constexpr std::array<int, Function_Count + 1> Make_Function_Starts() {
     std::array<int, Function_Count + 1> starts{};
@@ -46,6 +49,7 @@ constexpr std::array<int, 26> Make_Operator_Groups() {
 }
 constexpr auto Operator_Groups = Make_Operator_Groups();
 static_assert(Operator_Text.size() == 25 && Operator_Text[Assign_Position - 1] == '=' &&
+                  Operator_Text[Plus_Position - 1] == '+' && Operator_Text[Minus_Position - 1] == '-' &&
                   Operator_Groups[Assign_Position] == 7,
               "eight precedence groups, the assignment last");
 
@@ -77,10 +81,19 @@ std::string Function_Error(int number, const char* description) {
            "」を返しました";
 }
 
+// Characters that the normalisation changes: blanks, capitals and those of two-character operators.
+constexpr std::array<bool, 256> Make_Normalised_Away() {
+    std::array<bool, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
+    for (char c : std::string_view(" <>=!")) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}
+constexpr auto Normalised_Away = Make_Normalised_Away();
+
 bool Needs_Full_Normalise(std::string_view text) {
-    for (char c : text)
-        if (c == ' ' || (c >= 'A' && c <= 'Z') || c == '<' || c == '>' || c == '=' || c == '!') return true;
-    return false;
+    bool found = false;
+    for (char c : text) found |= Normalised_Away[static_cast<unsigned char>(c)];
+    return found;
 }
 
 void Replace_All(std::string& text, std::string_view from, std::string_view to) {
@@ -173,43 +186,38 @@ const std::string& nimboCalc::Normalise(std::string_view buf) {
 // the current token (numbers, names) or starts a new one (operators and parentheses stand alone).
 bool nimboCalc::Tokenize(const std::string& key) {
     tokens_.clear();
+    const std::size_t size = key.size();
     Token_Kind previous = Token_Kind::None;
-    std::uint32_t start = 0;
-    bool open = false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
+    for (std::size_t i = 0; i < size;) {
         const char c = key[i];
         Token_Kind kind;
-        if (Is_Digit(c))
+        std::size_t end = i + 1;
+        if (Is_Digit(c)) {
             kind = Token_Kind::Number;
-        else if (c == '(')
+            while (end < size && Is_Digit(key[end])) ++end;
+        } else if (Is_Name_Char(c)) {
+            kind = Token_Kind::Name;
+            while (end < size && Is_Name_Char(key[end])) ++end;
+        } else if (c == '(') {
             kind = Token_Kind::Open;
-        else if (c == ')')
+        } else if (c == ')') {
             kind = Token_Kind::Close;
-        else if (c == '-')
+        } else if (c == '-') {
+            // A minus after another unary minus is binary, so a unary minus never runs on.
             kind = (previous == Token_Kind::None || previous == Token_Kind::Open) ? Token_Kind::Unary_Minus
                                                                                   : Token_Kind::Operator;
-        else if (c != ' ' && Operator_Text.find(c) != std::string_view::npos)
+        } else if (c != ' ' && Operator_Text.find(c) != std::string_view::npos) {
             kind = Token_Kind::Operator;
-        else if (Is_Name_Char(c))
-            kind = Token_Kind::Name;
-        else {
-            std::size_t length = std::min(Char_Length(static_cast<unsigned char>(c)), key.size() - i);
+        } else {
+            std::size_t length = std::min(Char_Length(static_cast<unsigned char>(c)), size - i);
             error_message_ = "解析不能な文字「 " + key.substr(i, length) + " 」が含まれています。";
             return false;
         }
-        const bool extends = kind == previous && (kind == Token_Kind::Number || kind == Token_Kind::Name ||
-                                                  kind == Token_Kind::Unary_Minus);
-        if (!extends) {
-            if (open) tokens_.push_back({previous, start, static_cast<std::uint32_t>(i) - start});
-            start = static_cast<std::uint32_t>(i);
-            open = true;
-        }
+        tokens_.push_back({kind, static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(end - i)});
         previous = kind;
+        i = end;
     }
-    if (open)
-        tokens_.push_back({previous, start, static_cast<std::uint32_t>(key.size()) - start});
-    else
-        tokens_.push_back({Token_Kind::None, 0, 0});
+    if (tokens_.empty()) tokens_.push_back({Token_Kind::None, 0, 0});
     return true;
 }
 
@@ -350,24 +358,26 @@ bool nimboCalc::To_Postfix(const std::string& key, Token_List& queue) {
 }
 
 double nimboCalc::Evaluate_Queue(const Token_List& queue) {
-    values_.clear();
+    // The value stack never holds more entries than the queue has tokens.
+    if (values_.size() < queue.Token_Items.size() + 1) values_.resize(queue.Token_Items.size() + 1);
+    Stack_Entry* const stack = values_.data();
+    std::size_t depth = 0;
     auto take = [&]() -> Stack_Entry {
-        if (values_.empty()) {
+        if (depth == 0) {
             error_message_ = Message_Stack_Empty;
             return {0, 0};
         }
-        Stack_Entry entry = values_.back();
-        values_.pop_back();
+        Stack_Entry entry = stack[--depth];
         if (entry.variable != 0) entry.value = variable_values_[static_cast<std::size_t>(entry.variable - 1)];
         return entry;
     };
     for (const Calc_Token& token : queue.Token_Items) {
         switch (token.Kind) {
             case Token_Kind::Number:
-                values_.push_back({token.Token_Value, 0});
+                stack[depth++] = {token.Token_Value, 0};
                 break;
             case Token_Kind::Name:
-                values_.push_back({0, token.Token_Ref});
+                stack[depth++] = {0, token.Token_Ref};
                 break;
             case Token_Kind::Function: {
                 const double x = take().value;
@@ -380,7 +390,7 @@ double nimboCalc::Evaluate_Queue(const Token_List& queue) {
                 hard_failure_ = false;
                 const double result = Apply_Function(token.Token_Ref, x);
                 if (hard_failure_) return 0;
-                values_.push_back({result, 0});
+                stack[depth++] = {result, 0};
                 break;
             }
             case Token_Kind::Operator: {
@@ -396,18 +406,20 @@ double nimboCalc::Evaluate_Queue(const Token_List& queue) {
                 hard_failure_ = false;
                 const double result = Apply_Operator(token.Token_Ref, a.value, b.value);
                 if (hard_failure_) return 0;
-                values_.push_back({result, 0});
+                stack[depth++] = {result, 0};
                 break;
             }
-            case Token_Kind::Unary_Minus:
-                values_.push_back({-take().value, 0});
+            case Token_Kind::Unary_Minus: {
+                const double value = take().value;
+                stack[depth++] = {-value, 0};
                 break;
+            }
             default:
                 break;
         }
     }
-    if (values_.size() == 1) {
-        const Stack_Entry& entry = values_.back();
+    if (depth == 1) {
+        const Stack_Entry& entry = stack[0];
         return entry.variable != 0 ? variable_values_[static_cast<std::size_t>(entry.variable - 1)]
                                    : entry.value;
     }
@@ -416,6 +428,10 @@ double nimboCalc::Evaluate_Queue(const Token_List& queue) {
 }
 
 double nimboCalc::Apply_Operator(std::int32_t position, double a, double b) {
+    if (position == Plus_Position || position == Minus_Position) {
+        const double sum = position == Plus_Position ? a + b : a - b;
+        if (std::isfinite(sum)) return sum;
+    }
     const char op = Operator_Text[static_cast<std::size_t>(position - 1)];
     auto fail = [&](const char* description) {
         error_message_ = Operation_Error(op, description);
@@ -580,20 +596,43 @@ double nimboCalc::Apply_Function(std::int32_t number, double x) {
     }
 }
 
-void nimboCalc::Cache_Add(const std::string& key, Token_List&& queue) {
+void nimboCalc::Cache_Add(const std::string& key, Token_List&& queue, double result) {
     if (cache_size_ <= 0) {
         cache_.clear();
         return;
     }
-    while (cache_.size() >= static_cast<std::size_t>(cache_size_)) cache_.erase(cache_.begin());
-    cache_.push_back({key, std::move(queue)});
+    while (cache_.size() >= static_cast<std::size_t>(cache_size_)) {
+        spare_queue_ = std::move(cache_.front().Queue);  // its storage serves the next parse
+        cache_.erase(cache_.begin());
+    }
+    Cache_Entry entry{key, std::move(queue), false, 0, std::string()};
+    // A queue without variables always gives the same value and message: keep them, so that the text
+    // met again is not evaluated again.
+    entry.Constant = std::none_of(entry.Queue.Token_Items.begin(), entry.Queue.Token_Items.end(),
+                                  [](const Calc_Token& token) { return token.Kind == Token_Kind::Name; });
+    if (entry.Constant) {
+        entry.Value = result;
+        entry.Message = error_message_;
+    }
+    cache_.push_back(std::move(entry));
+}
+
+double nimboCalc::Cache_Hit(const Cache_Entry& entry) {
+    if (!entry.Constant) return Evaluate_Queue(entry.Queue);
+    error_message_ = entry.Message;
+    return entry.Value;
 }
 
 double nimboCalc::Calculation(std::string_view buf) {
     error_message_.clear();
+    if (!Needs_Full_Normalise(buf)) {
+        // The text is its own key: look it up before copying it (the common case of sum texts).
+        for (std::size_t i = cache_.size(); i-- > 0;)
+            if (cache_[i].Key == buf) return Cache_Hit(cache_[i]);
+    }
     const std::string& key = Normalise(buf);
     for (std::size_t i = cache_.size(); i-- > 0;)
-        if (cache_[i].Key == key) return Evaluate_Queue(cache_[i].Queue);
+        if (cache_[i].Key == key) return Cache_Hit(cache_[i]);
 
     int depth = 0;
     for (char c : key) {
@@ -605,10 +644,12 @@ double nimboCalc::Calculation(std::string_view buf) {
         return 0;
     }
     if (!Tokenize(key) || !Classify_Names(key)) return 0;
-    Token_List queue;
+    Token_List queue = std::move(spare_queue_);
+    queue.Token_Items.clear();
+    queue.Token_Texts.clear();
     if (!To_Postfix(key, queue)) return 0;
     const double result = Evaluate_Queue(queue);
-    Cache_Add(key, std::move(queue));
+    Cache_Add(key, std::move(queue), result);
     return result;
 }
 

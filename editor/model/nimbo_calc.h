@@ -65,6 +65,9 @@ class nimboCalc {
     struct Cache_Entry {
         std::string Key;
         Token_List Queue;
+        bool Constant = false;  // no variables: Value and Message are the evaluation's
+        double Value = 0;
+        std::string Message;
     };
 
     const std::string& Normalise(std::string_view buf);
@@ -72,7 +75,8 @@ class nimboCalc {
     bool Classify_Names(const std::string& key);
     bool To_Postfix(const std::string& key, Token_List& queue);
     double Evaluate_Queue(const Token_List& queue);
-    void Cache_Add(const std::string& key, Token_List&& queue);
+    void Cache_Add(const std::string& key, Token_List&& queue, double result);
+    double Cache_Hit(const Cache_Entry& entry);
     double Apply_Operator(std::int32_t position, double a, double b);
     double Apply_Function(std::int32_t number, double x);
 
@@ -84,6 +88,7 @@ class nimboCalc {
 
     // Reused working storage, so that a call allocates only when an expression is new.
     std::string key_;
+    Token_List spare_queue_;
     std::vector<Raw_Token> tokens_;
     struct Stack_Entry {
         double value;
