@@ -1,0 +1,44 @@
+#include "estimator/app/dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace valkaro::app {
+
+namespace {
+
+class Qt_Dialogs : public Dialogs {
+  public:
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
+        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
+               QMessageBox::Ok;
+    }
+    void Message(QWidget* parent, const QString& text, const QString& title) override {
+        QMessageBox::information(parent, title, text);
+    }
+    std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QString& filter) override {
+        const QString f = QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                     const QString& filter) override {
+        // The question is our own, with the system's words, so the native one is switched off.
+        const QString f = QFileDialog::getSaveFileName(parent, QString(), proposed, filter, nullptr,
+                                                       QFileDialog::DontConfirmOverwrite);
+        if (f.isEmpty()) return std::nullopt;
+        if (QFileInfo::exists(f) && !Ok_Cancel(parent, "データを上書きします。", "データ保存"))
+            return std::nullopt;
+        return f;
+    }
+};
+
+}  // namespace
+
+Dialogs& Standard_Dialogs() {
+    static Qt_Dialogs d;
+    return d;
+}
+
+}  // namespace valkaro::app

@@ -1,0 +1,28 @@
+// The questions, messages and file dialogs of the main window, behind one interface so that tests can
+// answer them. The program uses the Qt dialogs.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace valkaro::app {
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // OK/Cancel question; true for OK.
+    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
+    // The chosen file, or nothing when cancelled.
+    virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
+                                             const QString& filter) = 0;
+    // The save dialog asks before it replaces an existing file.
+    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                             const QString& filter) = 0;
+};
+
+// The Qt dialogs.
+Dialogs& Standard_Dialogs();
+
+}  // namespace valkaro::app

@@ -1,0 +1,16 @@
+// Valkaro: the estimating program. Shows the main window; its load step does the start-up.
+#include <QApplication>
+
+#include "estimator/app/dialogs.h"
+#include "estimator/app/orsen_main.h"
+#include "estimator/app/valkaro_windows.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Valkaro");
+    valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
+    auto g = std::make_unique<valkaro::Global_Block>();
+    valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
+    main_window.show();
+    return app.exec();
+}

@@ -1,0 +1,520 @@
+#include "estimator/app/orsen_main.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "common/paths.h"
+#include "estimator/app/core/block_flags.h"
+#include "estimator/app/core/data_form_table.h"
+#include "estimator/app/core/main_menu.h"
+#include "estimator/app/core/startup_files.h"
+#include "estimator/app/core/toolbar.h"
+#include "estimator/app/data_entry_form.h"
+#include "estimator/app/dialogs.h"
+#include "estimator/app/orsen_new.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/app/twips.h"
+#include "estimator/project/project_clear.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "platform/process/process.h"
+
+namespace valkaro::app {
+
+namespace {
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+const QString Project_Filter = "Valkaroデータ (*.ork *.Ork *.ORK)";
+
+}  // namespace
+
+orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      g_(g),
+      dialogs_(dialogs),
+      mdi_(new QMdiArea(this)),
+      nav_(*this, g.Current_Form_Code, [this] { Flags_And_Marks(); }) {
+    setObjectName("orsen_main");
+    setCentralWidget(mdi_);
+    resize(Px(15360), Px(11520));
+    probe_.close_request = [] { platform::Window_Close("nimboedit"); };
+    probe_.wait = [](float s) { platform::Wait_Sec(s); };
+    probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
+    Build_Menus();
+    Build_Toolbar();
+    Load_Step();
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, &orsen_main::Key_Tick);
+    timer1_->start();
+    qApp->installEventFilter(this);
+}
+
+orsen_main::~orsen_main() {
+    qApp->removeEventFilter(this);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Menus and toolbar from their tables.
+
+void orsen_main::Build_Menus() {
+    std::map<std::string_view, QMenu*> menus;
+    for (const Menu_Item& m : Main_Menu_Items()) {
+        QMenu* parent = m.parent.empty() ? nullptr : menus[m.parent];
+        QAction* a = nullptr;
+        if (m.action == Menu_Action::Submenu) {
+            QMenu* menu = parent ? parent->addMenu(Q(m.caption)) : menuBar()->addMenu(Q(m.caption));
+            menu->setObjectName(Q(m.name));
+            menus[m.name] = menu;
+            a = menu->menuAction();
+        } else if (m.action == Menu_Action::Separator) {
+            a = parent->addSeparator();
+        } else {
+            a = parent ? parent->addAction(Q(m.caption)) : menuBar()->addAction(Q(m.caption));
+            const std::string name(m.name);
+            connect(a, &QAction::triggered, this, [this, name] { Run_Menu_Item(name); });
+        }
+        a->setObjectName(Q(m.name));
+        if (m.start == Menu_Start::Hidden) a->setVisible(false);
+        if (m.action == Menu_Action::Tree_Toggle) a->setCheckable(true);
+        actions_[std::string(m.name)] = a;
+    }
+}
+
+void orsen_main::Build_Toolbar() {
+    auto* bar = addToolBar("Toolbar1");
+    bar->setObjectName("Toolbar1");
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const Toolbar_Entry& e : Toolbar_Entries()) {
+        QAction* a = nullptr;
+        if (e.action == Toolbar_Action::Separator) {
+            a = bar->addSeparator();
+        } else {
+            a = bar->addAction(Q(e.key));
+            a->setToolTip(Q(e.key));
+            const std::string key(e.key);
+            connect(a, &QAction::triggered, this, [this, key] { Run_Toolbar(key); });
+        }
+        a->setObjectName(QString("Toolbar1_%1").arg(e.index));
+        buttons_[std::to_string(e.index)] = a;
+        if (!e.key.empty()) buttons_[std::string(e.key)] = a;
+    }
+}
+
+QAction* orsen_main::Menu_Action_Of(std::string_view name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* orsen_main::Toolbar_Button(std::string_view key) const {
+    auto it = buttons_.find(key);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Start-up.
+
+void orsen_main::Load_Step() {
+    const auto data = common::Data_Folder();
+    g_.Field_Days.assign(11, 0.0);
+    const auto drive = Read_Drive_Paths(data);
+    for (int i = 0; i < 3; ++i) g_.Drive_Paths[i + 1] = drive[i];
+    Ensure_Page_File(data, g_.Page_Prefix);
+    g_.Page_Prefix = Read_Page_Prefix(data);
+    Set_Caption("");
+    Menu_Action_Of("Main_db")->setVisible(false);
+    for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
+    Syoki_Read(g_, data);
+    g_.Price_File_Name =
+        (g_.Drive_Prefix + Material_Price_File(data, g_.Initial_Settings.Material_Year_Setting()).string());
+    g_.Form_Left = 0;
+    Menu_Action_Of("main_tree_hyoji")->setChecked(true);
+    Show_Tree();
+    tree_window_->setEnabled(false);
+    for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(false);
+    for (int i = 2; i <= 11; ++i) buttons_[std::to_string(i)]->setEnabled(false);
+    Menu_Action_Of("Edit_open")
+        ->setVisible(g_.Initial_Settings.Breakdown_Type_Setting() == 1 &&
+                     Editor_Present(common::Program_Folder()));
+    g_.Project_State = 2;
+}
+
+void orsen_main::Set_Caption(const std::string& path) {
+    const auto s = Read_Product_Settings(common::Data_Folder());
+    setWindowTitle(QString::fromStdString(Main_Caption(s.display_name, g_.Drive_Prefix, path)));
+}
+
+void orsen_main::Show_Tree() {
+    if (!tree_) {
+        tree_ = new Orsen_treeview(g_);
+        tree_->on_node_click = [this](const std::string& key) { nav_.Node_Click(key); };
+        tree_window_ = mdi_->addSubWindow(tree_, Qt::FramelessWindowHint);
+        tree_window_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    tree_window_->show();
+    Place_Tree();
+}
+
+void orsen_main::Place_Tree() {
+    if (!tree_window_ || isMinimized() || !Menu_Action_Of("main_tree_hyoji")->isChecked()) return;
+    tree_window_->setGeometry(0, 0, Px(2370), mdi_->viewport()->height());
+    g_.Form_Left = Twips(tree_window_->width());
+}
+
+void orsen_main::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Place_Tree();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Forms.
+
+Data_Entry_Form* orsen_main::Loaded_Form(std::string_view form) const {
+    auto it = forms_.find(form);
+    return it == forms_.end() ? nullptr : it->second.data();
+}
+
+void orsen_main::Unload_Form(std::string_view form) {
+    Data_Entry_Form* f = Loaded_Form(form);
+    if (!f) return;
+    QWidget* frame = f->parentWidget() ? f->parentWidget() : f;
+    frame->close();  // the form's close stores its entries
+    delete frame;
+    forms_.erase(std::string(form));
+}
+
+void orsen_main::Show_Form(std::string_view form) {
+    if (Data_Entry_Form* f = Loaded_Form(form)) {
+        f->parentWidget()->raise();
+        return;
+    }
+    auto factory = Data_Form_Factories().find(form);
+    if (factory == Data_Form_Factories().end()) return;
+    Data_Entry_Form* f = factory->second(g_);
+    f->setObjectName(Q(form));
+    QMdiSubWindow* w = mdi_->addSubWindow(f);
+    forms_[std::string(form)] = f;
+    f->Load_Step();
+    w->move(Px(g_.Form_Left), 0);
+    w->show();
+}
+
+QWidget* orsen_main::Show_Window(std::string_view name) {
+    if (auto it = windows_.find(name); it != windows_.end() && it->second) {
+        QWidget* w = it->second;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->raise();
+        w->raise();
+        return w;
+    }
+    auto factory = Window_Factories().find(name);
+    if (factory == Window_Factories().end()) return nullptr;
+    QWidget* w = factory->second(g_);
+    w->setObjectName(Q(name));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdi_->addSubWindow(w);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(Px(g_.Form_Left), 0);
+    sub->show();
+    windows_[std::string(name)] = w;
+    return w;
+}
+
+orsen_new* orsen_main::New_Form() const {
+    return new_form_.data();
+}
+
+void orsen_main::Tree_Check_Set() {
+    if (!Menu_Action_Of("main_tree_hyoji")->isChecked() || !tree_) return;
+    tree_window_->resize(Px(2370), tree_window_->height());
+    Mark_Tree(*tree_, g_.Work_Item_Keys, g_.Work_Item_Flag_Index, g_.Work_Item_Flags);
+}
+
+void orsen_main::Flags_And_Marks() {
+    app::Work_Flag_Set(g_);
+    Tree_Check_Set();
+}
+
+void orsen_main::Enable_Project_Menus() {
+    project_exists_ = true;
+    if (tree_window_) tree_window_->setEnabled(true);
+    for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(true);
+    for (int i = 2; i <= 11; ++i) buttons_[std::to_string(i)]->setEnabled(true);
+}
+
+void orsen_main::Tree_Toggle() {
+    // The menu action flips its own mark when chosen; whether the window is there decides.
+    QAction* item = Menu_Action_Of("main_tree_hyoji");
+    if (tree_) {
+        g_.Form_Left = Twips(tree_window_->width()) + 50;
+        item->setChecked(false);
+        tree_window_->close();
+        delete tree_window_;  // the window's unload step sets Form_Left to 0
+    } else {
+        item->setChecked(true);
+        Show_Tree();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Commands.
+
+void orsen_main::Run_Menu_Item(std::string_view name) {
+    const Menu_Item* m = Find_Menu_Item(name);
+    if (!m) return;
+    switch (m->action) {
+        case Menu_Action::Data_Form:
+            nav_.Form_Close();
+            Show_Form(m->target);
+            break;
+        case Menu_Action::Window_After_Close:
+            nav_.Form_Close();
+            Show_Window(m->target);
+            break;
+        case Menu_Action::Window:
+            Show_Window(m->target);
+            break;
+        case Menu_Action::Agri_Survey_Tables:
+            Show_Window(Agri_Survey_Table_Editor(g_.Initial_Settings.Agri_Edition_Setting()));
+            break;
+        case Menu_Action::Tree_Toggle:
+            Tree_Toggle();
+            break;
+        case Menu_Action::Command:
+            if (name == "File_new")
+                File_new();
+            else if (name == "File_open")
+                File_open();
+            else if (name == "File_new_save")
+                File_new_save();
+            else if (name == "File_save")
+                File_save();
+            else if (name == "FIle_prp")
+                FIle_prp();
+            else if (name == "file_end")
+                file_end();
+            else if (name == "File_close")
+                File_close();
+            break;
+        default:
+            break;
+    }
+}
+
+void orsen_main::Run_Toolbar(std::string_view key) {
+    switch (Toolbar_Action_Of(key)) {
+        case Toolbar_Action::Open_Project:
+            File_open();
+            break;
+        case Toolbar_Action::Show_First_Form:
+            Show_Form("Data_soku_kijyun");
+            break;
+        case Toolbar_Action::Survey_Tables:
+            Show_Window("Data_buka_soku");
+            break;
+        case Toolbar_Action::About:
+            Show_Window("Help_main");
+            break;
+        case Toolbar_Action::Previous:
+            nav_.Form_Prev();
+            break;
+        case Toolbar_Action::Next:
+            nav_.Form_Next();
+            break;
+        case Toolbar_Action::Close_Form:
+            nav_.Form_Close();
+            break;
+        default:
+            break;
+    }
+}
+
+bool orsen_main::Editor_Check(float wait_seconds) {
+    probe_.close_request();
+    probe_.wait(wait_seconds);
+    g_.Editor_Running = probe_.running() ? 1 : 0;
+    if (g_.Editor_Running == 1) {
+        dialogs_.Message(this, "nimboEditを終了してください。", "nimboEdit");
+        return false;
+    }
+    return true;
+}
+
+void orsen_main::File_new() {
+    if (!Editor_Check(0.2f)) return;
+    nav_.Form_Close_Only();
+    Project_Clear(g_, [this] {
+        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
+    });
+    g_.Project_Path.clear();  // the first save of the new project asks for a name
+    Tree_Check_Set();
+    for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
+    g_.Project_State = 1;
+    if (new_form_) new_form_->close();
+    new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
+    QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->move(Px(g_.Form_Left), 0);
+    w->show();
+    g_.Project_State = 2;
+}
+
+void orsen_main::File_open() {
+    if (!Editor_Check(0.2f)) return;
+    auto chosen =
+        dialogs_.Open_File(this, QString::fromStdString(common::Data_Folder().string()), Project_Filter);
+    if (!chosen) return;  // cancelled: the open project stays as it was
+    nav_.Form_Close_Only();
+    // The project read replaces the open one only when the file is a project file.
+    auto keep = std::make_unique<Global_Block>(g_);
+    Project_Clear(g_, [this] {
+        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
+    });
+    g_.Project_State = 2;
+    g_.Project_Path = chosen->toStdString();
+    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
+    if (!r.ok()) {
+        g_ = *keep;
+        Tree_Check_Set();
+        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
+        return;
+    }
+    Enable_Project_Menus();
+    Tree_Check_Set();
+    Set_Caption(g_.Project_Path);
+    Bring_Result_Back(g_.Drive_Prefix + g_.Project_Path, common::Data_Folder());
+    if (new_form_) new_form_->close();
+    new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
+    QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->move(Px(g_.Form_Left), 0);
+    w->show();
+}
+
+bool orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
+    if (!Editor_Check(editor_wait)) return false;
+    nav_.Form_Close();
+    QString proposed = QString::fromStdString(g_.Project_Path);
+    if (proposed.isEmpty() && propose_job_name)
+        proposed = QString::fromStdString(g_.Project_Header.Job_Name) + ".ork";
+    auto chosen = dialogs_.Save_File(this, proposed, Project_Filter);
+    if (!chosen) return false;
+    const std::string previous = g_.Project_Path;
+    g_.Project_Path = With_Project_Extension(chosen->toStdString()).string();
+    const common::Write_Result w = Project_Write(g_);
+    if (!w.ok) {
+        g_.Project_Path = previous;
+        dialogs_.Message(this, QString::fromStdString(w.message), "データ保存");
+        return false;
+    }
+    const common::Write_Result s = Syoki_Write(g_, common::Data_Folder());
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
+    if (!s.ok || !c.message.empty()) {
+        dialogs_.Message(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
+        return false;
+    }
+    project_exists_ = true;
+    return true;
+}
+
+void orsen_main::FIle_prp() {
+    if (!new_form_) {
+        new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
+        QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->move(Px(g_.Form_Left), 0);
+        w->show();
+    }
+    new_form_->setWindowTitle("プロパティ");
+    new_form_->parentWidget()->raise();
+}
+
+void orsen_main::file_end() {
+    if (!Editor_Check(0.2f)) return;
+    close();
+}
+
+void orsen_main::File_close() {
+    Project_Clear(g_, {});
+    Set_Caption("");
+    nav_.Form_Close();
+    Project_Clear(g_, {});
+}
+
+void orsen_main::closeEvent(QCloseEvent* e) {
+    // The open data-entry form stores its entries as the child windows go.
+    nav_.Form_Close_Only();
+    if (!Editor_Check(0.3f)) {
+        e->ignore();
+        Show_Tree();
+        return;
+    }
+    if (project_exists_) {
+        if (!dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存") || !File_save()) {
+            e->ignore();
+            return;
+        }
+    }
+    e->accept();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Key stepping.
+
+bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int key = k->key();
+        if (key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Down || key == Qt::Key_PageDown) {
+            // A list, combo box or grid that has the focus uses these keys itself.
+            QWidget* focus = QApplication::focusWidget();
+            const bool own_use =
+                focus && (qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QComboBox*>(focus));
+            if (!own_use && !k->isAutoRepeat()) {
+                if (e->type() == QEvent::KeyPress) {
+                    held_keys_.insert(key);
+                    pressed_direction_ = (key == Qt::Key_Up || key == Qt::Key_PageUp) ? -1
+                                         : pressed_direction_                         ? pressed_direction_
+                                                                                      : 1;
+                } else {
+                    held_keys_.erase(key);
+                }
+            }
+        }
+    } else if (e->type() == QEvent::ApplicationDeactivate) {
+        held_keys_.clear();
+        pressed_direction_ = 0;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void orsen_main::Key_Tick() {
+    if (QApplication::applicationState() != Qt::ApplicationActive) {
+        held_keys_.clear();
+        pressed_direction_ = 0;
+        return;
+    }
+    const bool up =
+        held_keys_.count(Qt::Key_Up) || held_keys_.count(Qt::Key_PageUp) || pressed_direction_ < 0;
+    const bool down =
+        held_keys_.count(Qt::Key_Down) || held_keys_.count(Qt::Key_PageDown) || pressed_direction_ > 0;
+    pressed_direction_ = 0;
+    if (up)
+        nav_.Form_Prev();
+    else if (down)
+        nav_.Form_Next();
+}
+
+}  // namespace valkaro::app

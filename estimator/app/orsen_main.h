@@ -1,0 +1,118 @@
+// orsen_main: Valkaro's main window. Start-up, the menus and the toolbar built from their tables, the
+// work-item tree docked at the left, the one open data-entry form, key stepping, the editor check and the
+// File commands.
+#pragma once
+
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "estimator/app/core/navigation.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/project/global_block.h"
+
+class QMdiArea;
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace valkaro::app {
+
+class Dialogs;
+class Data_Entry_Form;
+class orsen_new;
+
+class orsen_main : public QMainWindow, public Form_Host {
+    Q_OBJECT
+  public:
+    orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~orsen_main() override;
+
+    // Menu items and toolbar buttons by their names and keys.
+    QAction* Menu_Action_Of(std::string_view name) const;
+    QAction* Toolbar_Button(std::string_view key) const;
+    Orsen_treeview* Tree() const { return tree_; }
+    QMdiArea* Mdi() const { return mdi_; }
+    Navigator& Nav() { return nav_; }
+    orsen_new* New_Form() const;
+    bool Project_Exists() const { return project_exists_; }
+
+    // Form_Host.
+    void Unload_Form(std::string_view form) override;
+    void Show_Form(std::string_view form) override;
+    Data_Entry_Form* Loaded_Form(std::string_view form) const;
+
+    // Shows a window of the window table (one instance, brought to the front when open).
+    QWidget* Show_Window(std::string_view name);
+
+    // Work_Flag_Set then Tree_Check_Set.
+    void Flags_And_Marks();
+    void Tree_Check_Set();
+
+    // What the header form's OK button enables.
+    void Enable_Project_Menus();
+
+    // The commands of the menus and the toolbar.
+    void Run_Menu_Item(std::string_view name);
+    void Run_Toolbar(std::string_view key);
+    void File_new();
+    void File_open();
+    // Save under a name (save as) and save; true when the project and its result copy were written.
+    bool File_new_save() { return Save_Project(0.2f, true); }
+    bool File_save() { return Save_Project(0.3f, false); }
+    void FIle_prp();
+    void file_end();
+    void File_close();
+    void Tree_Toggle();
+
+    // The editor check: close request, wait, process walk; false (after the refusal) when the editor runs.
+    bool Editor_Check(float wait_seconds);
+    // What the check does with the platform; tests replace it so that no real process takes part.
+    struct Editor_Probe {
+        std::function<void()> close_request;
+        std::function<void(float)> wait;
+        std::function<bool()> running;
+    };
+    void Set_Editor_Probe(Editor_Probe probe) { probe_ = std::move(probe); }
+    // Key stepping: one tick of the 100 ms timer.
+    void Key_Tick();
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    void Build_Menus();
+    void Build_Toolbar();
+    void Load_Step();
+    void Place_Tree();
+    void Show_Tree();
+    void Set_Caption(const std::string& path);
+    bool Save_Project(float editor_wait, bool propose_job_name);
+
+    Global_Block& g_;
+    Dialogs& dialogs_;
+    QMdiArea* mdi_;
+    QPointer<Orsen_treeview> tree_;
+    QPointer<QMdiSubWindow> tree_window_;
+    Navigator nav_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    std::map<std::string, QAction*, std::less<>> buttons_;
+    std::map<std::string, QPointer<Data_Entry_Form>, std::less<>> forms_;
+    std::map<std::string, QPointer<QWidget>, std::less<>> windows_;
+    QPointer<orsen_new> new_form_;
+    QTimer* timer1_;
+    std::set<int> held_keys_;
+    bool key_pressed_since_ = false;
+    int pressed_direction_ = 0;  // -1 up, +1 down: pressed and released since the last tick
+    bool project_exists_ = false;
+    Editor_Probe probe_;
+};
+
+}  // namespace valkaro::app

@@ -1,0 +1,160 @@
+#include "estimator/app/orsen_new.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/dates.h"
+
+namespace valkaro::app {
+
+namespace {
+
+const QDate No_Date(1752, 9, 14);  // the picker's minimum stands for "no date"
+
+QDateEdit* Make_Picker(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat("yyyy/MM/dd");
+    d->setCalendarPopup(true);
+    d->setMinimumDate(No_Date);
+    d->setSpecialValueText(" ");
+    d->setDate(QDate::currentDate());
+    return d;
+}
+
+QGroupBox* Frame(QWidget* parent, const QString& caption, QWidget* content) {
+    auto* box = new QGroupBox(caption, parent);
+    auto* l = new QHBoxLayout(box);
+    l->addWidget(content);
+    return box;
+}
+
+}  // namespace
+
+bool orsen_new::Has_Date(const QDateEdit* d) {
+    return d->date() != No_Date;
+}
+void orsen_new::Clear_Date(QDateEdit* d) {
+    d->setDate(No_Date);
+}
+
+orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWidget* parent)
+    : QWidget(parent), g_(g), enable_project_(std::move(enable_project)) {
+    setObjectName("orsen_new");
+    setWindowTitle("新規作成");
+    setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < 4; ++i) {
+        text1_[i] = new QLineEdit(this);
+        text1_[i]->setObjectName(QString("Text1_%1").arg(i));
+        text1_[i]->installEventFilter(this);
+    }
+    pickers_ = {Make_Picker(this, "DTPicker1"), Make_Picker(this, "DTPicker2"),
+                Make_Picker(this, "DTPicker3")};
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame(this, "委託業務名", text1_[0]));
+    layout->addWidget(Frame(this, "位　　置", text1_[1]));
+    auto* period = new QWidget(this);
+    auto* pl = new QHBoxLayout(period);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->addWidget(pickers_[0]);
+    pl->addWidget(new QLabel("～", period));
+    pl->addWidget(pickers_[1]);
+    layout->addWidget(Frame(this, "工　　期", period));
+    layout->addWidget(Frame(this, "業務概要", text1_[2]));
+    layout->addWidget(Frame(this, "宛先", text1_[3]));
+    auto* date_row = new QHBoxLayout;
+    date_row->addWidget(Frame(this, "日   付", pickers_[2]));
+    date_row->addStretch();
+    layout->addLayout(date_row);
+    auto* buttons = new QHBoxLayout;
+    command1_[0] = new QPushButton("Ｏ　Ｋ", this);
+    command1_[1] = new QPushButton("キャンセル", this);
+    command1_[0]->setObjectName("Command1_0");
+    command1_[1]->setObjectName("Command1_1");
+    buttons->addWidget(command1_[0]);
+    buttons->addWidget(command1_[1]);
+    layout->addLayout(buttons);
+    connect(command1_[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
+    connect(command1_[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    if (g_.Project_State == 2) {
+        setWindowTitle("データ読込");
+        Exit_Data();
+    }
+}
+
+void orsen_new::Save_Data() {
+    auto& h = g_.Project_Header;
+    h.Project_Kind = 0;
+    for (auto* t : text1_) t->setText(t->text().replace(",", "、"));
+    h.Job_Name = text1_[0]->text().toStdString();
+    h.Job_Location = text1_[1]->text().toStdString();
+    h.Work_Summary = text1_[2]->text().toStdString();
+    h.Header_Texts[1] = text1_[3]->text().toStdString();
+    h.Header_Texts[2] = Has_Date(pickers_[2]) ? pickers_[2]->date().toString("yyyy/MM/dd").toStdString() : "";
+    auto store = [](const QDateEdit* d, std::int16_t& y, std::int16_t& m, std::int16_t& day) {
+        const bool has = Has_Date(d);
+        y = has ? static_cast<std::int16_t>(d->date().year()) : 0;
+        m = has ? static_cast<std::int16_t>(d->date().month()) : 0;
+        day = has ? static_cast<std::int16_t>(d->date().day()) : 0;
+    };
+    store(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
+    store(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
+    if (!h.Job_Name.empty())
+        for (std::string* t : g_.Job_Titles()) *t = h.Job_Name;
+}
+
+void orsen_new::Exit_Data() {
+    const auto& h = g_.Project_Header;
+    text1_[0]->setText(QString::fromStdString(h.Job_Name));
+    text1_[1]->setText(QString::fromStdString(h.Job_Location));
+    text1_[2]->setText(QString::fromStdString(h.Work_Summary));
+    text1_[3]->setText(QString::fromStdString(h.Header_Texts[1]));
+    // A date the picker cannot take (a year of 0) leaves what it shows.
+    auto show = [](QDateEdit* d, int y, int m, int day) {
+        const QDate date(y, m, day);
+        if (date.isValid() && date > No_Date) d->setDate(date);
+    };
+    show(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
+    show(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
+    if (auto serial = common::Parse_Date(h.Header_Texts[2])) {
+        const common::Ymd d = common::Date_Parts(*serial);
+        show(pickers_[2], d.year, d.month, d.day);
+    }
+}
+
+void orsen_new::Command1_Click(int index) {
+    if (index == 0) {
+        Save_Data();
+        if (enable_project_) enable_project_();
+    }
+    close();  // the close stores the fields again
+}
+
+void orsen_new::closeEvent(QCloseEvent* e) {
+    Save_Data();
+    e->accept();
+}
+
+bool orsen_new::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            for (int i = 0; i < 3; ++i)
+                if (watched == text1_[i]) {
+                    text1_[i + 1]->setFocus();
+                    return true;
+                }
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+}  // namespace valkaro::app

@@ -1,0 +1,14 @@
+// Window geometry of the original was in twips; here 15 twips make one pixel.
+#pragma once
+
+namespace valkaro::app {
+
+inline constexpr int Twips_Per_Pixel = 15;
+constexpr int Px(double twips) {
+    return static_cast<int>(twips / Twips_Per_Pixel + (twips >= 0 ? 0.5 : -0.5));
+}
+constexpr double Twips(int pixels) {
+    return static_cast<double>(pixels) * Twips_Per_Pixel;
+}
+
+}  // namespace valkaro::app

@@ -1,0 +1,396 @@
+// Valkaro's main window under the offscreen platform: start-up, menus and toolbar, the tree, the File
+// commands through answered dialogs, the settings form and the set copy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <deque>
+
+#include "common/paths.h"
+#include "estimator/app/core/block_flags.h"
+#include "estimator/app/core/main_menu.h"
+#include "estimator/app/data_buka_mente.h"
+#include "estimator/app/data_entry_form.h"
+#include "estimator/app/data_syoki.h"
+#include "estimator/app/dialogs.h"
+#include "estimator/app/orsen_main.h"
+#include "estimator/app/orsen_new.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/app/valkaro_windows.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "test_folder.h"
+
+using namespace valkaro;
+using namespace valkaro::app;
+namespace fs = std::filesystem;
+
+// The font library keeps its caches for the life of the process; they are not this program's leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+QApplication& The_App() {
+    static int argc = 1;
+    static char name[] = "test_valkaro_frame";
+    static char* argv[] = {name, nullptr};
+    // Left for the process end to reclaim: Qt's input devices do not survive a static destructor order.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Answers the dialogs from queues and records what was asked.
+class Answers : public Dialogs {
+  public:
+    std::deque<bool> ok_cancel;
+    std::deque<std::optional<QString>> files;
+    std::vector<QString> asked, messages;
+    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+        asked.push_back(text);
+        if (ok_cancel.empty()) return false;
+        const bool a = ok_cancel.front();
+        ok_cancel.pop_front();
+        return a;
+    }
+    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
+    std::optional<QString> Open_File(QWidget*, const QString&, const QString&) override { return Next(); }
+    std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
+        proposals.push_back(proposed);
+        return Next();
+    }
+    std::vector<QString> proposals;
+
+  private:
+    std::optional<QString> Next() {
+        if (files.empty()) return std::nullopt;
+        auto f = files.front();
+        files.pop_front();
+        return f;
+    }
+};
+
+// A test form of the data-entry protocol: one box bound to Integer 2 of "$SOKU_KIJYUN-1".
+class Test_Kijyun : public Data_Entry_Form {
+  public:
+    explicit Test_Kijyun(Global_Block& g) : Data_Entry_Form(g, "as2"), box(new QLineEdit(this)) {}
+    void Exit_Data() override { box->setText(QString::number(g_.SOKU_KIJYUN_1.I1[2])); }
+    void Save_Data() override { g_.SOKU_KIJYUN_1.I1[2] = static_cast<std::int16_t>(box->text().toInt()); }
+    void closeEvent(QCloseEvent* e) override {
+        Save_Data();
+        QWidget::closeEvent(e);
+    }
+    QLineEdit* box;
+};
+
+struct Frame {
+    Test_Folder t;
+    Answers answers;
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    std::unique_ptr<orsen_main> w;
+    int close_requests = 0;
+    bool editor_running = false;
+    explicit Frame(bool with_page = false) {
+        The_App();
+        fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.path,
+                 fs::copy_options::recursive);
+        if (with_page) t.Write("data/PAGE.INI", "P-\r\n");
+        common::Set_Program_Folder(t.path);
+        Register_Frame_Windows(answers);
+        Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };
+        w = std::make_unique<orsen_main>(*g, answers);
+        w->Set_Editor_Probe({[this] { ++close_requests; }, [](float) {}, [this] { return editor_running; }});
+        w->show();
+    }
+    ~Frame() {
+        w->hide();
+        project_exists_reset();
+    }
+    void project_exists_reset() { answers.ok_cancel.clear(); }
+    bool Enabled(std::string_view menu) { return w->Menu_Action_Of(menu)->isEnabled(); }
+    // A project created through File > new and the header form's OK.
+    void New_Project(const QString& name) {
+        w->File_new();
+        ASSERT_TRUE(w->New_Form());
+        w->New_Form()->Text1(0)->setText(name);
+        w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST(ValkaroStartup, CaptionPageFileAndDisabledMenus) {
+    Frame f;
+    EXPECT_EQ(f.w->windowTitle(), "Quillon   [ABC] ");
+    EXPECT_EQ(f.t.Read("data/page.ini"), "\r\n");
+    EXPECT_EQ(f.g->Project_State, 2);
+    for (std::string_view m : Project_Menus()) EXPECT_FALSE(f.Enabled(m)) << m;
+    for (std::string_view m :
+         {"main_file", "Main_syoki1", "main_bukamain", "main_tankamain", "main_tree", "Main_help"})
+        EXPECT_TRUE(f.Enabled(m)) << m;
+    EXPECT_FALSE(f.w->Menu_Action_Of("Main_db")->isVisible());
+    EXPECT_FALSE(f.w->Menu_Action_Of("Edit_open")->isVisible());
+    EXPECT_FALSE(f.w->Menu_Action_Of("File_close")->isVisible());
+    EXPECT_TRUE(f.w->Menu_Action_Of("main_tree_hyoji")->isChecked());
+    EXPECT_TRUE(f.w->Toolbar_Button("1")->isEnabled());
+    for (int i = 2; i <= 11; ++i) EXPECT_FALSE(f.w->Toolbar_Button(std::to_string(i))->isEnabled()) << i;
+    for (double* r : f.g->Technical_Expense_Rates()) EXPECT_EQ(*r, 20);
+    // The tree: 100 nodes, 7 roots, none checked, slots stored.
+    ASSERT_TRUE(f.w->Tree());
+    EXPECT_EQ(f.w->Tree()->Node_Count(), 100);
+    EXPECT_EQ(f.w->Tree()->TreeView1()->topLevelItemCount(), 7);
+    EXPECT_EQ(f.w->Tree()->TreeView1()->topLevelItem(6)->text(0), "◇現場技術業務");
+    EXPECT_FALSE(f.w->Tree()->parentWidget()->isEnabled());
+    EXPECT_EQ(f.g->Work_Item_Keys[41], "at7");
+    EXPECT_EQ(f.g->Form_Left, 2370);
+}
+
+TEST(ValkaroStartup, ExistingPageFileInCapitalsIsReadAndLeftAlone) {
+    Frame f(true);
+    EXPECT_EQ(f.g->Page_Prefix, "P-");
+    EXPECT_FALSE(fs::exists(f.t.path / "data/page.ini"));
+}
+
+TEST(ValkaroFile, NewProjectEnablesEverythingOnOk) {
+    Frame f;
+    f.g->Project_Path = "/old/project.ork";
+    f.New_Project("橋梁,補修");
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "橋梁、補修");
+    EXPECT_EQ(f.g->JYOKEN.Job_Title, "橋梁、補修");
+    EXPECT_TRUE(f.g->Project_Path.empty());
+    for (std::string_view m : Project_Menus()) {
+        if (Find_Menu_Item(m)->start == Menu_Start::Hidden) continue;  // a hidden action reports disabled
+        EXPECT_TRUE(f.Enabled(m)) << m;
+    }
+    for (int i = 2; i <= 11; ++i) EXPECT_TRUE(f.w->Toolbar_Button(std::to_string(i))->isEnabled()) << i;
+    EXPECT_TRUE(f.w->Tree()->parentWidget()->isEnabled());
+}
+
+TEST(ValkaroFile, CancelOnTheHeaderFormStoresButEnablesNothing) {
+    Frame f;
+    f.w->File_new();
+    EXPECT_EQ(f.w->New_Form()->windowTitle(), "新規作成");
+    orsen_new::Clear_Date(f.w->New_Form()->DTPicker(3));
+    f.w->New_Form()->Text1(0)->setText("X");
+    f.w->New_Form()->Command1(1)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "X");
+    EXPECT_EQ(f.g->Project_Header.Header_Texts[2], "");
+    EXPECT_FALSE(f.Enabled("Main_data"));
+}
+
+TEST(ValkaroFile, SaveOpenAndTheResultCopy) {
+    Frame f;
+    f.New_Project("Bridge");
+    f.t.Write("data/orsen_calc.dat", "result");
+    // Save as proposes the job name; cancelled, nothing is written.
+    EXPECT_FALSE(f.w->File_new_save());
+    ASSERT_EQ(f.answers.proposals.size(), 1u);
+    EXPECT_EQ(f.answers.proposals[0], "Bridge.ork");
+    // Chosen without an extension: ".ork" is added and the result copy lies beside it.
+    f.g->SOKU_KIJYUN_1.I1[2] = 1;
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "p1").string()));
+    fs::create_directories(f.t.path);
+    EXPECT_TRUE(f.w->File_new_save());
+    EXPECT_EQ(f.g->Project_Path, (f.t.path / "p1.ork").string());
+    EXPECT_TRUE(fs::exists(f.t.path / "p1.ork"));
+    EXPECT_EQ(f.t.Read("p1.dat"), "result");
+    // Save proposes the current file.
+    f.answers.files.push_back(QString::fromStdString(f.g->Project_Path));
+    EXPECT_TRUE(f.w->File_save());
+    EXPECT_EQ(f.answers.proposals.back(), QString::fromStdString((f.t.path / "p1.ork").string()));
+
+    // Open another project file: the result copy comes back into the data folder.
+    f.t.Write("data/orsen_calc.dat", "other result");
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "p1.ork").string()));
+    f.w->File_open();
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "result");
+    EXPECT_EQ(f.w->windowTitle().toStdString(), "Quillon   [ABC] " + (f.t.path / "p1.ork").string());
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Bridge");
+    EXPECT_EQ(f.g->Work_Item_Flags[2], 1);
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("as2"));
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("koku"));
+    ASSERT_TRUE(f.w->New_Form());
+    EXPECT_EQ(f.w->New_Form()->windowTitle(), "データ読込");
+    EXPECT_EQ(f.w->New_Form()->Text1(0)->text(), "Bridge");
+    f.w->FIle_prp();
+    EXPECT_EQ(f.w->New_Form()->windowTitle(), "プロパティ");
+}
+
+TEST(ValkaroFile, CancelledOrFailedOpenKeepsTheProject) {
+    Frame f;
+    f.New_Project("Kept");
+    f.w->File_open();  // cancelled
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Kept");
+    f.t.Write("not_a_project.ork", "hello\r\n");
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "not_a_project.ork").string()));
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Kept");
+    EXPECT_EQ(f.answers.messages.size(), 1u);
+}
+
+TEST(ValkaroFile, FailedSaveSaysSoAndKeepsThePath) {
+    Frame f;
+    f.New_Project("P");
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "no_folder/x.ork").string()));
+    EXPECT_FALSE(f.w->File_new_save());
+    EXPECT_TRUE(f.g->Project_Path.empty());
+    EXPECT_EQ(f.answers.messages.size(), 1u);
+}
+
+TEST(ValkaroFile, ClosingTheWindowAsksAndCancelKeepsItOpen) {
+    Frame f;
+    // No project: closes without a question.
+    EXPECT_TRUE(f.w->close());
+    EXPECT_TRUE(f.answers.asked.empty());
+    f.w->show();
+    f.New_Project("P");
+    f.answers.ok_cancel = {false};
+    EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
+    // OK with a cancelled save dialog: still open.
+    f.answers.ok_cancel = {true};
+    EXPECT_FALSE(f.w->close());
+    // OK and a file: saved and closed.
+    f.answers.ok_cancel = {true};
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "end.ork").string()));
+    EXPECT_TRUE(f.w->close());
+    EXPECT_TRUE(fs::exists(f.t.path / "end.ork"));
+}
+
+TEST(ValkaroFile, ARunningEditorStopsEveryCheckedCommand) {
+    Frame f;
+    f.New_Project("P");
+    f.editor_running = true;
+    const auto before = f.close_requests;
+    f.w->File_new();
+    f.w->File_open();
+    EXPECT_FALSE(f.w->File_new_save());
+    EXPECT_FALSE(f.w->File_save());
+    f.w->file_end();
+    EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.close_requests - before, 6);
+    EXPECT_EQ(f.answers.messages.size(), 6u);
+    EXPECT_EQ(f.answers.messages.back(), "nimboEditを終了してください。");
+    EXPECT_TRUE(f.answers.proposals.empty());
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "P");
+    EXPECT_EQ(f.g->Editor_Running, 1);
+    EXPECT_TRUE(f.w->isVisible());
+    f.editor_running = false;
+}
+
+TEST(ValkaroForms, MenuToolbarAndTreeOpenTheFormAndStoreIt) {
+    Frame f;
+    f.New_Project("P");
+    f.w->Run_Menu_Item("data_so_kijyun");
+    auto* form = static_cast<Test_Kijyun*>(f.w->Loaded_Form("Data_soku_kijyun"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(f.g->Current_Form_Code, "as2");
+    form->box->setText("1");
+    f.w->Run_Toolbar("終了");  // Form_Close: stores, marks, empties the code
+    EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 1);
+    EXPECT_EQ(f.g->Current_Form_Code, "");
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("as2"));
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("as1"));
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("soku"));
+    // A tree click opens it again; a key whose form is not built opens nothing.
+    f.w->Nav().Node_Click("as2");
+    EXPECT_TRUE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(static_cast<Test_Kijyun*>(f.w->Loaded_Form("Data_soku_kijyun"))->box->text(), "1");
+    f.w->Nav().Node_Click("as1");
+    EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(f.g->Current_Form_Code, "as1");
+}
+
+TEST(ValkaroForms, TreeToggleAndExpandButton) {
+    Frame f;
+    f.w->Run_Menu_Item("main_tree_hyoji");
+    QApplication::processEvents();
+    EXPECT_FALSE(f.w->Tree());
+    EXPECT_EQ(f.g->Form_Left, 0);
+    EXPECT_FALSE(f.w->Menu_Action_Of("main_tree_hyoji")->isChecked());
+    f.w->Run_Menu_Item("main_tree_hyoji");
+    ASSERT_TRUE(f.w->Tree());
+    EXPECT_EQ(f.g->Form_Left, 2370);
+    f.g->Work_Item_Flags[181] = 1;
+    f.w->Tree()->Command1()->click();
+    EXPECT_EQ(f.w->Tree()->Command1()->text(), "close");
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("ad1"));
+    EXPECT_TRUE(f.w->Tree()->Is_Checked("suidou"));
+    f.w->Tree()->Command1()->click();
+    EXPECT_EQ(f.w->Tree()->Command1()->text(), "open");
+}
+
+TEST(ValkaroSettings, RoundTripThroughSyokiIni) {
+    Frame f;
+    f.t.Write("data/tanka13.tnk", "");
+    f.t.Write("data/TANKA17.TNK", "");
+    auto* w = static_cast<Data_syoki*>(f.w->Show_Window("Data_syoki"));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Combo(3)->count(), 2);
+    EXPECT_EQ(w->Combo(3)->itemText(1), "17");
+    w->Combo(3)->setCurrentIndex(0);
+    w->Combo(8)->setCurrentIndex(1);
+    w->Check(4)->setChecked(true);
+    w->Option1(1)->setChecked(true);
+    w->Combo(9)->setCurrentIndex(-1);  // no choice: the setting is kept
+    const auto labour_column = f.g->Initial_Settings.Labour_Column_Setting();
+    f.answers.ok_cancel = {true};
+    w->Command1_Click(0);
+    EXPECT_EQ(f.g->Initial_Settings.Labour_Year_Setting(), 13);
+    EXPECT_EQ(f.g->Initial_Settings.Decimals_Setting(), 1);
+    EXPECT_EQ(f.g->Round_Digits_Setting, 1000);
+    EXPECT_EQ(f.g->Initial_Settings.Labour_Column_Setting(), labour_column);
+    // Read back from the file into a fresh block.
+    auto back = std::make_unique<Global_Block>();
+    Syoki_Read(*back, f.t.path / "data");
+    EXPECT_EQ(back->Initial_Settings.Labour_Year_Setting(), 13);
+    EXPECT_EQ(back->Initial_Settings.Labour_Subtotal_Setting(), 1);
+    EXPECT_EQ(back->Initial_Settings.Ref_Remark_Setting(), 1);
+    // OK and then Cancel in the question: memory changes, the file does not.
+    const std::string file = f.t.Read("data/syoki.ini");
+    auto* w2 = static_cast<Data_syoki*>(f.w->Show_Window("Data_syoki"));
+    w2->Combo(8)->setCurrentIndex(0);
+    f.answers.ok_cancel = {false};
+    w2->Command1_Click(0);
+    EXPECT_EQ(f.g->Round_Digits_Setting, 100);
+    EXPECT_EQ(f.t.Read("data/syoki.ini"), file);
+}
+
+TEST(ValkaroSettings, TableSetCopyWindow) {
+    Frame f;
+    f.t.Write("roro15/sekea-00.bug", "S15");
+    f.t.Write("roro16/sekea-00.bug", "S16");
+    f.t.Write("roro16/a.bug", "A16");
+    f.g->Initial_Settings.Edition_Setting() = 16;
+    auto* w = static_cast<Data_buka_mente*>(f.w->Show_Window("Data_buka_mente"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Combo1()->currentText(), "16");
+    w->Option2(1)->setChecked(true);
+    w->Command1_Click(0);
+    EXPECT_EQ(f.t.Read("roro2/a.bug"), "A16");
+    EXPECT_TRUE(f.answers.messages.empty());
+}
+
+TEST(ValkaroLook, ScreenshotWithAProjectOpen) {
+    Frame f;
+    f.New_Project("Screenshot");
+    f.w->Run_Menu_Item("data_so_kijyun");
+    f.w->Tree()->Command1()->click();
+    QApplication::processEvents();
+    const QString out = QString::fromStdString(
+        (fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "valkaro_main_window.png").string());
+    EXPECT_TRUE(f.w->grab().save(out));
+}
