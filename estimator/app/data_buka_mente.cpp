@@ -89,7 +89,7 @@ void Data_buka_mente::Command1_Click(int index) {
         const Set_Copy_Result r = Copy_Table_Set(common::Program_Folder(), moto_no, nendo, saki_no);
         if (!r.ok) dialogs_.Message(this, QString::fromStdString(r.message), windowTitle());
     }
-    close();
+    (parentWidget() ? parentWidget() : this)->close();
 }
 
 }  // namespace valkaro::app

@@ -172,14 +172,14 @@ void Data_syoki::Save_Data() {
 void Data_syoki::Command1_Click(int index) {
     if (index == 0) {
         Save_Data();
-        close();
+        (parentWidget() ? parentWidget() : this)->close();
         if (!dialogs_.Ok_Cancel(nullptr, "データを上書きします。", "初期設定データ")) return;
         const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
         if (!w.ok) dialogs_.Message(nullptr, QString::fromStdString(w.message), "初期設定データ");
         return;
     }
     Exit_Data();
-    close();
+    (parentWidget() ? parentWidget() : this)->close();
 }
 
 }  // namespace valkaro::app

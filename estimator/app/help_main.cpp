@@ -58,7 +58,7 @@ Help_main::Help_main(QWidget* parent) : QWidget(parent) {
     auto* ok = new QPushButton("ＯＫ", this);
     ok->setObjectName("Command1");
     ok->setGeometry(Px(4320), Px(2520), Px(1095), Px(375));
-    connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(ok, &QPushButton::clicked, this, [this] { (parentWidget() ? parentWidget() : this)->close(); });
     setWindowTitle(QString::fromStdString(s.display_name) + "のバージョン情報");
 }
 

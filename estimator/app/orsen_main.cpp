@@ -474,6 +474,7 @@ void orsen_main::closeEvent(QCloseEvent* e) {
 // Key stepping.
 
 bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == mdi_->viewport() && e->type() == QEvent::Resize) Place_Tree();
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();

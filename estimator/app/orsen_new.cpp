@@ -135,7 +135,8 @@ void orsen_new::Command1_Click(int index) {
         Save_Data();
         if (enable_project_) enable_project_();
     }
-    close();  // the close stores the fields again
+    // The frame around the form closes with it; the close stores the fields again.
+    (parentWidget() ? parentWidget() : this)->close();
 }
 
 void orsen_new::closeEvent(QCloseEvent* e) {
