@@ -283,3 +283,29 @@ TEST(GaiyouRead, MissingOrShortFileKeepsWhatIsNotRead) {
 
 }  // namespace
 }  // namespace valkaro
+
+namespace valkaro {
+namespace {
+
+// The settings the programs ship with are what a first start would write: nothing to repair, written back
+// byte for byte.
+TEST(ShippedData, SettingsFilesReadWholeAndWriteBackUnchanged) {
+    const std::filesystem::path shipped = std::filesystem::path(VALKARO_SOURCE_DIR) / "data" / "data";
+    auto g = std::make_unique<Global_Block>();
+    Syoki_Read_Result r = Syoki_Read(*g, shipped);
+    EXPECT_TRUE(r.read_whole);
+    EXPECT_FALSE(r.rewritten);
+    EXPECT_EQ(g->Initial_Settings.Edition_Setting(), 17);
+    EXPECT_EQ(g->Initial_Settings.Labour_Year_Setting(), 17);
+    EXPECT_EQ(g->Initial_Settings.Material_Year_Setting(), 17);
+    EXPECT_EQ(g->Initial_Settings.Agri_Edition_Setting(), 17);
+    EXPECT_EQ(g->Round_Digits_Setting, 100);
+    EXPECT_TRUE(Gaiyou_Read(*g, shipped));
+
+    Temp_Dir dir;
+    ASSERT_TRUE(Syoki_Write(*g, dir.Path()).ok);
+    EXPECT_EQ(Read_Bytes(dir / "syoki.ini"), Read_Bytes(shipped / "syoki.ini"));
+}
+
+}  // namespace
+}  // namespace valkaro
