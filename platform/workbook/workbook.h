@@ -62,7 +62,7 @@ enum class Orientation : std::uint8_t { Portrait, Landscape };
 // Page setup of a sheet as the file format keeps it.
 struct Page_Setup {
     Orientation orientation = Orientation::Portrait;
-    int paper_size = 9;  // the file format's paper code: 9 = A4, 8 = A3, 13 = B5
+    int paper_size = 9;  // the file format's paper code (paper.h): 9 = A4, 8 = A3, 13 = B5 (JIS)
     int scale = 100;     // percent, 10..400
     int fit_width = 0;   // pages across when fitting to pages; 0 = scale is used
     int fit_height = 0;  // pages down when fitting; 0 = as many as needed
@@ -71,6 +71,8 @@ struct Page_Setup {
     bool center_horizontally = false, center_vertically = false;
     std::optional<Range> print_area;
     std::set<int> row_breaks;  // a page ends after each of these rows
+    // Page header and footer in the file format's code ("&L", "&C", "&R" sections, "&P" page number ...).
+    std::string header, footer;
     bool operator==(const Page_Setup&) const = default;
 };
 

@@ -175,6 +175,20 @@ void Append_Page(std::string& out, const Page_Setup& page) {
                std::to_string(page.fit_height) + "\"";
     out += page.orientation == Orientation::Landscape ? " orientation=\"landscape\"/>"
                                                       : " orientation=\"portrait\"/>";
+    if (!page.header.empty() || !page.footer.empty()) {
+        out += "<headerFooter>";
+        if (!page.header.empty()) {
+            out += "<oddHeader>";
+            Append_Escaped(out, page.header);
+            out += "</oddHeader>";
+        }
+        if (!page.footer.empty()) {
+            out += "<oddFooter>";
+            Append_Escaped(out, page.footer);
+            out += "</oddFooter>";
+        }
+        out += "</headerFooter>";
+    }
     if (!page.row_breaks.empty()) {
         std::string count = std::to_string(page.row_breaks.size());
         out += "<rowBreaks count=\"" + count + "\" manualBreakCount=\"" + count + "\">";
@@ -389,6 +403,10 @@ std::string Read_Worksheet(const pugi::xml_document& doc, const Workbook& book, 
             page.fit_width = std::clamp(p.attribute("fitToWidth").as_int(1), 0, 32767);
             page.fit_height = std::clamp(p.attribute("fitToHeight").as_int(1), 0, 32767);
         }
+    }
+    if (pugi::xml_node hf = ws.child("headerFooter")) {
+        page.header = hf.child("oddHeader").text().as_string();
+        page.footer = hf.child("oddFooter").text().as_string();
     }
     for (pugi::xml_node b : ws.child("rowBreaks").children("brk")) {
         int id = b.attribute("id").as_int(0);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/workbook/number_format.h"
+#include "platform/workbook/paper.h"
 
 namespace workbook_view {
 
@@ -70,26 +71,9 @@ Range Area_Of(const Sheet& sheet) {
 }  // namespace
 
 QSizeF Paper_Points(const Page_Setup& page) {
-    QSizeF size(595.3, 841.9);  // A4
-    switch (page.paper_size) {
-        case 1:
-            size = QSizeF(612, 792);
-            break;  // Letter
-        case 8:
-            size = QSizeF(841.9, 1190.6);
-            break;  // A3
-        case 11:
-            size = QSizeF(419.5, 595.3);
-            break;  // A5
-        case 13:
-            size = QSizeF(515.9, 728.5);
-            break;  // B5 (JIS)
-        case 12:
-            size = QSizeF(728.5, 1031.8);
-            break;  // B4 (JIS)
-        default:
-            break;
-    }
+    // A paper this layer does not know prints on A4, as the spreadsheet falls back to its default paper.
+    workbook::Paper paper = workbook::Paper_Of_Code(page.paper_size).value_or(*workbook::Paper_Of_Code(9));
+    QSizeF size(paper.width_mm * 72 / 25.4, paper.height_mm * 72 / 25.4);
     if (page.orientation == Orientation::Landscape) size.transpose();
     return size;
 }
