@@ -135,7 +135,7 @@ bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
     return true;
 }
 
-bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t, Agri_Work_Amounts* extra) {
+bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t) {
     if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
     if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
         return false;
@@ -144,10 +144,8 @@ bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t, 
     if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
     if (!in.Skip("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
     if (version == 1) {
-        Agri_Work_Amounts scratch;
-        Agri_Work_Amounts& more = extra ? *extra : scratch;
-        if (!in.Number(t.Material_Rate, "SAGYOURYOU") || !in.Number(more.Work_Amount_3, "SAGYOURYOU") ||
-            !in.Number(more.Work_Amount_4, "SAGYOURYOU") || !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
+        if (!in.Number(t.Material_Rate, "SAGYOURYOU") || !in.Number(t.Work_Amount_3, "SAGYOURYOU") ||
+            !in.Number(t.Work_Amount_4, "SAGYOURYOU") || !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
             return false;
     }
     for (std::size_t i = 1; i <= 15; ++i)
@@ -188,7 +186,7 @@ void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
 }  // namespace
 
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
-                                     Labour_Table_Buffer& table, Agri_Work_Amounts* extra) {
+                                     Labour_Table_Buffer& table) {
     Table_Read_Result result;
     Field_Source in(text);
     double version = 0;
@@ -202,7 +200,7 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
                 Read_Full(in, version, table);
                 break;
             case Table_Layout::Agri_Survey:
-                Read_Agri_Survey(in, version, table, extra);
+                Read_Agri_Survey(in, version, table);
                 break;
         }
     }
@@ -211,8 +209,7 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
     return result;
 }
 
-std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format,
-                                 const Agri_Work_Amounts* extra) {
+std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format) {
     common::Seq_Writer out;
     out.String("ver");
     out.Double(format.version);
@@ -261,13 +258,11 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
             out.String("ZATUHIN");
             out.Double(t.Sundries_Rate);
             out.String("SAGYOURYOU");
-            Agri_Work_Amounts none;
-            const Agri_Work_Amounts& more = extra ? *extra : none;
             out.Double(t.Daily_Output);
             if (format.version == 1) {
                 out.Double(t.Material_Rate);
-                out.Double(more.Work_Amount_3);
-                out.Double(more.Work_Amount_4);
+                out.Double(t.Work_Amount_3);
+                out.Double(t.Work_Amount_4);
                 out.Empty_Line();
                 out.Empty_Line();
             }
@@ -284,7 +279,7 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
 }
 
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
-                            Labour_Table_Buffer& table, Agri_Work_Amounts* extra) {
+                            Labour_Table_Buffer& table) {
     std::string name = "歩掛ファイル " + path.string();
     auto found = common::Find_Existing(path);
     if (!found) {
@@ -299,14 +294,14 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         result.message = name + " が読めません（" + file.message + "）。";
         return result;
     }
-    Table_Read_Result result = Parse_Labour_Table(file.text, format, table, extra);
+    Table_Read_Result result = Parse_Labour_Table(file.text, format, table);
     if (!result.ok) result.message = name + " が読めません（" + result.message + "）。";
     return result;
 }
 
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
-                              const Labour_Table_Buffer& table, const Agri_Work_Amounts* extra) {
-    common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format, extra));
+                              const Labour_Table_Buffer& table) {
+    common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format));
     Table_Write_Result result;
     result.ok = written.ok;
     if (!written.ok)

@@ -13,13 +13,6 @@ namespace valkaro::tables {
 
 using Labour_Table_Buffer = Labour_Table_Buffer_Record;
 
-// SAGYOURYOU values 3 and 4 of the agricultural-surveying layout, which the program-wide buffer has no
-// field for (values 1 and 2 go to Daily_Output and Material_Rate).
-struct Agri_Work_Amounts {
-    double Work_Amount_3 = 0;
-    double Work_Amount_4 = 0;
-};
-
 // Outcome of a read. `message` names what went wrong and where (file, line, field); empty when ok.
 struct Table_Read_Result {
     bool ok = false;
@@ -37,25 +30,24 @@ struct Table_Write_Result {
 // and not compared. The version read decides the optional blocks: short layout, page block from 2 (and
 // 15 crew rows in a design-family file of version 0); full layout, the material rate and four empty lines
 // from 1 and the page block from 2; agricultural-surveying layout, SAGYOURYOU values 2 to 4 and two empty
-// lines only at version 1. The read stops at the first field that is missing; `table` then holds what was
-// read before it and keeps its other values. `extra` takes SAGYOURYOU values 3 and 4 of the
-// agricultural-surveying layout (dropped when null).
+// lines only at version 1 (values 1 to 4 go to Daily_Output, Material_Rate, Work_Amount_3 and
+// Work_Amount_4). The read stops at the first field that is missing; `table` then holds what was read before
+// it and keeps its other values.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
-                                     Labour_Table_Buffer& table, Agri_Work_Amounts* extra = nullptr);
+                                     Labour_Table_Buffer& table);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
 // whatever part of it an editor shows; a text never carries "," (it becomes "、") or a line break.
-std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format,
-                                 const Agri_Work_Amounts* extra = nullptr);
+std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format);
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message
 // names the file and what is wrong.
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
-                            Labour_Table_Buffer& table, Agri_Work_Amounts* extra = nullptr);
+                            Labour_Table_Buffer& table);
 
 // Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout; a failed write leaves
 // the old file as it was and says why.
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
-                              const Labour_Table_Buffer& table, const Agri_Work_Amounts* extra = nullptr);
+                              const Labour_Table_Buffer& table);
 
 }  // namespace valkaro::tables

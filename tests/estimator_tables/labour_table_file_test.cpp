@@ -79,11 +79,10 @@ TEST(Labour_Table_File, EveryLayoutAndVersionRoundTripsByteForByte) {
     for (const Round_Trip_Case& c : cases) {
         SCOPED_TRACE(c.file);
         Labour_Table_Buffer table;
-        Agri_Work_Amounts extra;
-        Table_Read_Result read = Parse_Labour_Table(Text(c.file), c.format, table, &extra);
+        Table_Read_Result read = Parse_Labour_Table(Text(c.file), c.format, table);
         ASSERT_TRUE(read.ok) << read.message;
         EXPECT_EQ(read.version, c.version);
-        EXPECT_EQ(Cp932(Compose_Labour_Table(table, c.format, &extra)), Bytes(c.file));
+        EXPECT_EQ(Cp932(Compose_Labour_Table(table, c.format)), Bytes(c.file));
     }
 }
 
@@ -121,14 +120,13 @@ TEST(Labour_Table_File, FieldsLandInTheirPlaces) {
     EXPECT_EQ(f.Page_Text, "P-12～13");
 
     Labour_Table_Buffer a;
-    Agri_Work_Amounts extra;
-    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v1.bug"), Agri_Survey_Format, a, &extra).ok);
+    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v1.bug"), Agri_Survey_Format, a).ok);
     EXPECT_EQ(a.Base_Quantity, 10000);
     EXPECT_EQ(a.Sundries_Rate, 3);
     EXPECT_EQ(a.Daily_Output, 1);
     EXPECT_EQ(a.Material_Rate, 2.5);
-    EXPECT_EQ(extra.Work_Amount_3, 0);
-    EXPECT_EQ(extra.Work_Amount_4, 4);
+    EXPECT_EQ(a.Work_Amount_3, 0);
+    EXPECT_EQ(a.Work_Amount_4, 4);
     EXPECT_EQ(a.Office_Field_Flags[1], 1);
     EXPECT_EQ(a.Office_Field_Flags[3], -1);
     EXPECT_EQ(a.Office_Field_Flags[15], 1);
@@ -162,11 +160,12 @@ TEST(Labour_Table_File, OlderVersionsLeaveTheirMissingBlocksAlone) {
 
     // An agricultural-surveying table of another version than 1 has only the first SAGYOURYOU value.
     Labour_Table_Buffer agri;
-    Agri_Work_Amounts extra{7, 8};
     agri.Material_Rate = 6;
-    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v0.bug"), Agri_Survey_Format, agri, &extra).ok);
+    agri.Work_Amount_3 = 7;
+    agri.Work_Amount_4 = 8;
+    ASSERT_TRUE(Parse_Labour_Table(Text("agri_v0.bug"), Agri_Survey_Format, agri).ok);
     EXPECT_EQ(agri.Material_Rate, 6);
-    EXPECT_EQ(extra.Work_Amount_4, 8);
+    EXPECT_EQ(agri.Work_Amount_4, 8);
     EXPECT_EQ(agri.Office_Field_Flags[2], 0);
 }
 
@@ -271,9 +270,8 @@ TEST(Labour_Table_File, RandomBytesNeverCrashOrHang) {
         for (Table_Format f :
              {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format, Agri_Survey_Format}) {
             Labour_Table_Buffer t;
-            Agri_Work_Amounts extra;
-            Parse_Labour_Table(text, f, t, &extra);
-            (void)Compose_Labour_Table(t, f, &extra);
+            Parse_Labour_Table(text, f, t);
+            (void)Compose_Labour_Table(t, f);
         }
     }
 }

@@ -16,11 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format,
                                 Agri_Survey_Format, Table_Format{Table_Layout::Short, 18, 0}}) {
         Labour_Table_Buffer table;
-        Agri_Work_Amounts extra;
-        Parse_Labour_Table(decoded.text, format, table, &extra);
+        Parse_Labour_Table(decoded.text, format, table);
         Labour_Table_Buffer again;
-        Agri_Work_Amounts extra_again;
-        if (!Parse_Labour_Table(Compose_Labour_Table(table, format, &extra), format, again, &extra_again).ok)
+        if (!Parse_Labour_Table(Compose_Labour_Table(table, format), format, again).ok)
             std::abort();  // what the writer writes always reads back whole
     }
     return 0;
