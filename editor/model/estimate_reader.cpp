@@ -19,6 +19,9 @@ constexpr const char* Read_Error_Title = "入力データチェック";
 constexpr const char* Read_Error_Tail = "にエラーがありました。終了します。";
 constexpr int Header_Blocks = 10;
 constexpr int Header_Fields = Header_Blocks * 11;
+constexpr std::size_t Line_Fields = 9;
+constexpr std::size_t Breakdown_Row_Fields = 12;
+constexpr std::size_t Comment_Line_Fields = 23;
 
 // The lists a file may make the reader allocate before it fills them, beyond what the records
 // themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
@@ -62,11 +65,12 @@ class Field_Stream {
             Whole(what, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     }
     // A count of things that follow in the file: never negative, and never more than the rest of the
-    // file could hold (each of them takes at least one byte).
-    std::int32_t Count(const char* what) {
+    // file could hold, each of them taking at least `fields` fields of one byte or more.
+    std::int32_t Count(const char* what, std::size_t fields) {
         std::int32_t count = Long(what);
         if (count < 0) Fail(what, "a negative count");
-        if (static_cast<std::size_t>(count) > Remaining()) Fail(what, "a count beyond the end of the file");
+        if (static_cast<std::size_t>(count) > Remaining() / fields)
+            Fail(what, "a count beyond the end of the file");
         return count;
     }
 
@@ -329,7 +333,7 @@ class Result_File_Reader {
                 in.Skip("header value 8");
                 in.Skip("header value 9");
                 std::string adjust = in.String("adjustment");
-                head.Adjust_Amount = Adjust_Amount(adjust, in);
+                if (switches_.read_adjust_amount) head.Adjust_Amount = Adjust_Amount(adjust, in);
             } else {
                 Header_Domain_Block& block = state_.head_blocks[static_cast<std::size_t>(i)];
                 block.Title = in.String("header title");
@@ -415,7 +419,7 @@ class Result_File_Reader {
     void Read_Ordinary_Body(Field_Stream& in, Estimate_Item& item, bool corr15_test) {
         item.Line_Flag = in.Long("line flag");
         in.Skip("field 10");
-        item.Line_Count = in.Count("line count");
+        item.Line_Count = in.Count("line count", Line_Fields);
         item.Lines.assign(static_cast<std::size_t>(item.Line_Count) + 1, Estimate_Line{});
         for (std::int32_t j = 1; j <= item.Line_Count; ++j)
             Read_Line(in, item.Lines[static_cast<std::size_t>(j)]);
@@ -449,7 +453,7 @@ class Result_File_Reader {
         base_r.Block_Mode = n;
         head.Line_Flag = in.Long("line flag");
         in.Skip("field 10");
-        base_r.Line_Count = in.Count("line count");
+        base_r.Line_Count = in.Count("line count", Line_Fields);
         base_r.Lines.assign(static_cast<std::size_t>(base_r.Line_Count) + 1, Estimate_Line{});
         for (std::int32_t j = 1; j <= base_r.Line_Count; ++j) {
             Estimate_Line& line = base_r.Lines[static_cast<std::size_t>(j)];
@@ -511,7 +515,7 @@ class Result_File_Reader {
         in.Skip("head count");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
             item.Heads.Values[static_cast<std::size_t>(k)] = in.Double("head value");
-        item.Breakdown_Count = in.Count("breakdown row count");
+        item.Breakdown_Count = in.Count("breakdown row count", Breakdown_Row_Fields);
         item.Line_Count = item.Breakdown_Count;
         if (item.Breakdown_Count > 0) {
             item.Breakdown_Rows.assign(static_cast<std::size_t>(item.Breakdown_Count) + 1, Breakdown_Row{});
@@ -535,7 +539,7 @@ class Result_File_Reader {
                 }
             }
         }
-        item.TT_Line_Count = in.Count("line count");
+        item.TT_Line_Count = in.Count("line count", Line_Fields);
         item.TT_Lines.assign(static_cast<std::size_t>(item.TT_Line_Count) + 1, Estimate_Line{});
         for (std::int32_t j = 1; j <= item.TT_Line_Count; ++j) {
             Estimate_Line& line = item.TT_Lines[static_cast<std::size_t>(j)];
@@ -621,7 +625,7 @@ class Result_File_Reader {
             comment.Line_Flag = flag;
         }
         in.Skip("field 10");
-        comment.Line_Count = in.Count("comment line count");
+        comment.Line_Count = in.Count("comment line count", Comment_Line_Fields);
         comment.Comment_Lines.assign(static_cast<std::size_t>(comment.Line_Count) + 1, Comment_Line{});
         for (std::int32_t j = 1; j <= comment.Line_Count; ++j) {
             Comment_Line& line = comment.Comment_Lines[static_cast<std::size_t>(j)];

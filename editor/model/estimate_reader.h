@@ -36,6 +36,8 @@ struct Reader_Switches {
     bool sort_lump_labels = false;
     // Period and issue dates of "$HEAD10" that are not dates are read as empty texts.
     bool blank_bad_dates = true;
+    // The tenth value of "$HEAD10" is the adjustment amount (otherwise it is dropped).
+    bool read_adjust_amount = true;
 };
 
 // The result of a reading. On failure `message` and `title` are the texts the user is shown, and

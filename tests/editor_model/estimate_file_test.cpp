@@ -377,3 +377,47 @@ TEST(EstimateFileRead, OlderEditorFilesEndAZeroLineEntryAtItsCount) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
+    std::string text = common::Read_Cp932_File(Fixtures / "editor_forms.dat").text;
+    // The comment record's own fields go to the item last read in its table; nothing is priced.
+    Reader_Switches switches;
+    switches.comment_fields_to_current_item = true;
+    switches.content_blocks_after_comment = 2;
+    switches.price_lines = false;
+    switches.read_adjust_amount = false;
+    Estimate_Model model;
+    Read_Report report = Estimate_Text_Read(text, "a.dat", model, switches);
+    ASSERT_TRUE(report.ok) << report.detail;
+    const Estimate_Table& survey = model.Estimate_Tables[1];
+    const Estimate_Item& current = survey.Rows[1].Items[2];
+    EXPECT_EQ(current.Ref_Text, "参考");
+    EXPECT_EQ(current.Corr_Labels[15], "製図補正");
+    EXPECT_EQ(survey.Comment.Ref_Text, "");
+    EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_2[1], "セル4");
+    EXPECT_EQ(model.Corr15_Flag, "OFF");
+    EXPECT_EQ(model.Statement_Head.Adjust_Amount, 0);
+
+    // "$TT" items read as ordinary ones: a file without field 11 reads whole.
+    const std::string plain = [] {
+        std::string header;
+        for (int n = 1; n <= 9; ++n)
+            header += "$HEAD" + std::to_string(n) + "\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+        header += "$HEAD10\r\n\r\n\r\n\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n0\r\n";
+        return header + "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n行\r\n$TT001\r\n1\r\n0\r\n0\r\n1\r\n" +
+               "名,, 2 ,式, 100 , 200 ,, 1 , 0 \r\nA\r\nB\r\n1\r\n1\r\n式\r\n" + std::string(10, '\n') +
+               "1\r\n200\r\n0\r\n0\r\n";
+    }();
+    Reader_Switches old_layout;
+    old_layout.breakdown_records = false;
+    old_layout.price_lines = false;
+    Estimate_Model old_model;
+    report = Estimate_Text_Read(plain, "a.dat", old_model, old_layout);
+    ASSERT_TRUE(report.ok) << report.detail;
+    EXPECT_EQ(old_model.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Amount, 200);
+    EXPECT_EQ(old_model.Estimate_Tables[1].Rows[1].Items[1].Value_51, 200);
+}
+
+}  // namespace
