@@ -795,6 +795,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     model.Corr15_Flag = state.corr15_flag;
     model.Progress_Scale = state.progress_scale;
     model.Grand_Total = 0;
+    model.Totals_Valid = false;  // the totals are those of the statement read before
     return {};
 }
 

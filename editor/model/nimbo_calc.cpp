@@ -617,6 +617,12 @@ void nimboCalc::Cache_Add(const std::string& key, Token_List&& queue, double res
     cache_.push_back(std::move(entry));
 }
 
+std::vector<std::string> nimboCalc::Cache_Keys() const {
+    std::vector<std::string> keys;
+    for (const Cache_Entry& entry : cache_) keys.push_back(entry.Key);
+    return keys;
+}
+
 double nimboCalc::Cache_Hit(const Cache_Entry& entry) {
     if (!entry.Constant) return Evaluate_Queue(entry.Queue);
     error_message_ = entry.Message;

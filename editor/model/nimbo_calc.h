@@ -29,8 +29,9 @@ class nimboCalc {
     std::int32_t CacheSize() const { return cache_size_; }
     // Takes effect at the next insertion; 0 turns caching off.
     void CacheSize(std::int32_t CSize) { cache_size_ = CSize; }
-    // Number of expressions held in the cache (for tests and benchmarks).
+    // Number of expressions held in the cache, and their normalised texts, oldest first.
     std::size_t Cache_Count() const { return cache_.size(); }
+    std::vector<std::string> Cache_Keys() const;
 
     // Token kinds of the parser.
     enum class Token_Kind : std::int8_t {

@@ -421,3 +421,22 @@ TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EstimateFileRead, FifteenthCorrectionKeepsTheDraftsmanOutOfLabour) {
+    Estimate_Model model = Read_Fixture("calc_program.dat");
+    Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
+    item.Corr_Labels[15] = "製図補正";
+    item.Corr_Rates[15] = 1.1;
+    Estimate_Model back;
+    ASSERT_TRUE(Estimate_Text_Read(Estimate_File_Text(model), "x.dat", back).ok);
+    const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
+    EXPECT_EQ(read.Breakdown_Rows[1].Labour_Amount, 160000);
+    EXPECT_EQ(read.Breakdown_Rows[1].Drawing_Amount, 15000);
+    EXPECT_EQ(read.Labour_Amount, 210000);
+    EXPECT_EQ(read.Value_51, 2 * (210000 + 301));
+    EXPECT_EQ(back.Corr15_Flag, "ON");
+}
+
+}  // namespace

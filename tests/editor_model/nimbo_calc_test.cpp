@@ -135,22 +135,26 @@ TEST(NimboCalc, VariablesKeepTheirNumbers) {
 TEST(NimboCalc, CacheDropsTheOldestAndCanBeTurnedOff) {
     nimboCalc calc;
     EXPECT_EQ(calc.CacheSize(), 10);
-    for (int k = 1; k <= 10; ++k)
-        calc.Calculation("v" + std::string(1, static_cast<char>('a' + k)) + "+" + std::to_string(k));
-    EXPECT_EQ(calc.Cache_Count(), 10u);
-    // The first text, evaluated again, is still a hit: nothing is inserted.
-    calc.Calculation("vb+1");
-    EXPECT_EQ(calc.Cache_Count(), 10u);
-    calc.Calculation("99+1");  // the eleventh distinct text drops the first
-    EXPECT_EQ(calc.Cache_Count(), 10u);
-    // "vb+1" now parses again and goes in as the newest, dropping "vc+2".
-    calc.Calculation("vb+1");
-    EXPECT_EQ(calc.Cache_Count(), 10u);
+    for (int k = 1; k <= 10; ++k) calc.Calculation(std::to_string(k) + " + 1");
+    EXPECT_EQ(calc.Cache_Keys().front(), "1+1");
+    // A text met again is a hit: nothing moves, nothing is inserted.
+    EXPECT_EQ(calc.Calculation("1+1"), 2);
+    EXPECT_EQ(calc.Cache_Keys().front(), "1+1");
+    // The eleventh distinct text drops the first.
+    EXPECT_EQ(calc.Calculation("11+1"), 12);
+    std::vector<std::string> keys = calc.Cache_Keys();
+    ASSERT_EQ(keys.size(), 10u);
+    EXPECT_EQ(keys.front(), "2+1");
+    EXPECT_EQ(keys.back(), "11+1");
+    // The first text is parsed again and goes in as the newest.
+    EXPECT_EQ(calc.Calculation("1+1"), 2);
+    EXPECT_EQ(calc.Cache_Keys().front(), "3+1");
+    EXPECT_EQ(calc.Cache_Keys().back(), "1+1");
 
     calc.CacheSize(0);
-    calc.Calculation("1+1");
+    EXPECT_EQ(calc.Calculation("5*5"), 25);
     EXPECT_EQ(calc.Cache_Count(), 0u);
-    EXPECT_EQ(calc.Calculation("1+1"), 2);
+    EXPECT_EQ(calc.Calculation("5*5"), 25);
     EXPECT_EQ(calc.Cache_Count(), 0u);
 }
 
