@@ -440,3 +440,20 @@ TEST(EstimateFileRead, FifteenthCorrectionKeepsTheDraftsmanOutOfLabour) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole written file of the editor's forms, against a reviewed golden file (CP932 bytes).
+TEST(EstimateFileWrite, WholeFileAgainstGolden) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_model_golden_test";
+    std::filesystem::create_directories(folder);
+    Estimate_Model model = Read_Fixture("editor_forms.dat");
+    ASSERT_TRUE(Estimate_File_Write(folder / "written.dat", model).ok);
+    const common::Read_Result written = common::Read_File_Bytes(folder / "written.dat");
+    const common::Read_Result golden = common::Read_File_Bytes(Fixtures / "editor_forms_written.dat");
+    ASSERT_TRUE(written.ok && golden.ok);
+    EXPECT_EQ(written.text, golden.text);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
