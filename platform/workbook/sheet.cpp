@@ -112,7 +112,10 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
         Cell* cell = Cell_For_Write(row, col);
         // Function names are kept in capitals; a text without small letters needs no rewrite.
         bool lower = std::any_of(input.begin(), input.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
-        cell->formula = lower ? Rewrite_Formula(input, [](const Reference& ref) { return Ref_Rewrite{false, ref}; })
+        cell->formula = lower ? Rewrite_Formula(input,
+                                                [](const Reference& ref) {
+                                                    return Ref_Rewrite{false, ref};
+                                                })
                               : std::string(input);
         cell->parsed = std::make_shared<const Formula>(std::get<Formula>(std::move(parsed)));
         cell->parse_failed = false;
@@ -167,12 +170,20 @@ Status Sheet::Change_Styles(const Range& range, Change change) {
     if (!Valid_Range(range)) return Bad_Range(range);
     if (static_cast<long long>(range.Rows()) * range.Columns() > Max_Format_Cells)
         return Status::Fail("範囲が大きすぎます: " + Range_Text(range));
+    // Neighbouring cells mostly share a style, so the changed record of the last one is reused.
+    std::uint32_t last_from = 0, last_to = 0;
+    bool have_last = false;
     for (int row = range.first_row; row <= range.last_row; ++row) {
         for (int col = range.first_col; col <= range.last_col; ++col) {
             Cell* cell = Cell_For_Write(row, col);
-            Style style = book_->Style_At(cell->style);
-            change(style);
-            cell->style = book_->Intern_Style(style);
+            if (!have_last || cell->style != last_from) {
+                Style style = book_->Style_At(cell->style);
+                change(style);
+                last_from = cell->style;
+                last_to = book_->Intern_Style(style);
+                have_last = true;
+            }
+            cell->style = last_to;
         }
     }
     return Status::Ok();
@@ -312,8 +323,12 @@ std::optional<Range> Sheet::Used_Range() const {
         used->last_row = std::max(used->last_row, row);
         used->last_col = std::max(used->last_col, col);
     };
-    for (const auto& [row, data] : rows_)
-        for (const auto& [col, cell] : data.cells) add(row, col);
+    // Cells of a row are kept in column order: its first and last cell bound it.
+    for (const auto& [row, data] : rows_) {
+        if (data.cells.empty()) continue;
+        add(row, data.cells.begin()->first);
+        add(row, data.cells.rbegin()->first);
+    }
     for (const auto& m : merges_) {
         add(m.first_row, m.first_col);
         add(m.last_row, m.last_col);

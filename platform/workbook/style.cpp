@@ -1,7 +1,7 @@
 // Cell formats.
 #include "platform/workbook/style.h"
 
-#include <cstdio>
+#include <functional>
 
 namespace workbook {
 
@@ -28,13 +28,19 @@ std::optional<H_Align> H_Align_From_Constant(int constant) {
     }
 }
 
-std::string Style_Key(const Style& s) {
-    char numbers[160];
-    std::snprintf(numbers, sizeof numbers, "|%.17g|%d%d%d|%d|%d|%d%d|%d%d%d%d|%08x|", s.font.size,
-                  s.font.bold, s.font.italic, s.font.underline, static_cast<int>(s.h_align),
-                  static_cast<int>(s.v_align), s.wrap, s.shrink_to_fit, static_cast<int>(s.left),
-                  static_cast<int>(s.right), static_cast<int>(s.top), static_cast<int>(s.bottom), s.fill_rgb);
-    return s.number_format + '\x1f' + s.font.name + numbers;
+std::size_t Style_Hash::operator()(const Style& s) const noexcept {
+    std::size_t h = std::hash<std::string>{}(s.number_format);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>{}(s.font.name));
+    mix(std::hash<double>{}(s.font.size));
+    mix(static_cast<std::size_t>(s.font.bold) | static_cast<std::size_t>(s.font.italic) << 1 |
+        static_cast<std::size_t>(s.font.underline) << 2 | static_cast<std::size_t>(s.wrap) << 3 |
+        static_cast<std::size_t>(s.shrink_to_fit) << 4 | static_cast<std::size_t>(s.h_align) << 8 |
+        static_cast<std::size_t>(s.v_align) << 12 | static_cast<std::size_t>(s.left) << 16 |
+        static_cast<std::size_t>(s.right) << 20 | static_cast<std::size_t>(s.top) << 24 |
+        static_cast<std::size_t>(s.bottom) << 28);
+    mix(s.fill_rgb);
+    return h;
 }
 
 }  // namespace workbook

@@ -2,6 +2,7 @@
 // format once; cells, rows and columns refer to it by index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,7 +50,9 @@ struct Style {
     bool operator==(const Style&) const = default;
 };
 
-// A text that identifies a style (equal styles give equal keys); used to share records.
-std::string Style_Key(const Style& style);
+// Hash of a style record, so that equal records can be shared through a hash table.
+struct Style_Hash {
+    std::size_t operator()(const Style& style) const noexcept;
+};
 
 }  // namespace workbook

@@ -194,12 +194,11 @@ void Workbook::Rewrite_All(
 }
 
 std::uint32_t Workbook::Intern_Style(const Style& style) {
-    std::string key = Style_Key(style);
-    auto it = style_index_.find(key);
+    auto it = style_index_.find(style);
     if (it != style_index_.end()) return it->second;
     auto index = static_cast<std::uint32_t>(styles_.size());
     styles_.push_back(style);
-    style_index_.emplace(std::move(key), index);
+    style_index_.emplace(style, index);
     return index;
 }
 

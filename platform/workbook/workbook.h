@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/workbook/cell_ref.h"
@@ -256,7 +257,7 @@ class Workbook {
     std::vector<std::unique_ptr<Sheet>> sheets_;
     int active_ = 0;
     std::vector<Style> styles_;
-    std::map<std::string, std::uint32_t> style_index_;
+    std::unordered_map<Style, std::uint32_t, Style_Hash> style_index_;
     bool calc_dirty_ = true;
     std::uint32_t calc_generation_ = 0;
 };

@@ -131,6 +131,9 @@ Status Zip_Parts(const std::vector<Part>& parts, std::string& bytes) {
             zip_source_free(buffer);
             return Status::Fail("書庫に " + part.name + " を追加できません");
         }
+        // The usual deflate level of spreadsheet files; the archive library would otherwise use its
+        // slowest, which costs several times the time for a few per cent of size.
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
         zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0);
     }
     if (zip_close(archive) != 0) {

@@ -55,9 +55,12 @@ std::string Number_Text(double value) {
 
 int Shared_Strings::Index_Of(const std::string& text) {
     ++uses_;
-    auto [it, added] = index_.emplace(text, static_cast<int>(texts_.size()));
-    if (added) texts_.push_back(text);
-    return it->second;
+    auto found = index_.find(text);
+    if (found != index_.end()) return found->second;
+    int index = static_cast<int>(texts_.size());
+    index_.emplace(text, index);
+    texts_.push_back(text);
+    return index;
 }
 
 std::string Shared_Strings_Part(const Shared_Strings& strings) {
@@ -76,46 +79,54 @@ std::string Shared_Strings_Part(const Shared_Strings& strings) {
 
 namespace {
 
+void Append_Int(std::string& out, long long value) {
+    char buf[24];
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, result.ptr);
+}
+
+void Append_Number(std::string& out, double value) {
+    char buf[32];
+    auto result = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, result.ptr);
+}
+
+// "B5" written straight into the part, without a string of its own per cell.
+void Append_Cell_Name(std::string& out, int row, int col) {
+    char letters[4];
+    int n = 0;
+    for (int c = col; c > 0 && n < 4; c = (c - 1) / 26) letters[n++] = static_cast<char>('A' + (c - 1) % 26);
+    while (n > 0) out += letters[--n];
+    Append_Int(out, row);
+}
+
 void Append_Cell(std::string& out, int row, int col, const Cell& cell, Shared_Strings& strings) {
     out += "<c r=\"";
-    out += Cell_Name(row, col);
+    Append_Cell_Name(out, row, col);
     out += '"';
-    if (cell.style != 0) out += " s=\"" + std::to_string(cell.style) + "\"";
-    const Value& v = cell.value;
-    const char* type = nullptr;
-    std::string value;
-    switch (v.kind) {
-        case Value::Kind::Empty:
-            break;
-        case Value::Kind::Number:
-            value = Number_Text(v.number);
-            break;
-        case Value::Kind::Boolean:
-            type = "b";
-            value = v.number != 0 ? "1" : "0";
-            break;
-        case Value::Kind::Error:
-            type = "e";
-            value = v.error == Error_Code::Cycle ? "#NUM!" : std::string(Error_Text(v.error));
-            break;
-        case Value::Kind::Text:
-            if (cell.Has_Formula()) {
-                type = "str";
-                value = v.text;
-            } else {
-                type = "s";
-                value = std::to_string(strings.Index_Of(v.text));
-            }
-            break;
-    }
-    if (type) {
-        out += " t=\"";
-        out += type;
+    if (cell.style != 0) {
+        out += " s=\"";
+        Append_Int(out, cell.style);
         out += '"';
     }
+    const Value& v = cell.value;
     if (!cell.Has_Formula() && v.Is_Empty()) {
         out += "/>";
         return;
+    }
+    switch (v.kind) {
+        case Value::Kind::Empty:
+        case Value::Kind::Number:
+            break;
+        case Value::Kind::Boolean:
+            out += " t=\"b\"";
+            break;
+        case Value::Kind::Error:
+            out += " t=\"e\"";
+            break;
+        case Value::Kind::Text:
+            out += cell.Has_Formula() ? " t=\"str\"" : " t=\"s\"";
+            break;
     }
     out += '>';
     if (cell.Has_Formula()) {
@@ -123,10 +134,30 @@ void Append_Cell(std::string& out, int row, int col, const Cell& cell, Shared_St
         Append_Escaped(out, std::string_view(cell.formula).substr(1));
         out += "</f>";
     }
-    if (!value.empty() || type) {
-        out += "<v>";
-        Append_Escaped(out, value);
-        out += "</v>";
+    switch (v.kind) {
+        case Value::Kind::Empty:
+            break;
+        case Value::Kind::Number:
+            out += "<v>";
+            Append_Number(out, v.number);
+            out += "</v>";
+            break;
+        case Value::Kind::Boolean:
+            out += v.number != 0 ? "<v>1</v>" : "<v>0</v>";
+            break;
+        case Value::Kind::Error:
+            out += "<v>";
+            Append_Escaped(out, v.error == Error_Code::Cycle ? "#NUM!" : Error_Text(v.error));
+            out += "</v>";
+            break;
+        case Value::Kind::Text:
+            out += "<v>";
+            if (cell.Has_Formula())
+                Append_Escaped(out, v.text);
+            else
+                Append_Int(out, strings.Index_Of(v.text));
+            out += "</v>";
+            break;
     }
     out += "</c>";
 }
@@ -216,10 +247,19 @@ std::string Worksheet_Part(const Sheet& sheet, bool selected, bool has_comments,
            "\" defaultColWidth=\"" + Number_Text(sheet.Default_Column_Width()) + "\"/>";
     Append_Columns(out, sheet);
     out += "<sheetData>";
+    std::size_t cells = 0;
+    for (const auto& [row, data] : sheet.Rows()) cells += data.cells.size();
+    out.reserve(out.size() + cells * 48 + 4096);
     for (const auto& [row, data] : sheet.Rows()) {
         if (data.cells.empty() && data.height <= 0 && !data.hidden) continue;
-        out += "<row r=\"" + std::to_string(row) + "\"";
-        if (data.height > 0) out += " ht=\"" + Number_Text(data.height) + "\" customHeight=\"1\"";
+        out += "<row r=\"";
+        Append_Int(out, row);
+        out += '"';
+        if (data.height > 0) {
+            out += " ht=\"";
+            Append_Number(out, data.height);
+            out += "\" customHeight=\"1\"";
+        }
         if (data.hidden) out += " hidden=\"1\"";
         if (data.cells.empty()) {
             out += "/>";
