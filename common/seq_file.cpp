@@ -48,7 +48,10 @@ std::optional<std::string> List_Reader::Read_String() {
     }
     std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
-    std::string value(text_.substr(start, pos_ - start));
+    // Blanks around an unquoted value are not part of it: " 0 " written by a number reads as "0".
+    std::size_t end = pos_;
+    while (end > start && Is_Blank(text_[end - 1])) --end;
+    std::string value(text_.substr(start, end - start));
     if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
     else Take_Line_End();
     return value;

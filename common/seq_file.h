@@ -12,7 +12,7 @@
 namespace common {
 
 // List input over a decoded text: fields in order whatever the line breaks.
-// - Leading blanks (and tabs) of a field are skipped.
+// - Blanks (and tabs) around an unquoted field are not part of it.
 // - A field ends at a comma or a line end (CR LF, CR or LF), which is consumed.
 // - A field that begins with a double quote runs to the next double quote; what follows it up to the next
 //   comma or line end is dropped.
