@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "common/dates.h"
@@ -306,18 +307,61 @@ bool Is_General(std::string_view section) {
 
 }  // namespace
 
-std::string General_Number_Text(double value) {
-    std::string text = common::Plain_Number_Text(value);
-    for (int digits = 10; text.size() > 11 && digits > 1; --digits) {
-        char buf[64];
-        double magnitude = std::fabs(value);
-        if (magnitude >= 1e11 || (magnitude < 1e-9 && magnitude > 0))
-            std::snprintf(buf, sizeof buf, "%.*E", std::max(0, digits - 5), value);
-        else
-            std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-        text = buf;
+namespace {
+
+// "1.2345E+08" with the zeros at the end of the mantissa dropped ("1E+05").
+std::string Exponent_Text(double value, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*E", decimals, value);
+    std::string text = buf;
+    std::size_t e = text.find('E');
+    std::size_t keep = e;
+    if (text.find('.') < e) {
+        while (keep > 0 && text[keep - 1] == '0') --keep;
+        if (keep > 0 && text[keep - 1] == '.') --keep;
     }
-    return text;
+    return text.substr(0, keep) + text.substr(e);
+}
+
+}  // namespace
+
+std::string General_Number_Text(double value, std::size_t max_chars) {
+    double magnitude = std::fabs(value);
+    bool tiny = magnitude > 0 && magnitude < 1e-9;
+    if (!tiny && magnitude < 1e11) {
+        std::string text = common::Plain_Number_Text(value);
+        if (text.size() <= max_chars) return text;
+        // Fewer decimals, rounded, as long as the integer part fits and a significant digit stays.
+        char buf[400];
+        std::snprintf(buf, sizeof buf, "%.0f", common::Round_Half_Away(value, 0));
+        std::size_t integer_chars = std::strlen(buf);
+        for (int decimals = static_cast<int>(max_chars) - static_cast<int>(integer_chars) - 1;
+             integer_chars <= max_chars; --decimals) {
+            int places = std::max(0, decimals);
+            std::snprintf(buf, sizeof buf, "%.*f", places, common::Round_Half_Away(value, places));
+            text = buf;
+            if (text.find('.') != std::string::npos) {
+                while (text.back() == '0') text.pop_back();
+                if (text.back() == '.') text.pop_back();
+            }
+            bool lost = value != 0 && (text == "0" || text == "-0");
+            if (text.size() <= max_chars && !lost) return text;
+            if (decimals <= 0 || lost) break;
+        }
+    }
+    for (int decimals = static_cast<int>(std::min<std::size_t>(max_chars, 14)); decimals >= 0; --decimals) {
+        std::string text = Exponent_Text(value, decimals);
+        if (text.size() <= max_chars) return text;
+    }
+    return "";
+}
+
+std::string General_Number_Text(double value) {
+    return General_Number_Text(value, 11);
+}
+
+bool Is_General_Format(std::string_view format) {
+    return Is_General(format);
 }
 
 std::string Format_Value(const Value& value, std::string_view format) {

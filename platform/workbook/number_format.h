@@ -18,5 +18,11 @@ std::string Format_Value(const Value& value, std::string_view format);
 
 // The text the General format shows for a number: up to 11 characters, as a cell shows it.
 std::string General_Number_Text(double value);
+// The same in at most `max_chars` characters (the sign included), as a narrow column shows it: decimals
+// are dropped with rounding, and a number whose integer part does not fit, or that would lose its every
+// digit, goes to the exponent form ("1.2E+08"); "" when not even that fits (the cell then shows "#").
+std::string General_Number_Text(double value, std::size_t max_chars);
+// True for the General format ("General" in any letter case, or no format at all).
+bool Is_General_Format(std::string_view format);
 
 }  // namespace workbook

@@ -242,6 +242,20 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells) {
                 painter.setFont(font);
                 painter.setPen(Qt::black);
                 int flags = static_cast<int>(align) | (style.wrap ? Qt::TextWordWrap : 0);
+                if (value.Is_Number() && needed > text_rect.width() && !style.shrink_to_fit &&
+                    workbook::Is_General_Format(style.number_format)) {
+                    // The General format gives up decimals, then goes to the exponent form, before "#".
+                    for (std::size_t n = shown.size(); n-- > 1;) {
+                        std::string shorter = workbook::General_Number_Text(value.number, n);
+                        if (shorter.empty()) break;
+                        double width = metrics.horizontalAdvance(QString::fromStdString(shorter));
+                        if (width <= text_rect.width()) {
+                            text = QString::fromStdString(shorter);
+                            needed = width;
+                            break;
+                        }
+                    }
+                }
                 if (value.Is_Number() && needed > text_rect.width() && !style.shrink_to_fit)
                     text = QString(
                         std::max(

@@ -78,6 +78,40 @@ TEST(Number_Format, DatesWithTheJapaneseEra) {
               "12:01");
 }
 
+struct Narrow_Case {
+    double value;
+    std::size_t chars;
+    const char* shown;
+};
+
+// A number in the General format in a column narrower than its text, as a cell shows it.
+TEST(Number_Format, GeneralShortensToTheColumn) {
+    const Narrow_Case cases[] = {
+        {1234.5678, 11, "1234.5678"},
+        {1234.5678, 6, "1234.6"},
+        {1234.5678, 5, "1235"},
+        {1234.5678, 4, "1235"},
+        {1234.5678, 3, ""},
+        {-1234.5678, 5, "-1235"},
+        {-1234.5678, 7, "-1234.6"},
+        {99999.99, 5, "1E+05"},
+        {123456789, 7, "1.2E+08"},
+        {123456789, 9, "123456789"},
+        {0.000123456, 7, "0.00012"},
+        {0.0000001, 5, "1E-07"},
+        {1234.5, 2, ""},
+        {0, 1, "0"},
+        {2.5, 1, "3"},
+        {123456789012.0, 11, "1.23457E+11"},
+        {123456789012.0, 6, "1E+11"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(General_Number_Text(c.value, c.chars), c.shown) << c.value << " in " << c.chars;
+    EXPECT_TRUE(Is_General_Format("general"));
+    EXPECT_TRUE(Is_General_Format(""));
+    EXPECT_FALSE(Is_General_Format("###,##0 "));
+}
+
 TEST(Number_Format, TextsErrorsAndEmpty) {
     EXPECT_EQ(Format_Value(Value::Of_Text("第 1 表"), "###,##0 "), "第 1 表");
     EXPECT_EQ(Format_Value(Value::Of_Text("abc"), "0;0;0;\"[\"@\"]\""), "[abc]");
