@@ -1,12 +1,14 @@
 // Drawing, paging, preview and printing of sheets.
 #include "platform/workbook_view/sheet_view.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <cmath>
 
+#include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
 
@@ -155,7 +157,46 @@ std::vector<Page_Cells> Paginate(const Sheet& sheet) {
     return pages;
 }
 
-void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells) {
+namespace {
+
+// The header at its margin from the top of the paper and the footer at its margin from the bottom, in the
+// workbook's default font, between the left and right page margins.
+void Draw_Header_Footer(QPainter& painter, const Sheet& sheet, int page_number, int page_count) {
+    const Page_Setup& page = sheet.Page();
+    if (page.header.empty() && page.footer.empty()) return;
+    Header_Footer_Fields fields;
+    fields.page = page_number;
+    fields.pages = page_count;
+    fields.sheet = sheet.Name();
+    QDateTime now = QDateTime::currentDateTime();
+    fields.date = now.toString(QStringLiteral("yyyy/M/d")).toStdString();
+    fields.time = now.toString(QStringLiteral("H:mm")).toStdString();
+    QSizeF paper = Paper_Points(page);
+    QFont font(Family_For(Font{}.name));
+    font.setPointSizeF(Font{}.size * 72.0 / std::max(1, painter.device()->logicalDpiY()));
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    double left = page.margin_left * 72, width = std::max(1.0, paper.width() - left - page.margin_right * 72);
+    double line = QFontMetricsF(font, painter.device()).height();
+    auto draw = [&](const std::string& code, double top, Qt::Alignment vertical) {
+        if (code.empty()) return;
+        Header_Footer_Text text = Expand_Header_Footer(code, fields);
+        QRectF box(left, top, width, line * 3);
+        if (vertical == Qt::AlignBottom) box.moveBottom(top);
+        painter.drawText(box, Qt::AlignLeft | vertical, QString::fromStdString(text.left));
+        painter.drawText(box, Qt::AlignHCenter | vertical, QString::fromStdString(text.center));
+        painter.drawText(box, Qt::AlignRight | vertical, QString::fromStdString(text.right));
+    };
+    draw(page.header, page.margin_header * 72, Qt::AlignTop);
+    draw(page.footer, paper.height() - page.margin_footer * 72, Qt::AlignBottom);
+    painter.restore();
+}
+
+}  // namespace
+
+void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int page_number, int page_count) {
+    Draw_Header_Footer(painter, sheet, page_number, page_count);
     const Page_Setup& page = sheet.Page();
     double scale = Print_Scale(sheet);
     QSizeF printable = Printable(sheet);
@@ -298,13 +339,18 @@ QImage Page_Image(Sheet& sheet, int page_index, double dpi) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(dpi / 72, dpi / 72);
-    Draw_Page(painter, sheet, pages[static_cast<std::size_t>(page_index)]);
+    Draw_Page(painter, sheet, pages[static_cast<std::size_t>(page_index)], page_index + 1,
+              static_cast<int>(pages.size()));
     return image;
 }
 
 int Print_Sheets(Workbook& book, const std::vector<std::string>& sheets, QPrinter& printer) {
     QPainter painter;
     int printed = 0;
+    // Pages are numbered through the whole job, as when the sheets are printed together.
+    int total = 0;
+    for (const auto& name : sheets)
+        if (Sheet* sheet = book.Find_Sheet(name)) total += static_cast<int>(Paginate(*sheet).size());
     for (const auto& name : sheets) {
         Sheet* sheet = book.Find_Sheet(name);
         if (!sheet) continue;
@@ -327,7 +373,7 @@ int Print_Sheets(Workbook& book, const std::vector<std::string>& sheets, QPrinte
             painter.resetTransform();
             double dots = printer.resolution() / 72.0;
             painter.scale(dots, dots);
-            Draw_Page(painter, *sheet, cells);
+            Draw_Page(painter, *sheet, cells, printed + 1, total);
             ++printed;
         }
     }

@@ -32,8 +32,10 @@ double Print_Scale(const workbook::Sheet& sheet);
 std::vector<Page_Cells> Paginate(const workbook::Sheet& sheet);
 
 // Draws one page of a sheet; the painter's unit is the point, with the paper's top-left corner at (0, 0).
-// Values are read from the sheet, so formulas are recalculated first when needed.
-void Draw_Page(QPainter& painter, workbook::Sheet& sheet, const Page_Cells& cells);
+// Values are read from the sheet, so formulas are recalculated first when needed. `page_number` and
+// `page_count` (one-based, of the whole print job) fill the page header and footer.
+void Draw_Page(QPainter& painter, workbook::Sheet& sheet, const Page_Cells& cells, int page_number = 1,
+               int page_count = 1);
 
 // One page as an image at `dpi` dots per inch (white paper); a null image when the page does not exist.
 QImage Page_Image(workbook::Sheet& sheet, int page_index, double dpi);

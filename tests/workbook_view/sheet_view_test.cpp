@@ -89,6 +89,28 @@ TEST(Sheet_View, RenderedPageIsSavedAsPng) {
     EXPECT_TRUE(Page_Image(*sheet, 5, 96).isNull());
 }
 
+// Dark pixels in the band below the bottom margin, where only the footer is drawn.
+int Footer_Ink(Sheet& sheet) {
+    const double dpi = 96;
+    QImage image = Page_Image(sheet, 0, dpi);
+    int from = static_cast<int>(image.height() - sheet.Page().margin_bottom * dpi) + 1, dark = 0;
+    for (int y = from; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+}
+
+TEST(Sheet_View, FooterIsDrawnBelowTheCells) {
+    App();
+    Workbook book;
+    Sheet* sheet = nullptr;
+    book.Add_Sheet("計算書", &sheet);
+    sheet->Set_Text(1, 1, "本文");
+    EXPECT_EQ(Footer_Ink(*sheet), 0);
+    sheet->Page().footer = "&C- &P / &N -";
+    EXPECT_GT(Footer_Ink(*sheet), 20);
+}
+
 TEST(Sheet_View, SheetsPrintToPdf) {
     App();
     Workbook book;
