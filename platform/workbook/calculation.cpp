@@ -15,7 +15,7 @@ struct Cell_At {
 
 class Book_Cells : public Cell_Source {
   public:
-    Book_Cells(Workbook& book, std::uint32_t generation) : book_(book), generation_(generation) {}
+    explicit Book_Cells(Workbook& book) : book_(book) {}
     void Set_Holder(Sheet* holder) { holder_ = holder; }
 
     Sheet* Resolve(const std::string* sheet) const { return sheet ? book_.Find_Sheet(*sheet) : holder_; }
@@ -51,7 +51,6 @@ class Book_Cells : public Cell_Source {
 
   private:
     Workbook& book_;
-    std::uint32_t generation_;
     Sheet* holder_ = nullptr;
 };
 
@@ -95,7 +94,7 @@ void Workbook::Ensure_Calculated() {
 void Workbook::Recalculate() {
     ++calc_generation_;
     const std::uint32_t generation = calc_generation_;
-    Book_Cells source(*this, generation);
+    Book_Cells source(*this);
     struct Frame {
         Cell_At at;
         std::vector<Cell_At> precedents;
