@@ -416,6 +416,23 @@ struct Engine_Switches_Record {
     Integers<5> Increment_Switches{};   // agricultural-surveying increments, each 0 or 1
 };
 
+// Per-call row options of the design labour engine, set by the design-family generators.
+struct Engine_Row_Options_Record {
+    Strings<30> Excluded_Rows{};           // crew-row names to drop
+    std::int16_t Excluded_Row_Count = 0;   // one more than the names held; the engine sets it to 0
+    std::int16_t Design_Calc_Cut = 0;      // 0, or 1 to 3: cut on the rows named "設計計算"
+    std::int16_t Alignment_Calc_Flag = 0;  // 1: rows named "平面・縦断線形計算" x 0.6
+    std::int16_t Foundation_Flag = 0;      // 1: rows named "基礎" x 1.3
+    std::int16_t Row_Mask_Flag = 0;        // 1: crew row n (1 to 5) is dropped when Row_Mask[n] is 0
+    Integers<5> Row_Mask{};
+};
+
+// What a calculation run could not do, gathered so the user is told once at its end.
+struct Calc_Run_Notes_Record {
+    std::vector<std::string> Missing_Tables;  // table files an engine could not read, each once
+    std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
+};
+
 struct Work_Mode_Flags_Record {
     std::int16_t Sekou_Calc_Mode = 0;  // site technical work: 1 per time, 2 per month, 3 overtime, 4 van
     std::int16_t Row2_Cut_Flag = 0;    // water supply
@@ -627,6 +644,12 @@ struct Global_Block {
     // Site technical work.
     Conditions_Record<5, 4, 10, 4> GENBA_JYOKEN;
     Record_ID<15, 25> GENBA;
+
+    // --- Calculation members of the shared labour engines ---
+    Engine_Row_Options_Record Engine_Row_Options;
+    std::int16_t Vehicle_Used_Flag = 0;      // 1 once an engine priced a light-van line (machine "K113")
+    std::int16_t Material_Label_Switch = 0;  // 2: material lines are named "消耗品費"
+    Calc_Run_Notes_Record Calc_Run_Notes;
 
     // --- Settings ---
     Initial_Settings_Record Initial_Settings;

@@ -1,0 +1,110 @@
+// The calculation, output and open-result commands and the hand-off.
+#include "estimator/calc/calc_commands.h"
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "common/seq_file.h"
+#include "estimator/calc/calc_result_file.h"
+
+namespace valkaro::calc {
+
+namespace {
+
+constexpr const char* Calc_Title = "委託計算";
+
+std::string Display_Name() {
+    const auto path = common::Find_Existing(common::Data_Folder() / "orsensettei.ini");
+    if (!path) return {};
+    const common::Read_Result read = common::Read_Cp932_File(*path);
+    if (!read.ok) return {};
+    common::List_Reader in(read.text);
+    in.Skip_Field();
+    return in.Read_String().value_or("");
+}
+
+bool Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return true;
+    const common::Write_Result w = common::Copy_File_Whole(from, Result_File_Path());
+    if (!w.ok)
+        host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
+    return w.ok;
+}
+
+void Run_And_Report(Global_Block& g, Command_Host& host) {
+    host.Form_Close();
+    const Calc_Run_Result run =
+        Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
+    if (!run.result_written) {
+        host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。", Calc_Title);
+        return;
+    }
+    if (!run.missing_tables.empty()) {
+        std::string text = "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
+        for (const std::string& t : run.missing_tables) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
+    if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
+}
+
+}  // namespace
+
+std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
+    if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
+    std::string path = g.Project_Path;
+    path = path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
+    return common::Path_From_Text(path + ".dat");
+}
+
+Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    std::string digit;
+    if (s.Option(10) == 1) {
+        const auto editor = common::Find_Existing(program_folder / "nimboedit");
+        if (editor && editor->filename() == Editor_Program) return {*editor, {}};
+        digit = "3";
+    } else {
+        digit = s.Option(11) != 0 ? "2" : "1";
+    }
+    return {program_folder / Output_Program, {(program_folder / "data" / Result_File_Name).string(), digit}};
+}
+
+void Program_Start(Global_Block& g, Command_Host& host) {
+    const Start_Plan plan = Plan_Program_Start(g, common::Program_Folder());
+    if (!host.Start_Program(plan.program, plan.arguments)) {
+        host.Message(plan.program.string() + " を起動できませんでした。", Calc_Title);
+    }
+}
+
+void Main_calc_Click(Global_Block& g, Command_Host& host) {
+    host.Close_Editor_Window();
+    const auto earlier = common::Find_Existing(Earlier_Result_Path(g));
+    if (g.Initial_Settings.Option(10) != 0 && earlier) {
+        if (host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
+            Run_And_Report(g, host);
+        } else {
+            Copy_Over_Result(*earlier, host);
+        }
+    } else {
+        if (!host.Ok_Cancel("計算を開始します。", Calc_Title)) return;
+        Run_And_Report(g, host);
+    }
+    Program_Start(g, host);
+}
+
+void Excel_out_Click(Global_Block& g, Command_Host& host) {
+    Program_Start(g, host);
+}
+
+void Edit_open_Click(Global_Block& g, Command_Host& host) {
+    const auto chosen = host.Open_File(common::Data_Folder(), "Editデータ (*.dat)|*.dat|");
+    if (!chosen) return;
+    // The chosen file is a result, not a project: the project path stays as it was.
+    g.Project_State = 2;
+    host.Enable_Project_Commands();
+    host.Show_Display_Name(Display_Name());
+    Copy_Over_Result(*chosen, host);
+    Program_Start(g, host);
+}
+
+}  // namespace valkaro::calc

@@ -1,0 +1,67 @@
+// The main window's calculation command, output command and open-result command, and the hand-off that
+// starts nimboEdit or brevak on the result file. The window supplies a Command_Host for the questions,
+// the file dialog, closing the editor's window and starting programs; the commands themselves hold no
+// state.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "estimator/calc/calc_run.h"
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+inline constexpr const char* Editor_Program = "nimboEdit";
+inline constexpr const char* Output_Program = "brevak";
+
+class Command_Host {
+  public:
+    virtual ~Command_Host() = default;
+    virtual bool Yes_No(const std::string& text, const std::string& title) = 0;
+    virtual bool Ok_Cancel(const std::string& text, const std::string& title) = 0;
+    virtual void Message(const std::string& text, const std::string& title) = 0;
+    // The chosen file, or nothing when cancelled.
+    virtual std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,
+                                                           const std::string& filter) = 0;
+    // Asks the editor's window ("nimboedit", any letter case) to close and waits a tenth of a second.
+    virtual void Close_Editor_Window() = 0;
+    // Closes the open data-entry form so that its entries are stored.
+    virtual void Form_Close() = 0;
+    // Starts a program without waiting; false when it could not be started.
+    virtual bool Start_Program(const std::filesystem::path& program,
+                               const std::vector<std::string>& arguments) = 0;
+    // What an opened project enables: the tree window, the calculation, output and data-entry menus, the
+    // toolbar buttons 2 to 11.
+    virtual void Enable_Project_Commands() = 0;
+    // Sets the main window's caption from the display name read again from "orsensettei.ini".
+    virtual void Show_Display_Name(const std::string& display_name) = 0;
+    // The generators of the run.
+    virtual const Generator_Table& Generators() = 0;
+};
+
+// The earlier result of the project: the project path with ".dat" in place of its last four characters,
+// or the data folder, the job name and ".dat" when no project path is set.
+std::filesystem::path Earlier_Result_Path(const Global_Block& g);
+
+// What the hand-off starts: the editor (no arguments) or the output program with the result path and
+// the layout digit.
+struct Start_Plan {
+    std::filesystem::path program;
+    std::vector<std::string> arguments;
+};
+Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder);
+
+// Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started.
+void Program_Start(Global_Block& g, Command_Host& host);
+
+// "計算表示": the questions, the run and the hand-off.
+void Main_calc_Click(Global_Block& g, Command_Host& host);
+// "出力": the hand-off on the current result.
+void Excel_out_Click(Global_Block& g, Command_Host& host);
+// "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off.
+void Edit_open_Click(Global_Block& g, Command_Host& host);
+
+}  // namespace valkaro::calc

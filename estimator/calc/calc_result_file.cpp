@@ -1,0 +1,270 @@
+// The result-file writers: header, entries, correction text and the clearing after each entry.
+#include "estimator/calc/calc_result_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "common/code_page.h"
+#include "common/dates.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "common/seq_file.h"
+
+namespace valkaro::calc {
+
+namespace {
+
+int Clamp_Count(int count, int limit) {
+    return std::clamp(count, 0, limit);
+}
+
+// "yyyy/mm/dd" of the project period, or nothing when the year is 0. Months and days out of range roll
+// over as the date function of the original did.
+std::string Period_Text(int year, int month, int day) {
+    if (year == 0) return {};
+    int y = year, m = month;
+    if (m < 1 || m > 12) {
+        int months = y * 12 + (m - 1);
+        y = months / 12;
+        m = months % 12 + 1;
+    }
+    if (y >= 100 && y <= 9999 && common::Is_Valid_Date(y, m, 1)) {
+        const double serial = common::Date_Serial(y, m, 1) + (day - 1);
+        const common::Ymd d = common::Date_Parts(serial);
+        y = d.year, m = d.month, day = d.day;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d", y, m, day);
+    return text;
+}
+
+void Period_Value(common::Seq_Writer& w, int year, int month, int day) {
+    const std::string text = Period_Text(year, month, day);
+    if (text.empty()) {
+        w.Integer(0);
+    } else {
+        w.String(text);
+    }
+}
+
+std::string Field(std::string_view text) {
+    return common::Unquoted_Field_Text(text);
+}
+
+bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
+    const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
+    std::ofstream out(Result_File_Path(), std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
+    if (out) {
+        out.write(bytes.text.data(), static_cast<std::streamsize>(bytes.text.size()));
+        out.close();
+    }
+    if (!out) {
+        g.Calc_Run_Notes.Result_Write_Failed = 1;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::filesystem::path Result_File_Path() {
+    return common::Data_Folder() / Result_File_Name;
+}
+
+std::string Compose_Calc_Head(const Global_Block& g) {
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    common::Seq_Writer w;
+    // "$HEAD1": surveying.
+    w.String("$HEAD1");
+    w.String(g.JYOKEN.Job_Title);
+    if (g.JYOKEN.D1[4] == 1.0) {
+        w.Double(g.JYOKEN.D1[5]);
+    } else {
+        w.Integer(0);
+    }
+    w.Integer(s.Option(14) == 1 ? 1 : 0);
+    w.Integer(s.Option(15) > 0 ? 1 : 0);
+    for (int i = 5; i <= 9; ++i) w.Integer(0);
+    w.Integer(s.Option(7));
+    // "$HEAD2": design; the desired price only when its check box is on, as for surveying.
+    w.String("$HEAD2");
+    w.String(g.SEKI_JYOKEN_1.Job_Title);
+    if (g.SEKI_JYOKEN_1.D1[4] == 1.0) {
+        w.Double(g.SEKI_JYOKEN_1.D1[5]);
+    } else {
+        w.Integer(0);
+    }
+    for (int i = 3; i <= 10; ++i) w.Integer(0);
+    for (int block = 3; block <= 9; ++block) {
+        w.String("$HEAD" + std::to_string(block));
+        for (int i = 1; i <= 10; ++i) w.Integer(0);
+    }
+    const Project_Header_Record& h = g.Project_Header;
+    w.String("$HEAD10");
+    w.String(h.Job_Name);
+    w.String(h.Job_Location);
+    w.String(h.Work_Summary);
+    Period_Value(w, h.Start_Year, h.Start_Month, h.Start_Day);
+    Period_Value(w, h.End_Year, h.End_Month, h.End_Day);
+    w.String(h.Header_Texts[1]);
+    w.String(h.Header_Texts[2]);
+    w.Integer(0);
+    w.Integer(0);
+    w.Integer(0);
+    return w.Text();
+}
+
+void Prepare_Calc_Item(Global_Block& g) {
+    Calc_Item_Record& c = g.Calc_Item;
+    if (g.Initial_Settings.Option(17) == 0) g.Correction_Text = "1";
+    if (g.Correction_Text.empty()) {
+        std::string text;
+        // Rates 1 to 13 in order; pairs 14 and 15 never enter the text.
+        if (g.Multiply_Corrections != 0) {
+            for (int k = 1; k <= 13; ++k) {
+                const double rate = c.Corr_Rates[k];
+                if (rate == 0) continue;
+                if (k == 1) {
+                    text += common::Format_0_0_Opt(rate);
+                } else {
+                    text += "×" + common::Format_0_0_Opt(rate);
+                }
+            }
+            if (text.find("×") == std::string::npos) text.clear();
+        } else {
+            text = "1";
+            for (int k = 1; k <= 13; ++k) {
+                const double rate = c.Corr_Rates[k];
+                if (rate > 0) {
+                    text += "+" + common::Format_0_0_Opt(rate);
+                } else if (rate < 0) {
+                    text += common::Format_0_0_Opt(rate);
+                }
+            }
+        }
+        if (text == "1") text.clear();
+        if (!text.empty()) {
+            for (std::size_t at; (at = text.find("+-")) != std::string::npos;) text.replace(at, 2, "-");
+            text += " =";
+            for (int k = 2; k <= 13; ++k) {
+                if (c.Corr_Labels[k].empty()) {
+                    c.Corr_Labels[k] = text;
+                    c.Corr_Rates[k] = c.Value_48;
+                    break;
+                }
+            }
+        }
+    }
+    for (int k = 1; k <= 12; ++k) {
+        if (c.Corr_Rates[k] == 0) c.Corr_Labels[k].clear();
+    }
+    c.Line_Flag = 1;
+}
+
+std::string Compose_Calc_Item(Global_Block& g) {
+    Calc_Item_Record& c = g.Calc_Item;
+    Line_Block_Record& b = g.Line_Block;
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    const bool detail = g.Breakdown_Type_Copy != 0;
+    common::Seq_Writer w;
+    w.String(c.Domain_Code);
+    w.Integer(c.Domain_No);
+    w.String(c.Domain_Name);
+    w.String(c.Row_Code);
+    w.Integer(c.Row_No);
+    w.String(c.Row_Name);
+    if (detail && c.Block_Mode > 0) {
+        std::string doubled;
+        for (char ch : c.Type_Code) {
+            doubled += ch;
+            if (ch == 'T') doubled += 'T';
+        }
+        c.Type_Code = doubled;
+    }
+    w.String(c.Type_Code);
+    w.Integer(c.Block_Mode);
+    w.Integer(c.Line_Flag);
+    w.Integer(c.Spare_10);
+    if (detail && c.Block_Mode > 0 && c.Block_Mode != 999) {
+        const int heads = Clamp_Count(b.Head_Count, Max_Heads);
+        std::vector<std::string> names, values;
+        for (int h = 1; h <= heads; ++h) {
+            names.push_back(Field(b.Head_Names[h]));
+            values.push_back(common::Number_Text(b.Head_Values[h]));
+        }
+        w.Integer(heads);
+        w.Row(names);
+        w.Integer(heads);
+        w.Row(values);
+        const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
+        w.Integer(rows);
+        for (int r = 1; r <= rows; ++r) {
+            std::vector<std::string> row{Field(b.Breakdown_Codes[r]), Field(b.Breakdown_Names[r])};
+            for (int v = 1; v <= 10; ++v) row.push_back(common::Number_Text(b.Breakdown_Values[v][r]));
+            w.Row(row);
+        }
+    }
+    const int lines = Clamp_Count(b.Line_Count, Max_Lines);
+    w.Integer(lines);
+    for (int i = 1; i <= lines; ++i) {
+        w.Row({Field(b.Name[i]), Field(b.Spec[i] + "  " + b.Spec_2[i]), common::Number_Text(b.Qty[i]),
+               Field(b.Unit[i]), common::Number_Text(b.Unit_Price[i]), common::Number_Text(b.Amount[i]),
+               Field(b.Remark[i]), common::Integer_Text(c.Line_Flag), common::Integer_Text(c.Spare_10)});
+        b.Spec_2[i].clear();
+    }
+    w.String(c.Label_13);
+    w.String(c.Sheet_Title);
+    w.Double(c.Base_Qty);
+    w.Double(c.Value_16);
+    w.String(c.Base_Unit);
+    for (int k = 1; k <= 15; ++k) {
+        w.String(c.Corr_Labels[k]);
+        w.Double(c.Corr_Rates[k]);
+    }
+    w.Double(c.Value_48);
+    w.String(c.Text_49);
+    w.Double(c.Value_50);
+    w.Double(b.Value_51);
+    w.Integer(b.Spare_52);
+    if (s.Option(15) != 0) {
+        w.String(b.Ref_Text);
+    } else {
+        w.Integer(0);
+    }
+    if (s.Option(16) == 1) {
+        const int count = Clamp_Count(b.Content_Count, Max_Content);
+        w.String("$NAIYOU");
+        w.Integer(count);
+        for (int i = 1; i <= count; ++i) w.String(b.Content[i]);
+    }
+    return w.Text();
+}
+
+void Clear_Calc_Item(Global_Block& g) {
+    Calc_Item_Record& c = g.Calc_Item;
+    for (int k = 1; k <= 15; ++k) {
+        c.Corr_Labels[k].clear();
+        c.Corr_Rates[k] = 0;
+    }
+    c.Text_49.clear();
+    c.Value_50 = 0;
+    g.Line_Block.Breakdown_Count = 0;
+    g.Line_Block.Ref_Text.clear();
+    g.Line_Block.Content_Count = 0;
+    g.Correction_Text.clear();
+}
+
+bool Calc_Head_Write(Global_Block& g) {
+    return Append_To_Result(g, Compose_Calc_Head(g), true);
+}
+
+bool Calc_Item_Write(Global_Block& g) {
+    Prepare_Calc_Item(g);
+    const bool ok = Append_To_Result(g, Compose_Calc_Item(g), false);
+    if (ok) g.Item_Written_Mark = std::int16_t{1};
+    Clear_Calc_Item(g);
+    return ok;
+}
+
+}  // namespace valkaro::calc

@@ -1,0 +1,41 @@
+// Calc_Result_File: the result file "orsen_calc.dat" in the data folder. Calc_Head_Write starts it with
+// its header; Calc_Item_Write appends one entry from Calc_Item and Line_Block and clears the per-entry
+// members. Both open and close the file at each call.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+inline constexpr const char* Result_File_Name = "orsen_calc.dat";
+
+// The data folder's "orsen_calc.dat".
+std::filesystem::path Result_File_Path();
+
+// The header text (ten blocks, 110 lines), UTF-8 with CR LF.
+std::string Compose_Calc_Head(const Global_Block& g);
+
+// Builds the correction text of the entry, stores it in the first empty label of pairs 2 to 13, blanks
+// the labels of zero rates and sets Line_Flag: the steps that come before the entry is written.
+void Prepare_Calc_Item(Global_Block& g);
+
+// The entry text of Calc_Item and Line_Block as they stand (after Prepare_Calc_Item). In the detail type
+// it doubles the "T" of Type_Code in Calc_Item and empties each written line's Spec_2.
+std::string Compose_Calc_Item(Global_Block& g);
+
+// Clears the members that belong to one entry (correction pairs, Text_49, Value_50, Breakdown_Count,
+// Ref_Text, Content_Count, Correction_Text).
+void Clear_Calc_Item(Global_Block& g);
+
+// Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
+// returned as false; it shows no message.
+bool Calc_Head_Write(Global_Block& g);
+
+// Appends one entry to the result file, then clears the per-entry members (also after a failed write,
+// which is noted in Calc_Run_Notes).
+bool Calc_Item_Write(Global_Block& g);
+
+}  // namespace valkaro::calc

@@ -1,0 +1,69 @@
+// The calculation driver.
+#include "estimator/calc/calc_run.h"
+
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/price_files.h"
+
+namespace valkaro::calc {
+
+std::vector<std::string> Load_Run_Prices(Global_Block& g) {
+    std::vector<std::string> problems;
+    Initial_Settings_Record& s = g.Initial_Settings;
+    auto note = [&](const Price_Read_Result& r) {
+        if (r.missing || r.rows == 0) {
+            problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
+        }
+    };
+    g.Price_File_Name = Labour_Price_Path(s.Option(4)).string();
+    note(Tanka_Read(g));
+    for (int r = 1; r <= g.Price_Counts.Labour_Count; ++r) {
+        if (s.Option(8) == 1) {
+            g.Unit_Price_Table.Price_1[r] = g.Unit_Price_Table.Price_2[r];
+        } else if (s.Option(8) == 2) {
+            g.Unit_Price_Table.Price_1[r] = g.Unit_Price_Table.Price_3[r];
+        }
+    }
+    g.Price_File_Name = Material_Price_Path(s.Option(5)).string();
+    note(Zaitanka_Read(g));
+    for (int r = 1; r <= g.Price_Counts.Material_Count; ++r) {
+        if (s.Option(9) == 1) {
+            g.Material_Price_Table.Price_1[r] = g.Material_Price_Table.Price_2[r];
+        } else if (s.Option(9) == 2) {
+            g.Material_Price_Table.Price_1[r] = g.Material_Price_Table.Price_3[r];
+        }
+    }
+    return problems;
+}
+
+Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
+                         const std::function<void(const std::string&)>& report) {
+    Calc_Run_Result result;
+    g.Field_Days_Office.assign(11, 0.0);
+    g.Field_Days.assign(11, 0.0);
+    g.Calc_Run_Notes = {};
+    result.price_problems = Load_Run_Prices(g);
+    if (!result.price_problems.empty() && report) {
+        std::string text = "単価読込エラーです。";
+        for (const std::string& p : result.price_problems) text += "\n" + p;
+        report(text);
+    }
+    g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
+    g.Item_Counter[1] = 1;
+    g.Item_Counter[2] = 1;
+    g.Item_Written_Mark = std::int16_t{0};
+    g.Agri_Set_Flag = 0;
+    if (!Calc_Head_Write(g)) return result;
+    for (const Generator_Info& info : Generator_Order) {
+        const Generator_Function& f = generators.Get(info.slot);
+        if (!f) continue;
+        if (info.agri_set) g.Agri_Set_Flag = 1;
+        f(g);
+        if (info.agri_set) g.Agri_Set_Flag = 0;
+    }
+    result.result_written = true;
+    result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
+    return result;
+}
+
+}  // namespace valkaro::calc

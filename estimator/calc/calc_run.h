@@ -1,0 +1,89 @@
+// Calc_Run: the calculation driver. Loads both price files, puts the chosen price columns in place, starts
+// the result file with its header and runs the domain generators in their fixed order. Each domain plugs
+// its generator into a Generator_Table; a slot left empty is skipped.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+// The generators in the order of the run.
+enum class Generator {
+    Soku,          // surveying ("$K001")
+    Norin_Soku,    // agricultural and forestry surveying ("$K001")
+    Sekkei,        // design: roads to bridges, portal frames, retaining walls ("$K002")
+    Sekkei1,       // design: piers to erosion control ("$K002")
+    Norin_Sekkei,  // agricultural and forestry design ("$K002"), with Agri_Set_Flag 1
+    Dositu,        // soil investigation ("$K003")
+    Gesui,         // sewerage ("$K004")
+    Koen,          // parks ("$K005")
+    Jiki,          // magnetic exploration ("$K006")
+    Hosyou,        // compensation survey ("$K007"), with Agri_Set_Flag 1
+    Suido,         // water supply ("$K008")
+    Sekou,         // site technical work ("$K008")
+};
+inline constexpr int Generator_Count = 12;
+
+struct Generator_Info {
+    Generator slot;
+    std::string_view name;
+    bool agri_set;  // Agri_Set_Flag is 1 while it runs
+};
+
+inline constexpr std::array<Generator_Info, Generator_Count> Generator_Order = {{
+    {Generator::Soku, "Soku_Generate", false},
+    {Generator::Norin_Soku, "Norin_Soku_Generate", false},
+    {Generator::Sekkei, "Sekkei_Generate", false},
+    {Generator::Sekkei1, "Sekkei_Generate1", false},
+    {Generator::Norin_Sekkei, "Norin_Sekkei_Generate", true},
+    {Generator::Dositu, "Dositu_Generate", false},
+    {Generator::Gesui, "Gesui_Generate", false},
+    {Generator::Koen, "Koen_Generate", false},
+    {Generator::Jiki, "Jiki_Generate", false},
+    {Generator::Hosyou, "Hosyou_Generate", true},
+    {Generator::Suido, "Suido_Generate", false},
+    {Generator::Sekou, "Sekou_Generate", false},
+}};
+static_assert([] {
+    for (int i = 0; i < Generator_Count; ++i) {
+        if (static_cast<int>(Generator_Order[i].slot) != i) return false;
+    }
+    return true;
+}());
+
+using Generator_Function = std::function<void(Global_Block&)>;
+
+// One function per slot; an empty slot is a domain not built yet.
+class Generator_Table {
+  public:
+    void Set(Generator slot, Generator_Function f) { slots_[static_cast<int>(slot)] = std::move(f); }
+    const Generator_Function& Get(Generator slot) const { return slots_[static_cast<int>(slot)]; }
+
+  private:
+    std::array<Generator_Function, Generator_Count> slots_;
+};
+
+// What the run did, for the command that started it.
+struct Calc_Run_Result {
+    bool result_written = false;              // the header was written and the generators ran
+    std::vector<std::string> price_problems;  // missing or empty price files, each named
+    std::vector<std::string> missing_tables;  // labour tables an engine could not read
+    bool entry_write_failed = false;          // an entry could not be appended
+};
+
+// Runs the calculation. `report` is told of a missing or empty price file before the generators run
+// (the run goes on with the rows read); it may be empty.
+Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
+                         const std::function<void(const std::string&)>& report = {});
+
+// The labour and material price steps of a run (also used by the travel-cost computations): load both
+// files of the settings' years and copy the chosen columns into price 1. Returns the problems found.
+std::vector<std::string> Load_Run_Prices(Global_Block& g);
+
+}  // namespace valkaro::calc

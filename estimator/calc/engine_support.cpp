@@ -1,0 +1,79 @@
+// Rounding steps and line helpers of the shared labour engines.
+#include "estimator/calc/engine_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/numbers.h"
+
+namespace valkaro::calc {
+
+double Floor_Cut(double value) {
+    return std::floor(common::Cut_15(value));
+}
+
+double Yen(double value) {
+    return Floor_Cut(value + 0.00001);
+}
+
+double Step_Round(double value, double f, double adder) {
+    return Floor_Cut(value * f + adder) / f;
+}
+
+double Ratio(double a, double b) {
+    return b == 0 ? 0 : a / b;
+}
+
+double Round_Factor(const Global_Block& g) {
+    return g.Round_Digits_Setting == 1000 ? 1000 : 100;
+}
+
+double Normalise_Factor(Global_Block& g) {
+    double& v = g.Calc_Item.Value_48;
+    if (v == 0) {
+        v = 1;
+    } else if (v != 1) {
+        const double rounded = Floor_Cut(100 * v + 0.500001) / 100;
+        v = rounded == 0 ? 1 : rounded;
+    }
+    return v;
+}
+
+void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
+              std::string_view unit, double unit_price, double amount, std::string_view remark) {
+    if (line < 1 || line > Max_Lines) return;
+    Line_Block_Record& b = g.Line_Block;
+    b.Name[line] = name;
+    b.Spec[line] = spec;
+    b.Spec_2[line].clear();
+    b.Qty[line] = qty;
+    b.Unit[line] = unit;
+    b.Unit_Price[line] = unit_price;
+    b.Amount[line] = amount;
+    b.Remark[line] = remark;
+}
+
+void Note_Missing_Table(Global_Block& g, const std::string& path) {
+    auto& list = g.Calc_Run_Notes.Missing_Tables;
+    if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
+}
+
+std::string Reference_Text(const Global_Block& g, const std::string& page_text,
+                           const std::string& item_text) {
+    switch (g.Initial_Settings.Option(15)) {
+        case 0:
+            return {};
+        case 1:
+            return g.Page_Prefix + page_text;
+        default:
+            return g.Page_Prefix + item_text;
+    }
+}
+
+std::string Plain_Str(double value) {
+    std::string text = common::Str_Text(value);
+    if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+}  // namespace valkaro::calc

@@ -1,0 +1,42 @@
+// Small pieces the shared labour engines have in common: the rounding steps with their adders, the factor
+// normalisation, filling one line of Line_Block and noting a table that could not be read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+// Rounded down (Int) after the value is cut to 15 significant digits, so binary noise such as
+// 135.99999999999997 counts as 136.
+double Floor_Cut(double value);
+// Amounts: value + 0.00001, rounded down.
+double Yen(double value);
+// Rounded to the step 1/f: f times the value plus the adder, rounded down, divided by f.
+double Step_Round(double value, double f, double adder);
+// a / b, or 0 when b is 0 (a base quantity of 0 must not make an amount infinite).
+double Ratio(double a, double b);
+// The rounding factor of labour quantities (Round_Digits_Setting), 100 when it was never set.
+double Round_Factor(const Global_Block& g);
+
+// Value_48 as the engines take it: 0 becomes 1; any value other than 1 is rounded to two decimals with the
+// adder 0.500001 and stored back. A factor that would round to 0 is taken as 1, so an item is never
+// priced at nothing by a factor too small to show.
+double Normalise_Factor(Global_Block& g);
+
+// Writes one line of Line_Block (1-based); out-of-range lines are ignored.
+void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
+              std::string_view unit, double unit_price, double amount, std::string_view remark);
+
+// Notes a table that could not be read, once per run, for the message at the end of the run.
+void Note_Missing_Table(Global_Block& g, const std::string& path);
+
+// Reference text of a version-2 table by option 15: none, page text or item text after Page_Prefix.
+std::string Reference_Text(const Global_Block& g, const std::string& page_text, const std::string& item_text);
+
+// "1.5" from Str$ without its leading blank: the quantity in the formula and remark texts.
+std::string Plain_Str(double value);
+
+}  // namespace valkaro::calc

@@ -1,0 +1,372 @@
+// The agricultural-surveying labour engine and the light-van cost.
+#include "estimator/calc/norin_soku_buka_calc.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/engine_support.h"
+#include "estimator/calc/price_files.h"
+#include "estimator/tables/labour_table_file.h"
+
+namespace valkaro::calc {
+
+namespace {
+
+constexpr int Rows = 15;
+
+struct Increment {
+    int switch_no;       // element of Increment_Switches
+    bool above_two;      // applies only when the quantity is above 2
+    double offset;       // quantity minus this
+    double step;         // times this
+    const char* ending;  // end of the formula text
+};
+
+// In the order they are applied.
+constexpr std::array<Increment, 5> Increments = {{
+    {1, true, 2, 0.06, "-2)*0.06"},
+    {3, false, 1, 0.01, "-1)*0.01"},
+    {4, false, 1, 0.14, "-1)*0.14"},
+    {5, false, 1, 0.15, "-1)*0.15"},
+    {2, true, 2, 0.01, "-2)*0.01"},
+}};
+
+// Travel-table cells of the short-layout tables whose field figures count per team.
+struct Team_Cell {
+    const char* files[2];
+    int row, column, entry;
+    double team;
+};
+constexpr std::array<Team_Cell, 6> Team_Cells = {{
+    {{"NORIN_SOKUA-00.bug", nullptr}, 3, 2, 1, 2},
+    {{"NORIN_SOKUA-00.bug", nullptr}, 3, 3, 3, 3},
+    {{"NORIN_SOKUA-10.bug", nullptr}, 4, 3, 3, 3},
+    {{"NORIN_SOKUA-20.bug", "NORIN_SOKUA-30.bug"}, 4, 4, 5, 2},
+    {{"NORIN_SOKUB-00.bug", "NORIN_SOKUB-01.bug"}, 3, 4, 5, 3},
+    {{"NORIN_SOKUB-02.bug", "NORIN_SOKUB-03.bug"}, 3, 4, 5, 2},
+}};
+
+const Team_Cell* Team_Cell_Of(const std::string& file, int row, int column) {
+    for (const Team_Cell& cell : Team_Cells) {
+        if (cell.row != row || cell.column != column) continue;
+        for (const char* name : cell.files) {
+            if (name && file == name) return &cell;
+        }
+    }
+    return nullptr;
+}
+
+const char* const Expense_Names[] = {"", "機械経費", "通信運搬費", "材料費", "精度管理費"};
+
+std::filesystem::path Table_Path(const Global_Block& g, const std::string& file) {
+    const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
+    const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
+    return tables::Table_File_Path(common::Program_Folder(), tables::Engine_Table_Suffix(choice, edition),
+                                   file);
+}
+
+double Material_Price_Of(const Global_Block& g, const std::string& code) {
+    const int row = Material_Row(g, code);
+    return row ? common::Val(g.Material_Price_Table.Price_1[row]) : 0;
+}
+
+void Copy_Names(Global_Block& g, const tables::Labour_Table_Buffer& t) {
+    g.Labour_Table_Buffer.Crew_Names = t.Crew_Names;
+    g.Labour_Table_Buffer.Material_Codes = t.Material_Codes;
+    g.Labour_Table_Buffer.Machine_Codes = t.Machine_Codes;
+}
+
+}  // namespace
+
+bool Norin_Soku_Buka_Calc(Global_Block& g) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& b = g.Line_Block;
+    Running_Totals_Record& rt = g.Running_Totals;
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    rt.Item_Labour_Total = 0;
+    rt.Item_Machine_Total = 0;
+
+    const double f_factor = Normalise_Factor(g);
+    const double q = ci.Base_Qty;
+    ci.Value_16 = q;
+
+    const std::string file = g.Engine_Args.Table_File_Name;
+    const bool agri_layout = tables::Uses_Agri_Survey_Layout(file, s.Option(3));
+    const auto path = Table_Path(g, file);
+    tables::Labour_Table_Buffer t;
+    const tables::Table_Read_Result read =
+        tables::Buka_Read(path, agri_layout ? tables::Agri_Survey_Format : tables::Short_15_Format, t);
+    if (!read.ok) {
+        Note_Missing_Table(g, path.string());
+        return false;
+    }
+    Copy_Names(g, t);
+    std::array<double, 5> e{};
+    if (!agri_layout) {
+        const int first = g.Engine_Args.Engine_Mode == 2 ? 4 : 1;
+        if (g.Engine_Args.Engine_Mode == 2) {
+            for (int c = 1; c <= 10; ++c) t.Crew_Counts[3][c] = 0;
+        }
+        for (int k = 0; k < 3; ++k) e[k + 1] = t.Expense_Rates[first + k];
+        if (read.version >= 2) {
+            b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
+            g.Labour_Table_Buffer.Page_Text = t.Page_Text;
+            g.Labour_Table_Buffer.Item_Text = t.Item_Text;
+        }
+    }
+    double base = t.Base_Quantity;
+    if (g.Engine_Given_Flag == 1) base = q;
+    if (g.Engine_Args.Engine_Mode == 5) {
+        if (q == 1) {
+            for (int c = 1; c <= 10; ++c) t.Crew_Counts[1][c] = t.Crew_Counts[2][c] = 0;
+        } else if (q != 3) {
+            for (int c = 1; c <= 10; ++c) t.Crew_Counts[2][c] *= q - 2;
+        }
+    }
+    bool incremented = false;
+    std::string formula;
+    for (const Increment& inc : Increments) {
+        if (g.Engine_Switches.Increment_Switches[inc.switch_no] != 1) continue;
+        if (inc.above_two && !(q > 2)) continue;
+        for (int r = 1; r <= Rows; ++r) {
+            for (int c = 1; c <= 10; ++c) {
+                double& fig = t.Crew_Counts[r][c];
+                if (!(fig > 0)) continue;
+                // The whole quantity, so "12.345" is not shown as "12.3".
+                formula = common::Format_Number(fig, "#0.0#") + "+(" + Plain_Str(q) + inc.ending;
+                fig += (q - inc.offset) * inc.step;
+                incremented = true;
+            }
+        }
+    }
+    const double f = Round_Factor(g);
+    if (g.Field_Days.size() < 11) g.Field_Days.resize(11, 0.0);
+    for (int r = 1; r <= Rows; ++r) {
+        if (t.Office_Field_Flags[r] == 0) continue;
+        if (agri_layout) {
+            for (int c = 1; c <= 10; ++c)
+                g.Field_Days[c] += Step_Round(f_factor * t.Crew_Counts[r][c], f, 0.5);
+        } else {
+            for (int c = 1; c <= 4; ++c) {
+                const double fig = t.Crew_Counts[r][c];
+                if (const Team_Cell* cell = Team_Cell_Of(file, r, c)) {
+                    g.Travel_Observation[cell->entry] += fig / cell->team;
+                    g.Travel_Observation[cell->entry + 1] = cell->team;
+                } else {
+                    g.Field_Days[c] += fig;
+                }
+            }
+        }
+    }
+    if (base == 10000) base = 1;
+    if (base == 0) base = q;
+    const bool detail = g.Breakdown_Type_Copy != 0;
+    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    double m = 0, w = 0;
+    int n = 0;
+
+    // Expense lines after the grade lines (or from line 1 in the detail type).
+    auto expense_part = [&]() {
+        if (!agri_layout) {
+            for (int k = 1; k <= 4; ++k) {
+                if (k == 4 && rt.Precision_Switch != 1) continue;
+                const double rate = k == 4 ? rt.Precision_Rate : e[k];
+                if (!(rate > 0)) continue;
+                const double base_amount = k == 4 ? rt.Item_Labour_Total + w + m : rt.Item_Labour_Total;
+                const double unit_price = Yen(k == 4 ? base_amount * rate : base_amount * rate / 100);
+                const double amount = Floor_Cut(unit_price * 1);
+                const std::string remark = "\"" + common::Format_Comma_0(base_amount) + "×" +
+                                           common::Format_Number(rate, "0.0#") + (k == 4 ? "\"" : "％\"");
+                Set_Line(g, ++n, "", Expense_Names[k], 1, "式", unit_price, amount, remark);
+                if (k == 1) m = amount;
+            }
+            return;
+        }
+        const std::string material_name = g.Material_Label_Switch == 2 ? "消耗品費" : "材料費";
+        double material_total = 0;
+        for (int i = 1; i <= 15; ++i) {
+            const auto& fields = t.Material_Fields[i];
+            const double qty = common::Val(fields[4]);
+            if (!(qty > 0) || fields[1].empty()) continue;
+            const int row = Material_Row(g, t.Material_Codes[i]);
+            const double price = row && g.Material_Price_Table.Diameter[row] == 0
+                                     ? common::Val(g.Material_Price_Table.Price_1[row])
+                                     : 0;
+            const double line_qty = detail ? qty : qty * f_factor;
+            const double amount = Yen(price * line_qty);
+            material_total += amount;
+            Set_Line(g, ++n, material_name, fields[1], line_qty,
+                     tables::Unit_Text(static_cast<int>(common::Val(fields[3]))), price, amount,
+                     detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));
+            b.Spec_2[n] = fields[2];
+        }
+        const auto rate_text = [&](double rate) {
+            return detail ? common::Format_Number(rate, "0.0#") : common::Str_Text(rate);
+        };
+        if (t.Sundries_Rate > 0) {
+            const double unit_price = Yen(t.Sundries_Rate * material_total / 100);
+            const double amount = Yen(unit_price * 1);
+            if (amount > 0) {
+                Set_Line(g, ++n, material_name, "雑　　品", 1, "式", unit_price, amount,
+                         "材料費計の" + rate_text(t.Sundries_Rate) + "％");
+            }
+        }
+        for (int i = 1; i <= 5; ++i) {
+            const auto& fields = t.Machine_Fields[i];
+            if (fields[1].empty()) continue;
+            double price;
+            if (t.Machine_Codes[i] == "K113") {
+                price = g.Van_Day_Cost;
+                g.Vehicle_Used_Flag = 1;
+            } else {
+                price = Material_Price_Of(g, t.Machine_Codes[i]);
+            }
+            const double qty = common::Val(fields[4]);
+            const double line_qty = detail ? qty : qty * f_factor;
+            const double amount = Yen(price * line_qty);
+            m += amount;
+            Set_Line(g, ++n, "機械経費", fields[1], line_qty,
+                     tables::Unit_Text(static_cast<int>(common::Val(fields[3]))), price, amount,
+                     detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));
+            b.Spec_2[n] = fields[2];
+        }
+        const double equipment_rate = t.Material_Rate;
+        if (equipment_rate > 0) {
+            const double unit_price =
+                Yen((rt.Item_Labour_Total + material_total + w + m) * equipment_rate / 100);
+            const double amount = Yen(unit_price * 1);
+            if (amount > 0) {
+                m += amount;
+                Set_Line(g, ++n, "機械経費", "雑器材", 1, "式", unit_price, amount,
+                         "人件費+材料費+機械経費の" + rate_text(equipment_rate) + "％");
+            }
+        }
+        if (rt.Precision_Switch == 1) {
+            const double unit_price = Yen((rt.Item_Labour_Total + w + m) * rt.Precision_Rate);
+            const double amount = Yen(unit_price * 1);
+            if (amount > 0) {
+                Set_Line(g, ++n, "精度管理費", "精度管理費", 1, "式", unit_price, amount,
+                         "人件費+労務費+機械経費の" + common::Str_Text(rt.Precision_Rate * 100) + "％");
+            }
+        }
+    };
+
+    if (!detail) {
+        std::array<double, 11> sums{};
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 1; c <= 10; ++c) sums[c] += t.Crew_Counts[r][c];
+        for (int grade = 1; grade <= 6; ++grade) {
+            const double sum = sums[grade];
+            double x;
+            if (s.Option(1) != 0) {
+                const double raw = sum * Ratio(q, base) * f_factor;
+                x = Step_Round(raw, f, 0.5);
+                if (x == 0) x = raw;
+            } else {
+                const double raw = s.Option(13) != 0 ? sum : sum * f_factor;
+                x = Step_Round(raw, f, 0.5);
+                if (x == 0) x = raw;
+                ci.Base_Qty = base;
+            }
+            if (!(x > 0)) continue;
+            const double price = Labour_Price(g, Survey_Grades[grade - 1].code);
+            const double amount = Yen(price * x);
+            std::string remark;
+            if (s.Option(6) == 1)
+                remark = incremented ? formula : "標準歩掛= " + common::Format_Number(sum, "#0.0#");
+            Set_Line(g, ++n, "直接人件費", Survey_Grades[grade - 1].name, x, "人", price, amount, remark);
+            if (grade <= 4) rt.Item_Labour_Total += amount;
+            if (grade == 5) w += amount;
+        }
+        expense_part();
+        if (standard_qty) {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += Yen(f_factor * b.Amount[i]);
+            b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
+            rt.Survey_Total += b.Value_51;
+            b.Line_Count = static_cast<std::int16_t>(n);
+            ci.Value_48 = -f_factor;
+            Calc_Item_Write(g);
+            ci.Value_48 = f_factor;
+            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+        } else {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += b.Amount[i];
+            b.Value_51 = sum;
+            rt.Survey_Total += sum;
+            b.Line_Count = static_cast<std::int16_t>(n);
+            Calc_Item_Write(g);
+        }
+    } else {
+        g.Engine_Args.Engine_Mode = 0;
+        g.Engine_Row_Options.Design_Calc_Cut = 0;
+        g.Engine_Row_Options.Excluded_Row_Count = 0;
+        const bool compensation = ci.Domain_No == 7;
+        const int heads = compensation ? 5 : (g.Engine_Switches.Boat_Crew_Switch != 0 ? 6 : 5);
+        std::array<double, 11> prices{};
+        for (int h = 1; h <= heads; ++h) {
+            const Grade& grade = compensation ? Compensation_Grades[h - 1] : Survey_Grades[h - 1];
+            prices[h] = Labour_Price(g, grade.code);
+            b.Head_Names[h] = grade.name;
+            b.Head_Values[h] = prices[h];
+        }
+        b.Head_Count = static_cast<std::int16_t>(heads);
+        ci.Base_Qty = base;
+        int rows = 0;
+        double row_sum_total = 0;
+        for (int r = 1; r <= Rows; ++r) {
+            double figures = 0;
+            for (int c = 1; c <= heads; ++c) figures += t.Crew_Counts[r][c];
+            if (!(figures > 0)) continue;
+            ++rows;
+            b.Breakdown_Codes[rows] = "直接人件費";
+            b.Breakdown_Names[rows] = t.Crew_Names[r];
+            double row_total = 0;
+            for (int c = 1; c <= 10; ++c) {
+                const double fig = c <= heads ? t.Crew_Counts[r][c] : 0;
+                b.Breakdown_Values[c][rows] = fig;
+                if (c > heads) continue;
+                if (c <= 4) rt.Item_Labour_Total += prices[c] * fig;
+                if (c == 5) w += prices[c] * fig;
+                row_total += Yen(prices[c] * fig);
+            }
+            b.Breakdown_Amounts[rows] = row_total;
+            row_sum_total += Yen(f_factor * row_total);
+        }
+        expense_part();
+        double line_sum = 0;
+        for (int i = 1; i <= n; ++i) line_sum += Yen(f_factor * b.Amount[i]);
+        const double sum = row_sum_total + line_sum;
+        b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
+        rt.Survey_Total += Floor_Cut(Ratio(sum, ci.Base_Qty)) * q;
+        b.Line_Count = static_cast<std::int16_t>(n);
+        b.Breakdown_Count = static_cast<std::int16_t>(rows);
+        Calc_Item_Write(g);
+        rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+        for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
+    }
+    rt.Item_Machine_Total = m;
+    return true;
+}
+
+bool Unten_Cost_Calc(Global_Block& g) {
+    g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
+    g.Engine_Args.Engine_Mode = 1;
+    const auto path = Table_Path(g, g.Engine_Args.Table_File_Name);
+    tables::Labour_Table_Buffer t;
+    if (!tables::Buka_Read(path, tables::Agri_Survey_Format, t).ok) {
+        g.Van_Day_Cost = 0;
+        Note_Missing_Table(g, path.string());
+        return false;
+    }
+    Copy_Names(g, t);
+    g.Van_Day_Cost = common::Val(t.Machine_Fields[1][4]) * Material_Price_Of(g, t.Machine_Codes[1]) +
+                     common::Val(t.Material_Fields[1][4]) * Material_Price_Of(g, t.Material_Codes[1]) +
+                     common::Val(t.Machine_Fields[2][4]) * Material_Price_Of(g, t.Machine_Codes[2]);
+    return true;
+}
+
+}  // namespace valkaro::calc

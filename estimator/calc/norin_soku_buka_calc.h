@@ -1,0 +1,38 @@
+// Norin_Soku_Buka_Calc: the agricultural-surveying labour engine (six surveying grades, per-quantity
+// increments, expense or material and machine lines, field person-days), and Unten_Cost_Calc, the daily
+// cost of the light van from its table and the material prices.
+#pragma once
+
+#include <array>
+
+#include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+inline constexpr std::array<Grade, 6> Survey_Grades = {{
+    {"主任技師", "S002"},
+    {"技  師", "S003"},
+    {"技 師 補", "S004"},
+    {"助  手", "S005"},
+    {"普通作業員", "S006"},
+    {"普通船員", "S007"},
+}};
+
+// The detail heads of a compensation entry (Domain_No 7).
+inline constexpr std::array<Grade, 5> Compensation_Grades = {{
+    {"主任技師", "C002"},
+    {"技師（Ａ）", "C003"},
+    {"技師（Ｂ）", "C004"},
+    {"技師（Ｃ）", "C005"},
+    {"技師（Ｄ）", "C010"},
+}};
+
+// Returns false when the table could not be read: no entry, Item_Labour_Total and Item_Machine_Total 0,
+// the table noted for the end of the run.
+bool Norin_Soku_Buka_Calc(Global_Block& g);
+
+// Sets Van_Day_Cost from the light-van table; false (cost 0, table noted) when it cannot be read.
+bool Unten_Cost_Calc(Global_Block& g);
+
+}  // namespace valkaro::calc

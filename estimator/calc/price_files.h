@@ -1,0 +1,72 @@
+// Price files: the labour unit-price file ("TANKA" + year + ".tnk") and the material-price file
+// ("ZAITANKA" + year + ".ztn"), read into and written from the two price tables of Global_Block.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+inline constexpr int Labour_Row_Limit = 50;
+inline constexpr int Material_Row_Limit = 300;
+
+// Layouts of the material file, named by its first value.
+enum class Material_Layout { Eight_Fields, Ten_Fields, Eleven_Fields, None };
+Material_Layout Material_Layout_Of(double first_value);
+
+// Outcome of a read: the rows loaded and whether the file could be read at all.
+struct Price_Read_Result {
+    bool missing = false;   // no such file, or it could not be opened or decoded
+    bool complete = false;  // every counted row was read
+    int rows = 0;
+    std::string message;  // what went wrong, naming the file
+};
+
+struct Price_Write_Result {
+    bool ok = false;
+    std::string message;
+};
+
+// The year digits of a price-year setting: its decimal digits without sign, at most the first two.
+std::string Price_Year_Digits(int year);
+std::filesystem::path Labour_Price_Path(int year);    // data folder / "TANKA" + digits + ".tnk"
+std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA" + digits + ".ztn"
+
+// Readers over a decoded text. Rows above the count read are cleared; codes are trimmed and cut to six
+// characters; at most 50 labour and 300 material rows are taken, whatever the count says.
+Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
+Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
+                                 std::int16_t& count);
+
+// The file texts (UTF-8, CR LF) in the print-zone form. The material file is written in the ten-field
+// layout, or in the eleven-field layout when a row carries a daily quantity, so that it survives a save.
+std::string Compose_Tanka(const Unit_Price_Table_Record& table, int count);
+std::string Compose_Zaitanka(const Material_Price_Table_Record& table, int count);
+
+// One row of the print-zone form: every element after the first (fields and the commas between them)
+// starts at the next 14-column zone. Widths count CP932 bytes, so a full-width character takes two.
+std::string Print_Zone_Row(const std::vector<std::string>& fields);
+
+// The four operations on the file named by Price_File_Name.
+Price_Read_Result Tanka_Read(Global_Block& g);
+Price_Read_Result Zaitanka_Read(Global_Block& g);
+Price_Write_Result Tanka_Write(Global_Block& g);
+Price_Write_Result Zaitanka_Write(Global_Block& g);
+
+// A grid cell's whole number: the text as a decimal number (blanks around it and digit-group commas
+// allowed), rounded half to even, within the 32-bit range. Nothing for an empty text or a non-number.
+std::optional<std::int32_t> Whole_Number_Cell(std::string_view text);
+
+// Labour price 1 of the first of rows 1 to `rows` whose code equals `code` (0 when none).
+double Labour_Price(const Global_Block& g, std::string_view code, int rows = 30);
+// The same, from the last matching row (the detail heads of the engines).
+double Labour_Price_Last(const Global_Block& g, std::string_view code, int rows = 30);
+// Row of the first material among rows 1 to `rows` with this code; 0 when none.
+int Material_Row(const Global_Block& g, std::string_view code, int rows = 200);
+
+}  // namespace valkaro::calc

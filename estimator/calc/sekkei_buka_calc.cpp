@@ -1,0 +1,291 @@
+// The design labour engine.
+#include "estimator/calc/sekkei_buka_calc.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/engine_support.h"
+#include "estimator/calc/price_files.h"
+#include "estimator/tables/labour_table_file.h"
+
+namespace valkaro::calc {
+
+namespace {
+
+constexpr int Rows = 18;
+
+struct Work_Table {
+    tables::Labour_Table_Buffer t;
+    void Drop(int row) {
+        for (int c = 1; c <= 10; ++c) t.Crew_Counts[row][c] = 0;
+    }
+    void Scale(int row, double by) {
+        for (int c = 1; c <= 10; ++c) t.Crew_Counts[row][c] *= by;
+    }
+};
+
+void Clear_One_Shot(Global_Block& g) {
+    g.Engine_Args.Engine_Mode = 0;
+    g.Engine_Row_Options.Design_Calc_Cut = 0;
+    g.Engine_Row_Options.Excluded_Row_Count = 0;
+}
+
+void Adjust_Rows(Global_Block& g, Work_Table& w, double q, double& base) {
+    const Engine_Row_Options_Record& o = g.Engine_Row_Options;
+    auto& t = w.t;
+    if (o.Excluded_Row_Count > 1) {
+        const int names = std::min<int>(o.Excluded_Row_Count - 1, 30);
+        for (int r = 1; r <= Rows; ++r) {
+            for (int n = 1; n <= names; ++n) {
+                if (t.Crew_Names[r] == o.Excluded_Rows[n]) w.Drop(r);
+            }
+        }
+    }
+    const int mode = g.Engine_Args.Engine_Mode;
+    if (mode == 5) {
+        if (q == 1) {
+            w.Drop(1);
+            w.Drop(2);
+        } else if (q != 3) {
+            w.Scale(2, q - 2);
+        }
+        base = 0;
+    }
+    if (mode == 8) {
+        for (int r = 3; r <= 11; ++r) w.Scale(r, 0.7);
+    }
+    if (mode == 10) {
+        for (int r = 3; r <= 11; ++r) w.Scale(r, 0.8);
+    }
+    if (mode == 9) {
+        for (int r : {1, 2, 3, 7}) w.Scale(r, 0.8);
+    }
+    for (int r = 1; r <= 15; ++r) {
+        auto& row = t.Crew_Counts[r];
+        if (t.Crew_Names[r] == "設計計算") {
+            for (int c = 1; c <= 10; ++c) {
+                if (row[c] <= 0) continue;
+                if (o.Design_Calc_Cut == 1) row[c] -= 0.5;
+                if (o.Design_Calc_Cut == 2 && c <= 5) row[c] -= 0.5;
+                if (o.Design_Calc_Cut == 3) row[c] -= 1;
+            }
+        }
+        if (o.Alignment_Calc_Flag == 1 && t.Crew_Names[r] == "平面・縦断線形計算") {
+            for (int c = 1; c <= 10; ++c)
+                if (row[c] > 0) row[c] *= 0.6;
+        }
+        if (o.Foundation_Flag == 1 && t.Crew_Names[r] == "基礎") {
+            for (int c = 1; c <= 10; ++c)
+                if (row[c] > 0) row[c] *= 1.3;
+        }
+    }
+    if (o.Row_Mask_Flag == 1) {
+        for (int r = 1; r <= 5; ++r)
+            if (o.Row_Mask[r] == 0) w.Drop(r);
+    }
+}
+
+// The computer-usage line at `line`; returns its amount C (0 when there is none) and whether it was written.
+bool Computer_Line(Global_Block& g, int line, double labour_total, double p, double& c) {
+    c = 0;
+    if (g.SEKI_JYOKEN_1.D1[3] == 0 || !(p > 0)) return false;
+    const double unit_price = Yen(labour_total * p / 100);
+    c = Floor_Cut(unit_price * 1);
+    Set_Line(g, line, "", "電子計算機使用料", 1, "式", unit_price, c,
+             "\"" + common::Format_Comma_0(labour_total) + "×" + common::Str_Text(p) + "％\"");
+    return true;
+}
+
+// Option 12: the computer-usage amount goes to pair 15 instead of a line.
+void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    if (q != ci.Base_Qty) {
+        ci.Corr_Labels[15] = "電子計算機使用料 直接人件費×" + common::Str_Text(p) + "％×" +
+                             common::Format_Number(q, "#0.0#") + ci.Base_Unit + "を計上する";
+    } else {
+        ci.Corr_Labels[15] = "電子計算機使用料直接人件費×" + common::Str_Text(p) + "％を計上する";
+    }
+    ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
+}
+
+int Free_Pair(const Global_Block& g) {
+    return g.Calc_Item.Corr_Labels[15].empty() ? 15 : 14;
+}
+
+}  // namespace
+
+bool Sekkei_Buka_Calc(Global_Block& g) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& b = g.Line_Block;
+    Running_Totals_Record& rt = g.Running_Totals;
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    rt.Item_Labour_Total = 0;
+
+    const double f_factor = Normalise_Factor(g);
+    const double q = ci.Base_Qty;
+    ci.Value_16 = q;
+
+    const int edition = g.Agri_Set_Flag != 0 ? s.Option(3) : s.Option(2);
+    const std::string suffix = tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0));
+    const auto path =
+        tables::Table_File_Path(common::Program_Folder(), suffix, g.Engine_Args.Table_File_Name);
+    Work_Table w;
+    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, w.t);
+    if (!read.ok) {
+        Note_Missing_Table(g, path.string());
+        Clear_One_Shot(g);
+        return false;
+    }
+    if (read.version >= 2) {
+        b.Ref_Text = Reference_Text(g, w.t.Page_Text, w.t.Item_Text);
+        g.Labour_Table_Buffer.Page_Text = w.t.Page_Text;
+        g.Labour_Table_Buffer.Item_Text = w.t.Item_Text;
+    }
+    double base = w.t.Base_Quantity;
+    if (g.Engine_Given_Flag == 1) base = q;
+    Adjust_Rows(g, w, q, base);
+    const double p = w.t.Expense_Rates[1];
+    const double f = Round_Factor(g);
+    const bool option_12 = s.Option(12) == 1;
+    // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
+    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    double d = 0, c = 0;
+
+    if (g.Breakdown_Type_Copy == 0) {
+        std::array<double, 11> sums{};
+        for (int r = 1; r <= Rows; ++r)
+            for (int col = 1; col <= 10; ++col) sums[col] += w.t.Crew_Counts[r][col];
+        if (base == 0) base = q;
+        Clear_One_Shot(g);
+        int n = 0;
+        int draughtsman_line = 0;
+        for (int grade = 1; grade <= 8; ++grade) {
+            const double sum = sums[grade];
+            double x;
+            if (s.Option(1) != 0) {
+                const double raw = sum * Ratio(q, base) * f_factor;
+                x = Step_Round(raw, f, 0.50001);
+                if (x == 0) x = raw;
+            } else {
+                const double raw = s.Option(13) != 0 ? sum : sum * f_factor;
+                x = Step_Round(raw, f, s.Option(13) != 0 ? 0.5 : 0.50001);
+                if (x == 0) x = raw;
+                ci.Base_Qty = base;
+            }
+            if (!(x > 0)) continue;
+            const double price = Labour_Price(g, Design_Grades[grade - 1].code);
+            const double amount = Yen(price * x);
+            const std::string remark =
+                s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : std::string();
+            ++n;
+            Set_Line(g, n, "直接人件費", Design_Grades[grade - 1].name, x, "人", price, amount, remark);
+            if (grade <= 7) {
+                rt.Item_Labour_Total += amount;
+            } else {
+                d = amount;
+                draughtsman_line = n;
+            }
+        }
+        const bool computer = Computer_Line(g, n + 1, rt.Item_Labour_Total, p, c);
+        if (computer) ++n;
+        if (option_12 && computer) {
+            --n;
+            Computer_To_Pair(g, p, q, c, f_factor);
+        }
+        if (option_12 && d > 0 && draughtsman_line == n) {
+            --n;
+            const int pair = Free_Pair(g);
+            ci.Corr_Labels[pair] =
+                "\"労務費 製図工(" + common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
+                common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
+                common::Format_Number(q, "#0.0#") + ci.Base_Unit +
+                (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") + "を計上する\"";
+            ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
+        }
+        if (standard_qty) {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += Yen(f_factor * b.Amount[i]);
+            b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
+            b.Line_Count = static_cast<std::int16_t>(n);
+            ci.Value_48 = -f_factor;
+            Calc_Item_Write(g);
+            ci.Value_48 = f_factor;
+            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+            rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
+            rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);
+        } else {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += b.Amount[i];
+            b.Value_51 = sum;
+            b.Line_Count = static_cast<std::int16_t>(n);
+            Calc_Item_Write(g);
+            rt.Item_Labour_Total = Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * q);
+            rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q);
+            rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q);
+        }
+    } else {
+        if (base == 0) base = q;
+        g.Engine_Row_Options.Design_Calc_Cut = 0;
+        g.Engine_Row_Options.Excluded_Row_Count = 0;
+        // Heads and row totals take the same price row, the first with the grade's code.
+        std::array<double, 11> prices{};
+        for (int h = 1; h <= 8; ++h) {
+            prices[h] = Labour_Price(g, Design_Grades[h - 1].code);
+            b.Head_Names[h] = Design_Grades[h - 1].name;
+            b.Head_Values[h] = prices[h];
+        }
+        b.Head_Count = 8;
+        ci.Base_Qty = base;
+        int rows = 0;
+        double row_sum_total = 0;
+        for (int r = 1; r <= Rows; ++r) {
+            const auto& fig = w.t.Crew_Counts[r];
+            double figures = 0;
+            for (int col = 1; col <= 10; ++col) figures += fig[col];
+            if (!(figures > 0)) continue;
+            ++rows;
+            b.Breakdown_Codes[rows] = "直接人件費";
+            b.Breakdown_Names[rows] =
+                w.t.Crew_Names[r] + (g.Engine_Args.Engine_Mode == 10 && r >= 3 ? "（簡略化のため-20%）" : "");
+            double row_total = 0;
+            for (int col = 1; col <= 10; ++col) {
+                b.Breakdown_Values[col][rows] = fig[col];
+                const double price = prices[col];
+                if (col <= 7) rt.Item_Labour_Total += price * fig[col];
+                if (col == 8) d += price * fig[col];
+                row_total += Yen(price * fig[col]);
+            }
+            b.Breakdown_Amounts[rows] = row_total;
+            row_sum_total += Yen(f_factor * row_total);
+        }
+        g.Engine_Args.Engine_Mode = 0;
+        int n = 0;
+        if (Computer_Line(g, 1, rt.Item_Labour_Total, p, c)) {
+            n = 1;
+            if (option_12) {
+                n = 0;
+                Computer_To_Pair(g, p, q, c, f_factor);
+            }
+        }
+        if (option_12 && d > 0) {
+            const int pair = Free_Pair(g);
+            ci.Corr_Labels[pair] = "労務費 製図工×" + common::Format_Number(q, "#0.0#") + ci.Base_Unit;
+            ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
+        }
+        double line_sum = 0;
+        for (int i = 1; i <= n; ++i) line_sum += Yen(f_factor * b.Amount[i]);
+        b.Value_51 = Yen(Ratio(row_sum_total + line_sum, ci.Base_Qty) * q);
+        b.Line_Count = static_cast<std::int16_t>(n);
+        b.Breakdown_Count = static_cast<std::int16_t>(rows);
+        Calc_Item_Write(g);
+        rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+        rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
+        rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);
+    }
+    for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
+    return true;
+}
+
+}  // namespace valkaro::calc

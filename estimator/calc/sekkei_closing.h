@@ -1,0 +1,17 @@
+// The design closing-line writers: the lump, travel and capped entries, the direct-expense block and the
+// overhead blocks that close the design statement. Each fills Line_Block and appends one entry.
+#pragma once
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+void Sekkei_Lump_Write(Global_Block& g);
+void Sekkei_Ryohi_Write(Global_Block& g);
+void Sekkei_Cap_Write(Global_Block& g);
+void Sekkei_Keihi_Write(Global_Block& g);
+void Sekkei_Total_Write(Global_Block& g);
+void Sekkei_Total30_Write(Global_Block& g);
+void Sekkei_Total40_Write(Global_Block& g);
+
+}  // namespace valkaro::calc

@@ -1,0 +1,172 @@
+// The calculation, output and open-result commands against a recording host: the questions, the copy of
+// the earlier result, the hand-off command lines and what a cancelled or failed step leaves behind.
+#include "estimator/calc/calc_commands.h"
+
+#include "calc_test_support.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/sekkei_buka_calc.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Recording_Host : Command_Host {
+    bool answer = true;
+    std::optional<fs::path> chosen;
+    bool start_ok = true;
+    std::vector<std::string> events;
+    Generator_Table table;
+
+    bool Yes_No(const std::string& text, const std::string& title) override {
+        events.push_back("yes_no:" + text + "|" + title);
+        return answer;
+    }
+    bool Ok_Cancel(const std::string& text, const std::string& title) override {
+        events.push_back("ok_cancel:" + text + "|" + title);
+        return answer;
+    }
+    void Message(const std::string& text, const std::string&) override {
+        events.push_back("message:" + text);
+    }
+    std::optional<fs::path> Open_File(const fs::path&, const std::string& filter) override {
+        events.push_back("open:" + filter);
+        return chosen;
+    }
+    void Close_Editor_Window() override { events.push_back("close_editor"); }
+    void Form_Close() override { events.push_back("form_close"); }
+    bool Start_Program(const fs::path& program, const std::vector<std::string>& arguments) override {
+        std::string e = "start:" + program.filename().string();
+        for (const auto& a : arguments) e += " [" + a + "]";
+        events.push_back(e);
+        return start_ok;
+    }
+    void Enable_Project_Commands() override { events.push_back("enable"); }
+    void Show_Display_Name(const std::string& name) override { events.push_back("caption:" + name); }
+    const Generator_Table& Generators() override { return table; }
+};
+
+class Command_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        Write("data/TANKA17.tnk", "1\r\nC001,技師長,100,200,300\r\n");
+        Write("data/ZAITANKA17.ztn", "10001\r\nK113,ライトバン,,0,7,8000,8500,9000,,\r\n");
+        g->Initial_Settings.Option(4) = 17;
+        g->Initial_Settings.Option(5) = 17;
+        g->Project_Header.Job_Name = "業務A";
+    }
+    std::string Result_Path() { return (folder / "data" / "orsen_calc.dat").string(); }
+    Recording_Host host;
+};
+
+TEST_F(Command_Test, HandOffCommandLines) {
+    struct Case {
+        int type, paper;
+        bool editor;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, false, "start:brevak [" + Result_Path() + "] [1]"},
+        {0, 1, true, "start:brevak [" + Result_Path() + "] [2]"},
+        {1, 0, false, "start:brevak [" + Result_Path() + "] [3]"},
+        {1, 0, true, "start:nimboEdit"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(folder / "nimboEdit");
+        if (c.editor) Write("nimboEdit", "");
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(c.type);
+        g->Initial_Settings.Option(11) = static_cast<std::int16_t>(c.paper);
+        host.events.clear();
+        Excel_out_Click(*g, host);
+        EXPECT_EQ(host.events, std::vector<std::string>{c.expected});
+    }
+    // The editor's name in other letter case does not count.
+    fs::remove(folder / "nimboEdit");
+    Write("NIMBOEDIT", "");
+    g->Initial_Settings.Option(10) = 1;
+    EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "3");
+}
+
+TEST_F(Command_Test, CalculationAsksToStartAndCancelStopsEverything) {
+    host.answer = false;
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"close_editor", "ok_cancel:計算を開始します。|委託計算"}));
+    EXPECT_FALSE(fs::exists(folder / "data" / "orsen_calc.dat"));
+    host.answer = true;
+    host.events.clear();
+    Main_calc_Click(*g, host);
+    ASSERT_EQ(host.events.size(), 4u);
+    EXPECT_EQ(host.events[2], "form_close");
+    EXPECT_EQ(Result_Text(), Compose_Calc_Head(*g));
+}
+
+TEST_F(Command_Test, DetailTypeWithAnEarlierResultOffersToKeepIt) {
+    g->Initial_Settings.Option(10) = 1;
+    Write("data/業務A.dat", "earlier");  // a new project: looked up under the job name
+    host.answer = false;
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
+    EXPECT_EQ(Result_Text(), "earlier");
+    // A summary-type project asks to start even with an earlier result.
+    g->Initial_Settings.Option(10) = 0;
+    host.events.clear();
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算");
+}
+
+TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
+    fs::create_directories(folder / "data" / "orsen_calc.dat");
+    Main_calc_Click(*g, host);
+    ASSERT_GE(host.events.size(), 5u);
+    EXPECT_EQ(host.events[3], "message:計算結果を書き込めませんでした。前回の計算結果を表示します。");
+    EXPECT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
+}
+
+TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        gb.Engine_Args.Table_File_Name = "SEKEX-00.bug";
+        Sekkei_Buka_Calc(gb);
+    });
+    Main_calc_Click(*g, host);
+    bool told = false;
+    for (const auto& e : host.events) told = told || e.find("SEKEX-00.bug") != std::string::npos;
+    EXPECT_TRUE(told);
+}
+
+TEST_F(Command_Test, OpenResultCopiesWithoutTakingTheProjectPath) {
+    g->Project_Path = "/p/project.ork";
+    host.chosen.reset();
+    Edit_open_Click(*g, host);
+    EXPECT_EQ(g->Project_State, 0);  // cancelled: nothing changed
+    EXPECT_EQ(host.events, std::vector<std::string>{"open:Editデータ (*.dat)|*.dat|"});
+    Write("other/x.dat", "chosen result");
+    Write("data/orsensettei.ini", "1\r\n表示名\r\n");
+    host.chosen = folder / "other" / "x.dat";
+    host.events.clear();
+    Edit_open_Click(*g, host);
+    EXPECT_EQ(g->Project_State, 2);
+    EXPECT_EQ(g->Project_Path, "/p/project.ork");
+    EXPECT_EQ(Result_Text(), "chosen result");
+    EXPECT_EQ(host.events[1], "enable");
+    EXPECT_EQ(host.events[2], "caption:表示名");
+}
+
+TEST_F(Command_Test, EarlierResultPath) {
+    g->Project_Path = "/p/q/工事.ork";
+    EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/工事.dat"));
+    g->Project_Path.clear();
+    EXPECT_EQ(Earlier_Result_Path(*g), folder / "data" / "業務A.dat");
+}
+
+TEST_F(Command_Test, ProgramThatCannotStartIsReported) {
+    host.start_ok = false;
+    Excel_out_Click(*g, host);
+    ASSERT_EQ(host.events.size(), 2u);
+    EXPECT_NE(host.events[1].find("brevak を起動できませんでした。"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The calculation run with test generators: the call order, Agri_Set_Flag around its two generators, the
+// price columns copied, the price problems reported, and the header alone for a project without items.
+#include "estimator/calc/calc_run.h"
+
+#include "calc_test_support.h"
+#include "estimator/calc/calc_result_file.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Calc_Run_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void Prices() {
+        Write("data/TANKA17.tnk", "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n");
+        Write("data/ZAITANKA17.ztn", "10001\r\nK113,ライトバン,1500cc,0,7,8000,8500,9000,,\r\n");
+        g->Initial_Settings.Option(4) = 17;
+        g->Initial_Settings.Option(5) = 17;
+    }
+};
+
+TEST_F(Calc_Run_Test, GeneratorsRunInOrderWithTheAgriculturalFlagAroundTwo) {
+    Prices();
+    std::vector<std::pair<std::string, int>> calls;
+    Generator_Table table;
+    for (const Generator_Info& info : Generator_Order) {
+        if (info.slot == Generator::Koen) continue;  // a domain not built yet is skipped
+        table.Set(info.slot, [&calls, name = std::string(info.name)](Global_Block& gb) {
+            calls.emplace_back(name, gb.Agri_Set_Flag);
+        });
+    }
+    g->Agri_Set_Flag = 1;
+    const Calc_Run_Result r = Calc_Run(*g, table);
+    EXPECT_TRUE(r.result_written);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Soku_Generate", 0},    {"Norin_Soku_Generate", 0},   {"Sekkei_Generate", 0},
+        {"Sekkei_Generate1", 0}, {"Norin_Sekkei_Generate", 1}, {"Dositu_Generate", 0},
+        {"Gesui_Generate", 0},   {"Jiki_Generate", 0},         {"Hosyou_Generate", 1},
+        {"Suido_Generate", 0},   {"Sekou_Generate", 0}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(g->Agri_Set_Flag, 0);
+}
+
+TEST_F(Calc_Run_Test, ChosenPriceColumnsReplacePriceOne) {
+    Prices();
+    struct Case {
+        int labour_column, material_column;
+        int labour_price;
+        const char* material_price;
+    };
+    for (const Case& c : {Case{0, 0, 100, "8000"}, Case{1, 1, 200, "8500"}, Case{2, 2, 300, "9000"}}) {
+        g->Initial_Settings.Option(8) = static_cast<std::int16_t>(c.labour_column);
+        g->Initial_Settings.Option(9) = static_cast<std::int16_t>(c.material_column);
+        Calc_Run(*g, Generator_Table{});
+        EXPECT_EQ(g->Unit_Price_Table.Price_1[1], c.labour_price);
+        EXPECT_EQ(g->Material_Price_Table.Price_1[1], c.material_price);
+    }
+}
+
+TEST_F(Calc_Run_Test, ProjectWithoutItemsLeavesTheHeaderAlone) {
+    Prices();
+    g->Initial_Settings.Option(10) = 1;
+    g->Field_Days.assign(11, 5.0);
+    Calc_Run(*g, Generator_Table{});
+    EXPECT_EQ(Result_Text(), Compose_Calc_Head(*g));
+    EXPECT_EQ(g->Breakdown_Type_Copy, 1);
+    EXPECT_EQ(g->Field_Days, std::vector<double>(11, 0.0));
+    EXPECT_EQ(g->Item_Counter[1], 1);
+}
+
+TEST_F(Calc_Run_Test, MissingPriceFilesAreReportedAndTheRunGoesOn) {
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
+    std::vector<std::string> reports;
+    bool ran = false;
+    Generator_Table table;
+    table.Set(Generator::Soku, [&](Global_Block&) { ran = true; });
+    const Calc_Run_Result r = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("単価読込エラーです。", 0), 0u);
+    EXPECT_NE(reports[0].find("TANKA17.tnk"), std::string::npos);
+    EXPECT_NE(reports[0].find("ZAITANKA17.ztn"), std::string::npos);
+    EXPECT_EQ(r.price_problems.size(), 2u);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(Calc_Run_Test, UnwritableResultStopsBeforeTheGenerators) {
+    Prices();
+    fs::remove(folder / "data" / "orsen_calc.dat");
+    fs::create_directories(folder / "data" / "orsen_calc.dat");  // a folder in the file's place
+    bool ran = false;
+    Generator_Table table;
+    table.Set(Generator::Soku, [&](Global_Block&) { ran = true; });
+    EXPECT_FALSE(Calc_Run(*g, table).result_written);
+    EXPECT_FALSE(ran);
+}
+
+}  // namespace

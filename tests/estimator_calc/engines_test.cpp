@@ -1,0 +1,431 @@
+// The shared labour engines on small fixture tables: the design engine's factor, rounding, modes, cuts,
+// options 1, 12 and 13 and its detail type; the agricultural-surveying engine's increments, layouts,
+// team cells and light van; and the design closing writers.
+#include "calc_test_support.h"
+#include "estimator/calc/norin_soku_buka_calc.h"
+#include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/calc/sekkei_closing.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+namespace tbl = valkaro::tables;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Design_Engine_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        const char* codes[] = {"C008", "C001", "C002", "C003", "C004", "C005", "C006", "C009"};
+        for (int i = 0; i < 8; ++i) Set_Price(i + 1, codes[i], 10000 * (i + 1));
+        table.Base_Quantity = 1;
+        table.Crew_Names[1] = "計画準備";
+        table.Crew_Names[2] = "現地踏査";
+        table.Crew_Names[3] = "設計計算";
+        g->Engine_Args.Table_File_Name = "SEKEU-00.bug";
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Base_Unit = "橋";
+        g->Calc_Item.Domain_Code = "$K002";
+        g->Calc_Item.Type_Code = "$T001";
+        g->Calc_Item.Block_Mode = 1;
+        fs::create_directories(folder / "data");
+    }
+    void Run(const std::string& set = "roro17") {
+        Write_Table(set, "SEKEU-00.bug", table, tbl::Short_18_Format);
+        ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+    }
+    // Quantity of the line whose specification is the grade's name; -1 when there is none.
+    double Grade_Qty(const char* grade) {
+        for (int i = 1; i <= g->Line_Block.Line_Count; ++i) {
+            if (g->Line_Block.Spec[i] == grade) return g->Line_Block.Qty[i];
+        }
+        return -1;
+    }
+    Labour_Table_Buffer_Record table;
+};
+
+TEST_F(Design_Engine_Test, FactorIsRoundedToTwoDecimals) {
+    for (auto [in, out] : {std::pair{1.234, 1.23}, {1.235, 1.24}, {0.0, 1.0}, {0.004, 1.0}}) {
+        g->Calc_Item.Value_48 = in;
+        Run();
+        EXPECT_DOUBLE_EQ(g->Calc_Item.Value_48, out) << in;
+    }
+}
+
+TEST_F(Design_Engine_Test, SummaryQuantitiesRoundAndKeepTinyValues) {
+    table.Crew_Counts[1][1] = 1.234;
+    table.Crew_Counts[1][2] = 0.004;
+    g->Calc_Item.Value_48 = 1.1;
+    Run();
+    EXPECT_DOUBLE_EQ(Grade_Qty("主任技術者"), 1.36);  // 1.3574 to the step 1/100
+    EXPECT_NEAR(Grade_Qty("技師長"), 0.0044, 1e-12);  // rounds to 0: the unrounded value stays
+    EXPECT_EQ(g->Line_Block.Amount[1], 0);            // lines 1 to 8 are cleared after the write
+    EXPECT_NE(Result_Text().find("直接人件費,主任技術者  , 1.36 ,人, 10000 , 13600 ,"), std::string::npos);
+}
+
+TEST_F(Design_Engine_Test, ComputerUsageLineAndItsRemark) {
+    g->SEKI_JYOKEN_1.D1[3] = 1;
+    table.Expense_Rates[1] = 2;
+    table.Crew_Counts[1][1] = 1;
+    Set_Price(1, "C008", 1234567);
+    Run();
+    ASSERT_EQ(g->Line_Block.Line_Count, 2);
+    EXPECT_EQ(g->Line_Block.Spec[2], "電子計算機使用料");
+    EXPECT_EQ(g->Line_Block.Unit_Price[2], 24691);
+    EXPECT_EQ(g->Line_Block.Remark[2], "\"1,234,567× 2％\"");
+    EXPECT_EQ(g->Line_Block.Value_51, 1234567 + 24691);
+    EXPECT_EQ(g->Running_Totals.Computer_Use_Total, 24691);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 1234567);
+}
+
+TEST_F(Design_Engine_Test, MeetingModeScalesRowTwo) {
+    struct Case {
+        double meetings;
+        double expected;  // quantity of 技師長 (column 2): row 1 has 1, row 2 has 0.5
+    };
+    for (const Case& c : {Case{1, -1}, Case{3, 1.5}, Case{5, 2.5}, Case{2, 1}}) {
+        table.Crew_Counts[1][2] = 1;
+        table.Crew_Counts[2][2] = 0.5;
+        table.Base_Quantity = 7;
+        g->Engine_Args.Engine_Mode = 5;
+        g->Calc_Item.Base_Qty = c.meetings;
+        Run();
+        EXPECT_DOUBLE_EQ(Grade_Qty("技師長"), c.expected) << c.meetings;
+        EXPECT_EQ(g->Calc_Item.Base_Qty, c.meetings) << "the breakdown is for the item as a whole";
+        EXPECT_EQ(g->Engine_Args.Engine_Mode, 0);
+    }
+}
+
+TEST_F(Design_Engine_Test, RowOptionsCutAndDrop) {
+    table.Crew_Names[4] = "基礎";
+    table.Crew_Names[5] = "照査";
+    for (int r = 1; r <= 5; ++r) table.Crew_Counts[r][3] = 1;
+    table.Crew_Counts[3][1] = 2;
+    auto& o = g->Engine_Row_Options;
+    o.Excluded_Rows[1] = "計画準備";
+    o.Excluded_Rows[2] = "照査";
+    o.Excluded_Row_Count = 3;
+    o.Design_Calc_Cut = 2;
+    o.Foundation_Flag = 1;
+    Run();
+    // Column 3: rows 1 and 5 dropped, row 2 1, row 3 0.5, row 4 1.3; column 1: 2 - 0.5.
+    EXPECT_DOUBLE_EQ(Grade_Qty("主任技師"), 2.8);
+    EXPECT_DOUBLE_EQ(Grade_Qty("主任技術者"), 1.5);
+    EXPECT_EQ(o.Excluded_Row_Count, 0);
+    EXPECT_EQ(o.Design_Calc_Cut, 0);
+    EXPECT_EQ(o.Foundation_Flag, 1);  // left for the caller
+}
+
+TEST_F(Design_Engine_Test, OptionTwelveMovesTheExpensesToPairs) {
+    g->Initial_Settings.Option(12) = 1;
+    g->SEKI_JYOKEN_1.D1[3] = 1;
+    table.Expense_Rates[1] = 2;
+    table.Crew_Counts[1][1] = 1;  // 10000
+    table.Crew_Counts[1][8] = 2;  // draughtsman 80000 x 2
+    g->Calc_Item.Base_Qty = 2;
+    g->Engine_Given_Flag = 1;
+    Run();
+    EXPECT_EQ(g->Line_Block.Line_Count, 1);
+    EXPECT_EQ(g->Line_Block.Value_51, 10000);
+    const std::string text = Result_Text();
+    EXPECT_NE(text.find("電子計算機使用料直接人件費× 2％を計上する\r\n 200 \r\n"), std::string::npos);
+    EXPECT_NE(text.find("\"労務費 製図工(2.0×80,000)×2.0橋を計上する\"\r\n 160000 \r\n"), std::string::npos);
+    EXPECT_EQ(g->Running_Totals.Draughtsman_Total, 160000);
+}
+
+TEST_F(Design_Engine_Test, OptionThirteenWritesTheFactorNegatedAndAppliesItOnce) {
+    table.Crew_Counts[1][1] = 1;
+    g->Calc_Item.Value_48 = 1.1;
+    g->Initial_Settings.Option(13) = 1;
+    Run();
+    EXPECT_DOUBLE_EQ(Grade_Qty("主任技術者"), 1);
+    EXPECT_EQ(g->Line_Block.Value_51, 11000);
+    EXPECT_NE(Result_Text().find("\r\n-1.1 \r\n"), std::string::npos);
+    EXPECT_DOUBLE_EQ(g->Calc_Item.Value_48, 1.1);
+    // With option 1 too the lines carry the factor already; it is not applied again.
+    g->Initial_Settings.Option(1) = 1;
+    Run();
+    EXPECT_DOUBLE_EQ(Grade_Qty("主任技術者"), 1.1);
+    EXPECT_EQ(g->Line_Block.Value_51, 11000);
+}
+
+TEST_F(Design_Engine_Test, DetailTypeHeadsRowsAndSimplificationSuffix) {
+    g->Breakdown_Type_Copy = 1;
+    Set_Price(9, "C008", 99999);  // a later row with the same code is not used anywhere
+    for (int r = 1; r <= 4; ++r) table.Crew_Names[r] = "行" + std::to_string(r);
+    for (int r = 1; r <= 4; ++r) table.Crew_Counts[r][1] = r == 2 ? 0 : 1;
+    g->Engine_Args.Engine_Mode = 10;
+    Run();
+    const Line_Block_Record& b = g->Line_Block;
+    EXPECT_EQ(b.Head_Count, 8);
+    EXPECT_EQ(b.Head_Values[1], 10000);
+    EXPECT_EQ(b.Breakdown_Names[1], "行1");
+    EXPECT_EQ(b.Breakdown_Names[2], "行3（簡略化のため-20%）");
+    EXPECT_DOUBLE_EQ(b.Breakdown_Values[1][2], 0.8);
+    EXPECT_EQ(b.Breakdown_Amounts[2], 8000);
+    EXPECT_EQ(b.Value_51, 10000 + 8000 + 8000);
+    EXPECT_NE(Result_Text().find("$TT001"), std::string::npos);
+}
+
+TEST_F(Design_Engine_Test, TableSetsAndEditionsChooseTheFolder) {
+    table.Crew_Counts[1][1] = 1;
+    g->SEKI_JYOKEN_1.D2[5] = 3;
+    Run("roro3");
+    g->SEKI_JYOKEN_1.D2[5] = 0;
+    g->Agri_Set_Flag = 1;
+    g->Initial_Settings.Option(3) = 16;
+    Run("roro16");
+}
+
+TEST_F(Design_Engine_Test, MissingTableWritesNothingAndZeroesTheItemTotal) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    g->Running_Totals.Item_Labour_Total = 55555;
+    g->Engine_Args.Engine_Mode = 8;
+    g->Engine_Args.Table_File_Name = "SEKEX-99.bug";
+    EXPECT_FALSE(Sekkei_Buka_Calc(*g));
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
+    EXPECT_EQ(g->Engine_Args.Engine_Mode, 0);
+    EXPECT_EQ(Result_Text(), "");
+    ASSERT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+    EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("SEKEX-99.bug"), std::string::npos);
+}
+
+TEST_F(Design_Engine_Test, ReferenceTextFollowsOptionFifteen) {
+    table.Crew_Counts[1][1] = 1;
+    table.Page_Text = "12";
+    table.Item_Text = "3-4";
+    g->Page_Prefix = "P.";
+    for (auto [option, text] : {std::pair{0, ""}, {1, "P.12"}, {2, "P.3-4"}}) {
+        g->Initial_Settings.Option(15) = static_cast<std::int16_t>(option);
+        Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+        ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+        EXPECT_NE(Result_Text().rfind(std::string(text)), std::string::npos);
+        EXPECT_EQ(g->Labour_Table_Buffer.Page_Text, "12");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+class Agri_Engine_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        const char* codes[] = {"S002", "S003", "S004", "S005", "S006", "S007"};
+        for (int i = 0; i < 6; ++i) Set_Price(i + 1, codes[i], 1000 * (i + 1));
+        table.Base_Quantity = 1;
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Base_Unit = "筆";
+        g->Calc_Item.Type_Code = "$T001";
+        g->Initial_Settings.Option(6) = 1;
+        g->Field_Days.assign(11, 0.0);
+        g->JYOKEN.Table_Set_Choice() = "0";
+    }
+    void Run(const std::string& file, const tbl::Table_Format& format) {
+        g->Engine_Args.Table_File_Name = file;
+        const int edition = g->Initial_Settings.Option(3);
+        Write_Table("roro" + std::to_string(edition), file, table, format);
+        ASSERT_TRUE(Norin_Soku_Buka_Calc(*g));
+    }
+    Labour_Table_Buffer_Record table;
+};
+
+TEST_F(Agri_Engine_Test, IncrementsAddPerQuantityAndShowTheFormula) {
+    struct Case {
+        int switch_no;
+        double q;
+        double line_qty;  // the increased figure to the step 1/100
+        const char* formula;
+    };
+    for (const Case& c : {Case{1, 5, 1.68, "1.5+(5-2)*0.06"}, Case{1, 2, 1.5, "標準歩掛= 1.5"},
+                          Case{3, 12.345, 1.61, "1.5+(12.345-1)*0.01"}}) {
+        g->Engine_Switches.Increment_Switches = {};
+        g->Engine_Switches.Increment_Switches[c.switch_no] = 1;
+        table.Crew_Counts[1][1] = 1.5;
+        g->Calc_Item.Base_Qty = c.q;
+        g->Engine_Given_Flag = 1;
+        g->Initial_Settings.Option(13) = 1;  // line quantities are the standard figures
+        Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
+        EXPECT_DOUBLE_EQ(g->Line_Block.Qty[1], c.line_qty) << c.q;
+        EXPECT_EQ(g->Line_Block.Remark[1], c.formula) << c.q;
+    }
+}
+
+TEST_F(Agri_Engine_Test, TeamCellsFeedTheTravelTablesAndModeTwoDropsRowThree) {
+    table.Crew_Counts[3][1] = 1;
+    table.Crew_Counts[3][2] = 4;
+    table.Crew_Counts[3][3] = 6;
+    table.Office_Field_Flags[3] = 1;
+    table.Expense_Rates[1] = 10;
+    table.Expense_Rates[4] = 20;
+    Run("NORIN_SOKUA-00.bug", tbl::Short_15_Format);
+    EXPECT_EQ(g->Field_Days[1], 1);
+    EXPECT_EQ(g->Field_Days[2], 0);
+    EXPECT_EQ(g->Travel_Observation[1], 2);
+    EXPECT_EQ(g->Travel_Observation[2], 2);
+    EXPECT_EQ(g->Travel_Observation[3], 2);
+    EXPECT_EQ(g->Travel_Observation[4], 3);
+    EXPECT_EQ(g->Running_Totals.Item_Machine_Total, 2700);  // 10 % of 1000 + 8000 + 18000
+    g->Engine_Args.Engine_Mode = 2;
+    Run("NORIN_SOKUA-00.bug", tbl::Short_15_Format);
+    EXPECT_EQ(g->Line_Block.Line_Count, 0 + 1);  // no grade line, the machine-expense line at 20 % of 0
+    EXPECT_EQ(g->Field_Days[1], 1);              // row 3 gave nothing the second time
+}
+
+TEST_F(Agri_Engine_Test, AgriculturalLayoutPricesMaterialsMachinesAndTheLightVan) {
+    g->Initial_Settings.Option(3) = 16;
+    g->Van_Day_Cost = 8000;
+    auto m = [&](int row, const char* code, const char* price, int diameter) {
+        g->Material_Price_Table.Code[row] = code;
+        g->Material_Price_Table.Price_1[row] = price;
+        g->Material_Price_Table.Diameter[row] = diameter;
+    };
+    m(1, "Z001", "100", 0);
+    m(2, "Z002", "500", 25);  // a sized material is priced 0
+    table.Crew_Counts[1][1] = 1;
+    table.Office_Field_Flags[1] = 1;
+    table.Material_Codes[1] = "Z001";
+    table.Material_Fields[1] = {"", "杭", "木製", "3", "10", ""};
+    table.Material_Codes[2] = "Z002";
+    table.Material_Fields[2] = {"", "鋲", "金属", "2", "4", ""};
+    table.Machine_Codes[1] = "K113";
+    table.Machine_Fields[1] = {"", "ライトバン", "1500cc", "7", "0.5", ""};
+    table.Sundries_Rate = 10;
+    Run("NORIN_SOKUA-00.bug", tbl::Agri_Survey_Format);
+    const Line_Block_Record& b = g->Line_Block;
+    ASSERT_EQ(b.Line_Count, 5);
+    EXPECT_EQ(b.Name[2], "材料費");
+    EXPECT_EQ(b.Amount[2], 1000);
+    EXPECT_EQ(b.Unit[2], "本");
+    EXPECT_EQ(b.Amount[3], 0);
+    EXPECT_EQ(b.Spec[4], "雑　　品");
+    EXPECT_EQ(b.Amount[4], 100);
+    EXPECT_EQ(b.Remark[4], "材料費計の 10％");
+    EXPECT_EQ(b.Amount[5], 4000);
+    EXPECT_EQ(g->Vehicle_Used_Flag, 1);
+    EXPECT_EQ(g->Running_Totals.Item_Machine_Total, 4000);
+    EXPECT_EQ(g->Field_Days[1], 1);
+}
+
+TEST_F(Agri_Engine_Test, LightVanCostAndItsMissingTable) {
+    g->Initial_Settings.Option(3) = 17;
+    auto m = [&](int row, const char* code, const char* price) {
+        g->Material_Price_Table.Code[row] = code;
+        g->Material_Price_Table.Price_1[row] = price;
+    };
+    m(1, "K113", "6000");
+    m(2, "Z010", "170");
+    m(3, "K114", "300");
+    table.Machine_Codes[1] = "K113";
+    table.Machine_Fields[1] = {"", "ライトバン", "", "7", "1", ""};
+    table.Material_Codes[1] = "Z010";
+    table.Material_Fields[1] = {"", "ガソリン", "", "6", "10", ""};
+    table.Machine_Codes[2] = "K114";
+    table.Machine_Fields[2] = {"", "損料", "", "7", "2", ""};
+    Write_Table("roro17", "NORIN_SOKUF-00.bug", table, tbl::Agri_Survey_Format);
+    ASSERT_TRUE(Unten_Cost_Calc(*g));
+    EXPECT_EQ(g->Van_Day_Cost, 6000 + 1700 + 600);
+    EXPECT_EQ(g->Engine_Args.Engine_Mode, 1);
+    g->JYOKEN.Table_Set_Choice() = "2";  // roro2 does not exist
+    EXPECT_FALSE(Unten_Cost_Calc(*g));
+    EXPECT_EQ(g->Van_Day_Cost, 0);
+    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+}
+
+TEST_F(Agri_Engine_Test, DetailHeadsOfSurveyAndCompensationEntries) {
+    g->Breakdown_Type_Copy = 1;
+    table.Crew_Counts[1][1] = 1;
+    table.Crew_Counts[1][6] = 1;
+    Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
+    EXPECT_EQ(g->Line_Block.Head_Count, 5);
+    EXPECT_EQ(g->Line_Block.Breakdown_Values[6][1], 0);
+    g->Calc_Item.Domain_No = 7;
+    Set_Price(10, "C010", 777);
+    Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
+    EXPECT_EQ(g->Line_Block.Head_Names[5], "技師（Ｄ）");
+    EXPECT_EQ(g->Line_Block.Head_Values[5], 777);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+class Closing_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        g->Domain_Totals.assign(11, 0.0);
+    }
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (int i = 1; i <= g->Line_Block.Line_Count; ++i) names.push_back(g->Line_Block.Name[i]);
+        return names;
+    }
+};
+
+TEST_F(Closing_Test, DirectExpenseBlock) {
+    Sekkei_Keihi_Write(*g);
+    EXPECT_EQ(Names(), std::vector<std::string>{"直接経費"});
+    g->Running_Totals.Draughtsman_Total = 5000;
+    Sekkei_Keihi_Write(*g);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"直接経費", "労務費"}));
+    EXPECT_EQ(g->Line_Block.Value_51, 5000);
+    g->Running_Totals.Computer_Use_Total = 300;
+    g->Initial_Settings.Option(12) = 1;
+    Sekkei_Keihi_Write(*g);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"直接経費", "電子計算機使用料", "労務費"}));
+    EXPECT_EQ(g->Line_Block.Unit[1], "");
+    EXPECT_EQ(g->Line_Block.Value_51, 0);
+    EXPECT_EQ(g->Line_Block.Unit[2], "式");
+    EXPECT_EQ(g->Line_Block.Qty[2], 1);
+}
+
+TEST_F(Closing_Test, CapRemark) {
+    for (auto [total, remark] : {std::pair{12000000.0, "\" 上限額：500,000を適用\""},
+                                 {9999999.0, "\" 直接人件費：9,999,999で算出し端数処理\""},
+                                 {10000000.0, "\" 上限額：500,000を適用\""}}) {
+        g->Domain_Totals[1] = total - 1;
+        g->Domain_Totals[3] = 1;
+        g->Calc_Item.Base_Qty = 123456.7;
+        g->Calc_Item.Row_Name = "印刷製本費";
+        Sekkei_Cap_Write(*g);
+        EXPECT_EQ(g->Line_Block.Remark[1], remark);
+        EXPECT_EQ(g->Line_Block.Amount[1], 123456);
+        EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 123456);
+    }
+}
+
+TEST_F(Closing_Test, OverheadBlocks) {
+    g->Domain_Totals[1] = 1000000;
+    g->SEKI_JYOKEN_1.D2[2] = 20;
+    Sekkei_Total_Write(*g);
+    const Line_Block_Record& b = g->Line_Block;
+    ASSERT_EQ(b.Line_Count, 3);
+    EXPECT_EQ(b.Amount[2], 1200000);
+    EXPECT_EQ(b.Unit_Price[3], 2200000);
+    EXPECT_EQ(b.Amount[3], 440000);
+    EXPECT_EQ(b.Value_51, 1000000);
+
+    g->SEKI_JYOKEN_1.D2[1] = 1;  // 財団法人
+    g->SEKI_JYOKEN_1.D2[2] = 0;
+    Sekkei_Total_Write(*g);
+    EXPECT_EQ(b.Line_Count, 2);
+    EXPECT_EQ(b.Qty[2], 100);
+
+    // Rank-wise: the block is priced at 20 % but the stored rate stays as entered.
+    g->Domain_Totals.assign(11, 0.0);
+    g->Domain_Totals[1] = 100;
+    g->Domain_Totals[2] = 1000;
+    g->SEKI_JYOKEN_1.D2[6] = 1;
+    g->SEKI_JYOKEN_1.D2[2] = 25;
+    Sekkei_Total_Write(*g);
+    EXPECT_EQ(b.Qty[3], 20);
+    EXPECT_EQ(g->SEKI_JYOKEN_1.D2[2], 25);
+    EXPECT_EQ(g->Domain_Totals[1], 100);
+    g->SEKI_JYOKEN_1.D2[6] = 0;
+    Sekkei_Total_Write(*g);
+    EXPECT_EQ(g->Domain_Totals[1], 1100);
+    Sekkei_Total40_Write(*g);
+    EXPECT_EQ(b.Qty[3], 40);
+}
+
+}  // namespace

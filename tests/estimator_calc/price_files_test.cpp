@@ -1,0 +1,190 @@
+// Price files: every layout of the material file, counts that disagree with the rows, stale rows after a
+// shorter file, padded codes, the print-zone writer, round trips and the grid's whole-number cells.
+#include "estimator/calc/price_files.h"
+
+#include "calc_test_support.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Price_File_Test : public calc_test::Program_Folder_Test {};
+
+TEST_F(Price_File_Test, LabourCountDecidesTheRows) {
+    struct Case {
+        const char* text;
+        int rows;
+    };
+    const Case cases[] = {
+        {"3\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n", 2},  // short file
+        {"1\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n", 1},  // more rows than counted
+        {"-2\r\nC001,技師長,100,200,300\r\n", 0},
+        {"0\r\n", 0},
+        {"", 0},
+        {"2\r\nC001,技師長,100,200\r\n", 0},  // a partly read row is not counted
+    };
+    for (const Case& c : cases) {
+        Unit_Price_Table_Record t;
+        std::int16_t count = 99;
+        Parse_Tanka(c.text, t, count);
+        EXPECT_EQ(count, c.rows) << c.text;
+    }
+}
+
+TEST_F(Price_File_Test, ShorterFileLeavesNoStaleRowsAndCodesAreTrimmed) {
+    g->Price_File_Name = (folder / "data" / "TANKA17.tnk").string();
+    Write("data/TANKA17.tnk", "2\r\nC001    ,技師長  ,1,2,3\r\n  C0020001,主任技師,4,5,6\r\n");
+    EXPECT_EQ(Tanka_Read(*g).rows, 2);
+    EXPECT_EQ(g->Unit_Price_Table.Code[1], "C001");
+    EXPECT_EQ(g->Unit_Price_Table.Name[1], "技師長");
+    EXPECT_EQ(g->Unit_Price_Table.Code[2], "C00200");  // cut to six characters
+    Write("data/TANKA17.tnk", "1\r\nC009,製図工,7,8,9\r\n");
+    EXPECT_EQ(Tanka_Read(*g).rows, 1);
+    EXPECT_EQ(g->Unit_Price_Table.Code[2], "");
+    EXPECT_EQ(g->Unit_Price_Table.Price_1[2], 0);
+    EXPECT_EQ(Labour_Price(*g, "C00200"), 0);
+}
+
+TEST_F(Price_File_Test, MissingFileLoadsNothingAndSaysSo) {
+    g->Price_File_Name = (folder / "data" / "TANKA99.tnk").string();
+    g->Unit_Price_Table.Code[1] = "C001";
+    const Price_Read_Result r = Tanka_Read(*g);
+    EXPECT_TRUE(r.missing);
+    EXPECT_EQ(g->Price_Counts.Labour_Count, 0);
+    EXPECT_EQ(g->Unit_Price_Table.Code[1], "");
+}
+
+TEST_F(Price_File_Test, ReadersStopAtTheTableLimits) {
+    std::string labour = "60\r\n", material = "10400\r\n";
+    for (int i = 1; i <= 60; ++i) labour += "C" + std::to_string(i) + ",n,1,2,3\r\n";
+    for (int i = 1; i <= 400; ++i) material += "M" + std::to_string(i) + ",n,s,0,2,1,2,3,p,q\r\n";
+    Unit_Price_Table_Record t;
+    std::int16_t count = 0;
+    Parse_Tanka(labour, t, count);
+    EXPECT_EQ(count, 50);
+    auto m = std::make_unique<Material_Price_Table_Record>();
+    Parse_Zaitanka(material, *m, count);
+    EXPECT_EQ(count, 300);
+    EXPECT_EQ(m->Code[300], "M300");
+}
+
+TEST_F(Price_File_Test, MaterialLayoutsByFirstValue) {
+    struct Case {
+        std::string text;
+        int rows;
+        const char* page_1;
+        const char* daily;
+    };
+    const Case cases[] = {
+        {"10002\r\nK113,ライトバン,1500cc,0,7,8000,8500,9000,p1,p2\r\nZ001,ガソリン,,0,6,170,175,180,,\r\n",
+         2, "p1", ""},
+        {"20001\r\nT031,ボーリング,φ66,66,1,12000,0,0,101,202,15.5\r\n", 1, "101", "15.5"},
+        {"5\r\n" + std::string(5 * 1, ' ') +
+             "A,a,,0,1,1,1,1\r\nB,b,,0,1,1,1,1\r\nC,c,,0,1,1,1,1\r\nD,d,,0,1,1,1,1\r\nE,e,,0,1,1,1,1\r\n",
+         5, "", ""},
+        {"30001\r\nA,a,,0,1,1,1,1,x,y\r\n", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        auto m = std::make_unique<Material_Price_Table_Record>();
+        m->Page_1[1] = "stale";
+        std::int16_t count = 0;
+        Parse_Zaitanka(c.text, *m, count);
+        EXPECT_EQ(count, c.rows) << c.text;
+        EXPECT_EQ(m->Page_1[1], c.page_1) << c.text;
+        EXPECT_EQ(m->Daily_Qty[1], c.daily) << c.text;
+    }
+}
+
+TEST_F(Price_File_Test, PrintZonesStartEveryFourteenColumns) {
+    EXPECT_EQ(Print_Zone_Row({"C001", "技師長", " 100 "}),
+              "C001          ,             技師長        ,              100 ");
+    // A field of exactly fourteen columns is followed by a whole zone.
+    EXPECT_EQ(Print_Zone_Row({"ABCDEFGHIJKLMN", "x"}).find(','), 28u);
+    EXPECT_EQ(Print_Zone_Row({"only"}), "only");
+}
+
+TEST_F(Price_File_Test, LabourFileRoundTrips) {
+    g->Price_File_Name = (folder / "data" / "TANKA17.tnk").string();
+    g->Price_Counts.Labour_Count = 3;
+    const char* codes[] = {"", "C001", "C00201", "S002"};
+    for (int r = 1; r <= 3; ++r) {
+        g->Unit_Price_Table.Code[r] = codes[r];
+        g->Unit_Price_Table.Name[r] = "名前" + std::to_string(r);
+        g->Unit_Price_Table.Price_1[r] = 10000 * r;
+        g->Unit_Price_Table.Price_2[r] = -r;
+        g->Unit_Price_Table.Price_3[r] = 2147483647;
+    }
+    ASSERT_TRUE(Tanka_Write(*g).ok);
+    auto back = std::make_unique<Global_Block>();
+    back->Price_File_Name = g->Price_File_Name;
+    EXPECT_TRUE(Tanka_Read(*back).complete);
+    EXPECT_EQ(back->Price_Counts.Labour_Count, 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(back->Unit_Price_Table.Code[r], g->Unit_Price_Table.Code[r]);
+        EXPECT_EQ(back->Unit_Price_Table.Name[r], g->Unit_Price_Table.Name[r]);
+        EXPECT_EQ(back->Unit_Price_Table.Price_1[r], g->Unit_Price_Table.Price_1[r]);
+        EXPECT_EQ(back->Unit_Price_Table.Price_2[r], g->Unit_Price_Table.Price_2[r]);
+        EXPECT_EQ(back->Unit_Price_Table.Price_3[r], g->Unit_Price_Table.Price_3[r]);
+    }
+}
+
+TEST_F(Price_File_Test, MaterialFileKeepsDailyQuantitiesAndPages) {
+    g->Price_File_Name = (folder / "data" / "ZAITANKA17.ztn").string();
+    Write("data/ZAITANKA17.ztn",
+          "20002\r\nT031,ボーリング,φ66,66,1,12000,0,0,101,202,15.5\r\n"
+          "K113,ライトバン,1500cc,0,7,8000,8500,9000,p1,p2,\r\n");
+    EXPECT_TRUE(Zaitanka_Read(*g).complete);
+    ASSERT_TRUE(Zaitanka_Write(*g).ok);
+    const common::Read_Result written = common::Read_Cp932_File(g->Price_File_Name);
+    EXPECT_EQ(written.text.substr(0, 9), " 20002 \r\n");
+    auto back = std::make_unique<Global_Block>();
+    back->Price_File_Name = g->Price_File_Name;
+    Zaitanka_Read(*back);
+    EXPECT_EQ(back->Material_Price_Table.Daily_Qty[1], "15.5");
+    EXPECT_EQ(back->Material_Price_Table.Page_1[2], "p1");  // pages of a "K" row are kept
+    EXPECT_EQ(back->Material_Price_Table.Spec[1], "φ66");
+    // Without daily quantities the ten-field layout is written.
+    g->Material_Price_Table.Daily_Qty[1].clear();
+    ASSERT_TRUE(Zaitanka_Write(*g).ok);
+    EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text.substr(0, 9), " 10002 \r\n");
+}
+
+TEST_F(Price_File_Test, EmptyTablesWriteTheCountLineAlone) {
+    g->Price_File_Name = (folder / "data" / "x.tnk").string();
+    ASSERT_TRUE(Tanka_Write(*g).ok);
+    EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text, " 0 \r\n");
+    g->Price_File_Name = (folder / "data" / "x.ztn").string();
+    ASSERT_TRUE(Zaitanka_Write(*g).ok);
+    EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text, " 10000 \r\n");
+}
+
+TEST_F(Price_File_Test, WholeNumberCells) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {{"1,500", 1500},
+                          {" 12.5 ", 12},
+                          {"13.5", 14},
+                          {"1,500.4", 1500},
+                          {"-7", -7},
+                          {"", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"巻", std::nullopt},
+                          {"1e3", std::nullopt},
+                          {"3000000000", std::nullopt},
+                          {"2147483647", 2147483647}};
+    for (const Case& c : cases) EXPECT_EQ(Whole_Number_Cell(c.text), c.value) << c.text;
+}
+
+TEST_F(Price_File_Test, YearDigitsNameTheFiles) {
+    EXPECT_EQ(Labour_Price_Path(16).filename(), "TANKA16.tnk");
+    EXPECT_EQ(Labour_Price_Path(7).filename(), "TANKA7.tnk");
+    EXPECT_EQ(Labour_Price_Path(123).filename(), "TANKA12.tnk");
+    EXPECT_EQ(Material_Price_Path(9).filename(), "ZAITANKA9.ztn");
+}
+
+}  // namespace
