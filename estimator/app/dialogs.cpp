@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace valkaro::app {
 
@@ -30,6 +31,12 @@ class Qt_Dialogs : public Dialogs {
         if (f.isEmpty()) return std::nullopt;
         if (QFileInfo::exists(f) && !Ok_Cancel(parent, "データを上書きします。", "データ保存"))
             return std::nullopt;
+        return f;
+    }
+    std::optional<QString> Choose_Folder(QWidget* parent, const QString& prompt) override {
+        const QString f = QFileDialog::getExistingDirectory(
+            parent, prompt, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        if (f.isEmpty()) return std::nullopt;
         return f;
     }
 };

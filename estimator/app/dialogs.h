@@ -20,6 +20,9 @@ class Dialogs {
     // The save dialog asks before it replaces an existing file.
     virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
                                              const QString& filter) = 0;
+    // The system's folder browser, starting at the desktop; the chosen folder, or nothing when closed
+    // without one.
+    virtual std::optional<QString> Choose_Folder(QWidget* parent, const QString& prompt) = 0;
 };
 
 // The Qt dialogs.

@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include "common/paths.h"
 #include "estimator/app/core/block_flags.h"
@@ -18,11 +20,14 @@
 #include "estimator/app/core/main_menu.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/toolbar.h"
+#include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_new.h"
+#include "estimator/app/orsen_norin_treeview.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
+#include "estimator/app/valkaro_windows.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
@@ -52,6 +57,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     probe_.close_request = [] { platform::Window_Close("nimboedit"); };
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
     probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
+    open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     Build_Menus();
     Build_Toolbar();
     Load_Step();
@@ -95,6 +101,7 @@ void orsen_main::Build_Menus() {
 
 void orsen_main::Build_Toolbar() {
     auto* bar = addToolBar("Toolbar1");
+    toolbar1_ = bar;
     bar->setObjectName("Toolbar1");
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -157,26 +164,57 @@ void orsen_main::Set_Caption(const std::string& path) {
     setWindowTitle(QString::fromStdString(Main_Caption(s.display_name, g_.Drive_Prefix, path)));
 }
 
+Tree_Layout_Input orsen_main::Tree_Layout() const {
+    Tree_Layout_Input in;
+    in.main_width = Twips(width());
+    in.main_height = Twips(height());
+    in.toolbar_height = Twips(toolbar1_->height());
+    in.button_height = tree_ ? Twips(tree_->Button_Height()) : 0;
+    return in;
+}
+
 void orsen_main::Show_Tree() {
     if (!tree_) {
         tree_ = new Orsen_treeview(g_);
         tree_->on_node_click = [this](const std::string& key) { nav_.Node_Click(key); };
         tree_window_ = mdi_->addSubWindow(tree_, Qt::FramelessWindowHint);
         tree_window_->setAttribute(Qt::WA_DeleteOnClose);
+        // The tree window's load step sizes it from the main window; its resize step follows when shown.
+        const Tree_Layout_Input in = Tree_Layout();
+        tree_window_->resize(Px(Tree_Window_Width),
+                             Px(Usable_Tree_Height(Tree_Load_Height(in), in.button_height)));
     }
     tree_window_->show();
-    Place_Tree();
+    Tree_Resize_Step();
 }
 
 void orsen_main::Place_Tree() {
     if (!tree_window_ || isMinimized() || !Menu_Action_Of("main_tree_hyoji")->isChecked()) return;
-    tree_window_->setGeometry(0, 0, Px(2370), mdi_->viewport()->height());
+    // The main window's own step gives the tree its height below the toolbar; the change of size runs the
+    // tree window's resize step, which has the last word.
+    const Tree_Layout_Input in = Tree_Layout();
+    tree_window_->resize(tree_window_->width(),
+                         Px(Usable_Tree_Height(Main_Resize_Tree_Height(in), in.button_height)));
+    Tree_Resize_Step();
+}
+
+void orsen_main::Tree_Resize_Step() {
+    if (!tree_window_) return;
+    if (!Menu_Action_Of("main_tree_hyoji")->isChecked()) {
+        g_.Form_Left = 0;
+        return;
+    }
+    const Tree_Layout_Input in = Tree_Layout();
+    tree_window_->setGeometry(0, 0, tree_window_->width(),
+                              Px(Usable_Tree_Height(Tree_Resize_Height(in), in.button_height)));
+    tree_->Fit_Controls();
     g_.Form_Left = Twips(tree_window_->width());
 }
 
 void orsen_main::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     Place_Tree();
+    if (older_tree_) older_tree_->Resize_Step();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -213,6 +251,14 @@ void orsen_main::Show_Form(std::string_view form) {
 }
 
 QWidget* orsen_main::Show_Window(std::string_view name) {
+    if (auto area = Area_Windows().find(name); area != Area_Windows().end()) {
+        const QList<QMdiSubWindow*> before = mdi_->subWindowList();
+        QMdiSubWindow* sub = area->second(*mdi_, g_);
+        if (!sub) return nullptr;
+        // A window opened now goes beside the tree (Form_Left is in twips); an open one keeps its place.
+        if (!before.contains(sub)) sub->move(Px(g_.Form_Left), 0);
+        return sub->widget();
+    }
     if (auto it = windows_.find(name); it != windows_.end() && it->second) {
         QWidget* w = it->second;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->raise();
@@ -226,7 +272,14 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
     w->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = mdi_->addSubWindow(w);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(Px(g_.Form_Left), 0);
+    // A window with a place of its own (in twips) goes there; the others beside the tree.
+    const QVariant own = w->property(Own_Place_Property);
+    if (own.isValid()) {
+        const QPoint p = own.toPoint();
+        sub->move(Px(p.x()), Px(p.y()));
+    } else {
+        sub->move(Px(g_.Form_Left), 0);
+    }
     sub->show();
     windows_[std::string(name)] = w;
     return w;
@@ -238,7 +291,7 @@ orsen_new* orsen_main::New_Form() const {
 
 void orsen_main::Tree_Check_Set() {
     if (!Menu_Action_Of("main_tree_hyoji")->isChecked() || !tree_) return;
-    tree_window_->resize(Px(2370), tree_window_->height());
+    tree_window_->resize(Px(Tree_Window_Width), tree_window_->height());
     Mark_Tree(*tree_, g_.Work_Item_Keys, g_.Work_Item_Flag_Index, g_.Work_Item_Flags);
 }
 
@@ -307,6 +360,8 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
                 file_end();
             else if (name == "File_close")
                 File_close();
+            else if (name == "Main_syoki_omote")
+                Cover_Workbook_Open();
             break;
         default:
             break;
@@ -316,7 +371,7 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
 void orsen_main::Run_Toolbar(std::string_view key) {
     switch (Toolbar_Action_Of(key)) {
         case Toolbar_Action::Open_Project:
-            File_open();
+            Toolbar_Open();
             break;
         case Toolbar_Action::Show_First_Form:
             Show_Form("Data_soku_kijyun");
@@ -401,6 +456,53 @@ void orsen_main::File_open() {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->move(Px(g_.Form_Left), 0);
     w->show();
+}
+
+void orsen_main::Toolbar_Open() {
+    // The toolbar's open: no editor check, no start folder; the open form is closed and the project reset
+    // only once a file has been chosen. After the read the marks, the caption, the result copy and the
+    // header form are left as they are.
+    g_.Project_State = 2;
+    auto chosen = dialogs_.Open_File(this, QString(), Project_Filter);
+    if (!chosen) return;
+    nav_.Form_Close_Only();
+    auto keep = std::make_unique<Global_Block>(g_);
+    Project_Clear(g_, [this] {
+        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
+    });
+    g_.Project_Path = chosen->toStdString();
+    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
+    if (!r.ok()) {
+        // Not a project file: the open project stays as it was.
+        g_ = *keep;
+        Tree_Check_Set();
+        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
+        return;
+    }
+    Enable_Project_Menus();
+}
+
+void orsen_main::Cover_Workbook_Open() {
+    // The cover workbook lies in the program folder; the spreadsheet application shows it and the program
+    // does not wait for it.
+    const auto found = common::Find_Existing(common::Program_Folder() / "表書編集.xls");
+    if (!found || !open_document_(QString::fromStdString(found->string())))
+        dialogs_.Message(this, "表書編集.xls を開けません。", "表書編集");
+}
+
+orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
+    if (older_tree_) return older_tree_;
+    orsen_norin_treeview::Host host;
+    host.layout = [this] { return Tree_Layout(); };
+    host.tree_shown = [this] { return Menu_Action_Of("main_tree_hyoji")->isChecked(); };
+    host.node_click = [this](const std::string& key) { nav_.Older_Tree_Node_Click(key); };
+    older_tree_ = new orsen_norin_treeview(g_, std::move(host));
+    QMdiSubWindow* sub = mdi_->addSubWindow(older_tree_, Qt::FramelessWindowHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(0, 0);
+    sub->show();
+    older_tree_->Resize_Step();
+    return older_tree_;
 }
 
 bool orsen_main::Save_Project(float editor_wait, bool propose_job_name) {

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "estimator/app/core/navigation.h"
+#include "estimator/app/core/tree_layout.h"
+#include "estimator/app/data_entry_form.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/project/global_block.h"
 
@@ -20,12 +22,13 @@ class QMdiArea;
 class QAction;
 class QMenu;
 class QTimer;
+class QToolBar;
 
 namespace valkaro::app {
 
 class Dialogs;
-class Data_Entry_Form;
 class orsen_new;
+class orsen_norin_treeview;
 
 class orsen_main : public QMainWindow, public Form_Host {
     Q_OBJECT
@@ -62,6 +65,14 @@ class orsen_main : public QMainWindow, public Form_Host {
     void Run_Toolbar(std::string_view key);
     void File_new();
     void File_open();
+    // The toolbar's "開く".
+    void Toolbar_Open();
+    // The hidden "表書編集": the cover workbook of the program folder in the spreadsheet application.
+    void Cover_Workbook_Open();
+    // The older agricultural tree, which no command shows.
+    orsen_norin_treeview* Show_Older_Agri_Tree();
+    // How a document is handed to the application that shows it; tests replace it.
+    void Set_Document_Opener(std::function<bool(const QString&)> open) { open_document_ = std::move(open); }
     // Save under a name (save as) and save; true when the project and its result copy were written.
     bool File_new_save() { return Save_Project(0.2f, true); }
     bool File_save() { return Save_Project(0.3f, false); }
@@ -92,6 +103,8 @@ class orsen_main : public QMainWindow, public Form_Host {
     void Build_Toolbar();
     void Load_Step();
     void Place_Tree();
+    void Tree_Resize_Step();
+    Tree_Layout_Input Tree_Layout() const;
     void Show_Tree();
     void Set_Caption(const std::string& path);
     bool Save_Project(float editor_wait, bool propose_job_name);
@@ -108,11 +121,14 @@ class orsen_main : public QMainWindow, public Form_Host {
     std::map<std::string, QPointer<QWidget>, std::less<>> windows_;
     QPointer<orsen_new> new_form_;
     QTimer* timer1_;
+    QToolBar* toolbar1_ = nullptr;
     std::set<int> held_keys_;
     bool key_pressed_since_ = false;
     int pressed_direction_ = 0;  // -1 up, +1 down: pressed and released since the last tick
     bool project_exists_ = false;
     Editor_Probe probe_;
+    std::function<bool(const QString&)> open_document_;
+    QPointer<orsen_norin_treeview> older_tree_;
 };
 
 }  // namespace valkaro::app

@@ -1,9 +1,11 @@
 #include "estimator/app/orsen_treeview.h"
 
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+#include <algorithm>
 
+#include "estimator/app/core/tree_layout.h"
 #include "estimator/app/core/work_item_tree.h"
 #include "estimator/app/twips.h"
 
@@ -20,21 +22,17 @@ Orsen_treeview::Orsen_treeview(Global_Block& g, QWidget* parent) : QWidget(paren
     QFont f("IPAPGothic");
     f.setPointSizeF(8.25);
     setFont(f);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // Placed by hand, as designed: the button strip above the tree (Fit_Controls).
     command1_ = new QPushButton("open", this);
     command1_->setObjectName("Command1");
-    command1_->setFixedHeight(Px(165) + 6);
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("TreeView1");
     tree_->setHeaderHidden(true);
     QFont tf("IPAGothic");
     tf.setPointSizeF(8.25);
     tree_->setFont(tf);
-    layout->addWidget(command1_);
-    layout->addWidget(tree_);
-    setMinimumWidth(Px(2370));
+    command1_->raise();
+    resize(Px(Tree_Window_Width), Px(7800));
 
     std::map<std::string_view, QTreeWidgetItem*> by_key;
     for (const Tree_Node& n : Work_Item_Tree_Nodes()) {
@@ -59,6 +57,25 @@ Orsen_treeview::Orsen_treeview(Global_Block& g, QWidget* parent) : QWidget(paren
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         if (on_node_click) on_node_click(item->data(0, Key_Role).toString().toStdString());
     });
+}
+
+int Orsen_treeview::Button_Height() const {
+    return Px(165) + 6;  // the design height, and room for the caption at this font
+}
+
+void Orsen_treeview::Fit_Controls() {
+    // The tree control is 100 twips shorter than the window and as wide; the button 10 twips narrower than
+    // the tree. The tree starts below the button, so it is held inside the window.
+    const int button = Button_Height();
+    const int tree_width = width();
+    command1_->setGeometry(0, 0, std::max(0, Px(Tree_Button_Width(Twips(tree_width)))), button);
+    const int tree_height = std::min(Px(Tree_Control_Height(Twips(height()))), height() - button);
+    tree_->setGeometry(0, button, tree_width, std::max(0, tree_height));
+}
+
+void Orsen_treeview::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Fit_Controls();
 }
 
 int Orsen_treeview::Node_Count() const {
@@ -96,7 +113,7 @@ void Orsen_treeview::Clear_Marks() {
 }
 
 void Orsen_treeview::Command1_Click() {
-    resize(Px(2370), height());
+    resize(Px(Tree_Window_Width), height());
     if (tree_expanded_ == 0) {
         for (auto* n : nodes_) n->setExpanded(true);
         Mark_Tree(*this, g_.Work_Item_Keys, g_.Work_Item_Flag_Index, g_.Work_Item_Flags,

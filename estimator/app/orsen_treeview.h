@@ -33,10 +33,16 @@ class Orsen_treeview : public QWidget, public Check_Tree {
     void Command1_Click();
     void Clear_Marks();
     QPushButton* Command1() const { return command1_; }
+    // The button's height in pixels; the button and the tree control fitted to the window's size.
+    int Button_Height() const;
+    void Fit_Controls();
     QTreeWidget* TreeView1() const { return tree_; }
 
     // Called with the clicked node's key.
     std::function<void(const std::string&)> on_node_click;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
     Global_Block& g_;

@@ -1,12 +1,27 @@
 #include "estimator/app/valkaro_windows.h"
 
 #include "estimator/app/data_buka_mente.h"
+#include "estimator/app/data_db_jisya.h"
+#include "estimator/app/data_db_kakunin.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/data_syoki.h"
+#include "estimator/app/data_syoki_drive.h"
+#include "estimator/app/data_syoki_gapei.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/help_main.h"
+#include "estimator/tables/forms/data_buka_dositu.h"
+#include "estimator/tables/forms/data_buka_gesui.h"
+#include "estimator/tables/forms/data_buka_koen.h"
+#include "estimator/tables/forms/data_buka_sekkei.h"
+#include "estimator/tables/forms/data_buka_soku.h"
+#include "estimator/tables/forms/data_buka_suido.h"
 
 namespace valkaro::app {
+
+std::map<std::string, Area_Window, std::less<>>& Area_Windows() {
+    static std::map<std::string, Area_Window, std::less<>> w;
+    return w;
+}
 
 void Register_Frame_Windows(Dialogs& dialogs) {
     auto& w = Window_Factories();
@@ -15,6 +30,20 @@ void Register_Frame_Windows(Dialogs& dialogs) {
         return new Data_buka_mente(g, dialogs);
     };
     w["Help_main"] = [](Global_Block&) -> QWidget* { return new Help_main; };
+    w["Data_syoki_drive"] = [&dialogs](Global_Block& g) -> QWidget* {
+        return new Data_syoki_drive(g, dialogs);
+    };
+    w["Data_syoki_gapei"] = [](Global_Block&) -> QWidget* { return new Data_syoki_gapei; };
+    w["Data_DB_kakunin"] = [](Global_Block&) -> QWidget* { return new Data_DB_kakunin; };
+    w["Data_db_jisya"] = [&dialogs](Global_Block& g) -> QWidget* { return new Data_db_jisya(g, dialogs); };
+
+    auto& a = Area_Windows();
+    a["Data_buka_soku"] = &tables::Show_Data_buka_soku;
+    a["Data_buka_sekkei"] = &tables::Show_Data_buka_sekkei;
+    a["Data_buka_dositu"] = &tables::Show_Data_buka_dositu;
+    a["Data_buka_gesui"] = &tables::Show_Data_buka_gesui;
+    a["Data_buka_koen"] = &tables::Show_Data_buka_koen;
+    a["Data_buka_suido"] = &tables::Show_Data_buka_suido;
 }
 
 }  // namespace valkaro::app

@@ -28,6 +28,7 @@
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "frame_fixture.h"
 #include "test_folder.h"
 
 using namespace valkaro;
@@ -39,96 +40,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
 
-namespace {
-
-QApplication& The_App() {
-    static int argc = 1;
-    static char name[] = "test_valkaro_frame";
-    static char* argv[] = {name, nullptr};
-    // Left for the process end to reclaim: Qt's input devices do not survive a static destructor order.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-// Answers the dialogs from queues and records what was asked.
-class Answers : public Dialogs {
-  public:
-    std::deque<bool> ok_cancel;
-    std::deque<std::optional<QString>> files;
-    std::vector<QString> asked, messages;
-    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
-        asked.push_back(text);
-        if (ok_cancel.empty()) return false;
-        const bool a = ok_cancel.front();
-        ok_cancel.pop_front();
-        return a;
-    }
-    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
-    std::optional<QString> Open_File(QWidget*, const QString&, const QString&) override { return Next(); }
-    std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
-        proposals.push_back(proposed);
-        return Next();
-    }
-    std::vector<QString> proposals;
-
-  private:
-    std::optional<QString> Next() {
-        if (files.empty()) return std::nullopt;
-        auto f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
-
-// A test form of the data-entry protocol: one box bound to Integer 2 of "$SOKU_KIJYUN-1".
-class Test_Kijyun : public Data_Entry_Form {
-  public:
-    explicit Test_Kijyun(Global_Block& g) : Data_Entry_Form(g, "as2"), box(new QLineEdit(this)) {}
-    void Exit_Data() override { box->setText(QString::number(g_.SOKU_KIJYUN_1.I1[2])); }
-    void Save_Data() override { g_.SOKU_KIJYUN_1.I1[2] = static_cast<std::int16_t>(box->text().toInt()); }
-    void closeEvent(QCloseEvent* e) override {
-        Save_Data();
-        QWidget::closeEvent(e);
-    }
-    QLineEdit* box;
-};
-
-struct Frame {
-    Test_Folder t;
-    Answers answers;
-    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
-    std::unique_ptr<orsen_main> w;
-    int close_requests = 0;
-    bool editor_running = false;
-    explicit Frame(bool with_page = false) {
-        The_App();
-        fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.path,
-                 fs::copy_options::recursive);
-        if (with_page) t.Write("data/PAGE.INI", "P-\r\n");
-        common::Set_Program_Folder(t.path);
-        Register_Frame_Windows(answers);
-        Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };
-        w = std::make_unique<orsen_main>(*g, answers);
-        w->Set_Editor_Probe({[this] { ++close_requests; }, [](float) {}, [this] { return editor_running; }});
-        w->show();
-    }
-    ~Frame() {
-        w->hide();
-        project_exists_reset();
-    }
-    void project_exists_reset() { answers.ok_cancel.clear(); }
-    bool Enabled(std::string_view menu) { return w->Menu_Action_Of(menu)->isEnabled(); }
-    // A project created through File > new and the header form's OK.
-    void New_Project(const QString& name) {
-        w->File_new();
-        ASSERT_TRUE(w->New_Form());
-        w->New_Form()->Text1(0)->setText(name);
-        w->New_Form()->Command1(0)->click();
-        QApplication::processEvents();
-    }
-};
-
-}  // namespace
+using namespace frame_fixture;
 
 TEST(ValkaroStartup, CaptionPageFileAndDisabledMenus) {
     Frame f;

@@ -1,0 +1,28 @@
+// Data_DB_kakunin ("登録変更"): a grid for a code master (number, code, name) with an edit box laid over
+// the cell; what is typed is shown in full-width characters. The grid is neither loaded nor stored.
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QTableWidget;
+
+namespace valkaro::app {
+
+class Data_DB_kakunin : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Data_DB_kakunin(QWidget* parent = nullptr);
+    // Lays the edit box over the current cell with the cell's text.
+    void MSFlexGrid1_DblClick();
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLineEdit* Txtcell = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    int edit_row_ = -1, edit_column_ = -1;
+};
+
+}  // namespace valkaro::app
