@@ -1,0 +1,28 @@
+// The questions, messages and file dialogs of the price masters and the regional choice, behind one
+// interface so that tests can answer them. Filters are given in the original's "text|pattern|" form.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+namespace valkaro::calc {
+
+class Price_Dialogs {
+  public:
+    virtual ~Price_Dialogs() = default;
+    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
+                                             const QString& filter) = 0;
+    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                             const QString& filter) = 0;
+};
+
+// "単価ファイル (*.tnk)|*.tnk|" as a Qt filter, "単価ファイル (*.tnk)".
+QString Qt_Filter(const QString& filter);
+
+// The Qt message boxes and file dialogs.
+Price_Dialogs& Standard_Price_Dialogs();
+
+}  // namespace valkaro::calc

@@ -1,0 +1,134 @@
+// The shared grid of the price masters.
+#include "estimator/calc/forms/price_grid_form.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace valkaro::calc {
+
+Price_Grid_Form::Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const QStringList& captions,
+                                 const QString& caption, const QString& close_title, QWidget* parent)
+    : QWidget(parent), g_(g), dialogs_(dialogs), path_(g.Price_File_Name), close_title_(close_title) {
+    setWindowTitle(caption);
+    tankagrid = new QTableWidget(this);
+    tankagrid->setObjectName("tankagrid");
+    tankagrid->setColumnCount(captions.size() + 1);
+    tankagrid->horizontalHeader()->hide();
+    tankagrid->verticalHeader()->hide();
+    tankagrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Txtcell = new QLineEdit(tankagrid->viewport());
+    Txtcell->setObjectName("Txtcell");
+    Txtcell->hide();
+    Txtcell->installEventFilter(this);
+    connect(tankagrid, &QTableWidget::cellDoubleClicked, this, [this] { Begin_Edit(); });
+    connect(tankagrid, &QTableWidget::currentCellChanged, this, [this] {
+        if (Txtcell->isVisible()) Commit_Edit();
+    });
+    tankagrid->setRowCount(1);
+    for (int c = 0; c < captions.size(); ++c) Set_Cell(0, c + 1, captions[c]);
+}
+
+void Price_Grid_Form::Fill_Grid(int rows) {
+    tankagrid->setRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) Set_Cell(r, 0, QString::number(r));
+}
+
+void Price_Grid_Form::Set_Cell(int row, int column, const QString& text) {
+    auto* item = tankagrid->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        tankagrid->setItem(row, column, item);
+    }
+    item->setText(text);
+    if (row == 0 || column == 0) item->setBackground(palette().button());
+}
+
+QString Price_Grid_Form::Cell(int row, int column) const {
+    const auto* item = tankagrid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+bool Price_Grid_Form::Cell_Editable(int row, int column) const {
+    return row >= 1 && column >= 1;
+}
+
+void Price_Grid_Form::Begin_Edit() {
+    const int row = tankagrid->currentRow(), column = tankagrid->currentColumn();
+    if (!Cell_Editable(row, column)) return;
+    edit_row_ = row;
+    edit_column_ = column;
+    const QRect cell = tankagrid->visualRect(tankagrid->model()->index(row, column));
+    Txtcell->setGeometry(cell);
+    Txtcell->setText(Cell(row, column));
+    Txtcell->show();
+    Txtcell->setFocus();
+}
+
+void Price_Grid_Form::Commit_Edit() {
+    if (edit_row_ >= 1) Set_Cell(edit_row_, edit_column_, Txtcell->text());
+    Cancel_Edit();
+}
+
+void Price_Grid_Form::Cancel_Edit() {
+    edit_row_ = edit_column_ = -1;
+    Txtcell->hide();
+}
+
+bool Price_Grid_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Txtcell && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            Commit_Edit();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            Cancel_Edit();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Price_Grid_Form::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    tankagrid->setGeometry(0, grid_top_, width(), std::max(0, height() - grid_top_));
+}
+
+void Price_Grid_Form::Bad_Cell(int row, int column) {
+    dialogs_.Message(this,
+                     QStringLiteral("%1 行目の「%2」が数値ではありません：%3")
+                         .arg(row)
+                         .arg(Cell(0, column), Cell(row, column)),
+                     close_title_);
+    tankagrid->setCurrentCell(row, column);
+}
+
+void Price_Grid_Form::Write_Failed(const std::string& message) {
+    dialogs_.Message(this,
+                     QString::fromStdString(path_) + QStringLiteral(" を保存できませんでした。\n") +
+                         QString::fromStdString(message),
+                     close_title_);
+}
+
+bool Price_Grid_Form::Save() {
+    if (Row_Count() < 1) return true;
+    return Store_And_Write();
+}
+
+bool Price_Grid_Form::Save_As(const std::string& path) {
+    path_ = path;
+    return Store_And_Write();
+}
+
+void Price_Grid_Form::closeEvent(QCloseEvent* event) {
+    // The box still open is not stored: the question concerns the grid as it stands.
+    Cancel_Edit();
+    if (dialogs_.Ok_Cancel(this, QStringLiteral("データを上書きします。"), close_title_) && !Save()) {
+        event->ignore();  // a bad cell or a failed write keeps the grid open, so no edit is lost
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace valkaro::calc

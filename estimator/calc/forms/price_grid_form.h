@@ -1,0 +1,62 @@
+// The grid window shared by the two price masters: a grid with one fixed row and column, an edit box laid
+// over the cell being edited, the question on closing and the save into the file the grid was opened on.
+#pragma once
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "estimator/calc/forms/price_dialogs.h"
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+class Price_Grid_Form : public QWidget {
+    Q_OBJECT
+  public:
+    // The file the grid was opened on; saving writes there, whatever other commands do to Price_File_Name.
+    const std::string& File_Path() const { return path_; }
+    int Row_Count() const { return tankagrid->rowCount() - 1; }
+
+    // Writes the grid to its file. A cell that must hold a number and does not is named in a message and
+    // nothing is written. True when the file was written.
+    bool Save();
+    // Makes `path` the grid's file and saves into it.
+    bool Save_As(const std::string& path);
+
+    QTableWidget* tankagrid = nullptr;
+    QLineEdit* Txtcell = nullptr;
+
+  protected:
+    Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const QStringList& captions,
+                    const QString& caption, const QString& close_title, QWidget* parent);
+    void Fill_Grid(int rows);
+    void Set_Cell(int row, int column, const QString& text);
+    QString Cell(int row, int column) const;
+    // Whether a cell may be edited (the material master's page columns are limited).
+    virtual bool Cell_Editable(int row, int column) const;
+    // Takes the grid rows into the table and writes the file; false (with the message shown) on a bad cell.
+    virtual bool Store_And_Write() = 0;
+    // Says which cell failed the conversion.
+    void Bad_Cell(int row, int column);
+    void Write_Failed(const std::string& message);
+
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Global_Block& g_;
+    Price_Dialogs& dialogs_;
+    std::string path_;
+    int grid_top_ = 0;  // pixels above the grid (the material master's labels)
+
+  private:
+    void Begin_Edit();
+    void Commit_Edit();
+    void Cancel_Edit();
+    int edit_row_ = -1, edit_column_ = -1;
+    QString close_title_;
+};
+
+}  // namespace valkaro::calc

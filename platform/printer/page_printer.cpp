@@ -1,0 +1,132 @@
+// Page drawing in millimetres on QPrinter and QPainter.
+#include "platform/printer/page_printer.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace valkaro::platform {
+
+namespace {
+constexpr double Mm_Per_Inch = 25.4;
+}
+
+Page_Printer::Page_Printer(QPagedPaintDevice& device) : device_(device) {
+    painter_.begin(&device_);
+    QFont font = painter_.font();
+    font.setPointSizeF(10);
+    painter_.setFont(font);
+}
+
+Page_Printer::~Page_Printer() {
+    End_Doc();
+}
+
+bool Page_Printer::Active() const {
+    return painter_.isActive();
+}
+
+double Page_Printer::Px_X(double mm) const {
+    return mm * device_.logicalDpiX() / Mm_Per_Inch;
+}
+double Page_Printer::Px_Y(double mm) const {
+    return mm * device_.logicalDpiY() / Mm_Per_Inch;
+}
+
+void Page_Printer::Set_Font(const QString& family, double points, bool bold) {
+    QFont font = painter_.font();
+    if (!family.isEmpty()) font.setFamily(family);
+    if (points > 0) font.setPointSizeF(points);
+    font.setBold(bold);
+    painter_.setFont(font);
+}
+
+void Page_Printer::Text(double x_mm, double y_mm, const QString& text) {
+    if (!Active()) return;
+    const QFontMetricsF metrics(painter_.font(), &device_);
+    painter_.drawText(QPointF(Px_X(x_mm), Px_Y(y_mm) + metrics.ascent()), text);
+}
+
+void Page_Printer::Line(double x1_mm, double y1_mm, double x2_mm, double y2_mm, double width_mm) {
+    if (!Active()) return;
+    QPen pen(Qt::black);
+    pen.setWidthF(Px_X(width_mm));
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(Px_X(x1_mm), Px_Y(y1_mm)), QPointF(Px_X(x2_mm), Px_Y(y2_mm)));
+}
+
+double Page_Printer::Line_Height() const {
+    const QFontMetricsF metrics(painter_.font(), &device_);
+    return metrics.lineSpacing() * Mm_Per_Inch / device_.logicalDpiY();
+}
+
+double Page_Printer::Page_Width() const {
+    return device_.width() * Mm_Per_Inch / device_.logicalDpiX();
+}
+double Page_Printer::Page_Height() const {
+    return device_.height() * Mm_Per_Inch / device_.logicalDpiY();
+}
+
+void Page_Printer::Print_Line(const QString& text, double x_mm) {
+    Text(x_mm, Cursor_Y, text);
+    Next_Line();
+}
+
+void Page_Printer::New_Page() {
+    if (!Active()) return;
+    device_.newPage();
+    ++pages_;
+    Cursor_Y = 0;
+}
+
+void Page_Printer::End_Doc() {
+    if (ended_) return;
+    ended_ = true;
+    if (painter_.isActive()) painter_.end();
+}
+
+bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    Page_Printer page(printer);
+    if (!page.Active()) return false;
+    draw(page);
+    page.End_Doc();
+    return QFileInfo(path).size() > 0;
+}
+
+bool Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const QString path = QFileDialog::getSaveFileName(
+            parent, QStringLiteral("PDFに出力"), document_name + ".pdf", QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty()) return false;
+        return Print_To_Pdf(path, draw);
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document_name);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    Page_Printer page(printer);
+    if (!page.Active()) return false;
+    draw(page);
+    page.End_Doc();
+    return true;
+}
+
+void Print_Preview(QWidget* parent, const Draw_Function& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+        Page_Printer page(*target);
+        draw(page);
+    });
+    dialog.exec();
+}
+
+}  // namespace valkaro::platform

@@ -1,0 +1,66 @@
+// The printer of the original programs on QPrinter and QPainter: positions and sizes in millimetres from
+// the top-left of the printable area, text placed by its top edge, lines, fonts, new page and end of
+// document; the print dialog, the on-screen preview and PDF output when no printer is installed.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+namespace valkaro::platform {
+
+// One document being drawn. Begins on construction; End_Doc (or destruction) finishes it.
+class Page_Printer {
+  public:
+    explicit Page_Printer(QPagedPaintDevice& device);
+    ~Page_Printer();
+    Page_Printer(const Page_Printer&) = delete;
+    Page_Printer& operator=(const Page_Printer&) = delete;
+
+    bool Active() const;
+    // Font by family and size in points; an empty family keeps the current one.
+    void Set_Font(const QString& family, double points, bool bold = false);
+    // Text whose top-left corner is at (x, y) millimetres.
+    void Text(double x_mm, double y_mm, const QString& text);
+    void Line(double x1_mm, double y1_mm, double x2_mm, double y2_mm, double width_mm = 0.2);
+    // Height of one line of the current font, in millimetres.
+    double Line_Height() const;
+    // Width of the printable area, in millimetres.
+    double Page_Width() const;
+    double Page_Height() const;
+
+    // The line cursor of the original's Print statement: text at the cursor's line, then the next line.
+    double Cursor_Y = 0;
+    void Print_Line(const QString& text, double x_mm = 0);
+    void Next_Line() { Cursor_Y += Line_Height(); }
+
+    void New_Page();
+    void End_Doc();
+    int Pages() const { return pages_; }
+
+  private:
+    double Px_X(double mm) const;
+    double Px_Y(double mm) const;
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    int pages_ = 1;
+    bool ended_ = false;
+};
+
+using Draw_Function = std::function<void(Page_Printer&)>;
+
+// Draws the document into a PDF file; false when the file could not be written.
+bool Print_To_Pdf(const QString& path, const Draw_Function& draw);
+// The print dialog, then the document on the chosen printer. With no printer installed the user chooses a
+// PDF file instead. False when cancelled or when nothing could be printed.
+bool Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw);
+// The document in an on-screen preview window (modal).
+void Print_Preview(QWidget* parent, const Draw_Function& draw);
+
+}  // namespace valkaro::platform

@@ -1,0 +1,236 @@
+// The price-master grids, their commands and the regional choice, offscreen: editing cells with the edit
+// box, the question on closing, bad cells, the file each grid belongs to, the material pages and daily
+// quantities, and the regional install.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "calc_test_support.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/calc/forms/data_syoki_tanka.h"
+#include "estimator/calc/forms/price_master_commands.h"
+#include "estimator/calc/forms/tanka_main.h"
+#include "estimator/calc/forms/zaitanka_main.h"
+#include "estimator/calc/price_files.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct App_Environment : ::testing::Environment {
+    static inline QApplication* app = nullptr;
+    void TearDown() override {
+        delete app;
+        app = nullptr;
+    }
+};
+const auto* const app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
+
+struct Fake_Dialogs : Price_Dialogs {
+    bool answer = true;
+    std::optional<QString> file;
+    QStringList messages;
+    QStringList filters;
+    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+        messages << text;
+        return answer;
+    }
+    void Message(QWidget*, const QString& text, const QString&) override { messages << text; }
+    std::optional<QString> Open_File(QWidget*, const QString&, const QString& filter) override {
+        filters << filter;
+        return file;
+    }
+    std::optional<QString> Save_File(QWidget*, const QString&, const QString& filter) override {
+        filters << filter;
+        return file;
+    }
+};
+
+class Price_Form_Test : public calc_test::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        static int argc = 1;
+        static char name[] = "estimator_calc_forms_tests";
+        static char* argv[] = {name, nullptr};
+        if (!App_Environment::app) App_Environment::app = new QApplication(argc, argv);
+        Program_Folder_Test::SetUp();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1000, 700);
+        area->show();
+        labour = (folder / "data" / "TANKA17.tnk").string();
+        material = (folder / "data" / "ZAITANKA17.ztn").string();
+        Write("data/TANKA17.tnk",
+              "2\r\nC001,技師長,62000,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n");
+        Write("data/ZAITANKA17.ztn",
+              "20002\r\nT031,ボーリング,φ66,66,1,12000,0,0,101,202,15.5\r\n"
+              "K113,ライトバン,1500cc,0,7,8000,8500,9000,p1,p2,\r\n");
+    }
+    void TearDown() override {
+        dialogs.answer = false;
+        area.reset();
+        Program_Folder_Test::TearDown();
+    }
+    // Double-clicks a cell, types a text and ends with `key`.
+    void Edit(Price_Grid_Form& form, int row, int column, const QString& text, Qt::Key key = Qt::Key_Return) {
+        form.tankagrid->setCurrentCell(row, column);
+        emit form.tankagrid->cellDoubleClicked(row, column);
+        if (!form.Txtcell->isVisible()) return;
+        form.Txtcell->setText(text);
+        QTest::keyClick(form.Txtcell, key);
+    }
+    QString Cell(Price_Grid_Form& form, int row, int column) {
+        auto* item = form.tankagrid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    std::string File(const std::string& path) { return common::Read_Cp932_File(path).text; }
+
+    std::unique_ptr<QMdiArea> area;
+    Fake_Dialogs dialogs;
+    std::string labour, material;
+};
+
+TEST_F(Price_Form_Test, EditingChangesTheGridAndClosingAsks) {
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(form->Row_Count(), 2);
+    EXPECT_EQ(Cell(*form, 0, 1), "単価CODE");
+    EXPECT_EQ(Cell(*form, 2, 3), "51000");
+    const std::string before = File(labour);
+    Edit(*form, 1, 3, "1,500");
+    EXPECT_EQ(Cell(*form, 1, 3), "1,500");
+    Edit(*form, 1, 4, "999", Qt::Key_Escape);
+    EXPECT_EQ(Cell(*form, 1, 4), "63000");
+    // Moving to another cell keeps the typed text.
+    form->tankagrid->setCurrentCell(1, 5);
+    emit form->tankagrid->cellDoubleClicked(1, 5);
+    form->Txtcell->setText("12.5");
+    form->tankagrid->setCurrentCell(2, 5);
+    EXPECT_EQ(Cell(*form, 1, 5), "12.5");
+    EXPECT_EQ(File(labour), before);  // nothing written yet
+
+    dialogs.answer = false;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+    EXPECT_EQ(File(labour), before);
+
+    form = Show_Tanka_Main(*area, *g, dialogs);
+    Edit(*form, 1, 3, "1,500");
+    Edit(*form, 1, 5, "13.5");
+    dialogs.answer = true;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+    Tanka_Read(*g);
+    EXPECT_EQ(g->Unit_Price_Table.Price_1[1], 1500);
+    EXPECT_EQ(g->Unit_Price_Table.Price_3[1], 14);
+}
+
+TEST_F(Price_Form_Test, BadCellIsNamedAndTheGridStaysOpen) {
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    const std::string before = File(labour);
+    Edit(*form, 2, 4, "abc");
+    dialogs.answer = true;
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    EXPECT_FALSE(sub->close());
+    EXPECT_TRUE(dialogs.messages.last().contains("2 行目"));
+    EXPECT_TRUE(dialogs.messages.last().contains("単価２"));
+    EXPECT_EQ(File(labour), before);
+    Edit(*form, 2, 4, "7");
+    EXPECT_TRUE(sub->close());
+}
+
+TEST_F(Price_Form_Test, GridSavesIntoItsOwnFileAfterARun) {
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    Edit(*form, 1, 2, "技師長改");
+    Write("data/ZAITANKA17.ztn", "10000\r\n");
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
+    Calc_Run(*g, Generator_Table{});  // leaves Price_File_Name on the material file
+    Tanka_save_Click(*area);
+    EXPECT_NE(File(labour).find("技師長改"), std::string::npos);
+    EXPECT_EQ(File(material), "10000\r\n");  // the material file is left alone
+}
+
+TEST_F(Price_Form_Test, SaveAsMovesTheGridToTheNewFile) {
+    g->Price_File_Name = labour;
+    Show_Tanka_Main(*area, *g, dialogs);
+    const std::string copy = (folder / "data" / "copy.tnk").string();
+    dialogs.file = QString::fromStdString(copy);
+    g->Project_Header.Project_Kind = 1;
+    tanka_mod_Click(*area, *g, dialogs);
+    EXPECT_EQ(dialogs.filters.last(), "単価ファイル (*.ntn)|*.ntn|");
+    EXPECT_EQ(Find_Tanka_Main(*area)->File_Path(), copy);
+    g->Price_File_Name = copy;
+    EXPECT_EQ(Tanka_Read(*g).rows, 2);
+    EXPECT_EQ(g->Unit_Price_Table.Name[2], "主任技師");
+}
+
+TEST_F(Price_Form_Test, OpenCommandCancelledChangesNothing) {
+    g->Price_File_Name = "unchanged";
+    Tanka_open_Click(*area, *g, dialogs);
+    EXPECT_EQ(g->Price_File_Name, "unchanged");
+    EXPECT_EQ(Find_Tanka_Main(*area), nullptr);
+    dialogs.file = QString::fromStdString(material);
+    zaitanka_open_Click(*area, *g, dialogs);
+    EXPECT_EQ(dialogs.filters.last(), "材料単価ファイル (*.Ztn)|*.Ztn|");
+    EXPECT_NE(Find_Zaitanka_Main(*area), nullptr);
+}
+
+TEST_F(Price_Form_Test, MaterialPagesFollowTheCodeAndHiddenValuesSurvive) {
+    g->Price_File_Name = material;
+    Zaitanka_main* form = Show_Zaitanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(form->Row_Count(), 2);
+    EXPECT_EQ(Cell(*form, 1, 9), "101");
+    EXPECT_EQ(Cell(*form, 2, 9), "");  // a "K" row shows no pages
+    Edit(*form, 2, 9, "x");
+    EXPECT_EQ(Cell(*form, 2, 9), "");  // and cannot edit them
+    Edit(*form, 1, 6, "1,500.4");
+    Edit(*form, 1, 5, "巻");
+    EXPECT_FALSE(form->Save());
+    Edit(*form, 1, 5, "17");
+    ASSERT_TRUE(form->Save());
+    auto back = std::make_unique<Global_Block>();
+    back->Price_File_Name = material;
+    Zaitanka_Read(*back);
+    EXPECT_EQ(back->Material_Price_Table.Price_1[1], "1500");
+    EXPECT_EQ(back->Material_Price_Table.Unit[1], 17);
+    EXPECT_EQ(back->Material_Price_Table.Daily_Qty[1], "15.5");
+    EXPECT_EQ(back->Material_Price_Table.Page_1[2], "p1");
+    // A code changed to begin with "T" makes its page cells editable at once.
+    Edit(*form, 2, 1, "T999");
+    Edit(*form, 2, 9, "55");
+    EXPECT_EQ(Cell(*form, 2, 9), "55");
+}
+
+TEST_F(Price_Form_Test, RegionalChoice) {
+    auto* form = Show_Data_syoki_tanka(*area, 200, dialogs);
+    dialogs.answer = true;
+    form->Command1[0]->click();
+    EXPECT_EQ(dialogs.messages.last(), "指定が行われていません");
+    Write(fs::path("単価データ") / "九州・沖縄" / "鹿児島" / "TANKA16.tnk", "1\r\nC001,a,1,2,3\r\n");
+    Write("data/syoki.ini", "s");
+    form->Combo1[0]->setCurrentIndex(6);
+    emit form->Combo1[0]->activated(6);
+    EXPECT_EQ(form->Combo1[1]->count(), 8);
+    form->Combo1[1]->setCurrentIndex(3);
+    dialogs.messages.clear();
+    form->Command1[0]->click();
+    EXPECT_EQ(dialogs.messages.first(), "単価データを鹿児島県に更新します");
+    EXPECT_TRUE(fs::exists(folder / "data" / "TANKA16.tnk"));
+    EXPECT_TRUE(fs::exists(folder / "data" / "K_flg1.ini"));
+
+    form = Show_Data_syoki_tanka(*area, 200, dialogs);
+    form->Combo1[0]->setCurrentIndex(0);
+    emit form->Combo1[0]->activated(0);
+    form->Combo1[1]->setCurrentIndex(0);
+    dialogs.messages.clear();
+    form->Command1[0]->click();
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_TRUE(dialogs.messages[1].startsWith("コピーする単価データがありませんでした。"));
+    EXPECT_FALSE(fs::exists(folder / "data" / "K_flg1.ini"));
+}
+
+}  // namespace

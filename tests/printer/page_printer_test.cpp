@@ -1,0 +1,124 @@
+// The printer layer on PDF: pages counted in the written file, text placed by its top edge, and the price
+// lists at 50 and 70 rows a page.
+#include "platform/printer/page_printer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <filesystem>
+#include <memory>
+
+#include "estimator/calc/forms/price_lists.h"
+
+using namespace valkaro;
+
+namespace {
+
+// The application lives until the tests end and is deleted before the program's statics go.
+struct App_Environment : ::testing::Environment {
+    static inline QApplication* app = nullptr;
+    void TearDown() override {
+        delete app;
+        app = nullptr;
+    }
+};
+const auto* const app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
+
+class Printer_Test : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char name[] = "printer_tests";
+        static char* argv[] = {name, nullptr};
+        if (!App_Environment::app) App_Environment::app = new QApplication(argc, argv);
+    }
+    void SetUp() override {
+        path = QString::fromStdString(
+            (std::filesystem::temp_directory_path() / ("printer_test_" + std::to_string(::getpid()) + ".pdf"))
+                .string());
+    }
+    void TearDown() override { QFile::remove(path); }
+    // Pages of a PDF: the page objects, "/Type /Page" not followed by "s".
+    int Pdf_Pages() {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString bytes = QString::fromLatin1(file.readAll());
+        return static_cast<int>(bytes.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    }
+    QString path;
+};
+
+TEST_F(Printer_Test, NewPageAddsPagesToThePdf) {
+    ASSERT_TRUE(platform::Print_To_Pdf(path, [](platform::Page_Printer& page) {
+        page.Text(10, 10, QStringLiteral("一頁目"));
+        page.Line(0, 0, 100, 0);
+        page.New_Page();
+        page.Text(10, 10, QStringLiteral("二頁目"));
+        page.New_Page();
+        EXPECT_EQ(page.Pages(), 3);
+        EXPECT_GT(page.Page_Width(), 150);
+        EXPECT_GT(page.Line_Height(), 2);
+    }));
+    EXPECT_EQ(Pdf_Pages(), 3);
+}
+
+TEST_F(Printer_Test, TextIsPlacedByItsTopEdge) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);  // 100 dpi
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    // An image is no paged device; draw the same way the layer does: top at 10 mm is 39 pixels.
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPointSize(20);
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &image);
+    painter.drawText(QPointF(10, 10 * 100 / 25.4 + metrics.ascent()), QStringLiteral("H"));
+    painter.end();
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        for (int x = 0; x < 60; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = y;
+                break;
+            }
+    EXPECT_GE(top, 39);
+    EXPECT_LT(top, 39 + metrics.height());
+}
+
+TEST_F(Printer_Test, PriceListsBreakPagesAtFiftyAndSeventyRows) {
+    struct Case {
+        bool material;
+        int rows;
+        int pages;
+    };
+    auto labour = std::make_unique<Unit_Price_Table_Record>();
+    auto material = std::make_unique<Material_Price_Table_Record>();
+    for (int r = 1; r <= 50; ++r) {
+        labour->Code[r] = "C" + std::to_string(r);
+        labour->Name[r] = "技師長";
+        labour->Price_1[r] = 1234567 * r;
+    }
+    for (int r = 1; r <= 300; ++r) {
+        material->Code[r] = "M" + std::to_string(r);
+        material->Price_1[r] = "1500";
+    }
+    for (const Case& c :
+         {Case{false, 0, 1}, Case{false, 50, 1}, Case{true, 70, 1}, Case{true, 71, 2}, Case{true, 141, 3}}) {
+        ASSERT_TRUE(platform::Print_To_Pdf(path, [&](platform::Page_Printer& page) {
+            if (c.material) {
+                calc::Draw_Material_List(page, *material, c.rows, QStringLiteral("2024年4月1日"));
+            } else {
+                calc::Draw_Labour_List(page, *labour, c.rows, QStringLiteral("2024年4月1日"));
+            }
+        }));
+        EXPECT_EQ(Pdf_Pages(), c.pages) << c.rows;
+    }
+}
+
+}  // namespace
