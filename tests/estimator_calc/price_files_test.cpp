@@ -188,3 +188,27 @@ TEST_F(Price_File_Test, YearDigitsNameTheFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped sample price files load whole, carry the codes the engines look up, and are exactly what the
+// writers would write for them.
+TEST(Sample_Price_Files, LoadWholeWithTheEngineCodes) {
+    const std::filesystem::path data = std::filesystem::path(VALKARO_SOURCE_DIR) / "data" / "data";
+    auto g = std::make_unique<Global_Block>();
+    g->Price_File_Name = (data / "TANKA17.tnk").string();
+    EXPECT_TRUE(Tanka_Read(*g).complete);
+    for (const char* code : {"C001", "C002", "C003", "C004", "C005", "C006", "C007", "C008", "C009", "C010",
+                             "S002", "S003", "S004", "S005", "S006", "S007"}) {
+        EXPECT_GT(Labour_Price(*g, code), 0) << code;
+    }
+    EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text,
+              Compose_Tanka(g->Unit_Price_Table, g->Price_Counts.Labour_Count));
+    g->Price_File_Name = (data / "ZAITANKA17.ztn").string();
+    EXPECT_TRUE(Zaitanka_Read(*g).complete);
+    for (const char* code : {"K113", "K114", "Z001"}) EXPECT_GT(Material_Row(*g, code), 0) << code;
+    EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text,
+              Compose_Zaitanka(g->Material_Price_Table, g->Price_Counts.Material_Count));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Feeds arbitrary bytes to both price-file readers, as a file would come to them, and writes what was read
+// back out: a damaged price file must neither crash nor hang, the counts stay within the tables, and what
+// the writers write reads back with the same count.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "common/code_page.h"
+#include "estimator/calc/price_files.h"
+
+using namespace valkaro;
+using namespace valkaro::calc;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
+    {
+        auto table = std::make_unique<Unit_Price_Table_Record>();
+        std::int16_t count = 0;
+        Parse_Tanka(decoded.text, *table, count);
+        if (count < 0 || count > Labour_Row_Limit) std::abort();
+        auto again = std::make_unique<Unit_Price_Table_Record>();
+        std::int16_t again_count = 0;
+        if (!Parse_Tanka(Compose_Tanka(*table, count), *again, again_count).complete || again_count != count)
+            std::abort();
+    }
+    {
+        auto table = std::make_unique<Material_Price_Table_Record>();
+        std::int16_t count = 0;
+        Parse_Zaitanka(decoded.text, *table, count);
+        if (count < 0 || count > Material_Row_Limit) std::abort();
+        auto again = std::make_unique<Material_Price_Table_Record>();
+        std::int16_t again_count = 0;
+        if (!Parse_Zaitanka(Compose_Zaitanka(*table, count), *again, again_count).complete ||
+            again_count != count)
+            std::abort();
+    }
+    return 0;
+}
