@@ -15,6 +15,10 @@ class Qt_Dialogs : public Dialogs {
         return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
                QMessageBox::Ok;
     }
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         QMessageBox::information(parent, title, text);
     }

@@ -13,6 +13,8 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // OK/Cancel question; true for OK.
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,

@@ -14,9 +14,11 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/app/core/block_flags.h"
 #include "estimator/app/core/data_form_table.h"
+#include "estimator/app/core/generators.h"
 #include "estimator/app/core/main_menu.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/toolbar.h"
@@ -28,6 +30,9 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/calc/calc_commands.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/price_files.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
@@ -43,7 +48,78 @@ QString Q(std::string_view s) {
 
 const QString Project_Filter = "Valkaroデータ (*.ork *.Ork *.ORK)";
 
+// "名前 (*.dat)|*.dat|" as the dialogs take it: the description with its pattern.
+QString Dialog_Filter(const std::string& filter) {
+    const QString f = QString::fromStdString(filter);
+    return f.left(f.indexOf('|'));
+}
+
 }  // namespace
+
+// What the calculation, output and open-result commands need of the main window.
+class orsen_main::Calc_Host : public calc::Command_Host {
+  public:
+    explicit Calc_Host(orsen_main& w) : w_(w) {}
+    bool Yes_No(const std::string& text, const std::string& title) override {
+        return w_.dialogs_.Yes_No(&w_, QString::fromStdString(text), QString::fromStdString(title));
+    }
+    bool Ok_Cancel(const std::string& text, const std::string& title) override {
+        return w_.dialogs_.Ok_Cancel(&w_, QString::fromStdString(text), QString::fromStdString(title));
+    }
+    void Message(const std::string& text, const std::string& title) override {
+        w_.dialogs_.Message(&w_, QString::fromStdString(text), QString::fromStdString(title));
+    }
+    std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,
+                                                   const std::string& filter) override {
+        auto f = w_.dialogs_.Open_File(&w_, QString::fromStdString(folder.string()), Dialog_Filter(filter));
+        if (!f) return std::nullopt;
+        return common::Path_From_Text(f->toStdString());
+    }
+    void Close_Editor_Window() override {
+        w_.probe_.close_request();
+        w_.probe_.wait(0.1f);
+    }
+    void Form_Close() override { w_.nav_.Form_Close(); }
+    bool Start_Program(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments) override {
+        QStringList args;
+        for (const std::string& a : arguments) args << QString::fromStdString(a);
+        return w_.start_program_(program, args);
+    }
+    void Enable_Project_Commands() override { w_.Enable_Project_Menus(); }
+    void Show_Display_Name(const std::string& display_name) override {
+        w_.setWindowTitle(QString::fromStdString(Main_Caption(display_name, "", "")));
+    }
+    const calc::Generator_Table& Generators() override { return Valkaro_Generators(); }
+
+  private:
+    orsen_main& w_;
+};
+
+// The toolbar's calculation after its own Yes: the start question counts as answered and the editor's
+// window has already been asked to close.
+class Answered_Host : public calc::Command_Host {
+  public:
+    explicit Answered_Host(calc::Command_Host& h) : h_(h) {}
+    bool Yes_No(const std::string& t, const std::string& c) override { return h_.Yes_No(t, c); }
+    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    void Message(const std::string& t, const std::string& c) override { h_.Message(t, c); }
+    std::optional<std::filesystem::path> Open_File(const std::filesystem::path& f,
+                                                   const std::string& x) override {
+        return h_.Open_File(f, x);
+    }
+    void Close_Editor_Window() override {}
+    void Form_Close() override { h_.Form_Close(); }
+    bool Start_Program(const std::filesystem::path& p, const std::vector<std::string>& a) override {
+        return h_.Start_Program(p, a);
+    }
+    void Enable_Project_Commands() override { h_.Enable_Project_Commands(); }
+    void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
+    const calc::Generator_Table& Generators() override { return h_.Generators(); }
+
+  private:
+    calc::Command_Host& h_;
+};
 
 orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent),
@@ -58,6 +134,11 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
     probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
     open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    start_program_ = [](const std::filesystem::path& program, const QStringList& args) {
+        return platform::Program_Start(program, args);
+    };
+    calc_host_ = std::make_unique<Calc_Host>(*this);
+    app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
     Build_Menus();
     Build_Toolbar();
     Load_Step();
@@ -147,6 +228,7 @@ void orsen_main::Load_Step() {
     Syoki_Read(g_, data);
     g_.Price_File_Name =
         (g_.Drive_Prefix + Material_Price_File(data, g_.Initial_Settings.Material_Year_Setting()).string());
+    calc::Zaitanka_Read(g_);  // a missing or short file leaves what could be read; the start goes on
     g_.Form_Left = 0;
     Menu_Action_Of("main_tree_hyoji")->setChecked(true);
     Show_Tree();
@@ -362,6 +444,12 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
                 File_close();
             else if (name == "Main_syoki_omote")
                 Cover_Workbook_Open();
+            else if (name == "Main_calc")
+                calc::Main_calc_Click(g_, *calc_host_);
+            else if (name == "Excel_out")
+                calc::Excel_out_Click(g_, *calc_host_);
+            else if (name == "Edit_open")
+                calc::Edit_open_Click(g_, *calc_host_);
             break;
         default:
             break;
@@ -375,6 +463,9 @@ void orsen_main::Run_Toolbar(std::string_view key) {
             break;
         case Toolbar_Action::Show_First_Form:
             Show_Form("Data_soku_kijyun");
+            break;
+        case Toolbar_Action::Calc_Display:
+            Toolbar_Calc();
             break;
         case Toolbar_Action::Survey_Tables:
             Show_Window("Data_buka_soku");
@@ -480,6 +571,33 @@ void orsen_main::Toolbar_Open() {
         return;
     }
     Enable_Project_Menus();
+}
+
+void orsen_main::Toolbar_Calc() {
+    // As the menu's command, but the rerun question comes whenever an earlier result exists, whatever the
+    // breakdown type. The editor's window is asked to close first, as the menu's command does.
+    const auto earlier = common::Find_Existing(calc::Earlier_Result_Path(g_));
+    if (!earlier || g_.Initial_Settings.Breakdown_Type_Setting() != 0) {
+        calc::Main_calc_Click(g_, *calc_host_);
+        return;
+    }
+    calc_host_->Close_Editor_Window();
+    if (calc_host_->Yes_No("再度計算を行います、前回の計算結果は上書されます", "委託計算")) {
+        Answered_Host answered(*calc_host_);
+        calc::Main_calc_Click(g_, answered);
+        return;
+    }
+    // No: the earlier result is handed on without a calculation.
+    std::error_code ec;
+    if (!std::filesystem::equivalent(*earlier, calc::Result_File_Path(), ec)) {
+        const common::Write_Result w = common::Copy_File_Whole(*earlier, calc::Result_File_Path());
+        if (!w.ok)
+            dialogs_.Message(this,
+                             QString::fromStdString("計算結果をコピーできませんでした。\n" +
+                                                    earlier->string() + "\n" + w.message),
+                             "委託計算");
+    }
+    calc::Program_Start(g_, *calc_host_);
 }
 
 void orsen_main::Cover_Workbook_Open() {
@@ -604,7 +722,7 @@ bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void orsen_main::Key_Tick() {
-    if (QApplication::applicationState() != Qt::ApplicationActive) {
+    if (!app_active_()) {
         held_keys_.clear();
         pressed_direction_ = 0;
         return;

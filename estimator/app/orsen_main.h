@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStringList>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -67,6 +69,12 @@ class orsen_main : public QMainWindow, public Form_Host {
     void File_open();
     // The toolbar's "開く".
     void Toolbar_Open();
+    // The toolbar's "計算表示".
+    void Toolbar_Calc();
+    // How another program is started; tests replace it.
+    void Set_Program_Starter(std::function<bool(const std::filesystem::path&, const QStringList&)> start) {
+        start_program_ = std::move(start);
+    }
     // The hidden "表書編集": the cover workbook of the program folder in the spreadsheet application.
     void Cover_Workbook_Open();
     // The older agricultural tree, which no command shows.
@@ -90,8 +98,10 @@ class orsen_main : public QMainWindow, public Form_Host {
         std::function<bool()> running;
     };
     void Set_Editor_Probe(Editor_Probe probe) { probe_ = std::move(probe); }
-    // Key stepping: one tick of the 100 ms timer.
+    // Key stepping: one tick of the 100 ms timer. It steps only while Valkaro is the active application;
+    // tests replace that check.
     void Key_Tick();
+    void Set_Active_Check(std::function<bool()> active) { app_active_ = std::move(active); }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -128,6 +138,10 @@ class orsen_main : public QMainWindow, public Form_Host {
     bool project_exists_ = false;
     Editor_Probe probe_;
     std::function<bool(const QString&)> open_document_;
+    std::function<bool(const std::filesystem::path&, const QStringList&)> start_program_;
+    std::function<bool()> app_active_;
+    class Calc_Host;
+    std::unique_ptr<Calc_Host> calc_host_;
     QPointer<orsen_norin_treeview> older_tree_;
 };
 

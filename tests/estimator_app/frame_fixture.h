@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -47,6 +48,14 @@ class Answers : public Dialogs {
         ok_cancel.pop_front();
         return a;
     }
+    std::deque<bool> yes_no;
+    bool Yes_No(QWidget*, const QString& text, const QString&) override {
+        asked.push_back(text);
+        if (yes_no.empty()) return false;
+        const bool a = yes_no.front();
+        yes_no.pop_front();
+        return a;
+    }
     void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
     std::optional<QString> Open_File(QWidget*, const QString&, const QString&) override { return Next(); }
     std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
@@ -83,6 +92,14 @@ class Test_Kijyun : public Data_Entry_Form {
         QWidget::closeEvent(e);
     }
     QLineEdit* box;
+};
+
+// A test form with nothing to store, for the key "as1".
+class Test_Jyoken : public Data_Entry_Form {
+  public:
+    explicit Test_Jyoken(Global_Block& g) : Data_Entry_Form(g, "as1") {}
+    void Exit_Data() override {}
+    void Save_Data() override {}
 };
 
 struct Frame {

@@ -1,0 +1,231 @@
+// The project-properties form and the database settings forms: what they store, what Cancel keeps, the
+// look-ups, "Drive.ini" and the settings file.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "estimator/app/data_db_jisya.h"
+#include "estimator/app/data_db_kakunin.h"
+#include "estimator/app/data_input.h"
+#include "estimator/app/data_syoki_drive.h"
+#include "estimator/app/data_syoki_gapei.h"
+#include "estimator/project/syoki.h"
+#include "frame_fixture.h"
+
+using namespace frame_fixture;
+
+namespace {
+
+void Press(QWidget* target, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+struct Input_Form {
+    Frame f;
+    bool enabled = false;
+    std::unique_ptr<Data_input> form;
+    Input_Form() {
+        f.g->Project_State = 2;
+        form = std::make_unique<Data_input>(*f.g, [this] { enabled = true; });
+    }
+    Contract_Data& c() { return f.g->Contract_Record; }
+};
+
+}  // namespace
+
+TEST(ProjectProperties, EmptyListsKeepCodesAndBuildNamesFromTheTexts) {
+    Input_Form t;
+    t.c().Client_Code = 5;
+    t.c().Section_Code = 6;
+    t.c().Briefing_Party_Code = 7;
+    t.form->Combo1[0]->setEditText("0012 : 関東地方整備局");
+    t.form->Combo1[1]->setEditText("0003  道路部");
+    t.form->Text1[1]->setText("2.5");
+    t.form->Text1[2]->setText("3.5");
+    t.form->Text1[3]->setText("橋梁補修");
+    t.form->Option1[2]->setChecked(true);
+    orsen_new::Clear_Date(t.form->DTPicker1[3]);
+    t.form->Command1_Click(0);
+    EXPECT_TRUE(t.enabled);
+    EXPECT_EQ(t.c().Client_Code, 5);
+    EXPECT_EQ(t.c().Section_Code, 6);
+    EXPECT_EQ(t.c().Briefing_Party_Code, 7);
+    EXPECT_EQ(t.c().Client_Name, "関東地方整備局");
+    EXPECT_EQ(t.c().Section_Text, "0003  道路部");
+    EXPECT_EQ(t.f.g->Project_Header.Header_Texts[1], "関東地方整備局  道路部");
+    EXPECT_EQ(t.f.g->Project_Header.Header_Texts[2], "");
+    EXPECT_EQ(t.c().Estimate_Amount, 2);  // halves to even
+    EXPECT_EQ(t.c().Planned_Price, 4);
+    EXPECT_EQ(t.c().Contract_Method, 2);
+    EXPECT_EQ(t.f.g->Project_Header.Job_Name, "橋梁補修");
+    EXPECT_EQ(t.c().Contract_Job_Name, "橋梁補修");
+}
+
+TEST(ProjectProperties, ContractorRowsAndTheWinner) {
+    Input_Form t;
+    t.c().Bidder_Marks[1] = 1;
+    t.c().Bidder_Codes[3] = 9;
+    t.c().Bidder_Marks[3] = 1;
+    t.form->Text2[0]->setText("0001   一の建設");  // marked before, now unchecked
+    t.form->Text2[1]->setText("0002   二の測量");
+    t.form->Text2[4]->setText("0005   五の設計");
+    t.form->Check1[1]->setChecked(true);
+    t.form->Check1[4]->setChecked(true);
+    t.form->Text2[2]->clear();  // emptied row: code 0, name empty, mark kept
+    t.form->Command1_Click(0);
+    EXPECT_EQ(t.c().Winner_Code, 5);
+    EXPECT_EQ(t.c().Winner_Name, "五の設計");
+    EXPECT_EQ(t.c().Bidder_Marks[1], 0);
+    EXPECT_EQ(t.c().Bidder_Marks[2], 1);
+    EXPECT_EQ(t.c().Bidder_Marks[5], 1);
+    EXPECT_EQ(t.c().Bidder_Codes[3], 0);
+    EXPECT_EQ(t.c().Bidder_Names[3], "");
+    EXPECT_EQ(t.c().Bidder_Marks[3], 1);
+    EXPECT_EQ(t.c().Bidder_Names[2], "二の測量");
+}
+
+TEST(ProjectProperties, LoadSelectsByCodeAndCancelKeepsTheRecords) {
+    Frame f;
+    f.g->Project_State = 2;
+    auto& c = f.g->Contract_Record;
+    c.Client_Code = 0;
+    c.Section_Code = 0;
+    c.Contract_Method = 9;
+    c.Estimate_Amount = 1234;
+    c.Contract_Date_1 = 45000;
+    c.Bidder_Codes[2] = 3;
+    c.Bidder_Marks[2] = 1;
+    // The lists are filled before the load runs Exit_Data again.
+    Data_input form(*f.g, {});
+    form.Combo1[0]->addItems({"0000 : 本省", "0001 : 局"});
+    form.Combo1[1]->addItems({"0001  課", "0000  部"});
+    form.Combo3->addItems({"0003   三の建設", "0003   三の測量"});
+    form.Combo1[0]->setCurrentIndex(-1);
+    form.Combo1[1]->setCurrentIndex(-1);
+    form.Exit_Data();
+    EXPECT_EQ(form.Combo1[0]->currentIndex(), -1);         // a client code of 0 selects nothing
+    EXPECT_EQ(form.Combo1[1]->currentText(), "0000  部");  // a department code of 0 does
+    EXPECT_TRUE(form.Option1[4]->isChecked());
+    EXPECT_EQ(form.Text1[1]->text(), "1234");
+    EXPECT_EQ(form.Text2[1]->text(), "0003   三の測量");  // the last match stays
+    EXPECT_TRUE(form.Check1[1]->isChecked());
+    EXPECT_EQ(form.DTPicker1[2]->date(), QDate(2023, 3, 15));
+    // Contractor look-up: Enter lists the matches under the row; a double click takes one.
+    form.Text2[5]->setText("三の");
+    Press(form.Text2[5], Qt::Key_Return);
+    EXPECT_EQ(form.Current_Row(), 5);
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_TRUE(form.List1->isVisibleTo(&form));
+    form.List1->setCurrentRow(0);
+    form.List1_DblClick();
+    EXPECT_EQ(form.Text2[5]->text(), "0003   三の建設");
+    EXPECT_FALSE(form.List1->isVisibleTo(&form));
+    form.Text2[6]->setText("該当なし");
+    Press(form.Text2[6], Qt::Key_Return);
+    EXPECT_FALSE(form.List1->isVisibleTo(&form));
+    // Cancel stores nothing.
+    form.Text1[0]->setText("changed");
+    const std::string before = f.g->Contract_Record.Job_Number;
+    form.Command1_Click(1);
+    EXPECT_EQ(f.g->Contract_Record.Job_Number, before);
+    EXPECT_EQ(f.g->Contract_Record.Client_Code, 0);
+}
+
+TEST(DatabaseForms, DriveSettings) {
+    Frame f;
+    f.g->Drive_Paths[1] = "stale";
+    auto* w = static_cast<Data_syoki_drive*>(f.w->Show_Window("Data_syoki_drive"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Text1(0)->text(), "");  // no "Drive.ini": empty boxes, emptied paths
+    EXPECT_EQ(f.g->Drive_Paths[1], "");
+    EXPECT_FALSE(w->Text1(1)->isVisibleTo(w));
+    EXPECT_FALSE(w->Command2(2)->isVisibleTo(w));
+    w->Command2_Click(0);  // closed without a folder
+    EXPECT_EQ(w->Text1(0)->text(), "");
+    f.answers.folders.push_back(QString("/srv/db"));
+    w->Command2_Click(0);
+    EXPECT_EQ(w->Text1(0)->text(), "/srv/db/nyusatu.mdb");
+    EXPECT_EQ(f.answers.asked.back(), "フォルダを選択してください。");
+    w->Text1(2)->setText("/backup/");
+    // Cancel in the overwrite question: nothing written, the form closes.
+    f.answers.ok_cancel = {false};
+    w->Command1_Click(0);
+    EXPECT_FALSE(fs::exists(f.t.path / "data/Drive.ini"));
+    EXPECT_EQ(f.g->Drive_Paths[1], "");
+    QApplication::processEvents();
+    auto* w2 = static_cast<Data_syoki_drive*>(f.w->Show_Window("Data_syoki_drive"));
+    w2->Text1(0)->setText("/srv/db/nyusatu.mdb");
+    w2->Text1(1)->setText("/kept/Valkaro.mdb");
+    f.answers.ok_cancel = {true};
+    w2->Command1_Click(0);
+    EXPECT_EQ(f.t.Read("data/Drive.ini"), "/srv/db/nyusatu.mdb\r\n/kept/Valkaro.mdb\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(f.g->Drive_Paths[2], "/kept/Valkaro.mdb");
+}
+
+TEST(DatabaseForms, OwnCompany) {
+    Frame f;
+    f.g->Initial_Settings.Company_Code_Setting() = 2;
+    Data_db_jisya form(*f.g, f.answers);
+    form.Combo1->addItems({"0001 山田建設", "0002 川田測量", "0002 川田設計"});
+    form.Exit_Data();
+    EXPECT_EQ(form.Text1->text(), "0002 川田設計");
+    // Look-up: Enter in an empty box shows nothing; a part of a name lists the matches.
+    form.Text1->clear();
+    Press(form.Text1, Qt::Key_Return);
+    EXPECT_FALSE(form.List1->isVisibleTo(&form));
+    form.Text1->setText("川田");
+    Press(form.Text1, Qt::Key_Return);
+    EXPECT_EQ(form.List1->count(), 2);
+    Press(form.Text1, Qt::Key_Escape);
+    EXPECT_FALSE(form.List1->isVisibleTo(&form));
+    // Cancel restores the text from the stored code.
+    form.Text1->setText("0001 山田建設");
+    form.Command1_Click(1);
+    EXPECT_EQ(form.Text1->text(), "0002 川田設計");
+    EXPECT_EQ(f.g->Initial_Settings.Company_Code_Setting(), 2);
+    // A text without digits gives 0; OK then Cancel keeps it in memory only.
+    const std::string file = f.t.Read("data/syoki.ini");
+    form.Text1->setText("山田建設");
+    f.answers.ok_cancel = {false};
+    form.Command1_Click(0);
+    EXPECT_EQ(f.g->Initial_Settings.Company_Code_Setting(), 0);
+    EXPECT_EQ(f.t.Read("data/syoki.ini"), file);
+    // OK and OK: written to "syoki.ini".
+    form.Text1->setText("0001 山田建設");
+    f.answers.ok_cancel = {true};
+    form.Command1_Click(0);
+    auto back = std::make_unique<Global_Block>();
+    Syoki_Read(*back, f.t.path / "data");
+    EXPECT_EQ(back->Initial_Settings.Company_Code_Setting(), 1);
+}
+
+TEST(DatabaseForms, CodeMasterGridAndMergerForm) {
+    The_App();
+    Data_DB_kakunin grid;
+    EXPECT_EQ(grid.windowTitle(), "登録変更");
+    EXPECT_EQ(grid.MSFlexGrid1->rowCount() + 1, 999);  // and the heading row
+    EXPECT_EQ(grid.MSFlexGrid1->horizontalHeaderItem(2)->text(), "名称");
+    grid.MSFlexGrid1->setCurrentCell(3, 1);
+    grid.MSFlexGrid1_DblClick();
+    EXPECT_TRUE(grid.Txtcell->isVisibleTo(&grid));
+    grid.Txtcell->setText("12 ab");
+    Press(grid.Txtcell, Qt::Key_Return);
+    EXPECT_EQ(grid.MSFlexGrid1->item(3, 1)->text(), "１２\u3000ａｂ");
+    EXPECT_FALSE(grid.Txtcell->isVisibleTo(&grid));
+    grid.MSFlexGrid1_DblClick();
+    EXPECT_EQ(grid.Txtcell->text(), "１２\u3000ａｂ");
+    grid.Txtcell->setText("99");
+    Press(grid.Txtcell, Qt::Key_Escape);
+    EXPECT_EQ(grid.MSFlexGrid1->item(3, 1)->text(), "１２\u3000ａｂ");
+    Data_syoki_gapei merger;
+    EXPECT_EQ(merger.windowTitle(), "市町村合併情報登録");
+    EXPECT_EQ(merger.Combo1[9]->count(), 0);
+}

@@ -1,0 +1,432 @@
+// The main window's tree placement, key stepping, the toolbar's own open and calculation, the labour-table
+// editors, the calculation commands of the menu, the about box, the cover workbook, the splash, the drive
+// picker and the older agricultural tree.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "estimator/app/core/main_menu.h"
+#include "estimator/app/core/tree_layout.h"
+#include "estimator/app/file_drive.h"
+#include "estimator/app/help_main.h"
+#include "estimator/app/orsen_norin_treeview.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/app/start_main.h"
+#include "estimator/app/twips.h"
+#include "estimator/project/project_file.h"
+#include "frame_fixture.h"
+
+using namespace frame_fixture;
+
+namespace {
+
+QMdiSubWindow* Frame_Of(QWidget* w) {
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+int Sub_Windows_Of_Class(orsen_main& w, const char* class_name) {
+    int n = 0;
+    for (QMdiSubWindow* s : w.Mdi()->subWindowList())
+        if (s->widget() && QString(s->widget()->metaObject()->className()) == class_name) ++n;
+    return n;
+}
+
+// Saves a project whose surveying record holds `value` and returns its path.
+std::string Saved_Project(Frame& f, const std::string& name, int value) {
+    f.g->SOKU_KIJYUN_1.I1[2] = static_cast<std::int16_t>(value);
+    f.answers.files.push_back(QString::fromStdString((f.t.path / name).string()));
+    EXPECT_TRUE(f.w->File_new_save());
+    return (f.t.path / name).string();
+}
+
+void Key(QWidget* target, QEvent::Type type, int key) {
+    QKeyEvent e(type, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
+}
+
+}  // namespace
+
+TEST(ValkaroTree, HeightFollowsTheMainWindow) {
+    Frame f;
+    auto expected = [&] {
+        Tree_Layout_Input in;
+        in.main_width = Twips(f.w->width());
+        in.main_height = Twips(f.w->height());
+        in.toolbar_height = Twips(f.w->findChild<QToolBar*>("Toolbar1")->height());
+        in.button_height = Twips(f.w->Tree()->Button_Height());
+        return Px(Usable_Tree_Height(Tree_Resize_Height(in), in.button_height));
+    };
+    QMdiSubWindow* tree = Frame_Of(f.w->Tree());
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->pos(), QPoint(0, 0));
+    EXPECT_EQ(tree->height(), expected());
+    EXPECT_EQ(tree->width(), Px(Tree_Window_Width));
+    EXPECT_EQ(f.g->Form_Left, Tree_Window_Width);
+    // The tree control is 100 twips shorter than the window (held below the button); the button 10 twips
+    // narrower than the tree.
+    EXPECT_EQ(f.w->Tree()->Command1()->width(),
+              Px(Tree_Button_Width(Twips(f.w->Tree()->TreeView1()->width()))));
+    EXPECT_LE(f.w->Tree()->TreeView1()->geometry().bottom(), f.w->Tree()->height());
+    f.w->resize(900, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->height(), expected());
+    // Tiny: the button and a strip of the tree stay.
+    f.w->resize(300, 60);
+    QApplication::processEvents();
+    EXPECT_GE(tree->height(), f.w->Tree()->Button_Height());
+    // Unchecked: a resize leaves the tree and Form_Left alone (the toggle unloads it).
+    f.w->Menu_Action_Of("main_tree_hyoji")->setChecked(false);
+    const int h = tree->height();
+    f.g->Form_Left = 123;
+    f.w->resize(1000, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(tree->height(), h);
+    EXPECT_EQ(f.g->Form_Left, 123);
+}
+
+TEST(ValkaroKeys, StepsOnlyWhileActiveAndNotInAListOrCombo) {
+    Frame f;
+    Data_Form_Factories()["Data_soku_jyoken"] = [](Global_Block& b) { return new Test_Jyoken(b); };
+    f.New_Project("P");
+    bool active = true;
+    f.w->Set_Active_Check([&] { return active; });
+    f.w->Run_Menu_Item("Data_so_jyoken");
+    ASSERT_EQ(f.g->Current_Form_Code, "as1");
+    struct Step {
+        int key;
+        bool release_first;  // pressed and released before the tick
+        const char* code_after;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, true, "as2"},
+        {Qt::Key_PageUp, true, "as1"},
+        {Qt::Key_PageDown, false, "as2"},  // held at the tick
+        {Qt::Key_Up, false, "as1"},
+    };
+    for (const Step& s : steps) {
+        Key(f.w.get(), QEvent::KeyPress, s.key);
+        if (s.release_first) Key(f.w.get(), QEvent::KeyRelease, s.key);
+        f.w->Key_Tick();
+        if (!s.release_first) Key(f.w.get(), QEvent::KeyRelease, s.key);
+        f.w->Key_Tick();  // nothing is held or pending: no second step
+        EXPECT_EQ(f.g->Current_Form_Code, s.code_after) << s.key;
+    }
+    // A combo box with the focus uses the keys itself.
+    auto* combo = new QComboBox(f.w->Loaded_Form("Data_soku_jyoken"));
+    combo->show();
+    f.w->activateWindow();
+    combo->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), combo);
+    Key(combo, QEvent::KeyPress, Qt::Key_Down);
+    Key(combo, QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    EXPECT_EQ(f.g->Current_Form_Code, "as1");
+    combo->clearFocus();
+    f.w->setFocus();
+    // Another application active: a key pressed meanwhile is dropped.
+    active = false;
+    Key(f.w.get(), QEvent::KeyPress, Qt::Key_Down);
+    Key(f.w.get(), QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    active = true;
+    f.w->Key_Tick();
+    EXPECT_EQ(f.g->Current_Form_Code, "as1");
+    Data_Form_Factories().erase("Data_soku_jyoken");
+}
+
+TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
+    Frame f;
+    f.New_Project("Saved");
+    const std::string path = Saved_Project(f, "tb.ork", 0);
+    f.t.Write("tb.dat", "copy beside the project");
+    f.t.Write("data/orsen_calc.dat", "current result");
+    const QString caption = f.w->windowTitle();
+    // A form open with an entry that must not survive into the read.
+    f.w->Run_Menu_Item("data_so_kijyun");
+    static_cast<Test_Kijyun*>(f.w->Loaded_Form("Data_soku_kijyun"))->box->setText("7");
+    f.editor_running = true;  // no editor check: no refusal
+    const int requests = f.close_requests;
+    f.answers.files.push_back(QString::fromStdString(path));
+    f.w->Run_Toolbar("開く");
+    f.editor_running = false;
+    EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 0);
+    EXPECT_EQ(f.g->Project_Path, path);
+    EXPECT_EQ(f.close_requests, requests);
+    EXPECT_TRUE(f.answers.messages.empty());
+    EXPECT_EQ(f.w->windowTitle(), caption);                        // caption not set
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "current result");  // result copy not brought back
+    EXPECT_TRUE(f.Enabled("Data_gen_m"));
+    for (std::string_view m : Project_Menus()) {
+        if (Find_Menu_Item(m)->start != Menu_Start::Hidden) {
+            EXPECT_TRUE(f.Enabled(m)) << m;
+        }
+    }
+
+    // Cancelled: nothing changes.
+    f.g->Project_Header.Job_Name = "changed";
+    f.w->Run_Toolbar("開く");
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
+    // Not a project file: said so, and the open project is kept.
+    f.t.Write("junk.ork", "junk\r\n");
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "junk.ork").string()));
+    f.w->Run_Toolbar("開く");
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
+    EXPECT_EQ(f.answers.messages.size(), 1u);
+}
+
+TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {
+    Frame f;
+    f.New_Project("M");
+    Saved_Project(f, "m.ork", 1);
+    // A fresh start of the program on the same folder.
+    f.w.reset();
+    f.g = std::make_unique<Global_Block>();
+    f.w = std::make_unique<orsen_main>(*f.g, f.answers);
+    f.w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+    f.w->show();
+    ASSERT_FALSE(f.w->Toolbar_Button("2")->isEnabled());
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "m.ork").string()));
+    f.w->Run_Toolbar("開く");
+    EXPECT_TRUE(f.w->Tree()->parentWidget()->isEnabled());
+    for (int i = 2; i <= 11; ++i) EXPECT_TRUE(f.w->Toolbar_Button(std::to_string(i))->isEnabled()) << i;
+    EXPECT_EQ(f.g->Work_Item_Flags[2], 1);         // the read ends with the flags
+    EXPECT_FALSE(f.w->Tree()->Is_Checked("as2"));  // but the marks are not refreshed
+}
+
+TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
+    Frame f;
+    f.New_Project("Job");
+    std::vector<std::pair<std::string, QStringList>> started;
+    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList& a) {
+        started.emplace_back(p.filename().string(), a);
+        return true;
+    });
+    f.g->Initial_Settings.Breakdown_Type_Setting() = 0;  // summary: the output program
+    f.g->Initial_Settings.Option(11) = 1;                // landscape: layout 2
+
+    // No earlier result: the start question; Cancel ends it.
+    f.answers.ok_cancel = {false};
+    const int requests = f.close_requests;
+    f.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(f.answers.asked.back(), "計算を開始します。");
+    EXPECT_TRUE(started.empty());
+    EXPECT_EQ(f.close_requests, requests + 1);
+
+    // OK: the run writes the result file and the output program gets it with the layout digit.
+    f.answers.ok_cancel = {true};
+    f.w->Run_Toolbar("計算表示");
+    EXPECT_EQ(f.close_requests, requests + 2);  // the toolbar asks the editor to close as well
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].first, "brevak");
+    ASSERT_EQ(started[0].second.size(), 2);
+    EXPECT_EQ(started[0].second[1], "2");
+    EXPECT_TRUE(fs::exists(f.t.path / "data/orsen_calc.dat"));
+
+    // An earlier result of the job name: the toolbar asks the rerun question even with the summary type;
+    // No copies it into place and hands it on without a calculation.
+    f.t.Write("data/Job.dat", "earlier");
+    f.answers.yes_no = {false};
+    f.w->Run_Toolbar("計算表示");
+    EXPECT_EQ(f.answers.asked.back(), "再度計算を行います、前回の計算結果は上書されます");
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "earlier");
+    EXPECT_EQ(started.size(), 2u);
+    // The menu asks it only with the detail type: here the start question again.
+    f.answers.ok_cancel = {false};
+    f.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(f.answers.asked.back(), "計算を開始します。");
+    // Toolbar, Yes: calculated without a second question.
+    const auto asked = f.answers.asked.size();
+    f.answers.yes_no = {true};
+    f.w->Run_Toolbar("計算表示");
+    EXPECT_EQ(f.answers.asked.size(), asked + 1);
+    EXPECT_NE(f.t.Read("data/orsen_calc.dat"), "earlier");
+    EXPECT_EQ(started.size(), 3u);
+
+    // The output command hands on the current result.
+    f.w->Run_Menu_Item("Excel_out");
+    EXPECT_EQ(started.size(), 4u);
+}
+
+TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
+    Test_Folder pre;
+    Frame f;
+    // The start-up read the material prices of the settings' year (none in the fixture: empty table).
+    EXPECT_FALSE(f.g->Price_File_Name.empty());
+    std::vector<std::string> started;
+    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList&) {
+        started.push_back(p.filename().string());
+        return true;
+    });
+    f.t.Write("results/r.dat", "chosen result");
+    f.answers.files.push_back(QString::fromStdString((f.t.path / "results/r.dat").string()));
+    f.w->Run_Menu_Item("Edit_open");
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "chosen result");
+    EXPECT_EQ(f.w->windowTitle(), "Quillon   [ABC] ");
+    EXPECT_TRUE(f.Enabled("Main_data"));
+    EXPECT_EQ(started.size(), 1u);
+}
+
+TEST(ValkaroWindows, LabourTableEditorsFromMenuAndToolbar) {
+    Frame f;
+    f.New_Project("P");
+    f.w->Run_Menu_Item("data_so_kijyun");
+    ASSERT_TRUE(f.w->Loaded_Form("Data_soku_kijyun"));
+    struct Case {
+        const char* item;
+        const char* editor_class;
+        bool closes_form;
+    };
+    const Case cases[] = {
+        {"main_buka1", "valkaro::tables::Data_buka_soku", false},
+        {"main_sekkei", "valkaro::tables::Data_buka_sekkei", false},
+        {"main_gesui", "valkaro::tables::Data_buka_gesui", false},
+        {"main_koen", "valkaro::tables::Data_buka_koen", false},
+        {"main_dositu", "valkaro::tables::Data_buka_dositu", false},
+        {"main_suido", "valkaro::tables::Data_buka_suido", true},
+    };
+    for (const Case& c : cases) {
+        if (!f.w->Loaded_Form("Data_soku_kijyun")) f.w->Run_Menu_Item("data_so_kijyun");
+        f.w->Run_Menu_Item(c.item);
+        EXPECT_EQ(Sub_Windows_Of_Class(*f.w, c.editor_class), 1) << c.item;
+        EXPECT_EQ(f.w->Loaded_Form("Data_soku_kijyun") == nullptr, c.closes_form) << c.item;
+        // Chosen again: the one instance comes to the front.
+        f.w->Run_Menu_Item(c.item);
+        EXPECT_EQ(Sub_Windows_Of_Class(*f.w, c.editor_class), 1) << c.item;
+    }
+    // The editor opened beside the tree.
+    for (QMdiSubWindow* s : f.w->Mdi()->subWindowList()) {
+        if (s->widget() &&
+            QString(s->widget()->metaObject()->className()) == "valkaro::tables::Data_buka_suido") {
+            EXPECT_EQ(s->pos().x(), Px(f.g->Form_Left));
+        }
+    }
+    // The toolbar's "歩掛けデータ" reaches the surveying editor without closing the form.
+    f.w->Run_Menu_Item("data_so_kijyun");
+    f.w->Run_Toolbar("歩掛けデータ");
+    EXPECT_EQ(Sub_Windows_Of_Class(*f.w, "valkaro::tables::Data_buka_soku"), 1);
+    EXPECT_TRUE(f.w->Loaded_Form("Data_soku_kijyun"));
+}
+
+TEST(ValkaroWindows, AboutBoxPlaceAndHiddenControls) {
+    Frame f;
+    auto* box = static_cast<Help_main*>(f.w->Show_Window("Help_main"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->windowTitle(), "ABCのバージョン情報");
+    EXPECT_EQ(box->lblVersion->text(), "ﾊﾞｰｼﾞｮﾝ 4.1.5");
+    EXPECT_EQ(Frame_Of(box)->pos(), QPoint(Px(3000), Px(1500)));
+    EXPECT_FALSE(box->Command2->isVisibleTo(box));
+    EXPECT_FALSE(box->Command3->isVisibleTo(box));
+    EXPECT_FALSE(box->lblDisclaimer[1]->isVisibleTo(box));
+    EXPECT_TRUE(box->Label1->isVisibleTo(box));
+    QStringList started, opened;
+    box->start_program = [&](const QString& p) { return started << p, true; };
+    box->open_url = [&](const QString& u) { return opened << u, true; };
+    box->Command2->click();
+    box->Command3->click();
+    box->Open_Support_Page();
+    EXPECT_EQ(started, QStringList{"down_main.exe"});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith("README.md"));
+    // Opened again: the same box, not moved back.
+    Frame_Of(box)->move(10, 10);
+    EXPECT_EQ(f.w->Show_Window("Help_main"), box);
+    EXPECT_EQ(Frame_Of(box)->pos(), QPoint(10, 10));
+}
+
+TEST(ValkaroWindows, CoverWorkbookFromTheProgramFolder) {
+    Frame f;
+    QStringList opened;
+    f.w->Set_Document_Opener([&](const QString& file) { return opened << file, true; });
+    f.w->Run_Menu_Item("Main_syoki_omote");
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(f.answers.messages.size(), 1u);
+    f.t.Write("表書編集.XLS", "book");  // found whatever the letter case
+    f.w->Run_Menu_Item("Main_syoki_omote");
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].endsWith("表書編集.XLS"));
+    EXPECT_EQ(f.answers.messages.size(), 1u);
+}
+
+TEST(ValkaroWindows, SplashGivesWayOnceByKeyOrTimer) {
+    The_App();
+    int shown = 0;
+    auto* by_key = new Start_main([&] { ++shown; });
+    by_key->show();
+    EXPECT_EQ(by_key->Timer1()->interval(), 3000);
+    EXPECT_TRUE(by_key->Timer1()->isActive());
+    Key(by_key, QEvent::KeyPress, Qt::Key_A);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(by_key->Timer1()->isActive());
+    QApplication::processEvents();  // deleted on close
+    auto* by_timer = new Start_main([&] { ++shown; });
+    by_timer->show();
+    QMetaObject::invokeMethod(by_timer->Timer1(), "timeout", Qt::DirectConnection);
+    EXPECT_EQ(shown, 2);
+    QApplication::processEvents();
+}
+
+TEST(ValkaroWindows, DrivePickerSetsThePrefixOnlyOnOk) {
+    Frame f;
+    fs::create_directories(f.t.path / "picked/inner");
+    File_drive picker(*f.g);
+    EXPECT_GT(picker.Drive1->count(), 0);
+    // Choosing a drive moves the folder list to it.
+    picker.Drive1->setCurrentIndex(picker.Drive1->findText("/"));
+    EXPECT_EQ(picker.Dir1_Path(), "/");
+    EXPECT_FALSE(picker.Dir1->findItems("tmp", Qt::MatchExactly).isEmpty());
+    for (const auto& part : f.t.path.relative_path()) picker.Dir1_Open(QString::fromStdString(part.string()));
+    picker.Dir1_Open("picked");
+    EXPECT_EQ(picker.Dir1->item(1)->text(), "inner");
+    picker.Command1_Click(1);
+    EXPECT_EQ(f.g->Drive_Prefix, "");
+    picker.Command1_Click(0);
+    EXPECT_EQ(f.g->Drive_Prefix, (f.t.path / "picked").string());
+}
+
+TEST(ValkaroWindows, OlderAgriculturalTree) {
+    Frame f;
+    Data_Form_Factories()["Data_soku_jyoken"] = [](Global_Block& b) { return new Test_Jyoken(b); };
+    f.New_Project("P");
+    orsen_norin_treeview* t = f.w->Show_Older_Agri_Tree();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->windowTitle(), "Form1");
+    EXPECT_EQ(t->Node_Count(), 21);
+    EXPECT_EQ(t->TreeView1()->topLevelItemCount(), 2);
+    // Its own slot tables: slot 8 names "as3" there, the main tree's slot stays "s3".
+    EXPECT_EQ(t->Slot_Keys()[8], "as3");
+    EXPECT_EQ(f.g->Work_Item_Keys[8], "s3");
+    EXPECT_EQ(f.g->Form_Left, Twips(t->width()));
+    // Expand: flag 3 (slot 8, "as3" here) marks the node and its parent, and no root.
+    f.g->Work_Item_Flags[3] = 1;
+    t->Command1()->click();
+    EXPECT_EQ(t->Command1()->text(), "close");
+    EXPECT_EQ(t->width(), Px(2200));
+    EXPECT_TRUE(t->Is_Checked("as3"));
+    EXPECT_TRUE(t->Is_Checked("s3"));
+    EXPECT_FALSE(t->Is_Checked("soku"));  // a parent's parent is not marked
+    EXPECT_FALSE(t->Is_Checked("as51"));
+    // Collapse: marks stay.
+    f.g->Work_Item_Flags[3] = 0;
+    t->Command1()->click();
+    EXPECT_EQ(t->Command1()->text(), "open");
+    EXPECT_EQ(t->width(), Px(1900));
+    EXPECT_TRUE(t->Is_Checked("as3"));
+    // A design node: the open form closes, the code becomes the key, no form opens.
+    f.w->Run_Menu_Item("Data_so_jyoken");
+    ASSERT_TRUE(f.w->Loaded_Form("Data_soku_jyoken"));
+    f.g->Current_Form_Code = "as1";
+    f.w->Nav().Older_Tree_Node_Click("ae9");
+    EXPECT_EQ(f.g->Current_Form_Code, "ae9");
+    Data_Form_Factories().erase("Data_soku_jyoken");
+}
