@@ -1,46 +1,224 @@
-// The protocol every data-entry form follows, and the table the domain forms plug themselves into. A form
-// stores its key in Current_Form_Code when it loads, places itself beside the tree, fills its controls from
-// its records when a project is open, and stores them whenever it is unloaded.
+// Data_Form_Protocol (the class Data_Entry_Form): what every data-entry form of every domain shares. A form
+// declares its key, tree path, neighbours, buttons and narrow width as a Data_Form_Spec and writes only its
+// own controls and the moving of values between them and its records (Save_Data, Exit_Data). The base places
+// the form beside the work-item tree, announces it in Current_Form_Code, marks its tree path, steps to its
+// neighbours, chains its text boxes on Enter, and stores the record on every way of closing except Cancel,
+// which stores nothing.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "estimator/project/global_block.h"
 
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
 namespace valkaro::app {
+
+// ---------------------------------------------------------------------------------------------------------
+// Placement beside the tree (twips).
+
+// A main window narrower than this gives the narrow layout.
+inline constexpr double Narrow_Main_Width = 15000;
+inline constexpr double Narrow_Form_Height = 11000;
+inline constexpr double Form_Tree_Gap = 200;
+
+struct Form_Placement {
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    bool narrow = false;  // the tree window is shown and moved to 0, 0
+};
+
+// Left = form_left, Top 0; Width = main − tree − 200 and Height = tree height, or, in a main window narrower
+// than 15000, Width = narrow_width − tree − 200 and Height 11000.
+Form_Placement Place_Data_Form(double main_width, double tree_width, double tree_height, double form_left,
+                               double narrow_width);
+
+// ---------------------------------------------------------------------------------------------------------
+// What a form declares.
+
+enum class Button_Role : std::uint8_t { Next, Cancel, Back, End };
+
+struct Form_Button {
+    Button_Role role;
+    std::string_view caption;
+};
+
+// The button sets of Command1, by index.
+inline constexpr Form_Button Four_Buttons[] = {{Button_Role::Next, "次　へ"},
+                                               {Button_Role::Cancel, "キャンセル"},
+                                               {Button_Role::Back, "戻　る"},
+                                               {Button_Role::End, "終　了"}};
+inline constexpr Form_Button Four_Buttons_Short_Next[] = {{Button_Role::Next, "次へ"},
+                                                          {Button_Role::Cancel, "キャンセル"},
+                                                          {Button_Role::Back, "戻　る"},
+                                                          {Button_Role::End, "終　了"}};
+// The first form of a domain: no back.
+inline constexpr Form_Button First_Form_Buttons[] = {
+    {Button_Role::Next, "次　へ"}, {Button_Role::Cancel, "キャンセル"}, {Button_Role::End, "終　了"}};
+// The last form of a domain: no next.
+inline constexpr Form_Button Last_Form_Buttons[] = {
+    {Button_Role::End, "終　了"}, {Button_Role::Cancel, "キャンセル"}, {Button_Role::Back, "戻　る"}};
+
+struct Data_Form_Spec {
+    std::string_view form;     // the form's name, as the form table and the factories know it
+    std::string_view caption;  // window caption
+    std::string_view key;      // Work_Item_Key, also the key of its tree node
+    std::span<const std::string_view> tree_path;  // root, domain, group (if any), own node
+    std::string_view next;                        // form shown by next; empty: none
+    std::string_view back;                        // form shown by back; empty: none
+    std::span<const Form_Button> buttons;
+    double narrow_width = 16000;
+    bool save_before_unmark = false;  // the unload step stores before it restores the tree colours
+};
+
+// ---------------------------------------------------------------------------------------------------------
+// What the protocol needs of the window it lives in (the main window; tests may give another).
+
+class Data_Form_Frame {
+  public:
+    virtual ~Data_Form_Frame() = default;
+    virtual double Main_Width() const = 0;   // twips
+    virtual double Tree_Width() const = 0;   // twips; 0 without a tree window
+    virtual double Tree_Height() const = 0;  // twips
+    virtual void Show_Tree_At_Origin() = 0;
+    // Back colour of a tree node by key: marked or unmarked; a key without a node is passed over.
+    virtual void Mark_Node(std::string_view key, bool marked) = 0;
+    virtual void Work_Flag_And_Tree_Check_Set() = 0;
+    virtual void Show_Form(std::string_view form) = 0;
+    // A window of the window table (charts, help pictures, calculators): one instance, modeless.
+    virtual void Show_Window(std::string_view name) = 0;
+};
+
+// The tree colours: system colour 10 (&H8000000A) for the marked path, 5 (&H80000005) otherwise.
+inline constexpr std::uint32_t Tree_Marked_Colour_Code = 0x8000000A;
+inline constexpr std::uint32_t Tree_Unmarked_Colour_Code = 0x80000005;
+
+// ---------------------------------------------------------------------------------------------------------
+
+bool Option_On(const QRadioButton* b);
 
 class Data_Entry_Form : public QWidget {
     Q_OBJECT
   public:
-    Data_Entry_Form(Global_Block& g, std::string key, QWidget* parent = nullptr)
-        : QWidget(parent), g_(g), key_(std::move(key)) {}
+    Data_Entry_Form(Global_Block& g, const Data_Form_Spec& spec, QWidget* parent = nullptr);
+    // A form known only by its key: no buttons, no tree path, no placement.
+    Data_Entry_Form(Global_Block& g, std::string key, QWidget* parent = nullptr);
+    ~Data_Entry_Form() override;
+
     const std::string& Work_Item_Key() const { return key_; }
+    const Data_Form_Spec& Form_Spec() const { return spec_; }
+
     // Records to controls, and controls to records.
     virtual void Exit_Data() = 0;
     virtual void Save_Data() = 0;
-    // The load step: the key into Current_Form_Code, and the controls from the records when a project is
-    // open.
-    void Load_Step() {
-        g_.Current_Form_Code = key_;
-        if (g_.Project_State == 2) Exit_Data();
-    }
+
+    // The load step: placement, the key into Current_Form_Code, the records into the controls when a project
+    // is open, the tree path marked.
+    void Load_Step();
+
+    // Command1(index) and its click by index.
+    QPushButton* Command1(int index) const;
+    int Command1_Count() const { return static_cast<int>(command1_.size()); }
+    void Command1_Click(int index);
+
+    // Unloads the form: the unload step runs (it stores unless the form was cancelled), the window goes.
+    void Unload();
+
+    // The frame the form lives in; by default the main window that holds it. Tests may set their own.
+    void Set_Frame(Data_Form_Frame* frame) { frame_override_ = frame; }
+
+    // Value conversions shared by every form.
+    static std::int16_t Check_Value(const QCheckBox* box);
+    static void Set_Check(QCheckBox* box, double element);
+    static double Text_Number(const QLineEdit* box);  // Val of the text
+    static bool Text_Empty(const QLineEdit* box);
+    static QString Number_Text(double value);  // shortest decimal, no grouping
+    // Writes the element into the box only when it is greater than 0; otherwise the box keeps its text.
+    static void Show_Positive(QLineEdit* box, double element);
+    static std::int16_t List_Index(const QComboBox* box);
+    // ListIndex = the element as a whole number; an index outside the list leaves nothing chosen.
+    static void Set_List_Index(QComboBox* box, double element);
+    // Option groups: the index of the first button that is on; none on leaves the element as it is.
+    template <class T>
+    static void Save_Option(std::span<QRadioButton* const> group, T& element);
+    static void Load_Option(std::span<QRadioButton* const> group, double element);
 
   protected:
+    // Where a form puts its controls (a scrolling page, so a narrow placement never cuts a form off).
+    QWidget* Body() const { return body_; }
+    // The Command1 buttons in a row, ready to be put where the form wants them.
+    QWidget* Button_Bar() const { return button_bar_; }
+    // An Enter chain of the form's own entry order: Enter (and Tab when `with_tab`) in a box moves the
+    // focus to the next box; the last box of the order keeps it. Every box of the order selects its whole
+    // text on focus. A form may have several chains.
+    void Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab = false);
+    // Selects the whole text on focus, for boxes outside the entry order.
+    void Select_All_On_Focus(QLineEdit* box);
+    // Shows another window (chart, help, calculator) without saving.
+    void Show_Window(std::string_view name);
+
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
     Global_Block& g_;
 
   private:
+    void Build_Frame();
+    void Mark_Path(bool marked);
+    void Unload_Step();
+    Data_Form_Frame* Frame() const;
+    void Go(std::string_view target);
+
+    Data_Form_Spec spec_;
     std::string key_;
+    std::vector<QPushButton*> command1_;
+    QWidget* body_ = nullptr;
+    QWidget* button_bar_ = nullptr;
+    struct Entry_Chain {
+        std::vector<QLineEdit*> order;
+        bool with_tab = false;
+    };
+    std::vector<Entry_Chain> entry_chains_;
+    bool cancelled_ = false;
+    bool unloaded_ = false;
+    Data_Form_Frame* frame_override_ = nullptr;
+    mutable std::unique_ptr<Data_Form_Frame> own_frame_;
 };
+
+template <class T>
+void Data_Entry_Form::Save_Option(std::span<QRadioButton* const> group, T& element) {
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (Option_On(group[i])) {
+            element = static_cast<T>(i);
+            return;
+        }
+}
+
+// The protocol by the name the domain forms use.
+using Data_Form_Protocol = Data_Entry_Form;
 
 // Form name -> how to make its one instance. The domain forms register here; a form without an entry
 // opens nothing.
 using Data_Form_Factory = std::function<Data_Entry_Form*(Global_Block&)>;
 std::map<std::string, Data_Form_Factory, std::less<>>& Data_Form_Factories();
 
-// Window name -> how to make its one instance (labour-table editors, price masters, settings windows).
+// Window name -> how to make its one instance (labour-table editors, price masters, settings windows,
+// charts and help pictures).
 using Window_Factory = std::function<QWidget*(Global_Block&)>;
 std::map<std::string, Window_Factory, std::less<>>& Window_Factories();
 

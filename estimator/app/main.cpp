@@ -4,11 +4,13 @@
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/domains/soku/forms/soku_forms.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
+    valkaro::soku::Register_Soku_Forms();
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();

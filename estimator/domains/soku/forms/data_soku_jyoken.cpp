@@ -1,0 +1,143 @@
+#include "estimator/domains/soku/forms/data_soku_jyoken.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/numbers.h"
+#include "estimator/domains/soku/forms/soku_form_kit.h"
+
+namespace valkaro::soku {
+
+namespace {
+
+constexpr std::string_view Path[] = {"koku", "soku", "as1"};
+constexpr app::Data_Form_Spec Spec{.form = "Data_soku_jyoken",
+                                   .caption = "測量業務　条件入力",
+                                   .key = "as1",
+                                   .tree_path = Path,
+                                   .next = "Data_soku_kijyun",
+                                   .back = "",
+                                   .buttons = app::First_Form_Buttons,
+                                   .narrow_width = 16000};
+
+constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
+
+// The extra items: name box, amount box, and the two Strings that keep them as typed.
+struct Extra_Item {
+    int name_box;
+    int amount_box;
+    int name_string;
+    int amount_string;
+};
+constexpr Extra_Item Extra_Items[] = {{3, 4, 1, 2}, {5, 6, 3, 4}, {7, 8, 6, 7}, {9, 10, 8, 9}};
+
+}  // namespace
+
+Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
+    : app::Data_Form_Protocol(g, Spec, parent) {
+    QWidget* b = Body();
+    for (int i = 0; i < 15; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    check1_[0] = Make_Check(b, "Check1", 0, "３）精度管理費");
+    check1_[1] = Make_Check(b, "Check1", 1, "４）希望測量業務価格（円）");
+    check1_[2] = Make_Check(b, "Check1", 2, "５）旅費交通費");
+    check1_[3] = Make_Check(b, "Check1", 3, "７）安全費");
+    combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
+    command2_ = Make_Button(b, "Command2", "旅費交通費計算");
+
+    auto* grid = new QGridLayout(b);
+    int row = 0;
+    grid->addWidget(Make_Label(b, "１．測量　条件入力　（計上する項目をチェックし金額を入力する）"), row++, 0,
+                    1, 4);
+    grid->addWidget(Make_Label(b, "１）件　名"), row, 0);
+    grid->addWidget(Text1(0), row++, 1, 1, 3);
+    grid->addWidget(Make_Label(b, "２）使用歩掛番号"), row, 0);
+    grid->addWidget(combo1_, row++, 1);
+    grid->addWidget(Check1(0), row++, 0);
+    grid->addWidget(Check1(1), row, 0);
+    grid->addWidget(Text1(1), row++, 1);
+    grid->addWidget(Check1(2), row, 0);
+    grid->addWidget(Make_Label(b, "旅費交通宿泊費(円)"), row, 1);
+    grid->addWidget(Text1(2), row, 2);
+    grid->addWidget(command2_, row++, 3);
+    grid->addWidget(Make_Label(b, "５）追　　加　　名　　称"), row, 0);
+    grid->addWidget(Make_Label(b, "金額（円）"), row++, 1);
+    grid->addWidget(Text1(3), row, 0);
+    grid->addWidget(Text1(4), row++, 1);
+    grid->addWidget(Text1(5), row, 0);
+    grid->addWidget(Text1(6), row++, 1);
+    grid->addWidget(Make_Label(b, "６）追　　加　　名　　称"), row, 0);
+    grid->addWidget(Make_Label(b, "金額（円）"), row++, 1);
+    grid->addWidget(Text1(7), row, 0);
+    grid->addWidget(Text1(8), row++, 1);
+    grid->addWidget(Text1(9), row, 0);
+    grid->addWidget(Text1(10), row++, 1);
+    grid->addWidget(Check1(3), row++, 0);
+    grid->addWidget(Make_Label(b, "大市街地(4.0%)　　市街地甲(3.5%)　　都市近郊(3.0%)　　その他(2.5%)"),
+                    row++, 0, 1, 4);
+    grid->addWidget(Make_Label(b, "区間（距離）"), row, 0);
+    auto* lengths = new QWidget(b);
+    auto* lengths_row = new QHBoxLayout(lengths);
+    lengths_row->setContentsMargins(0, 0, 0, 0);
+    for (int i = 11; i <= 14; ++i) {
+        lengths_row->addWidget(Text1(i));
+        lengths_row->addWidget(Make_Label(lengths, "ｍ"));
+    }
+    grid->addWidget(lengths, row++, 1, 1, 3);
+    grid->addWidget(Make_Label(b, "1.地域が複数となる場合は区間（距離）を重量とし、加重平均により率を算出"),
+                    row++, 0, 1, 4);
+    grid->addWidget(Button_Bar(), row++, 0, 1, 4);
+    grid->setRowStretch(row, 1);
+
+    Set_Entry_Order({text1_.begin(), text1_.end()}, true);
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        // The travel-cost calculator writes its total back into this form.
+        g_.Travel_Form_Switch = 1;
+        Show_Window("Data_soku_ryohi");
+    });
+}
+
+void Data_soku_jyoken::Save_Data() {
+    auto& r = g_.JYOKEN;
+    r.D1[1] = Check_Value(Check1(2));
+    r.D1[3] = Check_Value(Check1(0));
+    r.D1[4] = Check_Value(Check1(1));
+    r.D1[2] = Text_Number(Text1(2));
+    r.D1[5] = Text_Number(Text1(1));
+    if (!Text_Empty(Text1(0)))
+        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
+    for (const Extra_Item& e : Extra_Items) {
+        r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();
+        r.S1[static_cast<std::size_t>(e.amount_string)] = Text1(e.amount_box)->text().toStdString();
+    }
+    const int set = List_Index(combo1_);
+    r.Table_Set_Choice() = std::to_string(set);
+    g_.SEKI_JYOKEN_1.D2[5] = set;  // the design estimate uses the same table set
+    r.D2[1] = Check_Value(Check1(3));
+    for (int i = 2; i <= 5; ++i) r.D2[static_cast<std::size_t>(i)] = Text_Number(Text1(i + 9));
+}
+
+void Data_soku_jyoken::Exit_Data() {
+    const auto& r = g_.JYOKEN;
+    Set_Check(Check1(2), r.D1[1]);
+    Set_Check(Check1(0), r.D1[3]);
+    Set_Check(Check1(1), r.D1[4]);
+    Show_Positive(Text1(2), r.D1[2]);
+    Show_Positive(Text1(1), r.D1[5]);
+    Text1(0)->setText(QString::fromStdString(r.Job_Title));
+    for (const Extra_Item& e : Extra_Items) {
+        const std::string& name = r.S1[static_cast<std::size_t>(e.name_string)];
+        const std::string& amount = r.S1[static_cast<std::size_t>(e.amount_string)];
+        if (!name.empty()) Text1(e.name_box)->setText(QString::fromStdString(name));
+        if (!amount.empty()) Text1(e.amount_box)->setText(QString::fromStdString(amount));
+    }
+    Set_List_Index(combo1_, common::Val(r.Table_Set_Choice()));
+    Check1(3)->setChecked(r.D2[1] == 1);
+    for (int i = 2; i <= 5; ++i) Show_Positive(Text1(i + 9), r.D2[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace valkaro::soku

@@ -1,0 +1,26 @@
+// The help pictures of the surveying forms (Help_soku_tiiki, Help_soku_tikei, Help_soku_douro): labels that
+// explain the region, terrain and road classes, and an OK button.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+class QPushButton;
+
+namespace valkaro::soku {
+
+class Help_soku : public QWidget {
+    Q_OBJECT
+  public:
+    // One of the three names above; any other name gives an empty window.
+    explicit Help_soku(std::string_view name, QWidget* parent = nullptr);
+    QPushButton* Command1() const { return command1_; }
+
+  private:
+    QPushButton* command1_;
+};
+
+inline constexpr std::string_view Help_Soku_Names[] = {"Help_soku_tiiki", "Help_soku_tikei",
+                                                       "Help_soku_douro"};
+
+}  // namespace valkaro::soku

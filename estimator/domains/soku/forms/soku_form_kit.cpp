@@ -1,0 +1,77 @@
+#include "estimator/domains/soku/forms/soku_form_kit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace valkaro::soku {
+
+QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+QString Element_Name(std::string_view array, int index) {
+    return QString("%1(%2)").arg(Q(array)).arg(index);
+}
+
+QCheckBox* Make_Check(QWidget* parent, std::string_view array, int index, std::string_view caption) {
+    auto* b = new QCheckBox(Q(caption), parent);
+    b->setObjectName(index < 0 ? Q(array) : Element_Name(array, index));
+    return b;
+}
+
+QLineEdit* Make_Text(QWidget* parent, std::string_view array, int index) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(index < 0 ? Q(array) : Element_Name(array, index));
+    return b;
+}
+
+void Fill_List(QComboBox* box, std::span<const std::string_view> items) {
+    for (std::string_view s : items) box->addItem(Q(s));
+    box->setCurrentIndex(-1);
+}
+
+QComboBox* Make_Combo(QWidget* parent, std::string_view array, int index,
+                      std::span<const std::string_view> items) {
+    auto* b = new QComboBox(parent);
+    b->setObjectName(index < 0 ? Q(array) : Element_Name(array, index));
+    Fill_List(b, items);
+    return b;
+}
+
+QPushButton* Make_Button(QWidget* parent, std::string_view name, std::string_view caption) {
+    auto* b = new QPushButton(Q(caption), parent);
+    b->setObjectName(Q(name));
+    return b;
+}
+
+QLabel* Make_Label(QWidget* parent, std::string_view caption) {
+    return new QLabel(Q(caption), parent);
+}
+
+QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view caption) {
+    auto* f = new QGroupBox(Q(caption), parent);
+    f->setObjectName(Q(name));
+    return f;
+}
+
+QWidget* Make_Window_Buttons(QWidget* parent, std::span<const Window_Button> buttons,
+                             const std::function<void(std::string_view)>& show) {
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (const Window_Button& e : buttons) {
+        QPushButton* b = Make_Button(row, e.name, e.caption);
+        const std::string_view window = e.window;
+        QObject::connect(b, &QPushButton::clicked, b, [show, window] { show(window); });
+        h->addWidget(b);
+    }
+    h->addStretch(1);
+    return row;
+}
+
+}  // namespace valkaro::soku
