@@ -45,6 +45,9 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
         host.Message(text, Calc_Title);
     }
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
+    if (!run.generator_failure.empty()) {
+        host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);
+    }
 }
 
 }  // namespace

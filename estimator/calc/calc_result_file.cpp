@@ -2,6 +2,8 @@
 #include "estimator/calc/calc_result_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -52,7 +54,51 @@ std::string Field(std::string_view text) {
     return common::Unquoted_Field_Text(text);
 }
 
+}  // namespace
+
+// The result file writes many numbers; the common ones take a short road to the same text as Number_Text.
+std::string Number_Field(double value) {
+    if (value == 0) return " 0 ";
+    const double magnitude = std::fabs(value);
+    if (value == std::trunc(value) && magnitude < 1e15) {
+        return common::Integer_Text(static_cast<std::int64_t>(value));
+    }
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        // The shortest decimal that reads back as the value; when it has at most 15 significant digits it is
+        // also what 15-digit general formatting prints.
+        char buffer[64];
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        if (r.ec == std::errc()) {
+            std::string_view digits(buffer, r.ptr - buffer);
+            int significant = 0;
+            bool leading = true;
+            for (char ch : digits) {
+                if (ch < '0' || ch > '9') continue;
+                if (leading && ch == '0') continue;
+                leading = false;
+                ++significant;
+            }
+            if (significant <= 15) {
+                std::string text(digits);
+                if (text.rfind("0.", 0) == 0) text.erase(0, 1);
+                if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
+                if (text[0] != '-') text.insert(text.begin(), ' ');
+                text += ' ';
+                return text;
+            }
+        }
+    }
+    return common::Number_Text(value);
+}
+
+namespace {
+
 bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
+    if (g.Result_Output.Buffering != 0) {
+        if (truncate) g.Result_Output.Text.clear();
+        g.Result_Output.Text += utf8;
+        return true;
+    }
     const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
     std::ofstream out(Result_File_Path(), std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
     if (out) {
@@ -191,7 +237,7 @@ std::string Compose_Calc_Item(Global_Block& g) {
         std::vector<std::string> names, values;
         for (int h = 1; h <= heads; ++h) {
             names.push_back(Field(b.Head_Names[h]));
-            values.push_back(common::Number_Text(b.Head_Values[h]));
+            values.push_back(Number_Field(b.Head_Values[h]));
         }
         w.Integer(heads);
         w.Row(names);
@@ -201,16 +247,16 @@ std::string Compose_Calc_Item(Global_Block& g) {
         w.Integer(rows);
         for (int r = 1; r <= rows; ++r) {
             std::vector<std::string> row{Field(b.Breakdown_Codes[r]), Field(b.Breakdown_Names[r])};
-            for (int v = 1; v <= 10; ++v) row.push_back(common::Number_Text(b.Breakdown_Values[v][r]));
+            for (int v = 1; v <= 10; ++v) row.push_back(Number_Field(b.Breakdown_Values[v][r]));
             w.Row(row);
         }
     }
     const int lines = Clamp_Count(b.Line_Count, Max_Lines);
     w.Integer(lines);
     for (int i = 1; i <= lines; ++i) {
-        w.Row({Field(b.Name[i]), Field(b.Spec[i] + "  " + b.Spec_2[i]), common::Number_Text(b.Qty[i]),
-               Field(b.Unit[i]), common::Number_Text(b.Unit_Price[i]), common::Number_Text(b.Amount[i]),
-               Field(b.Remark[i]), common::Integer_Text(c.Line_Flag), common::Integer_Text(c.Spare_10)});
+        w.Row({Field(b.Name[i]), Field(b.Spec[i] + "  " + b.Spec_2[i]), Number_Field(b.Qty[i]),
+               Field(b.Unit[i]), Number_Field(b.Unit_Price[i]), Number_Field(b.Amount[i]), Field(b.Remark[i]),
+               common::Integer_Text(c.Line_Flag), common::Integer_Text(c.Spare_10)});
         b.Spec_2[i].clear();
     }
     w.String(c.Label_13);

@@ -1,6 +1,9 @@
 // The calculation driver.
 #include "estimator/calc/calc_run.h"
 
+#include <fstream>
+
+#include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
 
@@ -52,13 +55,37 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Item_Counter[2] = 1;
     g.Item_Written_Mark = std::int16_t{0};
     g.Agri_Set_Flag = 0;
-    if (!Calc_Head_Write(g)) return result;
+    // The file must be writable before anything is computed; opening it to append leaves it as it is.
+    {
+        std::ofstream probe(Result_File_Path(), std::ios::binary | std::ios::app);
+        if (!probe) {
+            g.Calc_Run_Notes.Result_Write_Failed = 1;
+            return result;
+        }
+    }
+    g.Result_Output.Buffering = 1;
+    Calc_Head_Write(g);
     for (const Generator_Info& info : Generator_Order) {
         const Generator_Function& f = generators.Get(info.slot);
         if (!f) continue;
         if (info.agri_set) g.Agri_Set_Flag = 1;
-        f(g);
+        try {
+            f(g);
+        } catch (const std::exception& e) {
+            // A generator that fails ends the run here; the entries written so far are kept.
+            result.generator_failure = std::string(info.name) + ": " + e.what();
+            g.Agri_Set_Flag = 0;
+            break;
+        }
         if (info.agri_set) g.Agri_Set_Flag = 0;
+    }
+    g.Result_Output.Buffering = 0;
+    const common::Write_Result w = common::Write_Cp932_File(Result_File_Path(), g.Result_Output.Text);
+    g.Result_Output.Text.clear();
+    g.Result_Output.Text.shrink_to_fit();
+    if (!w.ok) {
+        g.Calc_Run_Notes.Result_Write_Failed = 1;
+        return result;
     }
     result.result_written = true;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;

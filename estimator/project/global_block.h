@@ -433,6 +433,13 @@ struct Calc_Run_Notes_Record {
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
 
+// The result file while a calculation run builds it: the run keeps the text and writes the file whole at
+// its end, so a failed run leaves the earlier result as it was.
+struct Result_Output_Record {
+    std::int16_t Buffering = 0;  // 1 during a run: the writers append to Text instead of the file
+    std::string Text;            // UTF-8
+};
+
 struct Work_Mode_Flags_Record {
     std::int16_t Sekou_Calc_Mode = 0;  // site technical work: 1 per time, 2 per month, 3 overtime, 4 van
     std::int16_t Row2_Cut_Flag = 0;    // water supply
@@ -650,6 +657,7 @@ struct Global_Block {
     std::int16_t Vehicle_Used_Flag = 0;      // 1 once an engine priced a light-van line (machine "K113")
     std::int16_t Material_Label_Switch = 0;  // 2: material lines are named "消耗品費"
     Calc_Run_Notes_Record Calc_Run_Notes;
+    Result_Output_Record Result_Output;
 
     // --- Settings ---
     Initial_Settings_Record Initial_Settings;

@@ -1,0 +1,131 @@
+// The calculation run of a large project (600 design items over 24 tables, both breakdown types) against
+// its floor: reading the same price and table files and writing the same result bytes once. The ratio
+// counter is run time over floor time; the target is at most 2.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/calc/price_files.h"
+#include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/tables/labour_table_file.h"
+
+namespace fs = std::filesystem;
+using namespace valkaro;
+
+namespace {
+
+constexpr int Tables = 24;
+constexpr int Items = 600;
+
+std::string Table_Name(int i) {
+    return "SEKEU-" + std::to_string(10 + i) + ".bug";
+}
+
+struct Project {
+    fs::path folder;
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    calc::Generator_Table generators;
+
+    Project() {
+        folder = fs::temp_directory_path() / ("calc_bench_" + std::to_string(::getpid()));
+        fs::create_directories(folder / "data");
+        fs::create_directories(folder / "roro17");
+        common::Set_Program_Folder(folder);
+        std::string labour = " 8 \r\n";
+        const char* codes[] = {"C008", "C001", "C002", "C003", "C004", "C005", "C006", "C009"};
+        for (int i = 0; i < 8; ++i)
+            labour += std::string(codes[i]) + ",grade," + std::to_string(30000 + 5000 * i) + ",0,0\r\n";
+        common::Write_Cp932_File(folder / "data" / "TANKA17.tnk", labour);
+        common::Write_Cp932_File(folder / "data" / "ZAITANKA17.ztn",
+                                 " 10001 \r\nK113,van,,0,7,6200,0,0,,\r\n");
+        for (int t = 0; t < Tables; ++t) {
+            Labour_Table_Buffer_Record table;
+            table.Base_Quantity = 1;
+            table.Expense_Rates[1] = 2;
+            for (int r = 1; r <= 18; ++r) {
+                table.Crew_Names[r] = "作業" + std::to_string(r);
+                for (int c = 1; c <= 8; ++c) table.Crew_Counts[r][c] = 0.1 * ((r + c + t) % 7);
+            }
+            table.Page_Text = "P" + std::to_string(t);
+            tables::Buka_Write(folder / "roro17" / Table_Name(t), tables::Short_18_Format, table);
+        }
+        Initial_Settings_Record& s = g->Initial_Settings;
+        s.Option(2) = 17;
+        s.Option(4) = 17;
+        s.Option(5) = 17;
+        s.Option(15) = 1;
+        s.Option(17) = 1;
+        g->Round_Digits_Setting = 100;
+        g->SEKI_JYOKEN_1.D1[3] = 1;
+        generators.Set(calc::Generator::Sekkei, [](Global_Block& gb) {
+            for (int i = 1; i <= Items; ++i) {
+                Calc_Item_Record& c = gb.Calc_Item;
+                c.Domain_Code = "$K002";
+                c.Domain_No = 2;
+                c.Domain_Name = "設計業務";
+                c.Row_Code = "$M001";
+                c.Row_No = 1;
+                c.Row_Name = "道路設計";
+                c.Type_Code = "$T" + std::to_string(100 + i % 900).substr(0, 3);
+                c.Block_Mode = static_cast<std::int16_t>(i % 900 + 1);
+                c.Sheet_Title = "道路詳細設計";
+                c.Base_Qty = 1 + i % 5;
+                c.Base_Unit = "km";
+                c.Corr_Labels[1] = "地形";
+                c.Corr_Rates[1] = 0.15;
+                c.Value_48 = 1.15;
+                gb.Engine_Args.Table_File_Name = Table_Name(i % Tables);
+                calc::Sekkei_Buka_Calc(gb);
+            }
+        });
+    }
+    ~Project() { fs::remove_all(folder); }
+
+    void Run() { calc::Calc_Run(*g, generators); }
+
+    // The floor: the same files read and parsed, the same result bytes written once.
+    void Floor(const std::string& result_bytes) {
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"}) {
+            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
+        }
+        for (int i = 1; i <= Items; ++i) {
+            Labour_Table_Buffer_Record table;
+            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / Table_Name(i % Tables),
+                                                       tables::Short_18_Format, table));
+        }
+        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+    }
+};
+
+double Seconds(const std::function<void()>& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Calc_Run_Against_Floor(benchmark::State& state) {
+    Project p;
+    p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
+    p.Run();
+    const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
+    double run = 0, floor = 0;
+    for (auto _ : state) {
+        run += Seconds([&] { p.Run(); });
+        floor += Seconds([&] { p.Floor(bytes); });
+    }
+    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
+    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    state.counters["result_kb"] = benchmark::Counter(bytes.size() / 1024.0);
+}
+BENCHMARK(BM_Calc_Run_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+
+}  // namespace
