@@ -7,9 +7,11 @@
 #include <QTest>
 
 #include "calc_test_support.h"
+#include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/forms/data_syoki_tanka.h"
 #include "estimator/calc/forms/price_master_commands.h"
+#include "estimator/calc/forms/process_command_host.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
 #include "estimator/calc/price_files.h"
@@ -231,6 +233,62 @@ TEST_F(Price_Form_Test, RegionalChoice) {
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_TRUE(dialogs.messages[1].startsWith("コピーする単価データがありませんでした。"));
     EXPECT_FALSE(fs::exists(folder / "data" / "K_flg1.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// The hand-off through the process layer: a stand-in brevak and nimboEdit in a program folder whose path
+// holds blanks write the arguments they were given.
+struct Started_Host : valkaro::calc::Process_Command_Host {
+    Generator_Table table;
+    QStringList messages;
+    bool Yes_No(const std::string&, const std::string&) override { return true; }
+    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    void Message(const std::string& text, const std::string&) override {
+        messages << QString::fromStdString(text);
+    }
+    std::optional<fs::path> Open_File(const fs::path&, const std::string&) override { return std::nullopt; }
+    void Form_Close() override {}
+    void Enable_Project_Commands() override {}
+    void Show_Display_Name(const std::string&) override {}
+    const Generator_Table& Generators() override { return table; }
+};
+
+class Hand_Off_Test : public Price_Form_Test {
+  protected:
+    void SetUp() override {
+        Price_Form_Test::SetUp();
+        program = folder / "Program Files" / "見積 システム";
+        fs::create_directories(program / "data");
+        common::Set_Program_Folder(program);
+        for (const char* name : {"brevak", "nimboEdit"}) {
+            Write(program.lexically_relative(folder) / name,
+                  "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > \"$(dirname \"$0\")/" +
+                      std::string(name) + ".args\"\n");
+            fs::permissions(program / name, fs::perms::owner_all);
+        }
+    }
+    std::string Args(const char* name) {
+        const fs::path path = program / (std::string(name) + ".args");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(path) && fs::file_size(path) > 0; }, 5000))
+            << name;
+        return common::Read_File_Bytes(path).text;
+    }
+    fs::path program;
+    Started_Host host;
+};
+
+TEST_F(Hand_Off_Test, ArgumentsArriveWholeWithBlanksInThePath) {
+    g->Initial_Settings.Option(10) = 0;
+    g->Initial_Settings.Option(11) = 1;
+    Excel_out_Click(*g, host);
+    EXPECT_EQ(Args("brevak"), "2\n[" + (program / "data" / "orsen_calc.dat").string() + "]\n[2]\n");
+    g->Initial_Settings.Option(10) = 1;
+    Excel_out_Click(*g, host);
+    EXPECT_EQ(Args("nimboEdit"), "0\n");  // started without arguments
+    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 }  // namespace

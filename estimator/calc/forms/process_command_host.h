@@ -1,0 +1,18 @@
+// The part of the calculation commands' host that the platform gives: closing the editor's window by its
+// title and starting programs with their arguments as a list (a program folder with blanks in its path
+// works). The main window derives from it and adds its questions, dialogs, menus and generators.
+#pragma once
+
+#include "estimator/calc/calc_commands.h"
+
+namespace valkaro::calc {
+
+class Process_Command_Host : public Command_Host {
+  public:
+    // Window_Close("nimboedit"), then Wait_Sec(0.1).
+    void Close_Editor_Window() override;
+    bool Start_Program(const std::filesystem::path& program,
+                       const std::vector<std::string>& arguments) override;
+};
+
+}  // namespace valkaro::calc
