@@ -8,56 +8,92 @@
 namespace common {
 namespace {
 
-// One iconv conversion. With `lossy`, an unconvertible or broken character becomes "?" and is skipped.
+// A conversion descriptor per direction, opened once per thread: opening one loads the code-page module.
+iconv_t Descriptor(const char* to, const char* from) {
+    struct Cached {
+        iconv_t cd = reinterpret_cast<iconv_t>(-1);
+        ~Cached() {
+            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+        }
+    };
+    thread_local Cached to_utf8, to_cp932;
+    Cached& slot = std::strcmp(to, "UTF-8") == 0 ? to_utf8 : to_cp932;
+    if (slot.cd == reinterpret_cast<iconv_t>(-1)) slot.cd = iconv_open(to, from);
+    else iconv(slot.cd, nullptr, nullptr, nullptr, nullptr);
+    return slot.cd;
+}
+
+// One conversion. ASCII is the same in both code pages (0x5C and 0x7E included), so runs of it are copied
+// as they are and only the rest goes through iconv. With `lossy`, an unconvertible or broken character
+// becomes "?" and is skipped.
 Convert_Result Convert(std::string_view input, const char* to, const char* from, bool lossy) {
     Convert_Result result;
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = Descriptor(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         result.ok = false;
         return result;
     }
+    const bool from_utf8 = std::strcmp(from, "UTF-8") == 0;
     std::string out;
-    out.reserve(input.size() * 3 / 2 + 16);
-    char* in_ptr = const_cast<char*>(input.data());
-    std::size_t in_left = input.size();
+    out.reserve(input.size() + input.size() / 2 + 16);
+    std::size_t pos = 0;
     char buffer[4096];
-    while (in_left > 0) {
-        char* out_ptr = buffer;
-        std::size_t out_left = sizeof buffer;
-        std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-        out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
-        if (rc != static_cast<std::size_t>(-1)) continue;
-        if (errno == E2BIG) continue;
-        // EILSEQ or EINVAL: a sequence the source code page does not allow, or one cut off at the end.
-        std::size_t offset = static_cast<std::size_t>(in_ptr - input.data());
-        if (!lossy) {
-            result.ok = false;
-            result.error_offset = offset;
-            break;
+    while (pos < input.size()) {
+        std::size_t ascii_end = pos;
+        while (ascii_end < input.size() && static_cast<unsigned char>(input[ascii_end]) < 0x80) ++ascii_end;
+        out.append(input.data() + pos, ascii_end - pos);
+        pos = ascii_end;
+        if (pos >= input.size()) break;
+        // The non-ASCII run up to the next ASCII byte that cannot be part of a character: in CP932 a trail
+        // byte may be ASCII, so the run goes on over the byte after each lead byte.
+        std::size_t run_end = pos;
+        while (run_end < input.size()) {
+            auto c = static_cast<unsigned char>(input[run_end]);
+            if (c < 0x80) break;
+            ++run_end;
+            if (!from_utf8 && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && run_end < input.size())
+                ++run_end;
         }
-        if (result.ok) result.error_offset = offset;
-        result.ok = false;
-        out += '?';
-        // Skip one source character: a whole UTF-8 sequence, or one byte when it is broken.
-        std::size_t skip = 1;
-        auto lead = static_cast<unsigned char>(*in_ptr);
-        if (std::strcmp(from, "UTF-8") == 0) {
-            if (lead >= 0xF0) skip = 4;
-            else if (lead >= 0xE0) skip = 3;
-            else if (lead >= 0xC0) skip = 2;
-            if (skip > in_left) skip = in_left;
-            for (std::size_t i = 1; i < skip; ++i) {
-                if ((static_cast<unsigned char>(in_ptr[i]) & 0xC0) != 0x80) {
-                    skip = i;
-                    break;
+        char* in_ptr = const_cast<char*>(input.data() + pos);
+        std::size_t in_left = run_end - pos;
+        while (in_left > 0) {
+            char* out_ptr = buffer;
+            std::size_t out_left = sizeof buffer;
+            std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+            out.append(buffer, static_cast<std::size_t>(out_ptr - buffer));
+            if (rc != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
+            // EILSEQ or EINVAL: a sequence the source code page does not allow, or one cut off at the end.
+            std::size_t offset = static_cast<std::size_t>(in_ptr - input.data());
+            if (!lossy) {
+                result.ok = false;
+                result.error_offset = offset;
+                result.text = std::move(out);
+                return result;
+            }
+            if (result.ok) result.error_offset = offset;
+            result.ok = false;
+            out += '?';
+            // Skip one source character: a whole UTF-8 sequence, or one byte when it is broken.
+            std::size_t skip = 1;
+            auto lead = static_cast<unsigned char>(*in_ptr);
+            if (from_utf8) {
+                if (lead >= 0xF0) skip = 4;
+                else if (lead >= 0xE0) skip = 3;
+                else if (lead >= 0xC0) skip = 2;
+                if (skip > in_left) skip = in_left;
+                for (std::size_t i = 1; i < skip; ++i) {
+                    if ((static_cast<unsigned char>(in_ptr[i]) & 0xC0) != 0x80) {
+                        skip = i;
+                        break;
+                    }
                 }
             }
+            in_ptr += skip;
+            in_left -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
-        in_ptr += skip;
-        in_left -= skip;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        pos = run_end;
     }
-    iconv_close(cd);
     result.text = std::move(out);
     return result;
 }

@@ -6,8 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/code_page.h"
@@ -27,17 +25,28 @@ Read_Result Read_File_Bytes(const fs::path& path) {
         result.message = path.string() + ": no such file";
         return result;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.message = path.string() + ": cannot be opened";
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.message = path.string() + ": cannot be opened (" + Error_Text(errno) + ")";
         return result;
     }
-    result.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        result.message = path.string() + ": read error";
-        result.text.clear();
-        return result;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            int err = errno;
+            ::close(fd);
+            result.message = path.string() + ": read error (" + Error_Text(err) + ")";
+            result.text.clear();
+            return result;
+        }
+        if (n == 0) break;
+        result.text.append(buffer, static_cast<std::size_t>(n));
     }
+    ::close(fd);
     result.ok = true;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,16 @@ std::string Framed(std::string s) {
 }  // namespace
 
 double Val(std::string_view text) {
+    // Fast path: a plain decimal number and nothing else, as the files hold them.
+    if (!text.empty()) {
+        std::size_t start = text[0] == '+' ? 1 : 0;
+        std::size_t lead = text[start] == '-' ? start + 1 : start;
+        if (lead < text.size() && (Is_Digit(text[lead]) || text[lead] == '.')) {
+            double v = 0;
+            auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);
+            if (ec == std::errc() && end == text.data() + text.size()) return std::isfinite(v) ? v : 0;
+        }
+    }
     std::string clean;
     std::size_t i = 0;
     auto skip = [&] {
@@ -162,7 +173,13 @@ double Val(std::string_view text) {
         }
         if (exp_digits) clean += exponent;
     }
-    double v = std::strtod(clean.c_str(), nullptr);
+    double v = 0;
+    auto [end, ec] = std::from_chars(clean.data() + (clean[0] == '+' ? 1 : 0), clean.data() + clean.size(), v);
+    (void)end;
+    if (ec == std::errc::result_out_of_range) {
+        // Too small a magnitude reads as 0, too large is no number the original could hold.
+        v = std::strtod(clean.c_str(), nullptr);
+    }
     return std::isfinite(v) ? v : 0;
 }
 

@@ -35,17 +35,20 @@ void List_Reader::Skip_To_Delimiter() {
     else Take_Line_End();
 }
 
+// At an opening double quote: the text up to the next one (or the end), then up to the delimiter dropped.
+std::optional<std::string_view> List_Reader::Quoted_Field() {
+    std::size_t close = text_.find('"', pos_ + 1);
+    std::size_t end = close == std::string_view::npos ? text_.size() : close;
+    std::string_view value = text_.substr(pos_ + 1, end - pos_ - 1);
+    pos_ = close == std::string_view::npos ? text_.size() : close + 1;
+    Skip_To_Delimiter();
+    return value;
+}
+
 std::optional<std::string> List_Reader::Read_String() {
     if (At_End()) return std::nullopt;
     Skip_Blanks();
-    if (pos_ < text_.size() && text_[pos_] == '"') {
-        std::size_t close = text_.find('"', pos_ + 1);
-        std::size_t end = close == std::string_view::npos ? text_.size() : close;
-        std::string value(text_.substr(pos_ + 1, end - pos_ - 1));
-        pos_ = close == std::string_view::npos ? text_.size() : close + 1;
-        Skip_To_Delimiter();
-        return value;
-    }
+    if (pos_ < text_.size() && text_[pos_] == '"') return std::string(*Quoted_Field());
     std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
     // Blanks around an unquoted value are not part of it: " 0 " written by a number reads as "0".
@@ -57,14 +60,14 @@ std::optional<std::string> List_Reader::Read_String() {
     return value;
 }
 
-std::optional<std::string> List_Reader::Read_Number_Token() {
+std::optional<std::string_view> List_Reader::Read_Number_Token() {
     if (At_End()) return std::nullopt;
     Skip_Blanks();
-    if (pos_ < text_.size() && text_[pos_] == '"') return Read_String();
+    if (pos_ < text_.size() && text_[pos_] == '"') return Quoted_Field();
     std::size_t start = pos_;
     while (pos_ < text_.size() && !Is_Blank(text_[pos_]) && text_[pos_] != ',' && !Is_Line_End(text_[pos_]))
         ++pos_;
-    std::string token(text_.substr(start, pos_ - start));
+    std::string_view token = text_.substr(start, pos_ - start);
     Skip_Blanks();
     if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
     else Take_Line_End();

@@ -52,7 +52,8 @@ public:
     std::size_t Offset() const { return pos_; }
 
 private:
-    std::optional<std::string> Read_Number_Token();
+    std::optional<std::string_view> Read_Number_Token();
+    std::optional<std::string_view> Quoted_Field();
     void Skip_Blanks();
     void Skip_To_Delimiter();
     bool Take_Line_End();
