@@ -32,6 +32,7 @@
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/forms/price_master_commands.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
@@ -138,6 +139,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
         return platform::Program_Start(program, args);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
+    price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);
     app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
     Build_Menus();
     Build_Toolbar();
@@ -450,6 +452,8 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
                 calc::Excel_out_Click(g_, *calc_host_);
             else if (name == "Edit_open")
                 calc::Edit_open_Click(g_, *calc_host_);
+            else
+                Price_Command(name);
             break;
         default:
             break;
@@ -571,6 +575,26 @@ void orsen_main::Toolbar_Open() {
         return;
     }
     Enable_Project_Menus();
+}
+
+void orsen_main::Price_Command(std::string_view name) {
+    Price_Dialogs_Adapter& d = *price_dialogs_;
+    if (name == "Tanka_open")
+        calc::Tanka_open_Click(*mdi_, g_, d);
+    else if (name == "Tanka_save")
+        calc::Tanka_save_Click(*mdi_);
+    else if (name == "tanka_mod")
+        calc::tanka_mod_Click(*mdi_, g_, d);
+    else if (name == "tanka_print")
+        calc::tanka_print_Click(this, g_);
+    else if (name == "zaitanka_open")
+        calc::zaitanka_open_Click(*mdi_, g_, d);
+    else if (name == "zaitanka_save")
+        calc::zaitanka_save_Click(*mdi_);
+    else if (name == "zaitanka_mod")
+        calc::zaitanka_mod_Click(*mdi_, d);
+    else if (name == "zaitanka_print")
+        calc::zaitanka_print_Click(this, g_);
 }
 
 void orsen_main::Toolbar_Calc() {

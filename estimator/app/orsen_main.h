@@ -31,6 +31,7 @@ namespace valkaro::app {
 class Dialogs;
 class orsen_new;
 class orsen_norin_treeview;
+class Price_Dialogs_Adapter;
 
 class orsen_main : public QMainWindow, public Form_Host {
     Q_OBJECT
@@ -69,6 +70,8 @@ class orsen_main : public QMainWindow, public Form_Host {
     void File_open();
     // The toolbar's "開く".
     void Toolbar_Open();
+    // The commands of the price menus "人件費単価" and "材料費単価".
+    void Price_Command(std::string_view name);
     // The toolbar's "計算表示".
     void Toolbar_Calc();
     // How another program is started; tests replace it.
@@ -141,6 +144,7 @@ class orsen_main : public QMainWindow, public Form_Host {
     std::function<bool(const std::filesystem::path&, const QStringList&)> start_program_;
     std::function<bool()> app_active_;
     class Calc_Host;
+    std::unique_ptr<Price_Dialogs_Adapter> price_dialogs_;
     std::unique_ptr<Calc_Host> calc_host_;
     QPointer<orsen_norin_treeview> older_tree_;
 };

@@ -1,5 +1,8 @@
 #include "estimator/app/valkaro_windows.h"
 
+#include <QMdiSubWindow>
+#include <memory>
+
 #include "estimator/app/data_buka_mente.h"
 #include "estimator/app/data_db_jisya.h"
 #include "estimator/app/data_db_kakunin.h"
@@ -9,6 +12,8 @@
 #include "estimator/app/data_syoki_gapei.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/help_main.h"
+#include "estimator/app/twips.h"
+#include "estimator/calc/forms/data_syoki_tanka.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
 #include "estimator/tables/forms/data_buka_gesui.h"
 #include "estimator/tables/forms/data_buka_koen.h"
@@ -44,6 +49,11 @@ void Register_Frame_Windows(Dialogs& dialogs) {
     a["Data_buka_gesui"] = &tables::Show_Data_buka_gesui;
     a["Data_buka_koen"] = &tables::Show_Data_buka_koen;
     a["Data_buka_suido"] = &tables::Show_Data_buka_suido;
+    auto price_dialogs = std::make_shared<Price_Dialogs_Adapter>(dialogs);
+    a["Data_syoki_tanka"] = [price_dialogs](QMdiArea& area, Global_Block& g) {
+        calc::Data_syoki_tanka* form = calc::Show_Data_syoki_tanka(area, Px(g.Form_Left), *price_dialogs);
+        return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+    };
 }
 
 }  // namespace valkaro::app

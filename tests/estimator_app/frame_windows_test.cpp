@@ -430,3 +430,40 @@ TEST(ValkaroWindows, OlderAgriculturalTree) {
     EXPECT_EQ(f.g->Current_Form_Code, "ae9");
     Data_Form_Factories().erase("Data_soku_jyoken");
 }
+
+TEST(ValkaroWindows, PriceMastersAndTheRegionalChoiceFromTheMenus) {
+    Frame f;
+    f.t.Write("data/tanka13.tnk", " 0 \r\n");
+    f.t.Write("data/zaitanka13.ztn", " 0 \r\n");
+    // Cancelled: no master opens and the price file stays.
+    const std::string before = f.g->Price_File_Name;
+    f.w->Run_Menu_Item("Tanka_open");
+    EXPECT_EQ(f.g->Price_File_Name, before);
+    EXPECT_EQ(Sub_Windows_Of_Class(*f.w, "valkaro::calc::tanka_main"), 0);
+    f.w->Run_Menu_Item("Tanka_save");  // nothing open: nothing to save
+    f.w->Run_Menu_Item("tanka_mod");
+    EXPECT_TRUE(f.answers.proposals.empty());
+    struct Case {
+        const char* item;
+        const char* file;
+        const char* master_class;
+    };
+    const Case cases[] = {
+        {"Tanka_open", "data/tanka13.tnk", "valkaro::calc::tanka_main"},
+        {"zaitanka_open", "data/zaitanka13.ztn", "valkaro::calc::Zaitanka_main"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = (f.t.path / c.file).string();
+        f.answers.files.push_back(QString::fromStdString(path));
+        f.w->Run_Menu_Item(c.item);
+        EXPECT_EQ(f.g->Price_File_Name, path) << c.item;
+        EXPECT_EQ(Sub_Windows_Of_Class(*f.w, c.master_class), 1) << c.item;
+    }
+    // Save as goes through the main window's dialogs.
+    f.w->Run_Menu_Item("tanka_mod");
+    EXPECT_EQ(f.answers.proposals.size(), 1u);
+    // "単価地域指定" opens the regional choice beside the tree, once.
+    f.w->Run_Menu_Item("Main_syoki_tanka");
+    f.w->Run_Menu_Item("Main_syoki_tanka");
+    EXPECT_EQ(Sub_Windows_Of_Class(*f.w, "valkaro::calc::Data_syoki_tanka"), 1);
+}
