@@ -72,7 +72,8 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     }
     std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,
                                                    const std::string& filter) override {
-        auto f = w_.dialogs_.Open_File(&w_, QString::fromStdString(folder.string()), Dialog_Filter(filter));
+        w_.dialog_folder_ = QString::fromStdString(folder.string());
+        auto f = w_.dialogs_.Open_File(&w_, w_.dialog_folder_, Dialog_Filter(filter));
         if (!f) return std::nullopt;
         return common::Path_From_Text(f->toStdString());
     }
@@ -523,8 +524,8 @@ void orsen_main::File_new() {
 
 void orsen_main::File_open() {
     if (!Editor_Check(0.2f)) return;
-    auto chosen =
-        dialogs_.Open_File(this, QString::fromStdString(common::Data_Folder().string()), Project_Filter);
+    auto chosen = dialogs_.Open_File(
+        this, dialog_folder_ = QString::fromStdString(common::Data_Folder().string()), Project_Filter);
     if (!chosen) return;  // cancelled: the open project stays as it was
     nav_.Form_Close_Only();
     // The project read replaces the open one only when the file is a project file.
@@ -554,11 +555,11 @@ void orsen_main::File_open() {
 }
 
 void orsen_main::Toolbar_Open() {
-    // The toolbar's open: no editor check, no start folder; the open form is closed and the project reset
-    // only once a file has been chosen. After the read the marks, the caption, the result copy and the
-    // header form are left as they are.
+    // The toolbar's open: no editor check, the start folder the dialog last had; the open form is closed and
+    // the project reset only once a file has been chosen. After the read the marks, the caption, the result
+    // copy and the header form are left as they are.
     g_.Project_State = 2;
-    auto chosen = dialogs_.Open_File(this, QString(), Project_Filter);
+    auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
     nav_.Form_Close_Only();
     auto keep = std::make_unique<Global_Block>(g_);

@@ -143,6 +143,7 @@ class orsen_main : public QMainWindow, public Form_Host {
     std::function<bool(const QString&)> open_document_;
     std::function<bool(const std::filesystem::path&, const QStringList&)> start_program_;
     std::function<bool()> app_active_;
+    QString dialog_folder_;  // the open dialog's start folder, as the last command that set one left it
     class Calc_Host;
     std::unique_ptr<Price_Dialogs_Adapter> price_dialogs_;
     std::unique_ptr<Calc_Host> calc_host_;

@@ -57,7 +57,11 @@ class Answers : public Dialogs {
         return a;
     }
     void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
-    std::optional<QString> Open_File(QWidget*, const QString&, const QString&) override { return Next(); }
+    std::optional<QString> Open_File(QWidget*, const QString& folder, const QString&) override {
+        open_folders.push_back(folder);
+        return Next();
+    }
+    std::vector<QString> open_folders;
     std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
         proposals.push_back(proposed);
         return Next();

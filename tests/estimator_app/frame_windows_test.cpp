@@ -173,9 +173,11 @@ TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
         }
     }
 
-    // Cancelled: nothing changes.
+    // Cancelled: nothing changes. The dialog starts where the File menu's open last set it.
+    f.w->File_open();
     f.g->Project_Header.Job_Name = "changed";
     f.w->Run_Toolbar("開く");
+    EXPECT_EQ(f.answers.open_folders.back(), QString::fromStdString((f.t.path / "data").string()));
     EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
     // Not a project file: said so, and the open project is kept.
     f.t.Write("junk.ork", "junk\r\n");
