@@ -598,6 +598,24 @@ void orsen_main::Price_Command(std::string_view name) {
         calc::zaitanka_print_Click(this, g_);
 }
 
+void orsen_main::Buka_File_Dialog() {
+    dialogs_.Open_File(this, dialog_folder_, "歩掛ファイル (*.buk)");
+}
+
+void orsen_main::Show_Survey_Conditions() {
+    nav_.Form_Close();
+    Show_Form("Data_soku_jyoken");
+}
+
+void orsen_main::Write_Initial_Settings() {
+    const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
+    if (!w.ok) dialogs_.Message(this, QString::fromStdString(w.message), "初期設定データ");
+}
+
+void orsen_main::Key_Message(int key_code, int shift) {
+    if (key_code == 112 && shift == 6) dialogs_.Message(this, "[Ctrl]-[Alt]-[F1]が押されました", "3Button");
+}
+
 void orsen_main::Toolbar_Calc() {
     // As the menu's command, but the rerun question comes whenever an earlier result exists, whatever the
     // breakdown type. The editor's window is asked to close first, as the menu's command does.

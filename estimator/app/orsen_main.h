@@ -72,6 +72,13 @@ class orsen_main : public QMainWindow, public Form_Host {
     void Toolbar_Open();
     // The commands of the price menus "人件費単価" and "材料費単価".
     void Price_Command(std::string_view name);
+    // Procedures the main window has always carried that no menu, button or event calls: the table-file
+    // open dialog (its choice is not used), the surveying conditions form after closing the open form, the
+    // initial settings written out, and the message for Ctrl+Alt+F1 (key code 112, shift state 6).
+    void Buka_File_Dialog();
+    void Show_Survey_Conditions();
+    void Write_Initial_Settings();
+    void Key_Message(int key_code, int shift);
     // The toolbar's "計算表示".
     void Toolbar_Calc();
     // How another program is started; tests replace it.

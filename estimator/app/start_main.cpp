@@ -34,6 +34,14 @@ void Start_main::keyPressEvent(QKeyEvent*) {
     Splash_Close();
 }
 
+void Start_main::Splash_Step() {
+    if (!stepped_) {
+        stepped_ = true;
+        return;
+    }
+    Splash_Close();
+}
+
 void Start_main::Splash_Close() {
     if (closed_) return;  // once closed, the splash does not come back
     closed_ = true;

@@ -18,6 +18,10 @@ class Start_main : public QWidget {
     QTimer* Timer1() const { return timer1_; }
     QLabel* Picture1 = nullptr;
 
+    // Kept from the original, called by nothing: the first call only notes it, every later one closes the
+    // splash.
+    void Splash_Step();
+
   protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -26,6 +30,7 @@ class Start_main : public QWidget {
     std::function<void()> show_main_;
     QTimer* timer1_;
     bool closed_ = false;
+    bool stepped_ = false;
 };
 
 }  // namespace valkaro::app

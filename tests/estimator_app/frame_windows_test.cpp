@@ -23,6 +23,7 @@
 #include "estimator/app/start_main.h"
 #include "estimator/app/twips.h"
 #include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 
 using namespace frame_fixture;
@@ -371,10 +372,16 @@ TEST(ValkaroWindows, SplashGivesWayOnceByKeyOrTimer) {
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(by_key->Timer1()->isActive());
     QApplication::processEvents();  // deleted on close
+    auto* stepped = new Start_main([&] { ++shown; });
+    stepped->Splash_Step();
+    EXPECT_EQ(shown, 1);
+    stepped->Splash_Step();
+    EXPECT_EQ(shown, 2);
+    QApplication::processEvents();
     auto* by_timer = new Start_main([&] { ++shown; });
     by_timer->show();
     QMetaObject::invokeMethod(by_timer->Timer1(), "timeout", Qt::DirectConnection);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 3);
     QApplication::processEvents();
 }
 
@@ -468,4 +475,28 @@ TEST(ValkaroWindows, PriceMastersAndTheRegionalChoiceFromTheMenus) {
     f.w->Run_Menu_Item("Main_syoki_tanka");
     f.w->Run_Menu_Item("Main_syoki_tanka");
     EXPECT_EQ(Sub_Windows_Of_Class(*f.w, "valkaro::calc::Data_syoki_tanka"), 1);
+}
+
+TEST(ValkaroWindows, ProceduresNoCommandCalls) {
+    Frame f;
+    Data_Form_Factories()["Data_soku_jyoken"] = [](Global_Block& b) { return new Test_Jyoken(b); };
+    f.New_Project("P");
+    f.w->Run_Menu_Item("data_so_kijyun");
+    f.w->Show_Survey_Conditions();
+    EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(f.g->Current_Form_Code, "as1");
+    f.w->Key_Message(112, 2);
+    EXPECT_TRUE(f.answers.messages.empty());
+    f.w->Key_Message(112, 6);
+    ASSERT_EQ(f.answers.messages.size(), 1u);
+    EXPECT_EQ(f.answers.messages[0], "[Ctrl]-[Alt]-[F1]が押されました");
+    f.answers.files.push_back(QString("/somewhere/x.buk"));
+    f.w->Buka_File_Dialog();
+    EXPECT_TRUE(f.answers.files.empty());
+    f.g->Initial_Settings.Company_Code_Setting() = 42;
+    f.w->Write_Initial_Settings();
+    auto back = std::make_unique<Global_Block>();
+    Syoki_Read(*back, f.t.path / "data");
+    EXPECT_EQ(back->Initial_Settings.Company_Code_Setting(), 42);
+    Data_Form_Factories().erase("Data_soku_jyoken");
 }
