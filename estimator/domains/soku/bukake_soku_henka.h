@@ -1,0 +1,26 @@
+// bukake_soku_henka: the surveying change rates. Each function turns the classes chosen on a surveying form
+// into a change rate (an addition to 1) and, for all but the curve count, a label naming those classes.
+// The cells come from soku_henka_tables.h; nothing here opens a file or keeps state.
+#pragma once
+
+#include <string>
+
+namespace valkaro::soku {
+
+// Switch functions: they always write the rate (a fall-back value for a class they do not list).
+void Soku_Henka_Sokuten(int interval, int width, double& rate, std::string& label);
+void Soku_Henka_Kyokusen(int curves, double& rate);
+void Soku_Henka_Tiiki(int region, double& rate, std::string& label);
+void Soku_Henka_Syuku1(int scale, double& rate, std::string& label);
+void Soku_Henka_Syuku2(int scale, double& rate, std::string& label);
+
+// Table functions: a region or terrain of -1 (nothing chosen) returns at once with an empty label and the
+// rate argument as it came in; a class beyond the table gives 0.
+void Soku_Henka_Tikei(int region, int terrain, double& rate, std::string& label);
+void Soku_Henka_Kijyun(int region, int terrain, double& rate, std::string& label);
+// road_terrain: 0-3 on a road with terrain 0-3, 4-7 off the road.
+void Soku_Henka_Keijyou(int region, int road_terrain, double& rate, std::string& label);
+// terrain: 0-7 (4-7 repeat the names of 0-3 with rate 0); scale 0 1/200, 1 1/250, 2 1/500, other 1/1000.
+void Soku_Henka_Heiban(int region, int terrain, int scale, double& rate, std::string& label);
+
+}  // namespace valkaro::soku

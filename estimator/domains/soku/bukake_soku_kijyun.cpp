@@ -1,0 +1,338 @@
+// The surveying labour engine and the closing writers of the surveying table.
+#include "estimator/domains/soku/bukake_soku_kijyun.h"
+
+#include <string>
+
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/engine_support.h"
+#include "estimator/calc/price_files.h"
+#include "estimator/tables/labour_table_file.h"
+
+namespace valkaro::soku {
+
+namespace {
+
+using calc::Floor_Cut;
+using calc::Ratio;
+using calc::Yen;
+
+constexpr int Rows = 15;
+
+// Field figures of these cells are the observation work, split per party of n.
+struct Split_Cell {
+    std::string_view file;
+    int row, grade, n, entry;
+};
+constexpr std::array<Split_Cell, 9> Split_Cells = {{
+    {"SOKUK-00.bug", 3, 2, 2, 1},
+    {"SOKUK-00.bug", 3, 3, 3, 3},
+    {"SOKUK-10.bug", 4, 3, 3, 3},
+    {"SOKUK-20.bug", 4, 4, 2, 5},
+    {"SOKUK-30.bug", 4, 4, 2, 5},
+    {"SOKUS-00.bug", 3, 4, 3, 5},
+    {"SOKUS-01.bug", 3, 4, 3, 5},
+    {"SOKUS-02.bug", 3, 4, 2, 5},
+    {"SOKUS-03.bug", 3, 4, 2, 5},
+}};
+
+const Split_Cell* Split_Of(std::string_view file, int row, int grade) {
+    for (const Split_Cell& c : Split_Cells)
+        if (c.file == file && c.row == row && c.grade == grade) return &c;
+    return nullptr;
+}
+
+// What differs between the two engines once the table is in memory.
+struct Pricing {
+    std::array<std::string_view, 7> grade_names{};  // 1-based
+    std::array<double, 7> first_price{};            // amounts: first matching row
+    std::array<double, 7> last_price{};             // detail heads: last matching row
+    int detail_heads = 5;
+};
+
+Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
+    Pricing p;
+    for (int k = 1; k <= 6; ++k) {
+        const Soku_Grade& grade = Soku_Grades[static_cast<std::size_t>(k - 1)];
+        p.grade_names[k] = grade.name;
+        p.first_price[k] = calc::Labour_Price(g, grade.code);
+        p.last_price[k] = calc::Labour_Price_Last(g, grade.code);
+    }
+    p.detail_heads = detail_heads;
+    return p;
+}
+
+void Ensure_Field_Days(Global_Block& g) {
+    if (g.Field_Days.size() < 11) g.Field_Days.resize(11, 0.0);
+}
+
+// Expense lines from line n + 1 on; returns the machine cost (the first line's amount).
+double Expense_Lines(Global_Block& g, int& n, const std::array<double, 5>& e, double labour, double worker) {
+    const bool accuracy = g.Running_Totals.Precision_Switch != 0;
+    double machine = 0;
+    for (int k = 1; k <= 4; ++k) {
+        if (k == 4 && !accuracy) break;
+        if (!(e[k] > 0)) continue;
+        const double base = k == 4 ? labour + worker + machine : labour;
+        const double unit_price = Yen(k == 4 ? base * e[k] : base * e[k] / 100);
+        const double amount = Floor_Cut(unit_price * 1);
+        const std::string remark = "\"" + common::Format_Comma_0(base) + "×" +
+                                   common::Format_Number(e[k], "0.0#") + (k == 4 ? "\"" : "％\"");
+        calc::Set_Line(g, ++n, "", Soku_Expense_Names[static_cast<std::size_t>(k)], 1, "式", unit_price,
+                       amount, remark);
+        if (k == 1) machine = amount;
+    }
+    return machine;
+}
+
+// Prices the table in memory (crew rows, expense rates e, base b) and writes the item.
+void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, const std::array<double, 5>& e,
+                     double f, double q, double b, const Pricing& p) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& lb = g.Line_Block;
+    const Initial_Settings_Record& s = g.Initial_Settings;
+    double& total = g.Running_Totals.Survey_Total;
+    double labour = 0, worker = 0;
+    int n = 0;
+    if (g.Breakdown_Type_Copy == 0) {
+        const double r = calc::Round_Factor(g);
+        for (int k = 1; k <= 6; ++k) {
+            double standard = 0;
+            for (int row = 1; row <= Rows; ++row) standard += t.Crew_Counts[row][k];
+            double x;
+            if (s.Option(1) != 0) {
+                x = standard * Ratio(q, b) * f;
+            } else {
+                x = s.Option(13) == 0 ? standard * f : standard;
+                ci.Base_Qty = b;
+            }
+            double qty = calc::Step_Round(x, r, 0.5);
+            if (qty == 0) qty = x;
+            const double price = p.first_price[k];
+            const double amount = Yen(price * qty);
+            const std::string remark =
+                s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(standard, "#0.0#") : std::string();
+            calc::Set_Line(g, n + 1, "直接人件費", p.grade_names[k], qty, "人", price, amount, remark);
+            if (k <= 4) labour += amount;
+            if (k == 5) worker += amount;
+            if (qty > 0) ++n;
+        }
+        Expense_Lines(g, n, e, labour, worker);
+        lb.Line_Count = static_cast<std::int16_t>(n);
+        if (s.Option(13) != 0 && s.Option(1) == 0) {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
+            lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
+            total += lb.Value_51;
+            ci.Value_48 = -f;
+            calc::Calc_Item_Write(g);
+            ci.Value_48 = f;
+        } else {
+            double sum = 0;
+            for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
+            lb.Value_51 = sum;
+            total += sum;
+            calc::Calc_Item_Write(g);
+        }
+        return;
+    }
+    const int heads = p.detail_heads;
+    for (int k = 1; k <= heads; ++k) {
+        lb.Head_Names[k] = p.grade_names[k];
+        lb.Head_Values[k] = p.last_price[k];
+    }
+    lb.Head_Count = static_cast<std::int16_t>(heads);
+    ci.Base_Qty = b;
+    int j = 0;
+    double rows_total = 0;
+    for (int row = 1; row <= Rows; ++row) {
+        double crew_sum = 0, row_amount = 0, row_labour = 0, row_worker = 0;
+        for (int k = 1; k <= Max_Heads; ++k) {
+            const double crew = k <= heads ? t.Crew_Counts[row][k] : 0;
+            lb.Breakdown_Values[k][j + 1] = crew;
+            if (k > heads) continue;
+            crew_sum += crew;
+            const double price = p.first_price[k];
+            if (k <= 4) row_labour += price * crew;
+            if (k == 5) row_worker += price * crew;
+            row_amount += Yen(price * crew);
+        }
+        // Every row counts in the labour base; only rows with crews are listed.
+        labour += row_labour;
+        worker += row_worker;
+        if (!(crew_sum > 0)) continue;
+        ++j;
+        lb.Breakdown_Codes[j] = "直接人件費";
+        lb.Breakdown_Names[j] = t.Crew_Names[row];
+        lb.Breakdown_Amounts[j] = row_amount;
+        rows_total += Yen(f * row_amount);
+    }
+    Expense_Lines(g, n, e, labour, worker);
+    double lines_total = 0;
+    for (int i = 1; i <= n; ++i) lines_total += Yen(f * lb.Amount[i]);
+    const double sum = rows_total + lines_total;
+    lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
+    total += Floor_Cut(Ratio(sum, ci.Base_Qty)) * ci.Value_16;
+    lb.Line_Count = static_cast<std::int16_t>(n);
+    lb.Breakdown_Count = static_cast<std::int16_t>(j);
+    calc::Calc_Item_Write(g);
+}
+
+// Variant 5 (meetings): the standard table is for three meetings.
+void Meetings_Variant(tables::Labour_Table_Buffer& t, double q, bool zero_for_one) {
+    if (q == 1 && zero_for_one) {
+        for (int k = 1; k <= 10; ++k) t.Crew_Counts[1][k] = t.Crew_Counts[2][k] = 0;
+    } else if (q != 3) {
+        for (int k = 1; k <= 10; ++k) {
+            double& v = t.Crew_Counts[2][k];
+            v = v + (q - 3) * v;
+        }
+    }
+}
+
+}  // namespace
+
+bool Soku_Buka_Calc(Global_Block& g) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    const double f = calc::Normalise_Factor(g);
+    const double q = ci.Base_Qty;
+    ci.Value_16 = q;
+    const std::string file = g.Engine_Args.Table_File_Name;
+    const auto path = tables::Table_File_Path(
+        common::Program_Folder(),
+        tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2)),
+        file);
+    tables::Labour_Table_Buffer t;
+    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_15_Format, t);
+    if (!read.ok) {
+        calc::Note_Missing_Table(g, path.string());
+        calc::Clear_Calc_Item(g);
+        return false;
+    }
+    for (int row = 1; row <= Rows; ++row) g.Labour_Table_Buffer.Crew_Names[row] = t.Crew_Names[row];
+    if (read.version >= 2) {
+        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
+        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
+        g.Line_Block.Ref_Text = calc::Reference_Text(g, t.Page_Text, t.Item_Text);
+    }
+    double b = t.Base_Quantity;
+    if (g.Engine_Given_Flag == 1) b = q;
+    const int variant = g.Engine_Args.Engine_Mode;
+    std::array<double, 5> e{};
+    const int first = variant == 2 || variant == 3 ? 4 : 1;
+    for (int k = 0; k < 3; ++k) e[k + 1] = t.Expense_Rates[first + k];
+    e[4] = g.Running_Totals.Precision_Rate;
+    if (variant == 2) {
+        for (int k = 1; k <= 10; ++k) t.Crew_Counts[3][k] = 0;
+    } else if (variant == 5) {
+        Meetings_Variant(t, q, true);
+    }
+    Ensure_Field_Days(g);
+    for (int row = 1; row <= Rows; ++row) {
+        if (t.Office_Field_Flags[row] == 0) continue;
+        for (int k = 1; k <= 4; ++k) {
+            const double v = t.Crew_Counts[row][k];
+            if (const Split_Cell* c = Split_Of(file, row, k)) {
+                g.Travel_Observation[c->entry] += v / c->n;
+                g.Travel_Observation[c->entry + 1] = c->n;
+            } else {
+                g.Field_Days[k] += v;
+            }
+        }
+    }
+    if (b == 10000) b = 1;
+    if (b == 0) b = q;
+    const int heads = g.Engine_Switches.Boat_Crew_Switch != 0 ? 6 : 5;
+    Price_And_Write(g, t, e, f, q, b, Table_Pricing(g, heads));
+    return true;
+}
+
+bool Soku_Buka_Calc2(Global_Block& g) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    const double f = calc::Normalise_Factor(g);
+    const double q = ci.Base_Qty;
+    ci.Value_16 = q;
+    tables::Labour_Table_Buffer t;
+    t.Crew_Names[1] = "用地管理調書入力";
+    const auto& k = g.SOKU_YOUCHI_KAGOSHIMA.D1;
+    t.Crew_Counts[1][6] = k[5] >= 20 ? common::Int(k[5] / 20) * 0.1 : k[6];
+    for (int row = 1; row <= Rows; ++row) g.Labour_Table_Buffer.Crew_Names[row] = t.Crew_Names[row];
+    double b = g.Engine_Given_Flag == 1 ? q : 1;
+    if (g.Engine_Args.Engine_Mode == 5) Meetings_Variant(t, q, false);
+    if (b == 10000) b = 1;
+    if (b == 0) b = q;
+    std::array<double, 5> e{};
+    e[4] = g.Running_Totals.Precision_Rate;
+    Pricing p = Table_Pricing(g, 6);
+    p.grade_names[6] = Puncher_Grade;
+    p.first_price[6] = p.last_price[6] = k[7];
+    Price_And_Write(g, t, e, f, q, b, p);
+    return true;
+}
+
+void Soku_Ryohi_Write(Global_Block& g) {
+    static constexpr std::array<std::string_view, 5> specs = {"", "測量主任技師", "測量技師", "測量技師補",
+                                                              "測量助手"};
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& lb = g.Line_Block;
+    int n = 0;
+    if (ci.Type_Code != "$T000") {
+        for (int k = 1; k <= 4; ++k) {
+            const double crew = g.Travel_Crew[k];
+            if (!(g.Travel_Amount[k] > 0) || crew == 0) continue;
+            const double unit_price = Yen(g.Travel_Amount[k] / crew);
+            calc::Set_Line(g, ++n, "", specs[static_cast<std::size_t>(k)], crew, "式", unit_price,
+                           Floor_Cut(unit_price * crew), "");
+        }
+        ci.Base_Qty = 1;
+        ci.Value_16 = 1;
+        int label = 15;
+        for (int k = 4; k >= 2; --k) {
+            if (!(g.Travel_Amount[k] > 0) || g.Travel_Crew[k] == 0) continue;
+            ci.Corr_Labels[label--] = g.Travel_Text[k];
+        }
+    } else {
+        const double price = g.JYOKEN.D1[2];
+        calc::Set_Line(g, ++n, "旅費交通費", "旅費交通費", 1, "式", price, Floor_Cut(price * 1), "");
+    }
+    double sum = 0;
+    for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
+    lb.Value_51 = sum;
+    lb.Line_Count = static_cast<std::int16_t>(n);
+    g.Running_Totals.Survey_Total += sum;
+    calc::Calc_Item_Write(g);
+}
+
+void Soku_Lump_Write(Global_Block& g) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    const double amount = Floor_Cut(ci.Base_Qty * 1);
+    calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
+    g.Line_Block.Value_51 = amount;
+    g.Line_Block.Line_Count = 1;
+    g.Running_Totals.Survey_Total += amount;
+    calc::Calc_Item_Write(g);
+}
+
+bool Soku_Anzen_Write(Global_Block& g) {
+    const auto& d = g.JYOKEN.D2;
+    const double lengths = d[2] + d[3] + d[4] + d[5];
+    if (lengths == 0) {
+        calc::Clear_Calc_Item(g);
+        return false;
+    }
+    const double base = Floor_Cut(g.Running_Totals.Survey_Total - g.JYOKEN.D1[2] + 0.1);
+    const double rate = (d[2] * 4.0 + d[3] * 3.4 + d[4] * 3.0 + d[5] * 2.5) / lengths / 100;
+    const double unit_price = rate * base;
+    const double amount = Floor_Cut(unit_price * 1);
+    const std::string remark =
+        "\"" + common::Format_Comma_0(base) + "×" + common::Format_Number(rate * 100, "0.0#") + "％\"";
+    calc::Set_Line(g, 1, "安全費", "安全費", 1, "式", unit_price, amount, remark);
+    g.Line_Block.Value_51 = amount;
+    g.Line_Block.Line_Count = 1;
+    g.Running_Totals.Survey_Total += amount;
+    calc::Calc_Item_Write(g);
+    return true;
+}
+
+}  // namespace valkaro::soku

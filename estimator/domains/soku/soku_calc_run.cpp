@@ -1,0 +1,39 @@
+// The surveying-only calculation run.
+#include "estimator/domains/soku/soku_calc_run.h"
+
+#include <utility>
+
+#include "common/numbers.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/domains/soku/bukake_soku_main.h"
+
+namespace valkaro::soku {
+
+Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
+    Soku_Calc_Run_Result result;
+    g.Field_Days_Office.assign(11, 0.0);
+    g.Field_Days.assign(11, 0.0);
+    g.Calc_Run_Notes = {};
+    result.price_problems = calc::Load_Run_Prices(g);
+    if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
+        g.Initial_Settings.Option(2) = 0;
+    g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
+    Item_Number(g) = 1;
+    Row_Number(g) = 1;
+    // The entries go to a buffer that is dropped at the end: only the days are wanted here.
+    const Result_Output_Record kept = std::exchange(g.Result_Output, Result_Output_Record{1, {}});
+    calc::Calc_Head_Write(g);
+    try {
+        for (calc::Generator slot : {calc::Generator::Soku, calc::Generator::Norin_Soku}) {
+            if (const calc::Generator_Function& f = generators.Get(slot)) f(g);
+        }
+    } catch (...) {
+        g.Result_Output = kept;
+        throw;
+    }
+    g.Result_Output = kept;
+    result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    return result;
+}
+
+}  // namespace valkaro::soku

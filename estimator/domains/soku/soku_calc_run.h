@@ -1,0 +1,23 @@
+// Soku_Calc_Run: the surveying-only calculation run of the travel-cost calculator. It prepares as the full
+// run does (field days, prices, breakdown type, counters) and runs the two surveying generators, so that
+// Field_Days and Travel_Observation hold the days of the project's surveying items. The entries it builds
+// are kept in memory and dropped: the result file of the last full calculation stays as it was.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "estimator/calc/calc_run.h"
+#include "estimator/project/global_block.h"
+
+namespace valkaro::soku {
+
+struct Soku_Calc_Run_Result {
+    std::vector<std::string> price_problems;  // missing or empty price files
+    std::vector<std::string> missing_tables;  // labour tables an engine could not read
+};
+
+// Runs the Soku and Norin_Soku slots of `generators`.
+Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators);
+
+}  // namespace valkaro::soku
