@@ -1,0 +1,130 @@
+// The shipped sample: its labour tables are in the program's own table form, and its surveying project,
+// calculated in the summary and in the detail type, gives result files equal to reviewed golden files,
+// the same bytes on every run. The surveying-only run leaves the result file alone.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
+#include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator/domains/soku/soku_calc_run.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "estimator/tables/labour_table_file.h"
+
+using namespace valkaro;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
+const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc";
+constexpr const char* Sample_Project = "サンプル測量.ork";
+
+class Sample_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static int count = 0;
+        folder = fs::temp_directory_path() /
+                 ("soku_sample_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy(Shipped / "data", folder / "data", fs::copy_options::recursive);
+        fs::copy(Shipped / "roro17", folder / "roro17", fs::copy_options::recursive);
+        common::Set_Program_Folder(folder);
+        g = std::make_unique<Global_Block>();
+        Syoki_Read(*g);
+        g->Project_Path = (folder / "data" / Sample_Project).string();
+        ASSERT_TRUE(Project_Read(*g, {}).ok());
+        // Show every part of an entry: standard crews, reference texts, content lines, correction texts.
+        g->Initial_Settings.Option(6) = 1;
+        g->Initial_Settings.Option(15) = 1;
+        g->Initial_Settings.Option(16) = 1;
+        g->Initial_Settings.Option(17) = 1;
+        soku::Register_Soku_Generator(generators);
+        norin_soku::Register_Norin_Soku_Generator(generators);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string Calculate() {
+        const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
+        EXPECT_TRUE(r.result_written);
+        EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
+        EXPECT_TRUE(r.price_problems.empty());
+        const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
+        EXPECT_TRUE(text.ok);
+        return text.text;
+    }
+    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
+    void Expect_Golden(const std::string& text, const std::string& name) {
+        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
+            return;
+        }
+        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
+        ASSERT_TRUE(golden.ok) << name;
+        EXPECT_EQ(text, golden.text) << name;
+    }
+
+    fs::path folder;
+    std::unique_ptr<Global_Block> g;
+    calc::Generator_Table generators;
+};
+
+TEST_F(Sample_Test, SummaryTypeEqualsItsGoldenFileEveryRun) {
+    g->Initial_Settings.Option(10) = 0;
+    const std::string first = Calculate();
+    Expect_Golden(first, "sample_summary.dat");
+    EXPECT_EQ(Calculate(), first);
+}
+
+TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
+    g->Initial_Settings.Option(10) = 1;
+    const std::string first = Calculate();
+    Expect_Golden(first, "sample_detail.dat");
+    EXPECT_EQ(Calculate(), first);
+}
+
+TEST_F(Sample_Test, EverySectionAndClosingEntryIsPriced) {
+    g->Initial_Settings.Option(10) = 0;
+    const std::string text = Calculate();
+    for (const char* row : {"基準点測量", "水準測量", "水準点設置", "平板測量", "路線測量", "河川測量", "深桟測量",
+                            "用地測量", "公共用地境界確定協議", "旅費交通費", "電子成果品作成費", "安全費"}) {
+        EXPECT_NE(text.find("\r\n" + std::string(row) + "\r\n"), std::string::npos) << row;
+    }
+    EXPECT_EQ(text.find("借地料"), std::string::npos);  // an amount of 0 gives no item
+}
+
+TEST_F(Sample_Test, SurveyingOnlyRunLeavesTheResultFileAlone) {
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    ASSERT_TRUE(common::Write_Cp932_File(result, "earlier result\r\n").ok);
+    const soku::Soku_Calc_Run_Result r = soku::Soku_Calc_Run(*g, generators);
+    EXPECT_TRUE(r.missing_tables.empty());
+    EXPECT_EQ(common::Read_Cp932_File(result).text, "earlier result\r\n");
+    EXPECT_GT(g->Field_Days[2], 0);
+    EXPECT_GT(g->Travel_Observation[1], 0);
+    EXPECT_EQ(g->Result_Output.Buffering, 0);
+    EXPECT_TRUE(g->Result_Output.Text.empty());
+}
+
+TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
+        const std::string name = entry.path().filename().string();
+        const tables::Table_Format& format =
+            name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
+        EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text) << name;
+        ++tables;
+    }
+    EXPECT_EQ(tables, 80);
+}
+
+}  // namespace
