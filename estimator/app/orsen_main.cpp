@@ -445,6 +445,8 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
                 file_end();
             else if (name == "File_close")
                 File_close();
+            else if (name == "File_print")
+                File_print();
             else if (name == "Main_syoki_omote")
                 Cover_Workbook_Open();
             else if (name == "Main_calc")
@@ -459,6 +461,12 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
         default:
             break;
     }
+}
+
+// The input-data sheet's print form, for an open project; its item is hidden, so only tests reach it.
+void orsen_main::File_print() {
+    if (g_.Project_State == 2) Show_Window("Print_main");
+    else dialogs_.Message(this, "データを読込んで下さい。", "Valkaro");
 }
 
 void orsen_main::Run_Toolbar(std::string_view key) {

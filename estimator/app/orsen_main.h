@@ -97,6 +97,7 @@ class orsen_main : public QMainWindow, public Form_Host {
     void FIle_prp();
     void file_end();
     void File_close();
+    void File_print();
     void Tree_Toggle();
 
     // The editor check: close request, wait, process walk; false (after the refusal) when the editor runs.

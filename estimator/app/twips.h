@@ -1,18 +1,17 @@
-// Window geometry of the original was in twips; here 15 twips make one pixel.
+// Twips and pixels for the main window and its forms (common/twips.h), and the property that marks a window
+// with a place of its own.
 #pragma once
+
+#include "common/twips.h"
 
 namespace valkaro::app {
 
-inline constexpr int Twips_Per_Pixel = 15;
-constexpr int Px(double twips) {
-    return static_cast<int>(twips / Twips_Per_Pixel + (twips >= 0 ? 0.5 : -0.5));
-}
+using common::Px;
+using common::Twips;
+using common::Twips_Per_Pixel;
+
 // A window that keeps a place of its own in the main window's client area carries it, in twips, as a QPoint
 // under this property name; the others open beside the work-item tree.
 inline constexpr const char* Own_Place_Property = "valkaro_own_place_twips";
-
-constexpr double Twips(int pixels) {
-    return static_cast<double>(pixels) * Twips_Per_Pixel;
-}
 
 }  // namespace valkaro::app

@@ -500,3 +500,26 @@ TEST(ValkaroWindows, ProceduresNoCommandCalls) {
     EXPECT_EQ(back->Initial_Settings.Company_Code_Setting(), 42);
     Data_Form_Factories().erase("Data_soku_jyoken");
 }
+
+// The hidden print command: a message until a project is open, then the print form when it is registered.
+TEST(ValkaroPrint, PrintCommandWantsAnOpenProject) {
+    Frame f;
+    f.g->Project_State = 0;
+    f.w->Run_Menu_Item("File_print");
+    ASSERT_EQ(f.answers.messages.size(), 1u);
+    EXPECT_EQ(f.answers.messages.back(), "データを読込んで下さい。");
+
+    Window_Factories()["Print_main"] = [](Global_Block&) {
+        auto* w = new QWidget;
+        w->setObjectName("Print_main");
+        return w;
+    };
+    f.g->Project_State = 2;
+    f.w->Run_Menu_Item("File_print");
+    EXPECT_EQ(f.answers.messages.size(), 1u);
+    bool shown = false;
+    for (QMdiSubWindow* s : f.w->Mdi()->subWindowList())
+        if (s->widget() && s->widget()->objectName() == "Print_main") shown = true;
+    EXPECT_TRUE(shown);
+    Window_Factories().erase("Print_main");
+}

@@ -249,7 +249,7 @@ TEST_F(Parks, MeetingTableAtOnceAndEnterOrder) {
 TEST(Editor_Frame, OneInstancePerEditorInTheMdiArea) {
     App();
     Global_Block g;
-    g.Form_Left = 120;
+    g.Form_Left = 1800;  // twips: 120 pixels
     QMdiArea area;
     QMdiSubWindow* first = Show_Data_buka_koen(area, g);
     EXPECT_EQ(Show_Data_buka_koen(area, g), first);

@@ -13,6 +13,7 @@
 
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/twips.h"
 
 namespace valkaro::tables {
 
@@ -234,7 +235,7 @@ QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& 
     QMdiSubWindow* sub = area.addSubWindow(editor);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(editor->windowTitle());
-    sub->move(static_cast<int>(g.Form_Left), 0);
+    sub->move(common::Px(g.Form_Left), 0);  // Form_Left is in twips
     sub->show();
     return sub;
 }
