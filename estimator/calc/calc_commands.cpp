@@ -81,7 +81,9 @@ void Program_Start(Global_Block& g, Command_Host& host) {
 
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
     host.Close_Editor_Window();
-    const auto earlier = common::Find_Existing(Earlier_Result_Path(g));
+    auto earlier = common::Find_Existing(Earlier_Result_Path(g));
+    // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
+    if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
     if (g.Initial_Settings.Option(10) != 0 && earlier) {
         if (host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
             Run_And_Report(g, host);

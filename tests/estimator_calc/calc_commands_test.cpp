@@ -118,6 +118,15 @@ TEST_F(Command_Test, DetailTypeWithAnEarlierResultOffersToKeepIt) {
     EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算");
 }
 
+TEST_F(Command_Test, NoJobNameMeansNoEarlierResult) {
+    g->Initial_Settings.Option(10) = 1;
+    g->Project_Header.Job_Name.clear();
+    Write("data/.dat", "not a result of this project");
+    host.answer = false;
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算");
+}
+
 TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
     fs::create_directories(folder / "data" / "orsen_calc.dat");
     Main_calc_Click(*g, host);
