@@ -94,8 +94,9 @@ TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
 TEST_F(Sample_Test, EverySectionAndClosingEntryIsPriced) {
     g->Initial_Settings.Option(10) = 0;
     const std::string text = Calculate();
-    for (const char* row : {"基準点測量", "水準測量", "水準点設置", "平板測量", "路線測量", "河川測量", "深桟測量",
-                            "用地測量", "公共用地境界確定協議", "旅費交通費", "電子成果品作成費", "安全費"}) {
+    for (const char* row :
+         {"基準点測量", "水準測量", "水準点設置", "平板測量", "路線測量", "河川測量", "深桟測量", "用地測量",
+          "公共用地境界確定協議", "旅費交通費", "電子成果品作成費", "安全費"}) {
         EXPECT_NE(text.find("\r\n" + std::string(row) + "\r\n"), std::string::npos) << row;
     }
     EXPECT_EQ(text.find("借地料"), std::string::npos);  // an amount of 0 gives no item
@@ -121,7 +122,8 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
             name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
-        EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text) << name;
+        EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text)
+            << name;
         ++tables;
     }
     EXPECT_EQ(tables, 80);
