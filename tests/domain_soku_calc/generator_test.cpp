@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
 using namespace valkaro;
@@ -269,6 +270,15 @@ TEST_F(Generator_Test, RouteRoundingOfWeightedRates) {
     r.D1[4] = 4, r.D1[5] = 3, r.D1[6] = 4.6;
     calls = Run();
     EXPECT_DOUBLE_EQ(calls[0].pairs[0].second, 0.13);  // 0.125 -> 0.13
+}
+
+// The sections round their change rates to two decimals with the adder 0.5001, which rounds a negative half
+// toward zero and anything below it away from zero.
+TEST(Section_Rounding, NegativeRatesAroundTheHalf) {
+    const struct {
+        double rate, rounded;
+    } cases[] = {{0.125, 0.13}, {-0.125, -0.12}, {-0.126, -0.13}, {0.1667, 0.17}, {-0.004, 0}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(calc::Step_Round(c.rate, 100, 0.5001), c.rounded) << c.rate;
 }
 
 TEST_F(Generator_Test, RiverWorkVolumeAndSkippedWidthWithoutLines) {
