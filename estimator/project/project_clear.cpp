@@ -70,9 +70,7 @@ void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, do
         if (section.kind != Section_Kind::Current || !Is_Project_Record_Section(section.tag)) continue;
         for (const Run& run : section.body.Runs()) Empty_Run(g, run);
     }
-    // The standard tables. Written as one character rather than assigned from a literal: GCC 12 at -O2
-    // reports a false overlap (-Wrestrict) for a literal assigned through the inlined string replace.
-    g.JYOKEN.Table_Set_Choice().assign(1, '0');
+    g.JYOKEN.Table_Set_Choice() = "0";  // the standard tables
     // The water-supply title is not stored in the file; a new or opened project must not inherit the
     // previous project's title through it, so it is emptied with the nine others.
     g.SUIDO_JYOKEN.Job_Title.clear();
