@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace common {
 namespace {
@@ -21,6 +23,82 @@ iconv_t Descriptor(const char* to, const char* from) {
     if (slot.cd == reinterpret_cast<iconv_t>(-1)) slot.cd = iconv_open(to, from);
     else iconv(slot.cd, nullptr, nullptr, nullptr, nullptr);
     return slot.cd;
+}
+
+// UTF-8 -> CP932 through a per-thread table of the characters met so far: each character of the Basic
+// Multilingual Plane is converted by iconv once and then copied. CP932 has no shift states, so a character
+// converts alone exactly as it does inside a longer text. No character grows (ASCII stays one byte, the
+// others become one or two bytes from two or three), so `out` may be `in` itself, converted where it stands.
+// Stops at the first character it does not take (broken or overlong UTF-8, a surrogate, a character beyond
+// the plane or one CP932 cannot hold). Returns the input bytes taken; `written` is the output length.
+std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, std::size_t& written) {
+    // Entry per code point: 0 not yet converted, Unconvertible, else the byte count in the top byte and the
+    // CP932 bytes (first byte high) below.
+    constexpr std::uint32_t Unconvertible = 0xFFFFFFFFu;
+    thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
+    std::uint32_t* table = table_of_thread.get();
+    const auto* p = reinterpret_cast<const unsigned char*>(in);
+    char* o = out;
+    std::size_t i = 0;
+    while (i < size) {
+        // ASCII is copied as it is, eight bytes at a time while none has the top bit set (through a register,
+        // so the copy may overlap the input).
+        while (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            std::memcpy(o, &word, 8);
+            o += 8;
+            i += 8;
+        }
+        while (i < size && p[i] < 0x80) *o++ = static_cast<char>(p[i++]);
+        if (i >= size) break;
+        const unsigned char lead = p[i];
+        std::uint32_t code;
+        std::size_t length;
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < size && (p[i + 1] & 0xC0) == 0x80) {
+            code = (static_cast<std::uint32_t>(lead & 0x1F) << 6) | (p[i + 1] & 0x3F);
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF && i + 2 < size && (p[i + 1] & 0xC0) == 0x80 &&
+                   (p[i + 2] & 0xC0) == 0x80) {
+            code = (static_cast<std::uint32_t>(lead & 0x0F) << 12) |
+                   (static_cast<std::uint32_t>(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+            length = 3;
+            if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;
+        } else {
+            break;
+        }
+        if (!table) {
+            table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
+            table = table_of_thread.get();
+        }
+        std::uint32_t& entry = table[code];
+        if (entry == 0) {
+            iconv_t cd = Descriptor("CP932", "UTF-8");
+            if (cd == reinterpret_cast<iconv_t>(-1)) break;
+            char* in_ptr = const_cast<char*>(in + i);
+            std::size_t in_left = length;
+            char bytes[8];
+            char* out_ptr = bytes;
+            std::size_t out_left = sizeof bytes;
+            const std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+            const auto produced = static_cast<std::size_t>(out_ptr - bytes);
+            if (rc == static_cast<std::size_t>(-1) || in_left != 0 || produced < 1 || produced > 2) {
+                entry = Unconvertible;
+            } else {
+                entry = static_cast<std::uint32_t>(produced) << 24;
+                for (std::size_t k = 0; k < produced; ++k)
+                    entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]))
+                             << (8 * (produced - 1 - k));
+            }
+        }
+        if (entry == Unconvertible) break;
+        if ((entry >> 24) == 2) *o++ = static_cast<char>((entry >> 8) & 0xFF);
+        *o++ = static_cast<char>(entry & 0xFF);
+        i += length;
+    }
+    written = static_cast<std::size_t>(o - out);
+    return i;
 }
 
 // One conversion. ASCII is the same in both code pages (0x5C and 0x7E included), so runs of it are copied
@@ -114,9 +192,44 @@ std::size_t Char_Offset(std::string_view utf8, std::size_t index) {
 
 Convert_Result Cp932_To_Utf8(std::string_view cp932) { return Convert(cp932, "UTF-8", "CP932", false); }
 
-Convert_Result Utf8_To_Cp932(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", false); }
+namespace {
 
-Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8) { return Convert(utf8, "CP932", "UTF-8", true); }
+// The table first; a text it does not take whole goes the general way from its start.
+Convert_Result To_Cp932(std::string_view utf8, bool lossy) {
+    Convert_Result result;
+    result.text.resize(utf8.size());
+    std::size_t written = 0;
+    if (Utf8_To_Cp932_By_Table(utf8.data(), utf8.size(), result.text.data(), written) == utf8.size()) {
+        result.text.resize(written);
+        return result;
+    }
+    return Convert(utf8, "CP932", "UTF-8", lossy);
+}
+
+}  // namespace
+
+Convert_Result Utf8_To_Cp932(std::string_view utf8) {
+    return To_Cp932(utf8, false);
+}
+
+Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8) {
+    return To_Cp932(utf8, true);
+}
+
+bool Utf8_To_Cp932_Lossy_In_Place(std::string& text) {
+    std::size_t written = 0;
+    const std::size_t taken = Utf8_To_Cp932_By_Table(text.data(), text.size(), text.data(), written);
+    if (taken == text.size()) {
+        text.resize(written);
+        return true;
+    }
+    // The table stopped at the start of a character: the rest goes the general way, which converts it as it
+    // would inside the whole text.
+    Convert_Result rest = Convert(std::string_view(text).substr(taken), "CP932", "UTF-8", true);
+    text.resize(written);
+    text += rest.text;
+    return rest.ok;
+}
 
 std::size_t Char_Count(std::string_view utf8) {
     std::size_t n = 0;

@@ -25,6 +25,10 @@ Convert_Result Utf8_To_Cp932(std::string_view utf8);
 // UTF-8 -> CP932 for texts the programs write: a character CP932 cannot hold becomes "?" so the file is
 // still written whole; `ok` is false when that happened.
 Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8);
+// The same conversion of a text the caller gives up, made where the text stands (CP932 is never longer than
+// the UTF-8 it comes from), so a long text needs no second buffer: `text` holds the CP932 bytes afterwards.
+// Returns false when a character was written as "?", as `ok` of Utf8_To_Cp932_Lossy.
+bool Utf8_To_Cp932_Lossy_In_Place(std::string& text);
 
 // Number of characters (code points) of a UTF-8 text; Left/Mid/Right count characters as the original did.
 std::size_t Char_Count(std::string_view utf8);

@@ -1,10 +1,11 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace common {
@@ -25,7 +26,10 @@ Decimal To_Decimal(double value, int significant = 15) {
     Decimal d;
     if (!std::isfinite(value) || value == 0) return d;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, value);
+    // to_chars with a precision prints exactly as printf's "%.*e" does, without the locale and stream work.
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, significant - 1);
+    *r.ptr = '\0';
     const char* p = buf;
     if (*p == '-') {
         d.neg = true;
@@ -76,28 +80,115 @@ void Split_Decimal(const Decimal& d, std::string& whole, std::string& fraction) 
     if (d.point < 0) fraction = std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
 }
 
-// "%.Ng" turned into the original's shortest form: "E" and a signed two-digit exponent.
+constexpr std::size_t General_Buffer = 48;
+
+// Powers of ten 10^0 ... 10^22, all exact in a Double.
+constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^-4 ... 10^16 at index e + 4. The Doubles nearest to 10^-4 ... 10^-1 lie above them, so comparing a
+// Double with an entry tells exactly whether it reaches that power.
+constexpr double Decade[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3,  1e4,  1e5, 1e6,
+                             1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+// A quarter of 10^-j, j = 0 ... 22 (a threshold: it need not be exact).
+constexpr double Quarter[] = {0.25,     0.25e-1,  0.25e-2,  0.25e-3,  0.25e-4,  0.25e-5,  0.25e-6,  0.25e-7,
+                              0.25e-8,  0.25e-9,  0.25e-10, 0.25e-11, 0.25e-12, 0.25e-13, 0.25e-14, 0.25e-15,
+                              0.25e-16, 0.25e-17, 0.25e-18, 0.25e-19, 0.25e-20, 0.25e-21, 0.25e-22};
+
+// The "%.Ng" text of a value that prints without an exponent (10^-4 <= |value| < 10^N) and lies within a
+// quarter grid step of a decimal D = r / 10^k (r below 2^53), written into `buf`; returns the length, or 0
+// for any other value. The N-digit decimals of the value's decade (10^E <= |value|) lie 10^(E-N+1) apart;
+// a D on that grid so close to the value is the nearest one, the decimal printf rounds to. The fused
+// multiply-add measures value * 10^k - r without rounding the product first.
+std::size_t Short_Decimal_Chars(char* buf, double value, int significant) {
+    const double a = std::fabs(value);
+    if (!(a >= Decade[0]) || !(a < Pow10[significant])) return 0;
+    // 10^e <= a < 10^(e + 1): from the binary exponent (floor(b * log10 2) never overshoots), then one step.
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int b = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    int e = std::max((b * 1233) >> 12, -4);
+    while (e + 1 < significant && a >= Decade[e + 1 + 4]) ++e;
+    for (int k = 0; k <= significant - 1 - e; ++k) {
+        const double scaled = a * Pow10[k];
+        if (scaled >= 9007199254740992.0) break;
+        // The integer nearest to the scaled value (any other fails the test below).
+        auto r = static_cast<std::int64_t>(scaled + 0.5);
+        // A quarter of the grid step, in units of 10^-k: 0.25 * 10^(e - N + 1 + k), an exponent <= 0.
+        const double quarter = Quarter[significant - 1 - e - k];
+        if (!(std::fabs(std::fma(a, Pow10[k], -static_cast<double>(r))) < quarter)) continue;
+        if (k == 0 && static_cast<double>(r) >= Pow10[significant])
+            return 0;  // 10^N: printed with an exponent
+        int decimals = k;
+        while (decimals > 0 && r % 10 == 0) {
+            r /= 10;
+            --decimals;
+        }
+        // r / 10^decimals as fixed-point text: the digits of r with the point `decimals` from the right.
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, r).ptr;
+        const int count = static_cast<int>(end - digits);
+        char* out = buf;
+        if (value < 0) *out++ = '-';
+        if (count <= decimals) {
+            *out++ = '0';
+            *out++ = '.';
+            for (int z = count; z < decimals; ++z) *out++ = '0';
+            for (int i = 0; i < count; ++i) *out++ = digits[i];
+        } else {
+            for (int i = 0; i < count - decimals; ++i) *out++ = digits[i];
+            if (decimals > 0) {
+                *out++ = '.';
+                for (int i = count - decimals; i < count; ++i) *out++ = digits[i];
+            }
+        }
+        return static_cast<std::size_t>(out - buf);
+    }
+    return 0;
+}
+
+// "%.Ng" turned into the original's shortest form: "E" and a signed two-digit exponent, written into `buf`
+// (General_Buffer bytes); returns the length. Whole numbers below 10^N and short decimals take the roads
+// above; the rest go through to_chars with a precision, which prints exactly what printf's "%.*g" prints.
+std::size_t General_Chars(char* buf, double value, int significant) {
+    if (!std::isfinite(value) || value == 0) {
+        buf[0] = '0';
+        return 1;
+    }
+    if (value == std::trunc(value) && std::fabs(value) < Pow10[significant]) {
+        return static_cast<std::size_t>(
+            std::to_chars(buf, buf + General_Buffer, static_cast<std::int64_t>(value)).ptr - buf);
+    }
+    if (const std::size_t size = Short_Decimal_Chars(buf, value, significant)) return size;
+    char* end = std::to_chars(buf, buf + General_Buffer, value, std::chars_format::general, significant).ptr;
+    for (char* p = buf; p != end; ++p) {
+        if (*p == 'e') {
+            *p = 'E';
+            break;
+        }
+    }
+    return static_cast<std::size_t>(end - buf);
+}
+
 std::string General_Text(double value, int significant) {
-    if (!std::isfinite(value) || value == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", significant, value);
-    std::string s = buf;
-    auto e = s.find('e');
-    if (e != std::string::npos) s[e] = 'E';
-    return s;
+    char buf[General_Buffer];
+    return std::string(buf, General_Chars(buf, value, significant));
 }
 
-// Drops the zero before the point: "0.5" -> ".5", "-0.5" -> "-.5".
-std::string Without_Leading_Zero(std::string s) {
-    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
-    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
-    return s;
-}
-
-std::string Framed(std::string s) {
-    if (s.empty() || s[0] != '-') s.insert(s.begin(), ' ');
-    s += ' ';
-    return s;
+// The number text of the files from the general form written at buf + 1 (size bytes, with a byte free
+// after it): the zero before the point dropped ("0.5" -> ".5", "-0.5" -> "-.5"), a blank before unless
+// negative and a blank after, appended to `out` in one piece.
+void Append_Framed(std::string& out, char* buf, std::size_t size) {
+    char* start = buf + 1;
+    char* end = start + size;
+    if (size > 0 && *start == '-') {
+        if (size >= 3 && start[1] == '0' && start[2] == '.') *++start = '-';
+    } else if (size >= 2 && start[0] == '0' && start[1] == '.') {
+        *start = ' ';
+    } else {
+        *--start = ' ';
+    }
+    *end++ = ' ';
+    out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace
@@ -213,8 +304,11 @@ double Fix(double value) { return std::trunc(value); }
 
 double Cut_15(double value) {
     if (!std::isfinite(value) || value == 0) return value;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
+    char buf[General_Buffer];
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15);
+    double cut = 0;
+    if (std::from_chars(buf, r.ptr, cut).ec == std::errc()) return cut;
+    *r.ptr = '\0';  // beyond the range of from_chars (overflow to infinity, underflow): as strtod reads it
     return std::strtod(buf, nullptr);
 }
 
@@ -274,13 +368,35 @@ double Round_Digits(double value, int decimals, int adder_digit) {
     return From_Decimal_Text(text);
 }
 
-std::string Number_Text(double value) { return Framed(Without_Leading_Zero(General_Text(value, 15))); }
-
-std::string Single_Number_Text(float value) {
-    return Framed(Without_Leading_Zero(General_Text(static_cast<double>(value), 7)));
+void Append_Number_Text(std::string& out, double value) {
+    char buf[General_Buffer + 2];
+    Append_Framed(out, buf, General_Chars(buf + 1, value, 15));
 }
 
-std::string Integer_Text(std::int64_t value) { return Framed(std::to_string(value)); }
+void Append_Integer_Text(std::string& out, std::int64_t value) {
+    char buf[24];
+    const auto end = std::to_chars(buf + 1, buf + sizeof buf - 1, value).ptr;
+    Append_Framed(out, buf, static_cast<std::size_t>(end - (buf + 1)));
+}
+
+std::string Number_Text(double value) {
+    std::string text;
+    Append_Number_Text(text, value);
+    return text;
+}
+
+std::string Single_Number_Text(float value) {
+    char buf[General_Buffer + 2];
+    std::string text;
+    Append_Framed(text, buf, General_Chars(buf + 1, static_cast<double>(value), 7));
+    return text;
+}
+
+std::string Integer_Text(std::int64_t value) {
+    std::string text;
+    Append_Integer_Text(text, value);
+    return text;
+}
 
 std::string Str_Text(double value) {
     std::string s = Number_Text(value);

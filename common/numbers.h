@@ -36,6 +36,9 @@ double Cut_15(double value);
 std::string Number_Text(double value);
 std::string Single_Number_Text(float value);
 std::string Integer_Text(std::int64_t value);
+// The same texts appended to `out`, for writers that build a whole file in one buffer.
+void Append_Number_Text(std::string& out, double value);
+void Append_Integer_Text(std::string& out, std::int64_t value);
 
 // Str$ of the original: the same form without the trailing blank (" 17", "-.5").
 std::string Str_Text(double value);

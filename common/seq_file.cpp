@@ -138,13 +138,21 @@ int List_Reader::Line() const {
     return line;
 }
 
-std::string Unquoted_Field_Text(std::string_view text) {
+void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
-        text.substr(1, text.size() - 2).find('"') == std::string_view::npos)
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() + 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
+        text.substr(1, text.size() - 2).find('"') == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    // Most texts hold no separator at all: they go in as one piece.
+    std::size_t clean = 0;
+    while (clean < text.size()) {
+        const char c = text[clean];
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') break;
+        ++clean;
+    }
+    out.append(text.data(), clean);
+    for (std::size_t i = clean; i < text.size(); ++i) {
         char c = text[i];
         if (c == ',') {
             out += "、";
@@ -159,6 +167,12 @@ std::string Unquoted_Field_Text(std::string_view text) {
             out += c;
         }
     }
+}
+
+std::string Unquoted_Field_Text(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    Append_Unquoted_Field_Text(out, text);
     return out;
 }
 
@@ -172,19 +186,63 @@ std::string Quoted_Text(std::string_view text) {
     return out;
 }
 
-void Seq_Writer::String(std::string_view text) { Raw_Line(Unquoted_Field_Text(text)); }
-void Seq_Writer::Integer(std::int64_t value) { Raw_Line(Integer_Text(value)); }
+void Seq_Writer::String(std::string_view text) {
+    Append_Unquoted_Field_Text(text_, text);
+    text_ += "\r\n";
+}
+
+void Seq_Writer::Integer(std::int64_t value) {
+    Append_Integer_Text(text_, value);
+    text_ += "\r\n";
+}
+
 void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
-void Seq_Writer::Double(double value) { Raw_Line(Number_Text(value)); }
+
+void Seq_Writer::Double(double value) {
+    Append_Number_Text(text_, value);
+    text_ += "\r\n";
+}
+
 void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value)); }
 
 void Seq_Writer::Row(const std::vector<std::string>& fields) {
-    std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) line += ',';
-        line += fields[i];
+        if (i) text_ += ',';
+        text_ += fields[i];
     }
-    Raw_Line(line);
+    text_ += "\r\n";
+}
+
+void Seq_Writer::Row_Separator() {
+    if (row_open_) text_ += ',';
+    row_open_ = true;
+}
+
+void Seq_Writer::Row_String(std::string_view text) {
+    Row_Separator();
+    Append_Unquoted_Field_Text(text_, text);
+}
+
+void Seq_Writer::Row_Integer(std::int64_t value) {
+    Row_Separator();
+    Append_Integer_Text(text_, value);
+}
+
+void Seq_Writer::Row_Double(double value) {
+    Row_Separator();
+    Append_Number_Text(text_, value);
+}
+
+void Seq_Writer::End_Row() {
+    text_ += "\r\n";
+    row_open_ = false;
+}
+
+std::string Seq_Writer::Take_Text() {
+    std::string text = std::move(text_);
+    text_.clear();
+    row_open_ = false;
+    return text;
 }
 
 void Seq_Writer::Raw_Line(std::string_view line) {
@@ -230,7 +288,7 @@ void Quoted_Writer::Unquoted_Row(const std::vector<std::string>& fields) {
     if (line_open_) End_Line();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i) text_ += ',';
-        text_ += Unquoted_Field_Text(fields[i]);
+        Append_Unquoted_Field_Text(text_, fields[i]);
     }
     End_Line();
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -66,11 +67,17 @@ private:
 // on to the next quote, over the following values). A text already enclosed in double quotes is one field
 // and stays as it is.
 std::string Unquoted_Field_Text(std::string_view text);
+// The same text appended to `out`.
+void Append_Unquoted_Field_Text(std::string& out, std::string_view text);
 
 // The estimating program's writer (Print #): one value a line, or comma-joined rows, CR LF after each line.
 // Numbers are framed as Number_Text says (" 17 ", " .5 "); texts go through Unquoted_Field_Text.
 class Seq_Writer {
-public:
+  public:
+    Seq_Writer() = default;
+    // Goes on writing after `text` (a file built in one buffer by several writers in turn).
+    explicit Seq_Writer(std::string text) : text_(std::move(text)) {}
+
     void String(std::string_view text);
     void Integer(std::int64_t value);  // Integer and Long
     void Single(float value);
@@ -79,14 +86,25 @@ public:
     void Empty_Line() { text_ += "\r\n"; }
     // One line of comma-joined values, each already in its file form (see Row_Field helpers below).
     void Row(const std::vector<std::string>& fields);
+    // The same line built value by value, without a list of texts: each Row_ call adds one value (a comma
+    // before every value but the first) in the form String, Integer and Double write it; End_Row ends the
+    // line. Finish a row before writing anything else.
+    void Row_String(std::string_view text);
+    void Row_Integer(std::int64_t value);
+    void Row_Double(double value);
+    void End_Row();
     // Appends a line exactly as given (the caller has made it safe).
     void Raw_Line(std::string_view line);
 
     const std::string& Text() const { return text_; }
+    // Moves the text out; the writer is left empty.
+    std::string Take_Text();
     int Line_Count() const;
 
-private:
+  private:
+    void Row_Separator();
     std::string text_;
+    bool row_open_ = false;
 };
 
 // The editor's writer (Write #): texts in double quotes, numbers plain (Plain_Number_Text), values of one

@@ -2,10 +2,9 @@
 #include "estimator/calc/calc_result_file.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "common/code_page.h"
 #include "common/dates.h"
@@ -50,44 +49,9 @@ void Period_Value(common::Seq_Writer& w, int year, int month, int day) {
     }
 }
 
-std::string Field(std::string_view text) {
-    return common::Unquoted_Field_Text(text);
-}
-
 }  // namespace
 
-// The result file writes many numbers; the common ones take a short road to the same text as Number_Text.
 std::string Number_Field(double value) {
-    if (value == 0) return " 0 ";
-    const double magnitude = std::fabs(value);
-    if (value == std::trunc(value) && magnitude < 1e15) {
-        return common::Integer_Text(static_cast<std::int64_t>(value));
-    }
-    if (magnitude >= 1e-4 && magnitude < 1e15) {
-        // The shortest decimal that reads back as the value; when it has at most 15 significant digits it is
-        // also what 15-digit general formatting prints.
-        char buffer[64];
-        const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-        if (r.ec == std::errc()) {
-            std::string_view digits(buffer, r.ptr - buffer);
-            int significant = 0;
-            bool leading = true;
-            for (char ch : digits) {
-                if (ch < '0' || ch > '9') continue;
-                if (leading && ch == '0') continue;
-                leading = false;
-                ++significant;
-            }
-            if (significant <= 15) {
-                std::string text(digits);
-                if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-                if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-                if (text[0] != '-') text.insert(text.begin(), ' ');
-                text += ' ';
-                return text;
-            }
-        }
-    }
     return common::Number_Text(value);
 }
 
@@ -208,12 +172,14 @@ void Prepare_Calc_Item(Global_Block& g) {
     c.Line_Flag = 1;
 }
 
-std::string Compose_Calc_Item(Global_Block& g) {
+namespace {
+
+// The entry written after what `w` holds: Compose_Calc_Item's text.
+void Write_Calc_Item(Global_Block& g, common::Seq_Writer& w) {
     Calc_Item_Record& c = g.Calc_Item;
     Line_Block_Record& b = g.Line_Block;
     const Initial_Settings_Record& s = g.Initial_Settings;
     const bool detail = g.Breakdown_Type_Copy != 0;
-    common::Seq_Writer w;
     w.String(c.Domain_Code);
     w.Integer(c.Domain_No);
     w.String(c.Domain_Name);
@@ -234,29 +200,39 @@ std::string Compose_Calc_Item(Global_Block& g) {
     w.Integer(c.Spare_10);
     if (detail && c.Block_Mode > 0 && c.Block_Mode != 999) {
         const int heads = Clamp_Count(b.Head_Count, Max_Heads);
-        std::vector<std::string> names, values;
-        for (int h = 1; h <= heads; ++h) {
-            names.push_back(Field(b.Head_Names[h]));
-            values.push_back(Number_Field(b.Head_Values[h]));
-        }
         w.Integer(heads);
-        w.Row(names);
+        for (int h = 1; h <= heads; ++h) w.Row_String(b.Head_Names[h]);
+        w.End_Row();
         w.Integer(heads);
-        w.Row(values);
+        for (int h = 1; h <= heads; ++h) w.Row_Double(b.Head_Values[h]);
+        w.End_Row();
         const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
         w.Integer(rows);
         for (int r = 1; r <= rows; ++r) {
-            std::vector<std::string> row{Field(b.Breakdown_Codes[r]), Field(b.Breakdown_Names[r])};
-            for (int v = 1; v <= 10; ++v) row.push_back(Number_Field(b.Breakdown_Values[v][r]));
-            w.Row(row);
+            w.Row_String(b.Breakdown_Codes[r]);
+            w.Row_String(b.Breakdown_Names[r]);
+            for (int v = 1; v <= 10; ++v) w.Row_Double(b.Breakdown_Values[v][r]);
+            w.End_Row();
         }
     }
     const int lines = Clamp_Count(b.Line_Count, Max_Lines);
     w.Integer(lines);
+    std::string spec;
     for (int i = 1; i <= lines; ++i) {
-        w.Row({Field(b.Name[i]), Field(b.Spec[i] + "  " + b.Spec_2[i]), Number_Field(b.Qty[i]),
-               Field(b.Unit[i]), Number_Field(b.Unit_Price[i]), Number_Field(b.Amount[i]), Field(b.Remark[i]),
-               common::Integer_Text(c.Line_Flag), common::Integer_Text(c.Spare_10)});
+        // The two specification texts are one field: the quoting rule looks at the whole of it.
+        spec.assign(b.Spec[i]);
+        spec += "  ";
+        spec += b.Spec_2[i];
+        w.Row_String(b.Name[i]);
+        w.Row_String(spec);
+        w.Row_Double(b.Qty[i]);
+        w.Row_String(b.Unit[i]);
+        w.Row_Double(b.Unit_Price[i]);
+        w.Row_Double(b.Amount[i]);
+        w.Row_String(b.Remark[i]);
+        w.Row_Integer(c.Line_Flag);
+        w.Row_Integer(c.Spare_10);
+        w.End_Row();
         b.Spec_2[i].clear();
     }
     w.String(c.Label_13);
@@ -284,7 +260,14 @@ std::string Compose_Calc_Item(Global_Block& g) {
         w.Integer(count);
         for (int i = 1; i <= count; ++i) w.String(b.Content[i]);
     }
-    return w.Text();
+}
+
+}  // namespace
+
+std::string Compose_Calc_Item(Global_Block& g) {
+    common::Seq_Writer w;
+    Write_Calc_Item(g, w);
+    return w.Take_Text();
 }
 
 void Clear_Calc_Item(Global_Block& g) {
@@ -307,7 +290,15 @@ bool Calc_Head_Write(Global_Block& g) {
 
 bool Calc_Item_Write(Global_Block& g) {
     Prepare_Calc_Item(g);
-    const bool ok = Append_To_Result(g, Compose_Calc_Item(g), false);
+    bool ok = true;
+    if (g.Result_Output.Buffering != 0) {
+        // The entry goes straight onto the end of the run's buffer.
+        common::Seq_Writer w(std::move(g.Result_Output.Text));
+        Write_Calc_Item(g, w);
+        g.Result_Output.Text = w.Take_Text();
+    } else {
+        ok = Append_To_Result(g, Compose_Calc_Item(g), false);
+    }
     if (ok) g.Item_Written_Mark = std::int16_t{1};
     Clear_Calc_Item(g);
     return ok;

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/code_page.h"
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
@@ -80,7 +81,10 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         if (info.agri_set) g.Agri_Set_Flag = 0;
     }
     g.Result_Output.Buffering = 0;
-    const common::Write_Result w = common::Write_Cp932_File(Result_File_Path(), g.Result_Output.Text);
+    // The text is not needed after the write: it becomes the CP932 bytes where it stands, without a second
+    // buffer of the whole file. A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
+    common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
+    const common::Write_Result w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
     g.Result_Output.Text.clear();
     g.Result_Output.Text.shrink_to_fit();
     if (!w.ok) {

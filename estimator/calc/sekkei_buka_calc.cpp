@@ -129,12 +129,15 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
 
     const int edition = g.Agri_Set_Flag != 0 ? s.Option(3) : s.Option(2);
     const std::string suffix = tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0));
-    const auto path =
-        tables::Table_File_Path(common::Program_Folder(), suffix, g.Engine_Args.Table_File_Name);
+    // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so only the
+    // folder is looked up here; a missing table is named by the path Table_File_Path gives.
+    const auto program = common::Program_Folder();
     Work_Table w;
-    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, w.t);
+    const tables::Table_Read_Result read = tables::Buka_Read(
+        tables::Table_Folder(program, suffix) / g.Engine_Args.Table_File_Name, tables::Short_18_Format, w.t);
     if (!read.ok) {
-        Note_Missing_Table(g, path.string());
+        Note_Missing_Table(g,
+                           tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());
         Clear_One_Shot(g);
         return false;
     }

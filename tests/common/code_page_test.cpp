@@ -1,6 +1,9 @@
 #include "common/code_page.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
 
 namespace {
 using namespace common;
@@ -40,6 +43,93 @@ TEST(CodePage, BadBytesAreReportedNotDropped) {
     Convert_Result lossy = Utf8_To_Cp932_Lossy("a😀b\xff");
     EXPECT_FALSE(lossy.ok);
     EXPECT_EQ(lossy.text, "a?b?");
+}
+
+// UTF-8 of one code point of the Basic Multilingual Plane.
+std::string Utf8_Of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+// Every character of the plane converts as iconv converts it on its own, alone, inside a text and again
+// once it has been met; one that CP932 cannot hold is reported where it stands.
+TEST(CodePage, EveryCharacterConvertsAsIconvConvertsIt) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    std::string all_utf8, all_cp932;
+    int unconvertible = 0;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;
+        const std::string utf8 = Utf8_Of(c);
+        char bytes[8];
+        char* in = const_cast<char*>(utf8.data());
+        std::size_t in_left = utf8.size();
+        char* out = bytes;
+        std::size_t out_left = sizeof bytes;
+        const bool converts = iconv(cd, &in, &in_left, &out, &out_left) != static_cast<std::size_t>(-1);
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        const std::string expected(bytes, static_cast<std::size_t>(out - bytes));
+        for (int pass = 0; pass < 2; ++pass) {
+            const Convert_Result alone = Utf8_To_Cp932("a" + utf8 + "b");
+            ASSERT_EQ(alone.ok, converts) << std::hex << static_cast<unsigned>(c);
+            if (converts) {
+                ASSERT_EQ(alone.text, "a" + expected + "b") << std::hex << static_cast<unsigned>(c);
+            } else {
+                EXPECT_EQ(alone.error_offset, 1u);
+                EXPECT_EQ(alone.text, "a");
+                EXPECT_EQ(Utf8_To_Cp932_Lossy("a" + utf8 + "b").text, "a?b");
+            }
+        }
+        if (converts) {
+            all_utf8 += utf8 + "x";
+            all_cp932 += expected + "x";
+        } else {
+            ++unconvertible;
+        }
+    }
+    iconv_close(cd);
+    EXPECT_GT(unconvertible, 0);
+    const Convert_Result all = Utf8_To_Cp932(all_utf8);
+    ASSERT_TRUE(all.ok);
+    EXPECT_EQ(all.text, all_cp932);
+    EXPECT_EQ(Cp932_To_Utf8(all.text).ok, true);
+    // Broken and overlong sequences are never taken as characters.
+    const std::string broken_texts[] = {std::string("a\xC0\x80") + "b", std::string("a\xE0\x80\x80") + "b",
+                                        std::string("a\xED\xA0\x80") + "b", "a\xE3\x81",
+                                        std::string("a\x80") + "b"};
+    for (const std::string& broken : broken_texts) {
+        const Convert_Result r = Utf8_To_Cp932(broken);
+        EXPECT_FALSE(r.ok) << broken;
+        EXPECT_EQ(r.error_offset, 1u) << broken;
+    }
+}
+
+// Converted where it stands, a text gives the bytes of the copying conversion, also when characters CP932
+// cannot hold or broken sequences stand anywhere in it.
+TEST(CodePage, ConversionInPlaceGivesTheSameBytes) {
+    const std::string texts[] = {"",
+                                 "abc",
+                                 "測量,①～－ｱ\\x",
+                                 std::string(1000, 'a') + "設計" + std::string(9, 'b'),
+                                 "前😀中😀後",
+                                 std::string("a\xff") + "b測\xe3\x81",
+                                 "測量業務😀" + std::string(20, 'z') + "\xC0\x80終"};
+    for (const std::string& text : texts) {
+        const Convert_Result copied = Utf8_To_Cp932_Lossy(text);
+        std::string in_place = text;
+        EXPECT_EQ(Utf8_To_Cp932_Lossy_In_Place(in_place), copied.ok) << text;
+        EXPECT_EQ(in_place, copied.text) << text;
+    }
 }
 
 TEST(CodePage, CharacterCountsAndSlices) {

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace common;
@@ -57,6 +63,102 @@ TEST(NumberText, EveryWrittenValueReadsBack) {
         double back = Val(Number_Text(v));
         EXPECT_DOUBLE_EQ(back, Cut_15(v)) << v;
     }
+}
+
+// The number text is printf's "%.Ng" reshaped (exponent "E", no zero before the point, framing blanks);
+// the writers take shorter roads to it, so check them against printf itself over many kinds of value.
+std::string Printf_Number_Text(double value, int significant) {
+    if (!std::isfinite(value) || value == 0) return " 0 ";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", significant, value);
+    std::string s = buf;
+    if (auto e = s.find('e'); e != std::string::npos) s[e] = 'E';
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s[0] != '-') s.insert(s.begin(), ' ');
+    return s + ' ';
+}
+
+std::vector<double> Values_Of_Every_Kind() {
+    std::vector<double> values = {0.1 + 0.2,
+                                  0.30000000000000004,
+                                  1.15,
+                                  -1.15,
+                                  0.0001,
+                                  0.00009999999999999999,
+                                  9.9999e-5,
+                                  0.001,
+                                  0.01,
+                                  0.1,
+                                  0.09999999999999999,
+                                  999999999999999.0,
+                                  999999999999999.4,
+                                  999999999999999.6,
+                                  99999999999999.95,
+                                  99999999999999.94,
+                                  123456789012345.6,
+                                  1234567.0000000002,
+                                  0.1234567890123449,
+                                  0.1234567890123451,
+                                  2.675,
+                                  1.0000000000000002,
+                                  0.9999999999999999,
+                                  5e-324,
+                                  1.7976931348623157e308,
+                                  4503599627370495.5,
+                                  9007199254740993.0,
+                                  12345678.0,
+                                  1234567.5,
+                                  0.33333334};
+    std::uint64_t seed = 20261212;
+    auto next = [&] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t r = next();
+        // Short decimals, as files and prices hold them, also with a little binary noise.
+        const double decimal =
+            static_cast<double>(r % 100000000) / std::pow(10.0, static_cast<int>(r >> 60) % 9);
+        values.push_back(decimal);
+        values.push_back(-decimal * 3);
+        values.push_back(decimal * 1.1);
+        values.push_back(std::nextafter(decimal, 1e300));
+        // Decimals of 15 and 16 digits, where the 15-digit rounding is closest to a tie.
+        const double digits15 = static_cast<double>(next() % 1000000000000000ULL) + 0.5;
+        values.push_back(digits15 / std::pow(10.0, static_cast<int>(r % 19)));
+        // Any bit pattern that is a finite number.
+        double any;
+        const std::uint64_t bits = next();
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+    }
+    return values;
+}
+
+TEST(NumberText, SameTextAsPrintfForEveryKindOfValue) {
+    for (double v : Values_Of_Every_Kind()) {
+        ASSERT_EQ(Number_Text(v), Printf_Number_Text(v, 15)) << v;
+        ASSERT_EQ(Single_Number_Text(static_cast<float>(v)),
+                  Printf_Number_Text(static_cast<double>(static_cast<float>(v)), 7))
+            << v;
+        ASSERT_EQ(Str_Text(v) + " ", Number_Text(v)) << v;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+        std::string plain = buf;
+        if (auto e = plain.find('e'); e != std::string::npos) plain[e] = 'E';
+        ASSERT_EQ(Plain_Number_Text(v), v == 0 ? "0" : plain) << v;
+        ASSERT_EQ(Cut_15(v), v == 0 ? v : std::strtod(buf, nullptr)) << v;
+    }
+}
+
+TEST(NumberText, AppendedAfterWhatTheTextHolds) {
+    std::string text = "x";
+    Append_Number_Text(text, 0.25);
+    Append_Integer_Text(text, -7);
+    Append_Number_Text(text, -1.5e20);
+    Append_Integer_Text(text, 0);
+    EXPECT_EQ(text, "x .25 -7 -1.5E+20  0 ");
 }
 
 TEST(Val, TakesTheLeadingNumber) {

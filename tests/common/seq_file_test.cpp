@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
+
 namespace {
 using common::List_Reader;
 using Status = List_Reader::Field_Status;
@@ -125,6 +127,41 @@ TEST(Writers, SeqWriterTextReadsBackAsWritten) {
     EXPECT_EQ(r.Read_String(), "x");
     EXPECT_EQ(r.Read_Number(), 2.5);
     EXPECT_TRUE(r.At_End());
+}
+
+TEST(Writers, RowBuiltValueByValueIsTheRowOfFileForms) {
+    common::Seq_Writer listed;
+    listed.Row({common::Unquoted_Field_Text("名,称"), common::Number_Text(0.5), common::Integer_Text(-3),
+                common::Unquoted_Field_Text("\"a,b\"")});
+    listed.Row({common::Number_Text(17)});
+    common::Seq_Writer built;
+    built.Row_String("名,称");
+    built.Row_Double(0.5);
+    built.Row_Integer(-3);
+    built.Row_String("\"a,b\"");
+    built.End_Row();
+    built.Row_Double(17);
+    built.End_Row();
+    EXPECT_EQ(built.Text(), listed.Text());
+    EXPECT_EQ(built.Text(), "名、称, .5 ,-3 ,\"a,b\"\r\n 17 \r\n");
+}
+
+TEST(Writers, SeqWriterGoesOnAfterAText) {
+    common::Seq_Writer w(std::string("head\r\n"));
+    w.Integer(1);
+    w.Row_String("x");
+    w.End_Row();
+    EXPECT_EQ(w.Take_Text(), "head\r\n 1 \r\nx\r\n");
+    EXPECT_EQ(w.Text(), "");
+    // The row state does not outlive the text taken: the next row starts without a comma.
+    w.Row_String("y");
+    w.End_Row();
+    EXPECT_EQ(w.Text(), "y\r\n");
+
+    std::string out = "a";
+    common::Append_Unquoted_Field_Text(out, "b,c\r\nd");
+    common::Append_Unquoted_Field_Text(out, "\"e,f\"");
+    EXPECT_EQ(out, "ab、c d\"e,f\"");
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {
