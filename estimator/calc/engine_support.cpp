@@ -8,18 +8,6 @@
 
 namespace valkaro::calc {
 
-double Floor_Cut(double value) {
-    // Cutting to 15 significant digits can only change the floor of a value that lies just below a whole
-    // number; every other value takes the plain floor without the text round trip.
-    const double up = std::ceil(value);
-    if (!std::isfinite(value) || up - value > std::fabs(value) * 1e-13 + 1e-300) return std::floor(value);
-    return std::floor(common::Cut_15(value));
-}
-
-double Yen(double value) {
-    return Floor_Cut(value + 0.00001);
-}
-
 double Step_Round(double value, double f, double adder) {
     return Floor_Cut(value * f + adder) / f;
 }

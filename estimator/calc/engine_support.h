@@ -2,18 +2,28 @@
 // normalisation, filling one line of Line_Block and noting a table that could not be read.
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::calc {
 
 // Rounded down (Int) after the value is cut to 15 significant digits, so binary noise such as
-// 135.99999999999997 counts as 136.
-double Floor_Cut(double value);
+// 135.99999999999997 counts as 136. Inline: the engines round every amount of every row with it.
+inline double Floor_Cut(double value) {
+    // Cutting to 15 significant digits can only change the floor of a value that lies just below a whole
+    // number; every other value takes the plain floor without the text round trip.
+    const double up = std::ceil(value);
+    if (!std::isfinite(value) || up - value > std::fabs(value) * 1e-13 + 1e-300) return std::floor(value);
+    return std::floor(common::Cut_15(value));
+}
 // Amounts: value + 0.00001, rounded down.
-double Yen(double value);
+inline double Yen(double value) {
+    return Floor_Cut(value + 0.00001);
+}
 // Rounded to the step 1/f: f times the value plus the adder, rounded down, divided by f.
 double Step_Round(double value, double f, double adder);
 // a / b, or 0 when b is 0 (a base quantity of 0 must not make an amount infinite).
