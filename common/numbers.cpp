@@ -369,6 +369,10 @@ double Round_Digits(double value, int decimals, int adder_digit) {
 }
 
 void Append_Number_Text(std::string& out, double value) {
+    if (value == 0) {  // a third of the numbers the writers meet
+        out.append(" 0 ", 3);
+        return;
+    }
     char buf[General_Buffer + 2];
     Append_Framed(out, buf, General_Chars(buf + 1, value, 15));
 }
