@@ -51,10 +51,6 @@ void Period_Value(common::Seq_Writer& w, int year, int month, int day) {
 
 }  // namespace
 
-std::string Number_Field(double value) {
-    return common::Number_Text(value);
-}
-
 namespace {
 
 bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {

@@ -30,9 +30,6 @@ std::string Compose_Calc_Item(Global_Block& g);
 // Ref_Text, Content_Count, Correction_Text).
 void Clear_Calc_Item(Global_Block& g);
 
-// A number as the result file writes it: the text of common::Number_Text.
-std::string Number_Field(double value);
-
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
 // returned as false; it shows no message.
 bool Calc_Head_Write(Global_Block& g);

@@ -457,3 +457,26 @@ TEST(EstimateFileWrite, WholeFileAgainstGolden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The surveying sample calculated by the estimating program, in both breakdown types, reads in the editor
+// and writes back to a file that reads the same.
+TEST(EstimateFileRead, ResultsOfTheSurveyingSampleReadAndWriteBack) {
+    const std::filesystem::path calc_fixtures = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc";
+    for (const char* name : {"sample_summary.dat", "sample_detail.dat"}) {
+        SCOPED_TRACE(name);
+        Estimate_Model model;
+        Read_Report report = Estimate_File_Read(calc_fixtures / name, model);
+        ASSERT_TRUE(report.ok) << report.detail;
+        ASSERT_GE(model.Estimate_Tables.size(), 2u);
+        EXPECT_EQ(model.Estimate_Tables[1].Domain_Code, "$K001");
+        EXPECT_GT(model.Estimate_Tables[1].Row_Count, 5);
+        const std::string written = Estimate_File_Text(model);
+        Estimate_Model again;
+        ASSERT_TRUE(Estimate_Text_Read(written, "again.dat", again).ok);
+        EXPECT_EQ(Estimate_File_Text(again), written);
+    }
+}
+
+}  // namespace

@@ -291,39 +291,3 @@ TEST_F(Result_File_Test, CountsBeyondTheArraysAreCut) {
 
 }  // namespace
 
-namespace {
-
-// The writer's short road for numbers gives exactly the text of the common number form.
-TEST(Number_Field, SameTextAsNumberText) {
-    std::vector<double> values = {0,
-                                  -0.0,
-                                  1,
-                                  -3,
-                                  62000,
-                                  51500.5,
-                                  0.5,
-                                  -0.05,
-                                  1.2346,
-                                  0.1 + 0.2,
-                                  1.0 / 3,
-                                  1e-4,
-                                  9.99e-5,
-                                  123456789012345,
-                                  1234567890123456,
-                                  2.5e15,
-                                  0.30000000000000004,
-                                  -1234.5678,
-                                  1e300,
-                                  1.36,
-                                  0.0044};
-    std::uint64_t seed = 12345;
-    for (int i = 0; i < 5000; ++i) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        const double unit = static_cast<double>(seed >> 11) / 9007199254740992.0;
-        values.push_back((unit - 0.5) * std::pow(10.0, static_cast<int>(seed % 24) - 8));
-        values.push_back(std::round(unit * 1e6) / 1000);
-    }
-    for (double v : values) EXPECT_EQ(valkaro::calc::Number_Field(v), common::Number_Text(v)) << v;
-}
-
-}  // namespace

@@ -276,6 +276,9 @@ void Soku_Ryohi_Write(Global_Block& g) {
                                                               "測量助手"};
     Calc_Item_Record& ci = g.Calc_Item;
     Line_Block_Record& lb = g.Line_Block;
+    // These entries have no breakdown: the grade heads of the engine item written before must not be
+    // repeated in them.
+    lb.Head_Count = 0;
     int n = 0;
     if (ci.Type_Code != "$T000") {
         for (int k = 1; k <= 4; ++k) {
@@ -306,6 +309,7 @@ void Soku_Ryohi_Write(Global_Block& g) {
 
 void Soku_Lump_Write(Global_Block& g) {
     Calc_Item_Record& ci = g.Calc_Item;
+    g.Line_Block.Head_Count = 0;  // no breakdown, as the travel entry
     const double amount = Floor_Cut(ci.Base_Qty * 1);
     calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
     g.Line_Block.Value_51 = amount;
@@ -328,6 +332,7 @@ bool Soku_Anzen_Write(Global_Block& g) {
     const std::string remark =
         "\"" + common::Format_Comma_0(base) + "×" + common::Format_Number(rate * 100, "0.0#") + "％\"";
     calc::Set_Line(g, 1, "安全費", "安全費", 1, "式", unit_price, amount, remark);
+    g.Line_Block.Head_Count = 0;  // no breakdown, as the travel entry
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
     g.Running_Totals.Survey_Total += amount;
