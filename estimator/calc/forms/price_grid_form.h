@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStringList>
 #include <QTableWidget>
 #include <QWidget>
@@ -58,5 +60,35 @@ class Price_Grid_Form : public QWidget {
     int edit_row_ = -1, edit_column_ = -1;
     QString close_title_;
 };
+
+// The open grid of one price master in the MDI area, if any.
+template <class Form>
+Form* Find_Price_Form(QMdiArea& area) {
+    for (QMdiSubWindow* sub : area.subWindowList()) {
+        if (auto* form = qobject_cast<Form*>(sub->widget())) return form;
+    }
+    return nullptr;
+}
+
+// Shows the master on the file named by Price_File_Name in the MDI area, at its top-left corner. A master
+// already open on another file is closed first (with its own question), so it never writes the wrong file;
+// when the question keeps it open, it is returned as it is.
+template <class Form>
+Form* Show_Price_Form(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
+    if (Form* open = Find_Price_Form<Form>(area)) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        if (open->File_Path() == g.Price_File_Name) {
+            area.setActiveSubWindow(sub);
+            return open;
+        }
+        if (!sub->close()) return open;
+    }
+    auto* form = new Form(g, dialogs);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->move(0, 0);
+    sub->show();
+    return form;
+}
 
 }  // namespace valkaro::calc

@@ -54,28 +54,4 @@ bool tanka_main::Store_And_Write() {
     return w.ok;
 }
 
-tanka_main* Find_Tanka_Main(QMdiArea& area) {
-    for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (auto* form = qobject_cast<tanka_main*>(sub->widget())) return form;
-    }
-    return nullptr;
-}
-
-tanka_main* Show_Tanka_Main(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
-    if (tanka_main* open = Find_Tanka_Main(area)) {
-        if (open->File_Path() == g.Price_File_Name) {
-            area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
-            return open;
-        }
-        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-        if (!sub->close()) return open;
-    }
-    auto* form = new tanka_main(g, dialogs);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(0, 0);
-    sub->show();
-    return form;
-}
-
 }  // namespace valkaro::calc

@@ -19,9 +19,11 @@ class tanka_main : public Price_Grid_Form {
 
 // Shows the master on the file named by Price_File_Name in the MDI area, at its top-left corner. A master
 // already open on another file is closed first (with its own question), so it never writes the wrong file.
-tanka_main* Show_Tanka_Main(QMdiArea& area, Global_Block& g,
-                            Price_Dialogs& dialogs = Standard_Price_Dialogs());
+inline tanka_main* Show_Tanka_Main(QMdiArea& area, Global_Block& g,
+                                   Price_Dialogs& dialogs = Standard_Price_Dialogs()) {
+    return Show_Price_Form<tanka_main>(area, g, dialogs);
+}
 // The open master, if any.
-tanka_main* Find_Tanka_Main(QMdiArea& area);
+inline tanka_main* Find_Tanka_Main(QMdiArea& area) { return Find_Price_Form<tanka_main>(area); }
 
 }  // namespace valkaro::calc

@@ -104,28 +104,4 @@ bool Zaitanka_main::Store_And_Write() {
     return w.ok;
 }
 
-Zaitanka_main* Find_Zaitanka_Main(QMdiArea& area) {
-    for (QMdiSubWindow* sub : area.subWindowList()) {
-        if (auto* form = qobject_cast<Zaitanka_main*>(sub->widget())) return form;
-    }
-    return nullptr;
-}
-
-Zaitanka_main* Show_Zaitanka_Main(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
-    if (Zaitanka_main* open = Find_Zaitanka_Main(area)) {
-        if (open->File_Path() == g.Price_File_Name) {
-            area.setActiveSubWindow(qobject_cast<QMdiSubWindow*>(open->parentWidget()));
-            return open;
-        }
-        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
-        if (!sub->close()) return open;
-    }
-    auto* form = new Zaitanka_main(g, dialogs);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->move(0, 0);
-    sub->show();
-    return form;
-}
-
 }  // namespace valkaro::calc

@@ -27,8 +27,10 @@ class Zaitanka_main : public Price_Grid_Form {
     std::vector<std::array<std::string, 3>> hidden_;
 };
 
-Zaitanka_main* Show_Zaitanka_Main(QMdiArea& area, Global_Block& g,
-                                  Price_Dialogs& dialogs = Standard_Price_Dialogs());
-Zaitanka_main* Find_Zaitanka_Main(QMdiArea& area);
+inline Zaitanka_main* Show_Zaitanka_Main(QMdiArea& area, Global_Block& g,
+                                         Price_Dialogs& dialogs = Standard_Price_Dialogs()) {
+    return Show_Price_Form<Zaitanka_main>(area, g, dialogs);
+}
+inline Zaitanka_main* Find_Zaitanka_Main(QMdiArea& area) { return Find_Price_Form<Zaitanka_main>(area); }
 
 }  // namespace valkaro::calc
