@@ -13,6 +13,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/table_set_copy.h"
 #include "estimator/app/dialogs.h"
+#include "estimator/app/ok_cancel_buttons.h"
 
 namespace valkaro::app {
 
@@ -53,16 +54,7 @@ Data_buka_mente::Data_buka_mente(Global_Block& g, Dialogs& dialogs, QWidget* par
     frames->addWidget(frame1);
     frames->addWidget(frame2);
     layout->addLayout(frames);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("Ｏ　Ｋ", this);
-    auto* cancel = new QPushButton("キャンセル", this);
-    ok->setObjectName("Command1_0");
-    cancel->setObjectName("Command1_1");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    Add_Ok_Cancel_Buttons(this, layout, [this](int index) { Command1_Click(index); });
 
     for (int y : General_Edition_Years(common::Program_Folder())) combo1_->addItem(QString::number(y));
     combo1_->setCurrentIndex(-1);

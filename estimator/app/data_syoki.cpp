@@ -13,6 +13,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/project/syoki.h"
+#include "estimator/app/ok_cancel_buttons.h"
 
 namespace valkaro::app {
 
@@ -108,16 +109,7 @@ Data_syoki::Data_syoki(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(frame1);
-    auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton("Ｏ　Ｋ", this);
-    auto* cancel = new QPushButton("キャンセル", this);
-    ok->setObjectName("Command1_0");
-    cancel->setObjectName("Command1_1");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    Add_Ok_Cancel_Buttons(this, layout, [this](int index) { Command1_Click(index); });
     Exit_Data();
 }
 

@@ -12,6 +12,7 @@
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
+#include "estimator/app/ok_cancel_buttons.h"
 
 namespace valkaro::app {
 
@@ -38,19 +39,9 @@ Data_syoki_drive::Data_syoki_drive(Global_Block& g, Dialogs& dialogs, QWidget* p
             command2_[i]->hide();
         }
     }
-    auto* ok = new QPushButton("Ｏ　Ｋ", this);
-    auto* cancel = new QPushButton("キャンセル", this);
-    ok->setObjectName("Command1_0");
-    cancel->setObjectName("Command1_1");
-    connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    layout->addLayout(buttons);
+    Add_Ok_Cancel_Buttons(this, layout, [this](int index) { Command1_Click(index); }, true);
 
     // The load step: the file into the boxes, the boxes into the block (a missing value empties it).
     const auto paths = Read_Drive_Paths(common::Data_Folder());
