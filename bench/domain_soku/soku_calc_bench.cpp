@@ -2,7 +2,6 @@
 // floor: reading the same price files and the same labour tables, one read per priced item, and writing the
 // same result bytes once. The ratio counter is run time over floor time; the target is at most 2.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,6 +19,8 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace valkaro;
@@ -37,22 +38,15 @@ class Table_Recorder : public soku::Soku_Table_Engine {
 };
 
 struct Sample {
-    fs::path folder;
+    test_support::Temp_Folder temp;
+    const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
     std::vector<std::string> tables_read;
 
     explicit Sample(int detail) {
-        folder = fs::temp_directory_path() / ("soku_bench_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
-        fs::copy(shipped / "data", folder / "data", fs::copy_options::recursive);
-        fs::copy(shipped / "roro17", folder / "roro17", fs::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        Syoki_Read(*g);
-        g->Project_Path = (folder / "data" / "サンプル測量.ork").string();
-        Project_Read(*g, {});
+        test_support::Copy_Shipped_Program_Folder(folder);
+        test_support::Open_Shipped_Sample(*g, folder);
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
         g->Initial_Settings.Option(16) = 1;
         soku::Register_Soku_Generator(generators);
@@ -63,7 +57,6 @@ struct Sample {
         calc::Calc_Run(*g, recording);
         tables_read = recorder.files;
     }
-    ~Sample() { fs::remove_all(folder); }
 
     void Run() { calc::Calc_Run(*g, generators); }
 

@@ -9,19 +9,12 @@
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
+#include "support/qt_app.h"
 
 namespace {
 
-QApplication& The_App() {
-    static int argc = 1;
-    static char name[] = "startup_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 void Valkaro_Main_Window_Shown(benchmark::State& state) {
-    The_App();
+    test_support::Lasting_App();
     // The built tree holds the shipped data beside the programs.
     common::Set_Program_Folder(VALKARO_PROGRAM_DIR);
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
@@ -36,7 +29,7 @@ void Valkaro_Main_Window_Shown(benchmark::State& state) {
 BENCHMARK(Valkaro_Main_Window_Shown)->Unit(benchmark::kMillisecond);
 
 void Empty_Main_Window_Shown(benchmark::State& state) {
-    The_App();
+    test_support::Lasting_App();
     for (auto _ : state) {
         QMainWindow w;
         w.show();

@@ -7,9 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "common/paths.h"
+#include "support/temp_folder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -17,15 +17,10 @@ using namespace common;
 
 class Temp_Folder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "valkaro-common-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void Put(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+    void Put(const fs::path& p, const std::string& bytes) { test_support::Write_Bytes(p, bytes); }
     std::string Get(const fs::path& p) { return Read_File_Bytes(p).text; }
-    fs::path dir;
+    test_support::Temp_Folder temp;
+    const fs::path& dir = temp.Path();
 };
 
 TEST_F(Temp_Folder, ReplaceWritesWholeAndLeavesNoTemporaryFile) {

@@ -1,16 +1,22 @@
 // The surveying labour engine on small fixture tables, and the travel, lump-sum and safety-cost writers.
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
-#include "soku_test_folder.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::soku;
 
 namespace {
 
-class Engine_Test : public soku_test::Program_Folder_Test {
+// The surveying tables in "roro17", the surveying grades priced.
+class Engine_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();
+        g->JYOKEN.Table_Set_Choice() = "0";
+        g->Field_Days.assign(11, 0.0);
+        const char* codes[] = {"S002", "S003", "S004", "S005", "S006", "S007"};
+        const int prices[] = {40000, 30000, 25000, 20000, 15000, 18000};
+        for (int i = 0; i < 6; ++i) Set_Price(i + 1, codes[i], prices[i]);
         table.Base_Quantity = 1;
         table.Crew_Names[1] = "計画準備";
         table.Crew_Names[2] = "打合せ";
@@ -24,7 +30,7 @@ class Engine_Test : public soku_test::Program_Folder_Test {
         c.Value_48 = 1;
     }
     bool Run() {
-        Write_Table(g->Engine_Args.Table_File_Name, table);
+        Write_Table("roro17", g->Engine_Args.Table_File_Name, table, tables::Short_15_Format);
         return Soku_Buka_Calc(*g);
     }
     Labour_Table_Buffer_Record table;

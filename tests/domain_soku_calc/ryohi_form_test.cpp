@@ -1,7 +1,6 @@
 // The travel-cost calculator window on the shipped sample: the days of the surveying-only run, the saved
 // record winning over them, 計算 handing the total to the conditions record, キャンセル clearing it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -16,43 +15,25 @@
 #include "estimator/domains/soku/forms/soku_forms.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
+#include "support/test_app.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct App_Environment : ::testing::Environment {
-    static inline QApplication* app = nullptr;
-    void TearDown() override {
-        delete app;
-        app = nullptr;
-    }
-};
-const auto* const app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
-
 class Ryohi_Window_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "domain_soku_calc_forms_tests";
-        static char* argv[] = {name, nullptr};
-        if (!App_Environment::app) App_Environment::app = new QApplication(argc, argv);
-        folder = fs::temp_directory_path() / ("soku_ryohi_form_" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
-        fs::copy(shipped / "data", folder / "data", fs::copy_options::recursive);
-        fs::copy(shipped / "roro17", folder / "roro17", fs::copy_options::recursive);
-        common::Set_Program_Folder(folder);
+        test_support::App();
+        test_support::Copy_Shipped_Program_Folder(folder.Path());
         soku::Register_Soku_Forms();
         g = std::make_unique<Global_Block>();
-        Syoki_Read(*g);
-        g->Project_Path = (folder / "data" / "サンプル測量.ork").string();
-        ASSERT_TRUE(Project_Read(*g, {}).ok());
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path()));
     }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    test_support::Temp_Folder folder;
     std::unique_ptr<Global_Block> g;
 };
 

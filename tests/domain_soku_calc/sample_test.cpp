@@ -2,7 +2,6 @@
 // calculated in the summary and in the detail type, gives result files equal to reviewed golden files,
 // the same bytes on every run. The surveying-only run leaves the result file alone.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +16,8 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;
@@ -25,23 +26,13 @@ namespace {
 
 const fs::path Shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
 const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc";
-constexpr const char* Sample_Project = "サンプル測量.ork";
 
 class Sample_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int count = 0;
-        folder = fs::temp_directory_path() /
-                 ("soku_sample_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fs::copy(Shipped / "data", folder / "data", fs::copy_options::recursive);
-        fs::copy(Shipped / "roro17", folder / "roro17", fs::copy_options::recursive);
-        common::Set_Program_Folder(folder);
+        test_support::Copy_Shipped_Program_Folder(folder);
         g = std::make_unique<Global_Block>();
-        Syoki_Read(*g);
-        g->Project_Path = (folder / "data" / Sample_Project).string();
-        ASSERT_TRUE(Project_Read(*g, {}).ok());
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder));
         // Show every part of an entry: standard crews, reference texts, content lines, correction texts.
         g->Initial_Settings.Option(6) = 1;
         g->Initial_Settings.Option(15) = 1;
@@ -50,7 +41,6 @@ class Sample_Test : public ::testing::Test {
         soku::Register_Soku_Generator(generators);
         norin_soku::Register_Norin_Soku_Generator(generators);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     std::string Calculate() {
         const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
@@ -72,7 +62,8 @@ class Sample_Test : public ::testing::Test {
         EXPECT_EQ(text, golden.text) << name;
     }
 
-    fs::path folder;
+    test_support::Temp_Folder temp;
+    const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g;
     calc::Generator_Table generators;
 };

@@ -17,19 +17,18 @@
 #include "estimator/app/data_entry_form.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 #include "estimator/project/global_block.h"
+#include "support/qt_app.h"
 
 namespace soku_test {
 
+// The application, with the surveying forms registered once it exists.
 inline QApplication& The_App() {
-    static int argc = 1;
-    static char name[] = "test_domain_soku_forms";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        auto* a = new QApplication(argc, argv);
+    static QApplication& app = []() -> QApplication& {
+        QApplication& a = test_support::Lasting_App();
         valkaro::soku::Register_Soku_Forms();
         return a;
     }();
-    return *app;
+    return app;
 }
 
 class Fake_Frame : public valkaro::app::Data_Form_Frame {

@@ -18,22 +18,14 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/app/valkaro_windows.h"
-#include "test_folder.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
 
 namespace frame_fixture {
 
 using namespace valkaro;
 using namespace valkaro::app;
 namespace fs = std::filesystem;
-
-inline QApplication& The_App() {
-    static int argc = 1;
-    static char name[] = "test_valkaro_frame";
-    static char* argv[] = {name, nullptr};
-    // Left for the process end to reclaim: Qt's input devices do not survive a static destructor order.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Answers the dialogs from queues and records what was asked.
 class Answers : public Dialogs {
@@ -107,18 +99,18 @@ class Test_Jyoken : public Data_Entry_Form {
 };
 
 struct Frame {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     Answers answers;
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     std::unique_ptr<orsen_main> w;
     int close_requests = 0;
     bool editor_running = false;
     explicit Frame(bool with_page = false) {
-        The_App();
-        fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.path,
+        test_support::Lasting_App();
+        fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.Path(),
                  fs::copy_options::recursive);
         if (with_page) t.Write("data/PAGE.INI", "P-\r\n");
-        common::Set_Program_Folder(t.path);
+        common::Set_Program_Folder(t.Path());
         Register_Frame_Windows(answers);
         Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };
         w = std::make_unique<orsen_main>(*g, answers);

@@ -158,7 +158,7 @@ TEST(DatabaseForms, DriveSettings) {
     // Cancel in the overwrite question: nothing written, the form closes.
     f.answers.ok_cancel = {false};
     w->Command1_Click(0);
-    EXPECT_FALSE(fs::exists(f.t.path / "data/Drive.ini"));
+    EXPECT_FALSE(fs::exists(f.t.Path() / "data/Drive.ini"));
     EXPECT_EQ(f.g->Drive_Paths[1], "");
     QApplication::processEvents();
     auto* w2 = static_cast<Data_syoki_drive*>(f.w->Show_Window("Data_syoki_drive"));
@@ -203,12 +203,12 @@ TEST(DatabaseForms, OwnCompany) {
     f.answers.ok_cancel = {true};
     form.Command1_Click(0);
     auto back = std::make_unique<Global_Block>();
-    Syoki_Read(*back, f.t.path / "data");
+    Syoki_Read(*back, f.t.Path() / "data");
     EXPECT_EQ(back->Initial_Settings.Company_Code_Setting(), 1);
 }
 
 TEST(DatabaseForms, CodeMasterGridAndMergerForm) {
-    The_App();
+    test_support::Lasting_App();
     Data_DB_kakunin grid;
     EXPECT_EQ(grid.windowTitle(), "登録変更");
     EXPECT_EQ(grid.MSFlexGrid1->rowCount() + 1, 999);  // and the heading row

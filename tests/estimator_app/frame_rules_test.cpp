@@ -6,7 +6,7 @@
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/tree_layout.h"
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro::app;
 
@@ -74,14 +74,14 @@ TEST(DbSettings, LookUpsAndTheRecipientLine) {
 }
 
 TEST(DbSettings, DriveFileAndBrowseResult) {
-    Test_Folder t;
-    ASSERT_TRUE(Write_Drive_Settings(t.path, {"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}).ok);
+    test_support::Temp_Folder t;
+    ASSERT_TRUE(Write_Drive_Settings(t.Path(), {"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}).ok);
     EXPECT_EQ(t.Read("Drive.ini"), "/db/nyusatu.mdb\r\n/data/Valkaro.mdb\r\n/backup/\r\n\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(Read_Drive_Paths(t.path),
+    EXPECT_EQ(Read_Drive_Paths(t.Path()),
               (std::array<std::string, 3>{"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}));
     // A comma would end the value on reading; it is written as the full-width comma, so it comes back.
-    ASSERT_TRUE(Write_Drive_Settings(t.path, {"/a,b/", "", ""}).ok);
-    EXPECT_EQ(Read_Drive_Paths(t.path)[0], "/a、b/");
+    ASSERT_TRUE(Write_Drive_Settings(t.Path(), {"/a,b/", "", ""}).ok);
+    EXPECT_EQ(Read_Drive_Paths(t.Path())[0], "/a、b/");
     EXPECT_EQ(Browse_Path_Text("/srv/db", 0), "/srv/db/nyusatu.mdb");
     EXPECT_EQ(Browse_Path_Text("/", 1), "/Valkaro.mdb");  // a root already ends in the separator
     EXPECT_EQ(Browse_Path_Text("/backup", 2), "/backup/");

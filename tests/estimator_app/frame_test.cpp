@@ -29,7 +29,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
@@ -71,7 +71,7 @@ TEST(ValkaroStartup, CaptionPageFileAndDisabledMenus) {
 TEST(ValkaroStartup, ExistingPageFileInCapitalsIsReadAndLeftAlone) {
     Frame f(true);
     EXPECT_EQ(f.g->Page_Prefix, "P-");
-    EXPECT_FALSE(fs::exists(f.t.path / "data/page.ini"));
+    EXPECT_FALSE(fs::exists(f.t.Path() / "data/page.ini"));
 }
 
 TEST(ValkaroFile, NewProjectEnablesEverythingOnOk) {
@@ -112,23 +112,23 @@ TEST(ValkaroFile, SaveOpenAndTheResultCopy) {
     EXPECT_EQ(f.answers.proposals[0], "Bridge.ork");
     // Chosen without an extension: ".ork" is added and the result copy lies beside it.
     f.g->SOKU_KIJYUN_1.I1[2] = 1;
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "p1").string()));
-    fs::create_directories(f.t.path);
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p1").string()));
+    fs::create_directories(f.t.Path());
     EXPECT_TRUE(f.w->File_new_save());
-    EXPECT_EQ(f.g->Project_Path, (f.t.path / "p1.ork").string());
-    EXPECT_TRUE(fs::exists(f.t.path / "p1.ork"));
+    EXPECT_EQ(f.g->Project_Path, (f.t.Path() / "p1.ork").string());
+    EXPECT_TRUE(fs::exists(f.t.Path() / "p1.ork"));
     EXPECT_EQ(f.t.Read("p1.dat"), "result");
     // Save proposes the current file.
     f.answers.files.push_back(QString::fromStdString(f.g->Project_Path));
     EXPECT_TRUE(f.w->File_save());
-    EXPECT_EQ(f.answers.proposals.back(), QString::fromStdString((f.t.path / "p1.ork").string()));
+    EXPECT_EQ(f.answers.proposals.back(), QString::fromStdString((f.t.Path() / "p1.ork").string()));
 
     // Open another project file: the result copy comes back into the data folder.
     f.t.Write("data/orsen_calc.dat", "other result");
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "p1.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p1.ork").string()));
     f.w->File_open();
     EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "result");
-    EXPECT_EQ(f.w->windowTitle().toStdString(), "Quillon   [ABC] " + (f.t.path / "p1.ork").string());
+    EXPECT_EQ(f.w->windowTitle().toStdString(), "Quillon   [ABC] " + (f.t.Path() / "p1.ork").string());
     EXPECT_EQ(f.g->Project_Header.Job_Name, "Bridge");
     EXPECT_EQ(f.g->Work_Item_Flags[2], 1);
     EXPECT_TRUE(f.w->Tree()->Is_Checked("as2"));
@@ -146,7 +146,7 @@ TEST(ValkaroFile, CancelledOrFailedOpenKeepsTheProject) {
     f.w->File_open();  // cancelled
     EXPECT_EQ(f.g->Project_Header.Job_Name, "Kept");
     f.t.Write("not_a_project.ork", "hello\r\n");
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "not_a_project.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "not_a_project.ork").string()));
     f.w->File_open();
     EXPECT_EQ(f.g->Project_Header.Job_Name, "Kept");
     EXPECT_EQ(f.answers.messages.size(), 1u);
@@ -155,7 +155,7 @@ TEST(ValkaroFile, CancelledOrFailedOpenKeepsTheProject) {
 TEST(ValkaroFile, FailedSaveSaysSoAndKeepsThePath) {
     Frame f;
     f.New_Project("P");
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "no_folder/x.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "no_folder/x.ork").string()));
     EXPECT_FALSE(f.w->File_new_save());
     EXPECT_TRUE(f.g->Project_Path.empty());
     EXPECT_EQ(f.answers.messages.size(), 1u);
@@ -176,9 +176,9 @@ TEST(ValkaroFile, ClosingTheWindowAsksAndCancelKeepsItOpen) {
     EXPECT_FALSE(f.w->close());
     // OK and a file: saved and closed.
     f.answers.ok_cancel = {true};
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "end.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "end.ork").string()));
     EXPECT_TRUE(f.w->close());
-    EXPECT_TRUE(fs::exists(f.t.path / "end.ork"));
+    EXPECT_TRUE(fs::exists(f.t.Path() / "end.ork"));
 }
 
 TEST(ValkaroFile, ARunningEditorStopsEveryCheckedCommand) {
@@ -267,7 +267,7 @@ TEST(ValkaroSettings, RoundTripThroughSyokiIni) {
     EXPECT_EQ(f.g->Initial_Settings.Labour_Column_Setting(), labour_column);
     // Read back from the file into a fresh block.
     auto back = std::make_unique<Global_Block>();
-    Syoki_Read(*back, f.t.path / "data");
+    Syoki_Read(*back, f.t.Path() / "data");
     EXPECT_EQ(back->Initial_Settings.Labour_Year_Setting(), 13);
     EXPECT_EQ(back->Initial_Settings.Labour_Subtotal_Setting(), 1);
     EXPECT_EQ(back->Initial_Settings.Ref_Remark_Setting(), 1);

@@ -44,9 +44,9 @@ int Sub_Windows_Of_Class(orsen_main& w, const char* class_name) {
 // Saves a project whose surveying record holds `value` and returns its path.
 std::string Saved_Project(Frame& f, const std::string& name, int value) {
     f.g->SOKU_KIJYUN_1.I1[2] = static_cast<std::int16_t>(value);
-    f.answers.files.push_back(QString::fromStdString((f.t.path / name).string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / name).string()));
     EXPECT_TRUE(f.w->File_new_save());
-    return (f.t.path / name).string();
+    return (f.t.Path() / name).string();
 }
 
 void Key(QWidget* target, QEvent::Type type, int key) {
@@ -178,11 +178,11 @@ TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
     f.w->File_open();
     f.g->Project_Header.Job_Name = "changed";
     f.w->Run_Toolbar("開く");
-    EXPECT_EQ(f.answers.open_folders.back(), QString::fromStdString((f.t.path / "data").string()));
+    EXPECT_EQ(f.answers.open_folders.back(), QString::fromStdString((f.t.Path() / "data").string()));
     EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
     // Not a project file: said so, and the open project is kept.
     f.t.Write("junk.ork", "junk\r\n");
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "junk.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "junk.ork").string()));
     f.w->Run_Toolbar("開く");
     EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
     EXPECT_EQ(f.answers.messages.size(), 1u);
@@ -199,7 +199,7 @@ TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {
     f.w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
     f.w->show();
     ASSERT_FALSE(f.w->Toolbar_Button("2")->isEnabled());
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "m.ork").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "m.ork").string()));
     f.w->Run_Toolbar("開く");
     EXPECT_TRUE(f.w->Tree()->parentWidget()->isEnabled());
     for (int i = 2; i <= 11; ++i) EXPECT_TRUE(f.w->Toolbar_Button(std::to_string(i))->isEnabled()) << i;
@@ -234,7 +234,7 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
     EXPECT_EQ(started[0].first, "brevak");
     ASSERT_EQ(started[0].second.size(), 2);
     EXPECT_EQ(started[0].second[1], "2");
-    EXPECT_TRUE(fs::exists(f.t.path / "data/orsen_calc.dat"));
+    EXPECT_TRUE(fs::exists(f.t.Path() / "data/orsen_calc.dat"));
 
     // An earlier result of the job name: the toolbar asks the rerun question even with the summary type;
     // No copies it into place and hands it on without a calculation.
@@ -262,7 +262,7 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
 }
 
 TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
-    Test_Folder pre;
+    test_support::Temp_Folder pre;
     Frame f;
     // The start-up read the material prices of the settings' year (none in the fixture: empty table).
     EXPECT_FALSE(f.g->Price_File_Name.empty());
@@ -272,7 +272,7 @@ TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
         return true;
     });
     f.t.Write("results/r.dat", "chosen result");
-    f.answers.files.push_back(QString::fromStdString((f.t.path / "results/r.dat").string()));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "results/r.dat").string()));
     f.w->Run_Menu_Item("Edit_open");
     EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "chosen result");
     EXPECT_EQ(f.w->windowTitle(), "Quillon   [ABC] ");
@@ -362,7 +362,7 @@ TEST(ValkaroWindows, CoverWorkbookFromTheProgramFolder) {
 }
 
 TEST(ValkaroWindows, SplashGivesWayOnceByKeyOrTimer) {
-    The_App();
+    test_support::Lasting_App();
     int shown = 0;
     auto* by_key = new Start_main([&] { ++shown; });
     by_key->show();
@@ -387,20 +387,21 @@ TEST(ValkaroWindows, SplashGivesWayOnceByKeyOrTimer) {
 
 TEST(ValkaroWindows, DrivePickerSetsThePrefixOnlyOnOk) {
     Frame f;
-    fs::create_directories(f.t.path / "picked/inner");
+    fs::create_directories(f.t.Path() / "picked/inner");
     File_drive picker(*f.g);
     EXPECT_GT(picker.Drive1->count(), 0);
     // Choosing a drive moves the folder list to it.
     picker.Drive1->setCurrentIndex(picker.Drive1->findText("/"));
     EXPECT_EQ(picker.Dir1_Path(), "/");
     EXPECT_FALSE(picker.Dir1->findItems("tmp", Qt::MatchExactly).isEmpty());
-    for (const auto& part : f.t.path.relative_path()) picker.Dir1_Open(QString::fromStdString(part.string()));
+    for (const auto& part : f.t.Path().relative_path())
+        picker.Dir1_Open(QString::fromStdString(part.string()));
     picker.Dir1_Open("picked");
     EXPECT_EQ(picker.Dir1->item(1)->text(), "inner");
     picker.Command1_Click(1);
     EXPECT_EQ(f.g->Drive_Prefix, "");
     picker.Command1_Click(0);
-    EXPECT_EQ(f.g->Drive_Prefix, (f.t.path / "picked").string());
+    EXPECT_EQ(f.g->Drive_Prefix, (f.t.Path() / "picked").string());
 }
 
 TEST(ValkaroWindows, OlderAgriculturalTree) {
@@ -462,7 +463,7 @@ TEST(ValkaroWindows, PriceMastersAndTheRegionalChoiceFromTheMenus) {
         {"zaitanka_open", "data/zaitanka13.ztn", "valkaro::calc::Zaitanka_main"},
     };
     for (const Case& c : cases) {
-        const std::string path = (f.t.path / c.file).string();
+        const std::string path = (f.t.Path() / c.file).string();
         f.answers.files.push_back(QString::fromStdString(path));
         f.w->Run_Menu_Item(c.item);
         EXPECT_EQ(f.g->Price_File_Name, path) << c.item;
@@ -496,7 +497,7 @@ TEST(ValkaroWindows, ProceduresNoCommandCalls) {
     f.g->Initial_Settings.Company_Code_Setting() = 42;
     f.w->Write_Initial_Settings();
     auto back = std::make_unique<Global_Block>();
-    Syoki_Read(*back, f.t.path / "data");
+    Syoki_Read(*back, f.t.Path() / "data");
     EXPECT_EQ(back->Initial_Settings.Company_Code_Setting(), 42);
     Data_Form_Factories().erase("Data_soku_jyoken");
 }

@@ -3,51 +3,51 @@
 
 #include <gtest/gtest.h>
 
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro::app;
 namespace fs = std::filesystem;
 
 TEST(StartupFiles, PageFileIsCreatedAsOneEmptyLineOnlyWhenMissing) {
-    Test_Folder t;
-    EXPECT_TRUE(Ensure_Page_File(t.path, ""));
+    test_support::Temp_Folder t;
+    EXPECT_TRUE(Ensure_Page_File(t.Path(), ""));
     EXPECT_EQ(t.Read("page.ini"), "\r\n");
-    EXPECT_EQ(Read_Page_Prefix(t.path), "");
+    EXPECT_EQ(Read_Page_Prefix(t.Path()), "");
 
-    Test_Folder u;
+    test_support::Temp_Folder u;
     u.Write("PAGE.INI", "P-\r\n");
-    EXPECT_TRUE(Ensure_Page_File(u.path, ""));
-    EXPECT_FALSE(fs::exists(u.path / "page.ini"));
+    EXPECT_TRUE(Ensure_Page_File(u.Path(), ""));
+    EXPECT_FALSE(fs::exists(u.Path() / "page.ini"));
     EXPECT_EQ(u.Read("PAGE.INI"), "P-\r\n");
-    EXPECT_EQ(Read_Page_Prefix(u.path), "P-");
+    EXPECT_EQ(Read_Page_Prefix(u.Path()), "P-");
 
-    EXPECT_FALSE(Ensure_Page_File(t.path / "no_such_folder", ""));
+    EXPECT_FALSE(Ensure_Page_File(t.Path() / "no_such_folder", ""));
 }
 
 TEST(StartupFiles, DisplayNameAndCaption) {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     t.Write("orsensettei.ini", " 1 \r\nABC\r\n");
-    const Product_Settings s = Read_Product_Settings(t.path);
+    const Product_Settings s = Read_Product_Settings(t.Path());
     EXPECT_EQ(s.flag, 1);
     EXPECT_EQ(s.display_name, "ABC");
     EXPECT_EQ(Main_Caption(s.display_name, "", ""), "Quillon   [ABC] ");
     EXPECT_EQ(Main_Caption("ABC", "", "/p/x.ork"), "Quillon   [ABC] /p/x.ork");
     // A missing file leaves the name empty.
-    EXPECT_EQ(Main_Caption(Read_Product_Settings(t.path / "none").display_name, "", ""), "Quillon   [] ");
+    EXPECT_EQ(Main_Caption(Read_Product_Settings(t.Path() / "none").display_name, "", ""), "Quillon   [] ");
     // A CP932 name ("測量") comes through.
     t.Write("orsensettei.ini", " 2 \r\n\x91\xaa\x97\xca\r\n");
-    EXPECT_EQ(Read_Product_Settings(t.path).display_name, "測量");
-    EXPECT_EQ(Read_Product_Settings(t.path).flag, 2);
+    EXPECT_EQ(Read_Product_Settings(t.Path()).display_name, "測量");
+    EXPECT_EQ(Read_Product_Settings(t.Path()).flag, 2);
 }
 
 TEST(StartupFiles, DrivePathsInFileOrder) {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     t.Write("Drive.ini", "c:\\db\\bid.mdb\r\nd:\\Valkaro.mdb\r\ne:\\backup\\\r\n\r\n\r\n\r\n\r\n");
-    const auto p = Read_Drive_Paths(t.path);
+    const auto p = Read_Drive_Paths(t.Path());
     EXPECT_EQ(p[0], "c:\\db\\bid.mdb");
     EXPECT_EQ(p[1], "d:\\Valkaro.mdb");
     EXPECT_EQ(p[2], "e:\\backup\\");
-    const auto none = Read_Drive_Paths(t.path / "none");
+    const auto none = Read_Drive_Paths(t.Path() / "none");
     EXPECT_TRUE(none[0].empty() && none[1].empty() && none[2].empty());
 }
 
@@ -58,12 +58,12 @@ TEST(StartupFiles, MaterialPriceFileOfTheYear) {
 }
 
 TEST(StartupFiles, EditorPresentOnlyUnderItsExactName) {
-    Test_Folder t;
-    EXPECT_FALSE(Editor_Present(t.path));
+    test_support::Temp_Folder t;
+    EXPECT_FALSE(Editor_Present(t.Path()));
     t.Write("nimboedit", "x");
-    EXPECT_FALSE(Editor_Present(t.path));
-    fs::rename(t.path / "nimboedit", t.path / "nimboEdit");
-    EXPECT_TRUE(Editor_Present(t.path));
+    EXPECT_FALSE(Editor_Present(t.Path()));
+    fs::rename(t.Path() / "nimboedit", t.Path() / "nimboEdit");
+    EXPECT_TRUE(Editor_Present(t.Path()));
 }
 
 TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
@@ -72,34 +72,34 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     EXPECT_EQ(With_Project_Extension("/p/bridge"), fs::path("/p/bridge.ork"));
     EXPECT_EQ(With_Project_Extension("/p/bridge.ORK"), fs::path("/p/bridge.ORK"));
 
-    Test_Folder t;
-    const fs::path data = t.path / "data";
+    test_support::Temp_Folder t;
+    const fs::path data = t.Path() / "data";
     fs::create_directories(data);
-    fs::create_directories(t.path / "p");
+    fs::create_directories(t.Path() / "p");
     // Nothing to copy either way.
-    EXPECT_FALSE(Save_Result_Copy(data, t.path / "p/a.ork").copied);
-    EXPECT_TRUE(Save_Result_Copy(data, t.path / "p/a.ork").message.empty());
-    EXPECT_FALSE(Bring_Result_Back(t.path / "p/a.ork", data));
+    EXPECT_FALSE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
+    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").message.empty());
+    EXPECT_FALSE(Bring_Result_Back(t.Path() / "p/a.ork", data));
 
     t.Write("data/orsen_calc.dat", "result 1");
-    EXPECT_TRUE(Save_Result_Copy(data, t.path / "p/a.ork").copied);
+    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
     EXPECT_EQ(t.Read("p/a.dat"), "result 1");
     t.Write("data/orsen_calc.dat", "result 2");
-    EXPECT_TRUE(Save_Result_Copy(data, t.path / "p/a.ork").copied);  // replaced without asking
+    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);  // replaced without asking
     EXPECT_EQ(t.Read("p/a.dat"), "result 2");
 
     t.Write("p/b.DAT", "old result of b");
-    EXPECT_TRUE(Bring_Result_Back(t.path / "p/b.ork", data));
+    EXPECT_TRUE(Bring_Result_Back(t.Path() / "p/b.ork", data));
     EXPECT_EQ(t.Read("data/orsen_calc.dat"), "old result of b");
 
-    const auto failed = Save_Result_Copy(data, t.path / "missing_folder/c.ork");
+    const auto failed = Save_Result_Copy(data, t.Path() / "missing_folder/c.ork");
     EXPECT_FALSE(failed.copied);
     EXPECT_FALSE(failed.message.empty());
 }
 
 TEST(StartupFiles, YearListsFromTheFilesPresent) {
-    Test_Folder t;
-    const fs::path data = t.path / "data";
+    test_support::Temp_Folder t;
+    const fs::path data = t.Path() / "data";
     t.Write("data/TANKA13.tnk", "");
     t.Write("data/tanka17.TNK", "");
     t.Write("data/tanka51.tnk", "");
@@ -113,6 +113,6 @@ TEST(StartupFiles, YearListsFromTheFilesPresent) {
     t.Write("roro12/sekea-00.bug", "");
     EXPECT_EQ(Labour_Price_Years(data), (std::vector<int>{13, 17}));
     EXPECT_EQ(Material_Price_Years(data), (std::vector<int>{20}));
-    EXPECT_EQ(General_Edition_Years(t.path), (std::vector<int>{15, 16, 17}));
-    EXPECT_EQ(Agri_Edition_Years(t.path), (std::vector<int>{16, 18}));
+    EXPECT_EQ(General_Edition_Years(t.Path()), (std::vector<int>{15, 16, 17}));
+    EXPECT_EQ(Agri_Edition_Years(t.Path()), (std::vector<int>{16, 18}));
 }

@@ -3,44 +3,44 @@
 
 #include <gtest/gtest.h>
 
-#include "test_folder.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro::app;
 namespace fs = std::filesystem;
 
 TEST(TableSetCopy, StandardEditionIntoOwnSet) {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     t.Write("roro16/a.bug", "A16");
     t.Write("roro16/B.BUG", "B16");
     t.Write("roro16/notes.txt", "not a table");
     t.Write("roro2/a.bug", "old A");
     t.Write("roro2/keep.bug", "kept");
-    const Set_Copy_Result r = Copy_Table_Set(t.path, 0, 16, 2);
+    const Set_Copy_Result r = Copy_Table_Set(t.Path(), 0, 16, 2);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(r.copied, 2);
     EXPECT_EQ(t.Read("roro2/a.bug"), "A16");
     EXPECT_EQ(t.Read("roro2/B.BUG"), "B16");
     EXPECT_EQ(t.Read("roro2/keep.bug"), "kept");
-    EXPECT_FALSE(fs::exists(t.path / "roro2/notes.txt"));
+    EXPECT_FALSE(fs::exists(t.Path() / "roro2/notes.txt"));
 }
 
 TEST(TableSetCopy, OwnSetIntoOwnSetCreatingTheTarget) {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     t.Write("roro3/x.bug", "X3");
-    const Set_Copy_Result r = Copy_Table_Set(t.path, 3, 0, 1);
+    const Set_Copy_Result r = Copy_Table_Set(t.Path(), 3, 0, 1);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_EQ(t.Read("roro1/x.bug"), "X3");
 }
 
 TEST(TableSetCopy, FailuresAreReportedAndCopyNothing) {
-    Test_Folder t;
+    test_support::Temp_Folder t;
     t.Write("roro1/x.bug", "X1");
     t.Write("roro15/readme.txt", "");
     struct Case {
         int source, edition, target;
     };
     for (const Case& c : std::vector<Case>{{1, 0, 1}, {0, 14, 2}, {0, 15, 2}, {2, 0, 3}, {1, 0, 4}}) {
-        const Set_Copy_Result r = Copy_Table_Set(t.path, c.source, c.edition, c.target);
+        const Set_Copy_Result r = Copy_Table_Set(t.Path(), c.source, c.edition, c.target);
         EXPECT_FALSE(r.ok) << c.source << " " << c.edition << " " << c.target;
         EXPECT_FALSE(r.message.empty());
         EXPECT_EQ(r.copied, 0);

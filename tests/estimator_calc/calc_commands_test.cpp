@@ -2,9 +2,9 @@
 // the earlier result, the hand-off command lines and what a cancelled or failed step leaves behind.
 #include "estimator/calc/calc_commands.h"
 
-#include "calc_test_support.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -48,7 +48,7 @@ struct Recording_Host : Command_Host {
     const Generator_Table& Generators() override { return table; }
 };
 
-class Command_Test : public calc_test::Program_Folder_Test {
+class Command_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "calc_test_support.h"
 #include "common/numbers.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -19,7 +19,7 @@ fs::path Golden(const std::string& name) {
     return fs::path(VALKARO_FIXTURES_DIR) / "estimator_calc" / name;
 }
 
-class Result_File_Test : public calc_test::Program_Folder_Test {
+class Result_File_Test : public test_support::Program_Folder_Test {
   protected:
     void Header() {
         g->JYOKEN.Job_Title = "測量テスト業務";
@@ -191,7 +191,7 @@ struct Correction_Case {
     std::string expected;       // label that lands in the first empty pair from 2 on; "" none
 };
 
-class Correction_Text_Test : public calc_test::Program_Folder_Test,
+class Correction_Text_Test : public test_support::Program_Folder_Test,
                              public ::testing::WithParamInterface<Correction_Case> {};
 
 TEST_P(Correction_Text_Test, BuildsTheLabel) {
@@ -290,4 +290,3 @@ TEST_F(Result_File_Test, CountsBeyondTheArraysAreCut) {
 }
 
 }  // namespace
-

@@ -2,8 +2,8 @@
 // price columns copied, the price problems reported, and the header alone for a project without items.
 #include "estimator/calc/calc_run.h"
 
-#include "calc_test_support.h"
 #include "estimator/calc/calc_result_file.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Calc_Run_Test : public calc_test::Program_Folder_Test {
+class Calc_Run_Test : public test_support::Program_Folder_Test {
   protected:
     void Prices() {
         Write("data/TANKA17.tnk", "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n");

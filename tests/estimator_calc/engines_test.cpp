@@ -1,10 +1,10 @@
 // The shared labour engines on small fixture tables: the design engine's factor, rounding, modes, cuts,
 // options 1, 12 and 13 and its detail type; the agricultural-surveying engine's increments, layouts,
 // team cells and light van; and the design closing writers.
-#include "calc_test_support.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/calc/sekkei_closing.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Design_Engine_Test : public calc_test::Program_Folder_Test {
+class Design_Engine_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();
@@ -208,7 +208,7 @@ TEST_F(Design_Engine_Test, ReferenceTextFollowsOptionFifteen) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-class Agri_Engine_Test : public calc_test::Program_Folder_Test {
+class Agri_Engine_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();
@@ -349,7 +349,7 @@ TEST_F(Agri_Engine_Test, DetailHeadsOfSurveyAndCompensationEntries) {
 
 // ---------------------------------------------------------------------------------------------------------
 
-class Closing_Test : public calc_test::Program_Folder_Test {
+class Closing_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
         Program_Folder_Test::SetUp();

@@ -2,7 +2,7 @@
 // shorter file, padded codes, the print-zone writer, round trips and the grid's whole-number cells.
 #include "estimator/calc/price_files.h"
 
-#include "calc_test_support.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Price_File_Test : public calc_test::Program_Folder_Test {};
+class Price_File_Test : public test_support::Program_Folder_Test {};
 
 TEST_F(Price_File_Test, LabourCountDecidesTheRows) {
     struct Case {

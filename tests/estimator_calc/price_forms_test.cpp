@@ -6,7 +6,6 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "calc_test_support.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/forms/data_syoki_tanka.h"
@@ -15,6 +14,8 @@
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
 #include "estimator/calc/price_files.h"
+#include "support/program_folder_test.h"
+#include "support/test_app.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -22,15 +23,6 @@ using namespace valkaro::calc;
 namespace {
 
 namespace fs = std::filesystem;
-
-struct App_Environment : ::testing::Environment {
-    static inline QApplication* app = nullptr;
-    void TearDown() override {
-        delete app;
-        app = nullptr;
-    }
-};
-const auto* const app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
 
 struct Fake_Dialogs : Price_Dialogs {
     bool answer = true;
@@ -52,13 +44,10 @@ struct Fake_Dialogs : Price_Dialogs {
     }
 };
 
-class Price_Form_Test : public calc_test::Program_Folder_Test {
+class Price_Form_Test : public test_support::Program_Folder_Test {
   protected:
     void SetUp() override {
-        static int argc = 1;
-        static char name[] = "estimator_calc_forms_tests";
-        static char* argv[] = {name, nullptr};
-        if (!App_Environment::app) App_Environment::app = new QApplication(argc, argv);
+        test_support::App();
         Program_Folder_Test::SetUp();
         area = std::make_unique<QMdiArea>();
         area->resize(1000, 700);

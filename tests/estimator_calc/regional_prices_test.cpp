@@ -1,7 +1,7 @@
 // The regional price choice: folder names, the entries taken, the copies and the marker files.
 #include "estimator/calc/regional_prices.h"
 
-#include "calc_test_support.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro::calc;
 
@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Regional_Test : public calc_test::Program_Folder_Test {};
+class Regional_Test : public test_support::Program_Folder_Test {};
 
 TEST_F(Regional_Test, FolderNamesDropTheLastCharacterExceptHokkaido) {
     EXPECT_EQ(Prefecture_Folder_Name("北海道"), "北海道");

@@ -24,8 +24,8 @@ namespace {
 using test::Day;
 using test::Fill_Distinct;
 using test::Fixture;
-using test::Read_Bytes;
-using test::Temp_Dir;
+using test_support::Read_Bytes;
+using Temp_Dir = test_support::Temp_Folder;
 
 const Work_Flag_Recompute No_Flags = [](Global_Block&) {};
 
@@ -563,7 +563,7 @@ TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
 
 TEST(ProjectRead, FileThatCannotBeReadChangesNothing) {
     Temp_Dir dir;
-    test::Write_Bytes(dir / "bad.ork", "$HEAD\r\n\x82\r\n");  // a lead byte with no trail byte
+    test_support::Write_Bytes(dir / "bad.ork", "$HEAD\r\n\x82\r\n");  // a lead byte with no trail byte
     for (const std::string name : {"missing.ork", "bad.ork"}) {
         SCOPED_TRACE(name);
         auto g = Reset_Block();
@@ -585,7 +585,7 @@ TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
     Fill_Distinct(*g);
 
     // A folder that is a regular file: nothing can be created in it.
-    test::Write_Bytes(dir / "plain", "x");
+    test_support::Write_Bytes(dir / "plain", "x");
     g->Project_Path = (dir / "plain" / "p.ork").string();
     auto result = Project_Write(*g);
     EXPECT_FALSE(result.ok);
@@ -595,7 +595,7 @@ TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
     // disk): the save fails and the old file stays byte for byte.
     const std::filesystem::path old_file = dir / "old.ork";
     const std::string old_bytes = "$HEAD\r\n 1 \r\n 5 \r\n";
-    test::Write_Bytes(old_file, old_bytes);
+    test_support::Write_Bytes(old_file, old_bytes);
     g->Project_Path = old_file.string();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old_limit{};

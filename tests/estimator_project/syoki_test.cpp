@@ -14,9 +14,9 @@
 namespace valkaro {
 namespace {
 
-using test::Read_Bytes;
-using test::Temp_Dir;
-using test::Write_Bytes;
+using test_support::Read_Bytes;
+using Temp_Dir = test_support::Temp_Folder;
+using test_support::Write_Bytes;
 
 // The 93 lines of a settings file: placeholders empty, line 7 (the edition) 17, every other value 0.
 std::vector<std::string> Settings_Lines() {

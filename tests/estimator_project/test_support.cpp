@@ -1,35 +1,9 @@
 #include "test_support.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
 #include "common/dates.h"
 #include "estimator/project/project_sections.h"
 
 namespace valkaro::test {
-
-Temp_Dir::Temp_Dir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "estimator_project-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
-
-Temp_Dir::~Temp_Dir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
-std::string Read_Bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void Write_Bytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
 
 std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_project" / name;

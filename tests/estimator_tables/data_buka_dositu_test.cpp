@@ -12,8 +12,6 @@ using namespace tables_test;
 
 namespace {
 
-const auto* app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
-
 struct Soil : ::testing::Test, With_App {
     Soil() {
         g.Initial_Settings.Edition_Setting() = 17;

@@ -1,5 +1,5 @@
-// Shared by the editor tests: the application object, a program folder with table folders, and a way to
-// choose list entries and press keys as the user does.
+// Shared by the editor tests: the application object on first use, a program folder with table folders, and a
+// way to choose list entries and press keys as the user does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,35 +14,15 @@
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/tables/forms/labour_table_editor.h"
+#include "support/test_app.h"
 
 namespace tables_test {
 
 namespace fs = std::filesystem;
 
-// The application lives from the first window to the end of the tests and is deleted before the
-// program's statics go.
-struct App_Environment : ::testing::Environment {
-    static QApplication*& Instance() {
-        static QApplication* app = nullptr;
-        return app;
-    }
-    void TearDown() override {
-        delete Instance();
-        Instance() = nullptr;
-    }
-};
-
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_estimator_tables_forms";
-    static char* argv[] = {name, nullptr};
-    if (!App_Environment::Instance()) App_Environment::Instance() = new QApplication(argc, argv);
-    return *App_Environment::Instance();
-}
-
 // A base of the test fixtures, so the application exists before their windows.
 struct With_App {
-    With_App() { App(); }
+    With_App() { test_support::App(); }
 };
 
 inline fs::path Fixture(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace valkaro::tables;
@@ -38,21 +39,7 @@ std::string Cp932(const std::string& utf8) {
     return r.text;
 }
 
-class Temp_Folder {
-  public:
-    Temp_Folder() {
-        path_ = fs::temp_directory_path() /
-                ("tables_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count_));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~Temp_Folder() { fs::remove_all(path_); }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-    static inline int count_ = 0;
-};
+using test_support::Temp_Folder;
 
 struct Round_Trip_Case {
     const char* file;

@@ -19,8 +19,6 @@ using namespace tables_test;
 
 namespace {
 
-const auto* app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
-
 template <class E>
 struct Editor_Case : ::testing::Test, With_App {
     Editor_Case() {
@@ -247,7 +245,7 @@ TEST_F(Parks, MeetingTableAtOnceAndEnterOrder) {
 }
 
 TEST(Editor_Frame, OneInstancePerEditorInTheMdiArea) {
-    App();
+    test_support::App();
     Global_Block g;
     g.Form_Left = 1800;  // twips: 120 pixels
     QMdiArea area;

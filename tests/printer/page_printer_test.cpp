@@ -14,29 +14,15 @@
 #include <memory>
 
 #include "estimator/calc/forms/price_lists.h"
+#include "support/test_app.h"
 
 using namespace valkaro;
 
 namespace {
 
-// The application lives until the tests end and is deleted before the program's statics go.
-struct App_Environment : ::testing::Environment {
-    static inline QApplication* app = nullptr;
-    void TearDown() override {
-        delete app;
-        app = nullptr;
-    }
-};
-const auto* const app_environment = ::testing::AddGlobalTestEnvironment(new App_Environment);
-
 class Printer_Test : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "printer_tests";
-        static char* argv[] = {name, nullptr};
-        if (!App_Environment::app) App_Environment::app = new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { test_support::App(); }
     void SetUp() override {
         path = QString::fromStdString(
             (std::filesystem::temp_directory_path() / ("printer_test_" + std::to_string(::getpid()) + ".pdf"))

@@ -8,19 +8,12 @@
 #include <filesystem>
 
 #include "common/dates.h"
+#include "support/test_app.h"
 
 namespace workbook_view {
 namespace {
 
 using namespace workbook;
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "workbook_view_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A statement-like sheet of 60 rows with a heading, borders, merged title and formulas.
 void Fill(Workbook& book, Sheet*& sheet) {
@@ -57,7 +50,7 @@ void Fill(Workbook& book, Sheet*& sheet) {
 }
 
 TEST(Sheet_View, PagesFollowThePrintAreaAndBreaks) {
-    App();
+    test_support::App();
     Workbook book;
     Sheet* sheet = nullptr;
     Fill(book, sheet);
@@ -73,7 +66,7 @@ TEST(Sheet_View, PagesFollowThePrintAreaAndBreaks) {
 }
 
 TEST(Sheet_View, RenderedPageIsSavedAsPng) {
-    App();
+    test_support::App();
     Workbook book;
     Sheet* sheet = nullptr;
     Fill(book, sheet);
@@ -101,7 +94,7 @@ int Footer_Ink(Sheet& sheet) {
 }
 
 TEST(Sheet_View, FooterIsDrawnBelowTheCells) {
-    App();
+    test_support::App();
     Workbook book;
     Sheet* sheet = nullptr;
     book.Add_Sheet("計算書", &sheet);
@@ -112,7 +105,7 @@ TEST(Sheet_View, FooterIsDrawnBelowTheCells) {
 }
 
 TEST(Sheet_View, SheetsPrintToPdf) {
-    App();
+    test_support::App();
     Workbook book;
     Sheet* sheet = nullptr;
     Fill(book, sheet);

@@ -1,32 +1,28 @@
-// A program folder of its own for each test (data folder, table folders), a Global_Block on the heap and
-// helpers to write fixture tables and read the result file back.
+// A program folder of its own for each test (with its data folder), set as the program folder, a
+// Global_Block on the heap, and helpers to write fixture files and tables and read the result file back.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/project/global_block.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/temp_folder.h"
 
-namespace calc_test {
-
-namespace fs = std::filesystem;
+namespace test_support {
 
 class Program_Folder_Test : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int count = 0;
-        folder = fs::temp_directory_path() /
-                 ("calc_test_" + std::to_string(::getpid()) + "_" + std::to_string(++count));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "data");
+        temp.emplace();
+        folder = temp->Path();
+        std::filesystem::create_directories(folder / "data");
         common::Set_Program_Folder(folder);
         g = std::make_unique<valkaro::Global_Block>();
         g->Round_Digits_Setting = 100;
@@ -34,17 +30,17 @@ class Program_Folder_Test : public ::testing::Test {
         g->Initial_Settings.Option(3) = 17;
         g->Initial_Settings.Option(17) = 1;
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override { temp.reset(); }
 
     // Writes a text file (UTF-8 in, CP932 on disk) below the program folder.
-    void Write(const fs::path& relative, const std::string& utf8) {
-        fs::create_directories((folder / relative).parent_path());
+    void Write(const std::filesystem::path& relative, const std::string& utf8) {
+        std::filesystem::create_directories((folder / relative).parent_path());
         ASSERT_TRUE(common::Write_Cp932_File(folder / relative, utf8).ok) << relative;
     }
     void Write_Table(const std::string& subfolder, const std::string& name,
                      const valkaro::Labour_Table_Buffer_Record& t,
                      const valkaro::tables::Table_Format& format) {
-        Write(fs::path(subfolder) / name, valkaro::tables::Compose_Labour_Table(t, format));
+        Write(std::filesystem::path(subfolder) / name, valkaro::tables::Compose_Labour_Table(t, format));
     }
     std::string Result_Text() {
         const common::Read_Result r = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
@@ -56,8 +52,9 @@ class Program_Folder_Test : public ::testing::Test {
         g->Unit_Price_Table.Price_1[row] = price;
     }
 
-    fs::path folder;
+    std::optional<Temp_Folder> temp;
+    std::filesystem::path folder;
     std::unique_ptr<valkaro::Global_Block> g;
 };
 
-}  // namespace calc_test
+}  // namespace test_support
