@@ -373,7 +373,7 @@ class Result_File_Reader {
     // One line of 9 fields; the last two are not kept.
     static void Read_Line(Field_Stream& in, Estimate_Line& line) {
         line.Name = in.String("line name");
-        line.Spec = in.String("line specification");
+        line.Spec = in.String("line spec");
         line.Qty = in.Double("line quantity");
         line.Unit = in.String("line unit");
         line.Unit_Price = in.Double("line unit price");

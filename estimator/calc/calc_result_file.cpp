@@ -215,7 +215,7 @@ void Write_Calc_Item(Global_Block& g, common::Seq_Writer& w) {
     w.Integer(lines);
     std::string spec;
     for (int i = 1; i <= lines; ++i) {
-        // The two specification texts are one field: the quoting rule looks at the whole of it.
+        // The two spec texts (規格) are one field: the quoting rule looks at the whole of it.
         spec.assign(b.Spec[i]);
         spec += "  ";
         spec += b.Spec_2[i];

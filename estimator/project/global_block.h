@@ -375,9 +375,9 @@ struct Labour_Table_Buffer_Record {
     Strings<5> Labour_Cost_Names{};
     std::array<Doubles<10>, 6> Labour_Cost_Counts{};
     Strings<15> Material_Codes{};
-    std::array<Strings<5>, 16> Material_Fields{};  // name, specification, unit, quantity, loss rate
+    std::array<Strings<5>, 16> Material_Fields{};  // name, spec (規格), unit, quantity, loss rate
     Strings<5> Machine_Codes{};
-    std::array<Strings<5>, 6> Machine_Fields{};  // name, specification, unit, quantity, fifth text
+    std::array<Strings<5>, 6> Machine_Fields{};  // name, spec (規格), unit, quantity, fifth text
     double Sundries_Rate = 0;
     double Daily_Output = 0;
     double Material_Rate = 0;

@@ -36,7 +36,7 @@ class Design_Engine_Test : public test_support::Program_Folder_Test {
         Write_Table(set, "SEKEU-00.bug", table, tbl::Short_18_Format);
         ASSERT_TRUE(Sekkei_Buka_Calc(*g));
     }
-    // Quantity of the line whose specification is the grade's name; -1 when there is none.
+    // Quantity of the line whose spec text is the grade's name; -1 when there is none.
     double Grade_Qty(const char* grade) {
         for (int i = 1; i <= g->Line_Block.Line_Count; ++i) {
             if (g->Line_Block.Spec[i] == grade) return g->Line_Block.Qty[i];

@@ -20,11 +20,11 @@ class Data_buka_dositu : public Labour_Table_Editor {
     std::array<QLineEdit*, 54> Text6{};   // crew grid: six rows of name and eight grades
     std::array<QLineEdit*, 6> Text1{};    // labour-cost row: name and five numbers
     std::array<QLineEdit*, 12> Text2{};   // material codes
-    std::array<QLineEdit*, 36> Text4{};   // material name, specification, quantity
+    std::array<QLineEdit*, 36> Text4{};   // material name, spec (規格), quantity
     std::array<QComboBox*, 12> Combo3{};  // material units
     std::array<QLineEdit*, 12> Text9{};   // material loss rates
     std::array<QLineEdit*, 4> Text8{};    // machine codes
-    std::array<QLineEdit*, 12> Text5{};   // machine name, specification, quantity
+    std::array<QLineEdit*, 12> Text5{};   // machine name, spec (規格), quantity
     std::array<QComboBox*, 4> Combo4{};   // machine units
     QLineEdit* Text10 = nullptr;          // page text
     QLineEdit* Text11 = nullptr;          // item text
