@@ -183,6 +183,21 @@ void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
     for (int i = 0; i < 3; ++i) out.Empty_Line();
 }
 
+// The blocks the full and the agricultural-surveying layouts share, from the materials to the first
+// SAGYOURYOU value.
+void Write_Materials_To_Daily_Output(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
+    out.String("ZAIRYOU");
+    Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
+    out.String("KIKAI");
+    Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
+    out.String("KIJYUN");
+    out.Double(t.Base_Quantity);
+    out.String("ZATUHIN");
+    out.Double(t.Sundries_Rate);
+    out.String("SAGYOURYOU");
+    out.Double(t.Daily_Output);
+}
+
 }  // namespace
 
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
@@ -231,16 +246,7 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
             for (std::size_t r = 1; r <= 5; ++r)
                 out.Raw_Line(common::Unquoted_Field_Text(t.Labour_Cost_Names[r]) + "," +
                              Numbers_Line(t.Labour_Cost_Counts[r].data(), 1, 10));
-            out.String("ZAIRYOU");
-            Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
-            out.String("KIKAI");
-            Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
-            out.String("KIJYUN");
-            out.Double(t.Base_Quantity);
-            out.String("ZATUHIN");
-            out.Double(t.Sundries_Rate);
-            out.String("SAGYOURYOU");
-            out.Double(t.Daily_Output);
+            Write_Materials_To_Daily_Output(out, t);
             if (format.version >= 1) {
                 out.Double(t.Material_Rate);
                 for (int i = 0; i < 4; ++i) out.Empty_Line();
@@ -249,16 +255,7 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
             break;
         case Table_Layout::Agri_Survey: {
             Write_Crew_Rows(out, t, 15);
-            out.String("ZAIRYOU");
-            Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
-            out.String("KIKAI");
-            Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
-            out.String("KIJYUN");
-            out.Double(t.Base_Quantity);
-            out.String("ZATUHIN");
-            out.Double(t.Sundries_Rate);
-            out.String("SAGYOURYOU");
-            out.Double(t.Daily_Output);
+            Write_Materials_To_Daily_Output(out, t);
             if (format.version == 1) {
                 out.Double(t.Material_Rate);
                 out.Double(t.Work_Amount_3);
