@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <string_view>
+#include <utility>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -430,34 +432,31 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
         case Menu_Action::Tree_Toggle:
             Tree_Toggle();
             break;
-        case Menu_Action::Command:
-            if (name == "File_new")
-                File_new();
-            else if (name == "File_open")
-                File_open();
-            else if (name == "File_new_save")
-                File_new_save();
-            else if (name == "File_save")
-                File_save();
-            else if (name == "FIle_prp")
-                FIle_prp();
-            else if (name == "file_end")
-                file_end();
-            else if (name == "File_close")
-                File_close();
-            else if (name == "File_print")
-                File_print();
-            else if (name == "Main_syoki_omote")
-                Cover_Workbook_Open();
-            else if (name == "Main_calc")
-                calc::Main_calc_Click(g_, *calc_host_);
-            else if (name == "Excel_out")
-                calc::Excel_out_Click(g_, *calc_host_);
-            else if (name == "Edit_open")
-                calc::Edit_open_Click(g_, *calc_host_);
-            else
-                Price_Command(name);
+        case Menu_Action::Command: {
+            using Command = void (*)(orsen_main&);
+            static constexpr std::pair<std::string_view, Command> commands[] = {
+                {"File_new", [](orsen_main& w) { w.File_new(); }},
+                {"File_open", [](orsen_main& w) { w.File_open(); }},
+                {"File_new_save", [](orsen_main& w) { w.File_new_save(); }},
+                {"File_save", [](orsen_main& w) { w.File_save(); }},
+                {"FIle_prp", [](orsen_main& w) { w.FIle_prp(); }},
+                {"file_end", [](orsen_main& w) { w.file_end(); }},
+                {"File_close", [](orsen_main& w) { w.File_close(); }},
+                {"File_print", [](orsen_main& w) { w.File_print(); }},
+                {"Main_syoki_omote", [](orsen_main& w) { w.Cover_Workbook_Open(); }},
+                {"Main_calc", [](orsen_main& w) { calc::Main_calc_Click(w.g_, *w.calc_host_); }},
+                {"Excel_out", [](orsen_main& w) { calc::Excel_out_Click(w.g_, *w.calc_host_); }},
+                {"Edit_open", [](orsen_main& w) { calc::Edit_open_Click(w.g_, *w.calc_host_); }},
+            };
+            for (const auto& [command, run] : commands) {
+                if (command == name) {
+                    run(*this);
+                    return;
+                }
+            }
+            Price_Command(name);  // the price masters' commands
             break;
+        }
         default:
             break;
     }
