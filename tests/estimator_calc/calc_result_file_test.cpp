@@ -241,6 +241,38 @@ TEST_F(Result_File_Test, PresetTextAndOptionSeventeenSuppressTheLabel) {
     EXPECT_EQ(g->Calc_Item.Corr_Labels[1], "地形");
 }
 
+// Where the correction text lands: never in pair 1, in the first empty label of pairs 2 to 13, nowhere
+// when all of those are taken; and which zero-rate labels are blanked afterwards.
+TEST_F(Result_File_Test, CorrectionTextPlacementAndBlanking) {
+    Calc_Item_Record& c = g->Calc_Item;
+    c.Value_48 = 1.1;
+    c.Corr_Rates[1] = 0.1;  // pair 1 keeps its empty label
+    c.Corr_Labels[2] = "区分";
+    c.Corr_Rates[2] = -0.02;
+    c.Corr_Labels[13] = "十三";  // rate 0, but 13 to 15 are written as they stand
+    c.Corr_Labels[14] = "十四";
+    c.Corr_Labels[12] = "十二";  // rate 0: blanked
+    Prepare_Calc_Item(*g);
+    EXPECT_EQ(c.Corr_Labels[1], "");
+    EXPECT_EQ(c.Corr_Labels[3], "1+0.1-0.02 =");
+    EXPECT_EQ(c.Corr_Rates[3], 1.1);
+    EXPECT_EQ(c.Corr_Labels[12], "");
+    EXPECT_EQ(c.Corr_Labels[13], "十三");
+    EXPECT_EQ(c.Corr_Labels[14], "十四");
+
+    Clear_Calc_Item(*g);
+    c.Corr_Rates[1] = 0.1;
+    for (int k = 2; k <= 13; ++k) {
+        c.Corr_Labels[k] = "L" + std::to_string(k);
+        c.Corr_Rates[k] = 0.01;
+    }
+    c.Corr_Labels[14] = "";  // pairs 14 and 15 never take the text
+    Prepare_Calc_Item(*g);
+    for (int k = 2; k <= 13; ++k) EXPECT_EQ(c.Corr_Labels[k], "L" + std::to_string(k));
+    EXPECT_EQ(c.Corr_Labels[14], "");
+    EXPECT_EQ(c.Corr_Labels[15], "");
+}
+
 TEST_F(Result_File_Test, EntryClearsItsOwnMembersAndKeepsTheRest) {
     ASSERT_TRUE(Calc_Head_Write(*g));
     Entry_Head("$T001", 1, 1);
