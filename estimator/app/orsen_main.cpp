@@ -534,22 +534,7 @@ void orsen_main::File_open() {
     auto chosen = dialogs_.Open_File(
         this, dialog_folder_ = QString::fromStdString(common::Data_Folder().string()), Project_Filter);
     if (!chosen) return;  // cancelled: the open project stays as it was
-    nav_.Form_Close_Only();
-    // The project read replaces the open one only when the file is a project file.
-    auto keep = std::make_unique<Global_Block>(g_);
-    Project_Clear(g_, [this] {
-        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
-    });
-    g_.Project_State = 2;
-    g_.Project_Path = chosen->toStdString();
-    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
-    if (!r.ok()) {
-        g_ = *keep;
-        Tree_Check_Set();
-        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
-        return;
-    }
-    Enable_Project_Menus();
+    if (!Read_Chosen_Project(*chosen)) return;
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
     Bring_Result_Back(g_.Drive_Prefix + g_.Project_Path, common::Data_Folder());
@@ -561,6 +546,27 @@ void orsen_main::File_open() {
     w->show();
 }
 
+// Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
+// file puts the open project back and says so; false then.
+bool orsen_main::Read_Chosen_Project(const QString& path) {
+    nav_.Form_Close_Only();
+    auto keep = std::make_unique<Global_Block>(g_);
+    Project_Clear(g_, [this] {
+        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
+    });
+    g_.Project_State = 2;
+    g_.Project_Path = path.toStdString();
+    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
+    if (!r.ok()) {
+        g_ = *keep;
+        Tree_Check_Set();
+        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
+        return false;
+    }
+    Enable_Project_Menus();
+    return true;
+}
+
 void orsen_main::Toolbar_Open() {
     // The toolbar's open: no editor check, the start folder the dialog last had; the open form is closed and
     // the project reset only once a file has been chosen. After the read the marks, the caption, the result
@@ -568,21 +574,7 @@ void orsen_main::Toolbar_Open() {
     g_.Project_State = 2;
     auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
-    nav_.Form_Close_Only();
-    auto keep = std::make_unique<Global_Block>(g_);
-    Project_Clear(g_, [this] {
-        if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
-    });
-    g_.Project_Path = chosen->toStdString();
-    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
-    if (!r.ok()) {
-        // Not a project file: the open project stays as it was.
-        g_ = *keep;
-        Tree_Check_Set();
-        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
-        return;
-    }
-    Enable_Project_Menus();
+    Read_Chosen_Project(*chosen);
 }
 
 void orsen_main::Price_Command(std::string_view name) {

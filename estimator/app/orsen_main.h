@@ -70,6 +70,7 @@ class orsen_main : public QMainWindow, public Form_Host {
     void File_open();
     // The toolbar's "開く".
     void Toolbar_Open();
+    bool Read_Chosen_Project(const QString& path);
     // The commands of the price menus "人件費単価" and "材料費単価".
     void Price_Command(std::string_view name);
     // Procedures the main window has always carried that no menu, button or event calls: the table-file
