@@ -44,6 +44,11 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& t : run.missing_tables) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.unpriced_entries.empty()) {
+        std::string text = "次の項目は入力内容に合う歩掛・単価がないため、計算されていません。";
+        for (const std::string& t : run.unpriced_entries) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {
         host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);

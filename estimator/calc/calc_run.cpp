@@ -93,6 +93,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     }
     result.result_written = true;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
     result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
     return result;
 }

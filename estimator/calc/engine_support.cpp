@@ -50,6 +50,11 @@ void Note_Missing_Table(Global_Block& g, const std::string& path) {
     if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
 }
 
+void Note_Unpriced_Entry(Global_Block& g, const std::string& text) {
+    auto& list = g.Calc_Run_Notes.Unpriced_Entries;
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
 std::string Reference_Text(const Global_Block& g, const std::string& page_text,
                            const std::string& item_text) {
     switch (g.Initial_Settings.Option(15)) {

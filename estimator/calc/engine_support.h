@@ -43,6 +43,10 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
 // Notes a table that could not be read, once per run, for the message at the end of the run.
 void Note_Missing_Table(Global_Block& g, const std::string& path);
 
+// Notes an entry a generator could not price from its input (e.g. "橋梁上部工: 鋼種 17 の歩掛がありません"),
+// once per run, for the message at the end of the run.
+void Note_Unpriced_Entry(Global_Block& g, const std::string& text);
+
 // Reference text of a version-2 table by option 15: none, page text or item text after Page_Prefix.
 std::string Reference_Text(const Global_Block& g, const std::string& page_text, const std::string& item_text);
 

@@ -317,23 +317,23 @@ std::optional<std::int32_t> Whole_Number_Cell(std::string_view text) {
     return static_cast<std::int32_t>(rounded);
 }
 
-double Labour_Price(const Global_Block& g, std::string_view code, int rows) {
-    for (int r = 1; r <= std::min(rows, Labour_Row_Limit); ++r) {
+double Labour_Price(const Global_Block& g, std::string_view code) {
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
         if (g.Unit_Price_Table.Code[r] == code) return g.Unit_Price_Table.Price_1[r];
     }
     return 0;
 }
 
-double Labour_Price_Last(const Global_Block& g, std::string_view code, int rows) {
+double Labour_Price_Last(const Global_Block& g, std::string_view code) {
     double price = 0;
-    for (int r = 1; r <= std::min(rows, Labour_Row_Limit); ++r) {
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
         if (g.Unit_Price_Table.Code[r] == code) price = g.Unit_Price_Table.Price_1[r];
     }
     return price;
 }
 
-int Material_Row(const Global_Block& g, std::string_view code, int rows) {
-    for (int r = 1; r <= std::min(rows, Material_Row_Limit); ++r) {
+int Material_Row(const Global_Block& g, std::string_view code) {
+    for (int r = 1; r <= Material_Row_Limit; ++r) {
         if (g.Material_Price_Table.Code[r] == code) return r;
     }
     return 0;

@@ -62,11 +62,12 @@ Price_Write_Result Zaitanka_Write(Global_Block& g);
 // allowed), rounded half to even, within the 32-bit range. Nothing for an empty text or a non-number.
 std::optional<std::int32_t> Whole_Number_Cell(std::string_view text);
 
-// Labour price 1 of the first of rows 1 to `rows` whose code equals `code` (0 when none).
-double Labour_Price(const Global_Block& g, std::string_view code, int rows = 30);
+// Labour price 1 of the first loaded row whose code equals `code` (0 when none). Every row a price file can
+// hold is scanned: a code past row 30 is priced from its row, never at 0.
+double Labour_Price(const Global_Block& g, std::string_view code);
 // The same, from the last matching row (the detail heads of the engines).
-double Labour_Price_Last(const Global_Block& g, std::string_view code, int rows = 30);
-// Row of the first material among rows 1 to `rows` with this code; 0 when none.
-int Material_Row(const Global_Block& g, std::string_view code, int rows = 200);
+double Labour_Price_Last(const Global_Block& g, std::string_view code);
+// Row of the first loaded material with this code, any of the 300 rows; 0 when none.
+int Material_Row(const Global_Block& g, std::string_view code);
 
 }  // namespace valkaro::calc

@@ -430,6 +430,9 @@ struct Engine_Row_Options_Record {
 // What a calculation run could not do, gathered so the user is told once at its end.
 struct Calc_Run_Notes_Record {
     std::vector<std::string> Missing_Tables;  // table files an engine could not read, each once
+    // Entries a generator passed over because the input named nothing it can price (a bridge type
+    // without a table, a market row without a code), each told once in the user's words.
+    std::vector<std::string> Unpriced_Entries;
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
 

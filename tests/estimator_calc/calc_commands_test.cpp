@@ -3,6 +3,7 @@
 #include "estimator/calc/calc_commands.h"
 
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "support/program_folder_test.h"
 
@@ -144,6 +145,20 @@ TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     bool told = false;
     for (const auto& e : host.events) told = told || e.find("SEKEX-00.bug") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        Note_Unpriced_Entry(gb, "橋梁上部工: 鋼種 17");
+        Note_Unpriced_Entry(gb, "橋梁上部工: 鋼種 17");
+    });
+    Main_calc_Click(*g, host);
+    int told = 0;
+    for (const auto& e : host.events) {
+        if (e.find("計算されていません。\n橋梁上部工: 鋼種 17") != std::string::npos) ++told;
+        EXPECT_EQ(e.find("鋼種 17\n橋梁上部工"), std::string::npos) << e;
+    }
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(Command_Test, OpenResultCopiesWithoutTakingTheProjectPath) {

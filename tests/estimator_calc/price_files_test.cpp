@@ -212,3 +212,24 @@ TEST(Sample_Price_Files, LoadWholeWithTheEngineCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engines' look-ups scan every row a price file can hold: a class on row 31 or a material on row 201
+// is priced from its row, never at 0.
+TEST(Price_Lookup, RowsPastTheOldScanLimitsAreFound) {
+    auto g = std::make_unique<Global_Block>();
+    g->Unit_Price_Table.Code[31] = "C031";
+    g->Unit_Price_Table.Price_1[31] = 31000;
+    g->Unit_Price_Table.Code[50] = "C031";
+    g->Unit_Price_Table.Price_1[50] = 50000;
+    g->Material_Price_Table.Code[201] = "Z201";
+    g->Material_Price_Table.Code[300] = "Z300";
+    EXPECT_EQ(Labour_Price(*g, "C031"), 31000);
+    EXPECT_EQ(Labour_Price_Last(*g, "C031"), 50000);
+    EXPECT_EQ(Material_Row(*g, "Z201"), 201);
+    EXPECT_EQ(Material_Row(*g, "Z300"), 300);
+    EXPECT_EQ(Material_Row(*g, "Z999"), 0);
+}
+
+}  // namespace
