@@ -10,6 +10,7 @@
 
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -43,7 +44,7 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
         auto* b = new QPushButton(caption, this);
         // Each button only closes the form: nothing is stored or deleted.
         connect(b, &QPushButton::clicked, this,
-                [this] { (parentWidget() ? parentWidget() : this)->close(); });
+                [this] { platform::Close_With_Frame(this); });
         buttons->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);

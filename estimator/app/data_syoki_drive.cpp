@@ -13,6 +13,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/ok_cancel_buttons.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -54,7 +55,7 @@ void Data_syoki_drive::Copy_Boxes_To_Block() {
 }
 
 void Data_syoki_drive::Unload() {
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 void Data_syoki_drive::Command2_Click(int row) {
@@ -71,7 +72,7 @@ void Data_syoki_drive::Command1_Click(int index) {
         if (w.ok)
             Copy_Boxes_To_Block();
         else
-            dialogs_.Message(this, QString::fromStdString(w.message), "初期設定データ");
+            dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
     }
     Unload();
 }

@@ -1,4 +1,5 @@
 #include "estimator/app/file_drive.h"
+#include "platform/desktop/area_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -64,7 +65,7 @@ void File_drive::Fill_Dir1() {
 
 void File_drive::Command1_Click(int index) {
     if (index == 0) g_.Drive_Prefix = dir1_path_.toStdString();
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 }  // namespace valkaro::app

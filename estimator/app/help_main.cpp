@@ -11,6 +11,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/twips.h"
 #include "platform/process/process.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -78,7 +79,7 @@ Help_main::Help_main(QWidget* parent) : QWidget(parent) {
 
     Command1 = Button(this, "ＯＫ", "Command1", 4320, 2520, 1095, 375);
     connect(Command1, &QPushButton::clicked, this,
-            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+            [this] { platform::Close_With_Frame(this); });
     Command2 = Button(this, "Command2", "Command2", 4320, 2880, 1095, 405);
     Command2->hide();
     connect(Command2, &QPushButton::clicked, this, &Help_main::Command2_Click);

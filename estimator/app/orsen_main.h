@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 
 #include "estimator/app/core/navigation.h"
@@ -129,6 +130,11 @@ class orsen_main : public QMainWindow, public Form_Host {
     Tree_Layout_Input Tree_Layout() const;
     void Show_Tree();
     void Set_Caption(const std::string& path);
+    // Shows the header form orsen_new in place of an open one.
+    void Show_Header_Form();
+    void Close_Header_Form();
+    // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
+    void Enable_Project_Commands(std::span<const std::string_view> menus);
     bool Save_Project(float editor_wait, bool propose_job_name);
 
     Global_Block& g_;

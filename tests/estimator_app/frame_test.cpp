@@ -30,15 +30,11 @@
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 #include "support/temp_folder.h"
+#include "support/font_cache_leaks.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
 namespace fs = std::filesystem;
-
-// The font library keeps its caches for the life of the process; they are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 using namespace frame_fixture;
 

@@ -1,0 +1,113 @@
+// Every registered data-entry form and window, and the price masters and header form that the menus show,
+// opened in the main window at 1024×768 with the sample project: each control reachable, no text cut, no
+// control over another, headings over their columns, and no frame left behind when it closes. Forms that
+// later domains register are checked here too.
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QHeaderView>
+#include <map>
+#include <string>
+
+#include "estimator/app/data_entry_form.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/app/valkaro_windows.h"
+#include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/forms/tanka_main.h"
+#include "estimator/calc/forms/zaitanka_main.h"
+#include "platform/desktop/area_window.h"
+#include "valkaro_session.h"
+#include "window_checks.h"
+
+using namespace valkaro_session;
+using valkaro::app::Data_Form_Factories;
+
+namespace {
+
+template <class Map>
+std::vector<std::string> Names(const Map& m) {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : m) names.push_back(name);
+    return names;
+}
+
+void Expect_Sound(QWidget* window, const std::string& name) {
+    ASSERT_TRUE(window) << name << " did not open";
+    QApplication::processEvents();
+    const QStringList faults = window_checks::All_Faults(window);
+    EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// Closes the window by its frame's close box and expects the area as it was.
+void Expect_Closes_Cleanly(Session& s, QWidget* window, int frames_before, const std::string& name) {
+    if (!window) return;
+    valkaro::platform::Close_With_Frame(window);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Frames(), frames_before) << name << " left a frame behind";
+}
+
+}  // namespace
+
+TEST(EveryWindow, DataEntryFormsAt1024x768) {
+    Session s;
+    s.Open_Sample();
+    const int frames = s.Frames();
+    for (const std::string& name : Names(Data_Form_Factories())) {
+        s.w->Show_Form(name);
+        QWidget* form = s.w->Loaded_Form(name);
+        Expect_Sound(form, name);
+        s.w->Unload_Form(name);
+        QApplication::processEvents();
+        EXPECT_EQ(s.Frames(), frames) << name << " left a frame behind";
+    }
+}
+
+TEST(EveryWindow, WindowsOfTheMenusAt1024x768) {
+    Session s;
+    s.Open_Sample();
+    const int frames = s.Frames();
+    std::vector<std::string> names = Names(valkaro::app::Window_Factories());
+    for (const std::string& n : Names(valkaro::app::Area_Windows())) names.push_back(n);
+    for (const std::string& name : names) {
+        QWidget* window = s.w->Show_Window(name);
+        Expect_Sound(window, name);
+        Expect_Closes_Cleanly(s, window, frames, name);
+    }
+    // The header form, and the two price masters on the shipped price files.
+    s.w->FIle_prp();
+    Expect_Sound(s.w->New_Form(), "orsen_new");
+    Expect_Closes_Cleanly(s, s.w->New_Form(), frames, "orsen_new");
+    const std::pair<const char*, const char*> masters[] = {{"Tanka_open", "TANKA17.tnk"},
+                                                           {"zaitanka_open", "ZAITANKA17.ztn"}};
+    for (const auto& [command, file] : masters) {
+        s.answers.files.push_back(QString::fromStdString((s.Data() / file).string()));
+        s.w->Run_Menu_Item(command);
+        QWidget* grid = valkaro::calc::Find_Price_Form<valkaro::calc::tanka_main>(*s.w->Mdi());
+        if (!grid) grid = valkaro::calc::Find_Price_Form<valkaro::calc::Zaitanka_main>(*s.w->Mdi());
+        Expect_Sound(grid, command);
+        Expect_Closes_Cleanly(s, grid, frames, command);
+    }
+}
+
+TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
+    Session s;
+    s.Open_Sample();
+    EXPECT_LE(s.w->menuBar()->sizeHint().width(), s.w->width());
+    auto* toolbar = s.w->findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(toolbar);
+    EXPECT_LE(toolbar->sizeHint().width(), s.w->width());
+    // Opened out, every node shows its whole caption: the column is as wide as the widest node and the tree
+    // scrolls sideways to it.
+    s.w->Tree()->Command1()->click();
+    QApplication::processEvents();
+    QTreeWidget* tree = s.w->Tree()->TreeView1();
+    EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
+    EXPECT_NE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const int check_box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0)) + check_box;
+        EXPECT_GE(tree->visualItemRect(*it).width(), needed) << (*it)->text(0).toStdString();
+    }
+    const QStringList faults = window_checks::All_Faults(s.w->Tree());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
