@@ -6,6 +6,47 @@
 
 namespace valkaro::platform {
 
+namespace {
+
+bool Fixed_Width(const QWidget* w) {
+    return w->minimumWidth() == w->maximumWidth();
+}
+
+// The columns that the item at (row, column) spans; 1 when the cell is empty.
+int Column_Span(QGridLayout& grid, int row, int column) {
+    QLayoutItem* item = grid.itemAtPosition(row, column);
+    if (!item) return 1;
+    int r = 0, c = 0, rows = 1, columns = 1;
+    grid.getItemPosition(grid.indexOf(item), &r, &c, &rows, &columns);
+    return columns;
+}
+
+}  // namespace
+
+std::vector<QLabel*> Head_Columns(QGridLayout& grid, int row, int first_column,
+                                  std::initializer_list<const char*> headings) {
+    std::vector<QLabel*> made;
+    int column = first_column;
+    for (const char* text : headings) {
+        if (*text) {
+            const int span = Column_Span(grid, row + 1, column);
+            auto* heading = new QLabel(QString::fromUtf8(text), grid.parentWidget());
+            heading->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            grid.addWidget(heading, row, column, 1, span);
+            made.push_back(heading);
+            if (QLayoutItem* below = grid.itemAtPosition(row + 1, column); below && below->widget())
+                Set_Heading(heading, below->widget());
+            // A box of fixed width stands in the middle of its column, under the heading.
+            for (int r = row + 1; r < grid.rowCount(); ++r) {
+                QLayoutItem* item = grid.itemAtPosition(r, column);
+                if (item && item->widget() && Fixed_Width(item->widget())) item->setAlignment(Qt::AlignHCenter);
+            }
+        }
+        ++column;
+    }
+    return made;
+}
+
 Heading_Grid::Heading_Grid(QWidget* parent) : parent_(parent) {
     setHorizontalSpacing(2);
     setVerticalSpacing(3);

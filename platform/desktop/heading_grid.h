@@ -13,6 +13,14 @@ class QWidget;
 
 namespace valkaro::platform {
 
+// Puts `headings` into `row` of `grid`, from `first_column` on, each centred over its column (over as many
+// columns as the control below it spans), and ties each to the control in the row below; an empty text
+// leaves its column without a heading. Boxes of fixed width below a heading are centred in their column;
+// the others fill it, so a heading stands over the middle of its boxes.
+// Returns the headings made, in order.
+std::vector<QLabel*> Head_Columns(QGridLayout& grid, int row, int first_column,
+                                  std::initializer_list<const char*> headings);
+
 class Heading_Grid : public QGridLayout {
   public:
     // The grid's own labels are made in `parent`; the grid is then set on it or added to one of its layouts.

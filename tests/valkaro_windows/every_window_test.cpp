@@ -31,9 +31,17 @@ std::vector<std::string> Names(const Map& m) {
     return names;
 }
 
+// Each window's picture, kept beside the tests for a person to look at.
+void Keep_Picture(QWidget* window, const std::string& name) {
+    const fs::path folder = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "windows";
+    fs::create_directories(folder);
+    window->grab().save(QString::fromStdString((folder / (name + ".png")).string()));
+}
+
 void Expect_Sound(QWidget* window, const std::string& name) {
     ASSERT_TRUE(window) << name << " did not open";
     QApplication::processEvents();
+    Keep_Picture(window, name);
     const QStringList faults = window_checks::All_Faults(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
