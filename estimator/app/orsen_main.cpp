@@ -1,6 +1,8 @@
 #include "estimator/app/orsen_main.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -679,30 +683,33 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
     return older_tree_;
 }
 
-bool orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
-    if (!Editor_Check(editor_wait)) return false;
+orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
+    if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
-    QString proposed = QString::fromStdString(g_.Project_Path);
-    if (proposed.isEmpty() && propose_job_name)
-        proposed = QString::fromStdString(g_.Project_Header.Job_Name) + ".ork";
-    auto chosen = dialogs_.Save_File(this, proposed, Project_Filter);
-    if (!chosen) return false;
+    const QString proposed = QString::fromStdString(
+        Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name, propose_job_name, common::Data_Folder())
+            .string());
+    std::optional<QString> chosen;
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter)) &&
+           Hidden_Project_Name(common::Path_From_Text(chosen->toStdString())))
+        dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+    if (!chosen) return Save_Outcome::Cancelled;
     const std::string previous = g_.Project_Path;
-    g_.Project_Path = With_Project_Extension(chosen->toStdString()).string();
+    g_.Project_Path = With_Project_Extension(common::Path_From_Text(chosen->toStdString())).string();
     const common::Write_Result w = Project_Write(g_);
     if (!w.ok) {
         g_.Project_Path = previous;
         dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
-        return false;
+        return Save_Outcome::Failed;
     }
     const common::Write_Result s = Syoki_Write(g_, common::Data_Folder());
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
     if (!s.ok || !c.message.empty()) {
         dialogs_.Warning(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
-        return false;
+        return Save_Outcome::Failed;
     }
     project_exists_ = true;
-    return true;
+    return Save_Outcome::Saved;
 }
 
 void orsen_main::FIle_prp() {
@@ -731,8 +738,13 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    if (project_exists_) {
-        if (!dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存") || !File_save()) {
+    // OK saves and ends, キャンセル ends without saving. A save that did not happen keeps the program open, so
+    // nothing is lost unasked.
+    if (project_exists_ && dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存")) {
+        const Save_Outcome saved = Save_Project(0.3f, false);
+        if (saved != Save_Outcome::Saved) {
+            if (saved == Save_Outcome::Cancelled)
+                dialogs_.Message(this, "データを保存していないため、終了しません。", "データ保存");
             e->ignore();
             return;
         }
@@ -743,17 +755,22 @@ void orsen_main::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------------------------
 // Key stepping.
 
+bool Uses_Paging_Keys(const QWidget* focus) {
+    // The box inside an editable combo or a spin box has the focus for its owner.
+    for (const QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+    }
+    return focus && (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+                     qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSlider*>(focus));
+}
+
 bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
     if (watched == mdi_->viewport() && e->type() == QEvent::Resize) Place_Tree();
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
         if (key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Down || key == Qt::Key_PageDown) {
-            // A list, combo box or grid that has the focus uses these keys itself.
-            QWidget* focus = QApplication::focusWidget();
-            const bool own_use =
-                focus && (qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QComboBox*>(focus));
-            if (!own_use && !k->isAutoRepeat()) {
+            if (!Uses_Paging_Keys(QApplication::focusWidget()) && !k->isAutoRepeat()) {
                 if (e->type() == QEvent::KeyPress) {
                     held_keys_.insert(key);
                     pressed_direction_ = (key == Qt::Key_Up || key == Qt::Key_PageUp) ? -1

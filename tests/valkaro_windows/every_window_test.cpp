@@ -15,6 +15,7 @@
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
+#include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "platform/desktop/area_window.h"
 #include "valkaro_session.h"
 #include "window_checks.h"
@@ -118,4 +119,23 @@ TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
     }
     const QStringList faults = window_checks::All_Faults(s.w->Tree());
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST(EveryWindow, TravelCalculatorMaximisedReachableAndGoneAfterItsOk) {
+    Session s;
+    s.Open_Sample();
+    s.w->Run_Menu_Item("Data_so_jyoken");
+    const int frames = s.Frames();
+    s.w->Loaded_Form("Data_soku_jyoken")->findChild<QPushButton*>("Command2")->click();
+    auto* travel = s.w->findChild<valkaro::soku::Data_soku_ryohi*>();
+    ASSERT_TRUE(travel);
+    // Maximised, the area scrolls to whatever does not fit.
+    valkaro::platform::Area_Frame(travel)->showMaximized();
+    Expect_Sound(travel, "Data_soku_ryohi maximised");
+    travel->findChild<QPushButton*>("Command2(0)")->click();  // ＯＫ
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.Frames(), frames);
+    EXPECT_FALSE(s.w->findChild<valkaro::soku::Data_soku_ryohi*>());
+    EXPECT_FALSE(valkaro::platform::Area_Frame(s.w->Loaded_Form("Data_soku_jyoken"))->isMaximized());
 }
