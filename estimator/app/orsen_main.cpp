@@ -539,6 +539,7 @@ void orsen_main::File_new() {
 void orsen_main::Close_Header_Form() {
     // It stores its fields as it closes: into the project they belong to, before that one is reset.
     if (new_form_) platform::Close_With_Frame(new_form_);
+    new_form_ = nullptr;  // gone once the events have run; closing it twice would store it twice
 }
 
 void orsen_main::Show_Header_Form() {

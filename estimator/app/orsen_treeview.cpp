@@ -30,6 +30,7 @@ Orsen_treeview::Orsen_treeview(Global_Block& g, QWidget* parent) : QWidget(paren
     tree_->setObjectName("TreeView1");
     tree_->setHeaderHidden(true);
     platform::Show_Whole_Captions(*tree_);
+    tree_->setIndentation(12);  // narrow steps, so more of each caption shows before the tree scrolls
     QFont tf("IPAGothic");
     tf.setPointSizeF(8.25);
     tree_->setFont(tf);

@@ -219,6 +219,21 @@ TEST(ValkaroFile, CaptionAndMenusAfterNewAndOpen) {
     EXPECT_EQ(f.w->windowTitle(), "Quillon   [ABC] ");
 }
 
+TEST(ValkaroFile, AnOpenHeaderFormStoresIntoItsOwnProjectNotTheNext) {
+    Frame f;
+    f.New_Project("Saved");
+    const QString project = QString::fromStdString((f.t.Path() / "saved.ork").string());
+    f.answers.files.push_back(project);
+    ASSERT_TRUE(f.w->File_new_save());
+    // A new project's header form left open with a name typed, then a file opened over it.
+    f.w->File_new();
+    f.w->New_Form()->Text1(0)->setText("Typed");
+    f.answers.files.push_back(project);
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Saved");
+    EXPECT_EQ(f.w->New_Form()->Text1(0)->text(), "Saved");
+}
+
 TEST(ValkaroFile, OpenLeavesDesignSewerageAndSiteWorkToTheHeaderForm) {
     Frame f;
     f.New_Project("P");
