@@ -12,8 +12,8 @@
 #include "common/paths.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
-#include "estimator/project/syoki.h"
 #include "estimator/app/ok_cancel_buttons.h"
+#include "estimator/project/syoki.h"
 #include "platform/desktop/area_window.h"
 
 namespace valkaro::app {

@@ -42,7 +42,8 @@ Data_syoki_drive::Data_syoki_drive(Global_Block& g, Dialogs& dialogs, QWidget* p
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    Add_Ok_Cancel_Buttons(this, layout, [this](int index) { Command1_Click(index); }, true);
+    Add_Ok_Cancel_Buttons(
+        this, layout, [this](int index) { Command1_Click(index); }, true);
 
     // The load step: the file into the boxes, the boxes into the block (a missing value empties it).
     const auto paths = Read_Drive_Paths(common::Data_Folder());

@@ -35,8 +35,7 @@ Data_syoki_gapei::Data_syoki_gapei(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     for (const char* caption : {"登　録", "キャンセル"}) {
         auto* b = new QPushButton(caption, this);
-        connect(b, &QPushButton::clicked, this,
-                [this] { platform::Close_With_Frame(this); });
+        connect(b, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
         buttons->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,4 @@
 #include "estimator/app/file_drive.h"
-#include "platform/desktop/area_window.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -8,6 +7,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QVBoxLayout>
+
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 

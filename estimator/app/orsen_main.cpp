@@ -473,8 +473,10 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
 
 // The input-data sheet's print form, for an open project; its item is hidden, so only tests reach it.
 void orsen_main::File_print() {
-    if (g_.Project_State == 2) Show_Window("Print_main");
-    else dialogs_.Message(this, "データを読込んで下さい。", "Valkaro");
+    if (g_.Project_State == 2)
+        Show_Window("Print_main");
+    else
+        dialogs_.Message(this, "データを読込んで下さい。", "Valkaro");
 }
 
 void orsen_main::Run_Toolbar(std::string_view key) {
@@ -687,9 +689,10 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
 orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
     if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
-    const QString proposed = QString::fromStdString(
-        Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name, propose_job_name, common::Data_Folder())
-            .string());
+    const QString proposed =
+        QString::fromStdString(Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name,
+                                                     propose_job_name, common::Data_Folder())
+                                   .string());
     std::optional<QString> chosen;
     while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter)) &&
            Hidden_Project_Name(common::Path_From_Text(chosen->toStdString())))
@@ -739,8 +742,8 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    // OK saves and ends, キャンセル ends without saving. A save that did not happen keeps the program open, so
-    // nothing is lost unasked.
+    // OK saves and ends, キャンセル ends without saving. A save that did not happen keeps the program open,
+    // so nothing is lost unasked.
     if (project_exists_ && dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存")) {
         const Save_Outcome saved = Save_Project(0.3f, false);
         if (saved != Save_Outcome::Saved) {
@@ -761,8 +764,9 @@ bool Uses_Paging_Keys(const QWidget* focus) {
     for (const QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
     }
-    return focus && (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
-                     qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSlider*>(focus));
+    return focus &&
+           (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+            qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSlider*>(focus));
 }
 
 bool orsen_main::eventFilter(QObject* watched, QEvent* e) {

@@ -139,8 +139,8 @@ class orsen_main : public QMainWindow, public Form_Host {
     void Close_Header_Form();
     // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
     void Enable_Project_Commands(std::span<const std::string_view> menus);
-    // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Failed: a file could not
-    // be written (and the reason was shown).
+    // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Failed: a file could
+    // not be written (and the reason was shown).
     enum class Save_Outcome { Saved, Refused, Cancelled, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
 

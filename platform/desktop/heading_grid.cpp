@@ -39,7 +39,8 @@ std::vector<QLabel*> Head_Columns(QGridLayout& grid, int row, int first_column,
             // A box of fixed width stands in the middle of its column, under the heading.
             for (int r = row + 1; r < grid.rowCount(); ++r) {
                 QLayoutItem* item = grid.itemAtPosition(r, column);
-                if (item && item->widget() && Fixed_Width(item->widget())) item->setAlignment(Qt::AlignHCenter);
+                if (item && item->widget() && Fixed_Width(item->widget()))
+                    item->setAlignment(Qt::AlignHCenter);
             }
         }
         ++column;
@@ -72,7 +73,8 @@ void Heading_Grid::Put_Above(int column, int span, QLabel* heading) {
 }
 
 void Heading_Grid::Put(int row, int column, QWidget* w, int row_span, int column_span) {
-    addWidget(w, Heading_Row + row, column, row_span, column_span, column_span == 1 ? Qt::AlignHCenter : Qt::Alignment());
+    addWidget(w, Heading_Row + row, column, row_span, column_span,
+              column_span == 1 ? Qt::AlignHCenter : Qt::Alignment());
     if (column_span == 1 && column < static_cast<int>(first_.size()) && !first_[column]) first_[column] = w;
 }
 

@@ -29,8 +29,8 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
-#include "support/temp_folder.h"
 #include "support/font_cache_leaks.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 using namespace valkaro::app;

@@ -5,17 +5,17 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QTextEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -153,6 +153,7 @@ TEST(ValkaroKeys, StepsOnlyWhileActiveAndNotInAListOrCombo) {
 }
 
 TEST(ValkaroKeys, ControlsThatUseTheKeysThemselvesKeepThem) {
+    test_support::Lasting_App();
     QWidget window;
     auto* box = new QLineEdit(&window);
     auto* editable = new QComboBox(&window);

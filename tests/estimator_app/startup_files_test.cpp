@@ -114,7 +114,8 @@ TEST(StartupFiles, TheSaveDialogsProposalAndRefusedNames) {
     for (const Case& c : cases)
         EXPECT_EQ(Proposed_Project_File(c.project_path, c.job_name, c.propose_job_name, data), c.proposed)
             << c.project_path << "|" << c.job_name;
-    for (const char* hidden : {"/d/.ork", "/d/.ORK", "/d/.ork.ork", "/d/"}) EXPECT_TRUE(Hidden_Project_Name(hidden));
+    for (const char* hidden : {"/d/.ork", "/d/.ORK", "/d/.ork.ork", "/d/"})
+        EXPECT_TRUE(Hidden_Project_Name(hidden));
     for (const char* named : {"/d/a.ork", "/d/a", "/d/a.b.ork"}) EXPECT_FALSE(Hidden_Project_Name(named));
 }
 

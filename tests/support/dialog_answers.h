@@ -19,18 +19,12 @@ class Answers : public valkaro::app::Dialogs {
     std::vector<QString> asked, messages;
     bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
         asked.push_back(text);
-        if (ok_cancel.empty()) return false;
-        const bool a = ok_cancel.front();
-        ok_cancel.pop_front();
-        return a;
+        return Next_Of(ok_cancel).value_or(false);
     }
     std::deque<bool> yes_no;
     bool Yes_No(QWidget*, const QString& text, const QString&) override {
         asked.push_back(text);
-        if (yes_no.empty()) return false;
-        const bool a = yes_no.front();
-        yes_no.pop_front();
-        return a;
+        return Next_Of(yes_no).value_or(false);
     }
     void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
     // Shown like every message, and noted as a failure.
@@ -50,21 +44,21 @@ class Answers : public valkaro::app::Dialogs {
     }
     std::optional<QString> Choose_Folder(QWidget*, const QString& prompt) override {
         asked.push_back(prompt);
-        if (folders.empty()) return std::nullopt;
-        auto f = folders.front();
-        folders.pop_front();
-        return f;
+        return Next_Of(folders).value_or(std::nullopt);
     }
     std::vector<QString> proposals;
     std::deque<std::optional<QString>> folders;
 
   private:
-    std::optional<QString> Next() {
-        if (files.empty()) return std::nullopt;
-        auto f = files.front();
-        files.pop_front();
-        return f;
+    // The next answer of a queue, taken off it; nothing when the queue is empty.
+    template <class T>
+    static std::optional<T> Next_Of(std::deque<T>& queue) {
+        if (queue.empty()) return std::nullopt;
+        T a = queue.front();
+        queue.pop_front();
+        return a;
     }
+    std::optional<QString> Next() { return Next_Of(files).value_or(std::nullopt); }
 };
 
 }  // namespace test_support

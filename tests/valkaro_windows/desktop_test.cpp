@@ -12,7 +12,8 @@ TEST(Desktop, JapaneseFontAndButtonTexts) {
     ASSERT_TRUE(Desktop_App()) << "Qt's Japanese translation (qt6-translations-l10n) is not installed";
     const QFontInfo font(QApplication::font());
     EXPECT_EQ(font.pixelSize(), valkaro::platform::Ui_Font_Pixels);
-    EXPECT_TRUE(font.family().startsWith("IPA") || font.family().contains("CJK")) << font.family().toStdString();
+    EXPECT_TRUE(font.family().startsWith("IPA") || font.family().contains("CJK"))
+        << font.family().toStdString();
     QMessageBox box(QMessageBox::Question, "データ保存", "データを上書保存します。",
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "キャンセル");

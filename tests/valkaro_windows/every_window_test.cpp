@@ -2,10 +2,10 @@
 // opened in the main window at 1024×768 with the sample project: each control reachable, no text cut, no
 // control over another, headings over their columns, and no frame left behind when it closes. Forms that
 // later domains register are checked here too.
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QHeaderView>
 #include <map>
 #include <string>
 

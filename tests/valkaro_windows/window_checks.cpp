@@ -71,7 +71,8 @@ QString Name_Of(const QWidget* w) {
 }
 
 QString Plain(const QLabel* l) {
-    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
+    if (l->textFormat() == Qt::RichText ||
+        (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()))) {
         QTextDocument doc;
         doc.setHtml(l->text());
         return doc.toPlainText();

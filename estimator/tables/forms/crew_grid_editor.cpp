@@ -1,8 +1,9 @@
 #include "estimator/tables/forms/crew_grid_editor.h"
-#include "platform/desktop/heading_grid.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::tables {
 

@@ -72,14 +72,15 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
         Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i % 9 == 0 ? 150 : 60);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
     }
-    platform::Head_Columns(*grid, 2, 1,
-                           {"主任技術", "技師長", "主任技師", "技師(A)", "技師(B)", "技師(C)", "技術員", "製図工"});
+    platform::Head_Columns(
+        *grid, 2, 1, {"主任技術", "技師長", "主任技師", "技師(A)", "技師(B)", "技師(C)", "技術員", "製図工"});
     grid->addWidget(label(2, "１０）　作　業　区　分"), 9, 0);
     for (int i = 0; i < 6; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
         grid->addWidget(Text1[static_cast<std::size_t>(i)], 10, i);
     }
-    Table_Heads = platform::Head_Columns(*grid, 9, 1, {"調査技師", "主任調査員", "調査員", "普通作業員", "製図工"});
+    Table_Heads =
+        platform::Head_Columns(*grid, 9, 1, {"調査技師", "主任調査員", "調査員", "普通作業員", "製図工"});
     grid->addWidget(label(3, "１１）  コード"), 11, 0);
     for (int r = 0; r < 12; ++r) {
         auto ur = static_cast<std::size_t>(r);
@@ -98,8 +99,8 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
         grid->addWidget(Text4[ur * 3 + 2], 12 + r, 6);
         grid->addWidget(Text9[ur], 12 + r, 7);
     }
-    for (QLabel* head :
-         platform::Head_Columns(*grid, 11, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量", "損率"}))
+    for (QLabel* head : platform::Head_Columns(
+             *grid, 11, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量", "損率"}))
         Table_Heads.push_back(head);
     grid->addWidget(label(4, "１２）　コード"), 24, 0);
     for (int r = 0; r < 4; ++r) {
@@ -117,7 +118,8 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
         grid->addWidget(Combo4[ur], 25 + r, 5);
         grid->addWidget(Text5[ur * 3 + 2], 25 + r, 6);
     }
-    for (QLabel* head : platform::Head_Columns(*grid, 24, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"}))
+    for (QLabel* head :
+         platform::Head_Columns(*grid, 24, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"}))
         Table_Heads.push_back(head);
     grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
     grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);

@@ -1,8 +1,9 @@
 #include "estimator/tables/forms/data_buka_soku.h"
-#include "platform/desktop/heading_grid.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::tables {
 namespace {
@@ -34,7 +35,8 @@ Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
         for (int c = 0; c < 6; ++c)
             grid->addWidget(Text1[ur * 6 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
     }
-    platform::Head_Columns(*grid, 0, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"});
+    platform::Head_Columns(*grid, 0, 1,
+                           {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"});
     grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
     for (int row = 0; row < 2; ++row) {
         Expense_Labels[static_cast<std::size_t>(row)] = new QLabel(this);

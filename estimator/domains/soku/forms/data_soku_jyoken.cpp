@@ -86,8 +86,9 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
         lengths_grid->addWidget(Text1(i), 1, 2 * (i - 11));
         lengths_grid->addWidget(Make_Label(lengths, "ｍ"), 1, 2 * (i - 11) + 1);
     }
-    platform::Head_Columns(*lengths_grid, 0, 0,
-                           {"大市街地(4.0%)", "", "市街地甲(3.5%)", "", "都市近郊(3.0%)", "", "その他(2.5%)"});
+    platform::Head_Columns(
+        *lengths_grid, 0, 0,
+        {"大市街地(4.0%)", "", "市街地甲(3.5%)", "", "都市近郊(3.0%)", "", "その他(2.5%)"});
     QLabel* section = Make_Label(b, "区間（距離）");
     section->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(section, row, 0);

@@ -22,8 +22,7 @@ namespace valkaro::soku {
 
 namespace {
 
-constexpr const char* Class_Names[] = {"測量主任技師", "測　量　技　師", "測 量 技 師 補",
-                                            "測　量　助　手"};
+constexpr const char* Class_Names[] = {"測量主任技師", "測　量　技　師", "測 量 技 師 補", "測　量　助　手"};
 
 using platform::Heading_Grid;
 
@@ -44,6 +43,23 @@ QLabel* Amount_Label(QWidget* parent, const char* array, int index) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setFixedWidth(label->fontMetrics().horizontalAdvance("000000000") + 8);
     return label;
+}
+
+// The terms both rules begin with, in row `j` + 1 and columns 1 to 10: the class, then base daily amount ×１
+// ＋ allowance ×２ ＋ fare ×２ ＋ lodging, from the four boxes starting at `first`.
+void Put_Common_Terms(Heading_Grid& grid, int j, QLineEdit* const* first) {
+    const int r = j + 1;
+    grid.Row_Label(r, Class_Names[j]);
+    grid.Put(r, 1, first[0]);
+    grid.Operator(r, 2, "×　１");
+    grid.Operator(r, 3, "＋");
+    grid.Put(r, 4, first[1]);
+    grid.Operator(r, 5, "× ２");
+    grid.Operator(r, 6, "＋");
+    grid.Put(r, 7, first[2]);
+    grid.Operator(r, 8, "× ２");
+    grid.Operator(r, 9, "＋");
+    grid.Put(r, 10, first[3]);
 }
 
 template <std::size_t N>
@@ -113,26 +129,17 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(par
     auto* calc = new QVBoxLayout(frame1);
     calc->addWidget(Make_Label(frame1, "１）普通旅費  （５日まで）"));
     for (int i = 0; i < 20; ++i)
-        text1_[static_cast<std::size_t>(i)] = i % 5 == 4 ? Count_Box(frame1, "Text1", i) : Number_Box(frame1, "Text1", i);
+        text1_[static_cast<std::size_t>(i)] =
+            i % 5 == 4 ? Count_Box(frame1, "Text1", i) : Number_Box(frame1, "Text1", i);
     for (int i = 0; i < 3; ++i) text6_[static_cast<std::size_t>(i)] = Count_Box(frame1, "Text6", i);
     for (int i = 0; i < 5; ++i) label3_[static_cast<std::size_t>(i)] = Amount_Label(frame1, "Label3", i);
     auto* ordinary = new Heading_Grid(frame1);
     // Columns: class, U0 ×１ ＋ U1 ×２ ＋ U2 ×２ ＋ U3 × U4 ）× crew ＝ amount.
-    ordinary->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "", "交通費", "往復", "", "宿泊料", "",
-                       "日数", "", "編成", "", "金　　額"});
+    ordinary->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "", "交通費", "往復", "",
+                       "宿泊料", "", "日数", "", "編成", "", "金　　額"});
     for (int j = 0; j < 4; ++j) {
         const int r = j + 1;
-        ordinary->Row_Label(r, Class_Names[j]);
-        ordinary->Put(r, 1, Text1(5 * j));
-        ordinary->Operator(r, 2, "×　１");
-        ordinary->Operator(r, 3, "＋");
-        ordinary->Put(r, 4, Text1(5 * j + 1));
-        ordinary->Operator(r, 5, "× ２");
-        ordinary->Operator(r, 6, "＋");
-        ordinary->Put(r, 7, Text1(5 * j + 2));
-        ordinary->Operator(r, 8, "× ２");
-        ordinary->Operator(r, 9, "＋");
-        ordinary->Put(r, 10, Text1(5 * j + 3));
+        Put_Common_Terms(*ordinary, j, &text1_[static_cast<std::size_t>(5 * j)]);
         ordinary->Operator(r, 11, "×");
         ordinary->Put(r, 12, Text1(5 * j + 4));
         ordinary->Operator(r, 13, "）×");
@@ -149,15 +156,16 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(par
     // The tier days (elements 5, 7 and 9 of a row) take short boxes.
     for (int i = 0; i < 40; ++i) {
         const bool days_box = i % 10 >= 5 && i % 2 == 1;
-        text4_[static_cast<std::size_t>(i)] = days_box ? Count_Box(frame1, "Text4", i) : Number_Box(frame1, "Text4", i);
+        text4_[static_cast<std::size_t>(i)] =
+            days_box ? Count_Box(frame1, "Text4", i) : Number_Box(frame1, "Text4", i);
     }
     for (int i = 0; i < 3; ++i) text7_[static_cast<std::size_t>(i)] = Count_Box(frame1, "Text7", i);
     for (int i = 0; i < 5; ++i) label6_[static_cast<std::size_t>(i)] = Amount_Label(frame1, "Label6", i);
     auto* stay = new Heading_Grid(frame1);
     // Columns: class, T0 ×１ ＋ T1 ×２ ＋ T2 ×２ ＋ T3 ＋ T4 × T5 ＋ T6 × T7 ＋ T8 × T9 ）× crew ＝ amount.
-    stay->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "", "交通費", "往復", "", "宿泊料", "",
-                   "宿泊料", "", "日数", "", "宿泊料", "", "日数", "", "宿泊料", "", "日数", "", "編成", "",
-                   "金　　額"});
+    stay->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "",        "交通費", "往復", "",
+                   "宿泊料",   "",         "宿泊料",   "", "日数", "",     "宿泊料",  "",       "日数", "",
+                   "宿泊料",   "",         "日数",     "", "編成", "",     "金　　額"});
     // The three duration tiers over their rate and day columns.
     QLabel* label5 = nullptr;
     const char* tiers[] = {"[　30日未満　]", "[30日以上60日未満]", "[　60日以上　]"};
@@ -169,17 +177,7 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(par
     }
     for (int j = 0; j < 4; ++j) {
         const int r = j + 1;
-        stay->Row_Label(r, Class_Names[j]);
-        stay->Put(r, 1, Text4(10 * j));
-        stay->Operator(r, 2, "×　１");
-        stay->Operator(r, 3, "＋");
-        stay->Put(r, 4, Text4(10 * j + 1));
-        stay->Operator(r, 5, "× ２");
-        stay->Operator(r, 6, "＋");
-        stay->Put(r, 7, Text4(10 * j + 2));
-        stay->Operator(r, 8, "× ２");
-        stay->Operator(r, 9, "＋");
-        stay->Put(r, 10, Text4(10 * j + 3));
+        Put_Common_Terms(*stay, j, &text4_[static_cast<std::size_t>(10 * j)]);
         stay->Operator(r, 11, "＋");
         for (int t = 0; t < 3; ++t) {
             stay->Put(r, 12 + 4 * t, Text4(10 * j + 4 + 2 * t));

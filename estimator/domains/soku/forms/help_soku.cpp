@@ -67,8 +67,7 @@ Help_soku::Help_soku(std::string_view name, QWidget* parent) : QWidget(parent) {
     }
     command1_ = Make_Button(this, "Command1", page ? page->ok : "Ｏ　Ｋ");
     layout->addWidget(command1_, 0, Qt::AlignHCenter);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { platform::Close_With_Frame(this); });
+    connect(command1_, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
 }
 
 }  // namespace valkaro::soku
