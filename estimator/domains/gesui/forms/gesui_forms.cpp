@@ -1,6 +1,8 @@
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/gesui/bukake_gesui_main.h"
 #include "estimator/domains/gesui/forms/data_gesui_jitusi.h"
 #include "estimator/domains/gesui/forms/data_gesui_jyoken.h"
 #include "estimator/domains/gesui/forms/data_gesui_kihon.h"
@@ -26,6 +28,8 @@ void Register_Gesui_Forms() {
     auto& w = app::Window_Factories();
     for (std::string_view name : Help_Gesui_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return Make_Help_gesui(name); };
+    // The sewerage generator, right after the soil investigation's in the calculation run.
+    Register_Gesui_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::gesui
