@@ -152,6 +152,7 @@ void Generator::Close(const Group_Close& close) {
     c.Label_13 = close.label_13;
     c.Sheet_Title = Overhead;
     c.Base_Qty = 0;
+    c.Value_16 = 0;  // no quantity of the entry before stays on it
     c.Base_Unit = "円";
     for (int k = 1; k <= 5; ++k) {
         c.Corr_Labels[k].clear();
@@ -526,6 +527,7 @@ void Generator::Lumps(const Strings<4>& s, std::string_view prefix, bool personn
         c.Label_13 = name;
         c.Sheet_Title = name;
         c.Base_Qty = amount;
+        c.Value_16 = amount;
         c.Base_Unit = "式";
         for (int p = 1; p <= 5; ++p) {
             c.Corr_Labels[p].clear();
@@ -549,6 +551,7 @@ void Generator::Closing() {
         c.Label_13 = "直接経費";
         c.Sheet_Title = "旅費交通費";
         c.Base_Qty = j.D1[2];
+        c.Value_16 = j.D1[2];
         c.Base_Unit = "円";
         for (int p = 1; p <= 5; ++p) {
             c.Corr_Labels[p].clear();
