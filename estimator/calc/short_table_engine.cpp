@@ -185,4 +185,33 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     return written;
 }
 
+void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_percent, bool always_tech_line) {
+    Line_Block_Record& b = g.Line_Block;
+    const double p = g.Domain_Totals.size() > 1 ? g.Domain_Totals[1] : 0;
+    b.Head_Count = 0;  // no breakdown: the heads of the engine item before are not repeated
+    Set_Line(g, 1, "直接人件費", "直接人件費", 1, "単", p, p, "");
+    Set_Line(g, 2, "諸経費", "諸経費", 100 * expense_rate, "％", p, expense_rate * p, "");
+    b.Line_Count = 2;
+    if (tech_percent != 0 || always_tech_line) {
+        const double base = b.Amount[2] + b.Unit_Price[2];
+        Set_Line(g, 3, "技術経費", "技術経費", tech_percent, "％", base, tech_percent / 100 * base, "");
+        b.Line_Count = 3;
+    }
+    b.Value_51 = b.Amount[1];
+    Calc_Item_Write(g);
+}
+
+void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_total) {
+    Line_Block_Record& b = g.Line_Block;
+    const double price = g.Calc_Item.Base_Qty;
+    const double amount = Floor_Cut(price * 1);
+    b.Head_Count = 0;  // no breakdown, as the overhead entry
+    Set_Line(g, 1, name, name, 1, "式", price, amount, "");
+    b.Value_51 = amount;
+    b.Line_Count = 1;
+    if (group_total) *group_total += amount;
+    Calc_Item_Write(g);
+    g.Running_Totals.Item_Labour_Total = amount;
+}
+
 }  // namespace valkaro::calc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/project/global_block.h"
@@ -33,5 +34,14 @@ struct Short_Table_Setup {
 // for the end of the run. Either way the variant and the excluded rows are cleared, and an entry not
 // written leaves no correction pair or reference text behind for the next one.
 bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double table_set_choice);
+
+// The overhead entry of the two estimates on P = Domain_Totals element 1: "直接人件費" P, "諸経費"
+// `expense_rate` (1.2 or 1.0) of P, and "技術経費" `tech_percent` % of both, which is left out when the
+// rate is 0 unless `always_tech_line`. Amounts are not rounded; the subtotal is P.
+void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_percent, bool always_tech_line);
+
+// One lump line named `name` (name and spec) at the amount handed in as Base_Qty; the amount goes to the
+// item total and to `group_total` when given.
+void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_total = nullptr);
 
 }  // namespace valkaro::calc

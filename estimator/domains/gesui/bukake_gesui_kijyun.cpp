@@ -3,16 +3,12 @@
 #include <array>
 #include <cmath>
 
-#include "estimator/calc/calc_result_file.h"
-#include "estimator/calc/engine_support.h"
 #include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/gesui/gesui_bands.h"
 
 namespace valkaro::gesui {
 
 namespace {
-
-using calc::Floor_Cut;
 
 constexpr Band Small_Manhole_Depth[] = {{3.5, 0.925}, {4.5, 0.95}, {5.5, 1.0}, {7, 1.063}, {10, 1.175}};
 // The band from 17 to below 20 m stands below the one before it, as the standard gives it.
@@ -61,30 +57,11 @@ bool Gesui_Buka_Calc(Global_Block& g) {
 }
 
 void Gesui_Keihi_Write(Global_Block& g) {
-    Line_Block_Record& b = g.Line_Block;
-    const double p = g.Domain_Totals.size() > 1 ? g.Domain_Totals[1] : 0;
-    const double r = g.Gesui_Tech_Rate;
-    b.Head_Count = 0;  // no breakdown: the heads of the engine item before are not repeated
-    calc::Set_Line(g, 1, "直接人件費", "直接人件費", 1, "単", p, p, "");
-    calc::Set_Line(g, 2, "諸経費", "諸経費", 120, "％", p, 1.2 * p, "");
-    const double base = b.Amount[2] + b.Unit_Price[2];
-    calc::Set_Line(g, 3, "技術経費", "技術経費", 100 * r, "％", base, r * base, "");
-    b.Value_51 = b.Amount[1];
-    b.Line_Count = 3;
-    calc::Calc_Item_Write(g);
+    calc::Overhead_Entry_Write(g, 1.2, 100 * g.Gesui_Tech_Rate, true);
 }
 
 void Gesui_Lump_Write(Global_Block& g) {
-    Calc_Item_Record& ci = g.Calc_Item;
-    Line_Block_Record& b = g.Line_Block;
-    b.Head_Count = 0;  // no breakdown, as the overhead entry
-    const double amount = Floor_Cut(ci.Base_Qty * 1);
-    calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
-    b.Value_51 = amount;
-    b.Line_Count = 1;
-    g.Running_Totals.Sewerage_Total += amount;
-    calc::Calc_Item_Write(g);
-    g.Running_Totals.Item_Labour_Total = amount;
+    calc::Lump_Entry_Write(g, g.Calc_Item.Row_Name, &g.Running_Totals.Sewerage_Total);
 }
 
 }  // namespace valkaro::gesui

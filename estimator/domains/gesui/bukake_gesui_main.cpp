@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/gesui/bukake_gesui_henka.h"
 #include "estimator/domains/gesui/bukake_gesui_kijyun.h"
 #include "estimator/domains/gesui/gesui_names.h"
@@ -609,13 +609,7 @@ void Gesui_Table_Engine::Lump_Write(Global_Block& g) {
 
 void Gesui_Table_Engine::Ryohi_Write(Global_Block& g) {
     // The travel lump of the conditions form: one line of the amount handed in as Base_Qty.
-    Line_Block_Record& b = g.Line_Block;
-    const double price = g.Calc_Item.Base_Qty;
-    b.Head_Count = 0;
-    calc::Set_Line(g, 1, "旅費交通費", "旅費交通費", 1, "式", price, calc::Floor_Cut(price * 1), "");
-    b.Value_51 = b.Amount[1];
-    b.Line_Count = 1;
-    calc::Calc_Item_Write(g);
+    calc::Lump_Entry_Write(g, "旅費交通費");
 }
 
 void Gesui_Generate(Global_Block& g, Gesui_Engine& engine) {
