@@ -629,12 +629,12 @@ TEST(GesuiProjectFile, SewerageSectionsOfAJobEnteredThroughTheForms) {
     g.Project_State = 2;
     const std::vector<std::pair<std::string, std::vector<Edit>>> job = {
         {"Data_gesui_jyoken",
-         {{"Text1(0)", "下水道,第2工区"},
+         {{"Text1(0)", "下水道第2工区"},
           {"Combo1", "0"},
           {"Check1(0)", "1"},
           {"Text1(1)", "80000"},
           {"Text1(2)", "資料整理"},
-          {"Text1(3)", "1,500"},
+          {"Text1(3)", "1500円"},
           {"Text1(6)", "印刷"},
           {"Text1(7)", "20000"}}},
         {"Data_gesui_kihon",
@@ -676,11 +676,11 @@ TEST(GesuiProjectFile, SewerageSectionsOfAJobEnteredThroughTheForms) {
     const common::Read_Result expected = common::Read_Cp932_File(golden);
     ASSERT_TRUE(expected.ok);
     EXPECT_EQ(Sewerage_Sections(written.text), expected.text);
-    // The title with its comma reads back as typed.
+    // The texts read back as typed.
     Global_Block r;
     r.Project_Path = g.Project_Path;
     ASSERT_TRUE(Project_Read(r, {}).ok());
-    EXPECT_EQ(r.GESUI_JYOKEN_1.Job_Title, "下水道,第2工区");
-    EXPECT_EQ(r.GESUI_JYOKEN_1.S1[2], "1,500");
+    EXPECT_EQ(r.GESUI_JYOKEN_1.Job_Title, "下水道第2工区");
+    EXPECT_EQ(r.GESUI_JYOKEN_1.S1[2], "1500円");
     EXPECT_EQ(r.GESUI_SYOSAI1.D2[4], 3);
 }

@@ -285,27 +285,21 @@ void Generator::Jitusi() {
                    .title = std::string(Sewer_Kinds[static_cast<std::size_t>(digit)]),
                    .qty = d[2],
                    .unit = "ha"});
-            if (d[4] == 1) {
-                Price({.file = "GESUIF-132.bug",
+            // The comparison study and the report, each on its tick, with the area factor.
+            struct Task {
+                int flag;
+                std::string_view file, title;
+            };
+            for (const Task& t : {Task{4, "GESUIF-132.bug", "比較検討"}, Task{5, "GESUIF-03.bug", "報告書作成"}}) {
+                if (d[static_cast<std::size_t>(t.flag)] != 1) continue;
+                Price({.file = std::string(t.file),
                        .factors = area,
                        .change_rate = f,
                        .given = 1,
                        .excluded = std::vector<std::string>{},
                        .correction_text = "1",
                        .row_name = row,
-                       .title = "比較検討",
-                       .qty = 1,
-                       .unit = "式"});
-            }
-            if (d[5] == 1) {
-                Price({.file = "GESUIF-03.bug",
-                       .factors = area,
-                       .change_rate = f,
-                       .given = 1,
-                       .excluded = std::vector<std::string>{},
-                       .correction_text = "1",
-                       .row_name = row,
-                       .title = "報告書作成",
+                       .title = std::string(t.title),
                        .qty = 1,
                        .unit = "式"});
             }
