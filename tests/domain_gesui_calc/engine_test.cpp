@@ -10,6 +10,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/gesui/bukake_gesui_kijyun.h"
+#include "estimator/domains/gesui/bukake_gesui_main.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -251,4 +252,25 @@ TEST_F(Gesui_Engine_Test, LumpEntryAddsToTheGroupTotal) {
     EXPECT_EQ(g->Line_Block.Amount[1], 1500);
     EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 1500);
     EXPECT_EQ(g->Running_Totals.Sewerage_Total, 1510);
+}
+
+// The generator on the real engine: a table missing after a priced entry adds nothing to the group's base.
+TEST_F(Gesui_Engine_Test, AMissingTableAfterAPricedEntryAddsNothingToTheOverheadBase) {
+    struct Recorder : gesui::Gesui_Table_Engine {
+        std::vector<double> bases;
+        void Keihi_Write(Global_Block& b) override {
+            bases.push_back(b.Domain_Totals[1]);
+            Gesui_Table_Engine::Keihi_Write(b);
+        }
+    };
+    Table("roro17", "GESUIF-00.bug", {{"計画", {0, 0, 0, 0, 0, 0, 1, 0, 0, 0}}});  // 技術員 at 6000
+    auto& j = g->GESUI_JITUSI;
+    j.I1[1] = 1, j.D1[1] = 0, j.D1[2] = 10, j.D1[5] = 1, j.D1[8] = 30;  // the report's table is missing
+    Recorder engine;
+    gesui::Gesui_Generate(*g, engine);
+    EXPECT_EQ(engine.bases, std::vector<double>{3300});  // 0.55 (area factor 0.551) of 6000
+    ASSERT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+    EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("GESUIF-03.bug"), std::string::npos);
+    const std::string text = Result_Text();
+    EXPECT_EQ(text.find("報告書作成"), std::string::npos);
 }

@@ -187,6 +187,15 @@ TEST_F(Gesui_Generator_Test, SubItemsShareARowAndAnEntryPricedAtNothingGivesItsN
     EXPECT_EQ(engine.calls.back().row_code, "$M006");
 }
 
+TEST_F(Gesui_Generator_Test, AnEntryWrittenWithATotalOfZeroKeepsItsNumber) {
+    auto& k = g->GESUI_KIHON;
+    k.I1[3] = 1, k.D1[5] = 10;
+    engine.totals["GESUIC-00.bug"] = 0;  // crews of the draughtsman only
+    const auto buka = (Run(), engine.Buka());
+    EXPECT_EQ(buka[0].type_code, "$T007");
+    EXPECT_EQ(buka[1].type_code, "$T008");
+}
+
 TEST_F(Gesui_Generator_Test, FirstItemPricedAtNothingKeepsItsNumber) {
     auto& k = g->GESUI_KIHON;
     k.I1[1] = 1, k.D1[1] = 100;

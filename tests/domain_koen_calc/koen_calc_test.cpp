@@ -287,6 +287,7 @@ TEST_F(Koen_Engine_Test, SummaryAndDetailOfATask) {
         {0, 0, 0, 1.25, 27500, 27500},
         {0, 1, 0, 1.25, 27500, 27500},
         {0, 0, 1, 1, 27500, 27500},
+        {0, 1, 1, 1.25, 27500, 27500},
         {1, 0, 0, 0, 27500, 27500},
     };
     for (const Case& c : cases) {
@@ -325,6 +326,16 @@ TEST_F(Koen_Engine_Test, HigherClassesOnlyStillWriteAnEntryAndMeetingsScaleRowTw
         }
         EXPECT_EQ(g->Calc_Item.Sheet_Title, "基本計画");  // the meetings keep their name
     }
+}
+
+TEST_F(Koen_Engine_Test, AFactorOfZeroPricesAtOneAndARowPastThirtyIsFound) {
+    Table("KOENT-00.bug", {{"現況把握", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}}});
+    for (int r = 1; r <= 30; ++r) Set_Price(r, "X" + std::to_string(r), 1);
+    Set_Price(31, "C001", 10000);
+    ASSERT_TRUE(Run("KOENT-00.bug", 2, 0));  // a 100 % data-provided reduction
+    EXPECT_DOUBLE_EQ(g->Calc_Item.Value_48, 1);
+    EXPECT_DOUBLE_EQ(g->Line_Block.Unit_Price[1], 10000);
+    EXPECT_DOUBLE_EQ(g->Line_Block.Value_51, 10000);
 }
 
 TEST_F(Koen_Engine_Test, AMissingTableWritesNothing) {
