@@ -1,9 +1,11 @@
 // Valkaro: the estimating program. Shows the main window; its load step does the start-up.
 #include <QApplication>
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
     valkaro::soku::Register_Soku_Forms();
+    // Design estimate: its generators follow the two surveying ones in the run.
+    valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();
