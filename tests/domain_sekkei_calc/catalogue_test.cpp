@@ -31,17 +31,17 @@ std::set<std::string> Catalogue_Files() {
 class Named_Tables {
   public:
     void Add(std::string_view file) { names.insert(std::string(file)); }
-    void Add(const Item_Spec& spec) { Add(spec.table); }
-    void Add(std::span<const Item_Spec> specs) {
-        for (const Item_Spec& s : specs) Add(s);
+    void Add(const Section_Item& item) { Add(item.table); }
+    void Add(std::span<const Section_Item> items) {
+        for (const Section_Item& s : items) Add(s);
     }
     std::set<std::string> names;
 };
 
 TEST(Sekkei_Tables, EveryTableTheGeneratorsNameIsInTheCatalogue) {
     Named_Tables t;
-    for (const Road_Item& item : Road_Items) t.Add(item.spec);
-    for (const Section_Spec& s :
+    for (const Road_Item& item : Road_Items) t.Add(item.base);
+    for (const Section_Table& s :
          {Intersection_Section, Rest_Facility_Section, Footway_Section, Other_Road_Section, Slope_Section,
           Foundation_Section, Rockfall_Section, Avalanche_Section, Bridge_Preliminary_Section,
           Bridge_Detailed_Section, Abutment_Section}) {
@@ -49,8 +49,8 @@ TEST(Sekkei_Tables, EveryTableTheGeneratorsNameIsInTheCatalogue) {
     }
     t.Add(Slope_Surveys);
     t.Add(Avalanche_Surveys);
-    for (const Rockfall_Extra& e : Rockfall_Extras) t.Add(e.spec);
-    for (const Item_Spec& meetings :
+    for (const Rockfall_Extra& e : Rockfall_Extras) t.Add(e.item);
+    for (const Section_Item& meetings :
          {Footway_Meetings, Bridge_Preliminary_Meetings, Bridge_Detailed_Meetings})
         t.Add(meetings);
     for (int type = 0; type < 18; ++type) t.Add(Superstructure_Table(false, type));

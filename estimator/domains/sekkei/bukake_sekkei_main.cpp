@@ -59,15 +59,15 @@ class Generator {
     void Superstructure();
     void Abutments();
     // A meetings entry (mode 5) when its switch is on and its count above 0; outside the item loop.
-    void Meetings(std::string_view row_name, const Item_Spec& spec, bool on, double count);
+    void Meetings(std::string_view row_name, const Section_Item& item, bool on, double count);
 
     Design_Frame f_;
     Global_Block& g_;
 };
 
-void Generator::Meetings(std::string_view row_name, const Item_Spec& spec, bool on, double count) {
+void Generator::Meetings(std::string_view row_name, const Section_Item& item, bool on, double count) {
     if (!on || !(count > 0)) return;
-    f_.Price(Start_Entry(f_, row_name, spec, count));
+    f_.Price(Start_Entry(f_, row_name, item, count));
 }
 
 // Section 1: each ticked road item is priced once per line, each line a full step of its own.
@@ -75,14 +75,14 @@ void Generator::Road() {
     const auto& r = g_.SEKI_DOU_1;
     bool ticked = false;
     for (const Road_Item& item : Road_Items) {
-        if (r.I1[item.spec.gate] != 1) continue;
+        if (r.I1[item.base.gate] != 1) continue;
         ticked = true;
         const Road_Kind_Rule& kind = Road_Kinds[static_cast<std::size_t>(item.kind)];
         for (int line = 1; line <= 2; ++line) {
             auto value = [&](int n) { return Road_Value(g_, line, n); };
-            const double qty = value(item.spec.qty);
+            const double qty = value(item.base.qty);
             if (qty == 0) continue;
-            Entry e = Start_Entry(f_, Road_Row_Name, item.spec, qty);
+            Entry e = Start_Entry(f_, Road_Row_Name, item.base, qty);
             double factor = 1;
             const Henka terrain = kind.terrain(CInt(value(item.terrain)));
             factor += terrain.rate;
@@ -188,8 +188,8 @@ void Generator::Slopes() {
             f_.Price(e);
             const int survey = w == 1 ? 3 : base + 2;
             if (On(v(survey))) {
-                const Item_Spec& spec = Slope_Surveys[static_cast<std::size_t>(w - 1)];
-                f_.Price(Start_Entry(f_, Slope_Section.row_name, spec, e.qty));
+                const Section_Item& item = Slope_Surveys[static_cast<std::size_t>(w - 1)];
+                f_.Price(Start_Entry(f_, Slope_Section.row_name, item, e.qty));
                 g_.Engine_Given_Flag = 0;
             }
         });
@@ -236,7 +236,7 @@ void Generator::Rockfall_Fences() {
             // The extra entries see the given flag that the length left.
             for (const Rockfall_Extra& extra : Rockfall_Extras) {
                 if (!On(v(b - extra.switch_back))) continue;
-                f_.Price(Start_Entry(f_, Rockfall_Section.row_name, extra.spec, 1));
+                f_.Price(Start_Entry(f_, Rockfall_Section.row_name, extra.item, 1));
                 g_.Engine_Given_Flag = 0;
             }
             g_.Engine_Given_Flag = 0;

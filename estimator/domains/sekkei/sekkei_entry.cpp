@@ -107,15 +107,16 @@ bool Design_Frame::Price(const Entry& e) {
     return true;
 }
 
-Entry Start_Entry(const Design_Frame& frame, std::string_view row_name, const Item_Spec& spec, double qty) {
+Entry Start_Entry(const Design_Frame& frame, std::string_view row_name, const Section_Item& item,
+                  double qty) {
     Entry e;
     e.row_name = row_name;
-    e.title = spec.title;
-    e.table = spec.table;
-    e.mode = spec.mode;
+    e.title = item.title;
+    e.table = item.table;
+    e.mode = item.mode;
     e.qty = qty;
-    e.unit = spec.unit;
-    e.rank = frame.Rank(spec.rank);
+    e.unit = item.unit;
+    e.rank = frame.Rank(item.rank);
     return e;
 }
 

@@ -87,7 +87,7 @@ class Design_Frame {
 double Technical_Rate(int rank);
 
 // One item of a section table.
-struct Item_Spec {
+struct Section_Item {
     int gate;  // the selection (or switch value) that ticks the item
     std::string_view title;
     std::string_view table;  // labour table file
@@ -98,24 +98,24 @@ struct Item_Spec {
 };
 
 // A section's row name (the 工種 of its entries) and its items in order.
-struct Section_Spec {
+struct Section_Table {
     std::string_view row_name;
-    std::span<const Item_Spec> items;
+    std::span<const Section_Item> items;
 };
 
-// An entry of the item `spec` with quantity `qty`: its name, table, mode, unit and rank (by the rank rule),
+// An entry of the item `item` with quantity `qty`: its name, table, mode, unit and rank (by the rank rule),
 // factor 1 and no corrections.
-Entry Start_Entry(const Design_Frame& frame, std::string_view row_name, const Item_Spec& spec, double qty);
+Entry Start_Entry(const Design_Frame& frame, std::string_view row_name, const Section_Item& item, double qty);
 
 // The work-item step over a section table. For each item (index i from 1) whose gate is on, the entry is
 // started with the quantity `value(qty)`; an item of quantity 0 gives no entry; otherwise `step(i, entry)`
 // adds the item's corrections and prices it, with whatever extra entries the item has. Returns whether any
 // item was ticked, after which the caller advances the row.
 template <class Gate, class Value, class Step>
-bool Walk_Section(Design_Frame& frame, const Section_Spec& section, Gate gate, Value value, Step step) {
+bool Walk_Section(Design_Frame& frame, const Section_Table& section, Gate gate, Value value, Step step) {
     bool ticked = false;
     int index = 0;
-    for (const Item_Spec& item : section.items) {
+    for (const Section_Item& item : section.items) {
         ++index;
         if (!gate(item.gate)) continue;
         ticked = true;

@@ -46,7 +46,7 @@ inline constexpr std::string_view Road_Switch_Labels[] = {
     "取付による補正＝"};
 
 struct Road_Item {
-    Item_Spec spec;  // gate: the selection; qty: the value of the length
+    Section_Item base;  // gate: the selection; qty: the value of the length
     Road_Kind kind;
     int terrain;       // value of the terrain class
     int lanes;         // value of the lane class (0: none)
@@ -67,7 +67,7 @@ inline constexpr Road_Item Road_Items[] = {
 // ---------------------------------------------------------------------------------------------------------
 // Sections 2 to 5.
 
-inline constexpr Item_Spec Intersection_Items[] = {
+inline constexpr Section_Item Intersection_Items[] = {
     {1, "平面交差点 予備設計", "SEKEC-00.bug", 1, "箇所", 2},
     {2, "平面交差点 詳細設計 予備設計あり", "SEKEC-01.bug", 2, "箇所", 1},
     {3, "平面交差点 詳細設計 予備設計なし", "SEKEC-02.bug", 3, "箇所", 1},
@@ -76,10 +76,10 @@ inline constexpr Item_Spec Intersection_Items[] = {
     {6, "ﾄﾗﾝﾍﾟｯﾄ・ｸﾛｰﾊﾞｰＩＣ設計 予備設計", "SEKEC-20.bug", 6, "箇所", 3},
     {7, "ﾄﾗﾝﾍﾟｯﾄ・ｸﾛｰﾊﾞｰ型ＩＣ設計 詳細設計", "SEKEC-21.bug", 7, "箇所", 2},
 };
-inline constexpr Section_Spec Intersection_Section{"交差点設計", Intersection_Items};
+inline constexpr Section_Table Intersection_Section{"交差点設計", Intersection_Items};
 
 // The quantity of rest facility o is value 2o (its terrain class value 2o - 1).
-inline constexpr Item_Spec Rest_Facility_Items[] = {
+inline constexpr Section_Item Rest_Facility_Items[] = {
     {1, "ｻｰﾋﾞｽｴﾘｱ 予備設計", "SEKEL-00.bug", 2, "ｋｍ", 2},
     {2, "ﾊﾟｰｷﾝｸﾞｴﾘｱ 予備設計", "SEKEL-01.bug", 4, "ｋｍ", 2},
     {3, "ｻｰﾋﾞｽｴﾘｱ詳細設計 予備設計あり", "SEKEL-10.bug", 6, "ｋｍ", 2},
@@ -87,30 +87,30 @@ inline constexpr Item_Spec Rest_Facility_Items[] = {
     {5, "ﾊﾟｰｷﾝｸﾞｴﾘｱ詳細設計 予備設計あり", "SEKEL-12.bug", 10, "ｋｍ", 2},
     {6, "ﾊﾟｰｷﾝｸﾞｴﾘｱ詳細設計 予備設計なし", "SEKEL-13.bug", 12, "ｋｍ", 2},
 };
-inline constexpr Section_Spec Rest_Facility_Section{"道路休憩施設設計", Rest_Facility_Items};
+inline constexpr Section_Table Rest_Facility_Section{"道路休憩施設設計", Rest_Facility_Items};
 
-inline constexpr Item_Spec Footway_Items[] = {{1, "歩道詳細設計", "SEKES-00.bug", 1, "km", 1}};
-inline constexpr Section_Spec Footway_Section{"歩道詳細設計", Footway_Items};
-inline constexpr Item_Spec Footway_Meetings{2, "打合せ", "SEKES-01.bug", 2, "回", 1, 5};
+inline constexpr Section_Item Footway_Items[] = {{1, "歩道詳細設計", "SEKES-00.bug", 1, "km", 1}};
+inline constexpr Section_Table Footway_Section{"歩道詳細設計", Footway_Items};
+inline constexpr Section_Item Footway_Meetings{2, "打合せ", "SEKES-01.bug", 2, "回", 1, 5};
 
-inline constexpr Item_Spec Other_Road_Items[] = {
+inline constexpr Section_Item Other_Road_Items[] = {
     {1, "取付道路", "SEKEH-00.bug", 1, "m", 1},
     {2, "大型用排水路", "SEKEH-01.bug", 2, "m", 1},
     {3, "座標計算", "SEKEH-02.bug", 3, "km", 1},
 };
-inline constexpr Section_Spec Other_Road_Section{"取付その他設計", Other_Road_Items};
+inline constexpr Section_Table Other_Road_Section{"取付その他設計", Other_Road_Items};
 
 // ---------------------------------------------------------------------------------------------------------
 // Sections 7 to 10: slopes, foundations, rockfall fences, avalanche facilities.
 
-inline constexpr Item_Spec Slope_Items[] = {
+inline constexpr Section_Item Slope_Items[] = {
     {1, "予備設計", "SEKET-20.bug", 1, "箇所", 1},
     {2, "場所打ち法枠詳細設計", "SEKET-21.bug", 6, "箇所", 1},
     {3, "ｱﾝｶｰ付場所打ち法枠詳細設計", "SEKET-22.bug", 11, "箇所", 1},
 };
-inline constexpr Section_Spec Slope_Section{"一般構造物　法面工", Slope_Items};
+inline constexpr Section_Table Slope_Section{"一般構造物　法面工", Slope_Items};
 // The field-survey entry of each slope item (its quantity is the item's).
-inline constexpr Item_Spec Slope_Surveys[] = {
+inline constexpr Section_Item Slope_Surveys[] = {
     {0, "予備設計 現地踏査", "SEKET-23.bug", 0, "箇所", 1},
     {0, "場所打ち法枠詳細設計 現地踏査", "SEKET-23.bug", 0, "箇所", 1},
     {0, "ｱﾝｶｰ付場所打ち法枠詳細設計 現地踏査", "SEKET-23.bug", 0, "箇所", 1},
@@ -118,22 +118,22 @@ inline constexpr Item_Spec Slope_Surveys[] = {
 static_assert(std::size(Slope_Surveys) == std::size(Slope_Items));
 
 // The quantity of foundation t is value 3t - 2.
-inline constexpr Item_Spec Foundation_Items[] = {
+inline constexpr Section_Item Foundation_Items[] = {
     {1, "既製杭", "SEKET-30.bug", 1, "箇所", 1},
     {2, "場所打ち杭", "SEKET-31.bug", 4, "箇所", 1},
     {3, "深礎杭", "SEKET-32.bug", 7, "箇所", 1},
 };
-inline constexpr Section_Spec Foundation_Section{"一般構造物　基礎工", Foundation_Items};
+inline constexpr Section_Table Foundation_Section{"一般構造物　基礎工", Foundation_Items};
 
 // Rockfall fences 1 and 2 (selections 1 and 5); fence o's values count back from b = 21o.
-inline constexpr Item_Spec Rockfall_Items[] = {
+inline constexpr Section_Item Rockfall_Items[] = {
     {1, "落石防護柵", "SEKET-40.bug", 1, "箇所", 1},
     {5, "落石防護柵", "SEKET-40.bug", 22, "箇所", 1},
 };
-inline constexpr Section_Spec Rockfall_Section{"一般構造物　落石防護柵", Rockfall_Items};
+inline constexpr Section_Table Rockfall_Section{"一般構造物　落石防護柵", Rockfall_Items};
 struct Rockfall_Extra {
     int switch_back;  // the switch is value b - switch_back
-    Item_Spec spec;
+    Section_Item item;
 };
 inline constexpr Rockfall_Extra Rockfall_Extras[] = {
     {18, {0, "落石防護柵 現地踏査", "SEKET-41.bug", 0, "箇所", 1}},
@@ -141,13 +141,13 @@ inline constexpr Rockfall_Extra Rockfall_Extras[] = {
 };
 
 // Avalanche items t = 1 to 3 (selections 2 to 4); item t's values count on from b = 5t.
-inline constexpr Item_Spec Avalanche_Items[] = {
+inline constexpr Section_Item Avalanche_Items[] = {
     {2, "雪崩予防柵", "SEKET-50.bug", 7, "タイプ", 1},
     {3, "雪崩防護柵", "SEKET-50.bug", 12, "タイプ", 1},
     {4, "吊　棚", "SEKET-52.bug", 17, "タイプ", 1},
 };
-inline constexpr Section_Spec Avalanche_Section{"一般構造物　雪崩予防施設", Avalanche_Items};
-inline constexpr Item_Spec Avalanche_Surveys[] = {
+inline constexpr Section_Table Avalanche_Section{"一般構造物　雪崩予防施設", Avalanche_Items};
+inline constexpr Section_Item Avalanche_Surveys[] = {
     {0, "雪崩予防柵 現地踏査", "SEKET-51.bug", 0, "タイプ", 1},
     {0, "雪崩防護柵 現地踏査", "SEKET-51.bug", 0, "タイプ", 1},
     {0, "吊棚 現地踏査", "SEKET-53.bug", 0, "タイプ", 1},
@@ -157,25 +157,25 @@ static_assert(std::size(Avalanche_Surveys) == std::size(Avalanche_Items));
 // ---------------------------------------------------------------------------------------------------------
 // Sections 11 to 14: bridges.
 
-inline constexpr Item_Spec Bridge_Preliminary_Items[] = {
+inline constexpr Section_Item Bridge_Preliminary_Items[] = {
     {1, "橋梁予備設計", "SEKEK-40.bug", 1, "橋", 3},
     {2, "保有水平耐力照査", "SEKEK-41.bug", 3, "基", 1},
     {3, "協議資料作成", "SEKEK-42.bug", 0, "業務", 1},
     {4, "現地踏査", "SEKEK-43.bug", 0, "業務", 1},
 };
-inline constexpr Section_Spec Bridge_Preliminary_Section{"橋梁予備設計", Bridge_Preliminary_Items};
-inline constexpr Item_Spec Bridge_Preliminary_Meetings{5, "設計協議", "SEKEK-44.bug", 4, "回", 1, 5};
+inline constexpr Section_Table Bridge_Preliminary_Section{"橋梁予備設計", Bridge_Preliminary_Items};
+inline constexpr Section_Item Bridge_Preliminary_Meetings{5, "設計協議", "SEKEK-44.bug", 4, "回", 1, 5};
 
 // Ticked by switch values 6, 7, 8, 12 and 13.
-inline constexpr Item_Spec Bridge_Detailed_Items[] = {
+inline constexpr Section_Item Bridge_Detailed_Items[] = {
     {6, "座標計算", "SEKEK-50.bug", 10, "橋", 1},
     {7, "施工計画", "SEKEK-51.bug", 10, "橋", 1},
     {8, "現地踏査", "SEKEK-52.bug", 0, "業務", 1},
     {12, "動的照査", "SEKEK-54.bug", 10, "橋", 1},
     {13, "関係機関との協議資料作成", "SEKEK-55.bug", 0, "業務", 1},
 };
-inline constexpr Section_Spec Bridge_Detailed_Section{"橋梁詳細設計", Bridge_Detailed_Items};
-inline constexpr Item_Spec Bridge_Detailed_Meetings{9, "設計協議", "SEKEK-53.bug", 11, "回", 1, 5};
+inline constexpr Section_Table Bridge_Detailed_Section{"橋梁詳細設計", Bridge_Detailed_Items};
+inline constexpr Section_Item Bridge_Detailed_Meetings{9, "設計協議", "SEKEK-53.bug", 11, "回", 1, 5};
 
 inline constexpr std::string_view Superstructure_Row_Name = "橋梁上部工";
 
@@ -250,7 +250,7 @@ inline std::string Superstructure_Unpriced(int bridge, bool steel, int type) {
 }
 
 // Abutments and their foundations (the record "$SEKI_KYODAI1").
-inline constexpr Item_Spec Abutment_Items[] = {
+inline constexpr Section_Item Abutment_Items[] = {
     {1, "重力式橋台", "SEKEK-00.bug", 1, "ヶ所", 1},
     {2, "逆Ｔ式橋台", "SEKEK-01.bug", 2, "ヶ所", 1},
     {3, "控え式橋台", "SEKEK-02.bug", 3, "ヶ所", 2},
@@ -263,7 +263,7 @@ inline constexpr Item_Spec Abutment_Items[] = {
     {9, "深礎杭", "SEKEK-22.bug", 9, "ヶ所", 2},
     {11, "橋台基礎の体力照査", "SEKEK-23.bug", 27, "ヶ所", 2},
 };
-inline constexpr Section_Spec Abutment_Section{"橋梁設計 橋台", Abutment_Items};
+inline constexpr Section_Table Abutment_Section{"橋梁設計 橋台", Abutment_Items};
 // The similar-structure and standard-design switch values of each abutment item (0: none).
 struct Abutment_Switches {
     int similar;
