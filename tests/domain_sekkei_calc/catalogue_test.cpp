@@ -61,9 +61,25 @@ TEST(Sekkei_Tables, EveryTableTheGeneratorsNameIsInTheCatalogue) {
         t.Add(Wall_Table(Wall_Items[static_cast<std::size_t>(item - 1)].file_digit));
         t.Add(Wall_Survey_Table(item));
     }
+    for (const Section_Table& s :
+         {Pier_Section, Erection_Section, Overpass_Section, Crossing_Section, Tunnel_Section,
+          Utility_Preliminary_Section, Utility_Detailed_Section, Shield_Section, Duct_Preliminary_Section,
+          Duct_Detailed_Section, Retaining_Work_Section, Temporary_Bridge_Section, Revetment_Section,
+          Sluice_Section, Pump_Station_Section, Sabo_Dam_Section, Driftwood_Section, Channel_Section}) {
+        t.Add(s.items);
+    }
+    for (int type = 0; type < 3; ++type) {
+        t.Add(Pile_Table(true, type));
+        t.Add(Pile_Table(false, type));
+        t.Add(Sluice_Table(type));
+    }
+    for (int type = 0; type < 2; ++type) t.Add(Tunnel_Portal_Table(type));
+    for (int grade = 0; grade < 4; ++grade) t.Add(Tunnel_Emergency_Table(grade));
+    t.Add(Revetment_Table(true));
+    t.Add(Revetment_Table(false));
     const std::set<std::string> catalogue = Catalogue_Files();
     for (const std::string& name : t.names) EXPECT_TRUE(catalogue.count(name)) << name;
-    EXPECT_GT(t.names.size(), 100u);
+    EXPECT_GT(t.names.size(), 200u);
 }
 
 // Types outside the form's lists (nothing chosen, and the steel list's last entry) have no table.

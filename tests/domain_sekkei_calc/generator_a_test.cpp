@@ -4,7 +4,6 @@
 // leaves.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,26 +21,8 @@ using sekkei_test::Pair_At;
 
 namespace {
 
-struct Expect {
-    std::string file;
-    std::string title;
-    double qty;
-    double factor;
-    std::vector<Pair_At> pairs;
-    std::vector<std::string> excluded = {"現地踏査"};
-    int mode = 0;
-    int given = 0;
-    std::string correction_text = "";
-    int cut = 0;
-};
-
-struct Case {
-    const char* name;
-    std::function<void(Global_Block&)> set;
-    std::vector<Expect> calls;
-};
-
-const std::vector<std::string> None;
+using sekkei_test::Expect;
+using sekkei_test::None;
 
 // Portal-frame record value n, box-culvert row r's value 8r + offset, and so on.
 void Mon(Global_Block& g, int n, float v) {
@@ -61,32 +42,11 @@ class Generator_A_Test : public ::testing::Test {
         Sekkei_Generate(*g, engine);
         return engine.calls;
     }
-    void Expect_Calls(const Case& c) {
+    void Expect_Calls(const sekkei_test::Case& c) {
         SCOPED_TRACE(c.name);
         SetUp();
         c.set(*g);
-        const std::vector<Call>& calls = Run();
-        ASSERT_EQ(calls.size(), c.calls.size());
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            SCOPED_TRACE(i);
-            const Call& got = calls[i];
-            const Expect& want = c.calls[i];
-            EXPECT_EQ(got.file, want.file);
-            EXPECT_EQ(got.title, want.title);
-            EXPECT_NEAR(got.qty, want.qty, 1e-12);
-            EXPECT_NEAR(got.factor, want.factor, 1e-12);
-            ASSERT_EQ(got.pairs.size(), want.pairs.size());
-            for (std::size_t p = 0; p < want.pairs.size(); ++p) {
-                EXPECT_EQ(got.pairs[p].at, want.pairs[p].at);
-                EXPECT_EQ(got.pairs[p].label, want.pairs[p].label);
-                EXPECT_NEAR(got.pairs[p].rate, want.pairs[p].rate, 1e-12);
-            }
-            EXPECT_EQ(got.excluded, want.excluded);
-            EXPECT_EQ(got.mode, want.mode);
-            EXPECT_EQ(got.given, want.given);
-            EXPECT_EQ(got.correction_text, want.correction_text);
-            EXPECT_EQ(got.cut, want.cut);
-        }
+        sekkei_test::Check_Calls(Run(), c.calls);
     }
 
     std::unique_ptr<Global_Block> g;
@@ -94,7 +54,7 @@ class Generator_A_Test : public ::testing::Test {
 };
 
 TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
-    const Case cases[] = {
+    const sekkei_test::Case cases[] = {
         {"preliminary road: terrain 2, lanes 0, provisional plan; line 2 with nothing set",
          [](Global_Block& g) {
              g.SEKI_DOU_1.I1[3] = 1;
@@ -339,7 +299,8 @@ TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
            "箱型函渠",
            2.4,
            1.5,
-           {{1, "断面形状( 2連1層 )による補正＝", 0.6}, {2, "予備設計済による補正＝", -0.1}}},
+           {{1, "断面形状( 2連1層 )による補正＝", 0.6}, {2, "予備設計済による補正＝", -0.1}},
+           {"現地踏査"}},
           {"SEKET-02.bug",
            "箱型函渠 斜角による割増",
            1,
@@ -384,7 +345,12 @@ TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
              g.SEKI_MON_3.I1[4] = g.SEKI_MON_3.I1[5] = 1;
              Mon(g, 194, 2), Mon(g, 196, 1), Mon(g, 201, 1), Mon(g, 203, 1);
          },
-         {{"SEKET-03.bug", "ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞ取付計", 2, 1.75, {{1, "両側ウイングによる補正＝", 0.75}}},
+         {{"SEKET-03.bug",
+           "ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞ取付計",
+           2,
+           1.75,
+           {{1, "両側ウイングによる補正＝", 0.75}},
+           {"現地踏査"}},
           {"SEKET-04.bug",
            "ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽ割付一般図",
            1,
@@ -447,7 +413,7 @@ TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
           {"SEKET-15.bug", "Ｕ型擁壁詳細設計", 4, 1, {{2, "1+0.0=", 1}}, {"現地踏査"}, 0, 0, "1"},
           {"SEKET-17.bug", "Ｕ型擁壁詳細設計 現地踏査", 1, 1, {}, None}}},
     };
-    for (const Case& c : cases) Expect_Calls(c);
+    for (const sekkei_test::Case& c : cases) Expect_Calls(c);
 }
 
 // The bridge-length factor of the preliminary design, the length rounded half to even first.

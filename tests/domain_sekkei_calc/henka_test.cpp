@@ -65,4 +65,45 @@ TEST(Sekkei_Henka, KeijyouHasNoLabelAndHalfForAnyOtherShape) {
     for (const auto& [shape, rate] : rows) EXPECT_DOUBLE_EQ(Sekkei_Henka_Keijyou(shape), rate) << shape;
 }
 
+// Factors by a measured value: the bounds belong to the row below them; past the table 1.0.
+TEST(Sekkei_Henka, LengthAndCountFactors) {
+    struct Row {
+        const char* function;
+        double (*f)(double);
+        double in, out;
+    };
+    const Row rows[] = {
+        {"Entyou1", Sekkei_Henka_Entyou1, 0, 0.8},      {"Entyou1", Sekkei_Henka_Entyou1, 500, 0.8},
+        {"Entyou1", Sekkei_Henka_Entyou1, 500.5, 0.9},  {"Entyou1", Sekkei_Henka_Entyou1, 1000, 1.0},
+        {"Entyou1", Sekkei_Henka_Entyou1, 3200, 1.4},   {"Entyou1", Sekkei_Henka_Entyou1, 4000, 1.5},
+        {"Entyou1", Sekkei_Henka_Entyou1, 4000.5, 1.0}, {"Entyou2", Sekkei_Henka_Entyou2, 400, 0.7},
+        {"Entyou2", Sekkei_Henka_Entyou2, 1200, 1.2},   {"Entyou2", Sekkei_Henka_Entyou2, 3500, 1.9},
+        {"Entyou2", Sekkei_Henka_Entyou2, 4000, 2.1},   {"Entyou2", Sekkei_Henka_Entyou2, 4000.5, 1.0},
+        {"Ouryoku", Sekkei_Henka_Ouryoku, 3, 1.0},      {"Ouryoku", Sekkei_Henka_Ouryoku, 4, 1.1},
+        {"Ouryoku", Sekkei_Henka_Ouryoku, 5, 1.2},      {"Ouryoku", Sekkei_Henka_Ouryoku, 10, 1.6},
+        {"Ouryoku", Sekkei_Henka_Ouryoku, 12, 1.7},     {"Ouryoku", Sekkei_Henka_Ouryoku, 13, 1.0},
+        {"Dansuu", Sekkei_Henka_Dansuu, 1, -0.15},      {"Dansuu", Sekkei_Henka_Dansuu, 3, 0.1},
+        {"Dansuu", Sekkei_Henka_Dansuu, 4, 0.15},       {"Dansuu", Sekkei_Henka_Dansuu, 2.5, 0},
+        {"Dansuu", Sekkei_Henka_Dansuu, 5, 0},          {"Kisuu", Sekkei_Henka_Kisuu, 1, 1.0},
+        {"Kisuu", Sekkei_Henka_Kisuu, 2, 1.8},          {"Kisuu", Sekkei_Henka_Kisuu, 3, 2.6},
+        {"Kisuu", Sekkei_Henka_Kisuu, 0, 0.2},
+    };
+    for (const Row& row : rows) EXPECT_DOUBLE_EQ(row.f(row.in), row.out) << row.function << " " << row.in;
+}
+
+// The discharge is rounded half to even to a table position; below 0.5 (or negative) there is none.
+TEST(Sekkei_Henka, HaisuiTablesByRoundedDischarge) {
+    struct Row {
+        int kind;
+        double discharge, factor;
+    };
+    const Row rows[] = {{1, 12.5, 1.1}, {1, 13.5, 1.19}, {1, 1, 0.56},   {1, 30, 1.97},
+                        {4, 30, 1.49},  {4, 10, 1.0},    {2, 14.4, 1.1}, {1, 0.4, 0},
+                        {1, 0.5, 0},    {1, -3, 0},      {4, -0.4, 0},   {1, 31, 0}};
+    for (const Row& row : rows) {
+        EXPECT_DOUBLE_EQ(Sekkei_Henka_Haisui(row.kind, row.discharge), row.factor)
+            << row.kind << " " << row.discharge;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 // the entry's per-item members, leaves an item amount, and for a table named missing writes nothing.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -36,6 +39,7 @@ struct Call {
     std::vector<int> mask;  // Row_Mask 1 to 5
     std::string correction_text, text_49;
     double value_50 = 0;
+    bool operator==(const Call&) const = default;
 };
 
 class Recording_Engine : public valkaro::sekkei::Sekkei_Engine {
@@ -94,5 +98,52 @@ class Recording_Engine : public valkaro::sekkei::Sekkei_Engine {
         return {true, it->second.first, it->second.second};
     }
 };
+
+// What a call is expected to hand the engine.
+struct Expect {
+    std::string file;
+    std::string title;
+    double qty;
+    double factor;
+    std::vector<Pair_At> pairs;
+    std::vector<std::string> excluded = {};
+    int mode = 0;
+    int given = 0;
+    std::string correction_text = "";
+    int cut = 0;
+};
+
+// A record fixture and the calls it gives.
+struct Case {
+    const char* name;
+    std::function<void(Global_Block&)> set;
+    std::vector<Expect> calls;
+};
+
+inline const std::vector<std::string> None;
+
+inline void Check_Calls(const std::vector<Call>& calls, const std::vector<Expect>& expected) {
+    ASSERT_EQ(calls.size(), expected.size());
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Call& got = calls[i];
+        const Expect& want = expected[i];
+        EXPECT_EQ(got.file, want.file);
+        EXPECT_EQ(got.title, want.title);
+        EXPECT_NEAR(got.qty, want.qty, 1e-12);
+        EXPECT_NEAR(got.factor, want.factor, 1e-12);
+        ASSERT_EQ(got.pairs.size(), want.pairs.size());
+        for (std::size_t p = 0; p < want.pairs.size(); ++p) {
+            EXPECT_EQ(got.pairs[p].at, want.pairs[p].at);
+            EXPECT_EQ(got.pairs[p].label, want.pairs[p].label);
+            EXPECT_NEAR(got.pairs[p].rate, want.pairs[p].rate, 1e-12);
+        }
+        EXPECT_EQ(got.excluded, want.excluded);
+        EXPECT_EQ(got.mode, want.mode);
+        EXPECT_EQ(got.given, want.given);
+        EXPECT_EQ(got.correction_text, want.correction_text);
+        EXPECT_EQ(got.cut, want.cut);
+    }
+}
 
 }  // namespace sekkei_test

@@ -28,4 +28,17 @@ Henka Sekkei_Henka_Uingu(int wing);
 // U-shaped retaining wall: shape surcharge (no label).
 double Sekkei_Henka_Keijyou(int shape);
 
+// Cable ducts: the length factor of the preliminary and of the overall detailed design (total length in
+// metres), and the stress-case factor of the part designs.
+double Sekkei_Henka_Entyou1(double length);
+double Sekkei_Henka_Entyou2(double length);
+double Sekkei_Henka_Ouryoku(double cases);
+// Earth-retaining structures: the rate of the number of strut or anchor levels (exact 1 to 4, else 0).
+double Sekkei_Henka_Dansuu(double levels);
+// Drainage pump stations: the total-discharge factor, table A for kind 1 and table B for any other kind,
+// at the discharge rounded half to even; 0 below position 1 (and for a negative discharge) and past 30.
+double Sekkei_Henka_Haisui(int kind, double discharge);
+// Sabo dams: the number-of-dams factor.
+double Sekkei_Henka_Kisuu(double dams);
+
 }  // namespace valkaro::sekkei

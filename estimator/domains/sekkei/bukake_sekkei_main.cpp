@@ -507,6 +507,7 @@ void Sekkei_Generate(Global_Block& g) {
 
 void Register_Sekkei_Generators(calc::Generator_Table& table) {
     table.Set(calc::Generator::Sekkei, [](Global_Block& g) { Sekkei_Generate(g); });
+    table.Set(calc::Generator::Sekkei1, [](Global_Block& g) { Sekkei_Generate1(g); });
 }
 
 }  // namespace valkaro::sekkei

@@ -1,6 +1,7 @@
 // bukake_sekkei_main: the design estimate generators ("$K002", "設計業務"). Sekkei_Generate prices the road,
 // general-structure and bridge items and runs Sekkei_Generate2 (portal frames, box culverts, retaining
-// walls) in the middle of its sections. Every entry goes to the design labour engine through Sekkei_Engine,
+// walls) in the middle of its sections; Sekkei_Generate1 follows it in the run with the piers and everything
+// after them. Every entry goes to the design labour engine through Sekkei_Engine,
 // so that the sections can be checked against a recording engine. Each entry's staff amount is summed per
 // technical-expense rank in Domain_Totals 1 to 3 for the design domain's closing.
 #pragma once
@@ -46,6 +47,11 @@ void Sekkei_Generate(Global_Block& g);
 // Sekkei_Generate2: portal frames and box culverts, then retaining walls; continues the item and row
 // numbers and the rank sums. Each row is copied into its record's working block before it is priced.
 void Sekkei_Generate2(Global_Block& g, Sekkei_Engine& engine);
+
+// Sekkei_Generate1: piers to erosion control in eighteen sections; continues the item and row numbers and
+// the rank sums that Sekkei_Generate left.
+void Sekkei_Generate1(Global_Block& g, Sekkei_Engine& engine);
+void Sekkei_Generate1(Global_Block& g);
 
 // The superstructure's table of bridge type `type` (concrete or steel); "" for a type without a table.
 std::string Superstructure_Table(bool steel, int type);

@@ -295,4 +295,255 @@ inline std::string_view Wall_Survey_Table(int item) {
     return item == 6 ? "SEKET-05.bug" : "SEKET-17.bug";
 }
 
+// ---------------------------------------------------------------------------------------------------------
+// Sekkei_Generate1, sections 1 to 3: piers, erection, pedestrian overpasses.
+
+inline constexpr Section_Item Pier_Items[] = {
+    {1, "重力式橋脚", "SEKEK-10.bug", 1, "ヶ所", 1},
+    {2, "逆Ｔ式橋脚", "SEKEK-11.bug", 2, "ヶ所", 1},
+    {3, "２柱式橋脚", "SEKEK-12.bug", 3, "ヶ所", 1},
+    {4, "張出式橋脚", "SEKEK-13.bug", 4, "ヶ所", 1},
+    {5, "ラーメン式橋脚", "SEKEK-14.bug", 5, "ヶ所", 2},
+    {6, "ＳＲＣ橋脚", "SEKEK-15.bug", 6, "ヶ所", 2},
+    {7, "既製杭", "SEKEK-30.bug", 7, "ヶ所", 2},
+    {8, "場所打ち杭", "SEKEK-31.bug", 8, "ヶ所", 2},
+    {9, "深礎杭", "SEKEK-32.bug", 9, "ヶ所", 3},
+    {10, "井　筒", "SEKEK-33.bug", 10, "ヶ所", 3},
+    {11, "鋼管矢板ウェル", "SEKEK-34.bug", 11, "ヶ所", 3},
+    {12, "ﾆｭｰﾏﾝﾁｯｸｹｰｿﾝ", "SEKEK-35.bug", 12, "ヶ所", 3},
+};
+inline constexpr Section_Table Pier_Section{"橋梁設計 橋脚", Pier_Items};
+
+inline constexpr Section_Item Erection_Items[] = {
+    {1, "架設工", "SEKEK-80.bug", 0, "工法", 2}, {2, "架設工", "SEKEK-80.bug", 0, "工法", 2},
+    {3, "架設工", "SEKEK-80.bug", 0, "工法", 2}, {4, "架設工", "SEKEK-80.bug", 0, "工法", 2},
+    {5, "架設工", "SEKEK-80.bug", 0, "工法", 2},
+};
+inline constexpr Section_Table Erection_Section{"架設工", Erection_Items};
+
+// Overpasses 1 to 3 (each a block of fifteen values counted back from b = 15k), field survey, meetings.
+inline constexpr Section_Item Overpass_Items[] = {
+    {1, "横断歩道橋詳細設計", "SEKEK-90.bug", 0, "橋", 2},
+    {2, "横断歩道橋詳細設計", "SEKEK-90.bug", 0, "橋", 2},
+    {3, "横断歩道橋詳細設計", "SEKEK-90.bug", 0, "橋", 2},
+    {4, "現地踏査", "SEKEK-91.bug", 0, "業務", 1},
+    {5, "設計協議", "SEKEK-92.bug", 46, "回", 1, 5},
+};
+inline constexpr Section_Table Overpass_Section{"横断歩道橋詳細設計", Overpass_Items};
+
+// Pile entries by pile type (list position from 0), from the abutment-foundation or the general
+// foundation tables.
+inline constexpr std::string_view Pile_Titles[] = {"既製杭", "場所打ち杭", "深礎杭"};
+inline std::string Pile_Table(bool abutment_tables, int type) {
+    return (abutment_tables ? "SEKEK-2" : "SEKET-3") + std::to_string(type) + ".bug";
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Sections 4 and 5: underground crossings and tunnels.
+
+inline constexpr Section_Item Crossing_Items[] = {
+    {1, "設計計画", "SEKEG-00.bug", 2, "箇所", 2},     {2, "現地踏査", "SEKEG-01.bug", 2, "箇所", 2},
+    {3, "本体設計", "SEKEG-02.bug", 2, "箇所", 2},     {4, "景観検討", "SEKEG-03.bug", 2, "箇所", 2},
+    {5, "付属施設設計", "SEKEG-04.bug", 2, "箇所", 2}, {6, "上屋設計", "SEKEG-05.bug", 2, "箇所", 2},
+    {7, "施工計画", "SEKEG-06.bug", 2, "箇所", 2},     {8, "設計図", "SEKEG-07.bug", 2, "箇所", 2},
+    {9, "数量計算", "SEKEG-08.bug", 2, "箇所", 2},     {10, "照査", "SEKEG-09.bug", 2, "箇所", 2},
+    {11, "報告書作成", "SEKEG-010.bug", 2, "箇所", 2}, {12, "設計協議", "SEKEG-011.bug", 1, "回", 1, 5},
+};
+inline constexpr Section_Table Crossing_Section{"地下横断歩道設計", Crossing_Items};
+
+// Stages 5 and 10 take their table and name from the portal type and the emergency-facility grade.
+inline constexpr Section_Item Tunnel_Items[] = {
+    {1, "設計計画", "SEKEM-00.bug", 1, "業務", 1},
+    {2, "現地踏査", "SEKEM-10.bug", 2, "業務", 1},
+    {3, "設計条件の確認", "SEKEM-20.bug", 3, "業務", 1},
+    {4, "本体工設計", "SEKEM-30.bug", 4, "断面", 1},
+    {5, "坑門工設計", "SEKEM-40.bug", 5, "坑口", 1},
+    {6, "坑門工比較設計", "SEKEM-50.bug", 6, "坑口", 1},
+    {7, "防水工設計", "SEKEM-60.bug", 7, "断面", 1},
+    {8, "排水工計画", "SEKEM-70.bug", 8, "業務", 1},
+    {9, "舗装工設計", "SEKEM-80.bug", 9, "業務", 1},
+    {10, "非常用施設設計", "SEKEM-90.bug", 10, "業務", 1},
+    {11, "施工計画・仮設備計画", "SEKEM-100.bug", 11, "業務", 1},
+    {12, "換気検討", "SEKEM-110.bug", 12, "業務", 1},
+    {13, "照査", "SEKEM-120.bug", 13, "業務", 1},
+    {14, "設計協議", "SEKEM-130.bug", 14, "回数", 1, 5},
+};
+inline constexpr Section_Table Tunnel_Section{"トンネル設計", Tunnel_Items};
+inline constexpr std::string_view Tunnel_Portal_Titles[] = {"坑門工設計 面壁型", "坑門工設計 突出型"};
+inline constexpr std::string_view Tunnel_Emergency_Titles[] = {
+    "非常用施設設計 等級ＡＡ", "非常用施設設計 等級Ａ", "非常用施設設計 等級Ｂ", "非常用施設設計 等級Ｃ"};
+// The tables of the portal design by portal type (0 wall type, 1 protruding) and of the emergency
+// facilities by grade (0 AA to 3 C).
+inline std::string Tunnel_Portal_Table(int type) {
+    return "SEKEM-4" + std::to_string(type) + ".bug";
+}
+inline std::string Tunnel_Emergency_Table(int grade) {
+    return "SEKEM-9" + std::to_string(grade) + ".bug";
+}
+
+// The tunnel-length factor W by the tunnel length (km); none beyond 0.7 km.
+struct Length_Step {
+    double up_to;
+    double factor;
+};
+inline constexpr Length_Step Tunnel_Length_Steps[] = {
+    {0.1, 0.5}, {0.2, 0.6}, {0.3, 0.7}, {0.5, 0.8}, {0.7, 0.9}};
+
+// ---------------------------------------------------------------------------------------------------------
+// Sections 6 to 10: utility tunnels and cable ducts.
+
+inline constexpr Section_Item Utility_Preliminary_Items[] = {{1, "予備設計", "SEKEA-00.bug", 1, "ヶ所", 2}};
+inline constexpr Section_Table Utility_Preliminary_Section{"共同溝予備設計", Utility_Preliminary_Items};
+
+inline constexpr Section_Item Utility_Detailed_Items[] = {
+    {2, "設計計画", "SEKEA-10.bug", 0, "ヶ所", 1},
+    {3, "全体計画", "SEKEA-11.bug", 3, "ヶ所", 1},
+    {4, "一部断面設計", "SEKEA-12.bug", 18, "ヶ所", 1},
+    {5, "換気口設計", "SEKEA-13.bug", 21, "ヶ所", 1},
+    {6, "仮設構造物断面設計", "SEKEA-14.bug", 22, "ヶ所", 1},
+    {7, "特殊部設計", "SEKEA-15.bug", 24, "ヶ所", 1},
+    {8, "施工計画", "SEKEA-16.bug", 0, "ヶ所", 1},
+    {9, "照査", "SEKEA-17.bug", 0, "ヶ所", 1},
+    {10, "報告書作成", "SEKEA-18.bug", 0, "ヶ所", 1},
+};
+inline constexpr Section_Table Utility_Detailed_Section{"共同溝詳細設計", Utility_Detailed_Items};
+
+// The corrections of overall planning, in slot order: a switch that is on (or, for the preliminary
+// results, off), or a count above or away from its standard, with its rate (per unit of the difference for
+// a count).
+enum class Planning_Test { Off, On, Above, Differs };
+struct Planning_Condition {
+    int value;
+    Planning_Test test;
+    double standard;
+    std::string_view label;
+    double rate;
+};
+inline constexpr Planning_Condition Utility_Planning_Conditions[] = {
+    {4, Planning_Test::Off, 0, "予備設計無しによる補正＝", 0.45},
+    {5, Planning_Test::Above, 2, "参加企業数による補正＝", 0.25},
+    {6, Planning_Test::On, 0, "市街地以外による補正＝", -0.1},
+    {7, Planning_Test::On, 0, "新設・改築道路による補正＝", -0.1},
+    {8, Planning_Test::On, 0, "同調工事有による補正＝", 0.2},
+    {9, Planning_Test::Differs, 8, "断面設計数による補正＝", 0.2},
+    {10, Planning_Test::On, 0, "交差物件有による補正＝", 0.1},
+    {11, Planning_Test::On, 0, "近接施工による補正＝", 0.1},
+    {12, Planning_Test::On, 0, "本体縦断検討有による補正＝", 0.05},
+    {13, Planning_Test::On, 0, "大規模山留検討有による補正＝", 0.05},
+    {14, Planning_Test::On, 0, "耐震検討有による補正＝", 0.05},
+    {15, Planning_Test::On, 0, "プレキャスト工法による補正＝", 0.05},
+    {16, Planning_Test::On, 0, "その他による補正＝", 0.05},
+};
+
+inline constexpr Section_Item Shield_Items[] = {
+    {11, "詳細設計", "SEKEA-20.bug", 26, "ヶ所", 2},
+    {12, "立杭設計", "SEKEA-21.bug", 27, "ヶ所", 2},
+};
+inline constexpr Section_Table Shield_Section{"シールド共同溝詳細設計", Shield_Items};
+
+inline constexpr Section_Item Duct_Preliminary_Items[] = {
+    {1, "予備設計", "SEKEB-00.bug", 1, "ヶ所", 2},
+    {2, "打合せ協議", "SEKEB-01.bug", 4, "回", 2, 5},
+    {3, "関連機関との協議", "SEKEB-02.bug", 5, "回", 2},
+};
+inline constexpr Section_Table Duct_Preliminary_Section{"電線共同溝　予備設計", Duct_Preliminary_Items};
+
+inline constexpr Section_Item Duct_Detailed_Items[] = {
+    {4, "全体設計", "SEKEB-10.bug", 6, "ヶ所", 1},
+    {5, "管路部詳細設計", "SEKEB-11.bug", 9, "ケース", 1},
+    {6, "特殊部詳細設計", "SEKEB-12.bug", 10, "ケース", 1},
+    {7, "地上機器部詳細設計", "SEKEB-13.bug", 11, "ケース", 1},
+    {8, "仮設構造物詳細設計", "SEKEB-14.bug", 12, "ケース", 1},
+    {10, "打合せ協議", "SEKEB-15.bug", 13, "回", 1, 5},
+    {11, "関連機関との協議", "SEKEB-16.bug", 14, "回", 1},
+};
+inline constexpr Section_Table Duct_Detailed_Section{"電線共同溝　詳細設計", Duct_Detailed_Items};
+
+// ---------------------------------------------------------------------------------------------------------
+// Sections 11 and 12: temporary structures.
+
+inline constexpr Section_Item Retaining_Work_Items[] = {
+    {1, "自立式", "SEKEI-00.bug", 1, "基", 2},
+    {2, "切梁式", "SEKEI-01.bug", 2, "基", 2},
+    {3, "アンカー式", "SEKEI-01.bug", 5, "基", 2},
+    {4, "タイロッド式", "SEKEI-02.bug", 7, "基", 2},
+};
+inline constexpr Section_Table Retaining_Work_Section{"仮設構造物", Retaining_Work_Items};
+
+// Temporary-bridge row r: the number of bridges is value 8 + 3r.
+inline constexpr Section_Item Temporary_Bridge_Items[] = {
+    {5, "一般通行用仮橋", "SEKEI-10.bug", 11, "橋", 2},
+    {6, "一般通行用仮橋", "SEKEI-10.bug", 14, "橋", 2},
+    {7, "工事用仮橋、仮桟橋", "SEKEI-11.bug", 17, "橋", 2},
+    {8, "工事用仮橋、仮桟橋", "SEKEI-11.bug", 20, "橋", 2},
+};
+inline constexpr Section_Table Temporary_Bridge_Section{"仮設構造物", Temporary_Bridge_Items};
+
+// ---------------------------------------------------------------------------------------------------------
+// Sections 13 to 18: river structures and erosion control.
+
+// Revetments 1 and 2 take their name and table from their bank choice.
+inline constexpr Section_Item Revetment_Items[] = {
+    {1, "護岸詳細設計", "SEKEE-00.bug", 1, "ｍ", 1},
+    {2, "護岸詳細設計", "SEKEE-00.bug", 7, "ｍ", 1},
+    {3, "設計協議", "SEKEE-02.bug", 6, "回", 1, 5},
+};
+inline constexpr Section_Table Revetment_Section{"河川構造物", Revetment_Items};
+inline std::string_view Revetment_Table(bool one_bank) {
+    return one_bank ? "SEKEE-00.bug" : "SEKEE-01.bug";
+}
+
+// The detailed design takes its name and table from the structure type.
+inline constexpr Section_Item Sluice_Items[] = {
+    {1, "予備設計", "SEKEE-10.bug", 1, "箇所", 2},
+    {2, "詳細設計 柔構造形式", "SEKEE-11.bug", 3, "箇所", 1},
+    {3, "設計協議", "SEKEE-14.bug", 11, "回", 1, 5},
+};
+inline constexpr Section_Table Sluice_Section{"河川構造物", Sluice_Items};
+// The detailed design's table by structure type (list position from 0).
+inline std::string Sluice_Table(int type) {
+    return "SEKEE-1" + std::to_string(type + 1) + ".bug";
+}
+
+// Gates: selection n, or for the drawing and meeting rows value -n (rounded) being 1.
+inline constexpr Section_Item Pump_Station_Items[] = {
+    {1, "排水機場 予備設計", "SEKEE-20.bug", 1, "m3/s", 1},
+    {-2, "排水機場 パース作成", "SEKEE-20.bug", 3, "タイプ数", 1},
+    {-4, "排水機場 設計協議", "SEKEE-21.bug", 5, "回", 1, 5},
+    {2, "排水機場 詳細設計", "SEKEE-22.bug", 6, "m3/s", 1},
+    {-7, "排水機場 パース作成", "SEKEE-22.bug", 8, "タイプ数", 1},
+    {-9, "排水機場 設計協議", "SEKEE-23.bug", 10, "回", 1, 5},
+};
+inline constexpr Section_Table Pump_Station_Section{"河川構造物 排水機場", Pump_Station_Items};
+
+inline constexpr Section_Item Sabo_Dam_Items[] = {
+    {1, "砂防ダム予備設計", "SEKEF-00.bug", 1, "基", 2},
+    {2, "設計協議", "SEKEF-01.bug", 3, "回", 1, 5},
+    {3, "砂防ダム詳細設計", "SEKEF-10.bug", 4, "基", 1},
+    {4, "設計協議", "SEKEF-11.bug", 6, "回", 1, 5},
+};
+inline constexpr Section_Table Sabo_Dam_Section{"砂防ダム設計", Sabo_Dam_Items};
+
+inline constexpr Section_Item Driftwood_Items[] = {
+    {1, "流木対策調査", "SEKEF-20.bug", 1, "業務", 1},
+    {2, "流木対策調査 設計協議", "SEKEF-21.bug", 2, "回", 1, 5},
+    {3, "流木対策実施設計", "SEKEF-22.bug", 3, "業務", 1},
+    {4, "流木対策実施設計 設計協議", "SEKEF-23.bug", 4, "回", 1, 5},
+    {5, "流木対策工予備設計", "SEKEF-24.bug", 5, "業務", 1},
+    {6, "流木対策工予備設計 設計協議", "SEKEF-25.bug", 6, "回", 1, 5},
+    {7, "流木対策工詳細設計", "SEKEF-26.bug", 7, "業務", 1},
+    {8, "流木対策工詳細設計 設計協議", "SEKEF-27.bug", 8, "回", 1, 5},
+};
+inline constexpr Section_Table Driftwood_Section{"流木対策工の設計", Driftwood_Items};
+
+// Items 2 to 4 take their quantity from their counts (value j) as 1 + (count - 1) x the item's step.
+inline constexpr Section_Item Channel_Items[] = {
+    {1, "流路工詳細設計", "SEKEF-30.bug", 0, "箇所", 1}, {2, "床固工設計", "SEKEF-31.bug", 0, "箇所", 1},
+    {3, "帯工設計", "SEKEF-32.bug", 0, "箇所", 1},       {4, "取水・排水工設計", "SEKEF-33.bug", 0, "基", 1},
+    {5, "現地踏査", "SEKEF-34.bug", 0, "箇所", 1},       {6, "管理用道路設計", "SEKEF-35.bug", 0, "箇所", 1},
+    {7, "景観設計", "SEKEF-36.bug", 0, "箇所", 1},       {8, "設計協議", "SEKEF-37.bug", 5, "回", 1, 5},
+};
+inline constexpr Section_Table Channel_Section{"流路工の設計", Channel_Items};
+inline constexpr double Channel_Count_Steps[] = {0, 0, 0.23, 0.23, 0.26, 0, 0, 0, 0};  // by item 1 to 8
+
 }  // namespace valkaro::sekkei
