@@ -29,29 +29,7 @@ void Mon(Global_Block& g, int n, float v) {
     Mon_Value(g.SEKI_MON_3, n) = v;
 }
 
-class Generator_A_Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        g = std::make_unique<Global_Block>();
-        g->Initial_Settings.Option(17) = 1;
-        soku::Item_Number(*g) = 1;
-        soku::Row_Number(*g) = 1;
-    }
-    const std::vector<Call>& Run() {
-        engine.calls.clear();
-        Sekkei_Generate(*g, engine);
-        return engine.calls;
-    }
-    void Expect_Calls(const sekkei_test::Case& c) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        c.set(*g);
-        sekkei_test::Check_Calls(Run(), c.calls);
-    }
-
-    std::unique_ptr<Global_Block> g;
-    sekkei_test::Recording_Engine engine;
-};
+class Generator_A_Test : public sekkei_test::Generator_Test<&Sekkei_Generate> {};
 
 TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
     const sekkei_test::Case cases[] = {

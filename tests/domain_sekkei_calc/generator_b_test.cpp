@@ -17,29 +17,7 @@ using sekkei_test::None;
 
 namespace {
 
-class Generator_B_Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        g = std::make_unique<Global_Block>();
-        g->Initial_Settings.Option(17) = 1;
-        soku::Item_Number(*g) = 1;
-        soku::Row_Number(*g) = 1;
-    }
-    const std::vector<Call>& Run() {
-        engine.calls.clear();
-        Sekkei_Generate1(*g, engine);
-        return engine.calls;
-    }
-    const Call& Only_Call() {
-        const auto& calls = Run();
-        EXPECT_EQ(calls.size(), 1u);
-        static const Call none;
-        return calls.empty() ? none : calls[0];
-    }
-
-    std::unique_ptr<Global_Block> g;
-    sekkei_test::Recording_Engine engine;
-};
+class Generator_B_Test : public sekkei_test::Generator_Test<&Sekkei_Generate1> {};
 
 TEST_F(Generator_B_Test, RecordFixturesGiveTheEngineCalls) {
     const sekkei_test::Case
@@ -456,12 +434,7 @@ TEST_F(Generator_B_Test, RecordFixturesGiveTheEngineCalls) {
                       {"SEKEF-33.bug", "取水・排水工設計", 1.52, 1, {}},
                       {"SEKEF-37.bug", "設計協議", 3, 1, {}, None, 5}}},
                 };
-    for (const sekkei_test::Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        c.set(*g);
-        sekkei_test::Check_Calls(Run(), c.calls);
-    }
+    for (const sekkei_test::Case& c : cases) Expect_Calls(c);
 }
 
 TEST_F(Generator_B_Test, TunnelLengthFactorBounds) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
+#include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace sekkei_test {
 
@@ -145,5 +147,39 @@ inline void Check_Calls(const std::vector<Call>& calls, const std::vector<Expect
         EXPECT_EQ(got.cut, want.cut);
     }
 }
+
+// A block with the item and row numbers at 1 and the correction texts on, and a recording engine for
+// `Generate`.
+template <void (*Generate)(Global_Block&, valkaro::sekkei::Sekkei_Engine&)>
+class Generator_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g = std::make_unique<Global_Block>();
+        g->Initial_Settings.Option(17) = 1;
+        valkaro::soku::Item_Number(*g) = 1;
+        valkaro::soku::Row_Number(*g) = 1;
+    }
+    const std::vector<Call>& Run() {
+        engine.calls.clear();
+        Generate(*g, engine);
+        return engine.calls;
+    }
+    const Call& Only_Call() {
+        const auto& calls = Run();
+        EXPECT_EQ(calls.size(), 1u);
+        static const Call none;
+        return calls.empty() ? none : calls[0];
+    }
+    // A fresh block with the case's records: its calls are the case's.
+    void Expect_Calls(const Case& c) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.set(*g);
+        Check_Calls(Run(), c.calls);
+    }
+
+    std::unique_ptr<Global_Block> g;
+    Recording_Engine engine;
+};
 
 }  // namespace sekkei_test

@@ -5,7 +5,6 @@
 // nothing to the rank sums and are named at the end of the run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_work_rows.h"
 #include "recording_engine.h"
+#include "support/golden_file.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -120,17 +120,6 @@ class Design_Run_Test : public test_support::Program_Folder_Test {
         last = r;
         return Result_Text();
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
-    }
-
     calc::Generator_Table generators;
     calc::Calc_Run_Result last;
 };
@@ -141,7 +130,7 @@ TEST_F(Design_Run_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
         const std::string first = Calculate();
         EXPECT_TRUE(last.missing_tables.empty());
         EXPECT_TRUE(last.unpriced_entries.empty());
-        Expect_Golden(first, name);
+        test_support::Expect_Golden(first, Golden / name);
         EXPECT_EQ(Calculate(), first) << name;
         g->Engine_Given_Flag = 1;  // as an earlier generator might leave it
         g->Multiply_Corrections = 1;

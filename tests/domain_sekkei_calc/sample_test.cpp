@@ -5,7 +5,6 @@
 // it refuses.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -18,6 +17,7 @@
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/labour_table_file.h"
 #include "recording_engine.h"
+#include "support/golden_file.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -58,17 +58,6 @@ class Design_Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
-    }
-
     test_support::Temp_Folder temp;
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g;
@@ -81,7 +70,7 @@ TEST_F(Design_Sample_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
           std::tuple{1, "design_sample_detail.dat", "sample_detail.dat"}}) {
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
         const std::string first = Calculate();
-        Expect_Golden(first, name);
+        test_support::Expect_Golden(first, Golden / name);
         EXPECT_EQ(Calculate(), first) << name;
         // The surveying entries come first, as the surveying sample alone gives them; the design follows.
         const common::Read_Result surveying = common::Read_Cp932_File(Survey_Golden / survey);
