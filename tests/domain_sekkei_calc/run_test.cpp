@@ -139,10 +139,14 @@ TEST_F(Design_Run_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
 }
 
 TEST_F(Design_Run_Test, TablesThatCannotBePricedAreSkippedAndNamed) {
-    // The preliminary road design's table and the superstructure's go missing; a second bridge names a
-    // steel type the list has no table for.
+    // The preliminary road design's table goes missing and the superstructure's is cut short after its
+    // crew rows; a second bridge names a steel type the list has no table for.
     fs::remove(folder / "roro17" / "SEKED-10.bug");
-    fs::remove(folder / "roro17" / "SEKEK-610.bug");
+    {
+        const common::Read_Result whole = common::Read_Cp932_File(folder / "roro17" / "SEKEK-610.bug");
+        ASSERT_TRUE(whole.ok);
+        Write("roro17/SEKEK-610.bug", whole.text.substr(0, whole.text.find("HIMOKU")));
+    }
     g->SEKI_KJYOUBU.I1[2] = 1;
     g->SEKI_KJYOUBU.D1[18] = 1, g->SEKI_KJYOUBU.D1[19] = 17, g->SEKI_KJYOUBU.D1[20] = 40;
     const std::string text = Calculate();
