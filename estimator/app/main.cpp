@@ -1,18 +1,25 @@
 // Valkaro: the estimating program. Shows the main window; its load step does the start-up.
 #include <QApplication>
 
-#include "estimator/app/core/generators.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
-#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
+// Sewerage and parks.
+#include "estimator/domains/gesui/forms/gesui_forms.h"
+#include "estimator/domains/koen/forms/koen_forms.h"
+// Design estimate.
+#include "estimator/app/core/generators.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
     valkaro::soku::Register_Soku_Forms();
+    // Sewerage and parks.
+    valkaro::gesui::Register_Gesui_Forms();
+    valkaro::koen::Register_Koen_Forms();
     // Design estimate: its generators follow the two surveying ones in the run.
     valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
     auto g = std::make_unique<valkaro::Global_Block>();

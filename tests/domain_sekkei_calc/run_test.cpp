@@ -13,8 +13,8 @@
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_work_rows.h"
 #include "recording_engine.h"
-#include "support/golden_file.h"
 #include "support/program_folder_test.h"
+#include "support/sample_calc.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;
@@ -130,7 +130,7 @@ TEST_F(Design_Run_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
         const std::string first = Calculate();
         EXPECT_TRUE(last.missing_tables.empty());
         EXPECT_TRUE(last.unpriced_entries.empty());
-        test_support::Expect_Golden(first, Golden / name);
+        test_support::Sample_Calc::Expect_Golden(first, Golden / name);
         EXPECT_EQ(Calculate(), first) << name;
         g->Engine_Given_Flag = 1;  // as an earlier generator might leave it
         g->Multiply_Corrections = 1;

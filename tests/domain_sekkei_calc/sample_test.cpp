@@ -6,19 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <set>
+#include <tuple>
 
 #include "common/file_io.h"
-#include "estimator/calc/calc_run.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/labour_table_file.h"
 #include "recording_engine.h"
-#include "support/golden_file.h"
-#include "support/shipped_sample.h"
+#include "support/sample_calc.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;
@@ -30,48 +28,26 @@ const fs::path Sample_List = fs::path(VALKARO_SOURCE_DIR) / "estimator/domains/s
 const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc";
 const fs::path Survey_Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc";
 
-class Design_Sample_Test : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        test_support::Copy_Shipped_Program_Folder(folder);
-        const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(Sample_List, folder / "roro17");
-        ASSERT_TRUE(w.ok) << w.message;
-        g = std::make_unique<Global_Block>();
-        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder));
-        // As the surveying sample's golden files show every part of an entry.
-        g->Initial_Settings.Option(6) = 1;
-        g->Initial_Settings.Option(15) = 1;
-        g->Initial_Settings.Option(16) = 1;
-        g->Initial_Settings.Option(17) = 1;
-        soku::Register_Soku_Generator(generators);
-        norin_soku::Register_Norin_Soku_Generator(generators);
-        sekkei::Register_Sekkei_Generators(generators);
+// The shipped sample with the design tables of the list in its table folder, the surveying and the design
+// generators, and every part of an entry shown as the surveying sample's golden files show it.
+struct Design_Sample {
+    test_support::Sample_Calc s{test_support::Sample_Project};
+    Design_Sample() {
+        const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(Sample_List, s.folder / "roro17");
+        EXPECT_TRUE(w.ok) << w.message;
+        s.g->Initial_Settings.Option(16) = 1;
+        soku::Register_Soku_Generator(s.generators);
+        norin_soku::Register_Norin_Soku_Generator(s.generators);
+        sekkei::Register_Sekkei_Generators(s.generators);
     }
-
-    std::string Calculate() {
-        const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
-        EXPECT_TRUE(r.result_written);
-        EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
-        EXPECT_TRUE(r.unpriced_entries.empty());
-        EXPECT_TRUE(r.price_problems.empty());
-        const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
-        EXPECT_TRUE(text.ok);
-        return text.text;
-    }
-    test_support::Temp_Folder temp;
-    const fs::path& folder = temp.Path();
-    std::unique_ptr<Global_Block> g;
-    calc::Generator_Table generators;
 };
 
-TEST_F(Design_Sample_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
+TEST(Design_Sample, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
     for (const auto& [type, name, survey] :
          {std::tuple{0, "design_sample_summary.dat", "sample_summary.dat"},
           std::tuple{1, "design_sample_detail.dat", "sample_detail.dat"}}) {
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
-        const std::string first = Calculate();
-        test_support::Expect_Golden(first, Golden / name);
-        EXPECT_EQ(Calculate(), first) << name;
+        Design_Sample d;
+        const std::string first = d.s.Expect_Result(type, Golden / name, "$K002");
         // The surveying entries come first, as the surveying sample alone gives them; the design follows.
         const common::Read_Result surveying = common::Read_Cp932_File(Survey_Golden / survey);
         ASSERT_TRUE(surveying.ok);
@@ -82,10 +58,11 @@ TEST_F(Design_Sample_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
 
 // Every section of both design generators has an entry in the sample, and every table the sample names is
 // one of the list's.
-TEST_F(Design_Sample_Test, EverySectionIsPricedFromTheListsTables) {
+TEST(Design_Sample, EverySectionIsPricedFromTheListsTables) {
+    Design_Sample d;
     sekkei_test::Recording_Engine names;
-    sekkei::Sekkei_Generate(*g, names);
-    sekkei::Sekkei_Generate1(*g, names);
+    sekkei::Sekkei_Generate(*d.s.g, names);
+    sekkei::Sekkei_Generate1(*d.s.g, names);
     std::set<std::string> rows, files;
     for (const sekkei_test::Call& c : names.calls) {
         rows.insert(c.row_code);
@@ -97,7 +74,7 @@ TEST_F(Design_Sample_Test, EverySectionIsPricedFromTheListsTables) {
     std::set<std::string> listed;
     for (const sekkei::Sample_Table& t : list.tables) listed.insert(t.file);
     EXPECT_EQ(files, listed);
-    for (const std::string& f : files) EXPECT_TRUE(fs::exists(folder / "roro17" / f)) << f;
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(d.s.folder / "roro17" / f)) << f;
 }
 
 TEST(Sample_List, ReadsItsLinesIntoTables) {
