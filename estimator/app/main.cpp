@@ -8,6 +8,9 @@
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
+// Design estimate.
+#include "estimator/app/core/generators.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +20,8 @@ int main(int argc, char** argv) {
     // Sewerage and parks.
     valkaro::gesui::Register_Gesui_Forms();
     valkaro::koen::Register_Koen_Forms();
+    // Design estimate: its generators follow the two surveying ones in the run.
+    valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();
