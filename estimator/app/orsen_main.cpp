@@ -608,7 +608,7 @@ void orsen_main::Price_Command(std::string_view name) {
     else if (name == "tanka_mod")
         calc::tanka_mod_Click(*mdi_, g_, d);
     else if (name == "tanka_print")
-        calc::tanka_print_Click(this, g_);
+        calc::tanka_print_Click(this, g_, d);
     else if (name == "zaitanka_open")
         calc::zaitanka_open_Click(*mdi_, g_, d);
     else if (name == "zaitanka_save")
@@ -616,7 +616,7 @@ void orsen_main::Price_Command(std::string_view name) {
     else if (name == "zaitanka_mod")
         calc::zaitanka_mod_Click(*mdi_, d);
     else if (name == "zaitanka_print")
-        calc::zaitanka_print_Click(this, g_);
+        calc::zaitanka_print_Click(this, g_, d);
 }
 
 void orsen_main::Buka_File_Dialog() {

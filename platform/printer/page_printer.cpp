@@ -79,7 +79,7 @@ void Page_Printer::Print_Line(const QString& text, double x_mm) {
 
 void Page_Printer::New_Page() {
     if (!Active()) return;
-    device_.newPage();
+    if (!device_.newPage()) failed_ = true;
     ++pages_;
     Cursor_Y = 0;
 }
@@ -87,7 +87,7 @@ void Page_Printer::New_Page() {
 void Page_Printer::End_Doc() {
     if (ended_) return;
     ended_ = true;
-    if (painter_.isActive()) painter_.end();
+    if (painter_.isActive() && !painter_.end()) failed_ = true;
 }
 
 bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
@@ -98,25 +98,35 @@ bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
     if (!page.Active()) return false;
     draw(page);
     page.End_Doc();
-    return QFileInfo(path).size() > 0;
+    return !page.Failed() && QFileInfo(path).size() > 0;
 }
 
-bool Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw) {
+    Page_Printer page(device);
+    if (!page.Active())
+        return {Print_Outcome::Failed, QStringLiteral("プリンターが印刷を受け付けませんでした。")};
+    draw(page);
+    page.End_Doc();
+    if (page.Failed())
+        return {Print_Outcome::Failed,
+                QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")};
+    return {};
+}
+
+Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString path = QFileDialog::getSaveFileName(
             parent, QStringLiteral("PDFに出力"), document_name + ".pdf", QStringLiteral("PDF (*.pdf)"));
-        if (path.isEmpty()) return false;
-        return Print_To_Pdf(path, draw);
+        if (path.isEmpty()) return {Print_Outcome::Cancelled, {}};
+        if (!Print_To_Pdf(path, draw))
+            return {Print_Outcome::Failed, path + QStringLiteral(" に書き込めませんでした。")};
+        return {};
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_name);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    Page_Printer page(printer);
-    if (!page.Active()) return false;
-    draw(page);
-    page.End_Doc();
-    return true;
+    if (dialog.exec() != QDialog::Accepted) return {Print_Outcome::Cancelled, {}};
+    return Print_Document(printer, draw);
 }
 
 void Print_Preview(QWidget* parent, const Draw_Function& draw) {

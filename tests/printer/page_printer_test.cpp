@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <filesystem>
 #include <memory>
@@ -105,6 +106,31 @@ TEST_F(Printer_Test, PriceListsBreakPagesAtFiftyAndSeventyRows) {
         }));
         EXPECT_EQ(Pdf_Pages(), c.pages) << c.rows;
     }
+}
+
+// A device that takes the first page and refuses the next, as a printer that runs out of paper.
+class Refusing_Writer : public QPdfWriter {
+  public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override { return false; }
+};
+
+// A refused page is a failure with its reason, told apart from a print that went through.
+TEST_F(Printer_Test, RefusedPageIsAFailureNotACancel) {
+    Refusing_Writer refusing(path);
+    const platform::Print_Result failed = platform::Print_Document(refusing, [](platform::Page_Printer& page) {
+        page.Print_Line("1");
+        page.New_Page();
+        page.Print_Line("2");
+    });
+    EXPECT_EQ(failed.outcome, platform::Print_Outcome::Failed);
+    EXPECT_TRUE(failed.message.contains("ページを受け付けなかった"));
+    QPdfWriter writer(path);
+    const platform::Print_Result printed = platform::Print_Document(writer, [](platform::Page_Printer& page) {
+        page.Print_Line("1");
+        page.New_Page();
+    });
+    EXPECT_EQ(printed.outcome, platform::Print_Outcome::Printed);
 }
 
 }  // namespace
