@@ -356,6 +356,7 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
         QWidget* w = it->second;
         if (QMdiSubWindow* sub = platform::Area_Frame(w)) sub->raise();
         w->raise();
+        if (w->isWindow()) w->activateWindow();
         return w;
     }
     auto factory = Window_Factories().find(name);
@@ -363,6 +364,13 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
     QWidget* w = factory->second(g_);
     w->setObjectName(Q(name));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    windows_[std::string(name)] = w;
+    if (w->property(Top_Level_Property).toBool()) {
+        // Its own window where the platform puts new ones, going with the main window when it closes.
+        w->setParent(this, w->windowFlags() | Qt::Window);
+        w->show();
+        return w;
+    }
     QMdiSubWindow* sub = platform::Add_To_Area(*mdi_, w);
     // A window with a place of its own (in twips) goes there; the others beside the tree.
     const QVariant own = w->property(Own_Place_Property);
@@ -373,7 +381,6 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
         sub->move(Px(g_.Form_Left), 0);
     }
     sub->show();
-    windows_[std::string(name)] = w;
     return w;
 }
 

@@ -49,6 +49,7 @@ void Page_Printer::Set_Font(const QString& family, double points, bool bold) {
 void Page_Printer::Text(double x_mm, double y_mm, const QString& text) {
     if (!Active()) return;
     const QFontMetricsF metrics(painter_.font(), &device_);
+    painter_.setPen(text_colour_);
     painter_.drawText(QPointF(Px_X(x_mm), Px_Y(y_mm) + metrics.ascent()), text);
 }
 
@@ -102,30 +103,48 @@ bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
 }
 
 Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw) {
+    // A printer that writes a file is told by the file's name.
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    const QString file = printer ? printer->outputFileName() : QString();
     Page_Printer page(device);
     if (!page.Active())
-        return {Print_Outcome::Failed, QStringLiteral("プリンターが印刷を受け付けませんでした。")};
+        return {Print_Outcome::Failed, file.isEmpty()
+                                           ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
+                                           : file + QStringLiteral(" に書き込めませんでした。")};
     draw(page);
     page.End_Doc();
     if (page.Failed())
         return {Print_Outcome::Failed,
-                QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")};
+                file.isEmpty()
+                    ? QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")
+                    : file + QStringLiteral(" に書き込めませんでした。")};
     return {};
 }
 
-Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+bool Choose_Printer(QWidget* parent, QPrinter& printer, const QString& document_name) {
+    printer.setDocName(document_name);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString path = QFileDialog::getSaveFileName(
             parent, QStringLiteral("PDFに出力"), document_name + ".pdf", QStringLiteral("PDF (*.pdf)"));
-        if (path.isEmpty()) return {Print_Outcome::Cancelled, {}};
-        if (!Print_To_Pdf(path, draw))
-            return {Print_Outcome::Failed, path + QStringLiteral(" に書き込めませんでした。")};
-        return {};
+        if (path.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document_name);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return {Print_Outcome::Cancelled, {}};
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Fix_A4_Portrait(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+}
+
+Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Choose_Printer(parent, printer, document_name)) return {Print_Outcome::Cancelled, {}};
     return Print_Document(printer, draw);
 }
 

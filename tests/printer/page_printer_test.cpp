@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <filesystem>
 #include <memory>
@@ -131,6 +132,59 @@ TEST_F(Printer_Test, RefusedPageIsAFailureNotACancel) {
         page.New_Page();
     });
     EXPECT_EQ(printed.outcome, platform::Print_Outcome::Printed);
+}
+
+// The page contents of a PDF, inflated: what the pages draw, with their colours.
+QByteArray Pdf_Content(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QByteArray content;
+    for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end") continue;
+        const qsizetype dictionary = bytes.lastIndexOf("<<", at);
+        if (!bytes.mid(dictionary, at - dictionary).contains("/FlateDecode")) continue;
+        qsizetype start = at + 6;
+        if (bytes.mid(start, 2) == "\r\n") start += 2;
+        else if (bytes.mid(start, 1) == "\n") start += 1;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        if (end < 0) break;
+        // qUncompress wants the size first; it grows its buffer past a small guess.
+        QByteArray data("\0\0\x10\0", 4);
+        data += bytes.mid(start, end - start);
+        content += qUncompress(data);
+    }
+    return content;
+}
+
+// A text takes the colour set before it; lines stay black.
+TEST_F(Printer_Test, TextColourReachesThePage) {
+    ASSERT_TRUE(platform::Print_To_Pdf(path, [](platform::Page_Printer& page) {
+        page.Set_Text_Color(QColor(128, 0, 0));
+        page.Text(10, 10, QStringLiteral("表題"));
+        page.Line(0, 30, 100, 30);
+    }));
+    const QByteArray content = Pdf_Content(path);
+    // The fill colour of the text, the stroke colour of the line.
+    EXPECT_TRUE(QString::fromLatin1(content).contains(QRegularExpression("0\\.50196\\d* 0 0 scn")))
+        << content.toStdString();
+    EXPECT_TRUE(content.contains("0 0 0 SCN")) << content.toStdString();
+}
+
+// Whatever the dialog chose, a sheet laid out for A4 portrait prints once on A4 portrait, every page.
+TEST(Printer_Paper, FixedToA4PortraitOneCopyOfEveryPage) {
+    test_support::App();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setCopyCount(4);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    platform::Fix_A4_Portrait(printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }
 
 }  // namespace
