@@ -15,20 +15,6 @@ using namespace sheet_fixtures;
 
 namespace {
 
-const std::filesystem::path Golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_print";
-
-std::vector<std::string> Lines_Of(const Recording_Surface& s) {
-    std::vector<std::string> out;
-    for (const Recorded_Line& l : s.lines) out.push_back(Listing_Of(l));
-    return out;
-}
-
-bool Has(const Recording_Surface& s, const std::string& line) {
-    for (const Recorded_Line& l : s.lines)
-        if (Listing_Of(l) == line) return true;
-    return false;
-}
-
 TEST(SoilPage, ZeroProjectFillsYFiveToOneNinety) {
     auto g = Project();
     const Recording_Surface s = Draw(*g, &Print_dositu_data);
@@ -103,13 +89,6 @@ TEST(SoilPage, BoringRowsColumnByColumn) {
     EXPECT_EQ(std::vector<std::string>(first, first + static_cast<long>(expected.size())), expected);
 }
 
-struct Edge_Case {
-    const char* name;
-    std::function<void(Global_Block&)> set;
-    std::vector<std::string> present;
-    std::vector<std::string> absent;
-};
-
 TEST(SoilPage, EdgeCases) {
     const Edge_Case cases[] = {
         {"depth 0 with 3 places",
@@ -182,13 +161,7 @@ TEST(SoilPage, EdgeCases) {
          {"15 95 ３-８）現場浸水試験： 有り", "60 95 回数： 2", "20 100 2）試験方法： オーガー法"},
          {}},
     };
-    for (const Edge_Case& c : cases) {
-        auto g = Project();
-        c.set(*g);
-        const Recording_Surface s = Draw(*g, &Print_dositu_data);
-        for (const std::string& line : c.present) EXPECT_TRUE(Has(s, line)) << c.name << ": " << line;
-        for (const std::string& line : c.absent) EXPECT_FALSE(Has(s, line)) << c.name << ": " << line;
-    }
+    Expect_Edge_Cases(cases, &Print_dositu_data);
 }
 
 // The preview draws the paper's page line for line; only the bore-diameter column has its short label.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "estimator/print/print_dositu_data.h"
+#include "estimator/print/print_gesui_data.h"
+#include "estimator/print/print_soku_data.h"
 #include "estimator_print/sheet_fixtures.h"
 
 using namespace valkaro;
@@ -72,6 +75,35 @@ TEST(PrintRun, TheSheetPrintsTheSoilPageInTheFourthSlot) {
     Input_Data_Sheet()[3](page);
     const std::string listing = paper.Listing();
     EXPECT_NE(listing.find(soil.Listing()), std::string::npos);
+}
+
+// Each page of the program's sheet on its own sheet of paper, in the run's order: surveying first,
+// sewerage last.
+TEST(PrintRun, EachPageOfTheSheetOnItsSheet) {
+    struct Slot {
+        std::size_t slot;
+        Page_Procedure page;
+        int sheet;
+    };
+    const Slot slots[] = {
+        {0, &Print_soku_data, 1},
+        {3, &Print_dositu_data, 2},
+        {4, &Print_gesui_data, 3},
+    };
+    auto g = Project();
+    Fill_Soku(*g);
+    Fill_Soil(*g);
+    Fill_Gesui(*g);
+    Recording_Surface paper;
+    EXPECT_TRUE(Print_Sheet(*g, paper, Input_Data_Sheet(), Fixed_Clock()));
+    EXPECT_EQ(paper.pages, 3);
+    for (const Slot& s : slots) {
+        EXPECT_EQ(Input_Data_Sheet()[s.slot], s.page) << s.slot;
+        std::vector<std::string> on_sheet;
+        for (const Recorded_Line& l : paper.lines)
+            if (l.page == s.sheet) on_sheet.push_back(Listing_Of(l));
+        EXPECT_EQ(on_sheet, Lines_Of(Draw(*g, s.page))) << s.slot;
+    }
 }
 
 }  // namespace

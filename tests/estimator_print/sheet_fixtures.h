@@ -2,8 +2,14 @@
 // the recorder that draws a page with a fixed date.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "estimator/print/input_page.h"
 #include "estimator/print/recording_surface.h"
@@ -12,6 +18,9 @@
 namespace sheet_fixtures {
 
 using namespace valkaro;
+
+// The reviewed line lists of whole pages.
+inline const std::filesystem::path Golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_print";
 
 inline common::Ymd Fixed_Day() {
     return {2024, 4, 1};
@@ -35,6 +44,38 @@ inline print::Recording_Surface Draw(Global_Block& g, void (*page_procedure)(pri
     print::Input_Page page(g, s, Fixed_Clock());
     page_procedure(page);
     return s;
+}
+
+// The lines of a recording as "x y text".
+inline std::vector<std::string> Lines_Of(const print::Recording_Surface& s) {
+    std::vector<std::string> out;
+    for (const print::Recorded_Line& l : s.lines) out.push_back(print::Listing_Of(l));
+    return out;
+}
+
+inline bool Has(const print::Recording_Surface& s, const std::string& line) {
+    for (const print::Recorded_Line& l : s.lines)
+        if (print::Listing_Of(l) == line) return true;
+    return false;
+}
+
+// A page's edge case: a change to a blank project, the lines ("x y text") it must print and those it must
+// not.
+struct Edge_Case {
+    const char* name;
+    std::function<void(Global_Block&)> set;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+inline void Expect_Edge_Cases(std::span<const Edge_Case> cases, void (*page_procedure)(print::Input_Page&)) {
+    for (const Edge_Case& c : cases) {
+        auto g = Project();
+        c.set(*g);
+        const print::Recording_Surface s = Draw(*g, page_procedure);
+        for (const std::string& line : c.present) EXPECT_TRUE(Has(s, line)) << c.name << ": " << line;
+        for (const std::string& line : c.absent) EXPECT_FALSE(Has(s, line)) << c.name << ": " << line;
+    }
 }
 
 // Every soil item taken, every row filled: the page's longest form.
@@ -76,6 +117,153 @@ inline void Fill_Soil(Global_Block& g) {
     for (int i = 1; i <= 9; ++i) a.D1[static_cast<std::size_t>(i)] = i;
     a.D1[6] = 120.5;
     a.D1[10] = 1;
+}
+
+inline std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Every surveying section used with three full rows: both columns of the page end at Y 280.
+inline void Fill_Soku(Global_Block& g) {
+    auto& c = g.JYOKEN;
+    c.Job_Title = "路線測量業務";
+    c.D1[1] = 1;
+    c.D1[2] = 38000;
+    c.D1[3] = 1;
+    c.D1[4] = 1;
+    c.D1[5] = 2500000;
+    auto& k = g.SOKU_KIJYUN_1;
+    for (int i = 1; i <= 5; ++i) k.I1[At(i)] = 1;
+    for (int gr = 1; gr <= 4; ++gr) {
+        for (int r = 1; r <= 3; ++r) {
+            const int b = 15 * (gr - 1) + 5 * (r - 1);  // Double b + 1 is value b + 6
+            k.D1[At(b + 1)] = r == 1 ? gr % 2 : 0;      // felling
+            k.D1[At(b + 2)] = (gr + r) % 7;             // region
+            k.D1[At(b + 3)] = r % 4;                    // terrain
+            k.D1[At(b + 5)] = 10 * gr + r;              // points
+        }
+        if (gr <= 3) k.D2[At(gr + 4)] = gr;  // marker installation
+    }
+    k.D1[61] = 3;
+    auto& s = g.SOKU_SUIJYUN;
+    for (int i = 1; i <= 8; ++i) s.I1[At(i)] = 1;
+    for (int gr = 1; gr <= 4; ++gr)
+        for (int r = 1; r <= 3; ++r) {
+            const int b = 12 * (gr - 1) + 4 * (r - 1);
+            s.D1[At(b + 1)] = r % 2;
+            s.D1[At(b + 2)] = (gr + 2 * r) % 7;
+            s.D1[At(b + 3)] = (gr + r) % 4;
+            s.D1[At(b + 4)] = 1.5 * gr + r;
+        }
+    for (int i = 1; i <= 6; ++i) s.I2[At(i)] = i % 2;  // shape-change rates of grades 1 and 3 off
+    for (int i = 1; i <= 3; ++i) s.I2[At(i)] = 1;
+    for (int gr = 1; gr <= 3; ++gr)
+        for (int r = 1; r <= 3; ++r) {
+            const int b = 15 * (gr - 1) + 5 * (r - 1);
+            if (r == 1) s.D2[At(b + 1)] = gr % 2;
+            s.D2[At(b + 2)] = (r + 1) % 2;
+            s.D2[At(b + 3)] = (gr * r) % 7;
+            s.D2[At(b + 4)] = (gr + 3) % 4;
+            s.D2[At(b + 5)] = 2 * r;
+        }
+    auto& h = g.SOKU_HEIBAN;
+    h.I1[1] = h.I1[2] = 1;
+    for (int r = 1; r <= 3; ++r) {
+        const int b = 4 * (r - 1);
+        h.D1[At(b + 1)] = r;
+        h.D1[At(b + 2)] = r + 3;
+        h.D1[At(b + 3)] = r - 1;
+        h.D1[At(b + 4)] = 0.25 * r;
+    }
+    h.D1[13] = 2;
+    auto& ro = g.SOKU_ROSEN;
+    for (int i = 1; i <= 14; ++i) ro.I1[At(i)] = 1;
+    for (int r = 1; r <= 3; ++r) {
+        ro.D1[At(3 * r - 2)] = 2 * r;
+        ro.D1[At(3 * r - 1)] = r;
+        ro.D1[At(3 * r)] = 0.4 * r;
+    }
+    ro.D1[10] = 1.2;
+    ro.D1[11] = 4;
+    ro.D1[14] = 12;
+    ro.D1[15] = 0.5;
+    ro.D1[16] = 0.8;
+    ro.D1[18] = 10;
+    ro.D1[19] = 3;
+    ro.D1[20] = 4;
+    ro.D1[21] = 15;
+    auto& y = g.SOKU_YOUCHI;
+    for (int i = 1; i <= 23; ++i) y.I1[At(i)] = 1;
+    y.D1[1] = 3.5;
+    y.D1[2] = 12;
+    y.D1[3] = 40;
+    y.D1[4] = 5;
+    y.D1[5] = 1;
+    y.D1[6] = 3;
+    y.D1[9] = 2;
+    auto& p = g.SOKU_KOKYOU;
+    for (int i = 1; i <= 5; ++i) p.I1[At(i)] = 1;
+    p.D1[1] = 1200;
+    p.D1[2] = 0.8;
+    p.D1[3] = 4;
+    p.D1[4] = 1;
+}
+
+// Every sewerage switch on, three pipelines and five structures: the page's lowest line is at Y 250.
+inline void Fill_Gesui(Global_Block& g) {
+    auto& c = g.GESUI_JYOKEN_1;
+    c.Job_Title = "下水道実施設計";
+    c.D1[1] = 1;
+    c.D1[2] = 52000;
+    c.S1[1] = "資料収集";
+    c.S1[2] = "30,000";
+    c.S1[3] = "模型製作";
+    c.S1[4] = "150000";
+    c.D2[1] = 2;
+    auto& k = g.GESUI_KIHON;
+    for (int i = 1; i <= 5; ++i) k.I1[At(i)] = 1;
+    k.D1[1] = 35000;
+    for (int i = 0; i < 4; ++i) {
+        k.D1[At(2 + 2 * i)] = i + 2;      // kind
+        k.D1[At(3 + 2 * i)] = 120.5 + i;  // area
+        k.D1[At(10 + i)] = 2.5 + i;       // rate
+    }
+    k.D1[14] = 6.5;
+    k.D1[10] = 1.5;
+    auto& j = g.GESUI_JITUSI;
+    j.I1[1] = 1;
+    j.D1[1] = 2;
+    j.D1[2] = 88;
+    for (int i = 3; i <= 6; ++i) j.D1[At(i)] = 1;
+    j.D1[7] = 3;
+    j.D1[8] = 12.5;
+    auto& s = g.GESUI_SYOSAI1;
+    s.I1[1] = s.I1[2] = s.I1[3] = 1;
+    const double methods[] = {0, 9, 17};
+    for (int p = 1; p <= 3; ++p) {
+        s.D1[At(2 * p - 1)] = methods[p - 1];
+        s.D1[At(2 * p)] = 150 * p;
+    }
+    const double structures[] = {0, 3, 6, 9, 11};
+    for (int st = 1; st <= 5; ++st) {
+        const int a = 4 * st + 3;
+        s.D1[At(a)] = structures[st - 1];
+        s.D1[At(a + 1)] = st;
+        s.D1[At(a + 2)] = 2.5 + st;
+        s.D1[At(a + 3)] = st % 2;
+    }
+    s.D1[27] = 2;  // design condition
+    s.D1[28] = 1;  // ground condition
+    s.D1[29] = 1;
+    s.D1[31] = 1;
+    s.D1[32] = 1;
+    s.D1[33] = 1;
+    s.D1[34] = 4;
+    s.D1[35] = 3;
+    s.D1[36] = 1;
+    s.D1[37] = 5;
+    for (int i = 38; i <= 44; ++i) s.D1[At(i)] = 1;
+    for (int i = 45; i <= 53; ++i) s.D1[At(i)] = i - 40;
 }
 
 }  // namespace sheet_fixtures

@@ -220,6 +220,22 @@ TEST(PrintForm, RunToPdfGivesFiveA4PortraitPages) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// The program's own sheet: a sheet of paper for each of its pages.
+TEST(PrintForm, RunOfTheSheetToPdf) {
+    Print_Frame f;
+    Print_main* form = f.Open();
+    ASSERT_TRUE(form);
+    Pdf_Output pdf;
+    form->Set_Printer_Dialog(pdf.Dialog());
+    form->Command2->click();
+    const auto& pages = Input_Data_Sheet();
+    const auto count =
+        std::count_if(pages.begin(), pages.end(), [](Page_Procedure p) { return p != nullptr; });
+    EXPECT_EQ(pdf.Bytes().count(QRegularExpression("/Type\\s*/Page(?!s)")), count);
+    EXPECT_TRUE(f.answers.messages.empty());
+    EXPECT_TRUE(f.answers.warnings.empty());
+}
+
 TEST(PrintForm, CancelledDialogPrintsAndSaysNothing) {
     Print_Frame f;
     Print_main* form = f.Open();
