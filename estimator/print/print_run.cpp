@@ -2,13 +2,14 @@
 
 #include "estimator/print/print_dositu_data.h"
 #include "estimator/print/print_gesui_data.h"
+#include "estimator/print/print_sekkei_data.h"
 #include "estimator/print/print_soku_data.h"
 
 namespace valkaro::print {
 
 const Sheet_Pages& Input_Data_Sheet() {
-    static constexpr Sheet_Pages pages = {&Print_soku_data, nullptr, nullptr, &Print_dositu_data,
-                                          &Print_gesui_data};
+    static constexpr Sheet_Pages pages = {&Print_soku_data, &Print_sekkei_data1, &Print_sekkei_data2,
+                                                &Print_dositu_data, &Print_gesui_data};
     return pages;
 }
 

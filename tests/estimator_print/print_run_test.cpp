@@ -6,6 +6,7 @@
 
 #include "estimator/print/print_dositu_data.h"
 #include "estimator/print/print_gesui_data.h"
+#include "estimator/print/print_sekkei_data.h"
 #include "estimator/print/print_soku_data.h"
 #include "estimator_print/sheet_fixtures.h"
 
@@ -77,8 +78,8 @@ TEST(PrintRun, TheSheetPrintsTheSoilPageInTheFourthSlot) {
     EXPECT_NE(listing.find(soil.Listing()), std::string::npos);
 }
 
-// Each page of the program's sheet on its own sheet of paper, in the run's order: surveying first,
-// sewerage last.
+// Each page of the program's sheet on its own sheet of paper, in the run's order: surveying, the two
+// design pages, soil, sewerage.
 TEST(PrintRun, EachPageOfTheSheetOnItsSheet) {
     struct Slot {
         std::size_t slot;
@@ -86,17 +87,17 @@ TEST(PrintRun, EachPageOfTheSheetOnItsSheet) {
         int sheet;
     };
     const Slot slots[] = {
-        {0, &Print_soku_data, 1},
-        {3, &Print_dositu_data, 2},
-        {4, &Print_gesui_data, 3},
+        {0, &Print_soku_data, 1},   {1, &Print_sekkei_data1, 2}, {2, &Print_sekkei_data2, 3},
+        {3, &Print_dositu_data, 4}, {4, &Print_gesui_data, 5},
     };
     auto g = Project();
     Fill_Soku(*g);
     Fill_Soil(*g);
     Fill_Gesui(*g);
+    Fill_Sekkei(*g);
     Recording_Surface paper;
     EXPECT_TRUE(Print_Sheet(*g, paper, Input_Data_Sheet(), Fixed_Clock()));
-    EXPECT_EQ(paper.pages, 3);
+    EXPECT_EQ(paper.pages, 5);
     for (const Slot& s : slots) {
         EXPECT_EQ(Input_Data_Sheet()[s.slot], s.page) << s.slot;
         std::vector<std::string> on_sheet;

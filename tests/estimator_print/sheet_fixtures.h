@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "estimator/domains/sekkei/sekkei_work_rows.h"
 #include "estimator/print/input_page.h"
 #include "estimator/print/recording_surface.h"
 #include "estimator/project/global_block.h"
@@ -264,6 +265,90 @@ inline void Fill_Gesui(Global_Block& g) {
     s.D1[37] = 5;
     for (int i = 38; i <= 44; ++i) s.D1[At(i)] = 1;
     for (int i = 45; i <= 53; ++i) s.D1[At(i)] = i - 40;
+}
+
+// Every design item taken with every remark and valid choices: page 1's columns end at Y 275 and 280,
+// page 2's at 275 and 220.
+inline void Fill_Sekkei(Global_Block& g) {
+    auto& c = g.SEKI_JYOKEN_1;
+    c.Job_Title = "道路詳細設計業務";
+    c.D1[1] = 1;
+    c.D1[2] = 42000;
+    c.D1[3] = 1;
+    c.D1[4] = 1;
+    c.D1[5] = 1500000;
+    c.D2[1] = 1;
+    c.D2[2] = 12.5;
+    c.D2[3] = 1;
+    c.D2[4] = 3;
+    c.S1[1] = "資料収集";
+    c.S1[2] = "40,000";
+    c.S1[3] = "模型";
+    c.S1[4] = "120000";
+    auto& d = g.SEKI_DOU_1;
+    for (int i = 1; i <= 8; ++i) d.I1[At(i)] = 1;
+    for (int i = 1; i <= 72; ++i) d.D1[At(i)] = 1;
+    // Terrain, lanes and length of each item: outline items have no lanes.
+    const int firsts[] = {1, 5, 9, 19, 29, 39, 49, 61};
+    for (int k = 0; k < 8; ++k) {
+        const int f = firsts[k];
+        d.D1[At(f)] = k % 5;
+        if (k >= 2) d.D1[At(f + 1)] = k % 4;
+        d.D1[At(k >= 2 ? f + 2 : f + 1)] = 0.5 * (k + 1);
+    }
+    for (int i = 1; i <= 7; ++i) {
+        g.SEKI_KOSA_1.I1[At(i)] = 1;
+        g.SEKI_KOSA_1.D1[At(i)] = i;
+    }
+    g.SEKI_HODO.I1[1] = g.SEKI_HODO.I1[2] = 1;
+    g.SEKI_HODO.D1[1] = 1.2;
+    g.SEKI_HODO.D1[2] = 3;
+    for (int i = 1; i <= 3; ++i) g.SEKI_SONO.I1[At(i)] = 1;
+    g.SEKI_SONO.D1[1] = 120.5;
+    g.SEKI_SONO.D1[2] = 80;
+    g.SEKI_SONO.D1[3] = 2.4;
+    // Portal frames: every item's row 1 in use, as the form keeps it; no calculation has run.
+    auto& m = g.SEKI_MON_3;
+    for (int i = 1; i <= 5; ++i) m.I1[At(i)] = 1;
+    for (int k = 1; k <= 5; ++k)
+        for (const sekkei::Mon_Row_Field& f : sekkei::Mon_Items[At(k - 1)].fields) {
+            float value = 1;
+            if (f.field == sekkei::Mon_Field::Count) value = static_cast<float>(k) + 0.5f;
+            if (f.field == sekkei::Mon_Field::Wing) value = 2;
+            sekkei::Mon_Value(m, f.Record_Value(1)) = value;
+        }
+    m.F1[18] = 2;
+    auto& y = g.SEKI_YOU2;
+    for (int i = 1; i <= 9; ++i) y.I1[At(i)] = 1;
+    for (int i = 1; i <= 65; ++i) y.D2[At(i)] = 1;
+    for (int i : {1, 6, 34, 12, 19, 25, 32}) y.D2[At(i)] = i % 5 + 1;
+    y.D2[30] = 3;
+    auto& n = g.SEKI_NORI;
+    for (int i = 1; i <= 3; ++i) n.I1[At(i)] = 1;
+    for (int i = 1; i <= 15; ++i) n.D1[At(i)] = 1;
+    n.D1[1] = 3;
+    n.D1[6] = 2;
+    n.D1[11] = 1.5;
+    n.D1[15] = 0;
+    auto& f = g.SEKI_KISO;
+    for (int i = 1; i <= 3; ++i) {
+        f.I1[At(i)] = 1;
+        f.D1[At(3 * i - 2)] = i + 1;
+        f.D1[At(3 * i - 1)] = 1;
+        f.D1[At(3 * i)] = i - 1;
+    }
+    auto& a = g.SEKI_KYODAI1;
+    for (int i = 1; i <= 9; ++i) {
+        a.I1[At(i)] = 1;
+        a.D1[At(i)] = i;
+    }
+    for (int i = 10; i <= 15; ++i) a.D1[At(i)] = 1;
+    auto& p = g.SEKI_KYAKU;
+    for (int i = 1; i <= 12; ++i) {
+        p.I1[At(i)] = 1;
+        p.D1[At(i)] = 0.5 * i;
+    }
+    for (int i = 13; i <= 30; ++i) p.D1[At(i)] = 1;
 }
 
 }  // namespace sheet_fixtures
