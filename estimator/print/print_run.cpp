@@ -9,7 +9,7 @@ namespace valkaro::print {
 
 const Sheet_Pages& Input_Data_Sheet() {
     static constexpr Sheet_Pages pages = {&Print_soku_data, &Print_sekkei_data1, &Print_sekkei_data2,
-                                                &Print_dositu_data, &Print_gesui_data};
+                                          &Print_dositu_data, &Print_gesui_data};
     return pages;
 }
 

@@ -16,8 +16,9 @@ namespace {
 
 enum class Road_Kind { Outline, Preliminary, Detailed };
 
-constexpr std::string_view Road_Flags[] = {"暫定計画", "工区海", "環境関連施設", "特殊方面", "複断面",
-                                           "歩道等設計", "路床入替", "現場拡幅", "取付・付替・管渠無し"};
+constexpr std::string_view Road_Flags[] = {"暫定計画", "工区海",   "環境関連施設",
+                                           "特殊方面", "複断面",   "歩道等設計",
+                                           "路床入替", "現場拡幅", "取付・付替・管渠無し"};
 
 struct Road_Item {
     std::string_view number, name;
@@ -39,9 +40,12 @@ constexpr Road_Item Road_Items[] = {
 // The road form's own list of each kind of item, so the sheet shows the class and rate that was chosen.
 std::span<const std::string_view> Terrain_List(Road_Kind kind) {
     switch (kind) {
-        case Road_Kind::Outline: return sekkei::Road_Outline_Terrain_List;
-        case Road_Kind::Preliminary: return sekkei::Road_Preliminary_Terrain_List;
-        case Road_Kind::Detailed: break;
+        case Road_Kind::Outline:
+            return sekkei::Road_Outline_Terrain_List;
+        case Road_Kind::Preliminary:
+            return sekkei::Road_Preliminary_Terrain_List;
+        case Road_Kind::Detailed:
+            break;
     }
     return sekkei::Road_Detailed_Terrain_List;
 }
@@ -93,8 +97,8 @@ struct Fixed_Line {
     int x;
     bool same_row;
     std::string_view number, label;
-    int item;                     // Integer and Double of the record; 0 for a heading or group line
-    std::string_view label_off;   // the label when not taken, where it differs
+    int item;                    // Integer and Double of the record; 0 for a heading or group line
+    std::string_view label_off;  // the label when not taken, where it differs
 };
 constexpr Fixed_Line Intersection_Lines[] = {
     {5, false, "②", "交差点設計業務", 0, {}},
@@ -119,8 +123,10 @@ constexpr Fixed_Line Other_Road_Lines[] = {
 void Fixed_Lines(Input_Page& page, std::span<const Fixed_Line> lines, std::span<const std::int16_t> taken,
                  std::span<const double> values) {
     for (const Fixed_Line& l : lines) {
-        if (l.same_row) page.Set_X(l.x);
-        else page.New_Line(l.x);
+        if (l.same_row)
+            page.Set_X(l.x);
+        else
+            page.New_Line(l.x);
         if (l.item == 0) {
             page.Print(Heading(l.number, l.label));
             continue;
@@ -200,7 +206,8 @@ void Item_Block(Input_Page& page, const Structure_Item& item, const Block_Style&
                 break;
             case Detail_Kind::Choice:
                 page.New_Line(x);
-                if (const auto text = Choice(d.choices, v(d.value))) page.Print("※" + std::string(d.text) + std::string(*text));
+                if (const auto text = Choice(d.choices, v(d.value)))
+                    page.Print("※" + std::string(d.text) + std::string(*text));
                 break;
             case Detail_Kind::Similar_Count:
                 if (On(v(d.value))) {
@@ -210,8 +217,10 @@ void Item_Block(Input_Page& page, const Structure_Item& item, const Block_Style&
                 break;
             case Detail_Kind::Beside:
                 if (!On(v(d.value))) break;
-                if (d.second == 0 || On(v(d.second))) page.Set_X(140);
-                else page.New_Line(x);
+                if (d.second == 0 || On(v(d.second)))
+                    page.Set_X(140);
+                else
+                    page.New_Line(x);
                 page.Print("●" + std::string(d.text));
                 break;
         }
@@ -219,10 +228,13 @@ void Item_Block(Input_Page& page, const Structure_Item& item, const Block_Style&
 }
 
 // Section ⑤: the page's own texts of the portal-frame choices.
-constexpr std::string_view Shape_Texts[] = {"１連１層　０％", "１連２層　６０％", "２連１層　６０％", "３連１層　１２０％"};
-constexpr std::string_view Skew_Texts[] = {"θ = ９０　　　　０％", "７０≦θ＜９０ ＋１０％", "θ ＜ ７０     ＋３０％"};
+constexpr std::string_view Shape_Texts[] = {"１連１層　０％", "１連２層　６０％", "２連１層　６０％",
+                                            "３連１層　１２０％"};
+constexpr std::string_view Skew_Texts[] = {"θ = ９０　　　　０％", "７０≦θ＜９０ ＋１０％",
+                                           "θ ＜ ７０     ＋３０％"};
 constexpr std::string_view Wing_Texts[] = {"無し　０％", "片側　＋３０％", "両側　＋６０％"};
-constexpr std::string_view Program_Texts[] = {"使用しない ０％", "計算のみ使用 -２０％", "計算図化使用 -３０％"};
+constexpr std::string_view Program_Texts[] = {"使用しない ０％", "計算のみ使用 -２０％",
+                                              "計算図化使用 -３０％"};
 constexpr std::string_view Shape_Label = "断面形状　増減率： ";
 constexpr std::string_view Skew_Label = "斜角　増減率： ";
 constexpr std::string_view Wing_Label = "ウィング設計　増減率： ";
@@ -234,12 +246,9 @@ constexpr Detail Mon_Preliminary[] = {
     {Detail_Kind::Remark, 5, "簡略化可能"},
 };
 constexpr Detail Mon_Portal[] = {
-    {Detail_Kind::Choice, 7, Shape_Label, Shape_Texts},
-    {Detail_Kind::Remark, 8, "基礎工検討計上"},
-    {Detail_Kind::Remark, 9, "予備設計済み"},
-    {Detail_Kind::Remark, 10, "設計計算なし"},
-    {Detail_Kind::Remark, 28, "現地踏査計上"},
-    {Detail_Kind::Choice, 11, Skew_Label, Skew_Texts},
+    {Detail_Kind::Choice, 7, Shape_Label, Shape_Texts}, {Detail_Kind::Remark, 8, "基礎工検討計上"},
+    {Detail_Kind::Remark, 9, "予備設計済み"},           {Detail_Kind::Remark, 10, "設計計算なし"},
+    {Detail_Kind::Remark, 28, "現地踏査計上"},          {Detail_Kind::Choice, 11, Skew_Label, Skew_Texts},
     {Detail_Kind::Choice, 12, Wing_Label, Wing_Texts},
 };
 constexpr Detail Mon_Culvert[] = {
@@ -275,9 +284,9 @@ SEKI_MON_3_Record Mon_Printed_Values(const SEKI_MON_3_Record& stored) {
     SEKI_MON_3_Record r = stored;
     for (int k = 1; k <= static_cast<int>(sekkei::Mon_Items.size()); ++k) {
         const sekkei::Mon_Item& item = sekkei::Mon_Items[static_cast<std::size_t>(k - 1)];
-        const auto count = std::find_if(item.fields.begin(), item.fields.end(), [](const sekkei::Mon_Row_Field& f) {
-            return f.field == sekkei::Mon_Field::Count;
-        });
+        const auto count =
+            std::find_if(item.fields.begin(), item.fields.end(),
+                         [](const sekkei::Mon_Row_Field& f) { return f.field == sekkei::Mon_Field::Count; });
         int row = 1;
         for (int candidate = 1; candidate <= item.rows; ++candidate) {
             if (sekkei::Mon_Value(r, count->Record_Value(candidate)) != 0) {
@@ -315,8 +324,8 @@ void Portal_Frames(Input_Page& page, const SEKI_MON_3_Record& stored) {
 
 // Section ⑥: its items, in the page's order, with the retaining-wall item (1 to 9) of the record whose
 // selection and row they print.
-constexpr std::string_view Wall_Shape_Texts[] = {"なし ＋０％", "壁高左右異 ＋３０％", "天端に張出し ＋３０％",
-                                                 "壁高左右異＋張出 ６０％"};
+constexpr std::string_view Wall_Shape_Texts[] = {"なし ＋０％", "壁高左右異 ＋３０％",
+                                                 "天端に張出し ＋３０％", "壁高左右異＋張出 ６０％"};
 constexpr Detail Wall_Preliminary[] = {
     {Detail_Kind::Remark, 2, "基礎工検討なし"},
     {Detail_Kind::Remark, 3, "現地踏査計上"},
@@ -324,8 +333,8 @@ constexpr Detail Wall_Preliminary[] = {
     {Detail_Kind::Remark, 5, "簡略化可能"},
 };
 constexpr Detail Wall_Inverted_T[] = {
-    {Detail_Kind::Remark, 7, "現地踏査計上"},  {Detail_Kind::Remark, 8, "予備設計済み"},
-    {Detail_Kind::Remark, 9, "標準設計使用"},  {Detail_Kind::Remark, 10, "設計計算・安定計算無し"},
+    {Detail_Kind::Remark, 7, "現地踏査計上"}, {Detail_Kind::Remark, 8, "予備設計済み"},
+    {Detail_Kind::Remark, 9, "標準設計使用"}, {Detail_Kind::Remark, 10, "設計計算・安定計算無し"},
     {Detail_Kind::Remark, 11, "類似構造物"},
 };
 constexpr Detail Wall_Gravity[] = {
@@ -334,13 +343,15 @@ constexpr Detail Wall_Gravity[] = {
     {Detail_Kind::Remark, 39, "類似構造物"},
 };
 constexpr Detail Wall_Leaning[] = {
-    {Detail_Kind::Remark, 13, "現地踏査計上"},           {Detail_Kind::Remark, 14, "予備設計済み"},
-    {Detail_Kind::Remark, 15, "標準設計使用"},           {Detail_Kind::Remark, 16, "設計計算・安定計算無し"},
-    {Detail_Kind::Remark, 17, "スベリ計算なし"},         {Detail_Kind::Remark, 18, "類似構造物"},
+    {Detail_Kind::Remark, 13, "現地踏査計上"},   {Detail_Kind::Remark, 14, "予備設計済み"},
+    {Detail_Kind::Remark, 15, "標準設計使用"},   {Detail_Kind::Remark, 16, "設計計算・安定計算無し"},
+    {Detail_Kind::Remark, 17, "スベリ計算なし"}, {Detail_Kind::Remark, 18, "類似構造物"},
 };
 constexpr Detail Wall_Reinforced[] = {
-    {Detail_Kind::Remark, 20, "現地踏査計上"},   {Detail_Kind::Remark, 21, "予備設計済み"},
-    {Detail_Kind::Remark, 22, "設計計算・安定計算無し"}, {Detail_Kind::Remark, 23, "スベリ計算なし"},
+    {Detail_Kind::Remark, 20, "現地踏査計上"},
+    {Detail_Kind::Remark, 21, "予備設計済み"},
+    {Detail_Kind::Remark, 22, "設計計算・安定計算無し"},
+    {Detail_Kind::Remark, 23, "スベリ計算なし"},
     {Detail_Kind::Remark, 24, "類似構造物"},
 };
 // Double 27 is set by the box "予備設計を行っていない", and says so.
@@ -375,7 +386,8 @@ const Doubles<sekkei::Wall_Row_Fields>& Wall_Printed_Row(const SEKI_YOU2_Record&
     const int item = e.item.taken;
     const int rows = sekkei::Wall_Items[static_cast<std::size_t>(item - 1)].rows;
     for (int row = 1; row <= rows; ++row) {
-        if (sekkei::Wall_Row(r, row)[static_cast<std::size_t>(e.item.count)] != 0) return sekkei::Wall_Row(r, row);
+        if (sekkei::Wall_Row(r, row)[static_cast<std::size_t>(e.item.count)] != 0)
+            return sekkei::Wall_Row(r, row);
     }
     return sekkei::Wall_Row(r, 1);
 }
@@ -400,10 +412,13 @@ void Retaining_Walls(Input_Page& page, const SEKI_YOU2_Record& r) {
 
 void Job_Header(Input_Page& page, const Conditions_Record<5, 4, 10, 4>& c) {
     // Doubles 1-5 are D1 and Doubles 6 on D2; String 1 is the job title, Strings 2-5 are S1.
-    const auto if_on = [](double flag, double amount) { return On(flag) ? Number(amount) : std::string("無し"); };
+    const auto if_on = [](double flag, double amount) {
+        return On(flag) ? Number(amount) : std::string("無し");
+    };
     page.Job_Title(c.Job_Title);
     page.Move_To(5, 10);
-    if (const auto text = Choice(sekkei::Contractor_List, c.D2[1])) page.Print(Entry("２）", "委託先", *text));
+    if (const auto text = Choice(sekkei::Contractor_List, c.D2[1]))
+        page.Print(Entry("２）", "委託先", *text));
     page.Step(35);
     page.Print(Entry("３）", "技術系比率（％）", Number(c.D2[2])));
     page.Step(35);
@@ -464,9 +479,9 @@ constexpr Structure_Item Foundation_Items[] = {
 template <int K>
 constexpr Detail Standard_Design[] = {{Detail_Kind::Remark_Not_Zero, 9 + K, "標準設計を利用"}};
 constexpr Structure_Item Abutment_Items[] = {
-    {"１)", "重力式橋台", 1, 1, Standard_Design<1>},      {"２)", "逆Ｔ式橋台", 2, 2, Standard_Design<2>},
-    {"３)", "控え式橋台", 3, 3, Standard_Design<3>},      {"４)", "ラーメン式台", 4, 4, Standard_Design<4>},
-    {"５)", "箱式橋台", 5, 5, Standard_Design<5>},        {"６)", "ラーメン式橋台", 6, 6, Standard_Design<6>},
+    {"１)", "重力式橋台", 1, 1, Standard_Design<1>}, {"２)", "逆Ｔ式橋台", 2, 2, Standard_Design<2>},
+    {"３)", "控え式橋台", 3, 3, Standard_Design<3>}, {"４)", "ラーメン式台", 4, 4, Standard_Design<4>},
+    {"５)", "箱式橋台", 5, 5, Standard_Design<5>},   {"６)", "ラーメン式橋台", 6, 6, Standard_Design<6>},
 };
 constexpr Structure_Item Abutment_Foundation_Items[] = {
     {"１)", "概製杭", 7, 7, {}},

@@ -1,9 +1,8 @@
 // The two design pages: whole pages against reviewed line lists, the sections' worked examples, their
 // edge cases, and the values the sheet takes from the forms' rows rather than from a calculation.
-#include "estimator/print/print_sekkei_data.h"
-
 #include <gtest/gtest.h>
 
+#include "estimator/print/print_sekkei_data.h"
 #include "estimator_print/sheet_fixtures.h"
 #include "support/golden.h"
 
@@ -55,8 +54,9 @@ TEST(DesignPages, ZeroProject) {
              "110 70 ７)プレキャストＬ型擁壁の割付一般図： 無し",
          })
         EXPECT_TRUE(Has(one, line)) << line;
-    for (const char* line : {"5 5 ⑦法面工", "110 5 ⑪橋脚工", "110 40 ⑫橋脚基礎工", "10 20 ３)アンカー付場所打ち法枠詳細設計： 無し",
-                             "10 95 ３)深礎杭： 無し", "115 70 ６)ニューマンチックケ－ソン： 無し"})
+    for (const char* line : {"5 5 ⑦法面工", "110 5 ⑪橋脚工", "110 40 ⑫橋脚基礎工",
+                             "10 20 ３)アンカー付場所打ち法枠詳細設計： 無し", "10 95 ３)深礎杭： 無し",
+                             "115 70 ６)ニューマンチックケ－ソン： 無し"})
         EXPECT_TRUE(Has(two, line)) << line;
     // Page 2 has no job header.
     for (const Recorded_Line& l : two.lines) EXPECT_FALSE(l.text.starts_with("１）件名")) << l.text;
@@ -130,7 +130,8 @@ TEST(DesignPages, SectionExamples) {
          &Print_sekkei_data2,
          {"5 5 ⑦法面工", "10 10 １)予備設計： 有り", "15 15 ※3ヶ所", "15 20 ●現地雑踏計上",
           "10 25 ２)場所打ち法枠詳細設計： 有り", "15 30 ※2ヶ所", "15 35 ●予備設計済み",
-          "15 40 ※１断面あたり面積： １０００ｍ２以上　２０％", "10 45 ３)アンカー付場所打ち法枠詳細設計： 無し"}},
+          "15 40 ※１断面あたり面積： １０００ｍ２以上　２０％",
+          "10 45 ３)アンカー付場所打ち法枠詳細設計： 無し"}},
         {"foundations",
          [](Global_Block& g) {
              g.SEKI_KISO.I1[1] = 1;
@@ -154,8 +155,8 @@ TEST(DesignPages, SectionExamples) {
          {"5 45 ⑨橋台工", "10 50 １)重力式橋台： 有り", "15 55 ※重力式橋台： 2ヶ所", "15 60 ●標準設計を利用",
           "10 65 ２)逆Ｔ式橋台： 無し", "10 70 ３)控え式橋台： 無し", "10 75 ４)ラーメン式台： 有り",
           "15 80 ※ラーメン式台： 1ヶ所", "10 85 ５)箱式橋台： 無し", "10 90 ６)ラーメン式橋台： 無し",
-          "5 95 ⑩橋台基礎工", "10 100 １)概製杭： 無し", "10 105 ２)場所打ち杭： 無し", "10 110 ３深礎杭： 有り",
-          "15 115 ※深礎杭： 4ヶ所"}},
+          "5 95 ⑩橋台基礎工", "10 100 １)概製杭： 無し", "10 105 ２)場所打ち杭： 無し",
+          "10 110 ３深礎杭： 有り", "15 115 ※深礎杭： 4ヶ所"}},
         {"piers and their foundations",
          [](Global_Block& g) {
              auto& p = g.SEKI_KYAKU;
@@ -171,8 +172,9 @@ TEST(DesignPages, SectionExamples) {
           "120 25 ●標準設計を利用", "115 30 ２)逆Ｔ式橋脚： 無し", "115 35 ３)２柱式橋脚： 無し",
           "115 40 ４)張り出し式橋脚： 無し", "115 45 ５)ラーメン式橋脚： 無し", "115 50 ６)ＳＲＣ橋脚： 無し",
           "110 55 ⑫橋脚基礎工", "115 60 １)概製杭： 無し", "115 65 ２)場所打ち杭： 有り",
-          "120 70 ※場所打ち杭： 1ヶ所", "120 75 ●類似構造物", "115 80 ３)深礎杭： 無し", "115 85 ４)井筒： 無し",
-          "115 90 ５)鋼管矢板ウェル： 無し", "115 95 ６)ニューマンチックケ－ソン： 無し"}},
+          "120 70 ※場所打ち杭： 1ヶ所", "120 75 ●類似構造物", "115 80 ３)深礎杭： 無し",
+          "115 85 ４)井筒： 無し", "115 90 ５)鋼管矢板ウェル： 無し",
+          "115 95 ６)ニューマンチックケ－ソン： 無し"}},
     };
     for (const Example& e : examples) {
         auto g = Project();
@@ -225,7 +227,10 @@ TEST(DesignPages, EdgeCases) {
          },
          {"10 115 １.歩道詳細設計： 無し", "10 120 ２．設計協議回数： 有り", "50 120 ※回数： 3"},
          {}},
-        {"intersection item 5 not taken", [](Global_Block&) {}, {"45 95 ※詳細設計（予備設計あり））： 無し"}, {}},
+        {"intersection item 5 not taken",
+         [](Global_Block&) {},
+         {"45 95 ※詳細設計（予備設計あり））： 無し"},
+         {}},
         {"intersection item 5 taken with 1 place",
          [](Global_Block& g) {
              g.SEKI_KOSA_1.I1[5] = 1;
@@ -234,14 +239,18 @@ TEST(DesignPages, EdgeCases) {
          {"45 95 ※詳細設計（予備設計あり）： 1"},
          {}},
         {"portal frame alone, every remark and choice",
-         [](Global_Block& g) { Portal_Row_1(g, {2, 0, 1, 1, 1, 1, 1, 0}); },
-         {"140 30 ２)門型ラーメン詳細設計： 有り", "145 35 ※2ヶ所", "145 40 ※断面形状　増減率： １連１層　０％",
-          "145 45 ●基礎工検討計上", "145 50 ●予備設計済み", "145 55 ●設計計算なし", "145 60 ●現地踏査計上",
-          "145 65 ※斜角　増減率： ７０≦θ＜９０ ＋１０％", "145 70 ※ウィング設計　増減率： 無し　０％",
-          "110 75 ３)箱型函渠： 無し"},
+         [](Global_Block& g) {
+             Portal_Row_1(g, {2, 0, 1, 1, 1, 1, 1, 0});
+         },
+         {"140 30 ２)門型ラーメン詳細設計： 有り", "145 35 ※2ヶ所",
+          "145 40 ※断面形状　増減率： １連１層　０％", "145 45 ●基礎工検討計上", "145 50 ●予備設計済み",
+          "145 55 ●設計計算なし", "145 60 ●現地踏査計上", "145 65 ※斜角　増減率： ７０≦θ＜９０ ＋１０％",
+          "145 70 ※ウィング設計　増減率： 無し　０％", "110 75 ３)箱型函渠： 無し"},
          {}},
         {"a shape of -1 leaves its row empty",
-         [](Global_Block& g) { Portal_Row_1(g, {2, -1, 1, 0, 0, 0, 2.5f, 4}); },
+         [](Global_Block& g) {
+             Portal_Row_1(g, {2, -1, 1, 0, 0, 0, 2.5f, 4});
+         },
          {"145 35 ※2ヶ所", "145 45 ●基礎工検討計上", "110 60 ３)箱型函渠： 無し"},
          {}},
         {"wing fitting with both remarks",
@@ -251,7 +260,8 @@ TEST(DesignPages, EdgeCases) {
              sekkei::Mon_Value(g.SEKI_MON_3, 192) = 1;
              sekkei::Mon_Value(g.SEKI_MON_3, 193) = 1;
          },
-         {"115 45 ※1ヶ所", "115 50 ●現地踏査計上", "140 50 ●両側ウィング設計", "110 55 ５)プレキャストボックスウィング割付一般図： 無し"},
+         {"115 45 ※1ヶ所", "115 50 ●現地踏査計上", "140 50 ●両側ウィング設計",
+          "110 55 ５)プレキャストボックスウィング割付一般図： 無し"},
          {}},
         {"wing fitting with the second remark alone",
          [](Global_Block& g) {
@@ -287,7 +297,8 @@ TEST(DesignPages, EdgeCases) {
              g.SEKI_NORI.I1[2] = 1;
              g.SEKI_NORI.D1[10] = -1;
          },
-         {"10 15 ２)場所打ち法枠詳細設計： 有り", "15 20 ※0ヶ所", "10 30 ３)アンカー付場所打ち法枠詳細設計： 無し"},
+         {"10 15 ２)場所打ち法枠詳細設計： 有り", "15 20 ※0ヶ所",
+          "10 30 ３)アンカー付場所打ち法枠詳細設計： 無し"},
          {}},
         {"similar structure of 0.5",
          [](Global_Block& g) {
@@ -321,8 +332,8 @@ TEST(DesignPages, EdgeCases) {
 // Each road item shows the class and rate of its own list in the road form, whatever index it holds.
 TEST(DesignPages, RoadTextsOfTheFormsLists) {
     struct Case {
-        int item;    // chosen Integer
-        int value;   // Double of the terrain or lanes
+        int item;   // chosen Integer
+        int value;  // Double of the terrain or lanes
         double index;
         const char* line;  // the terrain row's text, or "" when nothing prints there
         const char* at;    // "x y" of that text

@@ -17,9 +17,11 @@
 #include "estimator/print/forms/print_forms.h"
 #include "estimator/print/forms/sheet_surfaces.h"
 #include "estimator/print/print_dositu_data.h"
+#include "estimator/print/print_sekkei_data.h"
 #include "estimator_app/frame_fixture.h"
 #include "estimator_print/sheet_fixtures.h"
 #include "support/font_cache_leaks.h"
+#include "support/test_app.h"
 
 using namespace valkaro;
 using namespace valkaro::print;
@@ -157,6 +159,21 @@ TEST(PrintForm, PreviewShowsTheSoilPageOnAWhitePage) {
     Hyoji_dositu_data(page);
     EXPECT_TRUE(form->Picture2->Image() == fresh);
     EXPECT_FALSE(form->Picture2->Image() == full);
+}
+
+// A full first design page drawn as the screen draws it, kept beside the tests for a person to look at:
+// both columns within the page, nothing overlapping.
+TEST(PrintForm, FullDesignPageAsAPicture) {
+    test_support::App();
+    auto g = sheet_fixtures::Project();
+    sheet_fixtures::Fill_Sekkei(*g);
+    Preview_Page picture;
+    Picture_Surface surface(picture.Image());
+    Input_Page page(*g, surface, sheet_fixtures::Fixed_Clock());
+    Print_sekkei_data1(page);
+    EXPECT_GT(Ink(picture.Image()), 1000);
+    const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
+    EXPECT_TRUE(picture.Image().save(QString::fromStdString((out / "print_design_page1.png").string())));
 }
 
 TEST(PrintForm, ClosedAndShownAgainItHasABlankPage) {
