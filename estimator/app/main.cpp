@@ -5,12 +5,16 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
+// Water supply.
+#include "estimator/domains/suido/forms/suido_forms.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
     valkaro::soku::Register_Soku_Forms();
+    // Water supply.
+    valkaro::suido::Register_Suido_Forms();
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();
