@@ -1,6 +1,10 @@
 // The open-cut record's row places.
 #include "estimator/domains/suido/suido_open_cut.h"
 
+#include <type_traits>
+
+#include "common/numbers.h"
+
 namespace valkaro::suido {
 
 namespace {

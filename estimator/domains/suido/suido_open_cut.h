@@ -74,7 +74,7 @@ const Open_Cut_Group& Group_Of(Open_Cut_Group_Id id);
 const Open_Cut_Group& Group_Of_Button(int button);
 int Row_Of_Button(int button);
 
-// Element k of the group's value array; a Single array gives back what a Single holds.
+// Element k of the group's value array; a Single gives back the number its seven digits show.
 double Open_Cut_Value(const SUIDO_KAISAKU2_Record& r, Open_Cut_Group_Id group, int k);
 // Stores into element k of the group's value array, as a Single where the array holds Singles.
 void Set_Open_Cut_Value(SUIDO_KAISAKU2_Record& r, Open_Cut_Group_Id group, int k, double value);

@@ -1,6 +1,8 @@
 #include "estimator/domains/suido/forms/suido_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/suido/bukake_suido_main.h"
 #include "estimator/domains/suido/forms/data_suido_haisui.h"
 #include "estimator/domains/suido/forms/data_suido_haisui1.h"
 #include "estimator/domains/suido/forms/data_suido_jyoken.h"
@@ -29,6 +31,8 @@ void Register_Suido_Forms() {
     f["Data_suido_haisui"] = Make<Data_suido_haisui>();
     f["Data_suido_haisui1"] = Make<Data_suido_haisui1>();
     f["Data_suido_pump"] = Make<Data_suido_pump>();
+    // Water supply runs after compensation and before site technical work.
+    Register_Suido_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::suido
