@@ -115,9 +115,9 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
         ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
         EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text)
             << name;
-        ++tables;
+        if (name.rfind("SOKU", 0) == 0 || name.rfind("NORIN_SOKU", 0) == 0) ++tables;
     }
-    EXPECT_EQ(tables, 80);
+    EXPECT_EQ(tables, 80);  // the surveying tables; other domains' tables lie beside them
 }
 
 }  // namespace
