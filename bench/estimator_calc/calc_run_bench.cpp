@@ -119,20 +119,26 @@ double Seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Calc_Run_Against_Floor(benchmark::State& state) {
-    Project p;
-    p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
-    p.Run();
+// Runs the calculation and its floor in turn and reports both with their ratio.
+template <class Calculation>
+void Against_Floor(benchmark::State& state, Calculation& c) {
+    c.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
     double run = 0, floor = 0;
     for (auto _ : state) {
-        run += Seconds([&] { p.Run(); });
-        floor += Seconds([&] { p.Floor(bytes); });
+        run += Seconds([&] { c.Run(); });
+        floor += Seconds([&] { c.Floor(bytes); });
     }
     state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
     state.counters["result_kb"] = benchmark::Counter(bytes.size() / 1024.0);
+}
+
+void BM_Calc_Run_Against_Floor(benchmark::State& state) {
+    Project p;
+    p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
+    Against_Floor(state, p);
 }
 BENCHMARK(BM_Calc_Run_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
 
@@ -184,16 +190,7 @@ struct Water_Sample {
 
 void BM_Water_Sample_Against_Floor(benchmark::State& state) {
     Water_Sample s(static_cast<int>(state.range(0)));
-    s.Run();
-    const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { s.Run(); });
-        floor += Seconds([&] { s.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    Against_Floor(state, s);
     state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
 BENCHMARK(BM_Water_Sample_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);

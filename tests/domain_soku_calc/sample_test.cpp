@@ -16,6 +16,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/golden_file.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -51,17 +52,6 @@ class Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
-    }
-
     test_support::Temp_Folder temp;
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g;
@@ -71,14 +61,14 @@ class Sample_Test : public ::testing::Test {
 TEST_F(Sample_Test, SummaryTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 0;
     const std::string first = Calculate();
-    Expect_Golden(first, "sample_summary.dat");
+    test_support::Expect_Golden(first, Golden / "sample_summary.dat");
     EXPECT_EQ(Calculate(), first);
 }
 
 TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 1;
     const std::string first = Calculate();
-    Expect_Golden(first, "sample_detail.dat");
+    test_support::Expect_Golden(first, Golden / "sample_detail.dat");
     EXPECT_EQ(Calculate(), first);
 }
 

@@ -15,6 +15,7 @@
 #include "editor/model/estimate_writer.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/suido/bukake_suido_main.h"
+#include "support/golden_file.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -72,17 +73,6 @@ class Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
-    }
-
     test_support::Temp_Folder temp;
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g;
@@ -107,7 +97,7 @@ std::vector<std::string> Entries(const std::string& text) {
 TEST_F(Sample_Test, SummaryTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 0;
     const std::string first = Calculate();
-    Expect_Golden(first, "sample_summary.dat");
+    test_support::Expect_Golden(first, Golden / "sample_summary.dat");
     EXPECT_EQ(Calculate(), first);
     // A switch an earlier run left set shapes nothing of this one.
     g->Engine_Given_Flag = 1;
@@ -117,7 +107,7 @@ TEST_F(Sample_Test, SummaryTypeEqualsItsGoldenFileEveryRun) {
 TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 1;
     const std::string first = Calculate();
-    Expect_Golden(first, "sample_detail.dat");
+    test_support::Expect_Golden(first, Golden / "sample_detail.dat");
     g->Engine_Given_Flag = 1;
     EXPECT_EQ(Calculate(), first);
 }

@@ -3,30 +3,16 @@
 // Suido_Total_Write appends the overhead block of one group; Suido_Lump_Write one lump sum.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
+#include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::suido {
 
-struct Staff_Class {
-    std::string_view name;  // the line's specification and the detail head
-    std::string_view code;  // unit-price code
-};
-// Column c of a crew row belongs to class c; columns 9 and 10 to none. 製図工 is priced and written but
-// stays outside the item total.
-inline constexpr std::array<Staff_Class, 8> Staff_Classes = {{
-    {"主任技術者", "C008"},
-    {"技師長", "C001"},
-    {"主任技師", "C002"},
-    {"技師（Ａ）", "C003"},
-    {"技師（Ｂ）", "C004"},
-    {"技師（Ｃ）", "C005"},
-    {"技術員", "C006"},
-    {"製図工", "C009"},
-}};
+// The eight staff classes are the design grades (name and unit-price code): column c of a crew row belongs
+// to class c, columns 9 and 10 to none. 製図工 is priced and written but stays outside the item total.
+inline constexpr const auto& Staff_Classes = calc::Design_Grades;
 inline constexpr int Classes_In_Item_Total = 7;
 
 // Prices the item that Calc_Item (header, Base_Qty, Value_48), Engine_Args (file name and variant: 5 the

@@ -182,6 +182,8 @@ class Corrections {
 
 // One ordinary work item as a section describes it.
 struct Work_Item {
+    Work_Item(std::string_view table, double quantity, std::vector<std::string_view> left_out = {})
+        : file(table), qty(quantity), omitted(std::move(left_out)) {}
     std::string file;
     double qty = 0;
     std::vector<std::string_view> omitted;  // work steps left out
@@ -243,6 +245,18 @@ class Generator {
     void Meeting(std::int16_t tick, double count, std::string_view file, std::string_view row_name,
                  double tech_rate, std::int16_t staff_cut = 0);
     void Survey(std::int16_t tick, std::string_view file, std::string_view row_name, double tech_rate);
+    // What follows a design's ordinary items: its meeting and, where it has one, its site survey.
+    struct Section_Close {
+        std::string_view meeting_file;
+        double meeting_count;
+        std::string_view survey_file;  // "" for a section without a site survey
+        std::string_view row_name;
+        double tech_rate;
+        std::int16_t staff_cut = 0;
+    };
+    // The meeting and survey with the row rule: the row advances after the last of the ordinary items,
+    // the meeting and the survey that is present.
+    void Close_Section(const Record& r, double qty, const Section_Close& c);
 
     void Open_Cut(Open_Cut_Group_Id id);
     void Open_Cut_Meeting(const Open_Cut_Frame& frame, std::string_view row_name);
@@ -335,6 +349,15 @@ void Generator::Survey(std::int16_t tick, std::string_view file, std::string_vie
     Next_Row();
 }
 
+void Generator::Close_Section(const Record& r, double qty, const Section_Close& c) {
+    g_.Engine_Given_Flag = 0;
+    const bool survey = !c.survey_file.empty() && r.I1[3] == 1;
+    if (r.I1[1] == 1 && qty > 0 && r.I1[2] != 1 && !survey) Next_Row();
+    Meeting(r.I1[2], c.meeting_count, c.meeting_file, c.row_name, c.tech_rate, c.staff_cut);
+    if (r.I1[2] == 1 && c.meeting_count > 0 && !survey) Next_Row();
+    if (!c.survey_file.empty()) Survey(r.I1[3], c.survey_file, c.row_name, c.tech_rate);
+}
+
 // Steps 1 to 3 and 5: the rows of one open-cut group.
 void Generator::Open_Cut(Open_Cut_Group_Id id) {
     const Open_Cut_Group& group = Group_Of(id);
@@ -347,9 +370,7 @@ void Generator::Open_Cut(Open_Cut_Group_Id id) {
     for (int j = 1; ticked && j <= Open_Cut_Rows; ++j) {
         const double length = Open_Cut_Value(r, id, group.Length_Element(j));
         if (!(length > 0)) continue;
-        Work_Item item;
-        item.file = s.file;
-        item.qty = length / 1000;
+        Work_Item item{s.file, length / 1000};
         for (int step = 1; step <= Open_Cut_Work_Steps; ++step)
             if (Open_Cut_Value(r, id, group.Work_Element(j, step)) == 0)
                 item.omitted.push_back(Open_Cut_Steps[static_cast<std::size_t>(step - 1)]);
@@ -401,10 +422,7 @@ void Generator::Jacking() {
     const Record& r = g_.SUIDO_SUISIN;
     const double places = r.D1[1];
     if (r.I1[1] == 1 && places > 0) {
-        Work_Item item;
-        item.file = "SUIDOB-00.bug";
-        item.qty = places;
-        item.omitted = Omitted(Jacking_Steps, r.D1, 16);
+        Work_Item item{"SUIDOB-00.bug", places, Omitted(Jacking_Steps, r.D1, 16)};
         const double shafts = r.D1[2];
         Corrections& k = item.corrections;
         k.Put(1, "立坑数による補正＝",
@@ -425,10 +443,7 @@ void Generator::Jacking() {
         item.tech_rate = d[8];
         Price(item);
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && places > 0 && r.I1[2] != 1) Next_Row();
-    Meeting(r.I1[2], r.D2[7], "SUIDOE-00.bug", "推進工法", r.D2[8]);
-    if (r.I1[2] == 1 && r.D2[7] > 0) Next_Row();
+    Close_Section(r, places, {"SUIDOE-00.bug", r.D2[7], "", "推進工法", r.D2[8]});
 }
 
 // Steps 9 and 10.
@@ -439,9 +454,7 @@ void Generator::Shield() {
     for (int step = 1; r.I1[1] == 1 && places != 0 && step <= 9; ++step) {
         if (r.D1[static_cast<std::size_t>(15 + step)] != 1) continue;
         const Shield_Step& s = Shield_Steps[static_cast<std::size_t>(step - 1)];
-        Work_Item item;
-        item.file = s.file;
-        item.qty = places;
+        Work_Item item{s.file, places};
         Corrections& k = item.corrections;
         if (step != 6) {
             const double points = 2 * d[1] + (2 * d[2] + 2) + (2 * d[3] + 2) + (2 * d[4] + 2) + 2 * d[5];
@@ -468,10 +481,7 @@ void Generator::Shield() {
         Price(item);
         g_.Engine_Given_Flag = 0;
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && places > 0 && r.I1[2] != 1) Next_Row();
-    Meeting(r.I1[2], d[12], "SUIDOE-00.bug", "シールド工法", d[13]);
-    if (r.I1[2] == 1 && d[12] > 0) Next_Row();
+    Close_Section(r, places, {"SUIDOE-00.bug", d[12], "", "シールド工法", d[13]});
 }
 
 // Steps 11 to 13.
@@ -481,10 +491,7 @@ void Generator::Basic_Reservoir() {
     const double capacity = r.D1[1];
     constexpr std::string_view row_name = "配水池設計";
     if (r.I1[1] == 1 && capacity > 0) {
-        Work_Item item;
-        item.file = "SUIDOF-00.bug";
-        item.qty = capacity;
-        item.omitted = Omitted(Reservoir_Basic_Steps, r.D1, 16);
+        Work_Item item{"SUIDOF-00.bug", capacity, Omitted(Reservoir_Basic_Steps, r.D1, 16)};
         const double type = d[1];
         const std::size_t column = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : 3;
         Corrections& k = item.corrections;
@@ -497,11 +504,7 @@ void Generator::Basic_Reservoir() {
         item.tech_rate = d[9];
         Price(item);
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && capacity > 0 && r.I1[2] != 1 && r.I1[3] != 1) Next_Row();
-    Meeting(r.I1[2], d[8], "SUIDOJ-00.bug", row_name, d[9], Unticked(d, 5, 3));
-    if (r.I1[2] == 1 && d[8] > 0 && r.I1[3] != 1) Next_Row();
-    Survey(r.I1[3], "SUIDOK-00.bug", row_name, d[9]);
+    Close_Section(r, capacity, {"SUIDOJ-00.bug", d[8], "SUIDOK-00.bug", row_name, d[9], Unticked(d, 5, 3)});
 }
 
 // Steps 14 to 22: one structure's kinds and trades, its meeting and its site survey.
@@ -515,10 +518,8 @@ void Generator::Detailed_Reservoir(const Structure& s) {
             if (d[static_cast<std::size_t>(kind)] != 1 || d[static_cast<std::size_t>(3 + trade)] != 1)
                 continue;
             if (capacity == 0) continue;
-            Work_Item item;
-            item.file = Table_Name(s.prefix, kind, trade);
-            item.qty = capacity;
-            item.omitted = Omitted(Reservoir_Detail_Steps, r.D1, 16);
+            Work_Item item{Table_Name(s.prefix, kind, trade), capacity,
+                           Omitted(Reservoir_Detail_Steps, r.D1, 16)};
             g_.Work_Mode_Flags.Row2_Cut_Flag = d[14] == 1 && kind == 1 && trade == 1 ? 1 : 0;
             Corrections& k = item.corrections;
             k.Put(1, "設計容量による補正＝",
@@ -536,11 +537,7 @@ void Generator::Detailed_Reservoir(const Structure& s) {
             g_.Work_Mode_Flags.Row2_Cut_Flag = 0;
         }
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && capacity > 0 && r.I1[2] != 1 && r.I1[3] != 1) Next_Row();
-    Meeting(r.I1[2], d[10], "SUIDOJ-00.bug", row_name, d[11], Unticked(d, 4, 3));
-    if (r.I1[2] == 1 && d[10] > 0 && r.I1[3] != 1) Next_Row();
-    Survey(r.I1[3], "SUIDOK-00.bug", row_name, d[11]);
+    Close_Section(r, capacity, {"SUIDOJ-00.bug", d[10], "SUIDOK-00.bug", row_name, d[11], Unticked(d, 4, 3)});
 }
 
 // Steps 23 to 25.
@@ -550,10 +547,7 @@ void Generator::Basic_Pump() {
     const double volume = r.D1[1];
     constexpr std::string_view row_name = "ポンプ場設計（基本設計）";
     if (r.I1[1] == 1 && volume > 0) {
-        Work_Item item;
-        item.file = "SUIDOL-00.bug";
-        item.qty = volume;
-        item.omitted = Omitted(Pump_Basic_Steps, r.D1, 10);
+        Work_Item item{"SUIDOL-00.bug", volume, Omitted(Pump_Basic_Steps, r.D1, 10)};
         Corrections& k = item.corrections;
         k.Put(1, "工種別による補正＝", Share_Rate(Pump_Shares, 0, d, 1, 6));
         k.Put(2, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
@@ -565,11 +559,7 @@ void Generator::Basic_Pump() {
         item.tech_rate = d[15];
         Price(item);
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && volume > 0 && r.I1[2] != 1 && r.I1[3] != 1) Next_Row();
-    Meeting(r.I1[2], d[14], "SUIDON-00.bug", row_name, d[15], Unticked(d, 6, 4));
-    if (r.I1[2] == 1 && d[14] > 0 && r.I1[3] != 1) Next_Row();
-    Survey(r.I1[3], "SUIDOO-00.bug", row_name, d[15]);
+    Close_Section(r, volume, {"SUIDON-00.bug", d[14], "SUIDOO-00.bug", row_name, d[15], Unticked(d, 6, 4)});
 }
 
 // Steps 26 to 28.
@@ -582,10 +572,7 @@ void Generator::Detailed_Pump() {
             if (d[static_cast<std::size_t>(kind)] != 1 || d[static_cast<std::size_t>(6 + trade)] != 1)
                 continue;
             if (volume == 0) continue;
-            Work_Item item;
-            item.file = Table_Name("SUIDOM-", kind, trade);
-            item.qty = volume;
-            item.omitted = Omitted(Pump_Detail_Steps, r.D1, 10);
+            Work_Item item{Table_Name("SUIDOM-", kind, trade), volume, Omitted(Pump_Detail_Steps, r.D1, 10)};
             Corrections& k = item.corrections;
             k.Put(1, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
             g_.Engine_Given_Flag = 1;
@@ -602,12 +589,9 @@ void Generator::Detailed_Pump() {
             Price(item);
         }
     }
-    g_.Engine_Given_Flag = 0;
-    if (r.I1[1] == 1 && volume > 0 && r.I1[2] != 1 && r.I1[3] != 1) Next_Row();
-    constexpr std::string_view row_name = "ポンプ場設計（詳細設計）";
-    Meeting(r.I1[2], d[15], "SUIDON-00.bug", row_name, d[16], Unticked(d, 7, 4));
-    if (r.I1[2] == 1 && d[15] > 0 && r.I1[3] != 1) Next_Row();
-    Survey(r.I1[3], "SUIDOO-00.bug", row_name, d[16]);
+    Close_Section(
+        r, volume,
+        {"SUIDON-00.bug", d[15], "SUIDOO-00.bug", "ポンプ場設計（詳細設計）", d[16], Unticked(d, 7, 4)});
 }
 
 // Step 29: the two added personnel-cost items of the conditions form, into group 1.

@@ -17,15 +17,7 @@ namespace valkaro::suido {
 namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad5"};
-constexpr app::Data_Form_Spec Spec{.form = "Data_suido_haisui",
-                                   .caption = "配水池 基本設計",
-                                   .key = "ad5",
-                                   .tree_path = Path,
-                                   .next = "",
-                                   .back = "",
-                                   .buttons = {},
-                                   .narrow_width = 16000,
-                                   .save_before_unmark = true};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_haisui", "配水池 基本設計", Path);
 
 }  // namespace
 
@@ -40,17 +32,9 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
 
     check1_[0] = Make_Check(frame, "Check1", 0, "配水池　実施設計（基本設計）");
     grid->addWidget(check1_[0], 0, 0, 1, 2);
-    auto* capacity = new QHBoxLayout;
     text1_ = Make_Text(frame, "Text1", 0);
-    text1_->setMaximumWidth(120);
-    capacity->addWidget(Make_Label(frame, "対象容量(m3)"));
-    capacity->addWidget(text1_);
-    capacity->addStretch(1);
-    grid->addLayout(capacity, 1, 0, 1, 2);
-
-    QGroupBox* steps = Make_Check_Frame(frame, "作業項目", "Check4", 0, Reservoir_Basic_Steps, check4_);
-    for (QCheckBox* box : check4_) box->setChecked(true);
-    grid->addWidget(steps, 2, 0, 4, 1);
+    grid->addLayout(Make_Quantity_And_Steps(frame, "対象容量(m3)", text1_, 0, Reservoir_Basic_Steps, check4_),
+                    1, 0, 4, 1);
 
     QGroupBox* structure = Make_Frame(frame, "", "１）構造種類");
     auto* sh = new QHBoxLayout(structure);
@@ -59,17 +43,17 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
         sh->addWidget(option1_[static_cast<std::size_t>(i)]);
     }
     sh->addStretch(1);
-    grid->addWidget(structure, 2, 1);
-    grid->addWidget(Make_Check_Frame(frame, "２）種　別", "Check2", 0, Reservoir_Kinds, check2_), 3, 1);
-    grid->addWidget(Make_Check_Frame(frame, "３）工　種", "Check3", 0, Reservoir_Trade_Captions, check3_), 4,
+    grid->addWidget(structure, 1, 1);
+    grid->addWidget(Make_Check_Frame(frame, "２）種　別", "Check2", 0, Reservoir_Kinds, check2_), 2, 1);
+    grid->addWidget(Make_Check_Frame(frame, "３）工　種", "Check3", 0, Reservoir_Trade_Captions, check3_), 3,
                     1);
 
     check1_[1] = Make_Check(frame, "Check1", 1, "設計協議　回数");
     for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text2", i);
     text2_[1]->setText("40");
-    grid->addWidget(Make_Meeting_Rate_Row(frame, check1_[1], text2_[0], text2_[1]), 6, 0, 1, 2);
+    grid->addWidget(Make_Meeting_Rate_Row(frame, check1_[1], text2_[0], text2_[1]), 5, 0, 1, 2);
     check1_[2] = Make_Check(frame, "Check1", 2, "現地調査");
-    grid->addWidget(check1_[2], 7, 0, 1, 2);
+    grid->addWidget(check1_[2], 6, 0, 1, 2);
     grid->setColumnStretch(2, 1);
     page->addWidget(frame);
     page->addStretch(1);

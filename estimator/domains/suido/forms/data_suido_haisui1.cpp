@@ -17,15 +17,7 @@ namespace valkaro::suido {
 namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad6"};
-constexpr app::Data_Form_Spec Spec{.form = "Data_suido_haisui1",
-                                   .caption = "配水池 詳細設計",
-                                   .key = "ad6",
-                                   .tree_path = Path,
-                                   .next = "",
-                                   .back = "",
-                                   .buttons = {},
-                                   .narrow_width = 16000,
-                                   .save_before_unmark = true};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_haisui1", "配水池 詳細設計", Path);
 
 // The record section and the control names of each structure's frame.
 struct Section {
@@ -75,18 +67,9 @@ Data_suido_haisui1::Data_suido_haisui1(Global_Block& g, QWidget* parent)
         c.flags[0] = Make_Check(frame, sec.flags, 0, sec.caption);
         grid->addWidget(c.flags[0], 0, 0, 1, 3);
 
-        auto* left = new QVBoxLayout;
-        auto* capacity = new QHBoxLayout;
         c.capacity = Make_Text(frame, sec.capacity, 0);
-        c.capacity->setMaximumWidth(120);
-        capacity->addWidget(Make_Label(frame, "対象容量(m3)"));
-        capacity->addWidget(c.capacity);
-        capacity->addStretch(1);
-        left->addLayout(capacity);
-        left->addWidget(Make_Check_Frame(frame, "作業項目", "Check4", sec.first_step,
-                                         Reservoir_Detail_Step_Captions, c.steps));
-        for (QCheckBox* box : c.steps) box->setChecked(true);
-        left->addStretch(1);
+        QVBoxLayout* left = Make_Quantity_And_Steps(frame, "対象容量(m3)", c.capacity, sec.first_step,
+                                                    Reservoir_Detail_Step_Captions, c.steps);
         grid->addLayout(left, 1, 0);
 
         auto* middle = new QVBoxLayout;

@@ -15,15 +15,7 @@ namespace valkaro::suido {
 namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad1"};
-constexpr app::Data_Form_Spec Spec{.form = "Data_suido_jyoken",
-                                   .caption = "水道施設設計",
-                                   .key = "ad1",
-                                   .tree_path = Path,
-                                   .next = "",
-                                   .back = "",
-                                   .buttons = {},
-                                   .narrow_width = 15000,
-                                   .save_before_unmark = true};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_jyoken", "水道施設設計", Path, 15000);
 
 constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 

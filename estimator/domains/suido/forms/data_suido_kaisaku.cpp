@@ -21,15 +21,7 @@ namespace valkaro::suido {
 namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad2"};
-constexpr app::Data_Form_Spec Spec{.form = "Data_suido_kaisaku",
-                                   .caption = "開削工法",
-                                   .key = "ad2",
-                                   .tree_path = Path,
-                                   .next = "",
-                                   .back = "",
-                                   .buttons = {},
-                                   .narrow_width = 16000,
-                                   .save_before_unmark = true};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_kaisaku", "開削工法", Path);
 
 constexpr std::string_view Unconfirmed = "補正入力";
 constexpr std::string_view Confirmed = "入力済";

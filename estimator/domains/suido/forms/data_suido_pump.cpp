@@ -17,15 +17,7 @@ namespace valkaro::suido {
 namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad7"};
-constexpr app::Data_Form_Spec Spec{.form = "Data_suido_pump",
-                                   .caption = "ポンプ場設計",
-                                   .key = "ad7",
-                                   .tree_path = Path,
-                                   .next = "",
-                                   .back = "",
-                                   .buttons = {},
-                                   .narrow_width = 16000,
-                                   .save_before_unmark = true};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_pump", "ポンプ場設計", Path);
 
 // Where each design keeps its fields and how its controls are named. The detailed design's depth,
 // ground and yard controls have no counterpart in the basic design (element 0 there).
@@ -111,19 +103,10 @@ Data_suido_pump::Data_suido_pump(Global_Block& g, QWidget* parent)
         c.flags[0] = Make_Check(frame, sec.flags, 0, sec.caption);
         grid->addWidget(c.flags[0], 0, 0, 1, 3);
 
-        auto* left = new QVBoxLayout;
-        auto* volume = new QHBoxLayout;
         c.volume = Make_Text(frame, sec.volume, 0);
-        c.volume->setMaximumWidth(120);
-        volume->addWidget(Make_Label(frame, "対象水量(m3)"));
-        volume->addWidget(c.volume);
-        volume->addStretch(1);
-        left->addLayout(volume);
         c.steps.resize(sec.step_captions.size());
-        left->addWidget(
-            Make_Check_Frame(frame, "作業項目", "Check4", sec.first_step, sec.step_captions, c.steps));
-        for (QCheckBox* box : c.steps) box->setChecked(true);
-        left->addStretch(1);
+        QVBoxLayout* left = Make_Quantity_And_Steps(frame, "対象水量(m3)", c.volume, sec.first_step,
+                                                    sec.step_captions, c.steps);
         grid->addLayout(left, 1, 0);
 
         auto* middle = new QVBoxLayout;

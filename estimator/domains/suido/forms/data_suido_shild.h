@@ -5,16 +5,13 @@
 
 #include <array>
 
-#include "estimator/app/data_entry_form.h"
+#include "estimator/domains/suido/forms/pipe_design_form.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace valkaro::suido {
 
-class Data_suido_shild : public app::Data_Form_Protocol {
+class Data_suido_shild : public Pipe_Design_Form {
     Q_OBJECT
   public:
     explicit Data_suido_shild(Global_Block& g, QWidget* parent = nullptr);
@@ -22,11 +19,6 @@ class Data_suido_shild : public app::Data_Form_Protocol {
     void Exit_Data() override;
 
   private:
-    std::array<QCheckBox*, 2> check1_{};
-    std::array<QLineEdit*, 2> text1_{};
-    std::array<QLineEdit*, 3> text2_{};
-    std::array<QCheckBox*, 9> check4_{};
-    std::array<QComboBox*, 5> combo6_{};
     std::array<QCheckBox*, 2> check2_{};
     // Option1 (shaft kind), Option2 (shaft class), Option3 (secondary lining): two buttons each.
     std::array<std::array<QRadioButton*, 2>, 3> options_{};

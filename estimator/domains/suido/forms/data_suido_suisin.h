@@ -2,17 +2,11 @@
 // planned projects, no earthwork, meetings and the technical-expense rate).
 #pragma once
 
-#include <array>
-
-#include "estimator/app/data_entry_form.h"
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
+#include "estimator/domains/suido/forms/pipe_design_form.h"
 
 namespace valkaro::suido {
 
-class Data_suido_suisin : public app::Data_Form_Protocol {
+class Data_suido_suisin : public Pipe_Design_Form {
     Q_OBJECT
   public:
     explicit Data_suido_suisin(Global_Block& g, QWidget* parent = nullptr);
@@ -20,11 +14,6 @@ class Data_suido_suisin : public app::Data_Form_Protocol {
     void Exit_Data() override;
 
   private:
-    std::array<QCheckBox*, 2> check1_{};
-    std::array<QLineEdit*, 2> text1_{};
-    std::array<QLineEdit*, 3> text2_{};
-    std::array<QCheckBox*, 7> check4_{};
-    std::array<QComboBox*, 4> combo6_{};
     QCheckBox* check2_ = nullptr;
 };
 

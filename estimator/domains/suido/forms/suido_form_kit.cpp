@@ -38,6 +38,22 @@ QGroupBox* Make_Check_Frame(QWidget* parent, std::string_view caption, std::stri
     return frame;
 }
 
+QVBoxLayout* Make_Quantity_And_Steps(QWidget* frame, std::string_view quantity_caption, QLineEdit* quantity,
+                                     int first_step, std::span<const std::string_view> steps,
+                                     std::span<QCheckBox*> boxes) {
+    auto* column = new QVBoxLayout;
+    auto* row = new QHBoxLayout;
+    quantity->setMaximumWidth(120);
+    row->addWidget(Make_Label(frame, quantity_caption));
+    row->addWidget(quantity);
+    row->addStretch(1);
+    column->addLayout(row);
+    column->addWidget(Make_Check_Frame(frame, "作業項目", "Check4", first_step, steps, boxes));
+    for (QCheckBox* box : boxes) box->setChecked(true);
+    column->addStretch(1);
+    return column;
+}
+
 QGroupBox* Make_Difficulty_Frame(QWidget* parent, std::span<const Difficulty> choices,
                                  std::span<QComboBox*> combos) {
     QGroupBox* frame = Make_Frame(parent, "", "１）難易度の指数");

@@ -15,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace valkaro::suido {
@@ -27,6 +28,22 @@ using soku::Make_Label;
 using soku::Make_Text;
 using soku::Q;
 
+// The spec of a water-supply form: its node under "suidou", no buttons of its own (the main window's
+// menus, tree and stepping open and close it), and the record stored before the tree colours are restored.
+constexpr app::Data_Form_Spec Water_Form_Spec(std::string_view form, std::string_view caption,
+                                              std::span<const std::string_view> path,
+                                              double narrow_width = 16000) {
+    return {.form = form,
+            .caption = caption,
+            .key = path.back(),
+            .tree_path = path,
+            .next = "",
+            .back = "",
+            .buttons = {},
+            .narrow_width = narrow_width,
+            .save_before_unmark = true};
+}
+
 QRadioButton* Make_Option(QWidget* parent, std::string_view array, int index, std::string_view caption);
 
 // Check boxes array(first) to array(first + n - 1), captioned from `captions` in their order.
@@ -37,6 +54,12 @@ std::vector<QCheckBox*> Make_Checks(QWidget* parent, std::string_view array, int
 // (as many as it holds).
 QGroupBox* Make_Check_Frame(QWidget* parent, std::string_view caption, std::string_view array, int first,
                             std::span<const std::string_view> captions, std::span<QCheckBox*> boxes);
+
+// The left column of a reservoir or pump design: the quantity box under its caption's row and the work
+// steps array(first) ..., all ticked as the form opens.
+QVBoxLayout* Make_Quantity_And_Steps(QWidget* frame, std::string_view quantity_caption, QLineEdit* quantity,
+                                     int first_step, std::span<const std::string_view> steps,
+                                     std::span<QCheckBox*> boxes);
 
 // One difficulty choice: its caption and its list.
 struct Difficulty {
