@@ -5,6 +5,9 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
+// Sewerage and parks.
+#include "estimator/domains/gesui/forms/gesui_forms.h"
+#include "estimator/domains/koen/forms/koen_forms.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
 
@@ -13,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
     valkaro::soku::Register_Soku_Forms();
+    // Sewerage and parks.
+    valkaro::gesui::Register_Gesui_Forms();
+    valkaro::koen::Register_Koen_Forms();
     // Water supply.
     valkaro::suido::Register_Suido_Forms();
     auto g = std::make_unique<valkaro::Global_Block>();

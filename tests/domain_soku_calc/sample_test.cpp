@@ -16,7 +16,6 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
-#include "support/golden_file.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -52,6 +51,17 @@ class Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
+    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
+    void Expect_Golden(const std::string& text, const std::string& name) {
+        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
+            return;
+        }
+        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
+        ASSERT_TRUE(golden.ok) << name;
+        EXPECT_EQ(text, golden.text) << name;
+    }
+
     test_support::Temp_Folder temp;
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g;
@@ -61,14 +71,14 @@ class Sample_Test : public ::testing::Test {
 TEST_F(Sample_Test, SummaryTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 0;
     const std::string first = Calculate();
-    test_support::Expect_Golden(first, Golden / "sample_summary.dat");
+    Expect_Golden(first, "sample_summary.dat");
     EXPECT_EQ(Calculate(), first);
 }
 
 TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 1;
     const std::string first = Calculate();
-    test_support::Expect_Golden(first, Golden / "sample_detail.dat");
+    Expect_Golden(first, "sample_detail.dat");
     EXPECT_EQ(Calculate(), first);
 }
 
@@ -99,15 +109,16 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
+        if (name.rfind("SOKU", 0) != 0 && name != tables::Light_Van_Table) continue;  // the other domains' own
         const tables::Table_Format& format =
             name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
         EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text)
             << name;
-        if (name.rfind("SOKU", 0) == 0 || name.rfind("NORIN_SOKU", 0) == 0) ++tables;
+        ++tables;
     }
-    EXPECT_EQ(tables, 80);  // the surveying tables; other domains' tables lie beside them
+    EXPECT_EQ(tables, 80);
 }
 
 }  // namespace

@@ -93,16 +93,13 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              d->Check4(1)->setChecked(false);
              o.Ok(d);
          },
-         {{SUIDO_EL(SUIDO_KAISAKU2.I1[1]), 1},  {SUIDO_EL(SUIDO_KAISAKU2.F1[7]), 4},
-          {SUIDO_EL(SUIDO_KAISAKU2.F1[8]), 1},  {SUIDO_EL(SUIDO_KAISAKU2.F1[9]), 450},
-          {SUIDO_EL(SUIDO_KAISAKU2.F1[40]), 1}, {SUIDO_EL(SUIDO_KAISAKU2.F1[41]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.F1[42]), 1}, {SUIDO_EL(SUIDO_KAISAKU2.F1[45]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.F1[83]), 1}, {SUIDO_EL(SUIDO_KAISAKU2.F1[82]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.D1[21]), 2}, {SUIDO_EL(SUIDO_KAISAKU2.D1[22]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.D1[23]), 1}, {SUIDO_EL(SUIDO_KAISAKU2.D1[24]), -1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D1[25]), 3}, {SUIDO_EL(SUIDO_KAISAKU2.D1[26]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D1[27]), 0}, {SUIDO_EL(SUIDO_KAISAKU2.D1[10]), 20},
-          {SUIDO_EL(Hosei_Work_Items[1]), 0},   {SUIDO_EL(Hosei_Work_Items[5]), 1}},
+         {{EL(SUIDO_KAISAKU2.I1[1]), 1},   {EL(SUIDO_KAISAKU2.F1[7]), 4},   {EL(SUIDO_KAISAKU2.F1[8]), 1},
+          {EL(SUIDO_KAISAKU2.F1[9]), 450}, {EL(SUIDO_KAISAKU2.F1[40]), 1},  {EL(SUIDO_KAISAKU2.F1[41]), 0},
+          {EL(SUIDO_KAISAKU2.F1[42]), 1},  {EL(SUIDO_KAISAKU2.F1[45]), 1},  {EL(SUIDO_KAISAKU2.F1[83]), 1},
+          {EL(SUIDO_KAISAKU2.F1[82]), 0},  {EL(SUIDO_KAISAKU2.D1[21]), 2},  {EL(SUIDO_KAISAKU2.D1[22]), 0},
+          {EL(SUIDO_KAISAKU2.D1[23]), 1},  {EL(SUIDO_KAISAKU2.D1[24]), -1}, {EL(SUIDO_KAISAKU2.D1[25]), 3},
+          {EL(SUIDO_KAISAKU2.D1[26]), 1},  {EL(SUIDO_KAISAKU2.D1[27]), 0},  {EL(SUIDO_KAISAKU2.D1[10]), 20},
+          {EL(Hosei_Work_Items[1]), 0},    {EL(Hosei_Work_Items[5]), 1}},
          {{"Combo1(2)", "4"},
           {"Combo2(2)", "1"},
           {"Text1(2)", "450"},
@@ -116,15 +113,15 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              o.Set("Text5(7)", "1234.56789");
              o.Ok(o.Dialog(31));
          },
-         {{SUIDO_EL(SUIDO_KAISAKU2.I1[5]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[15]), 8},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[16]), 1234.56789},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[62]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[67]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[68]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.D4[78]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D5[71]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.D5[8]), 20}},
+         {{EL(SUIDO_KAISAKU2.I1[5]), 1},
+          {EL(SUIDO_KAISAKU2.D4[15]), 8},
+          {EL(SUIDO_KAISAKU2.D4[16]), 1234.56789},
+          {EL(SUIDO_KAISAKU2.D4[62]), 1},
+          {EL(SUIDO_KAISAKU2.D4[67]), 1},
+          {EL(SUIDO_KAISAKU2.D4[68]), 0},
+          {EL(SUIDO_KAISAKU2.D4[78]), 1},
+          {EL(SUIDO_KAISAKU2.D5[71]), 0},
+          {EL(SUIDO_KAISAKU2.D5[8]), 20}},
          {{"Combo7(7)", "8"}, {"Text5(7)", "1234.56789"}, {"Command3(31)", "入力済"}}},
         {"a small-diameter length comes back at single precision",
          nullptr,
@@ -133,8 +130,7 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              o.Set("Combo3(0)", "5");
              o.Set("Text3(0)", "12345.678");
          },
-         {{SUIDO_EL(SUIDO_KAISAKU2.F2[1]), 5},
-          {SUIDO_EL(SUIDO_KAISAKU2.F2[2]), static_cast<double>(12345.678f)}},
+         {{EL(SUIDO_KAISAKU2.F2[1]), 5}, {EL(SUIDO_KAISAKU2.F2[2]), static_cast<double>(12345.678f)}},
          {{"Text3(0)", "12345.68"}, {"Combo3(0)", "5"}}},
         {"a rate box cleared stores 0 and shows 20 again; the meetings are stored",
          nullptr,
@@ -146,12 +142,12 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              o.Set("Text6(0)", "1");
              o.Set("Text6(1)", "30");
          },
-         {{SUIDO_EL(SUIDO_KAISAKU2.D1[10]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.D1[9]), 2},
-          {SUIDO_EL(SUIDO_KAISAKU2.I1[4]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.I1[6]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D5[7]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D5[8]), 30}},
+         {{EL(SUIDO_KAISAKU2.D1[10]), 0},
+          {EL(SUIDO_KAISAKU2.D1[9]), 2},
+          {EL(SUIDO_KAISAKU2.I1[4]), 1},
+          {EL(SUIDO_KAISAKU2.I1[6]), 1},
+          {EL(SUIDO_KAISAKU2.D5[7]), 1},
+          {EL(SUIDO_KAISAKU2.D5[8]), 30}},
          {{"Text2(1)", "20"}, {"Text2(0)", "2"}, {"Text6(1)", "30"}}},
         {"an unticked group: its rows not shown, saved empty, the dialog's elements kept",
          [](Global_Block& g) {
@@ -165,13 +161,13 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              r.D3[8] = 50;
          },
          nullptr,
-         {{SUIDO_EL(SUIDO_KAISAKU2.F3[1]), -1},
-          {SUIDO_EL(SUIDO_KAISAKU2.F3[2]), -1},
-          {SUIDO_EL(SUIDO_KAISAKU2.F3[3]), 0},
-          {SUIDO_EL(SUIDO_KAISAKU2.F3[28]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.F3[81]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D3[7]), 1},
-          {SUIDO_EL(SUIDO_KAISAKU2.D3[8]), 50}},
+         {{EL(SUIDO_KAISAKU2.F3[1]), -1},
+          {EL(SUIDO_KAISAKU2.F3[2]), -1},
+          {EL(SUIDO_KAISAKU2.F3[3]), 0},
+          {EL(SUIDO_KAISAKU2.F3[28]), 1},
+          {EL(SUIDO_KAISAKU2.F3[81]), 1},
+          {EL(SUIDO_KAISAKU2.D3[7]), 1},
+          {EL(SUIDO_KAISAKU2.D3[8]), 50}},
          {{"Text4(0)", ""}, {"Combo4(0)", "-1"}, {"Combo5(0)", "-1"}, {"Command3(16)", "補正入力"}}},
         {"a confirmed row without a length shows 補正入力, its confirmation kept",
          [](Global_Block& g) {
@@ -181,7 +177,7 @@ TEST(SuidoKaisaku, RowsToRecordPlacesAndBack) {
              g.SUIDO_KAISAKU2.F1[12] = 80;
          },
          nullptr,
-         {{SUIDO_EL(SUIDO_KAISAKU2.F1[81]), 1}, {SUIDO_EL(SUIDO_KAISAKU2.F1[12]), 80}},
+         {{EL(SUIDO_KAISAKU2.F1[81]), 1}, {EL(SUIDO_KAISAKU2.F1[12]), 80}},
          {{"Command3(0)", "補正入力"}, {"Command3(3)", "入力済"}, {"Text1(3)", "80"}}},
     };
     for (const Kaisaku_Case& c : cases) Round_Trip(c);
@@ -424,7 +420,7 @@ struct Main_Window {
     std::unique_ptr<app::orsen_main> w;
     std::filesystem::path out = std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
     Main_Window() {
-        Form::Register();
+        suido_test::The_App();
         folder =
             std::filesystem::temp_directory_path() / ("valkaro_suido_forms_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);

@@ -78,7 +78,7 @@ Data_suido_kaisaku_hosei::Data_suido_kaisaku_hosei(Global_Block& g, QPushButton*
     constexpr std::string_view captions[] = {"Ｏ　　Ｋ", "キャンセル"};
     for (int i = 0; i < 2; ++i) {
         command1_[static_cast<std::size_t>(i)] =
-            soku::Make_Button(this, Element_Name("Command1", i).toStdString(), captions[i]);
+            Make_Button(this, Element_Name("Command1", i).toStdString(), captions[i]);
         connect(Command1(i), &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         buttons->addWidget(Command1(i));
     }

@@ -1,4 +1,4 @@
-// What the water-supply forms share: the named-control makers of the surveying forms, option buttons,
+// What the water-supply forms share: the named-control makers of every form, option buttons,
 // rows of check boxes filled from a list, moving a row of ticks to and from a record array, the option
 // pairs stored as 1 and 2, and the meeting-count and technical-expense-rate row every form carries.
 #pragma once
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "estimator/app/data_entry_form.h"
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,13 +20,14 @@ class QWidget;
 
 namespace valkaro::suido {
 
-using soku::Element_Name;
-using soku::Make_Check;
-using soku::Make_Combo;
-using soku::Make_Frame;
-using soku::Make_Label;
-using soku::Make_Text;
-using soku::Q;
+using app::Element_Name;
+using app::Make_Button;
+using app::Make_Check;
+using app::Make_Combo;
+using app::Make_Frame;
+using app::Make_Label;
+using app::Make_Text;
+using app::Q;
 
 // The spec of a water-supply form: its node under "suidou", no buttons of its own (the main window's
 // menus, tree and stepping open and close it), and the record stored before the tree colours are restored.
