@@ -50,13 +50,13 @@ TEST_F(Engine_Test, OneLinePerClassWithACrew) {
     EXPECT_EQ(b.Qty[1], 2);
     EXPECT_EQ(b.Unit[1], "人");
     EXPECT_EQ(b.Unit_Price[1], 20000);
-    EXPECT_EQ(b.Amount[1], 40000);
     EXPECT_EQ(b.Remark[1], "標準歩掛= 2.0");
     EXPECT_EQ(b.Spec[2], "製図工");
-    EXPECT_EQ(b.Amount[2], 160000);
     EXPECT_EQ(b.Value_51, 200000);
     EXPECT_EQ(Total(), 40000);
-    EXPECT_NE(Result_Text().find("製図工"), std::string::npos);
+    const std::string text = Result_Text();
+    EXPECT_NE(text.find("直接人件費,技師長  , 2 ,人, 20000 , 40000 ,標準歩掛= 2.0,"), std::string::npos);
+    EXPECT_NE(text.find("直接人件費,製図工  , 2 ,人, 80000 , 160000 ,"), std::string::npos);
 }
 
 TEST_F(Engine_Test, ClassPricedFromPastRow30AndZeroWhenMissing) {
@@ -124,7 +124,6 @@ TEST_F(Engine_Test, ItemTotalIsThePerUnitAmountTimesTheQuantity) {
     g->Calc_Item.Value_48 = 1.1;
     ASSERT_TRUE(Run());
     // Line: 1.1 days at 10000; per unit 11000 / 3 = 3666, times 2.
-    EXPECT_EQ(g->Line_Block.Amount[1], 11000);
     EXPECT_EQ(Total(), 7332);
     EXPECT_EQ(g->Line_Block.Value_51, 11000);
 }

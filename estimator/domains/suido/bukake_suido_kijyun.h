@@ -1,6 +1,7 @@
-// bukake_suido_kijyun: the water-supply labour engine and its two line writers. Suido_Buka_Calc prices one
-// work item from its short-layout labour table (eight staff classes) and appends it to the result file;
-// Suido_Total_Write appends the overhead block of one group; Suido_Lump_Write one lump sum.
+// bukake_suido_kijyun: the water-supply labour engine and its two line writers, the short-table engine the
+// estimates share set up for water supply. Suido_Buka_Calc prices one work item from its short-layout labour
+// table (eight staff classes) and appends it to the result file; Suido_Total_Write appends the overhead block
+// of one group; Suido_Lump_Write one lump sum.
 #pragma once
 
 #include <cstdint>

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "estimator/calc/calc_result_file.h"
-#include "estimator/calc/engine_support.h"
+#include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/suido/bukake_suido_henka.h"
 #include "estimator/domains/suido/bukake_suido_kijyun.h"
 #include "estimator/domains/suido/bukake_suido_main_1.h"
@@ -693,12 +692,9 @@ void Suido_Table_Engine::Total_Write(Global_Block& g, std::int16_t& group) {
 }
 
 void Suido_Table_Engine::Travel_Write(Global_Block& g) {
-    const double amount = calc::Floor_Cut(g.Calc_Item.Base_Qty);
-    calc::Set_Line(g, 1, "旅費交通費", "旅費交通費", 1, "式", g.Calc_Item.Base_Qty, amount, "");
-    g.Line_Block.Value_51 = amount;
-    g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Soil_Total += amount;
-    calc::Calc_Item_Write(g);
+    // The soil travel writer's lump form: one line "旅費交通費" at the amount, added to the soil running
+    // total.
+    calc::Lump_Entry_Write(g, "旅費交通費", &g.Running_Totals.Soil_Total);
 }
 
 void Suido_Generate(Global_Block& g, Suido_Engine& engine) {
