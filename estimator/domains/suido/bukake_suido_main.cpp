@@ -674,6 +674,7 @@ void Suido_Closing_Header(Global_Block& g, std::string_view row_name, int row, s
     c.Label_13 = label;
     c.Sheet_Title = title;
     c.Base_Qty = qty;
+    c.Value_16 = qty;  // no quantity of the entry before stays on it
     c.Base_Unit = unit;
     Clear_Five_Pairs(c);
     c.Value_48 = 1;
