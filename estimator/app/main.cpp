@@ -8,6 +8,9 @@
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
+// Design estimate.
+#include "estimator/app/core/generators.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
 
@@ -19,6 +22,8 @@ int main(int argc, char** argv) {
     // Sewerage and parks.
     valkaro::gesui::Register_Gesui_Forms();
     valkaro::koen::Register_Koen_Forms();
+    // Design estimate: its generators follow the two surveying ones in the run.
+    valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
     // Water supply.
     valkaro::suido::Register_Suido_Forms();
     auto g = std::make_unique<valkaro::Global_Block>();
