@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -42,6 +43,8 @@ std::vector<std::string> Load_Run_Prices(Global_Block& g) {
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report) {
     Calc_Run_Result result;
+    // Every labour table is read and parsed once in the run, however many items price from it.
+    const tables::Table_Run_Scope table_scope;
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
     g.Calc_Run_Notes = {};

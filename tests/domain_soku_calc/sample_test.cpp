@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "common/file_io.h"
@@ -79,6 +80,27 @@ TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
     g->Initial_Settings.Option(10) = 1;
     const std::string first = Calculate();
     Expect_Golden(first, "sample_detail.dat");
+    EXPECT_EQ(Calculate(), first);
+}
+
+// A run reads each table once and keeps it for that run only: tables changed between two runs price the
+// second one, and put back they give the first result again.
+TEST_F(Sample_Test, TablesChangedBetweenTwoRunsAreReadAfresh) {
+    g->Initial_Settings.Option(10) = 1;
+    const std::string first = Calculate();
+    std::map<fs::path, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder / "roro17")) {
+        if (entry.path().filename() == tables::Light_Van_Table) continue;
+        kept[entry.path()] = test_support::Read_Bytes(entry.path());
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Short_15_Format, t).ok);
+        for (auto& row : t.Crew_Counts)
+            for (double& count : row) count *= 2;
+        ASSERT_TRUE(tables::Buka_Write(entry.path(), tables::Short_15_Format, t).ok);
+    }
+    const std::string changed = Calculate();
+    EXPECT_NE(changed, first);
+    for (const auto& [path, bytes] : kept) test_support::Write_Bytes(path, bytes);
     EXPECT_EQ(Calculate(), first);
 }
 
