@@ -257,8 +257,8 @@ class Recalculation {
                 if (row.Row_No == 0) continue;
                 if (item->Type_Code.compare(0, 3, "$TT") == 0) {
                     for (std::size_t c = 1; c <= 10; ++c) {
-                        const double cost = breakdown.Values[c] * item->Heads.Values[c];
-                        if (item->Heads.Names[c] == Draftsman_Name)
+                        const double cost = breakdown.Values[c] * item->Heads.Values(c);
+                        if (item->Heads.Names(c) == Draftsman_Name)
                             breakdown.Drawing_Amount += cost;
                         else
                             breakdown.Labour_Amount += cost;

@@ -242,10 +242,10 @@ TEST(EstimateRecalc, BreakdownRowsKeepTheDraftsmanApart) {
     Estimate_Table& table = Add_Table(model, 1, "測量業務");
     Estimate_Item& item = Add_Item(Add_Row(table, 1, "作業"), 1, 1000, "$TT001");
     item.Head_Count = 2;
-    item.Heads.Names[1] = "技師";
-    item.Heads.Values[1] = 10000;
-    item.Heads.Names[2] = "製図工";
-    item.Heads.Values[2] = 20000;
+    item.Heads.Set_Name(1, "技師");
+    item.Heads.Set_Value(1, 10000);
+    item.Heads.Set_Name(2, "製図工");
+    item.Heads.Set_Value(2, 20000);
     item.Breakdown_Count = 2;
     item.Line_Count = 2;
     item.Lines.resize(3);
