@@ -7,6 +7,7 @@
 
 #include "common/dates.h"
 #include "common/file_io.h"
+#include "common/file_limits.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_utils.h"
@@ -22,6 +23,9 @@ constexpr int Header_Fields = Header_Blocks * 11;
 constexpr std::size_t Line_Fields = 9;
 constexpr std::size_t Breakdown_Row_Fields = 12;
 constexpr std::size_t Comment_Line_Fields = 23;
+// The largest result file read: far above any statement (the reader keeps offsets of 32 bits).
+constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
+constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
 
 // The lists a file may make the reader allocate before it fills them, beyond what the records
 // themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
@@ -867,14 +871,15 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
+    // Field offsets are kept in 32 bits and lengths in 31: a text that long never comes from a file.
+    if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
     } catch (const std::bad_alloc&) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title,
-                "the file needs more memory than there is"};
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
     model.Estimate_Tables = std::move(state.tables);
     model.Head_Blocks = state.head_blocks;
@@ -889,7 +894,14 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
                                const Reader_Switches& switches) {
     const std::string path_text = path.string();
-    common::Read_Result file = common::Read_Cp932_File(path);
+    if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
+    common::Read_Result file;
+    try {
+        file = common::Read_Cp932_File(path);
+    } catch (const std::bad_alloc&) {
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    }
     if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
     return Estimate_Text_Read(file.text, path_text, model, switches);
 }

@@ -2,7 +2,9 @@
 // read -> write -> read round trips, the editor's written form, and damaged files.
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -331,6 +334,55 @@ TEST(EstimateFileRead, DamagedFilesAreReportedAndLeaveTheModelAlone) {
         EXPECT_FALSE(report.ok) << bad.what;
         EXPECT_EQ(report.message, "C:/w/data/orsen_calc.datにエラーがありました。終了します。") << bad.what;
         EXPECT_EQ(report.title, "入力データチェック") << bad.what;
+        Expect_Same_Statement(before, model);
+    }
+}
+
+// Files as they come to harm on disk: each is refused with the reader's message and a reason, and the
+// statement in memory stays as it was.
+TEST(EstimateFileRead, HostileFilesAreRefusedAndLeaveTheModelAlone) {
+    const std::string whole = test_support::Read_Bytes(
+        std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat");
+    const std::size_t middle = whole.size() / 2;
+    const std::size_t line_end = whole.find("\r\n", middle) + 2;
+    const std::size_t in_value = whole.find("\r\n$T", middle) + 4;
+    test_support::Temp_Folder folder;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> make;
+        const char* reason;  // a part of the detail the user is shown
+    };
+    const Case cases[] = {
+        {"cut inside a value", [&] { return folder.Write("value.dat", whole.substr(0, in_value)); }, "line"},
+        {"cut at a line end", [&] { return folder.Write("line.dat", whole.substr(0, line_end)); }, "line"},
+        {"a byte that is not CP932",
+         [&] { return folder.Write("byte.dat", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         "offset"},
+        {"junk", [&] { return folder.Write("junk.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx"); },
+         "line"},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(folder / "folder.dat");
+             return folder / "folder.dat";
+         },
+         "フォルダ"},
+        {"larger than any statement",
+         [&] {
+             const std::filesystem::path p = folder.Write("large.dat", whole);
+             std::filesystem::resize_file(p, std::uintmax_t{300} << 20);  // sparse: no disk is used
+             return p;
+         },
+         "大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Estimate_Model model = Read_Fixture("editor_forms.dat");
+        const Estimate_Model before = model;
+        const std::filesystem::path path = c.make();
+        const Read_Report report = Estimate_File_Read(path, model);
+        EXPECT_FALSE(report.ok);
+        EXPECT_EQ(report.message, path.string() + "にエラーがありました。終了します。");
+        EXPECT_NE(report.detail.find(c.reason), std::string::npos) << report.detail;
         Expect_Same_Statement(before, model);
     }
 }
