@@ -6,9 +6,9 @@
 namespace editor {
 
 double Round_Digits(double value, int digits, double adder) {
-    // The shared rounding already works in decimal (15 significant digits first) with the adder as
-    // the digit added below the last kept place, which is this procedure's definition.
-    return common::Round_Digits(value, digits, static_cast<int>(adder));
+    // The shared rounding works in decimal (15 significant digits first) with the adder added below the
+    // last kept place, which is this procedure's definition; the adder keeps its fraction.
+    return common::Round_Digits_With_Adder(value, digits, adder);
 }
 
 std::optional<std::vector<std::string>> Split_Text(std::string_view text, std::string_view delimiter) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -94,9 +95,16 @@ class Recalculation {
         for (std::int32_t o = std::max(from, 0); o <= to; ++o) Set_Index(table, o, 0, 0);
     }
 
+    // A term in decimals without an exponent: the calculator would read the "E" of "1E-05" as a name.
     void Append(std::string& text, char sign, double value) {
         text += sign;
+        const std::size_t at = text.size();
         text += common::Plain_Number_Text(value);
+        if (text.find('E', at) == std::string::npos) return;
+        text.resize(at);
+        char buffer[400];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        text.append(buffer, written.ptr);
     }
 
     // Pass 1 on one table: row amounts, closing blocks, index lists, statement lines.

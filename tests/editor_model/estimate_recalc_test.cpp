@@ -214,6 +214,24 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     EXPECT_EQ(lines.Lines[3].Unit_Price, 900000);
 }
 
+// Terms of the sums below 0.0001 or of 16 digits and more are written so the calculator reads them as
+// the amounts they are (not "1E-05", whose E it would take for a name).
+TEST(EstimateRecalc, SumTermsOfAnySizeKeepTheirValue) {
+    for (double amount : {0.00001, 0.000123, 1e16, 2.5e-7}) {
+        SCOPED_TRACE(amount);
+        Estimate_Model model;
+        Estimate_Table& table = Add_Table(model, 2, "設計業務");
+        Add_Item(Add_Row(table, 1, "設計作業"), 1, amount);
+        Estimate_Item& lines = Add_Lump(Add_Row(table, 2, "諸経費等"), 2);
+        Add_Line(lines, "直接人件費", 1, "式", 0, 0);
+        Add_Line(lines, "諸経費", 30, "％", 0, 0);
+        nimboCalc calc;
+        const Recalc_Report report = Estimate_Recalc(model, calc, 0, Work_Path);
+        if (amount < 1) ASSERT_TRUE(report.ok) << report.message;
+        EXPECT_DOUBLE_EQ(lines.Lines[2].Unit_Price, amount);
+    }
+}
+
 TEST(EstimateRecalc, UnitPriceTablesAndIndexLists) {
     Estimate_Model model;
     Estimate_Table& table = Add_Table(model, 3, "地質業務");
