@@ -232,6 +232,24 @@ TEST(EstimateRecalc, SumTermsOfAnySizeKeepTheirValue) {
     }
 }
 
+// A row writes every place up to its count, so a later row clears an earlier one's places below its own
+// count; a unit-price table's place is written alone and stays above a later row's count.
+TEST(EstimateRecalc, IndexListsAreThoseTheRowsLeaveInTurn) {
+    Estimate_Model model;
+    Estimate_Table& table = Add_Table(model, 3, "地質業務");
+    Estimate_Row& first = Add_Row(table, 1, "調査");
+    Add_Item(first, 1, 100);
+    Add_Item(first, 2, 100).Has_Breakdown = 1;
+    Add_Item(Add_Row(table, 2, "運転経費"), 6, 500, "$T999");
+    Estimate_Row& third = Add_Row(table, 3, "試験");
+    Add_Item(third, 3, 100).Line_Count = 0;
+    Add_Item(third, 4, 100);
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    EXPECT_EQ(table.Breakdown_Row_Index, (std::vector<std::int32_t>{0, 0, 0, 0, 3, 0, 2}));
+    EXPECT_EQ(table.Breakdown_Item_Index, (std::vector<std::int32_t>{0, 0, 0, 0, 4, 0, 6}));
+}
+
 TEST(EstimateRecalc, UnitPriceTablesAndIndexLists) {
     Estimate_Model model;
     Estimate_Table& table = Add_Table(model, 3, "地質業務");
