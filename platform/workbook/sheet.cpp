@@ -105,6 +105,8 @@ Status Sheet::Set_Text(int row, int col, std::string text) {
 
 Status Sheet::Set_Formula(int row, int col, std::string_view input) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
+    // "=" alone is a formula without its expression, as the spreadsheet refuses it; it is not a text.
+    if (input == "=") return Status::Fail("数式が正しくありません: =");
     if (!input.empty() && input[0] == '=' && input.size() > 1) {
         auto parsed = Parse_Formula(input);
         if (auto* error = std::get_if<Parse_Error>(&parsed))

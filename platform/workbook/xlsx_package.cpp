@@ -1,10 +1,12 @@
 // The .xlsx package: the zip archive, the content types, the relationships and the workbook part, with the
 // other parts written and read by their own units.
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstring>
 
 #include "common/file_io.h"
+#include "common/file_limits.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook/xlsx_parts.h"
 
@@ -16,8 +18,13 @@ using namespace xlsx;
 
 constexpr std::string_view Xml_Head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 constexpr std::string_view Doc_Rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-// A part larger than this is refused on reading (a workbook template is a few hundred kilobytes).
+// A part larger than this is refused on reading (a workbook template is a few hundred kilobytes), and so
+// is a file whose parts inflate to more than the total: parts named many times count each time they are
+// read, so a small file cannot make the reader inflate without end.
 constexpr zip_uint64_t Max_Part_Bytes = 128u << 20;
+constexpr zip_uint64_t Max_Total_Bytes = 256u << 20;
+// The largest file read.
+constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 
 struct Part {
     std::string name;
@@ -224,10 +231,12 @@ class Package_Reader {
             error_ = name + " を読めません";
             return std::nullopt;
         }
-        if (stat.size > Max_Part_Bytes) {
-            error_ = name + " が大きすぎます";
+        if (stat.size > Max_Part_Bytes || stat.size > Max_Total_Bytes - inflated_) {
+            error_ = stat.size > Max_Part_Bytes ? name + " が大きすぎます"
+                                                : "展開した部品の合計が大きすぎます（" + name + "）";
             return std::nullopt;
         }
+        inflated_ += stat.size;
         zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
         if (!file) {
             error_ = name + " を開けません";
@@ -238,6 +247,13 @@ class Package_Reader {
         zip_fclose(file);
         if (read != static_cast<zip_int64_t>(data.size())) {
             error_ = name + " を読めません";
+            return std::nullopt;
+        }
+        // A damaged part may inflate to the right length with other bytes: its checksum tells.
+        if ((stat.valid & ZIP_STAT_CRC) &&
+            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uInt>(data.size())) != stat.crc) {
+            error_ = name + " が壊れています（チェックサムが合いません）";
             return std::nullopt;
         }
         return data;
@@ -264,6 +280,7 @@ class Package_Reader {
 
   private:
     zip_t* archive_;
+    zip_uint64_t inflated_ = 0;  // bytes of the parts read so far
 };
 
 // The value of an attribute named "<prefix>:id", whatever the prefix.
@@ -398,6 +415,10 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
 
 Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     Read_Result result;
+    if (bytes.empty()) {
+        result.message = "ブック形式のファイルではありません (空のファイルです)";
+        return result;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -414,7 +435,12 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     }
     auto book = std::make_unique<Workbook>();
     Package_Reader reader(archive);
-    std::string problem = Read_Package(reader, *book);
+    std::string problem;
+    try {
+        problem = Read_Package(reader, *book);
+    } catch (const std::bad_alloc&) {
+        problem = "ブックを読むためのメモリが足りません";
+    }
     zip_discard(archive);
     if (!problem.empty()) {
         result.message = problem;
@@ -425,7 +451,13 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
 }
 
 Read_Result Read_Xlsx_File(const std::filesystem::path& path) {
-    common::Read_Result file = common::Read_File_Bytes(path);
+    if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes)) return Read_Result{nullptr, *problem};
+    common::Read_Result file;
+    try {
+        file = common::Read_File_Bytes(path);
+    } catch (const std::bad_alloc&) {
+        return Read_Result{nullptr, path.string() + ": ファイルを読むためのメモリが足りません"};
+    }
     if (!file.ok) return Read_Result{nullptr, file.message};
     Read_Result result = Read_Xlsx_Bytes(file.text);
     if (!result.ok()) result.message = path.string() + ": " + result.message;

@@ -181,6 +181,20 @@ TEST(ValkaroFile, ClosingTheWindowAsksAndCancelKeepsItOpen) {
     EXPECT_TRUE(fs::exists(f.t.Path() / "end.ork"));
 }
 
+// The check waits for an editor only when one took the close request: with no editor, a command (and
+// quitting) goes on at once.
+TEST(ValkaroFile, TheEditorCheckWaitsOnlyForAnEditorThatIsClosing) {
+    Frame f;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 0);
+    f.editor_closing = true;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 1);
+    f.editor_closing = false;
+    EXPECT_TRUE(f.w->close());
+    EXPECT_EQ(f.waits, 1);
+}
+
 TEST(ValkaroFile, ARunningEditorStopsEveryCheckedCommand) {
     Frame f;
     f.New_Project("P");
