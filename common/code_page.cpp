@@ -208,6 +208,7 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
     // katakana), so a block of input has room for its output however it ends.
     constexpr std::size_t Block = 1 << 16;
     std::size_t written = out.size();
+    out.reserve(written + size + size / 2 + 3 * Block + 16);  // two bytes give three: room for most texts
     std::size_t i = 0;
     char* o = nullptr;
     std::size_t block_end = 0;

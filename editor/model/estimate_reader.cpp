@@ -52,7 +52,9 @@ class Field_Tokens {
     static constexpr std::uint32_t Split_Bit = 0x80000000u;
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
-        tokens_.reserve(text.size() / 8 + 16);
+        // A field takes four bytes or more with its delimiter, so the list never grows; pages not used are
+        // never touched.
+        tokens_.reserve(text.size() / 4 + 16);
         std::size_t pos = 0;
         const std::size_t size = text.size();
         auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };

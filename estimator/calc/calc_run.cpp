@@ -88,8 +88,9 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // buffer of the whole file. A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
     common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
     const common::Write_Result w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
+    // The buffer keeps its storage for the next run: a run that grows it afresh pays a page fault for every
+    // page of the result again.
     g.Result_Output.Text.clear();
-    g.Result_Output.Text.shrink_to_fit();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
         return result;

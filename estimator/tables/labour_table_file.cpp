@@ -11,6 +11,19 @@
 namespace valkaro::tables {
 namespace {
 
+// Where a field belongs, for the message of a file that ends before it: a section, and a row of it when
+// the section has rows. The text is made only when a field is missing.
+struct What {
+    What(const char* s) : section(s) {}  // NOLINT: a section alone names its field
+    What(std::string_view s) : section(s) {}  // NOLINT
+    What(std::string_view s, std::size_t r) : section(s), row(static_cast<int>(r)) {}
+    std::string Text() const {
+        return row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
+    }
+    std::string_view section;
+    int row = 0;
+};
+
 // Takes the fields of one table in order and remembers the first one that was missing. It reads them
 // from a text (noting each in a record when one is given), or replays a record of an earlier parse.
 class Field_Source {
@@ -19,7 +32,7 @@ class Field_Source {
         : reader_(text), record_(record) {}
     explicit Field_Source(const Parse_Record& replay) : reader_(std::string_view()), replay_(&replay) {}
 
-    bool Text(std::string& out, std::string_view what) {
+    bool Text(std::string& out, What what) {
         if (failed_) return false;
         if (replay_) {
             if (!Replay_Read()) return false;
@@ -35,7 +48,7 @@ class Field_Source {
         }
         return true;
     }
-    bool Number(double& out, std::string_view what) {
+    bool Number(double& out, What what) {
         if (failed_) return false;
         if (replay_) {
             if (!Replay_Read()) return false;
@@ -51,7 +64,7 @@ class Field_Source {
         }
         return true;
     }
-    bool Skip(std::string_view what) {
+    bool Skip(What what) {
         std::string scratch;
         return Text(scratch, what);
     }
@@ -65,11 +78,11 @@ class Field_Source {
 
   private:
     // A field is only ever missing at the end of the text, so the line is that of the end.
-    bool Fail(std::string_view what) {
+    bool Fail(What what) {
         failed_ = true;
         int line = reader_.Line();
         message_ =
-            "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + std::string(what) + "）";
+            "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + what.Text() + "）";
         return false;
     }
     // The replay stops where the recorded parse stopped, with its message.
@@ -90,13 +103,9 @@ class Field_Source {
     std::string message_;
 };
 
-std::string Row_What(std::string_view section, int row) {
-    return std::string(section) + " " + std::to_string(row) + "行目";
-}
-
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
     for (int r = 1; r <= rows; ++r) {
-        std::string what = Row_What("BUKAKARI", r);
+        const What what("BUKAKARI", static_cast<std::size_t>(r));
         auto row = static_cast<std::size_t>(r);
         if (!in.Text(t.Crew_Names[row], what)) return false;
         for (std::size_t c = 1; c <= 10; ++c)
@@ -107,7 +116,7 @@ bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
 
 bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
     for (std::size_t r = 1; r <= 5; ++r) {
-        std::string what = Row_What("ROUMUHI", static_cast<int>(r));
+        const What what("ROUMUHI", r);
         if (!in.Text(t.Labour_Cost_Names[r], what)) return false;
         for (std::size_t c = 1; c <= 10; ++c)
             if (!in.Number(t.Labour_Cost_Counts[r][c], what)) return false;
@@ -121,7 +130,7 @@ bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::
                     std::array<Strings<5>, M>& fields) {
     static_assert(N == M);
     for (std::size_t r = 1; r < N; ++r) {
-        std::string what = Row_What(section, static_cast<int>(r));
+        const What what(section, r);
         if (!in.Text(codes[r], what)) return false;
         for (std::size_t f = 1; f <= 5; ++f)
             if (!in.Text(fields[r][f], what)) return false;

@@ -86,7 +86,17 @@ std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, 
 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name) {
-    return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    if (!Table_Run_Active()) return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    // Within a run every item asks again for the few tables there are: the answer is remembered whole.
+    std::string key = program_folder.native();
+    key += '\n';
+    key += suffix;
+    key += '\n';
+    key += file_name;
+    if (const std::filesystem::path* known = Remembered_Path(key)) return *known;
+    std::filesystem::path path = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    Remember_Path(key, path);
+    return path;
 }
 
 std::string_view Unit_Text(int position) {

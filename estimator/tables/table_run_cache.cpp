@@ -12,6 +12,7 @@ namespace {
 struct Run_Cache {
     std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
+    std::unordered_map<std::string, std::filesystem::path> paths;
 };
 
 // The cache of the run in progress on this thread; a run computes on one thread.
@@ -46,6 +47,16 @@ const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key) {
 
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record) {
     if (active_cache) active_cache->parses[{resolved, layout_key}] = std::move(record);
+}
+
+const std::filesystem::path* Remembered_Path(const std::string& key) {
+    if (!active_cache) return nullptr;
+    auto it = active_cache->paths.find(key);
+    return it == active_cache->paths.end() ? nullptr : &it->second;
+}
+
+void Remember_Path(const std::string& key, const std::filesystem::path& path) {
+    if (active_cache) active_cache->paths[key] = path;
 }
 
 bool Table_Run_Active() {

@@ -48,6 +48,10 @@ std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path
 const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key);
 // Keeps a record for the rest of the run; without a scope it is dropped.
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
+// A table-file path the run has worked out before under `key` (null when none, or no run is going on), and
+// the keeping of one.
+const std::filesystem::path* Remembered_Path(const std::string& key);
+void Remember_Path(const std::string& key, const std::filesystem::path& path);
 // True while a scope lives.
 bool Table_Run_Active();
 // Forgets what the run has read (a table written during the run).

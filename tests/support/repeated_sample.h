@@ -20,7 +20,7 @@ namespace test_support {
 // other than a lump's "$T000" and the item number on the line after it. Returns the highest number met.
 inline int Renumber_Entries(std::string& text, std::size_t from, int offset) {
     int highest = 0;
-    std::string out = text.substr(0, from);
+    std::string out;  // the text from `from` on, renumbered
     std::size_t at = from;
     for (;;) {
         const std::size_t code = text.find("\r\n$T", at);
@@ -42,7 +42,7 @@ inline int Renumber_Entries(std::string& text, std::size_t from, int offset) {
         at = number_end;
     }
     out.append(text, at, std::string::npos);
-    text = std::move(out);
+    text.replace(from, std::string::npos, out);
     return highest;
 }
 
