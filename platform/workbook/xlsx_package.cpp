@@ -3,7 +3,10 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "common/file_io.h"
 #include "common/file_limits.h"
@@ -26,10 +29,72 @@ constexpr zip_uint64_t Max_Total_Bytes = 256u << 20;
 // The largest file read.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 
+// One part of the package: its bytes, or the pieces a stream makes while the archive compresses them.
 struct Part {
     std::string name;
     std::string data;
+    std::function<bool(std::string&)> stream;  // appends the next piece; false when the part is complete
 };
+
+// A source for the archive that takes a part's pieces as the compressor asks for them, so that a sheet's
+// XML is never held whole.
+struct Stream_Source {
+    std::function<bool(std::string&)> next;
+    std::string piece;
+    std::size_t at = 0;
+    bool ended = false;
+    zip_error_t error;
+};
+
+zip_int64_t Stream_Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<Stream_Source*>(state);
+    switch (command) {
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_READ: {
+            auto* out = static_cast<char*>(data);
+            zip_uint64_t copied = 0;
+            try {
+                while (copied < length) {
+                    if (source->at == source->piece.size()) {
+                        if (source->ended) break;
+                        source->piece.clear();
+                        source->at = 0;
+                        if (!source->next(source->piece)) source->ended = true;
+                        continue;
+                    }
+                    const std::size_t n =
+                        std::min<std::size_t>(source->piece.size() - source->at, length - copied);
+                    std::memcpy(out + copied, source->piece.data() + source->at, n);
+                    source->at += n;
+                    copied += n;
+                }
+            } catch (const std::bad_alloc&) {
+                zip_error_set(&source->error, ZIP_ER_MEMORY, 0);
+                return -1;
+            }
+            return static_cast<zip_int64_t>(copied);
+        }
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source->error);
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+    }
+}
 
 bool Has_Comments(const Sheet& sheet) {
     for (const auto& [row, data] : sheet.Rows())
@@ -130,7 +195,18 @@ Status Zip_Parts(const std::vector<Part>& parts, std::string& bytes) {
     }
     zip_source_keep(buffer);
     for (const auto& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.data.data(), part.data.size(), 0);
+        zip_source_t* source = nullptr;
+        if (part.stream) {
+            auto* state = new Stream_Source{part.stream, {}, 0, false, {}};
+            zip_error_init(&state->error);
+            source = zip_source_function(archive, Stream_Callback, state);
+            if (!source) {
+                zip_error_fini(&state->error);
+                delete state;
+            }
+        } else {
+            source = zip_source_buffer(archive, part.data.data(), part.data.size(), 0);
+        }
         zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -185,8 +261,10 @@ Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
         bool has_comments = Has_Comments(sheet);
         comments.push_back(has_comments);
         book_rels.emplace_back("worksheet", "worksheets/sheet" + n + ".xml");
-        parts.push_back({"xl/worksheets/sheet" + n + ".xml",
-                         Worksheet_Part(sheet, &sheet == active, has_comments, strings)});
+        // The sheet's XML goes into the compressor a piece at a time as it is made.
+        auto stream = std::make_shared<Worksheet_Stream>(sheet, &sheet == active, has_comments, strings);
+        parts.push_back({"xl/worksheets/sheet" + n + ".xml", "",
+                         [stream](std::string& out) { return stream->Next(out, std::size_t{1} << 16); }});
         if (has_comments) {
             parts.push_back({"xl/worksheets/_rels/sheet" + n + ".xml.rels",
                              Relationships({{"comments", "../comments" + n + ".xml"},
@@ -199,7 +277,13 @@ Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
     book_rels.emplace_back("sharedStrings", "sharedStrings.xml");
     parts.push_back({"xl/_rels/workbook.xml.rels", Relationships(book_rels)});
     parts.push_back({"xl/styles.xml", Styles_Part(book)});
-    parts.push_back({"xl/sharedStrings.xml", Shared_Strings_Part(strings)});
+    // The texts are known once the sheets have gone into the archive, which takes the parts in order.
+    parts.push_back({"xl/sharedStrings.xml", "", [&strings, made = false](std::string& out) mutable {
+                         if (made) return false;
+                         out = Shared_Strings_Part(strings);
+                         made = true;
+                         return true;
+                     }});
     parts[0].data = Content_Types_Part(comments);
     return Zip_Parts(parts, bytes);
 }

@@ -293,8 +293,15 @@ TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
     test_support::Temp_Folder folder;
     // A byte changed inside the sheet part's compressed data.
     std::string flipped = bytes;
-    const std::size_t sheet = flipped.find("xl/worksheets/sheet1.xml");
-    flipped[sheet + 40] = static_cast<char>(flipped[sheet + 40] ^ 0x20);
+    const std::size_t header = flipped.find("xl/worksheets/sheet1.xml") - 30;  // its local header
+    auto le = [&](std::size_t at, int n) {
+        std::size_t v = 0;
+        for (int i = n; i-- > 0;) v = v * 256 + static_cast<unsigned char>(flipped[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    const std::size_t data = header + 30 + le(header + 26, 2) + le(header + 28, 2);
+    const std::size_t middle = data + le(header + 18, 4) / 2;
+    flipped[middle] = static_cast<char>(flipped[middle] ^ 0x20);
     // Forty sheets that all point at one part of 90 MB of blanks.
     std::vector<std::pair<std::string, std::string>> bomb = {
         {"[Content_Types].xml", Part_Of(bytes, "[Content_Types].xml")},
