@@ -171,6 +171,7 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
+        if (name.rfind("SOKU", 0) != 0 && name != tables::Light_Van_Table) continue;  // the other domains' own
         const tables::Table_Format& format =
             name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
         Labour_Table_Buffer_Record t;

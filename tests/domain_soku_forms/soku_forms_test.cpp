@@ -18,40 +18,15 @@ using soku_test::Opened;
 
 namespace {
 
-struct Edit {
-    const char* control;
-    QString value;
-};
-struct Element {
-    const char* name;
-    std::function<double(const Global_Block&)> get;
-    double expected;
-};
-struct Shown {
-    const char* control;
-    QString text;
-};
+using test_support::Edit;
+using test_support::Element;
+using test_support::Shown;
 
-// Opens the form on a block prepared by `prepare`, makes the edits, closes it (which saves), checks the
-// elements, then opens it again and checks what the controls show.
 void Round_Trip(const std::string& form, const std::function<void(Global_Block&)>& prepare,
                 const std::vector<Edit>& edits, const std::vector<Element>& elements,
                 const std::vector<Shown>& reload) {
-    SCOPED_TRACE(form);
-    Global_Block g;
-    g.Project_State = 2;
-    if (prepare) prepare(g);
-    {
-        Opened o(g, form);
-        for (const Edit& e : edits) o.Set(e.control, e.value);
-        o.Close();
-    }
-    for (const Element& e : elements) EXPECT_EQ(e.get(g), e.expected) << e.name;
-    Opened o(g, form);
-    for (const Shown& s : reload) EXPECT_EQ(o.Shown(s.control), s.text) << s.control;
+    test_support::Round_Trip<&soku::Register_Soku_Forms>(form, prepare, edits, elements, reload);
 }
-
-#define EL(expr) #expr, [](const Global_Block& g) { return static_cast<double>(g.expr); }
 
 }  // namespace
 
