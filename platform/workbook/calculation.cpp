@@ -16,6 +16,16 @@ struct Cell_At {
     Cell* cell;
 };
 
+// Calls `visit` for every written cell of rows r1..r2 and columns c1..c2, row by row.
+template <class Visit>
+void Each_Cell(const Sheet& sheet, int r1, int c1, int r2, int c2, Visit visit) {
+    const auto& rows = sheet.Rows();
+    for (auto r = rows.lower_bound(r1); r != rows.end() && r->first <= r2; ++r) {
+        const auto& cells = r->second.cells;
+        for (auto c = cells.lower_bound(c1); c != cells.end() && c->first <= c2; ++c) visit(c->second);
+    }
+}
+
 class Book_Cells : public Cell_Source {
   public:
     explicit Book_Cells(Workbook& book) : book_(book) {}
@@ -38,18 +48,12 @@ class Book_Cells : public Cell_Source {
                         const std::function<void(const Value&)>& visit) const override {
         Sheet* s = Resolve(sheet);
         if (!s) return;
-        const auto& rows = s->Rows();
-        for (auto r = rows.lower_bound(range.first_row); r != rows.end() && r->first <= range.last_row; ++r) {
-            const auto& cells = r->second.cells;
-            for (auto c = cells.lower_bound(range.first_col); c != cells.end() && c->first <= range.last_col;
-                 ++c) {
-                const Cell& cell = c->second;
-                if (cell.Has_Formula() && cell.calc_active)
-                    visit(Value::Of_Error(Error_Code::Cycle));
-                else if (!cell.value.Is_Empty())
-                    visit(cell.value);
-            }
-        }
+        Each_Cell(*s, range.first_row, range.first_col, range.last_row, range.last_col, [&](const Cell& cell) {
+            if (cell.Has_Formula() && cell.calc_active)
+                visit(Value::Of_Error(Error_Code::Cycle));
+            else if (!cell.value.Is_Empty())
+                visit(cell.value);
+        });
     }
 
     // Every formula of a range is computed before a formula that reads the range, so a range's total is
@@ -63,22 +67,16 @@ class Book_Cells : public Cell_Source {
         if (known != totals_.end()) return known->second;
         Range_Total result;
         bool in_cycle = false;
-        const auto& rows = s->Rows();
-        for (auto r = rows.lower_bound(range.first_row); r != rows.end() && r->first <= range.last_row; ++r) {
-            const auto& cells = r->second.cells;
-            for (auto c = cells.lower_bound(range.first_col); c != cells.end() && c->first <= range.last_col;
-                 ++c) {
-                const Cell& cell = c->second;
-                if (cell.Has_Formula() && cell.calc_active) {
-                    in_cycle = true;
-                    if (!result.error) result.error = Error_Code::Cycle;
-                } else if (cell.value.Is_Error()) {
-                    if (!result.error) result.error = cell.value.error;
-                } else if (cell.value.Is_Number()) {
-                    result.total += cell.value.number;
-                }
+        Each_Cell(*s, range.first_row, range.first_col, range.last_row, range.last_col, [&](const Cell& cell) {
+            if (cell.Has_Formula() && cell.calc_active) {
+                in_cycle = true;
+                if (!result.error) result.error = Error_Code::Cycle;
+            } else if (cell.value.Is_Error()) {
+                if (!result.error) result.error = cell.value.error;
+            } else if (cell.value.Is_Number()) {
+                result.total += cell.value.number;
             }
-        }
+        });
         if (!in_cycle) totals_.emplace(key, result);
         return result;
     }
@@ -89,12 +87,9 @@ class Book_Cells : public Cell_Source {
         auto known = formula_cells_.find(key);
         if (known != formula_cells_.end()) return known->second;
         std::vector<Cell*>& found = formula_cells_[key];
-        const auto& rows = sheet->Rows();
-        for (auto r = rows.lower_bound(r1); r != rows.end() && r->first <= r2; ++r) {
-            const auto& cells = r->second.cells;
-            for (auto c = cells.lower_bound(c1); c != cells.end() && c->first <= c2; ++c)
-                if (c->second.Has_Formula()) found.push_back(const_cast<Cell*>(&c->second));
-        }
+        Each_Cell(*sheet, r1, c1, r2, c2, [&](const Cell& cell) {
+            if (cell.Has_Formula()) found.push_back(const_cast<Cell*>(&cell));
+        });
         return found;
     }
 
