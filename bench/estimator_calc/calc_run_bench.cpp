@@ -1,5 +1,6 @@
 // The calculation run of a large project (600 design items over 24 tables, both breakdown types) against
-// its floor: reading the same price and table files and writing the same result bytes once. The ratio
+// its real I/O floor: the raw bytes of each distinct price and table file read once, nothing parsed, and
+// the same result bytes written once (both sides fsync; run under eatmydata for neither). The ratio
 // counter is run time over floor time; the target is at most 2.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -91,16 +92,13 @@ struct Project {
 
     void Run() { calc::Calc_Run(*g, generators); }
 
-    // The floor: the same files read and parsed, the same result bytes written once.
+    // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
+    // same result bytes written once the way the run writes them.
     void Floor(const std::string& result_bytes) {
-        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"}) {
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        }
-        for (int i = 1; i <= Items; ++i) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / Table_Name(i % Tables),
-                                                       tables::Short_18_Format, table));
-        }
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (int t = 0; t < Tables; ++t)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / Table_Name(t)));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };

@@ -281,7 +281,7 @@ TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {
     f.w.reset();
     f.g = std::make_unique<Global_Block>();
     f.w = std::make_unique<orsen_main>(*f.g, f.answers);
-    f.w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+    f.w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
     f.w->show();
     ASSERT_FALSE(f.w->Toolbar_Button("2")->isEnabled());
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "m.ork").string()));
