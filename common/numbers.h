@@ -26,6 +26,9 @@ double Fix(double value);
 // 2.9999999999999996 is 3), then `value * factor + adder` is floored and divided by the factor.
 // Round_Digits(12.35, 1, 5): 12.35 * 10 + .5 = 124 -> 12.4. `decimals` is the number of decimals kept.
 double Round_Digits(double value, int decimals, int adder_digit = 5);
+// The same with any adder, taken as a decimal of at most 15 significant digits: Round_Digits_With_Adder(0.76,
+// 0, 2.5) is Int((7.6 + 2.5) / 10) = 1.
+double Round_Digits_With_Adder(double value, int decimals, double adder);
 
 // The value cut to 15 significant digits, as the original's Double-to-text-to-Double round trips did.
 double Cut_15(double value);

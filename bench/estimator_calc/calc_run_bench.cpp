@@ -1,10 +1,11 @@
 // The calculation run of a large project (600 design items over 24 tables, both breakdown types) and of the
-// shipped water-supply sample (every section) against their floors: reading the same price and table files
-// and writing the same result bytes once. The ratio counter is run time over floor time; the target is at
-// most 2.
+// shipped water-supply sample (every section) against their real I/O floors: the raw bytes of each distinct
+// price and table file read once, nothing parsed, and the same result bytes written once (both sides fsync;
+// run under eatmydata for neither). The ratio counter is run time over floor time; the target is at most 2.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -99,16 +100,13 @@ struct Project {
 
     void Run() { calc::Calc_Run(*g, generators); }
 
-    // The floor: the same files read and parsed, the same result bytes written once.
+    // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
+    // same result bytes written once the way the run writes them.
     void Floor(const std::string& result_bytes) {
-        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"}) {
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        }
-        for (int i = 1; i <= Items; ++i) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / Table_Name(i % Tables),
-                                                       tables::Short_18_Format, table));
-        }
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (int t = 0; t < Tables; ++t)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / Table_Name(t)));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };
@@ -158,7 +156,7 @@ struct Water_Sample {
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
-    std::vector<std::string> tables_read;
+    std::vector<std::string> tables_read;  // each distinct table once
 
     explicit Water_Sample(int detail) {
         test_support::Copy_Shipped_Program_Folder(folder);
@@ -172,18 +170,19 @@ struct Water_Sample {
         recording.Set(calc::Generator::Suido, [&](Global_Block& gb) { suido::Suido_Generate(gb, recorder); });
         calc::Calc_Run(*g, recording);
         tables_read = recorder.files;
+        std::sort(tables_read.begin(), tables_read.end());
+        tables_read.erase(std::unique(tables_read.begin(), tables_read.end()), tables_read.end());
     }
 
     void Run() { calc::Calc_Run(*g, generators); }
 
+    // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
+    // same result bytes written once.
     void Floor(const std::string& result_bytes) {
         for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        for (const std::string& name : tables_read) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(
-                tables::Buka_Read(folder / "roro17" / name, tables::Short_15_Format, table));
-        }
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (const std::string& name : tables_read)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };
@@ -191,7 +190,7 @@ struct Water_Sample {
 void BM_Water_Sample_Against_Floor(benchmark::State& state) {
     Water_Sample s(static_cast<int>(state.range(0)));
     Against_Floor(state, s);
-    state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+    state.counters["tables"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
 BENCHMARK(BM_Water_Sample_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "estimator/app/core/table_set_copy.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/ok_cancel_buttons.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -79,9 +80,9 @@ void Data_buka_mente::Command1_Click(int index) {
             return;
         }
         const Set_Copy_Result r = Copy_Table_Set(common::Program_Folder(), moto_no, nendo, saki_no);
-        if (!r.ok) dialogs_.Message(this, QString::fromStdString(r.message), windowTitle());
+        if (!r.ok) dialogs_.Warning(this, QString::fromStdString(r.message), windowTitle());
     }
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 }  // namespace valkaro::app

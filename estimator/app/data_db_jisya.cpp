@@ -16,6 +16,7 @@
 #include "estimator/app/dialogs.h"
 #include "estimator/app/twips.h"
 #include "estimator/project/syoki.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -73,7 +74,7 @@ void Data_db_jisya::Exit_Data() {
 }
 
 void Data_db_jisya::Unload() {
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 void Data_db_jisya::Command1_Click(int index) {
@@ -83,7 +84,7 @@ void Data_db_jisya::Command1_Click(int index) {
         // The code stays in memory either way; only OK writes it to the settings file.
         if (dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ")) {
             const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
-            if (!w.ok) dialogs_.Message(nullptr, QString::fromStdString(w.message), "初期設定データ");
+            if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
         }
         return;
     }

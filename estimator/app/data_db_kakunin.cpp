@@ -10,6 +10,7 @@
 
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -42,8 +43,7 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
     for (const char* caption : {"削除", "ＯＫ(登録)", "キャンセル"}) {
         auto* b = new QPushButton(caption, this);
         // Each button only closes the form: nothing is stored or deleted.
-        connect(b, &QPushButton::clicked, this,
-                [this] { (parentWidget() ? parentWidget() : this)->close(); });
+        connect(b, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
         buttons->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);

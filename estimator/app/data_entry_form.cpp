@@ -20,6 +20,7 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -163,7 +164,7 @@ void Data_Entry_Form::Load_Step() {
     if (frame && !spec_.tree_path.empty()) {
         const Form_Placement p = Place_Data_Form(frame->Main_Width(), frame->Tree_Width(),
                                                  frame->Tree_Height(), g_.Form_Left, spec_.narrow_width);
-        QWidget* w = parentWidget() ? parentWidget() : this;
+        QWidget* w = platform::Area_Frame(this) ? static_cast<QWidget*>(platform::Area_Frame(this)) : this;
         w->setGeometry(Px(p.left), Px(p.top), std::max(Px(p.width), 1), std::max(Px(p.height), 1));
         if (p.narrow) frame->Show_Tree_At_Origin();
     }
@@ -203,7 +204,7 @@ void Data_Entry_Form::Command1_Click(int index) {
 
 void Data_Entry_Form::Unload() {
     // The window goes once the click that asked for it has returned.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (QMdiSubWindow* sub = platform::Area_Frame(this)) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->close();
     } else {
@@ -227,7 +228,7 @@ void Data_Entry_Form::Unload_Step() {
 void Data_Entry_Form::closeEvent(QCloseEvent* e) {
     // Every way of closing comes through here: the form's buttons, the window's close box, the main window.
     Unload_Step();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (QMdiSubWindow* sub = platform::Area_Frame(this)) sub->setAttribute(Qt::WA_DeleteOnClose);
     QWidget::closeEvent(e);
 }
 

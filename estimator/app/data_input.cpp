@@ -20,6 +20,7 @@
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -262,7 +263,7 @@ void Data_input::Command1_Click(int index) {
         if (enable_project_) enable_project_();
     }
     // Closing any other way stores nothing.
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 void Data_input::List1_DblClick() {

@@ -12,8 +12,9 @@
 #include "common/paths.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
-#include "estimator/project/syoki.h"
 #include "estimator/app/ok_cancel_buttons.h"
+#include "estimator/project/syoki.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -164,14 +165,14 @@ void Data_syoki::Save_Data() {
 void Data_syoki::Command1_Click(int index) {
     if (index == 0) {
         Save_Data();
-        (parentWidget() ? parentWidget() : this)->close();
+        platform::Close_With_Frame(this);
         if (!dialogs_.Ok_Cancel(nullptr, "データを上書きします。", "初期設定データ")) return;
         const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
-        if (!w.ok) dialogs_.Message(nullptr, QString::fromStdString(w.message), "初期設定データ");
+        if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
         return;
     }
     Exit_Data();
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 }  // namespace valkaro::app

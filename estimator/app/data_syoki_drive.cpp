@@ -13,6 +13,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/ok_cancel_buttons.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -41,7 +42,8 @@ Data_syoki_drive::Data_syoki_drive(Global_Block& g, Dialogs& dialogs, QWidget* p
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
-    Add_Ok_Cancel_Buttons(this, layout, [this](int index) { Command1_Click(index); }, true);
+    Add_Ok_Cancel_Buttons(
+        this, layout, [this](int index) { Command1_Click(index); }, true);
 
     // The load step: the file into the boxes, the boxes into the block (a missing value empties it).
     const auto paths = Read_Drive_Paths(common::Data_Folder());
@@ -54,7 +56,7 @@ void Data_syoki_drive::Copy_Boxes_To_Block() {
 }
 
 void Data_syoki_drive::Unload() {
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 void Data_syoki_drive::Command2_Click(int row) {
@@ -71,7 +73,7 @@ void Data_syoki_drive::Command1_Click(int index) {
         if (w.ok)
             Copy_Boxes_To_Block();
         else
-            dialogs_.Message(this, QString::fromStdString(w.message), "初期設定データ");
+            dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
     }
     Unload();
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -34,8 +35,7 @@ Data_syoki_gapei::Data_syoki_gapei(QWidget* parent) : QWidget(parent) {
     buttons->addStretch();
     for (const char* caption : {"登　録", "キャンセル"}) {
         auto* b = new QPushButton(caption, this);
-        connect(b, &QPushButton::clicked, this,
-                [this] { (parentWidget() ? parentWidget() : this)->close(); });
+        connect(b, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
         buttons->addWidget(b);
     }
     auto* layout = new QVBoxLayout(this);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "platform/desktop/desktop.h"
+
 namespace valkaro::app {
 
 namespace {
@@ -20,7 +22,10 @@ class Qt_Dialogs : public Dialogs {
                QMessageBox::Yes;
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
-        QMessageBox::information(parent, title, text);
+        platform::Notice_Box(parent, title, text);
+    }
+    void Warning(QWidget* parent, const QString& text, const QString& title) override {
+        platform::Warning_Box(parent, title, text);
     }
     std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QString& filter) override {
         const QString f = QFileDialog::getOpenFileName(parent, QString(), folder, filter);

@@ -15,7 +15,10 @@ class Dialogs {
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // Yes/No question; true for Yes.
     virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A notice, with the information icon.
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A failure, with the warning icon.
+    virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
                                              const QString& filter) = 0;

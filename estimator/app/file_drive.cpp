@@ -8,6 +8,8 @@
 #include <QStorageInfo>
 #include <QVBoxLayout>
 
+#include "platform/desktop/area_window.h"
+
 namespace valkaro::app {
 
 File_drive::File_drive(Global_Block& g, QWidget* parent) : QWidget(parent), g_(g) {
@@ -64,7 +66,7 @@ void File_drive::Fill_Dir1() {
 
 void File_drive::Command1_Click(int index) {
     if (index == 0) g_.Drive_Prefix = dir1_path_.toStdString();
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 }  // namespace valkaro::app

@@ -57,6 +57,12 @@ QLabel* Make_Label(QWidget* parent, std::string_view caption) {
     return new QLabel(Q(caption), parent);
 }
 
+QLabel* Make_Centred_Label(QWidget* parent, std::string_view caption) {
+    QLabel* l = Make_Label(parent, caption);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
 QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view caption) {
     auto* f = new QGroupBox(Q(caption), parent);
     f->setObjectName(Q(name));

@@ -28,6 +28,8 @@ QComboBox* Make_Combo(QWidget* parent, std::string_view array, int index,
                       std::span<const std::string_view> items = {});
 QPushButton* Make_Button(QWidget* parent, std::string_view name, std::string_view caption);
 QLabel* Make_Label(QWidget* parent, std::string_view caption);
+// A label centred in its cell, such as a row number under the heading "番号".
+QLabel* Make_Centred_Label(QWidget* parent, std::string_view caption);
 QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view caption);
 // The input-method editor off (IME mode Disable), for boxes that take numbers.
 void Ime_Off(QLineEdit* box);

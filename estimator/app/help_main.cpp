@@ -10,6 +10,7 @@
 #include "common/paths.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/area_window.h"
 #include "platform/process/process.h"
 
 namespace valkaro::app {
@@ -77,8 +78,7 @@ Help_main::Help_main(QWidget* parent) : QWidget(parent) {
     connect(Label1, &QLabel::linkActivated, this, [this](const QString&) { Open_Support_Page(); });
 
     Command1 = Button(this, "ＯＫ", "Command1", 4320, 2520, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this,
-            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
     Command2 = Button(this, "Command2", "Command2", 4320, 2880, 1095, 405);
     Command2->hide();
     connect(Command2, &QPushButton::clicked, this, &Help_main::Command2_Click);

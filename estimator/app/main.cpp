@@ -3,29 +3,14 @@
 
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
-#include "estimator/app/valkaro_windows.h"
-#include "estimator/domains/soku/forms/soku_forms.h"
-// Sewerage and parks.
-#include "estimator/domains/gesui/forms/gesui_forms.h"
-#include "estimator/domains/koen/forms/koen_forms.h"
-// Design estimate.
-#include "estimator/app/core/generators.h"
-#include "estimator/domains/sekkei/bukake_sekkei_main.h"
-// Water supply.
-#include "estimator/domains/suido/forms/suido_forms.h"
+#include "estimator/app/registration.h"
+#include "platform/desktop/desktop.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
-    valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
-    valkaro::soku::Register_Soku_Forms();
-    // Sewerage and parks.
-    valkaro::gesui::Register_Gesui_Forms();
-    valkaro::koen::Register_Koen_Forms();
-    // Design estimate: its generators follow the two surveying ones in the run.
-    valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
-    // Water supply.
-    valkaro::suido::Register_Suido_Forms();
+    valkaro::platform::Desktop_Setup(app);
+    valkaro::app::Register_Valkaro(valkaro::app::Standard_Dialogs());
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();

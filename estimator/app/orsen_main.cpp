@@ -1,6 +1,8 @@
 #include "estimator/app/orsen_main.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +12,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -39,6 +43,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "platform/desktop/area_window.h"
 #include "platform/process/process.h"
 
 namespace valkaro::app {
@@ -69,8 +74,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     bool Ok_Cancel(const std::string& text, const std::string& title) override {
         return w_.dialogs_.Ok_Cancel(&w_, QString::fromStdString(text), QString::fromStdString(title));
     }
+    // Every message of the calculation commands reports something that failed.
     void Message(const std::string& text, const std::string& title) override {
-        w_.dialogs_.Message(&w_, QString::fromStdString(text), QString::fromStdString(title));
+        w_.dialogs_.Warning(&w_, QString::fromStdString(text), QString::fromStdString(title));
     }
     std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,
                                                    const std::string& filter) override {
@@ -80,8 +86,7 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return common::Path_From_Text(f->toStdString());
     }
     void Close_Editor_Window() override {
-        w_.probe_.close_request();
-        w_.probe_.wait(0.1f);
+        if (w_.probe_.close_request()) w_.probe_.wait(0.1f);
     }
     void Form_Close() override { w_.nav_.Form_Close(); }
     bool Start_Program(const std::filesystem::path& program,
@@ -133,8 +138,9 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
       nav_(*this, g.Current_Form_Code, [this] { Flags_And_Marks(); }) {
     setObjectName("orsen_main");
     setCentralWidget(mdi_);
+    platform::Prepare_Area(*mdi_);
     resize(Px(15360), Px(11520));
-    probe_.close_request = [] { platform::Window_Close("nimboedit"); };
+    probe_.close_request = [] { return platform::Window_Close("nimboedit"); };
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
     probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
     open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
@@ -264,8 +270,7 @@ void orsen_main::Show_Tree() {
     if (!tree_) {
         tree_ = new Orsen_treeview(g_);
         tree_->on_node_click = [this](const std::string& key) { nav_.Node_Click(key); };
-        tree_window_ = mdi_->addSubWindow(tree_, Qt::FramelessWindowHint);
-        tree_window_->setAttribute(Qt::WA_DeleteOnClose);
+        tree_window_ = platform::Add_To_Area(*mdi_, tree_, Qt::SubWindow | Qt::FramelessWindowHint);
         // The tree window's load step sizes it from the main window; its resize step follows when shown.
         const Tree_Layout_Input in = Tree_Layout();
         tree_window_->resize(Px(Tree_Window_Width),
@@ -315,7 +320,7 @@ Data_Entry_Form* orsen_main::Loaded_Form(std::string_view form) const {
 void orsen_main::Unload_Form(std::string_view form) {
     Data_Entry_Form* f = Loaded_Form(form);
     if (!f) return;
-    QWidget* frame = f->parentWidget() ? f->parentWidget() : f;
+    QWidget* frame = platform::Area_Frame(f) ? static_cast<QWidget*>(platform::Area_Frame(f)) : f;
     frame->close();  // the form's close stores its entries
     delete frame;
     forms_.erase(std::string(form));
@@ -323,14 +328,14 @@ void orsen_main::Unload_Form(std::string_view form) {
 
 void orsen_main::Show_Form(std::string_view form) {
     if (Data_Entry_Form* f = Loaded_Form(form)) {
-        f->parentWidget()->raise();
+        platform::Area_Frame(f)->raise();
         return;
     }
     auto factory = Data_Form_Factories().find(form);
     if (factory == Data_Form_Factories().end()) return;
     Data_Entry_Form* f = factory->second(g_);
     f->setObjectName(Q(form));
-    QMdiSubWindow* w = mdi_->addSubWindow(f);
+    QMdiSubWindow* w = platform::Add_To_Area(*mdi_, f);
     forms_[std::string(form)] = f;
     f->Load_Step();
     w->move(Px(g_.Form_Left), 0);
@@ -348,7 +353,7 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
     }
     if (auto it = windows_.find(name); it != windows_.end() && it->second) {
         QWidget* w = it->second;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->raise();
+        if (QMdiSubWindow* sub = platform::Area_Frame(w)) sub->raise();
         w->raise();
         return w;
     }
@@ -357,8 +362,7 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
     QWidget* w = factory->second(g_);
     w->setObjectName(Q(name));
     w->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = mdi_->addSubWindow(w);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = platform::Add_To_Area(*mdi_, w);
     // A window with a place of its own (in twips) goes there; the others beside the tree.
     const QVariant own = w->property(Own_Place_Property);
     if (own.isValid()) {
@@ -388,9 +392,13 @@ void orsen_main::Flags_And_Marks() {
 }
 
 void orsen_main::Enable_Project_Menus() {
+    Enable_Project_Commands(Project_Menus());
+}
+
+void orsen_main::Enable_Project_Commands(std::span<const std::string_view> menus) {
     project_exists_ = true;
     if (tree_window_) tree_window_->setEnabled(true);
-    for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(true);
+    for (std::string_view m : menus) Menu_Action_Of(m)->setEnabled(true);
     for (int i = 2; i <= 11; ++i) buttons_[std::to_string(i)]->setEnabled(true);
 }
 
@@ -464,8 +472,10 @@ void orsen_main::Run_Menu_Item(std::string_view name) {
 
 // The input-data sheet's print form, for an open project; its item is hidden, so only tests reach it.
 void orsen_main::File_print() {
-    if (g_.Project_State == 2) Show_Window("Print_main");
-    else dialogs_.Message(this, "データを読込んで下さい。", "Valkaro");
+    if (g_.Project_State == 2)
+        Show_Window("Print_main");
+    else
+        dialogs_.Message(this, "データを読込んで下さい。", "Valkaro");
 }
 
 void orsen_main::Run_Toolbar(std::string_view key) {
@@ -500,8 +510,9 @@ void orsen_main::Run_Toolbar(std::string_view key) {
 }
 
 bool orsen_main::Editor_Check(float wait_seconds) {
-    probe_.close_request();
-    probe_.wait(wait_seconds);
+    // Only an editor that took the request is given time to end; with none listening, nothing is waited
+    // for, and the walk of the process list still finds one that does not listen.
+    if (probe_.close_request()) probe_.wait(wait_seconds);
     g_.Editor_Running = probe_.running() ? 1 : 0;
     if (g_.Editor_Running == 1) {
         dialogs_.Message(this, "nimboEditを終了してください。", "nimboEdit");
@@ -513,20 +524,32 @@ bool orsen_main::Editor_Check(float wait_seconds) {
 void orsen_main::File_new() {
     if (!Editor_Check(0.2f)) return;
     nav_.Form_Close_Only();
+    Close_Header_Form();
     Project_Clear(g_, [this] {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
-    g_.Project_Path.clear();  // the first save of the new project asks for a name
+    // The first save of the new project asks for a name, so the caption names no file either.
+    g_.Project_Path.clear();
+    Set_Caption(g_.Project_Path);
     Tree_Check_Set();
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
     g_.Project_State = 1;
-    if (new_form_) new_form_->close();
+    Show_Header_Form();
+    g_.Project_State = 2;
+}
+
+void orsen_main::Close_Header_Form() {
+    // It stores its fields as it closes: into the project they belong to, before that one is reset.
+    if (new_form_) platform::Close_With_Frame(new_form_);
+    new_form_ = nullptr;  // gone once the events have run; closing it twice would store it twice
+}
+
+void orsen_main::Show_Header_Form() {
+    Close_Header_Form();
     new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
-    QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* w = platform::Add_To_Area(*mdi_, new_form_);
     w->move(Px(g_.Form_Left), 0);
     w->show();
-    g_.Project_State = 2;
 }
 
 void orsen_main::File_open() {
@@ -535,21 +558,19 @@ void orsen_main::File_open() {
         this, dialog_folder_ = QString::fromStdString(common::Data_Folder().string()), Project_Filter);
     if (!chosen) return;  // cancelled: the open project stays as it was
     if (!Read_Chosen_Project(*chosen)) return;
+    // The design and sewerage menus and the site-work menu wait for the header form's OK.
+    Enable_Project_Commands(Open_Enabled_Menus());
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
     Bring_Result_Back(g_.Drive_Prefix + g_.Project_Path, common::Data_Folder());
-    if (new_form_) new_form_->close();
-    new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
-    QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->move(Px(g_.Form_Left), 0);
-    w->show();
+    Show_Header_Form();
 }
 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
 // file puts the open project back and says so; false then.
 bool orsen_main::Read_Chosen_Project(const QString& path) {
     nav_.Form_Close_Only();
+    Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
     Project_Clear(g_, [this] {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
@@ -560,10 +581,9 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     if (!r.ok()) {
         g_ = *keep;
         Tree_Check_Set();
-        dialogs_.Message(this, QString::fromStdString(r.message), "データ読込");
+        dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
-    Enable_Project_Menus();
     return true;
 }
 
@@ -574,7 +594,9 @@ void orsen_main::Toolbar_Open() {
     g_.Project_State = 2;
     auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
-    Read_Chosen_Project(*chosen);
+    if (!Read_Chosen_Project(*chosen)) return;
+    Enable_Project_Commands(Open_Enabled_Menus());
+    Menu_Action_Of("Data_gen_m")->setEnabled(true);
 }
 
 void orsen_main::Price_Command(std::string_view name) {
@@ -608,7 +630,7 @@ void orsen_main::Show_Survey_Conditions() {
 
 void orsen_main::Write_Initial_Settings() {
     const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
-    if (!w.ok) dialogs_.Message(this, QString::fromStdString(w.message), "初期設定データ");
+    if (!w.ok) dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
 }
 
 void orsen_main::Key_Message(int key_code, int shift) {
@@ -634,7 +656,7 @@ void orsen_main::Toolbar_Calc() {
     if (!std::filesystem::equivalent(*earlier, calc::Result_File_Path(), ec)) {
         const common::Write_Result w = common::Copy_File_Whole(*earlier, calc::Result_File_Path());
         if (!w.ok)
-            dialogs_.Message(this,
+            dialogs_.Warning(this,
                              QString::fromStdString("計算結果をコピーできませんでした。\n" +
                                                     earlier->string() + "\n" + w.message),
                              "委託計算");
@@ -647,7 +669,7 @@ void orsen_main::Cover_Workbook_Open() {
     // does not wait for it.
     const auto found = common::Find_Existing(common::Program_Folder() / "表書編集.xls");
     if (!found || !open_document_(QString::fromStdString(found->string())))
-        dialogs_.Message(this, "表書編集.xls を開けません。", "表書編集");
+        dialogs_.Warning(this, "表書編集.xls を開けません。", "表書編集");
 }
 
 orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
@@ -657,50 +679,47 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
     host.tree_shown = [this] { return Menu_Action_Of("main_tree_hyoji")->isChecked(); };
     host.node_click = [this](const std::string& key) { nav_.Older_Tree_Node_Click(key); };
     older_tree_ = new orsen_norin_treeview(g_, std::move(host));
-    QMdiSubWindow* sub = mdi_->addSubWindow(older_tree_, Qt::FramelessWindowHint);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = platform::Add_To_Area(*mdi_, older_tree_, Qt::SubWindow | Qt::FramelessWindowHint);
     sub->move(0, 0);
     sub->show();
     older_tree_->Resize_Step();
     return older_tree_;
 }
 
-bool orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
-    if (!Editor_Check(editor_wait)) return false;
+orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
+    if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
-    QString proposed = QString::fromStdString(g_.Project_Path);
-    if (proposed.isEmpty() && propose_job_name)
-        proposed = QString::fromStdString(g_.Project_Header.Job_Name) + ".ork";
-    auto chosen = dialogs_.Save_File(this, proposed, Project_Filter);
-    if (!chosen) return false;
+    const QString proposed =
+        QString::fromStdString(Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name,
+                                                     propose_job_name, common::Data_Folder())
+                                   .string());
+    std::optional<QString> chosen;
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter)) &&
+           Hidden_Project_Name(common::Path_From_Text(chosen->toStdString())))
+        dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+    if (!chosen) return Save_Outcome::Cancelled;
     const std::string previous = g_.Project_Path;
-    g_.Project_Path = With_Project_Extension(chosen->toStdString()).string();
+    g_.Project_Path = With_Project_Extension(common::Path_From_Text(chosen->toStdString())).string();
     const common::Write_Result w = Project_Write(g_);
     if (!w.ok) {
         g_.Project_Path = previous;
-        dialogs_.Message(this, QString::fromStdString(w.message), "データ保存");
-        return false;
+        dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
+        return Save_Outcome::Failed;
     }
     const common::Write_Result s = Syoki_Write(g_, common::Data_Folder());
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
     if (!s.ok || !c.message.empty()) {
-        dialogs_.Message(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
-        return false;
+        dialogs_.Warning(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
+        return Save_Outcome::Failed;
     }
     project_exists_ = true;
-    return true;
+    return Save_Outcome::Saved;
 }
 
 void orsen_main::FIle_prp() {
-    if (!new_form_) {
-        new_form_ = new orsen_new(g_, [this] { Enable_Project_Menus(); });
-        QMdiSubWindow* w = mdi_->addSubWindow(new_form_);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->move(Px(g_.Form_Left), 0);
-        w->show();
-    }
+    if (!new_form_) Show_Header_Form();
     new_form_->setWindowTitle("プロパティ");
-    new_form_->parentWidget()->raise();
+    platform::Area_Frame(new_form_)->raise();
 }
 
 void orsen_main::file_end() {
@@ -723,8 +742,13 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    if (project_exists_) {
-        if (!dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存") || !File_save()) {
+    // OK saves and ends, キャンセル ends without saving. A save that did not happen keeps the program open,
+    // so nothing is lost unasked.
+    if (project_exists_ && dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存")) {
+        const Save_Outcome saved = Save_Project(0.3f, false);
+        if (saved != Save_Outcome::Saved) {
+            if (saved == Save_Outcome::Cancelled)
+                dialogs_.Message(this, "データを保存していないため、終了しません。", "データ保存");
             e->ignore();
             return;
         }
@@ -735,17 +759,23 @@ void orsen_main::closeEvent(QCloseEvent* e) {
 // ---------------------------------------------------------------------------------------------------------
 // Key stepping.
 
+bool Uses_Paging_Keys(const QWidget* focus) {
+    // The box inside an editable combo or a spin box has the focus for its owner.
+    for (const QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+    }
+    return focus &&
+           (qobject_cast<const QAbstractItemView*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+            qobject_cast<const QPlainTextEdit*>(focus) || qobject_cast<const QAbstractSlider*>(focus));
+}
+
 bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
     if (watched == mdi_->viewport() && e->type() == QEvent::Resize) Place_Tree();
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int key = k->key();
         if (key == Qt::Key_Up || key == Qt::Key_PageUp || key == Qt::Key_Down || key == Qt::Key_PageDown) {
-            // A list, combo box or grid that has the focus uses these keys itself.
-            QWidget* focus = QApplication::focusWidget();
-            const bool own_use =
-                focus && (qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QComboBox*>(focus));
-            if (!own_use && !k->isAutoRepeat()) {
+            if (!Uses_Paging_Keys(QApplication::focusWidget()) && !k->isAutoRepeat()) {
                 if (e->type() == QEvent::KeyPress) {
                     held_keys_.insert(key);
                     pressed_direction_ = (key == Qt::Key_Up || key == Qt::Key_PageUp) ? -1

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 
 #include "estimator/app/core/navigation.h"
@@ -32,6 +33,10 @@ class Dialogs;
 class orsen_new;
 class orsen_norin_treeview;
 class Price_Dialogs_Adapter;
+
+// Lists, combos, date pickers, spin boxes, grids, sliders and multi-line texts use Up, Down, PageUp and
+// PageDown themselves; with one of them in the focus the keys do not step between the forms.
+bool Uses_Paging_Keys(const QWidget* focus);
 
 class orsen_main : public QMainWindow, public Form_Host {
     Q_OBJECT
@@ -93,19 +98,21 @@ class orsen_main : public QMainWindow, public Form_Host {
     // How a document is handed to the application that shows it; tests replace it.
     void Set_Document_Opener(std::function<bool(const QString&)> open) { open_document_ = std::move(open); }
     // Save under a name (save as) and save; true when the project and its result copy were written.
-    bool File_new_save() { return Save_Project(0.2f, true); }
-    bool File_save() { return Save_Project(0.3f, false); }
+    bool File_new_save() { return Save_Project(0.2f, true) == Save_Outcome::Saved; }
+    bool File_save() { return Save_Project(0.3f, false) == Save_Outcome::Saved; }
     void FIle_prp();
     void file_end();
     void File_close();
     void File_print();
     void Tree_Toggle();
 
-    // The editor check: close request, wait, process walk; false (after the refusal) when the editor runs.
+    // The editor check: close request, wait while an editor is closing, process walk; false (after the
+    // refusal) when the editor runs.
     bool Editor_Check(float wait_seconds);
     // What the check does with the platform; tests replace it so that no real process takes part.
+    // close_request is true when an editor took the request and is closing.
     struct Editor_Probe {
-        std::function<void()> close_request;
+        std::function<bool()> close_request;
         std::function<void(float)> wait;
         std::function<bool()> running;
     };
@@ -129,7 +136,15 @@ class orsen_main : public QMainWindow, public Form_Host {
     Tree_Layout_Input Tree_Layout() const;
     void Show_Tree();
     void Set_Caption(const std::string& path);
-    bool Save_Project(float editor_wait, bool propose_job_name);
+    // Shows the header form orsen_new in place of an open one.
+    void Show_Header_Form();
+    void Close_Header_Form();
+    // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
+    void Enable_Project_Commands(std::span<const std::string_view> menus);
+    // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Failed: a file could
+    // not be written (and the reason was shown).
+    enum class Save_Outcome { Saved, Refused, Cancelled, Failed };
+    Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
 
     Global_Block& g_;
     Dialogs& dialogs_;

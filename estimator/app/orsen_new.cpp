@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/dates.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -136,7 +137,7 @@ void orsen_new::Command1_Click(int index) {
         if (enable_project_) enable_project_();
     }
     // The frame around the form closes with it; the close stores the fields again.
-    (parentWidget() ? parentWidget() : this)->close();
+    platform::Close_With_Frame(this);
 }
 
 void orsen_new::closeEvent(QCloseEvent* e) {

@@ -7,6 +7,7 @@
 
 #include "estimator/app/core/work_item_tree.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/desktop.h"
 
 namespace valkaro::app {
 
@@ -30,6 +31,7 @@ orsen_norin_treeview::orsen_norin_treeview(Global_Block& g, Host host, QWidget* 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("TreeView1");
     tree_->setHeaderHidden(true);
+    platform::Show_Whole_Captions(*tree_);
     QFont f("IPAPGothic");
     f.setPointSizeF(8.25);
     tree_->setFont(f);

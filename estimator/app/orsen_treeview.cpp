@@ -8,6 +8,7 @@
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/core/work_item_tree.h"
 #include "estimator/app/twips.h"
+#include "platform/desktop/desktop.h"
 
 namespace valkaro::app {
 
@@ -28,6 +29,8 @@ Orsen_treeview::Orsen_treeview(Global_Block& g, QWidget* parent) : QWidget(paren
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("TreeView1");
     tree_->setHeaderHidden(true);
+    platform::Show_Whole_Captions(*tree_);
+    tree_->setIndentation(12);  // narrow steps, so more of each caption shows before the tree scrolls
     QFont tf("IPAGothic");
     tf.setPointSizeF(8.25);
     tree_->setFont(tf);

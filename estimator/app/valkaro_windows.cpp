@@ -20,6 +20,7 @@
 #include "estimator/tables/forms/data_buka_sekkei.h"
 #include "estimator/tables/forms/data_buka_soku.h"
 #include "estimator/tables/forms/data_buka_suido.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
 
@@ -52,7 +53,7 @@ void Register_Frame_Windows(Dialogs& dialogs) {
     auto price_dialogs = std::make_shared<Price_Dialogs_Adapter>(dialogs);
     a["Data_syoki_tanka"] = [price_dialogs](QMdiArea& area, Global_Block& g) {
         calc::Data_syoki_tanka* form = calc::Show_Data_syoki_tanka(area, Px(g.Form_Left), *price_dialogs);
-        return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        return form ? platform::Area_Frame(form) : nullptr;
     };
 }
 

@@ -28,6 +28,9 @@ class Price_Dialogs_Adapter : public calc::Price_Dialogs {
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         d_.Message(parent, text, title);
     }
+    void Warning(QWidget* parent, const QString& text, const QString& title) override {
+        d_.Warning(parent, text, title);
+    }
     std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QString& filter) override {
         return d_.Open_File(parent, folder, calc::Qt_Filter(filter));
     }

@@ -14,15 +14,11 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
 #include "soku_test_support.h"
+#include "support/font_cache_leaks.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
 using soku_test::Opened;
-
-// The font library keeps its caches for the life of the process; they are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 TEST(DataFormPlacement, NarrowBelow15000Twips) {
     struct Case {

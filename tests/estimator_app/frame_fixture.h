@@ -18,6 +18,7 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/app/valkaro_windows.h"
+#include "support/dialog_answers.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -26,56 +27,7 @@ namespace frame_fixture {
 using namespace valkaro;
 using namespace valkaro::app;
 namespace fs = std::filesystem;
-
-// Answers the dialogs from queues and records what was asked.
-class Answers : public Dialogs {
-  public:
-    std::deque<bool> ok_cancel;
-    std::deque<std::optional<QString>> files;
-    std::vector<QString> asked, messages;
-    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
-        asked.push_back(text);
-        if (ok_cancel.empty()) return false;
-        const bool a = ok_cancel.front();
-        ok_cancel.pop_front();
-        return a;
-    }
-    std::deque<bool> yes_no;
-    bool Yes_No(QWidget*, const QString& text, const QString&) override {
-        asked.push_back(text);
-        if (yes_no.empty()) return false;
-        const bool a = yes_no.front();
-        yes_no.pop_front();
-        return a;
-    }
-    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
-    std::optional<QString> Open_File(QWidget*, const QString& folder, const QString&) override {
-        open_folders.push_back(folder);
-        return Next();
-    }
-    std::vector<QString> open_folders;
-    std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
-        proposals.push_back(proposed);
-        return Next();
-    }
-    std::optional<QString> Choose_Folder(QWidget*, const QString& prompt) override {
-        asked.push_back(prompt);
-        if (folders.empty()) return std::nullopt;
-        auto f = folders.front();
-        folders.pop_front();
-        return f;
-    }
-    std::vector<QString> proposals;
-    std::deque<std::optional<QString>> folders;
-
-  private:
-    std::optional<QString> Next() {
-        if (files.empty()) return std::nullopt;
-        auto f = files.front();
-        files.pop_front();
-        return f;
-    }
-};
+using test_support::Answers;
 
 // A test form of the data-entry protocol: one box bound to Integer 2 of "$SOKU_KIJYUN-1".
 class Test_Kijyun : public Data_Entry_Form {
@@ -105,6 +57,8 @@ struct Frame {
     std::unique_ptr<orsen_main> w;
     int close_requests = 0;
     bool editor_running = false;
+    bool editor_closing = false;  // an editor takes the close request
+    int waits = 0;
     explicit Frame(bool with_page = false) {
         test_support::Lasting_App();
         fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.Path(),
@@ -114,7 +68,11 @@ struct Frame {
         Register_Frame_Windows(answers);
         Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };
         w = std::make_unique<orsen_main>(*g, answers);
-        w->Set_Editor_Probe({[this] { ++close_requests; }, [](float) {}, [this] { return editor_running; }});
+        w->Set_Editor_Probe({[this] {
+                                 ++close_requests;
+                                 return editor_closing;
+                             },
+                             [this](float) { ++waits; }, [this] { return editor_running; }});
         w->show();
     }
     ~Frame() {

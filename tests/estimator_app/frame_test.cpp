@@ -29,16 +29,12 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
+#include "support/font_cache_leaks.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
 namespace fs = std::filesystem;
-
-// The font library keeps its caches for the life of the process; they are not this program's leaks.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 using namespace frame_fixture;
 
@@ -106,10 +102,10 @@ TEST(ValkaroFile, SaveOpenAndTheResultCopy) {
     Frame f;
     f.New_Project("Bridge");
     f.t.Write("data/orsen_calc.dat", "result");
-    // Save as proposes the job name; cancelled, nothing is written.
+    // Save as proposes the job name in the data folder; cancelled, nothing is written.
     EXPECT_FALSE(f.w->File_new_save());
     ASSERT_EQ(f.answers.proposals.size(), 1u);
-    EXPECT_EQ(f.answers.proposals[0], "Bridge.ork");
+    EXPECT_EQ(f.answers.proposals[0], QString::fromStdString((f.t.Path() / "data" / "Bridge.ork").string()));
     // Chosen without an extension: ".ork" is added and the result copy lies beside it.
     f.g->SOKU_KIJYUN_1.I1[2] = 1;
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p1").string()));
@@ -161,24 +157,129 @@ TEST(ValkaroFile, FailedSaveSaysSoAndKeepsThePath) {
     EXPECT_EQ(f.answers.messages.size(), 1u);
 }
 
-TEST(ValkaroFile, ClosingTheWindowAsksAndCancelKeepsItOpen) {
+TEST(ValkaroFile, QuitOkSavesCancelEndsWithoutWriting) {
     Frame f;
     // No project: closes without a question.
     EXPECT_TRUE(f.w->close());
     EXPECT_TRUE(f.answers.asked.empty());
     f.w->show();
     f.New_Project("P");
+    const std::string settings = f.t.Read("data/syoki.ini");
+    // キャンセル: the program ends and nothing is written.
     f.answers.ok_cancel = {false};
-    EXPECT_FALSE(f.w->close());
+    f.w->file_end();
+    EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
-    // OK with a cancelled save dialog: still open.
+    EXPECT_TRUE(f.answers.proposals.empty());
+    EXPECT_EQ(f.t.Read("data/syoki.ini"), settings);
+    f.w->show();
+    // OK with the name dialog cancelled: the program stays and says why.
     f.answers.ok_cancel = {true};
     EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.answers.messages.back(), "データを保存していないため、終了しません。");
+    // OK with a save that fails: the program stays, the failure is shown as one.
+    f.answers.ok_cancel = {true};
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "no_folder/end.ork").string()));
+    EXPECT_FALSE(f.w->close());
+    EXPECT_EQ(f.answers.warnings.size(), 1u);
     // OK and a file: saved and closed.
     f.answers.ok_cancel = {true};
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "end.ork").string()));
     EXPECT_TRUE(f.w->close());
     EXPECT_TRUE(fs::exists(f.t.Path() / "end.ork"));
+}
+
+// The check waits for an editor only when one took the close request: with no editor, a command (and
+// quitting) goes on at once.
+TEST(ValkaroFile, TheEditorCheckWaitsOnlyForAnEditorThatIsClosing) {
+    Frame f;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 0);
+    f.editor_closing = true;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 1);
+    f.editor_closing = false;
+    EXPECT_TRUE(f.w->close());
+    EXPECT_EQ(f.waits, 1);
+}
+
+TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
+    Frame f;
+    f.New_Project("");
+    f.t.Write("data/orsen_calc.dat", "result");
+    // No job name: the dialog proposes the data folder and no name; ".ork" is refused and asked again.
+    const fs::path data = f.t.Path() / "data";
+    f.answers.files = {QString::fromStdString((data / ".ork").string()),
+                       QString::fromStdString((data / "named").string())};
+    EXPECT_TRUE(f.w->File_new_save());
+    EXPECT_EQ(f.answers.proposals.front(), QString::fromStdString((data / "").string()));
+    EXPECT_EQ(f.answers.warnings, std::vector<QString>{"ファイル名を入力してください。"});
+    EXPECT_TRUE(fs::exists(data / "named.ork"));
+    EXPECT_TRUE(fs::exists(data / "named.dat"));
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST(ValkaroFile, CaptionAndMenusAfterNewAndOpen) {
+    Frame f;
+    f.New_Project("First");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "first.ork").string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "first.ork").string()));
+    f.w->File_open();
+    EXPECT_TRUE(f.w->windowTitle().endsWith("first.ork"));
+    // A new project has no file yet, and the caption names none.
+    f.w->File_new();
+    EXPECT_EQ(f.w->windowTitle(), "Quillon   [ABC] ");
+}
+
+TEST(ValkaroFile, AnOpenHeaderFormStoresIntoItsOwnProjectNotTheNext) {
+    Frame f;
+    f.New_Project("Saved");
+    const QString project = QString::fromStdString((f.t.Path() / "saved.ork").string());
+    f.answers.files.push_back(project);
+    ASSERT_TRUE(f.w->File_new_save());
+    // A new project's header form left open with a name typed, then a file opened over it.
+    f.w->File_new();
+    f.w->New_Form()->Text1(0)->setText("Typed");
+    f.answers.files.push_back(project);
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Saved");
+    EXPECT_EQ(f.w->New_Form()->Text1(0)->text(), "Saved");
+}
+
+TEST(ValkaroFile, OpenLeavesDesignSewerageAndSiteWorkToTheHeaderForm) {
+    Frame f;
+    f.New_Project("P");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p.ork").string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    const QString project = QString::fromStdString((f.t.Path() / "p.ork").string());
+    const std::string_view after_ok[] = {"data_sekkei", "data_gesui", "Data_gen_m"};
+    // A fresh program: menu open enables its menus, the three others wait for the header form's OK.
+    Answers answers;
+    auto g = std::make_unique<Global_Block>();
+    Register_Frame_Windows(answers);
+    orsen_main w(*g, answers);
+    w.Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
+    answers.files.push_back(project);
+    w.File_open();
+    for (std::string_view m : Open_Enabled_Menus()) {
+        if (Find_Menu_Item(m)->start == Menu_Start::Hidden) continue;  // a hidden action reports disabled
+        EXPECT_TRUE(w.Menu_Action_Of(m)->isEnabled()) << m;
+    }
+    for (std::string_view m : after_ok) EXPECT_FALSE(w.Menu_Action_Of(m)->isEnabled()) << m;
+    w.New_Form()->Command1(0)->click();
+    for (std::string_view m : after_ok) EXPECT_TRUE(w.Menu_Action_Of(m)->isEnabled()) << m;
+    // The toolbar's open enables the site-work menu as well.
+    Answers answers2;
+    auto g2 = std::make_unique<Global_Block>();
+    Register_Frame_Windows(answers2);
+    orsen_main w2(*g2, answers2);
+    answers2.files.push_back(project);
+    w2.Toolbar_Open();
+    EXPECT_TRUE(w2.Menu_Action_Of("Data_gen_m")->isEnabled());
+    EXPECT_FALSE(w2.Menu_Action_Of("data_sekkei")->isEnabled());
+    Register_Frame_Windows(f.answers);
 }
 
 TEST(ValkaroFile, ARunningEditorStopsEveryCheckedCommand) {

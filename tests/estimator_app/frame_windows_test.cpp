@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -26,13 +32,14 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
+#include "platform/desktop/area_window.h"
 
 using namespace frame_fixture;
 
 namespace {
 
 QMdiSubWindow* Frame_Of(QWidget* w) {
-    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+    return platform::Area_Frame(w);
 }
 
 int Sub_Windows_Of_Class(orsen_main& w, const char* class_name) {
@@ -161,6 +168,84 @@ TEST(ValkaroKeys, StepsOnlyWhileActiveAndNotInAListOrCombo) {
     Data_Form_Factories().erase("Data_soku_jyoken");
 }
 
+TEST(ValkaroKeys, ControlsThatUseTheKeysThemselvesKeepThem) {
+    test_support::Lasting_App();
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* editable = new QComboBox(&window);
+    editable->setEditable(true);
+    const std::pair<QWidget*, bool> cases[] = {
+        {box, false},
+        {new QComboBox(&window), true},
+        {editable->lineEdit(), true},  // the box inside an editable combo
+        {new QDateEdit(&window), true},
+        {new QSpinBox(&window), true},
+        {new QListWidget(&window), true},
+        {new QTableWidget(&window), true},
+        {new QPlainTextEdit(&window), true},
+        {new QTextEdit(&window), true},
+    };
+    for (const auto& [w, own] : cases) EXPECT_EQ(Uses_Paging_Keys(w), own) << w->metaObject()->className();
+    EXPECT_FALSE(Uses_Paging_Keys(nullptr));
+}
+
+TEST(ValkaroKeys, DownInTheHeaderFormsDatePickerChangesTheDateAndOpensNoForm) {
+    Frame f;
+    // The first form of the sequence, which a step would open.
+    Data_Form_Factories()["Data_soku_jyoken"] = [](Global_Block& b) { return new Test_Jyoken(b); };
+    f.New_Project("P");
+    f.w->File_new();
+    QDateEdit* picker = f.w->New_Form()->DTPicker(1);
+    picker->setDate(QDate(2024, 5, 10));
+    f.w->activateWindow();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    QApplication::processEvents();
+    ASSERT_TRUE(Uses_Paging_Keys(QApplication::focusWidget()));
+    Key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Down);
+    Key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    EXPECT_EQ(picker->date(), QDate(2024, 5, 9));
+    EXPECT_TRUE(f.g->Current_Form_Code.empty());
+    EXPECT_FALSE(f.w->Loaded_Form("Data_soku_jyoken"));
+    // Outside the picker the same key steps.
+    f.w->New_Form()->Text1(0)->setFocus();
+    QApplication::processEvents();
+    Key(QApplication::focusWidget(), QEvent::KeyPress, Qt::Key_Down);
+    Key(QApplication::focusWidget(), QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    EXPECT_TRUE(f.w->Loaded_Form("Data_soku_jyoken"));
+    Data_Form_Factories().erase("Data_soku_jyoken");
+}
+
+TEST(ValkaroWindows, ClosingOrMaximisingAWindowLeavesTheOthersAsTheyWere) {
+    Frame f;
+    f.New_Project("P");
+    const int frames = f.w->Mdi()->subWindowList().size();
+    // A window that closes itself by its own button takes its frame along.
+    auto* choice = f.w->Show_Window("Data_syoki_tanka");
+    ASSERT_TRUE(choice);
+    choice->findChildren<QPushButton*>()[1]->click();  // キャンセル
+    QApplication::processEvents();
+    EXPECT_EQ(f.w->Mdi()->subWindowList().size(), frames);
+    // Maximised and closed: the tree and the next window keep their own size, the menu bar its items.
+    const int menu_width = f.w->menuBar()->sizeHint().width();
+    f.w->Run_Menu_Item("data_so_kijyun");
+    QMdiSubWindow* form = Frame_Of(f.w->Loaded_Form("Data_soku_kijyun"));
+    ASSERT_TRUE(form);
+    form->showMaximized();
+    QApplication::processEvents();
+    form->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Frame_Of(f.w->Tree())->isMaximized());
+    auto* about = f.w->Show_Window("Help_main");
+    QApplication::processEvents();
+    EXPECT_FALSE(Frame_Of(about)->isMaximized());
+    f.w->Run_Menu_Item("data_so_kijyun");
+    EXPECT_FALSE(Frame_Of(f.w->Loaded_Form("Data_soku_kijyun"))->isMaximized());
+    EXPECT_EQ(f.w->menuBar()->sizeHint().width(), menu_width);
+}
+
 TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
     Frame f;
     f.New_Project("Saved");
@@ -212,7 +297,7 @@ TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {
     f.w.reset();
     f.g = std::make_unique<Global_Block>();
     f.w = std::make_unique<orsen_main>(*f.g, f.answers);
-    f.w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+    f.w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
     f.w->show();
     ASSERT_FALSE(f.w->Toolbar_Button("2")->isEnabled());
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "m.ork").string()));
@@ -344,6 +429,13 @@ TEST(ValkaroWindows, AboutBoxPlaceAndHiddenControls) {
     EXPECT_EQ(box->windowTitle(), "ABCのバージョン情報");
     EXPECT_EQ(box->lblVersion->text(), "ﾊﾞｰｼﾞｮﾝ 4.1.5");
     EXPECT_EQ(Frame_Of(box)->pos(), QPoint(Px(3000), Px(1500)));
+    // A fixed border without minimise and maximise buttons, around its designed client area.
+    const Qt::WindowFlags flags = Frame_Of(box)->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(box->size(), QSize(Px(5805), Px(3450)));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize());
     EXPECT_FALSE(box->Command2->isVisibleTo(box));
     EXPECT_FALSE(box->Command3->isVisibleTo(box));
     EXPECT_FALSE(box->lblDisclaimer[1]->isVisibleTo(box));

@@ -97,6 +97,28 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     EXPECT_FALSE(failed.message.empty());
 }
 
+TEST(StartupFiles, TheSaveDialogsProposalAndRefusedNames) {
+    const fs::path data = "/prog/data";
+    struct Case {
+        const char* project_path;
+        const char* job_name;
+        bool propose_job_name;
+        fs::path proposed;
+    };
+    const Case cases[] = {
+        {"/p/bridge.ork", "Bridge", true, "/p/bridge.ork"},
+        {"", "Bridge", true, "/prog/data/Bridge.ork"},
+        {"", "", true, "/prog/data/"},  // no job name: the folder and no name
+        {"", "Bridge", false, "/prog/data/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Proposed_Project_File(c.project_path, c.job_name, c.propose_job_name, data), c.proposed)
+            << c.project_path << "|" << c.job_name;
+    for (const char* hidden : {"/d/.ork", "/d/.ORK", "/d/.ork.ork", "/d/"})
+        EXPECT_TRUE(Hidden_Project_Name(hidden));
+    for (const char* named : {"/d/a.ork", "/d/a", "/d/a.b.ork"}) EXPECT_FALSE(Hidden_Project_Name(named));
+}
+
 TEST(StartupFiles, YearListsFromTheFilesPresent) {
     test_support::Temp_Folder t;
     const fs::path data = t.Path() / "data";

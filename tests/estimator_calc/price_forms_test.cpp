@@ -34,6 +34,11 @@ struct Fake_Dialogs : Price_Dialogs {
         return answer;
     }
     void Message(QWidget*, const QString& text, const QString&) override { messages << text; }
+    void Warning(QWidget*, const QString& text, const QString&) override {
+        messages << text;
+        warnings << text;
+    }
+    QStringList warnings;
     std::optional<QString> Open_File(QWidget*, const QString&, const QString& filter) override {
         filters << filter;
         return file;

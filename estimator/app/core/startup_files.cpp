@@ -109,6 +109,18 @@ fs::path With_Project_Extension(const fs::path& chosen) {
     return p;
 }
 
+fs::path Proposed_Project_File(const std::string& project_path, const std::string& job_name,
+                               bool propose_job_name, const fs::path& data_folder) {
+    if (!project_path.empty()) return common::Path_From_Text(project_path);
+    if (propose_job_name && !job_name.empty()) return data_folder / common::Path_From_Text(job_name + ".ork");
+    return data_folder / "";
+}
+
+bool Hidden_Project_Name(const fs::path& chosen) {
+    const std::string name = chosen.filename().string();
+    return name.empty() || name.front() == '.';
+}
+
 bool Bring_Result_Back(const fs::path& project_path, const fs::path& data_folder) {
     if (project_path.empty()) return false;
     auto copy = common::Find_Existing(Result_Copy_Name(project_path));

@@ -50,6 +50,15 @@ std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path
 // A project name chosen without an extension gets ".ork".
 std::filesystem::path With_Project_Extension(const std::filesystem::path& chosen);
 
+// What the save dialog proposes: the project's file; else, when the job name is to be proposed and is not
+// empty, the job name with ".ork" in the data folder; else the data folder itself, with no name.
+std::filesystem::path Proposed_Project_File(const std::string& project_path, const std::string& job_name,
+                                            bool propose_job_name, const std::filesystem::path& data_folder);
+
+// A chosen name with nothing before its first dot (".ork", typed without a job name) would make a hidden
+// project file and a hidden result copy; such a name is refused.
+bool Hidden_Project_Name(const std::filesystem::path& chosen);
+
 // Copies the result copy beside the project into the data folder's result file when it exists. True when
 // it was copied.
 bool Bring_Result_Back(const std::filesystem::path& project_path, const std::filesystem::path& data_folder);

@@ -6,6 +6,7 @@
 
 #include "common/paths.h"
 #include "estimator/calc/regional_prices.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::calc {
 
@@ -66,7 +67,7 @@ void Data_syoki_tanka::Ok_Click() {
     }
     const Install_Result r = Install_Prefecture_Prices(folder, source, entries, prefecture_name);
     if (r.copied.empty() && r.failed.empty()) {
-        dialogs_.Message(this,
+        dialogs_.Warning(this,
                          QStringLiteral("コピーする単価データがありませんでした。\n") +
                              QString::fromStdString(source.string()),
                          Title);
@@ -75,7 +76,7 @@ void Data_syoki_tanka::Ok_Click() {
         QString text = QStringLiteral("次のファイルをコピーできませんでした。");
         for (const auto& f : r.failed) text += "\n" + QString::fromStdString(f);
         for (const auto& f : r.marker_failures) text += "\n" + QString::fromStdString(f);
-        dialogs_.Message(this, text, Title);
+        dialogs_.Warning(this, text, Title);
     }
     close();
 }
@@ -88,8 +89,7 @@ Data_syoki_tanka* Show_Data_syoki_tanka(QMdiArea& area, int left, Price_Dialogs&
         }
     }
     auto* form = new Data_syoki_tanka(dialogs);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = platform::Add_To_Area(area, form);
     sub->move(left, 0);
     sub->show();
     return form;

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "platform/desktop/desktop.h"
+
 namespace valkaro::calc {
 
 QString Qt_Filter(const QString& filter) {
@@ -22,7 +24,10 @@ class Qt_Price_Dialogs : public Price_Dialogs {
                QMessageBox::Ok;
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
-        QMessageBox::information(parent, title, text);
+        platform::Notice_Box(parent, title, text);
+    }
+    void Warning(QWidget* parent, const QString& text, const QString& title) override {
+        platform::Warning_Box(parent, title, text);
     }
     std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QString& filter) override {
         const QString path = QFileDialog::getOpenFileName(parent, QString(), folder, Qt_Filter(filter));

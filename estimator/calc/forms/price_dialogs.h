@@ -12,7 +12,9 @@ class Price_Dialogs {
   public:
     virtual ~Price_Dialogs() = default;
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A notice, with the information icon, and a failure, with the warning icon.
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
+    virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
                                              const QString& filter) = 0;
     virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace valkaro::calc {
 
@@ -17,6 +19,10 @@ Price_Grid_Form::Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const 
     tankagrid->horizontalHeader()->hide();
     tankagrid->verticalHeader()->hide();
     tankagrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A flex grid's proportions: rows one line high, columns of about 1080 twips, a narrow row-number column.
+    tankagrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    tankagrid->horizontalHeader()->setDefaultSectionSize(72);
+    tankagrid->setColumnWidth(0, 40);
     Txtcell = new QLineEdit(tankagrid->viewport());
     Txtcell->setObjectName("Txtcell");
     Txtcell->hide();
@@ -27,6 +33,15 @@ Price_Grid_Form::Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const 
     });
     tankagrid->setRowCount(1);
     for (int c = 0; c < captions.size(); ++c) Set_Cell(0, c + 1, captions[c]);
+}
+
+void Price_Grid_Form::Fit_To_Grid(int shown_rows) {
+    int width = 2 * tankagrid->frameWidth() + tankagrid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tankagrid->columnCount(); ++c) width += tankagrid->columnWidth(c);
+    const int height = grid_top_ + 2 * tankagrid->frameWidth() +
+                       tankagrid->horizontalScrollBar()->sizeHint().height() +
+                       shown_rows * tankagrid->verticalHeader()->defaultSectionSize();
+    resize(std::max(width, childrenRect().right() + 1), height);
 }
 
 void Price_Grid_Form::Fill_Grid(int rows) {
@@ -96,7 +111,7 @@ void Price_Grid_Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Price_Grid_Form::Bad_Cell(int row, int column) {
-    dialogs_.Message(this,
+    dialogs_.Warning(this,
                      QStringLiteral("%1 行目の「%2」が数値ではありません：%3")
                          .arg(row)
                          .arg(Cell(0, column), Cell(row, column)),
@@ -105,7 +120,7 @@ void Price_Grid_Form::Bad_Cell(int row, int column) {
 }
 
 void Price_Grid_Form::Write_Failed(const std::string& message) {
-    dialogs_.Message(this,
+    dialogs_.Warning(this,
                      QString::fromStdString(path_) + QStringLiteral(" を保存できませんでした。\n") +
                          QString::fromStdString(message),
                      close_title_);

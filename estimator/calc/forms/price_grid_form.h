@@ -11,6 +11,7 @@
 
 #include "estimator/calc/forms/price_dialogs.h"
 #include "estimator/project/global_block.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::calc {
 
@@ -34,6 +35,8 @@ class Price_Grid_Form : public QWidget {
     Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const QStringList& captions,
                     const QString& caption, const QString& close_title, QWidget* parent);
     void Fill_Grid(int rows);
+    // The form's own size: every column of the grid, and this many rows under the caption row.
+    void Fit_To_Grid(int shown_rows);
     void Set_Cell(int row, int column, const QString& text);
     QString Cell(int row, int column) const;
     // Whether a cell may be edited (the material master's page columns are limited).
@@ -76,7 +79,7 @@ Form* Find_Price_Form(QMdiArea& area) {
 template <class Form>
 Form* Show_Price_Form(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     if (Form* open = Find_Price_Form<Form>(area)) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget());
+        QMdiSubWindow* sub = platform::Area_Frame(open);
         if (open->File_Path() == g.Price_File_Name) {
             area.setActiveSubWindow(sub);
             return open;
@@ -84,8 +87,7 @@ Form* Show_Price_Form(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
         if (!sub->close()) return open;
     }
     auto* form = new Form(g, dialogs);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = platform::Add_To_Area(area, form);
     sub->move(0, 0);
     sub->show();
     return form;

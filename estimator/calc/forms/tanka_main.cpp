@@ -22,7 +22,7 @@ tanka_main::tanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* parent)
         Set_Cell(r, 5, QString::number(t.Price_3[r]));
     }
     tankagrid->setColumnWidth(2, 100);  // 1500 twips
-    resize(560, 420);
+    Fit_To_Grid(21);
 }
 
 bool tanka_main::Store_And_Write() {

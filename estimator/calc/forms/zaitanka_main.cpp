@@ -58,7 +58,7 @@ Zaitanka_main::Zaitanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* p
     tankagrid->setColumnWidth(3, 167);
     tankagrid->setColumnWidth(9, 67);  // 1000 twips
     tankagrid->setColumnWidth(10, 67);
-    resize(900, 480);
+    Fit_To_Grid(21);
 }
 
 bool Zaitanka_main::Cell_Editable(int row, int column) const {

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "platform/desktop/heading_grid.h"
+
 namespace valkaro::tables {
 
 Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, const Crew_Grid_Setup& grid,
@@ -13,16 +15,8 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
     body->addWidget(new QLabel(QString::fromUtf8(grid.base_label), this), line, 0);
     Text3 = New_Box("Text3");
     body->addWidget(Text3, line++, 1, 1, 2);
-    if (grid.grade_heads.empty()) {
-        body->addWidget(new QLabel(QString::fromUtf8(grid.grid_heading), this), line++, 0, 1,
-                        grid.columns + 1);
-    } else {
-        body->addWidget(new QLabel(QString::fromUtf8(grid.grid_heading), this), line, 0);
-        for (std::size_t c = 0; c < grid.grade_heads.size(); ++c)
-            body->addWidget(new QLabel(QString::fromUtf8(grid.grade_heads[c]), this), line,
-                            1 + static_cast<int>(c));
-        ++line;
-    }
+    body->addWidget(new QLabel(QString::fromUtf8(grid.grid_heading), this), line, 0);
+    const int heading_line = line++;
     for (int r = 0; r < grid.rows; ++r) {
         Text2.push_back(New_Box(QString("Text2_%1").arg(r), 170));
         body->addWidget(Text2.back(), line, 0);
@@ -32,6 +26,9 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
         }
         ++line;
     }
+    // Each grade over its column of numbers.
+    for (std::size_t c = 0; c < grid.grade_heads.size(); ++c)
+        platform::Head_Columns(*body, heading_line, 1 + static_cast<int>(c), {grid.grade_heads[c]});
     if (grid.totals) {
         for (int c = 0; c < grid.columns; ++c) {
             Totals.push_back(New_Box(QString("Text5_%1").arg(c)));

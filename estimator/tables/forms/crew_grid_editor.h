@@ -12,7 +12,7 @@ struct Crew_Grid_Setup {
     int rows = 15;
     int columns = 8;
     const char* grid_heading = "";
-    std::vector<const char*> grade_heads;  // one over each number column, when the heading does not name them
+    std::vector<const char*> grade_heads;  // one over each number column
     const char* base_label = "５）基準値";
     const char* rate_label = nullptr;  // the computer-usage rate (Expense_Rates 1); none in the parks window
     const char* page_label = "";

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 
 #include "common/numbers.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::tables {
 namespace {
@@ -65,28 +66,22 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
     grid->addWidget(label(11, "人件費計の"), 1, 6);
     grid->addWidget(Text7[2], 1, 7);
     grid->addWidget(label(12, "％"), 1, 8);
-    grid->addWidget(
-        label(5,
-              "９）  作  業  区  分    　  　　    　主任技術　技師長 主任技師　技師(A)　技師(B)　"
-              "技師(C)　技術員　製図工"),
-        2, 0, 1, 9);
+    // Each section's headings stand over their own columns.
+    grid->addWidget(label(5, "９）  作  業  区  分"), 2, 0);
     for (int i = 0; i < 54; ++i) {
         Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i % 9 == 0 ? 150 : 60);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
     }
-    grid->addWidget(
-        label(2,
-              "１０）　作　業　区　分　  　　　　　　　調査技師　主任調査員　　調査員　　普通作業員  製図工"),
-        9, 0, 1, 9);
+    platform::Head_Columns(
+        *grid, 2, 1, {"主任技術", "技師長", "主任技師", "技師(A)", "技師(B)", "技師(C)", "技術員", "製図工"});
+    grid->addWidget(label(2, "１０）　作　業　区　分"), 9, 0);
     for (int i = 0; i < 6; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
         grid->addWidget(Text1[static_cast<std::size_t>(i)], 10, i);
     }
-    grid->addWidget(
-        label(3,
-              "１１）  コード　　　消耗品・材料費・動力費名称 　 　　　　　　規　　格　　　　　　　　　　　　"
-              "単位　　　数量  　  損率"),
-        11, 0, 1, 9);
+    Table_Heads =
+        platform::Head_Columns(*grid, 9, 1, {"調査技師", "主任調査員", "調査員", "普通作業員", "製図工"});
+    grid->addWidget(label(3, "１１）  コード"), 11, 0);
     for (int r = 0; r < 12; ++r) {
         auto ur = static_cast<std::size_t>(r);
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
@@ -104,12 +99,10 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
         grid->addWidget(Text4[ur * 3 + 2], 12 + r, 6);
         grid->addWidget(Text9[ur], 12 + r, 7);
     }
-    grid->addWidget(
-        label(
-            4,
-            "１２）　コード　　　　機械器具損料　　　　　　　　  　　　　　　規　　格　　　　　　　　　　　　"
-            "単位　　　数量"),
-        24, 0, 1, 9);
+    for (QLabel* head : platform::Head_Columns(
+             *grid, 11, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量", "損率"}))
+        Table_Heads.push_back(head);
+    grid->addWidget(label(4, "１２）　コード"), 24, 0);
     for (int r = 0; r < 4; ++r) {
         auto ur = static_cast<std::size_t>(r);
         Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
@@ -125,6 +118,9 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
         grid->addWidget(Combo4[ur], 25 + r, 5);
         grid->addWidget(Text5[ur * 3 + 2], 25 + r, 6);
     }
+    for (QLabel* head :
+         platform::Head_Columns(*grid, 24, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"}))
+        Table_Heads.push_back(head);
     grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
     grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);
     Text10 = new QLineEdit(this);
@@ -180,6 +176,7 @@ void Data_buka_dositu::Set_View(int grid_rows) {
     for (QLineEdit* b : Text7) b->setVisible(table_view);
     for (int i = 2; i <= 12; ++i)
         if (i != 5) Label1[static_cast<std::size_t>(i)]->setVisible(table_view);
+    for (QLabel* head : Table_Heads) head->setVisible(table_view);
     T_cnt = grid_rows == 0 ? 8 : grid_rows * 9 - 1;
 }
 

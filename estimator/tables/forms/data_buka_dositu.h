@@ -3,6 +3,8 @@
 // single values and the reference texts.
 #pragma once
 
+#include <vector>
+
 #include "estimator/tables/forms/labour_table_editor.h"
 
 namespace valkaro::tables {
@@ -29,6 +31,8 @@ class Data_buka_dositu : public Labour_Table_Editor {
     QLineEdit* Text10 = nullptr;          // page text
     QLineEdit* Text11 = nullptr;          // item text
     std::array<QLabel*, 16> Label1{};
+    // The column headings of the material and equipment tables, shown with them.
+    std::vector<QLabel*> Table_Heads;
     int T_cnt = 8;
 
   protected:

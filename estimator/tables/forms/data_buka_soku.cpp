@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 
+#include "platform/desktop/heading_grid.h"
+
 namespace valkaro::tables {
 namespace {
 
@@ -20,9 +22,6 @@ Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Soku_Setup, parent) {
     QGridLayout* grid = Body();
     grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
-    grid->addWidget(new QLabel("内外業", this), 0, 1);
-    const char* grades[] = {"主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"};
-    for (int c = 0; c < 6; ++c) grid->addWidget(new QLabel(QString::fromUtf8(grades[c]), this), 0, 2 + c);
     for (int i = 0; i < 43; ++i) Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i));
     for (int r = 0; r < 6; ++r) {
         auto ur = static_cast<std::size_t>(r);
@@ -36,9 +35,9 @@ Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
         for (int c = 0; c < 6; ++c)
             grid->addWidget(Text1[ur * 6 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
     }
+    platform::Head_Columns(*grid, 0, 1,
+                           {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"});
     grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
-    const char* expenses[] = {"機械経費", "通信運搬費等", "材料費"};
-    for (int c = 0; c < 3; ++c) grid->addWidget(new QLabel(QString::fromUtf8(expenses[c]), this), 7, 2 + c);
     for (int row = 0; row < 2; ++row) {
         Expense_Labels[static_cast<std::size_t>(row)] = new QLabel(this);
         Expense_Labels[static_cast<std::size_t>(row)]->setObjectName(QString("Label1_%1").arg(15 + row));
@@ -47,6 +46,7 @@ Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
         for (int c = 0; c < 3; ++c)
             grid->addWidget(Text1[static_cast<std::size_t>(36 + 3 * row + c)], 8 + row, 2 + c);
     }
+    platform::Head_Columns(*grid, 7, 2, {"機械経費", "通信運搬費等", "材料費"});
     grid->addWidget(new QLabel("７）基準値", this), 10, 0);
     grid->addWidget(Text1[42], 10, 2);
     grid->addWidget(new QLabel("８）歩掛頁番号", this), 11, 0);

@@ -14,6 +14,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/twips.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::tables {
 
@@ -146,10 +147,7 @@ void Labour_Table_Editor::Buka_Read() {
 
 void Labour_Table_Editor::Command1_Click(int index) {
     if (index == 1) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
+        platform::Close_With_Frame(this);
         return;
     }
     Save_Data();
@@ -232,8 +230,7 @@ QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& 
         }
     }
     Labour_Table_Editor* editor = create();
-    QMdiSubWindow* sub = area.addSubWindow(editor);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = platform::Add_To_Area(area, editor);
     sub->setWindowTitle(editor->windowTitle());
     sub->move(common::Px(g.Form_Left), 0);  // Form_Left is in twips
     sub->show();

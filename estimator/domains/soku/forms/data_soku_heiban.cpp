@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -47,11 +48,10 @@ Data_soku_heiban::Data_soku_heiban(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(b, "Check1", 1, "打合せ協議（回数）");
     check2_ = Make_Check(b, "Check2", -1, "作業量の補正を無し");
     grid->addWidget(Check1(0), 1, 0, 1, 2);
-    grid->addWidget(Make_Label(b, "番号　　　縮　尺　　　　地　域　　　　地　形　　面積（km2）"), 2, 0, 1, 5);
     static constexpr std::span<const std::string_view> Lists[] = {Scale_List, Region_List, Terrain_List};
     constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int r = 0; r < 3; ++r) {
-        grid->addWidget(Make_Label(b, Row_Labels[r]), 3 + r, 0);
+        grid->addWidget(Make_Centred_Label(b, Row_Labels[r]), 3 + r, 0);
         for (int j = 0; j < 3; ++j) {
             const int i = 3 * r + j;
             combo3_[static_cast<std::size_t>(i)] = Make_Combo(b, "Combo3", i, Lists[i % 3]);
@@ -60,6 +60,7 @@ Data_soku_heiban::Data_soku_heiban(Global_Block& g, QWidget* parent)
         text3_[static_cast<std::size_t>(r)] = Make_Text(b, "Text3", r);
         grid->addWidget(Text3(r), 3 + r, 4);
     }
+    platform::Head_Columns(*grid, 2, 0, {"番号", "縮　尺", "地　域", "地　形", "面積（km2）"});
     text3_[3] = Make_Text(b, "Text3", 3);
     grid->addWidget(Check1(1), 6, 0, 1, 2);
     grid->addWidget(Text3(3), 6, 2);

@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -64,29 +65,33 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
     grid->addWidget(Make_Label(b, "旅費交通宿泊費(円)"), row, 1);
     grid->addWidget(Text1(2), row, 2);
     grid->addWidget(command2_, row++, 3);
-    grid->addWidget(Make_Label(b, "５）追　　加　　名　　称"), row, 0);
-    grid->addWidget(Make_Label(b, "金額（円）"), row++, 1);
-    grid->addWidget(Text1(3), row, 0);
-    grid->addWidget(Text1(4), row++, 1);
-    grid->addWidget(Text1(5), row, 0);
-    grid->addWidget(Text1(6), row++, 1);
-    grid->addWidget(Make_Label(b, "６）追　　加　　名　　称"), row, 0);
-    grid->addWidget(Make_Label(b, "金額（円）"), row++, 1);
-    grid->addWidget(Text1(7), row, 0);
-    grid->addWidget(Text1(8), row++, 1);
-    grid->addWidget(Text1(9), row, 0);
-    grid->addWidget(Text1(10), row++, 1);
-    grid->addWidget(Check1(3), row++, 0);
-    grid->addWidget(Make_Label(b, "大市街地(4.0%)　　市街地甲(3.5%)　　都市近郊(3.0%)　　その他(2.5%)"),
-                    row++, 0, 1, 4);
-    grid->addWidget(Make_Label(b, "区間（距離）"), row, 0);
-    auto* lengths = new QWidget(b);
-    auto* lengths_row = new QHBoxLayout(lengths);
-    lengths_row->setContentsMargins(0, 0, 0, 0);
-    for (int i = 11; i <= 14; ++i) {
-        lengths_row->addWidget(Text1(i));
-        lengths_row->addWidget(Make_Label(lengths, "ｍ"));
+    // Two blocks of two extra items, each under its name and amount headings.
+    const char* Extra_Headings[] = {"５）追　　加　　名　　称", "６）追　　加　　名　　称"};
+    for (int block = 0; block < 2; ++block) {
+        const char* heading = Extra_Headings[block];
+        const int heading_row = row++;
+        const int first = 3 + 4 * block;  // Text1(3)-(6), then Text1(7)-(10)
+        for (int pair = 0; pair < 2; ++pair, ++row) {
+            grid->addWidget(Text1(first + 2 * pair), row, 0);
+            grid->addWidget(Text1(first + 2 * pair + 1), row, 1);
+        }
+        platform::Head_Columns(*grid, heading_row, 0, {heading, "金額（円）"});
     }
+    grid->addWidget(Check1(3), row++, 0);
+    // The four section lengths, each under its region class and rate.
+    auto* lengths = new QWidget(b);
+    auto* lengths_grid = new QGridLayout(lengths);
+    lengths_grid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 11; i <= 14; ++i) {
+        lengths_grid->addWidget(Text1(i), 1, 2 * (i - 11));
+        lengths_grid->addWidget(Make_Label(lengths, "ｍ"), 1, 2 * (i - 11) + 1);
+    }
+    platform::Head_Columns(
+        *lengths_grid, 0, 0,
+        {"大市街地(4.0%)", "", "市街地甲(3.5%)", "", "都市近郊(3.0%)", "", "その他(2.5%)"});
+    QLabel* section = Make_Label(b, "区間（距離）");
+    section->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(section, row, 0);
     grid->addWidget(lengths, row++, 1, 1, 3);
     grid->addWidget(Make_Label(b, "1.地域が複数となる場合は区間（距離）を重量とし、加重平均により率を算出"),
                     row++, 0, 1, 4);

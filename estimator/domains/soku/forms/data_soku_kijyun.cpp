@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -36,7 +37,6 @@ struct Grade_Panel {
 };
 constexpr Grade_Panel Panels[] = {
     {0, "１級基準点測量　　"}, {2, "２級基準点測量　"}, {1, "３級基準点測量　  "}, {3, "４級基準点測量"}};
-constexpr std::string_view Panel_Heading = "番号　　地　域　　　　　地　形　　　点数";
 
 // The combo of a non-points element k (1-60), and the grade that owns it.
 int Combo_Of_Element(int k) {
@@ -68,8 +68,6 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
         connect(terrain, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_tikei"); });
         pg->addWidget(region, 1, 1);
         pg->addWidget(terrain, 1, 2);
-        pg->addWidget(Make_Label(frame, Panel_Heading), 2, 0, 1, 4);
-        pg->addWidget(Make_Label(frame, "伐採"), 2, 4);
         for (int r = 0; r < 3; ++r) {
             const int m = 3 * grade + r;
             for (int j = 0; j < 4; ++j) {
@@ -79,13 +77,14 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
                 combo1_[static_cast<std::size_t>(i)] = Make_Combo(j == 3 ? b : frame, "Combo1", i, Lists[j]);
             }
             text1_[static_cast<std::size_t>(m)] = Make_Text(frame, "Text1", m);
-            pg->addWidget(Make_Label(frame, Row_Labels[r]), 3 + r, 0);
+            pg->addWidget(Make_Centred_Label(frame, Row_Labels[r]), 3 + r, 0);
             pg->addWidget(Combo1(4 * m + 1), 3 + r, 1);
             pg->addWidget(Combo1(4 * m + 2), 3 + r, 2);
             pg->addWidget(Text1(m), 3 + r, 3);
             pg->addWidget(Combo1(4 * m), 3 + r, 4);
             Combo1(4 * m + 3)->hide();  // carries no items and takes no part in entry
         }
+        platform::Head_Columns(*pg, 2, 0, {"番号", "地　域", "地　形", "点数", "伐採"});
         if (grade < 3) {
             combo2_[static_cast<std::size_t>(grade)] = Make_Combo(
                 frame, "Combo2", grade, grade < 2 ? std::span(Marker_List_12) : std::span(Marker_List_3));

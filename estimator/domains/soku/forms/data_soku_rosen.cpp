@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -105,16 +106,16 @@ Data_soku_rosen::Data_soku_rosen(Global_Block& g, int route, QWidget* parent)
     auto* f2 = new QGridLayout(frame2);
     f2->addWidget(Make_Label(frame2, "２－１）路線延長の入力"), 0, 0, 1, 4);
     f2->addWidget(Make_Window_Buttons(frame2, Help_Buttons, show), 1, 1, 1, 2);
-    f2->addWidget(Make_Label(frame2, "番号　　地　域　　　　地　形　　　距離（km）"), 2, 0, 1, 4);
     constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int s = 0; s < 3; ++s) {
         combo1_[static_cast<std::size_t>(2 * s)] = Make_Combo(frame2, "Combo1", 2 * s, Region_List);
         combo1_[static_cast<std::size_t>(2 * s + 1)] = Make_Combo(frame2, "Combo1", 2 * s + 1, Terrain_List);
-        f2->addWidget(Make_Label(frame2, Row_Labels[s]), 3 + s, 0);
+        f2->addWidget(Make_Centred_Label(frame2, Row_Labels[s]), 3 + s, 0);
         f2->addWidget(Combo1(2 * s), 3 + s, 1);
         f2->addWidget(Combo1(2 * s + 1), 3 + s, 2);
         f2->addWidget(Text1(s), 3 + s, 3);
     }
+    platform::Head_Columns(*f2, 2, 0, {"番号", "地　域", "地　形", "距離（km）"});
     check1_[13] = Make_Check(frame2, "Check1", 13, Work_Items[13]);
     f2->addWidget(Make_Label(frame2, "２－２）伐採延長（ｋｍ）"), 6, 0, 1, 2);
     f2->addWidget(Text1(3), 6, 2);

@@ -12,16 +12,55 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/core/generators.h"
+#include "estimator/app/twips.h"
 #include "estimator/domains/soku/forms/data_soku_jyoken.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_calc_run.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
 namespace {
 
-constexpr std::string_view Class_Names[] = {"測量主任技師", "測　量　技　師", "測 量 技 師 補",
-                                            "測　量　助　手"};
+constexpr const char* Class_Names[] = {"測量主任技師", "測　量　技　師", "測 量 技 師 補", "測　量　助　手"};
+
+using platform::Heading_Grid;
+
+// A box for an amount of up to six digits, or for days and crews (up to four), and a label that shows an
+// amount.
+QLineEdit* Number_Box(QWidget* parent, std::string_view array, int index, int digits = 6) {
+    QLineEdit* box = Make_Text(parent, array, index);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, '0')) + 10);
+    return box;
+}
+QLineEdit* Count_Box(QWidget* parent, std::string_view array, int index) {
+    return Number_Box(parent, array, index, 4);
+}
+QLabel* Amount_Label(QWidget* parent, const char* array, int index) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString("%1(%2)").arg(array).arg(index));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance("000000000") + 8);
+    return label;
+}
+
+// The terms both rules begin with, in row `j` + 1 and columns 1 to 10: the class, then base daily amount ×１
+// ＋ allowance ×２ ＋ fare ×２ ＋ lodging, from the four boxes starting at `first`.
+void Put_Common_Terms(Heading_Grid& grid, int j, QLineEdit* const* first) {
+    const int r = j + 1;
+    grid.Row_Label(r, Class_Names[j]);
+    grid.Put(r, 1, first[0]);
+    grid.Operator(r, 2, "×　１");
+    grid.Operator(r, 3, "＋");
+    grid.Put(r, 4, first[1]);
+    grid.Operator(r, 5, "× ２");
+    grid.Operator(r, 6, "＋");
+    grid.Put(r, 7, first[2]);
+    grid.Operator(r, 8, "× ２");
+    grid.Operator(r, 9, "＋");
+    grid.Put(r, 10, first[3]);
+}
 
 template <std::size_t N>
 void To_Boxes(const std::array<QLineEdit*, N>& from, std::array<std::string, N>& to) {
@@ -37,27 +76,33 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(parent), g_(g) {
     setObjectName("Data_soku_ryohi");
     setWindowTitle(Q("旅費交通費"));
+    // A dialog of its own: it opens at the left edge of the area, not beside the tree.
+    setProperty(app::Own_Place_Property, QPoint(0, 0));
     auto* page = new QVBoxLayout(this);
+    page->setSpacing(2);
+    page->setContentsMargins(6, 4, 6, 4);
     page->addWidget(Make_Label(this, "１．旅費交通費"));
 
     auto* frame4 = Make_Frame(this, "Frame4", "１）外業日数");
-    auto* days = new QGridLayout(frame4);
-    days->addWidget(Make_Label(frame4, "職種区分　　　　[外業日数　休日補正日数]    "), 0, 0, 1, 3);
-    days->addWidget(Make_Label(frame4, " [観測日数　休日補正日数]　　［編成］"), 0, 3, 1, 3);
-    for (int i = 0; i < 8; ++i) text5_[static_cast<std::size_t>(i)] = Make_Text(frame4, "Text5", i);
-    for (int i = 0; i < 9; ++i) text3_[static_cast<std::size_t>(i)] = Make_Text(frame4, "Text3", i);
+    auto* days = new Heading_Grid(frame4);
+    frame4->setLayout(days);
+    for (int i = 0; i < 8; ++i) text5_[static_cast<std::size_t>(i)] = Number_Box(frame4, "Text5", i);
+    for (int i = 0; i < 9; ++i) text3_[static_cast<std::size_t>(i)] = Number_Box(frame4, "Text3", i);
+    days->Columns({"職種区分", "[外業日数", "休日補正日数]", "[観測日数", "休日補正日数]", "［編成］"});
     for (int j = 0; j < 4; ++j) {
-        days->addWidget(Make_Label(frame4, Class_Names[j]), j + 1, 0);
-        days->addWidget(Text5(2 * j), j + 1, 1);
-        days->addWidget(Text5(2 * j + 1), j + 1, 2);
+        days->Row_Label(j + 1, Class_Names[j]);
+        days->Put(j + 1, 1, Text5(2 * j));
+        days->Put(j + 1, 2, Text5(2 * j + 1));
         if (j >= 1) {
-            days->addWidget(Text3(2 * j - 2), j + 1, 3);
-            days->addWidget(Text3(2 * j - 1), j + 1, 4);
-            days->addWidget(Text3(j + 5), j + 1, 5);
+            days->Put(j + 1, 3, Text3(2 * j - 2));
+            days->Put(j + 1, 4, Text3(2 * j - 1));
+            days->Put(j + 1, 5, Text3(j + 5));
         }
     }
+    days->Finish();
     page->addWidget(frame4);
 
+    auto* settings = new QHBoxLayout;
     auto* frame3 = Make_Frame(this, "Frame3", "２）普通旅費計算地方");
     auto* region = new QHBoxLayout(frame3);
     option1_[0] = new QRadioButton(Q("甲地方"), frame3);
@@ -67,54 +112,87 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(par
     option1_[1]->setChecked(true);
     region->addWidget(option1_[0]);
     region->addWidget(option1_[1]);
-    page->addWidget(frame3);
-
+    settings->addWidget(frame3);
     auto* frame2 = Make_Frame(this, "Frame2", "３）交通費");
     auto* fare = new QHBoxLayout(frame2);
-    fare->addWidget(Make_Label(frame2, "１）交通費片道(円）を入力"));
-    text2_ = Make_Text(frame2, "Text2", -1);
+    QLabel* label4 = Make_Label(frame2, "１）交通費片道(円）を入力");
+    label4->setObjectName("Label4");
+    fare->addWidget(label4);
+    text2_ = Number_Box(frame2, "Text2", -1);
     fare->addWidget(text2_);
-    page->addWidget(frame2);
+    settings->addWidget(frame2);
+    settings->addStretch(1);
+    page->addLayout(settings);
 
+    // The two rules side by side with their formula: every box under its heading, the operators between.
     auto* frame1 = Make_Frame(this, "Frame1", "４）旅費交通費計算");
-    auto* calc = new QGridLayout(frame1);
-    int row = 0;
-    calc->addWidget(Make_Label(frame1, "１）普通旅費  （５日まで）"), row++, 0, 1, 8);
-    calc->addWidget(Make_Label(frame1,
-                               "職種区分　　　　基準日額　移動日数　日当　　日数　　交通費　往復　宿泊料　　"
-                               "　日数    　　  編成               金　　額"),
-                    row++, 0, 1, 8);
-    for (int i = 0; i < 20; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame1, "Text1", i);
-    for (int i = 0; i < 3; ++i) text6_[static_cast<std::size_t>(i)] = Make_Text(frame1, "Text6", i);
-    for (int i = 0; i < 5; ++i) label3_[static_cast<std::size_t>(i)] = Make_Label(frame1, "");
-    for (int j = 0; j < 4; ++j, ++row) {
-        calc->addWidget(Make_Label(frame1, Class_Names[j]), row, 0);
-        for (int k = 0; k < 5; ++k) calc->addWidget(Text1(5 * j + k), row, k + 1);
-        if (j >= 1) calc->addWidget(Text6(j - 1), row, 6);
-        calc->addWidget(Label3(j), row, 7);
-    }
-    calc->addWidget(Make_Label(frame1, "合計金額"), row, 6);
-    calc->addWidget(Label3(4), row++, 7);
-    calc->addWidget(Make_Label(frame1, "２）滞在日額旅費　（６日以上）"), row++, 0, 1, 8);
-    calc->addWidget(Make_Label(frame1, "[　30日未満　]  　[30日以上60日未満]　 [　60日以上　]"), row++, 0, 1,
-                    8);
-    for (int i = 0; i < 40; ++i) text4_[static_cast<std::size_t>(i)] = Make_Text(frame1, "Text4", i);
-    for (int i = 0; i < 3; ++i) text7_[static_cast<std::size_t>(i)] = Make_Text(frame1, "Text7", i);
-    for (int i = 0; i < 5; ++i) label6_[static_cast<std::size_t>(i)] = Make_Label(frame1, "");
-    auto* stay = new QGridLayout;
-    stay->addWidget(Make_Label(frame1,
-                               "職種区分　　　基準日額　移動日数　日当　　日数　　交通費　往復　宿泊料　　宿"
-                               "泊料　　　日数　 　宿泊料　 日数　  宿泊料 　　日数      編成     金　　額"),
-                    0, 0, 1, 13);
+    auto* calc = new QVBoxLayout(frame1);
+    calc->addWidget(Make_Label(frame1, "１）普通旅費  （５日まで）"));
+    for (int i = 0; i < 20; ++i)
+        text1_[static_cast<std::size_t>(i)] =
+            i % 5 == 4 ? Count_Box(frame1, "Text1", i) : Number_Box(frame1, "Text1", i);
+    for (int i = 0; i < 3; ++i) text6_[static_cast<std::size_t>(i)] = Count_Box(frame1, "Text6", i);
+    for (int i = 0; i < 5; ++i) label3_[static_cast<std::size_t>(i)] = Amount_Label(frame1, "Label3", i);
+    auto* ordinary = new Heading_Grid(frame1);
+    // Columns: class, U0 ×１ ＋ U1 ×２ ＋ U2 ×２ ＋ U3 × U4 ）× crew ＝ amount.
+    ordinary->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "", "交通費", "往復", "",
+                       "宿泊料", "", "日数", "", "編成", "", "金　　額"});
     for (int j = 0; j < 4; ++j) {
-        stay->addWidget(Make_Label(frame1, Class_Names[j]), j + 1, 0);
-        for (int k = 0; k < 10; ++k) stay->addWidget(Text4(10 * j + k), j + 1, k + 1);
-        if (j >= 1) stay->addWidget(Text7(j - 1), j + 1, 11);
-        stay->addWidget(Label6(j), j + 1, 12);
+        const int r = j + 1;
+        Put_Common_Terms(*ordinary, j, &text1_[static_cast<std::size_t>(5 * j)]);
+        ordinary->Operator(r, 11, "×");
+        ordinary->Put(r, 12, Text1(5 * j + 4));
+        ordinary->Operator(r, 13, "）×");
+        if (j >= 1) ordinary->Put(r, 14, Text6(j - 1));
+        ordinary->Operator(r, 15, "＝");
+        ordinary->Put(r, 16, Label3(j));
     }
-    stay->addWidget(Make_Label(frame1, "合計金額"), 5, 11);
-    stay->addWidget(Label6(4), 5, 12);
-    calc->addLayout(stay, row++, 0, 1, 8);
+    ordinary->Put(5, 14, Make_Label(frame1, "合計金額"), 1, 2);
+    ordinary->Put(5, 16, Label3(4));
+    ordinary->Finish();
+    calc->addLayout(ordinary);
+
+    calc->addWidget(Make_Label(frame1, "２）滞在日額旅費　（６日以上）"));
+    // The tier days (elements 5, 7 and 9 of a row) take short boxes.
+    for (int i = 0; i < 40; ++i) {
+        const bool days_box = i % 10 >= 5 && i % 2 == 1;
+        text4_[static_cast<std::size_t>(i)] =
+            days_box ? Count_Box(frame1, "Text4", i) : Number_Box(frame1, "Text4", i);
+    }
+    for (int i = 0; i < 3; ++i) text7_[static_cast<std::size_t>(i)] = Count_Box(frame1, "Text7", i);
+    for (int i = 0; i < 5; ++i) label6_[static_cast<std::size_t>(i)] = Amount_Label(frame1, "Label6", i);
+    auto* stay = new Heading_Grid(frame1);
+    // Columns: class, T0 ×１ ＋ T1 ×２ ＋ T2 ×２ ＋ T3 ＋ T4 × T5 ＋ T6 × T7 ＋ T8 × T9 ）× crew ＝ amount.
+    stay->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "",        "交通費", "往復", "",
+                   "宿泊料",   "",         "宿泊料",   "", "日数", "",     "宿泊料",  "",       "日数", "",
+                   "宿泊料",   "",         "日数",     "", "編成", "",     "金　　額"});
+    // The three duration tiers over their rate and day columns.
+    QLabel* label5 = nullptr;
+    const char* tiers[] = {"[　30日未満　]", "[30日以上60日未満]", "[　60日以上　]"};
+    for (int t = 0; t < 3; ++t) {
+        label5 = Make_Label(frame1, tiers[t]);
+        label5->setObjectName(QString("Label5(%1)").arg(t));
+        label5->setAlignment(Qt::AlignCenter);
+        stay->Put_Above(12 + 4 * t, 3, label5);
+    }
+    for (int j = 0; j < 4; ++j) {
+        const int r = j + 1;
+        Put_Common_Terms(*stay, j, &text4_[static_cast<std::size_t>(10 * j)]);
+        stay->Operator(r, 11, "＋");
+        for (int t = 0; t < 3; ++t) {
+            stay->Put(r, 12 + 4 * t, Text4(10 * j + 4 + 2 * t));
+            stay->Operator(r, 13 + 4 * t, "×");
+            stay->Put(r, 14 + 4 * t, Text4(10 * j + 5 + 2 * t));
+            stay->Operator(r, 15 + 4 * t, t < 2 ? "＋" : "）×");
+        }
+        if (j >= 1) stay->Put(r, 24, Text7(j - 1));
+        stay->Operator(r, 25, "＝");
+        stay->Put(r, 26, Label6(j));
+    }
+    stay->Put(5, 24, Make_Label(frame1, "合計金額"), 1, 2);
+    stay->Put(5, 26, Label6(4));
+    stay->Finish();
+    calc->addLayout(stay);
     page->addWidget(frame1);
 
     auto* buttons = new QHBoxLayout;

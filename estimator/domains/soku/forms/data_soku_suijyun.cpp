@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -46,11 +47,9 @@ Data_soku_suijyun::Data_soku_suijyun(Global_Block& g, QWidget* parent)
         shape_[static_cast<std::size_t>(grade)] = Make_Check(frame, "Shape_Check", grade, "");
         Shape_Check(grade)->hide();
         pg->addWidget(Check1(grade), 0, 0, 1, 4);
-        pg->addWidget(Make_Label(frame, "番号　　道　路　　　地　域　　　　　地　形　　　 距離(km)"), 1, 0, 1,
-                      5);
         for (int r = 0; r < 3; ++r) {
             const int n = 3 * grade + r;
-            pg->addWidget(Make_Label(frame, Row_Labels[r]), 2 + r, 0);
+            pg->addWidget(Make_Centred_Label(frame, Row_Labels[r]), 2 + r, 0);
             for (int j = 0; j < 3; ++j) {
                 combo2_[static_cast<std::size_t>(3 * n + j)] =
                     Make_Combo(frame, "Combo2", 3 * n + j, Lists[j]);
@@ -59,6 +58,7 @@ Data_soku_suijyun::Data_soku_suijyun(Global_Block& g, QWidget* parent)
             text2_[static_cast<std::size_t>(n)] = Make_Text(frame, "Text2", n);
             pg->addWidget(Text2(n), 2 + r, 4);
         }
+        platform::Head_Columns(*pg, 1, 0, {"番号", "道　路", "地　域", "地　形", "距離(km)"});
         grid->addWidget(frame, 1 + grade / 2, grade % 2);
     }
     grid->addWidget(Make_Window_Buttons(b, Levelling_Buttons, [this](std::string_view w) { Show_Window(w); }),

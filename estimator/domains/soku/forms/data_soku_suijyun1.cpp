@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
 
@@ -25,8 +26,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_suijyun1",
 
 constexpr std::string_view Burial_List[] = {"地上埋設", "地下埋設"};
 constexpr std::string_view Block_Captions[] = {"水準点設置（永久標識）", "水準点設置（永久標識以外）", ""};
-constexpr std::string_view Block_Headings[] = {"番号　　道　路　　　地　域　　　　　地　形　　　 点数",
-                                               "番号　　道　路　　　　地　域　　　　　地　形　　　 点数", ""};
 
 // Combo1 has no element where a row's first column would be (rows 2 and 3 of each block).
 bool Has_Combo(int n) {
@@ -59,11 +58,10 @@ Data_soku_suijyun1::Data_soku_suijyun1(Global_Block& g, QWidget* parent)
         check1_[static_cast<std::size_t>(11 + block)] = Make_Check(frame, "Check1", 11 + block, "");
         Check1(11 + block)->hide();  // shape flags
         pg->addWidget(Check1(4 + block), 0, 0, 1, 4);
-        pg->addWidget(Make_Label(frame, Block_Headings[block]), 1, 0, 1, 5);
         combo1_[static_cast<std::size_t>(12 * block)] = Make_Combo(frame, "Combo1", 12 * block, Burial_List);
         Combo1(12 * block)->hide();  // burial kind, with its "埋設" label
         for (int r = 0; r < 3; ++r) {
-            pg->addWidget(Make_Label(frame, Row_Labels[r]), 2 + r, 0);
+            pg->addWidget(Make_Centred_Label(frame, Row_Labels[r]), 2 + r, 0);
             for (int j = 1; j <= 3; ++j) {
                 const int n = 12 * block + 4 * r + j;
                 combo1_[static_cast<std::size_t>(n)] = Make_Combo(frame, "Combo1", n, Lists[j]);
@@ -73,6 +71,7 @@ Data_soku_suijyun1::Data_soku_suijyun1(Global_Block& g, QWidget* parent)
             text1_[static_cast<std::size_t>(t)] = Make_Text(frame, "Text1", t);
             pg->addWidget(Text1(t), 2 + r, 4);
         }
+        platform::Head_Columns(*pg, 1, 0, {"番号", "道　路", "地　域", "地　形", "点数"});
         if (block == 2)
             frame->hide();  // the third block exists but is never shown
         else

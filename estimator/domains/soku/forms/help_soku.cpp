@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::soku {
 
@@ -66,8 +67,7 @@ Help_soku::Help_soku(std::string_view name, QWidget* parent) : QWidget(parent) {
     }
     command1_ = Make_Button(this, "Command1", page ? page->ok : "Ｏ　Ｋ");
     layout->addWidget(command1_, 0, Qt::AlignHCenter);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
 }
 
 }  // namespace valkaro::soku

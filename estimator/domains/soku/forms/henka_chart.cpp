@@ -12,6 +12,7 @@
 #include "common/numbers.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_henka_tables.h"
+#include "platform/desktop/area_window.h"
 
 namespace valkaro::soku {
 
@@ -145,8 +146,7 @@ Henka_Chart::Henka_Chart(std::string_view name, QWidget* parent) : QWidget(paren
     layout->addWidget(scroll);
     command1_ = Make_Button(this, "Command1", "Ｏ　Ｋ");
     layout->addWidget(command1_, 0, Qt::AlignHCenter);
-    connect(command1_, &QPushButton::clicked, this,
-            [this] { (parentWidget() ? parentWidget() : this)->close(); });
+    connect(command1_, &QPushButton::clicked, this, [this] { platform::Close_With_Frame(this); });
 }
 
 }  // namespace valkaro::soku

@@ -16,6 +16,7 @@ inline constexpr std::string_view Road_List[] = {"道路上", "道路外"};
 using app::Element_Name;
 using app::Fill_List;
 using app::Make_Button;
+using app::Make_Centred_Label;
 using app::Make_Check;
 using app::Make_Combo;
 using app::Make_Frame;

@@ -1,0 +1,29 @@
+#include "estimator/app/registration.h"
+
+#include "estimator/app/valkaro_windows.h"
+#include "estimator/domains/soku/forms/soku_forms.h"
+// Sewerage and parks.
+#include "estimator/domains/gesui/forms/gesui_forms.h"
+#include "estimator/domains/koen/forms/koen_forms.h"
+// Design estimate.
+#include "estimator/app/core/generators.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
+// Water supply.
+#include "estimator/domains/suido/forms/suido_forms.h"
+
+namespace valkaro::app {
+
+void Register_Valkaro(Dialogs& dialogs) {
+    Register_Frame_Windows(dialogs);
+    // Each domain's forms, windows and generators.
+    soku::Register_Soku_Forms();
+    // Sewerage and parks.
+    gesui::Register_Gesui_Forms();
+    koen::Register_Koen_Forms();
+    // Design estimate: its generators follow the two surveying ones in the run.
+    sekkei::Register_Sekkei_Generators(Valkaro_Generators());
+    // Water supply: its forms, and its generator between compensation and site technical work.
+    suido::Register_Suido_Forms();
+}
+
+}  // namespace valkaro::app

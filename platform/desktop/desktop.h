@@ -1,0 +1,39 @@
+// The look of every program of the system: the Japanese UI font sized so that the forms laid out in twips
+// hold their texts, Qt's own Japanese texts for the standard dialogs and buttons, and the message boxes.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QApplication;
+class QLabel;
+class QTreeView;
+class QWidget;
+
+namespace valkaro::platform {
+
+// The families of the application font, in order of preference: a proportional gothic like the one the
+// forms were sized for, then the Noto face that the font packages also bring.
+inline constexpr const char* Ui_Font_Families[] = {"IPAPGothic", "IPA Pゴシック", "Noto Sans CJK JP"};
+// 9 points at the 96 dots per inch that 15 twips per pixel stand for: 12 pixels, whatever the screen says.
+inline constexpr int Ui_Font_Pixels = 12;
+
+QFont Ui_Font();
+
+// Sets the application font and loads Qt's Japanese translation (file dialogs, OK/キャンセル, はい/いいえ).
+// True when the translation was found and installed; without it the program runs with Qt's English texts.
+bool Desktop_Setup(QApplication& app);
+
+// Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.
+void Notice_Box(QWidget* parent, const QString& title, const QString& text);
+void Warning_Box(QWidget* parent, const QString& title, const QString& text);
+
+// A tree shows each node's whole caption: its column is as wide as the widest node and it scrolls sideways.
+void Show_Whole_Captions(QTreeView& tree);
+
+// A label that heads a column of controls names the control at the top of that column; the checks of the
+// windows hold every heading over the column it names.
+void Set_Heading(QLabel* heading, QWidget* column);
+QWidget* Heading_Column(const QLabel* heading);
+
+}  // namespace valkaro::platform

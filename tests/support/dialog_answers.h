@@ -1,0 +1,64 @@
+// Dialogs of the main window answered from queues, with everything asked and shown recorded: for the widget
+// tests of Valkaro's windows.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "estimator/app/dialogs.h"
+
+namespace test_support {
+
+// Answers the dialogs from queues and records what was asked.
+class Answers : public valkaro::app::Dialogs {
+  public:
+    std::deque<bool> ok_cancel;
+    std::deque<std::optional<QString>> files;
+    std::vector<QString> asked, messages;
+    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+        asked.push_back(text);
+        return Next_Of(ok_cancel).value_or(false);
+    }
+    std::deque<bool> yes_no;
+    bool Yes_No(QWidget*, const QString& text, const QString&) override {
+        asked.push_back(text);
+        return Next_Of(yes_no).value_or(false);
+    }
+    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
+    // Shown like every message, and noted as a failure.
+    void Warning(QWidget*, const QString& text, const QString&) override {
+        messages.push_back(text);
+        warnings.push_back(text);
+    }
+    std::vector<QString> warnings;
+    std::optional<QString> Open_File(QWidget*, const QString& folder, const QString&) override {
+        open_folders.push_back(folder);
+        return Next();
+    }
+    std::vector<QString> open_folders;
+    std::optional<QString> Save_File(QWidget*, const QString& proposed, const QString&) override {
+        proposals.push_back(proposed);
+        return Next();
+    }
+    std::optional<QString> Choose_Folder(QWidget*, const QString& prompt) override {
+        asked.push_back(prompt);
+        return Next_Of(folders).value_or(std::nullopt);
+    }
+    std::vector<QString> proposals;
+    std::deque<std::optional<QString>> folders;
+
+  private:
+    // The next answer of a queue, taken off it; nothing when the queue is empty.
+    template <class T>
+    static std::optional<T> Next_Of(std::deque<T>& queue) {
+        if (queue.empty()) return std::nullopt;
+        T a = queue.front();
+        queue.pop_front();
+        return a;
+    }
+    std::optional<QString> Next() { return Next_Of(files).value_or(std::nullopt); }
+};
+
+}  // namespace test_support

@@ -1,0 +1,141 @@
+// Every registered data-entry form and window, and the price masters and header form that the menus show,
+// opened in the main window at 1024×768 with the sample project: each control reachable, no text cut, no
+// control over another, headings over their columns, and no frame left behind when it closes. Forms that
+// later domains register are checked here too.
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <map>
+#include <string>
+
+#include "estimator/app/data_entry_form.h"
+#include "estimator/app/orsen_treeview.h"
+#include "estimator/app/valkaro_windows.h"
+#include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/forms/tanka_main.h"
+#include "estimator/calc/forms/zaitanka_main.h"
+#include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "platform/desktop/area_window.h"
+#include "valkaro_session.h"
+#include "window_checks.h"
+
+using namespace valkaro_session;
+using valkaro::app::Data_Form_Factories;
+
+namespace {
+
+template <class Map>
+std::vector<std::string> Names(const Map& m) {
+    std::vector<std::string> names;
+    for (const auto& [name, make] : m) names.push_back(name);
+    return names;
+}
+
+// Each window's picture, kept beside the tests for a person to look at.
+void Keep_Picture(QWidget* window, const std::string& name) {
+    const fs::path folder = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "windows";
+    fs::create_directories(folder);
+    window->grab().save(QString::fromStdString((folder / (name + ".png")).string()));
+}
+
+void Expect_Sound(QWidget* window, const std::string& name) {
+    ASSERT_TRUE(window) << name << " did not open";
+    QApplication::processEvents();
+    Keep_Picture(window, name);
+    const QStringList faults = window_checks::All_Faults(window);
+    EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
+}
+
+// Closes the window by its frame's close box and expects the area as it was.
+void Expect_Closes_Cleanly(Session& s, QWidget* window, int frames_before, const std::string& name) {
+    if (!window) return;
+    valkaro::platform::Close_With_Frame(window);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Frames(), frames_before) << name << " left a frame behind";
+}
+
+}  // namespace
+
+TEST(EveryWindow, DataEntryFormsAt1024x768) {
+    Session s;
+    s.Open_Sample();
+    const int frames = s.Frames();
+    for (const std::string& name : Names(Data_Form_Factories())) {
+        s.w->Show_Form(name);
+        QWidget* form = s.w->Loaded_Form(name);
+        Expect_Sound(form, name);
+        s.w->Unload_Form(name);
+        QApplication::processEvents();
+        EXPECT_EQ(s.Frames(), frames) << name << " left a frame behind";
+    }
+}
+
+TEST(EveryWindow, WindowsOfTheMenusAt1024x768) {
+    Session s;
+    s.Open_Sample();
+    const int frames = s.Frames();
+    std::vector<std::string> names = Names(valkaro::app::Window_Factories());
+    for (const std::string& n : Names(valkaro::app::Area_Windows())) names.push_back(n);
+    for (const std::string& name : names) {
+        QWidget* window = s.w->Show_Window(name);
+        Expect_Sound(window, name);
+        Expect_Closes_Cleanly(s, window, frames, name);
+    }
+    // The header form, and the two price masters on the shipped price files.
+    s.w->FIle_prp();
+    Expect_Sound(s.w->New_Form(), "orsen_new");
+    Expect_Closes_Cleanly(s, s.w->New_Form(), frames, "orsen_new");
+    const std::pair<const char*, const char*> masters[] = {{"Tanka_open", "TANKA17.tnk"},
+                                                           {"zaitanka_open", "ZAITANKA17.ztn"}};
+    for (const auto& [command, file] : masters) {
+        s.answers.files.push_back(QString::fromStdString((s.Data() / file).string()));
+        s.w->Run_Menu_Item(command);
+        QWidget* grid = valkaro::calc::Find_Price_Form<valkaro::calc::tanka_main>(*s.w->Mdi());
+        if (!grid) grid = valkaro::calc::Find_Price_Form<valkaro::calc::Zaitanka_main>(*s.w->Mdi());
+        Expect_Sound(grid, command);
+        Expect_Closes_Cleanly(s, grid, frames, command);
+    }
+}
+
+TEST(EveryWindow, MainWindowMenusToolbarAndWholeTreeCaptions) {
+    Session s;
+    s.Open_Sample();
+    EXPECT_LE(s.w->menuBar()->sizeHint().width(), s.w->width());
+    auto* toolbar = s.w->findChild<QToolBar*>("Toolbar1");
+    ASSERT_TRUE(toolbar);
+    EXPECT_LE(toolbar->sizeHint().width(), s.w->width());
+    // Opened out, every node shows its whole caption: the column is as wide as the widest node and the tree
+    // scrolls sideways to it.
+    s.w->Tree()->Command1()->click();
+    QApplication::processEvents();
+    QTreeWidget* tree = s.w->Tree()->TreeView1();
+    EXPECT_EQ(tree->textElideMode(), Qt::ElideNone);
+    EXPECT_NE(tree->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const int check_box = tree->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        const int needed = tree->fontMetrics().horizontalAdvance((*it)->text(0)) + check_box;
+        EXPECT_GE(tree->visualItemRect(*it).width(), needed) << (*it)->text(0).toStdString();
+    }
+    const QStringList faults = window_checks::All_Faults(s.w->Tree());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+}
+
+TEST(EveryWindow, TravelCalculatorMaximisedReachableAndGoneAfterItsOk) {
+    Session s;
+    s.Open_Sample();
+    s.w->Run_Menu_Item("Data_so_jyoken");
+    const int frames = s.Frames();
+    s.w->Loaded_Form("Data_soku_jyoken")->findChild<QPushButton*>("Command2")->click();
+    auto* travel = s.w->findChild<valkaro::soku::Data_soku_ryohi*>();
+    ASSERT_TRUE(travel);
+    // Maximised, the area scrolls to whatever does not fit.
+    valkaro::platform::Area_Frame(travel)->showMaximized();
+    Expect_Sound(travel, "Data_soku_ryohi maximised");
+    travel->findChild<QPushButton*>("Command2(0)")->click();  // ＯＫ
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.Frames(), frames);
+    EXPECT_FALSE(s.w->findChild<valkaro::soku::Data_soku_ryohi*>());
+    EXPECT_FALSE(valkaro::platform::Area_Frame(s.w->Loaded_Form("Data_soku_jyoken"))->isMaximized());
+}

@@ -1,0 +1,68 @@
+// Valkaro as the program starts it (the desktop setup, every registered form and window), on a copy of the
+// shipped program folder, its main window at 1024×768 under the offscreen platform, dialogs answered from
+// queues.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <memory>
+
+#include "estimator/app/orsen_main.h"
+#include "estimator/app/orsen_new.h"
+#include "estimator/app/registration.h"
+#include "platform/desktop/desktop.h"
+#include "support/dialog_answers.h"
+#include "support/font_cache_leaks.h"
+#include "support/qt_app.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
+
+namespace valkaro_session {
+
+namespace fs = std::filesystem;
+
+// The application with the program's font and Qt's Japanese texts; true when the translation loaded.
+inline bool Desktop_App() {
+    static const bool translated = valkaro::platform::Desktop_Setup(test_support::Lasting_App());
+    return translated;
+}
+
+struct Session {
+    test_support::Temp_Folder t;
+    test_support::Answers answers;
+    std::unique_ptr<valkaro::Global_Block> g = std::make_unique<valkaro::Global_Block>();
+    std::unique_ptr<valkaro::app::orsen_main> w;
+
+    Session() {
+        Desktop_App();
+        test_support::Copy_Shipped_Program_Folder(t.Path() / "Valkaro");
+        valkaro::app::Register_Valkaro(answers);
+        w = std::make_unique<valkaro::app::orsen_main>(*g, answers);
+        w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
+        w->resize(1024, 768);
+        w->show();
+        QApplication::processEvents();
+    }
+    ~Session() {
+        answers.ok_cancel.clear();
+        w->hide();
+    }
+    fs::path Data() const { return t.Path() / "Valkaro" / "data"; }
+
+    // ﾌｧｲﾙ→開く on the shipped sample, then ＯＫ in the header form, as a user starts work on it.
+    void Open_Sample() {
+        answers.files.push_back(QString::fromStdString((Data() / test_support::Sample_Project).string()));
+        w->File_open();
+        ASSERT_TRUE(w->New_Form());
+        w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
+    }
+
+    int Frames() const { return static_cast<int>(w->Mdi()->subWindowList().size()); }
+};
+
+}  // namespace valkaro_session
