@@ -428,6 +428,8 @@ std::string Str_Text(double value) {
 
 std::string Plain_Number_Text(double value) { return General_Text(value, 15); }
 
+std::string Plain_Single_Text(float value) { return General_Text(static_cast<double>(value), 7); }
+
 double Round_Half_Away(double value, int decimals) {
     Decimal d = Round_Decimal(To_Decimal(value), decimals);
     if (d.digits.empty()) return 0;

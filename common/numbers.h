@@ -49,6 +49,8 @@ std::string Str_Text(double value);
 // CStr of the original, used for numbers put into formulas and plain decimal text of the editor's files:
 // no framing blanks, a zero before the point ("0.05", "-0.5", "17", "1E-05"), up to 15 significant digits.
 std::string Plain_Number_Text(double value);
+// The same for a Single: up to 7 significant digits ("12345.68", "0.5").
+std::string Plain_Single_Text(float value);
 
 // Format() with the patterns the programs use; half away from zero.
 std::string Format_Number(double value, std::string_view pattern);

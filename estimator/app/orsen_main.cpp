@@ -794,7 +794,8 @@ bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void orsen_main::Key_Tick() {
-    if (!app_active_()) {
+    // Keys typed in a modal dialog are the dialog's: the form under it stays open.
+    if (!app_active_() || QApplication::activeModalWidget()) {
         held_keys_.clear();
         pressed_direction_ = 0;
         return;

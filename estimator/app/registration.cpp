@@ -8,6 +8,8 @@
 // Design estimate.
 #include "estimator/app/core/generators.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
+// Water supply.
+#include "estimator/domains/suido/forms/suido_forms.h"
 
 namespace valkaro::app {
 
@@ -20,6 +22,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     koen::Register_Koen_Forms();
     // Design estimate: its generators follow the two surveying ones in the run.
     sekkei::Register_Sekkei_Generators(Valkaro_Generators());
+    // Water supply: its forms, and its generator between compensation and site technical work.
+    suido::Register_Suido_Forms();
 }
 
 }  // namespace valkaro::app

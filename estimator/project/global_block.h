@@ -414,6 +414,8 @@ struct Engine_Args_Record {
 struct Engine_Switches_Record {
     std::int16_t Boat_Crew_Switch = 0;  // not 0: the grade 普通船員 is among the detail heads
     Integers<5> Increment_Switches{};   // agricultural-surveying increments, each 0 or 1
+    // Water supply: under the meeting rule, taken off every crew value of exactly 3 in table rows 1 to 3.
+    std::int16_t Meeting_Staff_Cut = 0;
 };
 
 // Per-call row options of the design labour engine, set by the design-family generators.

@@ -55,6 +55,10 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     EXPECT_EQ(Plain_Number_Text(17), "17");
     EXPECT_EQ(Plain_Number_Text(0.00001), "1E-05");
     EXPECT_EQ(Plain_Number_Text(1.0 / 3), "0.333333333333333");
+    // A Single shows its seven digits, as a form shows a length kept as a Single.
+    EXPECT_EQ(Plain_Single_Text(12345.678f), "12345.68");
+    EXPECT_EQ(Plain_Single_Text(0.5f), "0.5");
+    EXPECT_EQ(Plain_Single_Text(-1.0f / 3), "-0.3333333");
 }
 
 TEST(NumberText, EveryWrittenValueReadsBack) {
