@@ -4,6 +4,9 @@
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/domains/hosyou/forms/hosyou_forms.h"
+#include "estimator/domains/jiki/forms/jiki_forms.h"
+#include "estimator/domains/sekou/forms/sekou_forms.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +14,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Valkaro");
     valkaro::app::Register_Frame_Windows(valkaro::app::Standard_Dialogs());
     valkaro::soku::Register_Soku_Forms();
+    // Magnetic exploration, compensation and site technical work.
+    valkaro::jiki::Register_Jiki_Forms();
+    valkaro::hosyou::Register_Hosyou_Forms();
+    valkaro::sekou::Register_Sekou_Forms();
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();

@@ -18,32 +18,6 @@ bool Any_Text(std::initializer_list<const QLineEdit*> boxes) {
 
 }  // namespace
 
-void Fill_Unit_List(QComboBox* box) {
-    box->clear();
-    for (std::size_t i = 0; i < Unit_List.size(); ++i)
-        box->addItem(QString::fromUtf8(Unit_List[i].data(), static_cast<int>(Unit_List[i].size())),
-                     static_cast<int>(i));
-    box->setCurrentIndex(-1);
-}
-
-void Show_Unit(QComboBox* box, const std::string& field) {
-    while (box->count() > static_cast<int>(Unit_List.size())) box->removeItem(box->count() - 1);
-    int position = common::CInt(common::Val(field));
-    if (position < 0) {
-        box->setCurrentIndex(-1);
-    } else if (position < static_cast<int>(Unit_List.size())) {
-        box->setCurrentIndex(position);
-    } else {
-        box->addItem(QString::number(position), position);
-        box->setCurrentIndex(box->count() - 1);
-    }
-}
-
-std::string Unit_Field(const QComboBox* box) {
-    if (box->currentIndex() < 0) return "-1";
-    return std::to_string(box->currentData().toInt());
-}
-
 Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Dositu_Setup, parent) {
     QGridLayout* grid = Body();
@@ -95,7 +69,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur]);
+        Fill_Unit_List(Combo3[ur], General_Editor_Units);
         Text9[ur] = New_Box(QString("Text9_%1").arg(r));
         grid->addWidget(Text2[ur], 12 + r, 0);
         grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
@@ -118,7 +92,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur]);
+        Fill_Unit_List(Combo4[ur], General_Editor_Units);
         grid->addWidget(Text8[ur], 25 + r, 0);
         grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
         grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);
@@ -297,21 +271,6 @@ void Data_buka_dositu::Save_Data() {
     t.Material_Rate = Box_Number(Text7[2]);
     t.Page_Text = S(Text10->text());
     t.Item_Text = S(Text11->text());
-}
-
-void Data_buka_dositu::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
-    std::string wanted = S(code->text());
-    if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
-    const Material_Price_Table_Record& prices = g_.Material_Price_Table;
-    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
-    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
-        if (prices.Code[row] != wanted) continue;
-        name->setText(Q(prices.Name[row]));
-        spec->setText(Q(prices.Spec[row]));
-        Show_Unit(unit, std::to_string(prices.Unit[row]));
-        Focus(name);
-        return;
-    }
 }
 
 QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g) {

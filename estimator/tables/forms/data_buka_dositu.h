@@ -39,7 +39,6 @@ class Data_buka_dositu : public Labour_Table_Editor {
   private:
     void Set_View(int grid_rows);
     void Clear_Table_Boxes();
-    void Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit);
     int Stored_Rows() const;
 
     std::array<bool, 13> material_shown_{};
@@ -47,11 +46,5 @@ class Data_buka_dositu : public Labour_Table_Editor {
 };
 
 QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g);
-
-// A unit list: the positions of the unit list, and a position outside it shown as its number so that it
-// is written back unchanged.
-void Fill_Unit_List(QComboBox* box);
-void Show_Unit(QComboBox* box, const std::string& field);
-std::string Unit_Field(const QComboBox* box);
 
 }  // namespace valkaro::tables

@@ -214,6 +214,50 @@ bool Labour_Table_Editor::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Labour_Table_Editor::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
+    std::string wanted = S(code->text());
+    if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
+    const Material_Price_Table_Record& prices = g_.Material_Price_Table;
+    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
+    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
+        if (prices.Code[row] != wanted) continue;
+        name->setText(Q(prices.Name[row]));
+        spec->setText(Q(prices.Spec[row]));
+        Show_Unit(unit, std::to_string(prices.Unit[row]));
+        Focus(name);
+        return;
+    }
+}
+
+void Fill_Unit_List(QComboBox* box, int count) {
+    box->clear();
+    for (int i = 0; i < count && i < static_cast<int>(Unit_List.size()); ++i) {
+        const std::string_view unit = Unit_List[static_cast<std::size_t>(i)];
+        box->addItem(QString::fromUtf8(unit.data(), static_cast<int>(unit.size())), i);
+    }
+    box->setProperty("Unit_Count", box->count());
+    box->setCurrentIndex(-1);
+}
+
+void Show_Unit(QComboBox* box, const std::string& field) {
+    const int units = box->property("Unit_Count").toInt();
+    while (box->count() > units) box->removeItem(box->count() - 1);
+    int position = common::CInt(common::Val(field));
+    if (position < 0) {
+        box->setCurrentIndex(-1);
+    } else if (position < units) {
+        box->setCurrentIndex(position);
+    } else {
+        box->addItem(QString::number(position), position);
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+std::string Unit_Field(const QComboBox* box) {
+    if (box->currentIndex() < 0) return "-1";
+    return std::to_string(box->currentData().toInt());
+}
+
 QString Labour_Table_Editor::Number_Box_Text(double value) {
     return Q(common::Plain_Number_Text(value));
 }
