@@ -18,40 +18,15 @@ using soku_test::Opened;
 
 namespace {
 
-struct Edit {
-    const char* control;
-    QString value;
-};
-struct Element {
-    const char* name;
-    std::function<double(const Global_Block&)> get;
-    double expected;
-};
-struct Shown {
-    const char* control;
-    QString text;
-};
+using Edit = test_support::Form_Edit;
 
-// Opens the form on a block prepared by `prepare`, makes the edits, closes it (which saves), checks the
-// elements, then opens it again and checks what the controls show.
+// The surveying forms registered before the shared round trip opens them.
 void Round_Trip(const std::string& form, const std::function<void(Global_Block&)>& prepare,
-                const std::vector<Edit>& edits, const std::vector<Element>& elements,
-                const std::vector<Shown>& reload) {
-    SCOPED_TRACE(form);
-    Global_Block g;
-    g.Project_State = 2;
-    if (prepare) prepare(g);
-    {
-        Opened o(g, form);
-        for (const Edit& e : edits) o.Set(e.control, e.value);
-        o.Close();
-    }
-    for (const Element& e : elements) EXPECT_EQ(e.get(g), e.expected) << e.name;
-    Opened o(g, form);
-    for (const Shown& s : reload) EXPECT_EQ(o.Shown(s.control), s.text) << s.control;
+                const std::vector<Edit>& edits, const std::vector<test_support::Record_Element>& elements,
+                const std::vector<test_support::Shown_Text>& reload) {
+    soku_test::The_App();
+    test_support::Round_Trip(form, prepare, edits, elements, reload);
 }
-
-#define EL(expr) #expr, [](const Global_Block& g) { return static_cast<double>(g.expr); }
 
 }  // namespace
 

@@ -1,22 +1,14 @@
-// What the surveying form tests share: the application, a frame that records what a form asks of the main
-// window, and finding a form's controls by their names.
+// What the surveying form tests share: the application with the surveying forms registered, and the form
+// fixture of tests/support on it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPointer>
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "estimator/app/data_entry_form.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
-#include "estimator/project/global_block.h"
+#include "support/form_fixture.h"
 #include "support/qt_app.h"
 
 namespace soku_test {
@@ -31,78 +23,12 @@ inline QApplication& The_App() {
     return app;
 }
 
-class Fake_Frame : public valkaro::app::Data_Form_Frame {
-  public:
-    double main_width = 20000, tree_width = 2370, tree_height = 9000;
-    bool tree_shown = false;
-    std::map<std::string, bool> marks;
-    std::vector<std::string> shown, windows;
-    int flag_updates = 0;
-    double Main_Width() const override { return main_width; }
-    double Tree_Width() const override { return tree_width; }
-    double Tree_Height() const override { return tree_height; }
-    void Show_Tree_At_Origin() override { tree_shown = true; }
-    void Mark_Node(std::string_view key, bool marked) override { marks[std::string(key)] = marked; }
-    void Work_Flag_And_Tree_Check_Set() override { ++flag_updates; }
-    void Show_Form(std::string_view form) override { shown.emplace_back(form); }
-    void Show_Window(std::string_view name) override { windows.emplace_back(name); }
-};
+using test_support::Fake_Frame;
 
-// One form of the factory table opened on a block, with a recording frame.
-struct Opened {
-    valkaro::Global_Block& g;
-    Fake_Frame frame;
-    QPointer<valkaro::app::Data_Entry_Form> form;
-    Opened(valkaro::Global_Block& block, const std::string& name) : g(block) {
-        The_App();
-        form = valkaro::app::Data_Form_Factories().at(name)(g);
-        form->Set_Frame(&frame);
-        form->Load_Step();
-    }
-    ~Opened() {
-        if (form) {
-            form->Set_Frame(nullptr);
-            delete form.data();
-        }
-    }
-    template <class W>
-    W* Find(const char* name) const {
-        W* w = form->findChild<W*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QLineEdit* Text(const char* name) const { return Find<QLineEdit>(name); }
-    QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
-    QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-    // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index.
-    void Set(const char* name, const QString& value) const {
-        QWidget* w = form->findChild<QWidget*>(name);
-        ASSERT_TRUE(w) << name;
-        if (auto* t = qobject_cast<QLineEdit*>(w))
-            t->setText(value);
-        else if (auto* c = qobject_cast<QCheckBox*>(w))
-            c->setChecked(value == "1");
-        else if (auto* b = qobject_cast<QComboBox*>(w))
-            b->setCurrentIndex(value.toInt());
-    }
-    // What a control shows: the text, "1"/"0", or the index.
-    QString Shown(const char* name) const {
-        QWidget* w = form->findChild<QWidget*>(name);
-        if (!w) return "missing";
-        if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
-        if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? "1" : "0";
-        if (auto* b = qobject_cast<QComboBox*>(w)) return QString::number(b->currentIndex());
-        return "?";
-    }
-    // Closes the form as the window's close box does, and lets its deletion run.
-    void Close() {
-        form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void Click(int button) {
-        form->Command1_Click(button);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+// A form of the factory table, with the surveying forms registered first.
+struct Opened : test_support::Opened_Form {
+    Opened(valkaro::Global_Block& block, const std::string& name)
+        : test_support::Opened_Form((The_App(), block), name) {}
 };
 
 }  // namespace soku_test
