@@ -142,9 +142,12 @@ TEST_F(Magnetic, HiddenValuesAndUnitsPassThrough) {
     std::ofstream(folder.Table("roro17", "JIKIE-50.bug"), std::ios::binary) << text;
     Open(4, 5, 0);
     EXPECT_EQ(editor.Combo3[0]->currentText(), "23");
+    editor.Text4[0]->setText("軽油,ガソリン");  // a "," typed into a name does not split its row
     editor.Command1[0]->click();
     Labour_Table_Buffer t = Written("JIKIE-50.bug", Full_Format);
     EXPECT_EQ(t.Material_Fields[1][3], "23");
+    EXPECT_EQ(t.Material_Fields[1][2], "１０㍑缶");
+    EXPECT_EQ(t.Material_Fields[1][4], "12.5");
     EXPECT_EQ(t.Material_Fields[1][5], "3");
     EXPECT_EQ(t.Crew_Counts[1][7], 0);
     EXPECT_EQ(t.Crew_Counts[1][8], 1);

@@ -1,6 +1,8 @@
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/domains/jiki/forms/data_jiki_jyoken.h"
 #include "estimator/domains/jiki/forms/data_jiki_main.h"
 
@@ -13,6 +15,7 @@ void Register_Jiki_Forms() {
     app::Window_Factories()["Help_jiki_main_tikei"] = [](Global_Block&) -> QWidget* {
         return new Help_jiki_main_tikei;
     };
+    Register_Jiki_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::jiki
