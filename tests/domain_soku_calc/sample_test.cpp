@@ -109,15 +109,23 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
-        const tables::Table_Format& format =
-            name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
+        // The layout of the domain whose prefix the name begins with (the longest such prefix).
+        tables::Table_Format format = tables::Short_15_Format;
+        std::size_t prefix = 0;
+        for (const tables::Domain_Info& d : tables::Domains) {
+            if (name.rfind(d.prefix, 0) == 0 && d.prefix.size() > prefix) {
+                prefix = d.prefix.size();
+                format = d.format;
+            }
+        }
+        if (name == tables::Light_Van_Table) format = tables::Agri_Survey_Format;
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
         EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text)
             << name;
         ++tables;
     }
-    EXPECT_EQ(tables, 80);
+    EXPECT_EQ(tables, 122);
 }
 
 }  // namespace
