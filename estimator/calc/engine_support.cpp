@@ -33,6 +33,18 @@ double Normalise_Factor(Global_Block& g) {
     return v;
 }
 
+double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder) {
+    double x;
+    if (g.Initial_Settings.Option(1) == 1) {
+        x = sum * Ratio(q, base) * f;
+    } else {
+        x = g.Initial_Settings.Option(13) != 0 ? sum : sum * f;
+        g.Calc_Item.Base_Qty = base;
+    }
+    const double days = Step_Round(x, Round_Factor(g), adder);
+    return days == 0 ? x : days;
+}
+
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark) {
     if (line < 1 || line > Max_Lines) return;

@@ -37,6 +37,11 @@ double Round_Factor(const Global_Block& g);
 // priced at nothing by a factor too small to show.
 double Normalise_Factor(Global_Block& g);
 
+// The days of a crew sum by the output options: actual figures (option 1 = 1: sum × q / base × f), standard
+// figures (option 13 on: the sum) or the factored sum, Base_Qty becoming `base` in the last two; rounded to
+// the step of Round_Digits_Setting with `adder`, the unrounded figure kept when it rounds to 0.
+double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder);
+
 // Writes one line of Line_Block (1-based); out-of-range lines are ignored.
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark);

@@ -11,6 +11,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
+#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -46,13 +47,7 @@ class Small_Sample_Test : public ::testing::TestWithParam<const char*> {
         return r;
     }
     void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
+        test_support::Expect_Golden(text, Golden / name);
     }
 
     test_support::Temp_Folder temp;
@@ -95,4 +90,15 @@ TEST_F(Small_Sample_Test, AMissingCompensationTableLeavesTheOtherEntries) {
                               "立竹木の調査・積算（苗木 植木畑）", "打合せ", "ライトバン", "諸経費"})
         EXPECT_NE(text.find("\r\n" + std::string(title) + "\r\n"), std::string::npos) << title;
     EXPECT_EQ(text.find("収穫樹"), std::string::npos);
+}
+
+// The light van's day cost of an earlier run does not price this run's vans before it is worked out.
+TEST_F(Small_Sample_Test, TheVanDayCostStartsEachRunAtZero) {
+    Open("サンプル現場技術.ork");
+    g->Van_Day_Cost = 5000;
+    double seen = -1;
+    calc::Generator_Table only_site_work;
+    only_site_work.Set(calc::Generator::Sekou, [&](Global_Block& gb) { seen = gb.Van_Day_Cost; });
+    calc::Calc_Run(*g, only_site_work);
+    EXPECT_EQ(seen, 0);
 }

@@ -146,3 +146,19 @@ TEST(SekouGenerator, NothingTickedAndTheDefaultRate) {
     EXPECT_NE(text.find("技術経費,技術経費  , 20 ,％"), std::string::npos);
     EXPECT_EQ(personnel.g->Domain_Totals[1], 80000);
 }
+
+TEST(SekouGenerator, NumbersAbove999TakeTheDigitsTheyNeed) {
+    Generation run;
+    run.g->Item_Counter[1] = 1000;
+    run.g->Item_Counter[2] = 999;
+    auto& r = run.g->GENBA;
+    r.I1[1] = 1;
+    r.I1[2] = 1;
+    r.D1[1] = 1;
+    r.D1[2] = 1;
+    const auto calls = run.Generate();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].type_code, "$T999");
+    EXPECT_EQ(calls[1].type_code, "$T1000");
+    EXPECT_EQ(calls[1].row_code, "$M1000");
+}

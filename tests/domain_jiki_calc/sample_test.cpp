@@ -11,6 +11,7 @@
 #include "common/file_io.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
+#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -50,15 +51,8 @@ class Jiki_Sample_Test : public ::testing::Test {
         EXPECT_TRUE(r.unpriced_entries.empty());
         return text;
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
     void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
+        test_support::Expect_Golden(text, Golden / name);
     }
     void Replace_In(const fs::path& file, const std::string& from, const std::string& to) {
         common::Read_Result read = common::Read_Cp932_File(file);

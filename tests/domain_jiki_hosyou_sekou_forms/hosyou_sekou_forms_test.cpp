@@ -262,18 +262,7 @@ TEST(SmallDomainsProjectFile, SectionsOfAJobEnteredThroughTheForms) {
         o.Close();
     }
     const std::string text = Project_Text(g);
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0)
-            in = line.rfind("$JIKI_", 0) == 0 || line.rfind("$HOSYOU_", 0) == 0 || line.rfind("$GENBA", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
+    const std::string sections = test_support::Project_Sections(text, {"$JIKI_", "$HOSYOU_", "$GENBA"});
     const auto golden =
         std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_jiki_hosyou_sekou_forms/project_sections.txt";
     if (std::getenv("VALKARO_UPDATE_GOLDEN")) {

@@ -16,6 +16,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -51,15 +52,8 @@ class Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
-    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
     void Expect_Golden(const std::string& text, const std::string& name) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
-            return;
-        }
-        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
-        ASSERT_TRUE(golden.ok) << name;
-        EXPECT_EQ(text, golden.text) << name;
+        test_support::Expect_Golden(text, Golden / name);
     }
 
     test_support::Temp_Folder temp;

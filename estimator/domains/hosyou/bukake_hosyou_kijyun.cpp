@@ -60,7 +60,6 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     for (std::size_t k = 1; k <= calc::Compensation_Grades.size(); ++k)
         prices[k] = calc::Labour_Price(g, calc::Compensation_Grades[k - 1].code);
     const bool detail = g.Breakdown_Type_Copy != 0;
-    const bool standard = s.Option(13) != 0;
     const bool actual = s.Option(1) == 1;
     int n = 0;
     auto van_line = [&](double qty) {
@@ -74,17 +73,8 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
         std::array<double, 11> sums{};
         for (int r = 1; r <= Rows; ++r)
             for (int k = 1; k <= 10; ++k) sums[k] += t.Crew_Counts[r][k];
-        const double rounding = calc::Round_Factor(g);
         for (int k = 1; k <= 8; ++k) {
-            double x;
-            if (actual) {
-                x = sums[k] * Ratio(q, b) * f;
-            } else {
-                x = standard ? sums[k] : sums[k] * f;
-                ci.Base_Qty = b;
-            }
-            double qty = calc::Step_Round(x, rounding, 0.50001);
-            if (qty == 0) qty = x;
+            const double qty = calc::Crew_Days(g, sums[k], q, b, f, 0.50001);
             const std::string_view spec = k <= 5 ? calc::Compensation_Grades[static_cast<std::size_t>(k - 1)].name
                                                  : std::string_view();
             const double amount = Yen(prices[k] * qty);
@@ -94,22 +84,7 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
             if (qty > 0) ++n;
         }
         if (van > 0) van_line(actual ? van * Ratio(q, b) * f : van * f);
-        lb.Line_Count = static_cast<std::int16_t>(n);
-        if (!standard) {
-            double sum = 0;
-            for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
-            lb.Value_51 = sum;
-            calc::Calc_Item_Write(g);
-            total = Ratio(total, ci.Base_Qty) * ci.Value_16;
-        } else {
-            double sum = 0;
-            for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
-            lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
-            ci.Value_48 = -f;
-            calc::Calc_Item_Write(g);
-            ci.Value_48 = f;
-            total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
-        }
+        Write_Summary_Entry(g, n, f, true, total);
     } else {
         for (std::size_t k = 1; k <= calc::Compensation_Grades.size(); ++k) {
             lb.Head_Names[k] = calc::Compensation_Grades[k - 1].name;
@@ -138,14 +113,42 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
         if (van > 0) van_line(van);
         double lines_total = 0;
         for (int i = 1; i <= n; ++i) lines_total += Yen(f * lb.Amount[i]);
-        lb.Value_51 = Yen(Ratio(rows_total + lines_total, ci.Base_Qty) * ci.Value_16);
-        lb.Line_Count = static_cast<std::int16_t>(n);
-        lb.Breakdown_Count = static_cast<std::int16_t>(j);
+        Write_Detail_Entry(g, n, j, rows_total, lines_total, f, total);
+    }
+    return true;
+}
+
+void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total, double& total) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& lb = g.Line_Block;
+    lb.Line_Count = static_cast<std::int16_t>(lines);
+    double sum = 0;
+    if (g.Initial_Settings.Option(13) == 0) {
+        for (int i = 1; i <= lines; ++i) sum += lb.Amount[i];
+        lb.Value_51 = sum;
         calc::Calc_Item_Write(g);
+        if (scale_total) total = Ratio(total, ci.Base_Qty) * ci.Value_16;
+    } else {
+        for (int i = 1; i <= lines; ++i) sum += Yen(f * lb.Amount[i]);
+        lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
+        ci.Value_48 = -f;
+        calc::Calc_Item_Write(g);
+        ci.Value_48 = f;
         total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
     }
     for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
-    return true;
+}
+
+void Write_Detail_Entry(Global_Block& g, int lines, int rows, double rows_total, double lines_total, double f,
+                        double& total) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    Line_Block_Record& lb = g.Line_Block;
+    lb.Value_51 = Yen(Ratio(rows_total + lines_total, ci.Base_Qty) * ci.Value_16);
+    lb.Line_Count = static_cast<std::int16_t>(lines);
+    lb.Breakdown_Count = static_cast<std::int16_t>(rows);
+    calc::Calc_Item_Write(g);
+    total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
+    for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
 }
 
 void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_rate) {

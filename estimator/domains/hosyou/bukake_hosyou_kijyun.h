@@ -15,6 +15,15 @@ namespace valkaro::hosyou {
 // 0, the item's correction pairs and texts are cleared and the table is noted for the end of the run.
 bool Hosyou_Buka_Calc(Global_Block& g);
 
+// How a compensation or site-work entry ends: the subtotal, the write, the item total for the generator
+// (`total`, the entry's personnel cost per base quantity on the way in) and the line amounts set to 0.
+// Summary type: the line amounts, the total scaled to the item quantity when `scale_total`; with standard
+// figures (option 13 on) the factored amounts per base times the quantity, the factor written negative.
+void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total, double& total);
+// Detail type: the factored row amounts and `lines_total` per base times the quantity.
+void Write_Detail_Entry(Global_Block& g, int lines, int rows, double rows_total, double lines_total, double f,
+                        double& total);
+
 // The overhead block on D, elements 1 to 3 of the domain sums (stored back into element 1): 直接人件費,
 // 諸経費 at `overhead_rate` (a fraction: 1.0, 0.9 or 0.7) and 技術経費 at `tech_rate` as entered (20 for
 // 20 %) on D plus the overhead; a line whose rate is 0 is left out.

@@ -32,45 +32,19 @@ constexpr std::array<std::pair<std::string_view, double>, 4> Terrains = {{
     {"地形（急傾斜地）による補正＝", 1.2},
 }};
 
-class Generator {
+const Expense_Domain Compensation{"$K007", 7, "補償調査業務", &Global_Block::HOSYOU_JYOKEN, &Hosyou_Lump_Write,
+                                  &Hosyou_Ryohi_Write, &Hosyou_Total_Write};
+
+class Generator : public Expense_Domain_Generator {
   public:
-    Generator(Global_Block& g, Hosyou_Engine& engine) : g_(g), engine_(engine) {}
+    Generator(Global_Block& g, Hosyou_Engine& engine) : Expense_Domain_Generator(g, Compensation), engine_(engine) {}
     void Run();
 
   private:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
-    double& Personnel() { return g_.Domain_Totals[1]; }
-    void Header(std::string_view row_name, std::string type_code, int item_no) {
-        Entry_Header(g_, "$K007", 7, "補償調査業務", row_name, std::move(type_code), item_no);
-    }
-    void Body(std::string_view label_13, std::string_view title, double qty, std::string_view unit) {
-        Calc_Item_Record& c = g_.Calc_Item;
-        c.Label_13 = label_13;
-        c.Sheet_Title = title;
-        c.Base_Qty = qty;
-        c.Base_Unit = unit;
-    }
-    void Clear_Pairs() {
-        for (int k = 1; k <= 5; ++k) {
-            g_.Calc_Item.Corr_Labels[k].clear();
-            g_.Calc_Item.Corr_Rates[k] = 0;
-        }
-    }
-    // Entries carry the technical-expense label of 20 when a project file sets the marker.
-    void Marker() {
-        if (g_.HOSYOU_JYOKEN.D2[6] != 1) return;
-        g_.Calc_Item.Text_49 = "技術経費率(%)=";
-        g_.Calc_Item.Value_50 = 20;
-    }
     void Stands_Of_Trees();
     void Meeting();
-    void Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel);
     void Light_Van();
-    void Travel();
-    void Overhead();
 
-    Global_Block& g_;
     Hosyou_Engine& engine_;
 };
 
@@ -120,22 +94,6 @@ void Generator::Meeting() {
     ++Row_Number();
 }
 
-void Generator::Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel) {
-    for (std::size_t pair = 0; pair < 2; ++pair) {
-        const std::string& name = texts[1 + 2 * pair];
-        const double amount = common::Val(texts[2 + 2 * pair]);
-        if (!(amount > 0) || name.empty()) continue;
-        Header(std::string(prefix) + name, "$T000", 0);
-        Body(name, name, amount, "式");
-        Marker();
-        Clear_Pairs();
-        g_.Calc_Item.Value_48 = 1.0;
-        Hosyou_Lump_Write(g_);
-        ++Row_Number();
-        if (personnel) Personnel() += g_.Running_Totals.Item_Labour_Total;
-    }
-}
-
 void Generator::Light_Van() {
     if (!(Personnel() > 0) || g_.Vehicle_Used_Flag != 1) return;
     g_.Running_Totals.Precision_Switch = 0;
@@ -150,28 +108,6 @@ void Generator::Light_Van() {
     ++Row_Number();
 }
 
-void Generator::Travel() {
-    const auto& c = g_.HOSYOU_JYOKEN;
-    if (c.D1[1] != 1 || !(c.D1[2] > 0)) return;
-    Header("旅費交通費", "$T000", 0);
-    Body("直接経費 旅費交通費", "旅費交通費", c.D1[2], "円");
-    Clear_Pairs();
-    g_.Calc_Item.Value_48 = 1.0;
-    Marker();
-    Hosyou_Ryohi_Write(g_);
-    ++Row_Number();
-}
-
-void Generator::Overhead() {
-    if (!(Personnel() > 0)) return;
-    Header("諸経費", "$T000", 0);
-    Body("諸経費", "諸経費", 0, "円");
-    Clear_Pairs();
-    g_.Calc_Item.Value_48 = 1.0;
-    Hosyou_Total_Write(g_);
-    ++Row_Number();
-}
-
 void Generator::Run() {
     // Nothing of an earlier domain shapes these entries.
     g_.Engine_Given_Flag = 0;
@@ -181,8 +117,8 @@ void Generator::Run() {
     engine_.Unten_Cost_Calc(g_);
     Stands_Of_Trees();
     Meeting();
-    Extra_Items(g_.HOSYOU_JYOKEN.S1, "直接人件費 ", true);
-    Extra_Items(g_.HOSYOU_JYOKEN.S2, "直接経費 ", false);
+    Extra_Items(Conditions().S1, "直接人件費 ", true);
+    Extra_Items(Conditions().S2, "直接経費 ", false);
     Light_Van();
     Travel();
     Overhead();
@@ -190,17 +126,76 @@ void Generator::Run() {
 
 }  // namespace
 
-void Entry_Header(Global_Block& g, std::string_view domain_code, int domain_no, std::string_view domain_name,
-                  std::string_view row_name, std::string type_code, int item_no) {
-    Calc_Item_Record& c = g.Calc_Item;
-    c.Domain_Code = domain_code;
-    c.Domain_No = static_cast<std::int16_t>(domain_no);
-    c.Domain_Name = domain_name;
-    c.Row_Code = calc::Entry_Code("$M", g.Item_Counter[1]);
-    c.Row_No = g.Item_Counter[1];
+void Expense_Domain_Generator::Header(std::string_view row_name, std::string type_code, int item_no) {
+    Calc_Item_Record& c = g_.Calc_Item;
+    c.Domain_Code = domain_.code;
+    c.Domain_No = static_cast<std::int16_t>(domain_.number);
+    c.Domain_Name = domain_.name;
+    c.Row_Code = calc::Entry_Code("$M", Row_Number());
+    c.Row_No = Row_Number();
     c.Row_Name = row_name;
     c.Type_Code = std::move(type_code);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
+}
+
+void Expense_Domain_Generator::Body(std::string_view label_13, std::string_view title, double qty,
+                                    std::string_view unit) {
+    Calc_Item_Record& c = g_.Calc_Item;
+    c.Label_13 = label_13;
+    c.Sheet_Title = title;
+    c.Base_Qty = qty;
+    c.Base_Unit = unit;
+}
+
+void Expense_Domain_Generator::Clear_Pairs() {
+    for (int k = 1; k <= 5; ++k) {
+        g_.Calc_Item.Corr_Labels[k].clear();
+        g_.Calc_Item.Corr_Rates[k] = 0;
+    }
+}
+
+void Expense_Domain_Generator::Marker() {
+    if (Conditions().D2[6] != 1) return;
+    g_.Calc_Item.Text_49 = "技術経費率(%)=";
+    g_.Calc_Item.Value_50 = 20;
+}
+
+void Expense_Domain_Generator::Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel) {
+    for (std::size_t pair = 0; pair < 2; ++pair) {
+        const std::string& name = texts[1 + 2 * pair];
+        const double amount = common::Val(texts[2 + 2 * pair]);
+        if (!(amount > 0) || name.empty()) continue;
+        Header(std::string(prefix) + name, "$T000", 0);
+        Body(name, name, amount, "式");
+        Marker();
+        Clear_Pairs();
+        g_.Calc_Item.Value_48 = 1.0;
+        domain_.lump_write(g_);
+        ++Row_Number();
+        if (personnel) Personnel() += g_.Running_Totals.Item_Labour_Total;
+    }
+}
+
+void Expense_Domain_Generator::Travel() {
+    const auto& c = Conditions();
+    if (c.D1[1] != 1 || !(c.D1[2] > 0)) return;
+    Header("旅費交通費", "$T000", 0);
+    Body("直接経費 旅費交通費", "旅費交通費", c.D1[2], "円");
+    Clear_Pairs();
+    g_.Calc_Item.Value_48 = 1.0;
+    Marker();
+    domain_.travel_write(g_);
+    ++Row_Number();
+}
+
+void Expense_Domain_Generator::Overhead() {
+    if (!(Personnel() > 0)) return;
+    Header("諸経費", "$T000", 0);
+    Body("諸経費", "諸経費", 0, "円");
+    Clear_Pairs();
+    g_.Calc_Item.Value_48 = 1.0;
+    domain_.overhead_write(g_);
+    ++Row_Number();
 }
 
 void Hosyou_Table_Engine::Unten_Cost_Calc(Global_Block& g) {

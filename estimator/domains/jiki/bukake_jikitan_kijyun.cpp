@@ -179,15 +179,7 @@ void Jiki_Call::Sums_And_Worker_Move() {
 }
 
 double Jiki_Call::Days(double sum) {
-    double x;
-    if (Actual_Figures()) {
-        x = Ratio(q_, b_) * sum * f_;
-    } else {
-        x = Standard_Figures() ? sum : f_ * sum;
-        ci_.Base_Qty = b_;
-    }
-    const double d = calc::Step_Round(x, calc::Round_Factor(g_), 0.5);
-    return d == 0 ? x : d;
+    return calc::Crew_Days(g_, sum, q_, b_, f_, 0.5);
 }
 
 double Jiki_Call::Scaled(double qty) const {

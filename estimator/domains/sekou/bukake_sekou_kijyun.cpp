@@ -17,30 +17,6 @@ using calc::Floor_Cut;
 using calc::Ratio;
 using calc::Yen;
 
-// What a standard-figure entry of both engines does at its end: the subtotal per item quantity, the factor
-// written negative, the total of the factored cost per base times the quantity.
-void Write_Standard_Figures(Global_Block& g, int lines, double f, double& total) {
-    Calc_Item_Record& ci = g.Calc_Item;
-    Line_Block_Record& lb = g.Line_Block;
-    double sum = 0;
-    for (int i = 1; i <= lines; ++i) sum += Yen(f * lb.Amount[i]);
-    lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
-    lb.Line_Count = static_cast<std::int16_t>(lines);
-    ci.Value_48 = -f;
-    calc::Calc_Item_Write(g);
-    ci.Value_48 = f;
-    total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
-}
-
-void Write_Lines(Global_Block& g, int lines) {
-    Line_Block_Record& lb = g.Line_Block;
-    double sum = 0;
-    for (int i = 1; i <= lines; ++i) sum += lb.Amount[i];
-    lb.Value_51 = sum;
-    lb.Line_Count = static_cast<std::int16_t>(lines);
-    calc::Calc_Item_Write(g);
-}
-
 std::string Sign_Text(double v) {
     return common::Str_Text(v);
 }
@@ -77,32 +53,18 @@ void Sekou_Buka_Calc(Global_Block& g) {
         if (mode == 3) prices[c] = Overtime_Rate(g, prices[c]);
     }
     if (g.Breakdown_Type_Copy == 0) {
-        const double rounding = calc::Round_Factor(g);
         int n = 0;
         for (std::size_t c = 1; c <= Sekou_Grades.size(); ++c) {
             double sum = 0;
             for (int r = 1; r <= 18; ++r) sum += crew[static_cast<std::size_t>(r)][c];
-            double x;
-            if (s.Option(1) != 0) {
-                x = sum * Ratio(q, base) * f;
-            } else {
-                x = s.Option(13) != 0 ? sum : sum * f;
-                ci.Base_Qty = base;
-            }
-            double qty = calc::Step_Round(x, rounding, 0.50001);
-            if (qty == 0) qty = x;
+            const double qty = calc::Crew_Days(g, sum, q, base, f, 0.50001);
             const double amount = Yen(prices[c] * qty);
             calc::Set_Line(g, n + 1, "直接人件費", Sekou_Grades[c - 1].name, qty, "人", prices[c], amount,
                            s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
             total += amount;
             if (qty > 0) ++n;
         }
-        if (s.Option(13) == 0) {
-            Write_Lines(g, n);
-            total = Ratio(total, ci.Base_Qty) * ci.Value_16;
-        } else {
-            Write_Standard_Figures(g, n, f, total);
-        }
+        hosyou::Write_Summary_Entry(g, n, f, true, total);
     } else {
         for (std::size_t c = 1; c <= Sekou_Grades.size(); ++c) {
             lb.Head_Names[c] = Sekou_Grades[c - 1].name;
@@ -129,13 +91,8 @@ void Sekou_Buka_Calc(Global_Block& g) {
             lb.Breakdown_Amounts[j] = amount;
             rows_total += Yen(f * amount);
         }
-        lb.Value_51 = Yen(Ratio(rows_total, ci.Base_Qty) * ci.Value_16);
-        lb.Line_Count = 0;
-        lb.Breakdown_Count = static_cast<std::int16_t>(j);
-        calc::Calc_Item_Write(g);
-        total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
+        hosyou::Write_Detail_Entry(g, 0, j, rows_total, 0, f, total);
     }
-    for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
 }
 
 bool Sekou_Soku_Buka_Calc(Global_Block& g) {
@@ -198,15 +155,7 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
         for (std::size_t c = 1; c <= 6; ++c) {
             double sum = 0;
             for (std::size_t r = 1; r <= 15; ++r) sum += t.Crew_Counts[r][c];
-            double x;
-            if (s.Option(1) != 0) {
-                x = sum * Ratio(q, base) * f;
-            } else {
-                x = s.Option(13) != 0 ? sum : sum * f;
-                ci.Base_Qty = base;
-            }
-            double qty = calc::Step_Round(x, rounding, 0.5);
-            if (qty == 0) qty = x;
+            const double qty = calc::Crew_Days(g, sum, q, base, f, 0.5);
             const double amount = Yen(prices[c] * qty);
             calc::Set_Line(g, n + 1, "直接人件費", calc::Survey_Grades[c - 1].name, qty, "人", prices[c], amount,
                            s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
@@ -285,20 +234,12 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     }
     n = std::min(n, static_cast<int>(Max_Lines));
     if (!detail) {
-        if (s.Option(13) == 0)
-            Write_Lines(g, n);
-        else
-            Write_Standard_Figures(g, n, f, total);
+        hosyou::Write_Summary_Entry(g, n, f, false, total);
     } else {
-        double lines_total = 0;
+        double lines_total = 0;  // the detail lines count unfactored here
         for (int i = 1; i <= n; ++i) lines_total += lb.Amount[i];
-        lb.Value_51 = Yen(Ratio(rows_total + lines_total, ci.Base_Qty) * ci.Value_16);
-        lb.Line_Count = static_cast<std::int16_t>(n);
-        lb.Breakdown_Count = static_cast<std::int16_t>(j);
-        calc::Calc_Item_Write(g);
-        total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
+        hosyou::Write_Detail_Entry(g, n, j, rows_total, lines_total, f, total);
     }
-    for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
     return true;
 }
 

@@ -28,44 +28,19 @@ std::string F1(double v) {
     return common::Format_Number(v, "0.0");
 }
 
-class Generator {
+const hosyou::Expense_Domain Site_Work{"$K008", 8, "現場技術業務", &Global_Block::GENBA_JYOKEN, &Sekou_Lump_Write,
+                                     &Sekou_Ryohi_Write, &Sekou_Total_Write};
+
+class Generator : public hosyou::Expense_Domain_Generator {
   public:
-    Generator(Global_Block& g, Sekou_Engine& engine) : g_(g), engine_(engine) {}
+    Generator(Global_Block& g, Sekou_Engine& engine) : Expense_Domain_Generator(g, Site_Work), engine_(engine) {}
     void Run();
 
   private:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
-    double& Personnel() { return g_.Domain_Totals[1]; }
-    void Header(std::string_view row_name, std::string type_code, int item_no) {
-        hosyou::Entry_Header(g_, "$K008", 8, "現場技術業務", row_name, std::move(type_code), item_no);
-    }
-    void Body(std::string_view label_13, std::string_view title, double qty, std::string_view unit) {
-        Calc_Item_Record& c = g_.Calc_Item;
-        c.Label_13 = label_13;
-        c.Sheet_Title = title;
-        c.Base_Qty = qty;
-        c.Base_Unit = unit;
-    }
-    void Clear_Pairs() {
-        for (int k = 1; k <= 5; ++k) {
-            g_.Calc_Item.Corr_Labels[k].clear();
-            g_.Calc_Item.Corr_Rates[k] = 0;
-        }
-    }
-    void Marker() {
-        if (g_.GENBA_JYOKEN.D2[6] != 1) return;
-        g_.Calc_Item.Text_49 = "技術経費率(%)=";
-        g_.Calc_Item.Value_50 = 20;
-    }
     void Overtime_Formula();
     void Engineer_Entries();
-    void Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel);
     void Light_Van();
-    void Travel();
-    void Overhead();
 
-    Global_Block& g_;
     Sekou_Engine& engine_;
 };
 
@@ -112,22 +87,6 @@ void Generator::Engineer_Entries() {
     }
 }
 
-void Generator::Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel) {
-    for (std::size_t pair = 0; pair < 2; ++pair) {
-        const std::string& name = texts[1 + 2 * pair];
-        const double amount = common::Val(texts[2 + 2 * pair]);
-        if (!(amount > 0) || name.empty()) continue;
-        Header(std::string(prefix) + name, "$T000", 0);
-        Body(name, name, amount, "式");
-        Marker();
-        Clear_Pairs();
-        g_.Calc_Item.Value_48 = 1.0;
-        Sekou_Lump_Write(g_);
-        ++Row_Number();
-        if (personnel) Personnel() += g_.Running_Totals.Item_Labour_Total;
-    }
-}
-
 void Generator::Light_Van() {
     const auto& v = g_.GENBA.D1;
     if (g_.GENBA.I1[4] == 0) return;
@@ -149,37 +108,15 @@ void Generator::Light_Van() {
     ++Row_Number();
 }
 
-void Generator::Travel() {
-    const auto& c = g_.GENBA_JYOKEN;
-    if (c.D1[1] != 1 || !(c.D1[2] > 0)) return;
-    Header("旅費交通費", "$T000", 0);
-    Body("直接経費 旅費交通費", "旅費交通費", c.D1[2], "円");
-    Clear_Pairs();
-    g_.Calc_Item.Value_48 = 1.0;
-    Marker();
-    Sekou_Ryohi_Write(g_);
-    ++Row_Number();
-}
-
-void Generator::Overhead() {
-    if (!(Personnel() > 0)) return;
-    Header("諸経費", "$T000", 0);
-    Body("諸経費", "諸経費", 0, "円");
-    Clear_Pairs();
-    g_.Calc_Item.Value_48 = 1.0;
-    Sekou_Total_Write(g_);
-    ++Row_Number();
-}
-
 void Generator::Run() {
     // Nothing of an earlier domain shapes these entries.
     g_.Engine_Given_Flag = 0;
     g_.Domain_Totals.assign(11, 0.0);
     g_.Domain_Totals_2.assign(11, 0.0);
-    if (g_.GENBA_JYOKEN.D2[2] == 0) g_.GENBA_JYOKEN.D2[2] = 20;  // the default rate, stored back
+    if (Conditions().D2[2] == 0) Conditions().D2[2] = 20;  // the default rate, stored back
     Engineer_Entries();
-    Extra_Items(g_.GENBA_JYOKEN.S1, "直接人件費 ", true);
-    Extra_Items(g_.GENBA_JYOKEN.S2, "直接経費 ", false);
+    Extra_Items(Conditions().S1, "直接人件費 ", true);
+    Extra_Items(Conditions().S2, "直接経費 ", false);
     Light_Van();
     Travel();
     Overhead();

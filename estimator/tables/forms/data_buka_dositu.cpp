@@ -10,12 +10,6 @@ namespace {
 
 const Editor_Setup Dositu_Setup{&Dositu_Catalogue, "地質調査歩掛数量入力", "地質歩掛け更新"};
 
-bool Any_Text(std::initializer_list<const QLineEdit*> boxes) {
-    for (const QLineEdit* b : boxes)
-        if (!b->text().isEmpty()) return true;
-    return false;
-}
-
 }  // namespace
 
 Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
@@ -204,25 +198,12 @@ void Data_buka_dositu::Exit_Data() {
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
     for (std::size_t c = 1; c <= 5; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
     for (std::size_t r = 1; r <= 12; ++r) {
-        const auto& f = t.Material_Fields[r];
-        material_shown_[r] = common::Val(f[4]) >= 0;
-        if (!material_shown_[r]) continue;
-        Text2[r - 1]->setText(Q(t.Material_Codes[r]));
-        Text4[3 * (r - 1)]->setText(Q(f[1]));
-        Text4[3 * (r - 1) + 1]->setText(Q(f[2]));
-        Show_Unit(Combo3[r - 1], f[3]);
-        Text4[3 * (r - 1) + 2]->setText(Q(f[4]));
-        Text9[r - 1]->setText(Q(f[5]));
+        material_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
+        if (material_shown_[r]) Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
     }
     for (std::size_t r = 1; r <= 4; ++r) {
-        const auto& f = t.Machine_Fields[r];
-        machine_shown_[r] = common::Val(f[4]) > 0;
-        if (!machine_shown_[r]) continue;
-        Text8[r - 1]->setText(Q(t.Machine_Codes[r]));
-        Text5[3 * (r - 1)]->setText(Q(f[1]));
-        Text5[3 * (r - 1) + 1]->setText(Q(f[2]));
-        Show_Unit(Combo4[r - 1], f[3]);
-        Text5[3 * (r - 1) + 2]->setText(Q(f[4]));
+        machine_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
+        if (machine_shown_[r]) Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
     }
     Text3->setText(Number_Box_Text(t.Base_Quantity));
     Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
@@ -240,37 +221,25 @@ void Data_buka_dositu::Save_Data() {
     }
     t.Labour_Cost_Names[1] = S(Text1[0]->text());
     for (std::size_t c = 1; c <= 5; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
-    // A row the window did not show keeps what the file holds, unless something was typed into it.
-    for (std::size_t r = 1; r <= 12; ++r) {
-        std::size_t b = 3 * (r - 1);
-        if (!material_shown_[r] &&
-            !Any_Text({Text2[r - 1], Text4[b], Text4[b + 1], Text4[b + 2], Text9[r - 1]}) &&
-            Combo3[r - 1]->currentIndex() < 0)
-            continue;
-        t.Material_Codes[r] = S(Text2[r - 1]->text());
-        t.Material_Fields[r][1] = S(Text4[b]->text());
-        t.Material_Fields[r][2] = S(Text4[b + 1]->text());
-        t.Material_Fields[r][3] = Unit_Field(Combo3[r - 1]);
-        t.Material_Fields[r][4] = S(Text4[b + 2]->text());
-        t.Material_Fields[r][5] = S(Text9[r - 1]->text());
-    }
-    for (std::size_t r = 1; r <= 4; ++r) {
-        std::size_t b = 3 * (r - 1);
-        if (!machine_shown_[r] && !Any_Text({Text8[r - 1], Text5[b], Text5[b + 1], Text5[b + 2]}) &&
-            Combo4[r - 1]->currentIndex() < 0)
-            continue;
-        t.Machine_Codes[r] = S(Text8[r - 1]->text());
-        t.Machine_Fields[r][1] = S(Text5[b]->text());
-        t.Machine_Fields[r][2] = S(Text5[b + 1]->text());
-        t.Machine_Fields[r][3] = Unit_Field(Combo4[r - 1]);
-        t.Machine_Fields[r][4] = S(Text5[b + 2]->text());
-    }
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Store(material_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r) Machine_Line(r).Store(machine_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
     t.Base_Quantity = Box_Number(Text3);
     t.Sundries_Rate = Box_Number(Text7[0]);
     t.Daily_Output = Box_Number(Text7[1]);
     t.Material_Rate = Box_Number(Text7[2]);
     t.Page_Text = S(Text10->text());
     t.Item_Text = S(Text11->text());
+}
+
+Item_Line Data_buka_dositu::Material_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text2[r - 1], Text4[b], Text4[b + 1], Combo3[r - 1], Text4[b + 2], Text9[r - 1]};
+}
+
+Item_Line Data_buka_dositu::Machine_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text8[r - 1], Text5[b], Text5[b + 1], Combo4[r - 1], Text5[b + 2], nullptr};
 }
 
 QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g) {

@@ -40,6 +40,8 @@ class Data_buka_dositu : public Labour_Table_Editor {
     void Set_View(int grid_rows);
     void Clear_Table_Boxes();
     int Stored_Rows() const;
+    Item_Line Material_Line(std::size_t r) const;  // r from 1
+    Item_Line Machine_Line(std::size_t r) const;
 
     std::array<bool, 13> material_shown_{};
     std::array<bool, 5> machine_shown_{};

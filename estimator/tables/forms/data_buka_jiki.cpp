@@ -10,17 +10,6 @@ namespace {
 
 const Editor_Setup Jiki_Setup{&Jiki_Catalogue, "磁気探査歩掛数量入力", "磁気探査歩掛け更新"};
 
-bool Any_Text(std::initializer_list<const QLineEdit*> boxes) {
-    for (const QLineEdit* b : boxes)
-        if (!b->text().isEmpty()) return true;
-    return false;
-}
-
-// A first-block field of "0" is shown as an empty box.
-QString Shown_Field(const std::string& field) {
-    return field == "0" ? QString() : QString::fromStdString(field);
-}
-
 }  // namespace
 
 Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_Editor(g, Jiki_Setup, parent) {
@@ -160,27 +149,12 @@ void Data_buka_jiki::Exit_Data() {
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
     for (std::size_t c = 1; c <= 7; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
     for (std::size_t r = 1; r <= 12; ++r) {
-        const auto& f = t.Material_Fields[r];
-        first_shown_[r] = common::Val(f[4]) >= 0;
-        if (!first_shown_[r]) continue;
-        const std::size_t b = 3 * (r - 1);
-        Text2[r - 1]->setText(Q(t.Material_Codes[r]));
-        Text4[b]->setText(Shown_Field(f[1]));
-        Text4[b + 1]->setText(Shown_Field(f[2]));
-        Text4[b + 2]->setText(Shown_Field(f[4]));
-        Show_Unit(Combo3[r - 1], f[3]);
-        Text9[r - 1]->setText(Q(f[5]));
+        first_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
+        if (first_shown_[r]) First_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], true);
     }
     for (std::size_t r = 1; r <= 4; ++r) {
-        const auto& f = t.Machine_Fields[r];
-        second_shown_[r] = common::Val(f[4]) > 0;
-        if (!second_shown_[r]) continue;
-        const std::size_t b = 3 * (r - 1);
-        Text8[r - 1]->setText(Q(t.Machine_Codes[r]));
-        Text5[b]->setText(Q(f[1]));
-        Text5[b + 1]->setText(Q(f[2]));
-        Text5[b + 2]->setText(Q(f[4]));
-        Show_Unit(Combo4[r - 1], f[3]);
+        second_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
+        if (second_shown_[r]) Second_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
     }
     Text3->setText(Number_Box_Text(t.Base_Quantity));
     Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
@@ -196,36 +170,24 @@ void Data_buka_jiki::Save_Data() {
     for (std::size_t c = 1; c <= 8; ++c) t.Crew_Counts[1][c] = Box_Number(Text6[c]);
     t.Labour_Cost_Names[1] = S(Text1[0]->text());
     for (std::size_t c = 1; c <= 7; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
-    // A row the window did not show keeps what the file holds, unless something was typed into it.
-    for (std::size_t r = 1; r <= 12; ++r) {
-        const std::size_t b = 3 * (r - 1);
-        if (!first_shown_[r] && !Any_Text({Text2[r - 1], Text4[b], Text4[b + 1], Text4[b + 2]}) &&
-            Combo3[r - 1]->currentIndex() < 0)
-            continue;
-        t.Material_Codes[r] = S(Text2[r - 1]->text());
-        t.Material_Fields[r][1] = S(Text4[b]->text());
-        t.Material_Fields[r][2] = S(Text4[b + 1]->text());
-        t.Material_Fields[r][3] = Unit_Field(Combo3[r - 1]);
-        t.Material_Fields[r][4] = S(Text4[b + 2]->text());
-        t.Material_Fields[r][5] = S(Text9[r - 1]->text());
-    }
-    for (std::size_t r = 1; r <= 4; ++r) {
-        const std::size_t b = 3 * (r - 1);
-        if (!second_shown_[r] && !Any_Text({Text8[r - 1], Text5[b], Text5[b + 1], Text5[b + 2]}) &&
-            Combo4[r - 1]->currentIndex() < 0)
-            continue;
-        t.Machine_Codes[r] = S(Text8[r - 1]->text());
-        t.Machine_Fields[r][1] = S(Text5[b]->text());
-        t.Machine_Fields[r][2] = S(Text5[b + 1]->text());
-        t.Machine_Fields[r][3] = Unit_Field(Combo4[r - 1]);
-        t.Machine_Fields[r][4] = S(Text5[b + 2]->text());
-    }
+    for (std::size_t r = 1; r <= 12; ++r) First_Line(r).Store(first_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r) Second_Line(r).Store(second_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
     t.Base_Quantity = Box_Number(Text3);
     t.Sundries_Rate = Box_Number(Text7[0]);
     t.Daily_Output = Box_Number(Text7[1]);
     t.Material_Rate = Box_Number(Text7[2]);
     t.Page_Text = S(Text10->text());
     t.Item_Text = S(Text11->text());
+}
+
+Item_Line Data_buka_jiki::First_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text2[r - 1], Text4[b], Text4[b + 1], Combo3[r - 1], Text4[b + 2], Text9[r - 1]};
+}
+
+Item_Line Data_buka_jiki::Second_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text8[r - 1], Text5[b], Text5[b + 1], Combo4[r - 1], Text5[b + 2], nullptr};
 }
 
 QMdiSubWindow* Show_Data_buka_jiki(QMdiArea& area, Global_Block& g) {

@@ -36,6 +36,9 @@ class Data_buka_jiki : public Labour_Table_Editor {
 
   private:
     void Clear_Line_Boxes(bool codes);
+    // Machine line r ("ZAIRYOU") and consumables line r ("KIKAI"), from 1.
+    Item_Line First_Line(std::size_t r) const;
+    Item_Line Second_Line(std::size_t r) const;
 
     std::array<bool, 13> first_shown_{};
     std::array<bool, 5> second_shown_{};

@@ -229,6 +229,30 @@ void Labour_Table_Editor::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdi
     }
 }
 
+void Item_Line::Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const {
+    const auto text = [zero_empty](const std::string& field) {
+        return zero_empty && field == "0" ? QString() : QString::fromStdString(field);
+    };
+    code->setText(QString::fromStdString(code_text));
+    name->setText(text(fields[1]));
+    spec->setText(text(fields[2]));
+    qty->setText(text(fields[4]));
+    Show_Unit(unit, fields[3]);
+    if (fifth) fifth->setText(QString::fromStdString(fields[5]));
+}
+
+void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) const {
+    const bool typed = !code->text().isEmpty() || !name->text().isEmpty() || !spec->text().isEmpty() ||
+                       !qty->text().isEmpty() || (fifth && !fifth->text().isEmpty()) || unit->currentIndex() >= 0;
+    if (!shown && !typed) return;
+    code_text = code->text().toStdString();
+    fields[1] = name->text().toStdString();
+    fields[2] = spec->text().toStdString();
+    fields[3] = Unit_Field(unit);
+    fields[4] = qty->text().toStdString();
+    if (fifth) fields[5] = fifth->text().toStdString();
+}
+
 void Fill_Unit_List(QComboBox* box, int count) {
     box->clear();
     for (int i = 0; i < count && i < static_cast<int>(Unit_List.size()); ++i) {

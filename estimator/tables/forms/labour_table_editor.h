@@ -117,6 +117,23 @@ class Labour_Table_Editor : public QWidget {
     std::map<QObject*, std::function<void()>> enter_actions_;
 };
 
+// One material or machine line of an editor: its code, name, specification, unit and quantity boxes, and the
+// box of the fifth field where the editor has one.
+struct Item_Line {
+    QLineEdit* code = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* spec = nullptr;
+    QComboBox* unit = nullptr;
+    QLineEdit* qty = nullptr;
+    QLineEdit* fifth = nullptr;
+
+    // Shows a row's code and fields; with `zero_empty` a name, specification or quantity of "0" shows empty.
+    void Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const;
+    // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it then
+    // keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
+    void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
+};
+
 // A unit list of the first `count` units of Unit_List, nothing chosen.
 void Fill_Unit_List(QComboBox* box, int count);
 // Shows a unit field: "-1" (or any negative) chooses nothing; a position the list does not offer is shown

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <span>
 
 #include "common/numbers.h"
 #include "estimator/domains/jiki/bukake_jikitan_henka.h"
@@ -304,17 +305,39 @@ void Data_jiki_main::Option1_Click() {
     Text4->setVisible(points);
 }
 
+namespace {
+
+using Form = app::Data_Entry_Form;
+
+// A column's check boxes to and from its flags, and its value boxes to and from its values from `first`.
+template <std::size_t N>
+void Save_Checks(const std::array<QCheckBox*, N>& boxes, Integers<15>& flags) {
+    for (std::size_t i = 0; i < N; ++i) flags[i + 1] = Form::Check_Value(boxes[i]);
+}
+template <std::size_t N>
+void Exit_Checks(const std::array<QCheckBox*, N>& boxes, const Integers<15>& flags) {
+    for (std::size_t i = 0; i < N; ++i) Form::Set_Check(boxes[i], flags[i + 1]);
+}
+void Save_Values(std::span<QLineEdit* const> boxes, Doubles<20>& values, std::size_t first) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) values[first + i] = Form::Text_Number(boxes[i]);
+}
+void Exit_Values(std::span<QLineEdit* const> boxes, const Doubles<20>& values, std::size_t first) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) Form::Show_Positive(boxes[i], values[first + i]);
+}
+
+}  // namespace
+
 void Data_jiki_main::Save_Data() {
     auto& s1 = g_.JIKI_SUIHEI;
-    for (int i = 0; i < 7; ++i) s1.I1[static_cast<std::size_t>(i + 1)] = Check_Value(Check1[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 6; ++i) s1.D1[static_cast<std::size_t>(i + 1)] = Text_Number(Text1[static_cast<std::size_t>(i)]);
+    Save_Checks(Check1, s1.I1);
+    Save_Values(std::span(Text1).first(6), s1.D1, 1);
     s1.D1[7] = List_Index(Combo1[0]);
     s1.D1[8] = List_Index(Combo1[1]);
     s1.D1[9] = Text_Number(Text1[6]);
 
     auto& s2 = g_.JIKI_ENTYOKU;
-    for (int i = 0; i < 11; ++i) s2.I1[static_cast<std::size_t>(i + 1)] = Check_Value(Check2[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 7; ++i) s2.D1[static_cast<std::size_t>(i + 1)] = Text_Number(Text2[static_cast<std::size_t>(i)]);
+    Save_Checks(Check2, s2.I1);
+    Save_Values(std::span(Text2).first(7), s2.D1, 1);
     if (app::Option_On(Option1[0])) {
         s2.D1[8] = 0;
     } else if (app::Option_On(Option1[1])) {
@@ -324,32 +347,28 @@ void Data_jiki_main::Save_Data() {
     s2.D1[10] = Text_Number(Text2[7]);
     s2.D1[11] = List_Index(Combo2);
 
-    auto& s3 = g_.JIKI_SUIHEI_KO;
-    for (int i = 0; i < 7; ++i) s3.I1[static_cast<std::size_t>(i + 1)] = Check_Value(Check3[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 6; ++i) s3.D1[static_cast<std::size_t>(i + 1)] = Text_Number(Text3[static_cast<std::size_t>(i)]);
-
-    auto& s4 = g_.JIKI_SUIHEI_OK;
-    for (int i = 0; i < 6; ++i) s4.I1[static_cast<std::size_t>(i + 1)] = Check_Value(Check4[static_cast<std::size_t>(i)]);
-    for (int i = 0; i < 12; ++i) s4.D1[static_cast<std::size_t>(i + 1)] = Text_Number(Text5[static_cast<std::size_t>(i)]);
+    Save_Checks(Check3, g_.JIKI_SUIHEI_KO.I1);
+    Save_Values(Text3, g_.JIKI_SUIHEI_KO.D1, 1);
+    Save_Checks(Check4, g_.JIKI_SUIHEI_OK.I1);
+    Save_Values(Text5, g_.JIKI_SUIHEI_OK.D1, 1);
 }
 
 void Data_jiki_main::Exit_Data() {
     const auto& s1 = g_.JIKI_SUIHEI;
     const auto& s2 = g_.JIKI_ENTYOKU;
-    const auto& s3 = g_.JIKI_SUIHEI_KO;
     const auto& s4 = g_.JIKI_SUIHEI_OK;
-    for (int i = 0; i < 7; ++i) Set_Check(Check1[static_cast<std::size_t>(i)], s1.I1[static_cast<std::size_t>(i + 1)]);
-    for (int i = 0; i < 11; ++i) Set_Check(Check2[static_cast<std::size_t>(i)], s2.I1[static_cast<std::size_t>(i + 1)]);
-    for (int i = 0; i < 7; ++i) Set_Check(Check3[static_cast<std::size_t>(i)], s3.I1[static_cast<std::size_t>(i + 1)]);
-    for (int i = 0; i < 6; ++i) Set_Check(Check4[static_cast<std::size_t>(i)], s4.I1[static_cast<std::size_t>(i + 1)]);
+    Exit_Checks(Check1, s1.I1);
+    Exit_Checks(Check2, s2.I1);
+    Exit_Checks(Check3, g_.JIKI_SUIHEI_KO.I1);
+    Exit_Checks(Check4, s4.I1);
 
-    for (int i = 0; i < 6; ++i) Show_Positive(Text1[static_cast<std::size_t>(i)], s1.D1[static_cast<std::size_t>(i + 1)]);
+    Exit_Values(std::span(Text1).first(6), s1.D1, 1);
     Show_Positive(Text1[6], s1.D1[9]);
     Set_List_Index(Combo1[0], s1.D1[7]);
     Set_List_Index(Combo1[1], s1.D1[8]);
-    for (int i = 0; i < 7; ++i) Show_Positive(Text2[static_cast<std::size_t>(i)], s2.D1[static_cast<std::size_t>(i + 1)]);
+    Exit_Values(std::span(Text2).first(7), s2.D1, 1);
     Show_Positive(Text2[7], s2.D1[10]);
-    for (int i = 0; i < 6; ++i) Show_Positive(Text3[static_cast<std::size_t>(i)], s3.D1[static_cast<std::size_t>(i + 1)]);
+    Exit_Values(Text3, g_.JIKI_SUIHEI_KO.D1, 1);
 
     QRadioButton* chosen = nullptr;
     if (s2.D1[8] == 0) {
