@@ -54,17 +54,20 @@ class Hosyou_Recorder : public hosyou::Hosyou_Table_Engine {
         reads_.emplace_back(std::string(tables::Light_Van_Table), tables::Agri_Survey_Format);
         Hosyou_Table_Engine::Unten_Cost_Calc(g);
     }
-    void Buka_Calc(Global_Block& g) override { Note(g, tables::Short_18_Format, &Hosyou_Table_Engine::Buka_Calc); }
-    void Meeting_Calc(Global_Block& g) override {
-        Note(g, tables::Short_18_Format, &Hosyou_Table_Engine::Meeting_Calc);
+    void Buka_Calc(Global_Block& g) override {
+        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Short_18_Format);
+        Hosyou_Table_Engine::Buka_Calc(g);
     }
-    void Van_Calc(Global_Block& g) override { Note(g, tables::Agri_Survey_Format, &Hosyou_Table_Engine::Van_Calc); }
+    void Meeting_Calc(Global_Block& g) override {
+        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Short_18_Format);
+        Hosyou_Table_Engine::Meeting_Calc(g);
+    }
+    void Van_Calc(Global_Block& g) override {
+        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Agri_Survey_Format);
+        Hosyou_Table_Engine::Van_Calc(g);
+    }
 
   private:
-    void Note(Global_Block& g, const tables::Table_Format& format, void (Hosyou_Table_Engine::*calc)(Global_Block&)) {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, format);
-        (this->*calc)(g);
-    }
     Reads& reads_;
 };
 
