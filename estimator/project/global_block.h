@@ -459,6 +459,17 @@ struct Work_Mode_Flags_Record {
     Doubles<3> Jiki_Kikai_Costs{};  // magnetic machine prices of K205 to K207, worked out once a run
 };
 
+// The detailed-design groups of a sewerage run that closed with an overhead entry: the final overhead takes
+// the rate of the group with the largest direct personnel cost.
+struct Gesui_Group_Row {
+    double Personnel_Cost = 0;
+    double Tech_Rate = 0;  // a fraction
+};
+struct Gesui_Group_Table_Record {
+    std::array<Gesui_Group_Row, 11> Rows{};  // rows 1 to 10
+    std::int16_t Count = 0;                  // reset at each start of the sewerage generator
+};
+
 // ---------------------------------------------------------------------------------------------------------
 
 // About 170 KB: the program keeps one on the heap for its whole run and hands it out by reference.
@@ -671,6 +682,11 @@ struct Global_Block {
     std::int16_t Material_Label_Switch = 0;  // 2: material lines are named "消耗品費"
     Calc_Run_Notes_Record Calc_Run_Notes;
     Result_Output_Record Result_Output;
+
+    // --- Sewerage and parks ---
+    std::int16_t Syosai_Hosei_Row = 0;  // pipe run (0 to 2) of the detailed design's correction dialog
+    double Gesui_Tech_Rate = 0;         // rate of the sewerage overhead entry about to be written, a fraction
+    Gesui_Group_Table_Record Gesui_Group_Table;
 
     // --- Settings ---
     Initial_Settings_Record Initial_Settings;

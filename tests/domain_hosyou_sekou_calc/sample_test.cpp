@@ -1,19 +1,15 @@
-// The shipped compensation and site-work samples: calculated in the summary and the detail type, they give
-// result files equal to reviewed golden files, the same bytes on every run and whatever switch an earlier
-// domain left; a missing compensation table leaves the other entries and is named at the end of the run.
+// The shipped compensation and site-work samples: their labour tables are in the program's own table form;
+// calculated in the summary and the detail type, the projects give result files equal to reviewed golden
+// files, the same bytes on every run and whatever switch an earlier domain left, which the editor reads with
+// every entry in an item of its own; a missing compensation table leaves the other entries and is named.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "common/file_io.h"
-#include "estimator/calc/calc_run.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
-#include "support/golden.h"
-#include "support/shipped_sample.h"
-#include "support/temp_folder.h"
+#include "estimator/tables/labour_table_file.h"
+#include "support/sample_calc.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;
@@ -22,70 +18,40 @@ namespace {
 
 const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_hosyou_sekou_calc";
 
-class Small_Sample_Test : public ::testing::TestWithParam<const char*> {
-  protected:
-    void Open(const char* project) {
-        test_support::Copy_Shipped_Program_Folder(folder);
-        g = std::make_unique<Global_Block>();
-        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder, project));
-        g->Initial_Settings.Option(6) = 1;
-        g->Initial_Settings.Option(15) = 1;
-        g->Initial_Settings.Option(16) = 1;
-        g->Initial_Settings.Option(17) = 1;
-        // Both generators run, as in a whole calculation: site work prices its van at the day cost the
-        // compensation generator works out.
+// Both generators run, as in a whole calculation: site work prices its van at the day cost the compensation
+// generator works out.
+struct Small_Sample : test_support::Sample_Calc {
+    explicit Small_Sample(const char* project) : Sample_Calc(project) {
         hosyou::Register_Hosyou_Generator(generators);
         sekou::Register_Sekou_Generator(generators);
     }
-    calc::Calc_Run_Result Calculate(std::string& text) {
-        const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
-        EXPECT_TRUE(r.result_written);
-        EXPECT_TRUE(r.generator_failure.empty()) << r.generator_failure;
-        const common::Read_Result read = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
-        EXPECT_TRUE(read.ok);
-        text = read.text;
-        return r;
-    }
-    void Expect_Golden(const std::string& text, const std::string& name) {
-        test_support::Expect_Golden(text, Golden / name);
-    }
-
-    test_support::Temp_Folder temp;
-    const fs::path& folder = temp.Path();
-    std::unique_ptr<Global_Block> g;
-    calc::Generator_Table generators;
 };
 
-}  // namespace
-
-TEST_P(Small_Sample_Test, BothTypesEqualTheirGoldenFilesEveryRun) {
-    Open(GetParam());
-    const std::string name = std::string(GetParam()) == "サンプル補償調査.ork" ? "compensation" : "site_work";
-    for (int detail : {0, 1}) {
-        SCOPED_TRACE(detail);
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
-        std::string first;
-        const calc::Calc_Run_Result r = Calculate(first);
-        EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
-        EXPECT_TRUE(r.unpriced_codes.empty());
-        Expect_Golden(first, name + (detail ? "_detail.dat" : "_summary.dat"));
-        g->Engine_Given_Flag = 1;  // as an earlier domain may leave it
-        std::string again;
-        Calculate(again);
-        EXPECT_EQ(again, first);
+TEST(SmallSamples, BothTypesEqualTheirGoldenFilesEveryRun) {
+    struct Case {
+        const char* project;
+        const char* golden;
+        const char* domain_code;
+    };
+    for (const Case& c : {Case{"サンプル補償調査.ork", "compensation", "$K007"},
+                          Case{"サンプル現場技術.ork", "site_work", "$K008"}}) {
+        for (int type : {0, 1}) {
+            SCOPED_TRACE(std::string(c.golden) + (type ? " detail" : " summary"));
+            Small_Sample s(c.project);
+            s.g->Engine_Given_Flag = 1;  // left by an earlier domain: the first run starts with it, the second not
+            s.Expect_Result(type, Golden / (std::string(c.golden) + (type ? "_detail.dat" : "_summary.dat")),
+                            c.domain_code);
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, Small_Sample_Test,
-                         ::testing::Values("サンプル補償調査.ork", "サンプル現場技術.ork"));
-
-TEST_F(Small_Sample_Test, AMissingCompensationTableLeavesTheOtherEntries) {
-    Open("サンプル補償調査.ork");
-    fs::remove(folder / "roro17" / "HOSYOA-02.bug");
-    std::string text;
-    const calc::Calc_Run_Result r = Calculate(text);
+TEST(SmallSamples, AMissingCompensationTableLeavesTheOtherEntries) {
+    Small_Sample s("サンプル補償調査.ork");
+    fs::remove(s.folder / "roro17" / "HOSYOA-02.bug");
+    const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
     ASSERT_EQ(r.missing_tables.size(), 1u);
     EXPECT_NE(r.missing_tables[0].find("HOSYOA-02.bug"), std::string::npos);
+    const std::string text = common::Read_Cp932_File(s.folder / "data" / "orsen_calc.dat").text;
     for (const char* title : {"立竹木の調査・積算（用材林）", "立竹木の調査・積算（竹林）",
                               "立竹木の調査・積算（苗木 植木畑）", "打合せ", "ライトバン", "諸経費"})
         EXPECT_NE(text.find("\r\n" + std::string(title) + "\r\n"), std::string::npos) << title;
@@ -93,12 +59,29 @@ TEST_F(Small_Sample_Test, AMissingCompensationTableLeavesTheOtherEntries) {
 }
 
 // The light van's day cost of an earlier run does not price this run's vans before it is worked out.
-TEST_F(Small_Sample_Test, TheVanDayCostStartsEachRunAtZero) {
-    Open("サンプル現場技術.ork");
-    g->Van_Day_Cost = 5000;
+TEST(SmallSamples, TheVanDayCostStartsEachRunAtZero) {
+    Small_Sample s("サンプル現場技術.ork");
+    s.g->Van_Day_Cost = 5000;
     double seen = -1;
     calc::Generator_Table only_site_work;
     only_site_work.Set(calc::Generator::Sekou, [&](Global_Block& gb) { seen = gb.Van_Day_Cost; });
-    calc::Calc_Run(*g, only_site_work);
+    calc::Calc_Run(*s.g, only_site_work);
     EXPECT_EQ(seen, 0);
 }
+
+TEST(SmallSamples, TablesAreWrittenInTheProgramsOwnTableForm) {
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("HOSYO", 0) != 0 && name != "SEKEU-00.bug") continue;
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Short_18_Format, t).ok) << name;
+        EXPECT_EQ(tables::Compose_Labour_Table(t, tables::Short_18_Format),
+                  common::Read_Cp932_File(entry.path()).text)
+            << name;
+        ++tables;
+    }
+    EXPECT_EQ(tables, 7);
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// What the magnetic, compensation and site-work form tests share: the application with the three domains'
-// forms registered, the form fixture on it, and the Enter chain check.
+// What the magnetic, compensation and site-work form tests share: the form fixture of tests/support with
+// the three domains' forms registered, the Enter check and the domains' sections of a project text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,24 +12,22 @@
 #include "estimator/domains/hosyou/forms/hosyou_forms.h"
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 #include "estimator/domains/sekou/forms/sekou_forms.h"
-#include "support/form_fixture.h"
+#include "support/data_form_test.h"
 
 namespace forms_test {
 
-inline QApplication& The_App() {
-    static QApplication& app = []() -> QApplication& {
-        QApplication& a = test_support::Lasting_App();
-        valkaro::jiki::Register_Jiki_Forms();
-        valkaro::hosyou::Register_Hosyou_Forms();
-        valkaro::sekou::Register_Sekou_Forms();
-        return a;
-    }();
-    return app;
+inline void Register_Forms() {
+    valkaro::jiki::Register_Jiki_Forms();
+    valkaro::hosyou::Register_Hosyou_Forms();
+    valkaro::sekou::Register_Sekou_Forms();
 }
 
-struct Opened : test_support::Opened_Form {
-    Opened(valkaro::Global_Block& block, const std::string& name)
-        : test_support::Opened_Form((The_App(), block), name) {}
+inline QApplication& The_App() {
+    return test_support::Forms_App<&Register_Forms>();
+}
+
+struct Opened : test_support::Opened_Form<&Register_Forms> {
+    using Opened_Form::Opened_Form;
     // Enter in the box `from`; the name of the box that has the focus afterwards ("" for none).
     std::string Enter_From(const char* from) {
         form->show();
@@ -47,11 +45,29 @@ struct Opened : test_support::Opened_Form {
 };
 
 inline void Round_Trip(const std::string& form, const std::function<void(valkaro::Global_Block&)>& prepare,
-                       const std::vector<test_support::Form_Edit>& edits,
-                       const std::vector<test_support::Record_Element>& elements,
-                       const std::vector<test_support::Shown_Text>& reload) {
-    The_App();
-    test_support::Round_Trip(form, prepare, edits, elements, reload);
+                       const std::vector<test_support::Edit>& edits,
+                       const std::vector<test_support::Element>& elements,
+                       const std::vector<test_support::Shown>& reload) {
+    test_support::Round_Trip<&Register_Forms>(form, prepare, edits, elements, reload);
+}
+
+// The sections of a project-file text whose tags begin with one of `prefixes`, as they stand in the text.
+inline std::string Project_Sections(const std::string& text, const std::vector<std::string>& prefixes) {
+    std::string sections;
+    bool in = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end + 1 - pos);
+        if (line.rfind("$", 0) == 0) {
+            in = false;
+            for (const std::string& prefix : prefixes) in = in || line.rfind(prefix, 0) == 0;
+        }
+        if (in) sections += line;
+        pos = end + 1;
+    }
+    return sections;
 }
 
 }  // namespace forms_test

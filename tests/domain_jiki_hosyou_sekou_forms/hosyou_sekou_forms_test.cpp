@@ -235,7 +235,7 @@ TEST(SmallDomainsProjectFile, SectionsOfAJobEnteredThroughTheForms) {
     Global_Block g;
     Project_Clear(g, {}, 45000);
     g.Project_State = 2;
-    const std::vector<std::pair<std::string, std::vector<test_support::Form_Edit>>> job = {
+    const std::vector<std::pair<std::string, std::vector<test_support::Edit>>> job = {
         {"Data_jiki_jyoken",
          {{"Text1(0)", "港湾整備"}, {"Combo2", "0"}, {"Check1(0)", "1"}, {"Text1(2)", "85000"}}},
         {"Data_jiki_main",
@@ -258,11 +258,11 @@ TEST(SmallDomainsProjectFile, SectionsOfAJobEnteredThroughTheForms) {
     };
     for (const auto& [form, edits] : job) {
         Opened o(g, form);
-        for (const test_support::Form_Edit& e : edits) o.Set(e.control, e.value);
+        for (const test_support::Edit& e : edits) o.Set(e.control, e.value);
         o.Close();
     }
     const std::string text = Project_Text(g);
-    const std::string sections = test_support::Project_Sections(text, {"$JIKI_", "$HOSYOU_", "$GENBA"});
+    const std::string sections = forms_test::Project_Sections(text, {"$JIKI_", "$HOSYOU_", "$GENBA"});
     const auto golden =
         std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_jiki_hosyou_sekou_forms/project_sections.txt";
     if (std::getenv("VALKARO_UPDATE_GOLDEN")) {

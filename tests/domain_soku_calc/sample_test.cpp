@@ -16,7 +16,6 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
-#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -52,8 +51,15 @@ class Sample_Test : public ::testing::Test {
         EXPECT_TRUE(text.ok);
         return text.text;
     }
+    // Compares with the golden file; VALKARO_UPDATE_GOLDEN=1 writes it instead, for review.
     void Expect_Golden(const std::string& text, const std::string& name) {
-        test_support::Expect_Golden(text, Golden / name);
+        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(common::Write_Cp932_File(Golden / name, text).ok);
+            return;
+        }
+        const common::Read_Result golden = common::Read_Cp932_File(Golden / name);
+        ASSERT_TRUE(golden.ok) << name;
+        EXPECT_EQ(text, golden.text) << name;
     }
 
     test_support::Temp_Folder temp;
@@ -103,23 +109,16 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
-        // The layout of the domain whose prefix the name begins with (the longest such prefix).
-        tables::Table_Format format = tables::Short_15_Format;
-        std::size_t prefix = 0;
-        for (const tables::Domain_Info& d : tables::Domains) {
-            if (name.rfind(d.prefix, 0) == 0 && d.prefix.size() > prefix) {
-                prefix = d.prefix.size();
-                format = d.format;
-            }
-        }
-        if (name == tables::Light_Van_Table) format = tables::Agri_Survey_Format;
+        if (name.rfind("SOKU", 0) != 0 && name != tables::Light_Van_Table) continue;  // the other domains' own
+        const tables::Table_Format& format =
+            name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
         EXPECT_EQ(tables::Compose_Labour_Table(t, format), common::Read_Cp932_File(entry.path()).text)
             << name;
         ++tables;
     }
-    EXPECT_EQ(tables, 122);
+    EXPECT_EQ(tables, 80);
 }
 
 }  // namespace

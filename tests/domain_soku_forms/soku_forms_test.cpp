@@ -18,14 +18,14 @@ using soku_test::Opened;
 
 namespace {
 
-using Edit = test_support::Form_Edit;
+using test_support::Edit;
+using test_support::Element;
+using test_support::Shown;
 
-// The surveying forms registered before the shared round trip opens them.
 void Round_Trip(const std::string& form, const std::function<void(Global_Block&)>& prepare,
-                const std::vector<Edit>& edits, const std::vector<test_support::Record_Element>& elements,
-                const std::vector<test_support::Shown_Text>& reload) {
-    soku_test::The_App();
-    test_support::Round_Trip(form, prepare, edits, elements, reload);
+                const std::vector<Edit>& edits, const std::vector<Element>& elements,
+                const std::vector<Shown>& reload) {
+    test_support::Round_Trip<&soku::Register_Soku_Forms>(form, prepare, edits, elements, reload);
 }
 
 }  // namespace
@@ -444,7 +444,17 @@ TEST(SokuProjectFile, SurveyingSectionsOfAJobEnteredThroughTheForms) {
     }
     const std::string text = Project_Text(g);
     // The sections from "$JYOKEN" up to the first tag after the surveying ones.
-    const std::string sections = test_support::Project_Sections(text, {"$JYOKEN", "$SOKU_"});
+    std::string sections;
+    bool in = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end + 1 - pos);
+        if (line.rfind("$", 0) == 0) in = line.rfind("$JYOKEN", 0) == 0 || line.rfind("$SOKU_", 0) == 0;
+        if (in) sections += line;
+        pos = end + 1;
+    }
     const auto golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku/surveying_sections.txt";
     std::ifstream in_file(golden, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(in_file)), {});

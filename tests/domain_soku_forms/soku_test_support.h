@@ -1,34 +1,15 @@
-// What the surveying form tests share: the application with the surveying forms registered, and the form
-// fixture of tests/support on it.
+// What the surveying form tests share: the shared form-test helpers with the surveying forms registered.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <string>
-
 #include "estimator/domains/soku/forms/soku_forms.h"
-#include "support/form_fixture.h"
-#include "support/qt_app.h"
+#include "support/data_form_test.h"
 
 namespace soku_test {
 
-// The application, with the surveying forms registered once it exists.
 inline QApplication& The_App() {
-    static QApplication& app = []() -> QApplication& {
-        QApplication& a = test_support::Lasting_App();
-        valkaro::soku::Register_Soku_Forms();
-        return a;
-    }();
-    return app;
+    return test_support::Forms_App<&valkaro::soku::Register_Soku_Forms>();
 }
-
 using test_support::Fake_Frame;
-
-// A form of the factory table, with the surveying forms registered first.
-struct Opened : test_support::Opened_Form {
-    Opened(valkaro::Global_Block& block, const std::string& name)
-        : test_support::Opened_Form((The_App(), block), name) {}
-};
+using Opened = test_support::Opened_Form<&valkaro::soku::Register_Soku_Forms>;
 
 }  // namespace soku_test

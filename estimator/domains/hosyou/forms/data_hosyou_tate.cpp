@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::hosyou {
 
@@ -35,19 +35,19 @@ Data_hosyou_tate::Data_hosyou_tate(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
     auto* outer = new QGridLayout(b);
-    outer->addWidget(soku::Make_Label(b, "１．立竹木の調査・積算"), 0, 0);
-    QGroupBox* frame = soku::Make_Frame(b, "Frame2", "");
+    outer->addWidget(app::Make_Label(b, "１．立竹木の調査・積算"), 0, 0);
+    QGroupBox* frame = app::Make_Frame(b, "Frame2", "");
     outer->addWidget(frame, 1, 0);
     outer->setRowStretch(2, 1);
     outer->setColumnStretch(1, 1);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(soku::Make_Label(frame, "地　　形"), 0, 1);
-    grid->addWidget(soku::Make_Label(frame, "面積（㎡）"), 0, 2);
+    grid->addWidget(app::Make_Label(frame, "地　　形"), 0, 1);
+    grid->addWidget(app::Make_Label(frame, "面積（㎡）"), 0, 2);
     for (int k = 0; k < 5; ++k) {
         auto i = static_cast<std::size_t>(k);
-        Check1[i] = soku::Make_Check(frame, "Check1", k, Kinds[i]);
-        Combo1[i] = soku::Make_Combo(frame, "Combo1", k, Terrains);
-        Text1[i] = soku::Make_Text(frame, "Text1", k);
+        Check1[i] = app::Make_Check(frame, "Check1", k, Kinds[i]);
+        Combo1[i] = app::Make_Combo(frame, "Combo1", k, Terrains);
+        Text1[i] = app::Make_Text(frame, "Text1", k);
         grid->addWidget(Check1[i], 1 + k, 0);
         grid->addWidget(Combo1[i], 1 + k, 1);
         grid->addWidget(Text1[i], 1 + k, 2);

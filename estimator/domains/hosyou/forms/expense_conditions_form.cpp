@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::hosyou {
 
 namespace {
 
-using soku::Make_Check;
-using soku::Make_Combo;
-using soku::Make_Label;
-using soku::Make_Text;
+using app::Make_Check;
+using app::Make_Combo;
+using app::Make_Label;
+using app::Make_Text;
 
 constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 constexpr std::string_view Contractors[] = {"コンサルタント", "財団法人"};
@@ -49,7 +49,7 @@ Expense_Conditions_Form::Expense_Conditions_Form(Global_Block& g, const Expense_
 
     auto* outer = new QGridLayout(b);
     outer->addWidget(Make_Label(b, setup.heading), 0, 0);
-    QGroupBox* frame = soku::Make_Frame(b, "Frame1", "");
+    QGroupBox* frame = app::Make_Frame(b, "Frame1", "");
     outer->addWidget(frame, 1, 0);
     outer->setRowStretch(2, 1);
     outer->setColumnStretch(1, 1);

@@ -7,16 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::jiki {
 
 namespace {
 
-using soku::Make_Check;
-using soku::Make_Combo;
-using soku::Make_Label;
-using soku::Make_Text;
+using app::Make_Check;
+using app::Make_Combo;
+using app::Make_Label;
+using app::Make_Text;
 
 constexpr std::string_view Path[] = {"jikitan", "aj1"};
 constexpr app::Data_Form_Spec Spec{.form = "Data_jiki_jyoken",
@@ -50,7 +50,7 @@ Data_jiki_jyoken::Data_jiki_jyoken(Global_Block& g, QWidget* parent)
     auto* outer = new QGridLayout(b);
     outer->addWidget(Make_Label(b, "１．磁気探査　条件入力　（計上する項目をチェックし金額を入力する）"), 0,
                      0);
-    QGroupBox* frame = soku::Make_Frame(b, "Frame1", "");
+    QGroupBox* frame = app::Make_Frame(b, "Frame1", "");
     outer->addWidget(frame, 1, 0);
     outer->setRowStretch(2, 1);
     outer->setColumnStretch(1, 1);

@@ -16,17 +16,17 @@
 
 #include "common/numbers.h"
 #include "estimator/domains/jiki/bukake_jikitan_henka.h"
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::jiki {
 
 namespace {
 
-using soku::Make_Check;
-using soku::Make_Combo;
-using soku::Make_Label;
-using soku::Make_Text;
-using soku::Q;
+using app::Make_Check;
+using app::Make_Combo;
+using app::Make_Label;
+using app::Make_Text;
+using app::Q;
 
 constexpr std::string_view Path[] = {"jikitan", "aj2"};
 constexpr app::Data_Form_Spec Spec{.form = "Data_jiki_main",
@@ -155,7 +155,7 @@ Data_jiki_main::Data_jiki_main(Global_Block& g, QWidget* parent) : app::Data_For
         g5->addWidget(Check1[6], 0, 0);
         g5->addWidget(Text1[6], 0, 1);
         g5->addWidget(Make_Label(f, "（標準：３部）"), 1, 0, 1, 2);
-        Command2 = soku::Make_Button(f, "Command2", "変化率表  表示");
+        Command2 = app::Make_Button(f, "Command2", "変化率表  表示");
         v->addWidget(Command2);
         v->addStretch(1);
     }
@@ -399,7 +399,7 @@ Help_jiki_main_tikei::Help_jiki_main_tikei(QWidget* parent) : QWidget(parent) {
     picture1_->setObjectName("Picture1");
     picture1_->setPixmap(Draw_Tikei_Chart(font()));
     layout->addWidget(picture1_);
-    command1_ = soku::Make_Button(this, "Command1", "Ｏ　　Ｋ");
+    command1_ = app::Make_Button(this, "Command1", "Ｏ　　Ｋ");
     layout->addWidget(command1_, 0, Qt::AlignHCenter);
     connect(command1_, &QPushButton::clicked, this,
             [this] { (parentWidget() ? parentWidget() : this)->close(); });

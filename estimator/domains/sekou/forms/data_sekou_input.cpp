@@ -14,13 +14,13 @@
 #include <QVBoxLayout>
 
 #include "common/numbers.h"
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::sekou {
 
 namespace {
 
-using soku::Make_Label;
+using app::Make_Label;
 
 constexpr std::string_view Path[] = {"genba", "ab2"};
 constexpr app::Data_Form_Spec Spec{.form = "Data_sekou_input",
@@ -49,7 +49,7 @@ bool Is_Enter(const QEvent* e) {
 }
 
 QLineEdit* Box(QWidget* parent, std::string_view array, int index) {
-    QLineEdit* box = soku::Make_Text(parent, array, index);
+    QLineEdit* box = app::Make_Text(parent, array, index);
     box->setFixedWidth(Box_Width);
     return box;
 }
@@ -64,15 +64,15 @@ void Set_Box_Colour(QLineEdit* box, const QColor& colour) {
 
 Data_sekou_input::Data_sekou_input(Global_Block& g, QWidget* parent) : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
-    Check1[0] = soku::Make_Check(b, "Check1", 0, "１）管理技術者");
-    Check1[1] = soku::Make_Check(b, "Check1", 1, "２）現場技術員");
-    Check1[2] = soku::Make_Check(b, "Check1", 2, "超過勤務");
-    Check1[3] = soku::Make_Check(b, "Check1", 3, "１）現場経費（ライトバン）");
-    for (int i = 0; i < 2; ++i) Combo1[static_cast<std::size_t>(i)] = soku::Make_Combo(b, "Combo1", i, Grades);
+    Check1[0] = app::Make_Check(b, "Check1", 0, "１）管理技術者");
+    Check1[1] = app::Make_Check(b, "Check1", 1, "２）現場技術員");
+    Check1[2] = app::Make_Check(b, "Check1", 2, "超過勤務");
+    Check1[3] = app::Make_Check(b, "Check1", 3, "１）現場経費（ライトバン）");
+    for (int i = 0; i < 2; ++i) Combo1[static_cast<std::size_t>(i)] = app::Make_Combo(b, "Combo1", i, Grades);
     for (int i = 0; i < 5; ++i) Text1[static_cast<std::size_t>(i)] = Box(b, "Text1", i);
     for (int i = 0; i < 2; ++i) {
         Option1[static_cast<std::size_t>(i)] = new QRadioButton(b);
-        Option1[static_cast<std::size_t>(i)]->setObjectName(soku::Element_Name("Option1", i));
+        Option1[static_cast<std::size_t>(i)]->setObjectName(app::Element_Name("Option1", i));
     }
     Text4 = Box(b, "Text4", -1);
     for (int i = 0; i < 6; ++i) Text2[static_cast<std::size_t>(i)] = Box(b, "Text2", i);

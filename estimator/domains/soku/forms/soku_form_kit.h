@@ -1,21 +1,9 @@
-// What the surveying forms share: their class lists, and small makers of named controls so that each
-// control carries its original name ("Check1(3)", "Text1(0)", "Combo1(5)").
+// What the surveying forms share: their class lists, and the makers of named controls of every form.
 #pragma once
 
-#include <QString>
-#include <functional>
-#include <initializer_list>
-#include <span>
 #include <string_view>
 
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QWidget;
+#include "estimator/app/form_kit.h"
 
 namespace valkaro::soku {
 
@@ -25,28 +13,17 @@ inline constexpr std::string_view Region_List[] = {"大市街地", "市街地甲
 inline constexpr std::string_view Terrain_List[] = {"平　地", "丘陸地", "低山地", "高山地"};
 inline constexpr std::string_view Road_List[] = {"道路上", "道路外"};
 
-QString Q(std::string_view s);
-// "Name(index)", the name of one element of a control array.
-QString Element_Name(std::string_view array, int index);
-
-QCheckBox* Make_Check(QWidget* parent, std::string_view array, int index, std::string_view caption);
-QLineEdit* Make_Text(QWidget* parent, std::string_view array, int index);
-QComboBox* Make_Combo(QWidget* parent, std::string_view array, int index,
-                      std::span<const std::string_view> items = {});
-QPushButton* Make_Button(QWidget* parent, std::string_view name, std::string_view caption);
-QLabel* Make_Label(QWidget* parent, std::string_view caption);
-QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view caption);
-void Fill_List(QComboBox* box, std::span<const std::string_view> items);
-
-// A button that shows a chart or help window (modeless, one instance) and never saves.
-struct Window_Button {
-    std::string_view name;
-    std::string_view caption;
-    std::string_view window;
-};
-// The buttons in a row; `show` shows a window by name.
-QWidget* Make_Window_Buttons(QWidget* parent, std::span<const Window_Button> buttons,
-                             const std::function<void(std::string_view)>& show);
+using app::Element_Name;
+using app::Fill_List;
+using app::Make_Button;
+using app::Make_Check;
+using app::Make_Combo;
+using app::Make_Frame;
+using app::Make_Label;
+using app::Make_Text;
+using app::Make_Window_Buttons;
+using app::Q;
+using app::Window_Button;
 
 // The chart and help buttons of the two levelling forms.
 inline constexpr Window_Button Levelling_Buttons[] = {{"Command2", "変化率表  表示", "Henka_suijyun_2"},

@@ -1,4 +1,4 @@
-#include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/app/form_kit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace valkaro::soku {
+namespace valkaro::app {
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
@@ -28,6 +28,10 @@ QLineEdit* Make_Text(QWidget* parent, std::string_view array, int index) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(index < 0 ? Q(array) : Element_Name(array, index));
     return b;
+}
+
+void Ime_Off(QLineEdit* box) {
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void Fill_List(QComboBox* box, std::span<const std::string_view> items) {
@@ -74,4 +78,4 @@ QWidget* Make_Window_Buttons(QWidget* parent, std::span<const Window_Button> but
     return row;
 }
 
-}  // namespace valkaro::soku
+}  // namespace valkaro::app

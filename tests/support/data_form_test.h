@@ -1,6 +1,6 @@
-// What the data-entry form tests share: a frame that records what a form asks of the main window, a form of
-// the factory table opened on a block, and the round trip of control edits into record elements and back.
-// The test registers the forms it opens before it opens them.
+// What the data-entry form tests of every domain share: the application with a domain's forms registered, a
+// frame that records what a form asks of the main window, and one form opened on a block with its controls
+// found, set and read by their names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,17 @@
 
 namespace test_support {
 
+// The application, with the forms of `Register` put into the frame's tables once it exists.
+template <void (*Register)()>
+QApplication& Forms_App() {
+    static QApplication& app = []() -> QApplication& {
+        QApplication& a = Lasting_App();
+        Register();
+        return a;
+    }();
+    return app;
+}
+
 class Fake_Frame : public valkaro::app::Data_Form_Frame {
   public:
     double main_width = 20000, tree_width = 2370, tree_height = 9000;
@@ -40,12 +51,13 @@ class Fake_Frame : public valkaro::app::Data_Form_Frame {
 };
 
 // One form of the factory table opened on a block, with a recording frame.
+template <void (*Register)()>
 struct Opened_Form {
     valkaro::Global_Block& g;
     Fake_Frame frame;
     QPointer<valkaro::app::Data_Entry_Form> form;
     Opened_Form(valkaro::Global_Block& block, const std::string& name) : g(block) {
-        Lasting_App();
+        Forms_App<Register>();
         form = valkaro::app::Data_Form_Factories().at(name)(g);
         form->Set_Frame(&frame);
         form->Load_Step();
@@ -65,8 +77,8 @@ struct Opened_Form {
     QLineEdit* Text(const char* name) const { return Find<QLineEdit>(name); }
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
     QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-    // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index, an option
-    // button "1" is clicked.
+    // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index; an option
+    // button given "1" is clicked.
     void Set(const char* name, const QString& value) const {
         QWidget* w = form->findChild<QWidget*>(name);
         ASSERT_TRUE(w) << name;
@@ -79,7 +91,7 @@ struct Opened_Form {
         else if (auto* o = qobject_cast<QRadioButton*>(w); o && value == "1")
             o->click();
     }
-    // What a control shows: the text, "1"/"0", or the index.
+    // What a control shows: the text, "1"/"0" (check and option buttons), or the index.
     QString Shown(const char* name) const {
         QWidget* w = form->findChild<QWidget*>(name);
         if (!w) return "missing";
@@ -100,59 +112,42 @@ struct Opened_Form {
     }
 };
 
-struct Form_Edit {
+// Control edits and the record elements they give.
+struct Edit {
     const char* control;
     QString value;
 };
-struct Record_Element {
+struct Element {
     const char* name;
     std::function<double(const valkaro::Global_Block&)> get;
     double expected;
 };
-struct Shown_Text {
+struct Shown {
     const char* control;
     QString text;
 };
 
-// Opens the form on a block with an open project prepared by `prepare`, makes the edits, closes it (which
-// saves), checks the elements, then opens it again and checks what the controls show.
-inline void Round_Trip(const std::string& form, const std::function<void(valkaro::Global_Block&)>& prepare,
-                       const std::vector<Form_Edit>& edits, const std::vector<Record_Element>& elements,
-                       const std::vector<Shown_Text>& reload) {
+// Opens the form on a block prepared by `prepare`, makes the edits, closes it (which saves), checks the
+// elements, then opens it again and checks what the controls show.
+template <void (*Register)()>
+void Round_Trip(const std::string& form, const std::function<void(valkaro::Global_Block&)>& prepare,
+                const std::vector<Edit>& edits, const std::vector<Element>& elements,
+                const std::vector<Shown>& reload) {
     SCOPED_TRACE(form);
     valkaro::Global_Block g;
     g.Project_State = 2;
     if (prepare) prepare(g);
     {
-        Opened_Form o(g, form);
-        for (const Form_Edit& e : edits) o.Set(e.control, e.value);
+        Opened_Form<Register> o(g, form);
+        for (const Edit& e : edits) o.Set(e.control, e.value);
         o.Close();
     }
-    for (const Record_Element& e : elements) EXPECT_EQ(e.get(g), e.expected) << e.name;
-    Opened_Form o(g, form);
-    for (const Shown_Text& s : reload) EXPECT_EQ(o.Shown(s.control), s.text) << s.control;
+    for (const Element& e : elements) EXPECT_EQ(e.get(g), e.expected) << e.name;
+    Opened_Form<Register> o(g, form);
+    for (const Shown& s : reload) EXPECT_EQ(o.Shown(s.control), s.text) << s.control;
 }
-
-// The sections of a project-file text whose tags begin with one of `prefixes`, as they stand in the text.
-inline std::string Project_Sections(const std::string& text, const std::vector<std::string>& prefixes) {
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) {
-            in = false;
-            for (const std::string& prefix : prefixes) in = in || line.rfind(prefix, 0) == 0;
-        }
-        if (in) sections += line;
-        pos = end + 1;
-    }
-    return sections;
-}
-
-// A record element by its expression on the block: EL(JYOKEN.D1[1]).
-#define EL(expr) #expr, [](const valkaro::Global_Block& g) { return static_cast<double>(g.expr); }
 
 }  // namespace test_support
+
+// An Element naming a member of the block: {EL(JYOKEN.D1[1]), 1}.
+#define EL(expr) #expr, [](const valkaro::Global_Block& g) { return static_cast<double>(g.expr); }

@@ -1,0 +1,91 @@
+// The sewerage calculation of the shipped sample project (every block: basic planning, implementation
+// design, pipe runs with their corrections, studies, structures, closing entries), in both breakdown types,
+// against its floor: reading the same price files and the same labour tables, one read per priced item,
+// and writing the same result bytes once. The ratio counter is run time over floor time; the target is at
+// most 2.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/domains/gesui/bukake_gesui_main.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "estimator/tables/labour_table_file.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using namespace valkaro;
+
+namespace {
+
+// Notes the table of every item it prices.
+class Table_Recorder : public gesui::Gesui_Table_Engine {
+  public:
+    bool Buka_Calc(Global_Block& g) override {
+        files.push_back(g.Engine_Args.Table_File_Name);
+        return Gesui_Table_Engine::Buka_Calc(g);
+    }
+    std::vector<std::string> files;
+};
+
+struct Sewerage_Sample {
+    test_support::Temp_Folder temp;
+    const fs::path& folder = temp.Path();
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    calc::Generator_Table generators;
+    std::vector<std::string> tables_read;
+
+    explicit Sewerage_Sample(int detail) {
+        test_support::Copy_Shipped_Program_Folder(folder);
+        Syoki_Read(*g);
+        g->Project_Path = (folder / "data" / "サンプル下水道.ork").string();
+        Project_Read(*g, {});
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
+        gesui::Register_Gesui_Generator(generators);
+        Table_Recorder recorder;
+        calc::Generator_Table recording;
+        recording.Set(calc::Generator::Gesui, [&](Global_Block& gb) { gesui::Gesui_Generate(gb, recorder); });
+        calc::Calc_Run(*g, recording);
+        tables_read = recorder.files;
+    }
+    void Floor(const std::string& result_bytes) {
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
+            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
+        for (const std::string& name : tables_read) {
+            Labour_Table_Buffer_Record table;
+            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, tables::Short_15_Format, table));
+        }
+        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+    }
+};
+
+void BM_Gesui_Calc_Against_Floor(benchmark::State& state) {
+    Sewerage_Sample s(static_cast<int>(state.range(0)));
+    calc::Calc_Run(*s.g, s.generators);
+    const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
+    using Clock = std::chrono::steady_clock;
+    double run = 0, floor = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        calc::Calc_Run(*s.g, s.generators);
+        const auto t1 = Clock::now();
+        s.Floor(bytes);
+        run += std::chrono::duration<double>(t1 - t0).count();
+        floor += std::chrono::duration<double>(Clock::now() - t1).count();
+    }
+    state.counters["run_ms"] = benchmark::Counter(run * 1000 / static_cast<double>(state.iterations()));
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+}
+BENCHMARK(BM_Gesui_Calc_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+
+}  // namespace

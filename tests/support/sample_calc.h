@@ -1,0 +1,83 @@
+// A shipped sample project calculated in a copy of the shipped program folder: the result compared with a
+// golden file (written instead with VALKARO_UPDATE_GOLDEN=1, for review), and read back by the editor with
+// every entry of a domain in an item of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/file_io.h"
+#include "editor/model/estimate_reader.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
+
+namespace test_support {
+
+struct Sample_Calc {
+    Temp_Folder temp;
+    const std::filesystem::path& folder = temp.Path();
+    std::unique_ptr<valkaro::Global_Block> g = std::make_unique<valkaro::Global_Block>();
+    valkaro::calc::Generator_Table generators;
+
+    // Opens the shipped project `name` with every part of an entry shown: standard crews, reference texts,
+    // correction texts.
+    explicit Sample_Calc(const std::string& name) {
+        Copy_Shipped_Program_Folder(folder);
+        valkaro::Syoki_Read(*g);
+        g->Project_Path = (folder / "data" / name).string();
+        EXPECT_TRUE(valkaro::Project_Read(*g, {}).ok()) << name;
+        g->Initial_Settings.Option(6) = 1;
+        g->Initial_Settings.Option(15) = 1;
+        g->Initial_Settings.Option(17) = 1;
+    }
+    std::string Calculate() {
+        const valkaro::calc::Calc_Run_Result r = valkaro::calc::Calc_Run(*g, generators);
+        EXPECT_TRUE(r.result_written);
+        EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
+        EXPECT_TRUE(r.unpriced_entries.empty());
+        const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
+        EXPECT_TRUE(text.ok);
+        return text.text;
+    }
+    static void Expect_Golden(const std::string& text, const std::filesystem::path& golden) {
+        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(common::Write_Cp932_File(golden, text).ok);
+            return;
+        }
+        const common::Read_Result expected = common::Read_Cp932_File(golden);
+        ASSERT_TRUE(expected.ok) << golden;
+        EXPECT_EQ(text, expected.text) << golden;
+    }
+    // Calculates twice in the breakdown type (0 summary, 1 detail): the same bytes, equal to `golden`, and
+    // every entry of `domain_code` an item of the editor's model. Returns the result.
+    std::string Expect_Result(int type, const std::filesystem::path& golden, const std::string& domain_code) {
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+        const std::string first = Calculate();
+        Expect_Golden(first, golden);
+        EXPECT_EQ(Calculate(), first);
+        editor::Estimate_Model model;
+        const editor::Read_Report report =
+            editor::Estimate_Text_Read(first, (folder / "data" / "orsen_calc.dat").string(), model);
+        EXPECT_TRUE(report.ok) << report.detail;
+        std::size_t entries = 0;
+        const std::string tag = "\r\n" + domain_code + "\r\n";
+        for (std::size_t at = first.find(tag); at != std::string::npos; at = first.find(tag, at + 1)) ++entries;
+        std::size_t items = 0;
+        for (const auto& t : model.Estimate_Tables) {
+            if (t.Domain_Code != domain_code) continue;
+            for (int r = 1; r <= t.Row_Count; ++r) items += t.Rows[static_cast<std::size_t>(r)].Items.Used_Count();
+        }
+        EXPECT_GT(entries, 5u);
+        EXPECT_EQ(items, entries);
+        return first;
+    }
+};
+
+}  // namespace test_support
