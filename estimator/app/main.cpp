@@ -8,6 +8,9 @@
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
+// Design estimate.
+#include "estimator/app/core/generators.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 // Magnetic exploration, compensation and site technical work.
 #include "estimator/domains/hosyou/forms/hosyou_forms.h"
 #include "estimator/domains/jiki/forms/jiki_forms.h"
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
     // Sewerage and parks.
     valkaro::gesui::Register_Gesui_Forms();
     valkaro::koen::Register_Koen_Forms();
+    // Design estimate: its generators follow the two surveying ones in the run.
+    valkaro::sekkei::Register_Sekkei_Generators(valkaro::app::Valkaro_Generators());
     // Magnetic exploration, compensation and site technical work.
     valkaro::jiki::Register_Jiki_Forms();
     valkaro::hosyou::Register_Hosyou_Forms();

@@ -491,6 +491,11 @@ struct Global_Block {
     std::int16_t Multiply_Corrections = 0;  // 1: correction rates joined as a product, 0: as a sum
     std::string Page_Prefix;                // from "page.ini"
     std::string Correction_Text;
+    // --- Design estimate ---
+    // The conditions' rank posting switch as the design generators took it at their start; the design
+    // domain's closing reads it. Not stored in the project file.
+    std::int16_t Rank_Posting_Saved = 0;
+    // --- End of design estimate ---
     Strings<3> Drive_Paths{};  // the three lines of "Drive.ini"
 
     // --- Dialog values and small switches ---
