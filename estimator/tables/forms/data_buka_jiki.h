@@ -21,11 +21,11 @@ class Data_buka_jiki : public Labour_Table_Editor {
     std::array<QLineEdit*, 9> Text6{};    // crew row 1: name and eight grades (7 and 8 hidden)
     std::array<QLineEdit*, 8> Text1{};    // labour-cost row 1: name and seven numbers
     std::array<QLineEdit*, 12> Text2{};   // machine and tool codes
-    std::array<QLineEdit*, 36> Text4{};   // their name, specification, quantity
+    std::array<QLineEdit*, 36> Text4{};   // their name, spec (規格), quantity
     std::array<QComboBox*, 12> Combo3{};  // their units
     std::array<QLineEdit*, 12> Text9{};   // their fifth fields, hidden
     std::array<QLineEdit*, 4> Text8{};    // consumables codes
-    std::array<QLineEdit*, 12> Text5{};   // their name, specification, quantity
+    std::array<QLineEdit*, 12> Text5{};   // their name, spec (規格), quantity
     std::array<QComboBox*, 4> Combo4{};   // their units
     QLineEdit* Text10 = nullptr;          // page text
     QLineEdit* Text11 = nullptr;          // item text

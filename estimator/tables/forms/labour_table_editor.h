@@ -80,7 +80,7 @@ class Labour_Table_Editor : public QWidget {
     static void Focus(QWidget* w);
 
     // Enter in a material or machine code box: the first loaded row of the material prices with exactly that
-    // code fills the line's name, specification and unit, and the name box takes the focus. An empty code
+    // code fills the line's name, spec (規格) and unit, and the name box takes the focus. An empty code
     // looks nothing up.
     void Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit);
 
@@ -117,7 +117,7 @@ class Labour_Table_Editor : public QWidget {
     std::map<QObject*, std::function<void()>> enter_actions_;
 };
 
-// One material or machine line of an editor: its code, name, specification, unit and quantity boxes, and the
+// One material or machine line of an editor: its code, name, spec (規格), unit and quantity boxes, and the
 // box of the fifth field where the editor has one.
 struct Item_Line {
     QLineEdit* code = nullptr;
@@ -127,7 +127,7 @@ struct Item_Line {
     QLineEdit* qty = nullptr;
     QLineEdit* fifth = nullptr;
 
-    // Shows a row's code and fields; with `zero_empty` a name, specification or quantity of "0" shows empty.
+    // Shows a row's code and fields; with `zero_empty` a name, spec (規格) or quantity of "0" shows empty.
     void Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const;
     // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it then
     // keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
