@@ -10,6 +10,10 @@
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
+// Magnetic exploration, compensation and site technical work.
+#include "estimator/domains/hosyou/forms/hosyou_forms.h"
+#include "estimator/domains/jiki/forms/jiki_forms.h"
+#include "estimator/domains/sekou/forms/sekou_forms.h"
 
 namespace valkaro::app {
 
@@ -24,6 +28,10 @@ void Register_Valkaro(Dialogs& dialogs) {
     sekkei::Register_Sekkei_Generators(Valkaro_Generators());
     // Water supply: its forms, and its generator between compensation and site technical work.
     suido::Register_Suido_Forms();
+    // Magnetic exploration, compensation and site technical work.
+    jiki::Register_Jiki_Forms();
+    hosyou::Register_Hosyou_Forms();
+    sekou::Register_Sekou_Forms();
 }
 
 }  // namespace valkaro::app

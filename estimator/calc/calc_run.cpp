@@ -48,6 +48,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
     g.Calc_Run_Notes = {};
+    // The light van's day cost of an earlier run must not price this run's vans before it is worked out.
+    g.Van_Day_Cost = 0;
     result.price_problems = Load_Run_Prices(g);
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";
@@ -98,6 +100,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.result_written = true;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
+    result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;
     result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
     return result;
 }
