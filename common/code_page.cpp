@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -25,6 +26,43 @@ iconv_t Descriptor(const char* to, const char* from) {
     return slot.cd;
 }
 
+// Entry of the conversion tables below for one character: 0 not yet converted, Unconvertible, else the
+// converted length in the top byte and the converted bytes (first byte high) below.
+constexpr std::uint32_t Unconvertible = 0xFFFFFFFFu;
+
+// The table entry of the `length` bytes at `in` (one character) converted by `cd`: Unconvertible when iconv
+// refuses them or gives more than `max_out` bytes.
+std::uint32_t Table_Entry(iconv_t cd, const char* in, std::size_t length, std::size_t max_out) {
+    char* in_ptr = const_cast<char*>(in);
+    std::size_t in_left = length;
+    char bytes[8];
+    char* out_ptr = bytes;
+    std::size_t out_left = sizeof bytes;
+    const std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    const auto produced = static_cast<std::size_t>(out_ptr - bytes);
+    if (rc == static_cast<std::size_t>(-1) || in_left != 0 || produced < 1 || produced > max_out)
+        return Unconvertible;
+    std::uint32_t entry = static_cast<std::uint32_t>(produced) << 24;
+    for (std::size_t k = 0; k < produced; ++k)
+        entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])) << (8 * (produced - 1 - k));
+    return entry;
+}
+
+// Copies the ASCII run of p[i, end) to `o` as it is, eight bytes at a time while none has the top bit set
+// (through a register, so the copy may overlap the input); returns where the run stops.
+std::size_t Copy_Ascii(const unsigned char* p, std::size_t i, std::size_t end, char*& o) {
+    while (i + 8 <= end) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        std::memcpy(o, &word, 8);
+        o += 8;
+        i += 8;
+    }
+    while (i < end && p[i] < 0x80) *o++ = static_cast<char>(p[i++]);
+    return i;
+}
+
 // UTF-8 -> CP932 through a per-thread table of the characters met so far: each character of the Basic
 // Multilingual Plane is converted by iconv once and then copied. CP932 has no shift states, so a character
 // converts alone exactly as it does inside a longer text. No character grows (ASCII stays one byte, the
@@ -32,26 +70,14 @@ iconv_t Descriptor(const char* to, const char* from) {
 // Stops at the first character it does not take (broken or overlong UTF-8, a surrogate, a character beyond
 // the plane or one CP932 cannot hold). Returns the input bytes taken; `written` is the output length.
 std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, std::size_t& written) {
-    // Entry per code point: 0 not yet converted, Unconvertible, else the byte count in the top byte and the
-    // CP932 bytes (first byte high) below.
-    constexpr std::uint32_t Unconvertible = 0xFFFFFFFFu;
+    // Entry per code point, as Table_Entry makes it.
     thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
     std::uint32_t* table = table_of_thread.get();
     const auto* p = reinterpret_cast<const unsigned char*>(in);
     char* o = out;
     std::size_t i = 0;
     while (i < size) {
-        // ASCII is copied as it is, eight bytes at a time while none has the top bit set (through a register,
-        // so the copy may overlap the input).
-        while (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & 0x8080808080808080ull) break;
-            std::memcpy(o, &word, 8);
-            o += 8;
-            i += 8;
-        }
-        while (i < size && p[i] < 0x80) *o++ = static_cast<char>(p[i++]);
+        i = Copy_Ascii(p, i, size, o);
         if (i >= size) break;
         const unsigned char lead = p[i];
         std::uint32_t code;
@@ -76,21 +102,7 @@ std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, 
         if (entry == 0) {
             iconv_t cd = Descriptor("CP932", "UTF-8");
             if (cd == reinterpret_cast<iconv_t>(-1)) break;
-            char* in_ptr = const_cast<char*>(in + i);
-            std::size_t in_left = length;
-            char bytes[8];
-            char* out_ptr = bytes;
-            std::size_t out_left = sizeof bytes;
-            const std::size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-            const auto produced = static_cast<std::size_t>(out_ptr - bytes);
-            if (rc == static_cast<std::size_t>(-1) || in_left != 0 || produced < 1 || produced > 2) {
-                entry = Unconvertible;
-            } else {
-                entry = static_cast<std::uint32_t>(produced) << 24;
-                for (std::size_t k = 0; k < produced; ++k)
-                    entry |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k]))
-                             << (8 * (produced - 1 - k));
-            }
+            entry = Table_Entry(cd, in + i, length, 2);
         }
         if (entry == Unconvertible) break;
         if ((entry >> 24) == 2) *o++ = static_cast<char>((entry >> 8) & 0xFF);
@@ -190,7 +202,69 @@ std::size_t Char_Offset(std::string_view utf8, std::size_t index) {
 
 }  // namespace
 
-Convert_Result Cp932_To_Utf8(std::string_view cp932) { return Convert(cp932, "UTF-8", "CP932", false); }
+namespace {
+
+// CP932 -> UTF-8 through a per-thread table of the characters met so far, as the other direction: each one-
+// or two-byte character is converted by iconv once and then copied. Stops at the first character the table
+// does not take (a byte sequence CP932 does not allow, or a lead byte at the end); returns the input bytes
+// taken and appends the UTF-8 of them to `out`.
+std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
+    // Entry per character code (one byte: the byte; two bytes: lead << 8 | trail), as Table_Entry makes it.
+    thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const std::size_t size = in.size();
+    // The output grows a block at a time: a byte of CP932 gives at most three of UTF-8 (a one-byte
+    // katakana), so a block of input has room for its output however it ends.
+    constexpr std::size_t Block = 1 << 16;
+    std::size_t written = out.size();
+    out.reserve(written + size + size / 2 + 3 * Block + 16);  // two bytes give three: room for most texts
+    std::size_t i = 0;
+    char* o = nullptr;
+    std::size_t block_end = 0;
+    while (i < size) {
+        if (i >= block_end) {
+            written = o ? static_cast<std::size_t>(o - out.data()) : written;
+            block_end = std::min(size, i + Block);
+            out.resize(written + (block_end - i + 1) * 3 + 8);
+            o = out.data() + written;
+        }
+        i = Copy_Ascii(p, i, block_end, o);
+        if (i >= block_end) continue;
+        const unsigned char lead = p[i];
+        const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        if (double_byte && i + 1 >= size) break;
+        const std::size_t length = double_byte ? 2 : 1;
+        const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
+        if (!table_of_thread) table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
+        std::uint32_t& entry = table_of_thread[code];
+        if (entry == 0) {
+            iconv_t cd = Descriptor("UTF-8", "CP932");
+            if (cd == reinterpret_cast<iconv_t>(-1)) break;
+            entry = Table_Entry(cd, in.data() + i, length, 3);
+        }
+        if (entry == Unconvertible) break;
+        const std::uint32_t produced = entry >> 24;
+        for (std::uint32_t k = produced; k-- > 0;) *o++ = static_cast<char>((entry >> (8 * k)) & 0xFF);
+        i += length;
+    }
+    out.resize(o ? static_cast<std::size_t>(o - out.data()) : written);
+    return i;
+}
+
+}  // namespace
+
+Convert_Result Cp932_To_Utf8(std::string_view cp932) {
+    Convert_Result result;
+    const std::size_t taken = Cp932_To_Utf8_By_Table(cp932, result.text);
+    if (taken == cp932.size()) return result;
+    // The table stopped at the start of a character: the rest goes the general way, which finds and names
+    // the bad sequence.
+    Convert_Result rest = Convert(cp932.substr(taken), "UTF-8", "CP932", false);
+    result.text += rest.text;
+    result.ok = rest.ok;
+    result.error_offset = rest.ok ? 0 : taken + rest.error_offset;
+    return result;
+}
 
 namespace {
 

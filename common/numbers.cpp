@@ -312,7 +312,10 @@ double Cut_15(double value) {
     return std::strtod(buf, nullptr);
 }
 
-double Round_Digits(double value, int decimals, int adder_digit) {
+namespace {
+
+// Round_Digits with the adder given as a decimal: the adder's mantissa and exponent (adder = ma * 10^ea).
+double Round_Digits_Core(double value, int decimals, __int128 ma, int ea, double adder) {
     // Decimal arithmetic: value and adder as decimals of at most 15 significant digits, so binary noise
     // such as 2.9999999999999996 is 3 before the floor.
     using Big = __int128;
@@ -326,8 +329,7 @@ double Round_Digits(double value, int decimals, int adder_digit) {
     int ev = 0;
     Big mv = mantissa(v, ev);
     ev += decimals + 1;  // value * 10^(decimals + 1)
-    Big ma = adder_digit;
-    int ea = 0;
+    const double adder_digit = adder;
     auto pow10 = [](int n) {
         Big p = 1;
         while (n-- > 0) p *= 10;
@@ -366,6 +368,22 @@ double Round_Digits(double value, int decimals, int adder_digit) {
     } while (whole > 0);
     std::string text = (neg ? "-" : "") + digits + "e" + std::to_string(-decimals);
     return From_Decimal_Text(text);
+}
+
+}  // namespace
+
+double Round_Digits(double value, int decimals, int adder_digit) {
+    return Round_Digits_Core(value, decimals, adder_digit, 0, adder_digit);
+}
+
+double Round_Digits_With_Adder(double value, int decimals, double adder) {
+    if (!std::isfinite(adder)) return std::floor((Cut_15(value) * std::pow(10.0, decimals) * 10 + adder) / 10);
+    const Decimal a = To_Decimal(adder);
+    __int128 ma = 0;
+    for (char c : a.digits) ma = ma * 10 + (c - '0');
+    if (a.neg) ma = -ma;
+    const int ea = a.digits.empty() ? 0 : a.point - static_cast<int>(a.digits.size());
+    return Round_Digits_Core(value, decimals, ma, ea, adder);
 }
 
 void Append_Number_Text(std::string& out, double value) {
@@ -409,7 +427,8 @@ std::string Str_Text(double value) {
 }
 
 std::string Plain_Number_Text(double value) { return General_Text(value, 15); }
-std::string Plain_Single_Number_Text(float value) { return General_Text(static_cast<double>(value), 7); }
+
+std::string Plain_Single_Text(float value) { return General_Text(static_cast<double>(value), 7); }
 
 double Round_Half_Away(double value, int decimals) {
     Decimal d = Round_Decimal(To_Decimal(value), decimals);

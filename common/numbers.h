@@ -26,6 +26,9 @@ double Fix(double value);
 // 2.9999999999999996 is 3), then `value * factor + adder` is floored and divided by the factor.
 // Round_Digits(12.35, 1, 5): 12.35 * 10 + .5 = 124 -> 12.4. `decimals` is the number of decimals kept.
 double Round_Digits(double value, int decimals, int adder_digit = 5);
+// The same with any adder, taken as a decimal of at most 15 significant digits: Round_Digits_With_Adder(0.76,
+// 0, 2.5) is Int((7.6 + 2.5) / 10) = 1.
+double Round_Digits_With_Adder(double value, int decimals, double adder);
 
 // The value cut to 15 significant digits, as the original's Double-to-text-to-Double round trips did.
 double Cut_15(double value);
@@ -46,8 +49,8 @@ std::string Str_Text(double value);
 // CStr of the original, used for numbers put into formulas and plain decimal text of the editor's files:
 // no framing blanks, a zero before the point ("0.05", "-0.5", "17", "1E-05"), up to 15 significant digits.
 std::string Plain_Number_Text(double value);
-// The same form of a Single, with up to 7 significant digits: 2.1f is "2.1", not its 15-digit double.
-std::string Plain_Single_Number_Text(float value);
+// The same for a Single: up to 7 significant digits ("12345.68", "0.5").
+std::string Plain_Single_Text(float value);
 
 // Format() with the patterns the programs use; half away from zero.
 std::string Format_Number(double value, std::string_view pattern);

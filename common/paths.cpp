@@ -23,10 +23,14 @@ std::string Fold(std::string text) {
 
 fs::path Program_Folder() {
     if (!Program_Folder_Override().empty()) return Program_Folder_Override();
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec);
-    return exe.parent_path();
+    // The executable does not move while it runs: its folder is looked up once.
+    static const fs::path folder = [] {
+        std::error_code ec;
+        fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+        if (ec) return fs::current_path(ec);
+        return exe.parent_path();
+    }();
+    return folder;
 }
 
 void Set_Program_Folder(const fs::path& folder) { Program_Folder_Override() = folder; }

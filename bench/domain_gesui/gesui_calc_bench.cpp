@@ -1,13 +1,15 @@
 // The sewerage calculation of the shipped sample project (every block: basic planning, implementation
 // design, pipe runs with their corrections, studies, structures, closing entries), in both breakdown types,
-// against its floor: reading the same price files and the same labour tables, one read per priced item,
-// and writing the same result bytes once. The ratio counter is run time over floor time; the target is at
-// most 2.
+// against its real I/O floor: the raw bytes of each distinct price file and labour table the run reads,
+// read once and nothing parsed, and the same result bytes written once the way the run writes them (both
+// sides fsync; run under eatmydata for neither). The ratio counter is run time over floor time; the target
+// is at most 2.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,11 +60,9 @@ struct Sewerage_Sample {
     }
     void Floor(const std::string& result_bytes) {
         for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        for (const std::string& name : tables_read) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, tables::Short_15_Format, table));
-        }
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (const std::string& name : std::set<std::string>(tables_read.begin(), tables_read.end()))
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };

@@ -1,24 +1,24 @@
-// The surveying calculation of the shipped sample project (every section, both breakdown types) against its
-// floor: reading the same price files and the same labour tables, one read per priced item, and writing the
-// same result bytes once. The ratio counter is run time over floor time; the target is at most 2.
+// The surveying calculation of the shipped sample project, repeated 1, 10 and 100 times in one run with
+// varied prices (tests/support/repeated_sample.h), against its real I/O floor: the raw bytes of each
+// distinct price file and labour table the run reads, read once, and the same result bytes written once
+// the way the run writes them (temporary file, fsync, rename). Nothing is parsed on the floor's side. The
+// ratio counter is run time over floor time, pair by pair in one process; the target is at most 2 at every
+// size. Both sides fsync; run the program under eatmydata for the figures without fsync on either side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
-#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
-#include "estimator/project/project_file.h"
-#include "estimator/project/syoki.h"
-#include "estimator/tables/labour_table_file.h"
+#include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -31,10 +31,10 @@ namespace {
 class Table_Recorder : public soku::Soku_Table_Engine {
   public:
     void Buka_Calc(Global_Block& g) override {
-        files.push_back(g.Engine_Args.Table_File_Name);
+        files.insert(g.Engine_Args.Table_File_Name);
         Soku_Table_Engine::Buka_Calc(g);
     }
-    std::vector<std::string> files;
+    std::set<std::string> files;
 };
 
 struct Sample {
@@ -42,15 +42,13 @@ struct Sample {
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
-    std::vector<std::string> tables_read;
+    std::set<std::string> tables_read;
 
-    explicit Sample(int detail) {
+    Sample(int detail, int times) : generators(test_support::Repeated_Sample_Generators(times)) {
         test_support::Copy_Shipped_Program_Folder(folder);
         test_support::Open_Shipped_Sample(*g, folder);
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
         g->Initial_Settings.Option(16) = 1;
-        soku::Register_Soku_Generator(generators);
-        norin_soku::Register_Norin_Soku_Generator(generators);
         Table_Recorder recorder;
         calc::Generator_Table recording;
         recording.Set(calc::Generator::Soku, [&](Global_Block& gb) { soku::Soku_Generate(gb, recorder); });
@@ -60,14 +58,12 @@ struct Sample {
 
     void Run() { calc::Calc_Run(*g, generators); }
 
+    // The same distinct files read as bytes once, the same result bytes written whole.
     void Floor(const std::string& result_bytes) {
         for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        for (const std::string& name : tables_read) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(
-                tables::Buka_Read(folder / "roro17" / name, tables::Short_15_Format, table));
-        }
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (const std::string& name : tables_read)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };
@@ -79,7 +75,7 @@ double Seconds(const std::function<void()>& f) {
 }
 
 void BM_Soku_Calc_Against_Floor(benchmark::State& state) {
-    Sample s(static_cast<int>(state.range(0)));
+    Sample s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     s.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
     double run = 0, floor = 0;
@@ -87,11 +83,15 @@ void BM_Soku_Calc_Against_Floor(benchmark::State& state) {
         run += Seconds([&] { s.Run(); });
         floor += Seconds([&] { s.Floor(bytes); });
     }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
+    state.counters["run_ms"] = benchmark::Counter(run * 1000 / static_cast<double>(state.iterations()));
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
-    state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+    state.counters["result_kb"] = benchmark::Counter(static_cast<double>(bytes.size()) / 1024.0);
+    state.counters["tables"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
-BENCHMARK(BM_Soku_Calc_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Soku_Calc_Against_Floor)
+    ->ArgsProduct({{0, 1}, {1, 10, 100}})
+    ->ArgNames({"detail", "times"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,17 +1,32 @@
 // nimboCalc against muparser on the editor's sum texts, nimboCalc's cache against a plain loop over the
-// same numbers, and the recalculation of generated statements (time per line and memory).
+// same numbers; the result-file reader against reading and decoding the same file (raw bytes and one iconv
+// call, nothing parsed), with the memory of the statement read; and the recalculation of statements read
+// from result files of the shipped surveying sample calculated many times over with varied prices
+// (tests/support/repeated_sample.h), at about 10,000 and 100,000 lines.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <muParser.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <iconv.h>
+
+#include <map>
+#include <memory>
+
+#include "common/file_io.h"
 #include "common/numbers.h"
+#include "editor/model/estimate_reader.h"
+#include "estimator/calc/calc_run.h"
+#include "support/repeated_sample.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 
@@ -107,91 +122,170 @@ void BM_Cached_Texts_Against_Plain_Loop(benchmark::State& state) {
 }
 BENCHMARK(BM_Cached_Texts_Against_Plain_Loop)->Arg(10)->Arg(50)->Arg(200);
 
-// A statement of about `lines` lines: eight domain tables, rows of five items of ten lines each
-// (item numbers running on through a table, as the estimating program numbers them), and a closing
-// row of rate lines per table.
-editor::Estimate_Model Make_Statement(int lines) {
-    constexpr int Tables = 8, Items_Per_Row = 5, Lines_Per_Item = 10;
-    const int items_per_table = std::max(1, lines / Lines_Per_Item / Tables);
-    const int rows_per_table = std::max(1, items_per_table / Items_Per_Row);
-    const char* names[Tables] = {"測量業務", "設計業務",     "地質業務",     "下水道業務",
-                                 "公園業務", "磁気探査業務", "補償調査業務", "水道業務"};
-    editor::Estimate_Model model;
-    model.Estimate_Tables.resize(Tables + 1);
-    for (int t = 1; t <= Tables; ++t) {
-        editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-        table.Domain_No = t;
-        table.Domain_Name = names[t - 1];
-        table.Row_Count = rows_per_table + 1;
-        table.Rows.resize(static_cast<std::size_t>(table.Row_Count) + 1);
-        int item_no = 0;
-        for (int r = 1; r <= rows_per_table; ++r) {
-            editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-            row.Row_No = r;
-            row.Row_Name = "工種";
-            row.Row_Name += std::to_string(r);
-            row.Item_Count = item_no + Items_Per_Row;
-            row.Items.Reset(row.Item_Count);
-            for (int k = 0; k < Items_Per_Row; ++k) {
-                editor::Estimate_Item& item = row.Items[++item_no];
-                item.Type_Code = "$T";
-                item.Type_Code += std::to_string(item_no);
-                item.Line_Count = Lines_Per_Item;
-                item.Lines.resize(Lines_Per_Item + 1);
-                for (int j = 1; j <= Lines_Per_Item; ++j) {
-                    item.Lines[static_cast<std::size_t>(j)] = {"作業", "", 2, "人", 500, 1000, ""};
-                    item.Value_51 += 1000;
-                }
-            }
-        }
-        editor::Estimate_Row& closing = table.Rows[static_cast<std::size_t>(table.Row_Count)];
-        closing.Row_No = table.Row_Count;
-        closing.Row_Name = "諸経費等";
-        closing.Base_Item_Count = table.Row_Count;
-        closing.Base_Items.Reset(closing.Base_Item_Count);
-        closing.Items[0].Type_Code = "$T000";
-        editor::Estimate_Item& base = closing.Base_Items[closing.Base_Item_Count];
-        base.Line_Count = 4;
-        base.Lines = {{},
-                      {"直接人件費", "", 1, "式", 1000000, 1000000, ""},
-                      {"直接経費", "", 1, "式", 50000, 50000, ""},
-                      {"諸経費", "", 30, "％", 0, 0, ""},
-                      {"技術経費", "", 20, "％", 0, 0, ""}};
-    }
-    return model;
-}
-
-// Bytes the allocator has handed out, and the process's peak resident size.
+// Bytes the allocator has handed out.
 double Heap_Mb() {
     return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-double Peak_Resident_Mb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+// Result files of the sample calculated `times` times over in the detail type, made once per size.
+struct Result_File {
+    std::filesystem::path path;
+    std::string bytes;
+};
+const Result_File& Sample_Result(int times) {
+    static std::map<int, Result_File> made;
+    static test_support::Temp_Folder folder;
+    auto found = made.find(times);
+    if (found != made.end()) return found->second;
+    const std::filesystem::path program = folder / ("x" + std::to_string(times));
+    test_support::Copy_Shipped_Program_Folder(program);
+    auto g = std::make_unique<valkaro::Global_Block>();
+    test_support::Open_Shipped_Sample(*g, program);
+    g->Initial_Settings.Option(10) = 1;
+    g->Initial_Settings.Option(16) = 1;
+    valkaro::calc::Calc_Run(*g, test_support::Repeated_Sample_Generators(times));
+    Result_File file{program / "data" / "orsen_calc.dat", {}};
+    file.bytes = test_support::Read_Bytes(file.path);
+    return made.emplace(times, std::move(file)).first->second;
 }
 
+// Lines the statement shows: every item's lines and breakdown rows.
+std::size_t Statement_Lines(const editor::Estimate_Model& model) {
+    std::size_t lines = 0;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables)
+        for (const editor::Estimate_Row& row : table.Rows) {
+            for (const auto& [n, item] : row.Items) lines += static_cast<std::size_t>(item.Line_Count + item.TT_Line_Count);
+            for (const auto& [n, item] : row.Base_Items) lines += static_cast<std::size_t>(item.Line_Count);
+        }
+    return lines;
+}
+
+// Repetitions of the sample that give a statement of at least `lines` lines.
+int Times_For_Lines(std::size_t lines) {
+    editor::Estimate_Model once;
+    editor::Estimate_File_Read(Sample_Result(1).path, once);
+    const std::size_t per_time = std::max<std::size_t>(1, Statement_Lines(once));
+    return static_cast<int>((lines + per_time - 1) / per_time) + 1;  // a repetition may hold fewer
+}
+
+// The floor of reading: the file's raw bytes and one iconv call that decodes them whole.
+std::size_t Read_And_Decode(const std::filesystem::path& path, std::string& out) {
+    const common::Read_Result raw = common::Read_File_Bytes(path);
+    static iconv_t cd = iconv_open("UTF-8", "CP932");
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    out.resize(raw.text.size() * 3 / 2 + 16);
+    char* in = const_cast<char*>(raw.text.data());
+    std::size_t in_left = raw.text.size();
+    char* o = out.data();
+    std::size_t out_left = out.size();
+    iconv(cd, &in, &in_left, &o, &out_left);
+    out.resize(out.size() - out_left);
+    return out.size();
+}
+
+void BM_Result_File_Read_Against_Floor(benchmark::State& state) {
+    const Result_File& file = Sample_Result(static_cast<int>(state.range(0)));
+    double read_time = 0, floor_time = 0;
+    std::string decoded;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            editor::Estimate_Model model;
+            const editor::Read_Report report = editor::Estimate_File_Read(file.path, model);
+            if (!report.ok) state.SkipWithError(report.detail.c_str());
+            benchmark::DoNotOptimize(model);
+        }
+        auto middle = Clock::now();
+        benchmark::DoNotOptimize(Read_And_Decode(file.path, decoded));
+        auto end = Clock::now();
+        read_time += Seconds(middle - start);
+        floor_time += Seconds(end - middle);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["read_ms"] = 1000 * read_time / n;
+    state.counters["floor_ms"] = 1000 * floor_time / n;
+    state.counters["ratio"] = read_time / floor_time;
+    state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+    state.counters["MB_per_s"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0) / (read_time / n);
+}
+BENCHMARK(BM_Result_File_Read_Against_Floor)->Arg(1)->Arg(10)->Arg(100)->ArgName("times")->Unit(
+    benchmark::kMillisecond);
+
+// The memory a statement of 100,000 lines holds once read (the text of the file freed).
+void BM_Statement_Memory_100000_Lines(benchmark::State& state) {
+    const int times = Times_For_Lines(100000);
+    const Result_File& file = Sample_Result(times);
+    double statement_mb = 0;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = Heap_Mb();
+        editor::Estimate_Model model;
+        editor::Estimate_File_Read(file.path, model);
+        statement_mb = Heap_Mb() - before;
+        lines = Statement_Lines(model);
+    }
+    state.counters["statement_MB"] = statement_mb;
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["times"] = times;
+    state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Statement_Memory_100000_Lines)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A statement read from a result file of about `lines` lines, its amounts cut to a thousandth so that a
+// table of many repetitions stays within the 32-bit total the statement keeps.
+editor::Estimate_Model Recalc_Statement(std::size_t lines) {
+    editor::Estimate_Model model;
+    editor::Estimate_File_Read(Sample_Result(Times_For_Lines(lines)).path, model);
+    auto cut = [](double& amount) { amount = std::floor(amount / 1000); };
+    for (editor::Estimate_Table& table : model.Estimate_Tables)
+        for (editor::Estimate_Row& row : table.Rows) {
+            for (auto* list : {&row.Items, &row.Base_Items})
+                for (auto& [n, item] : *list) {
+                    cut(item.Value_51);
+                    for (editor::Estimate_Line& line : item.Lines) cut(line.Unit_Price), cut(line.Amount);
+                }
+        }
+    return model;
+}
+
+// The recalculation of a statement read from a result file of about `lines` lines.
 void BM_Recalc_Statement(benchmark::State& state) {
-    const int lines = static_cast<int>(state.range(0));
-    const double before = Heap_Mb();
-    editor::Estimate_Model model = Make_Statement(lines);
-    const double statement_mb = Heap_Mb() - before;
+    editor::Estimate_Model model = Recalc_Statement(static_cast<std::size_t>(state.range(0)));
     editor::nimboCalc calc;
     for (auto _ : state) {
         editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat");
         benchmark::DoNotOptimize(report);
         if (!report.ok) state.SkipWithError(report.message.c_str());
     }
-    state.SetItemsProcessed(state.iterations() * lines);
+    const double lines = static_cast<double>(Statement_Lines(model));
+    state.counters["lines"] = lines;
     state.counters["ns_per_line"] =
-        benchmark::Counter(static_cast<double>(lines),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["statement_MB"] = statement_mb;
-    state.counters["peak_RSS_MB"] = Peak_Resident_Mb();
+        benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Recalc_Statement)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Recalc_Statement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The two sizes side by side in one run: the time of 100,000 lines over that of 10,000 (target at most 12).
+void BM_Recalc_Growth_10000_To_100000(benchmark::State& state) {
+    editor::Estimate_Model small = Recalc_Statement(10000), large = Recalc_Statement(100000);
+    editor::nimboCalc calc;
+    double small_time = 0, large_time = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!editor::Estimate_Recalc(small, calc, 0, "/w/data/orsen_calc.dat").ok) state.SkipWithError("10,000");
+        auto middle = Clock::now();
+        if (!editor::Estimate_Recalc(large, calc, 0, "/w/data/orsen_calc.dat").ok) state.SkipWithError("100,000");
+        auto end = Clock::now();
+        small_time += Seconds(middle - start);
+        large_time += Seconds(end - middle);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_10000"] = 1000 * small_time / n;
+    state.counters["ms_100000"] = 1000 * large_time / n;
+    state.counters["growth"] = large_time / small_time;
+    state.counters["lines_ratio"] =
+        static_cast<double>(Statement_Lines(large)) / static_cast<double>(Statement_Lines(small));
+}
+BENCHMARK(BM_Recalc_Growth_10000_To_100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,17 @@
-// The calculation run of a large project (600 design items over 24 tables, both breakdown types) against
-// its floor: reading the same price and table files and writing the same result bytes once. The ratio
-// counter is run time over floor time; the target is at most 2.
+// The calculation run of a large project (600 design items over 24 tables, both breakdown types) and of the
+// shipped water-supply sample (every section) against their real I/O floors: the raw bytes of each distinct
+// price and table file read once, nothing parsed, and the same result bytes written once (both sides fsync;
+// run under eatmydata for neither). The ratio counter is run time over floor time; the target is at most 2.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -15,7 +19,12 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/domains/suido/bukake_suido_main.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace valkaro;
@@ -91,16 +100,13 @@ struct Project {
 
     void Run() { calc::Calc_Run(*g, generators); }
 
-    // The floor: the same files read and parsed, the same result bytes written once.
+    // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
+    // same result bytes written once the way the run writes them.
     void Floor(const std::string& result_bytes) {
-        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"}) {
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        }
-        for (int i = 1; i <= Items; ++i) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / Table_Name(i % Tables),
-                                                       tables::Short_18_Format, table));
-        }
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (int t = 0; t < Tables; ++t)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / Table_Name(t)));
         common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
     }
 };
@@ -111,21 +117,81 @@ double Seconds(const std::function<void()>& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Calc_Run_Against_Floor(benchmark::State& state) {
-    Project p;
-    p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
-    p.Run();
+// Runs the calculation and its floor in turn and reports both with their ratio.
+template <class Calculation>
+void Against_Floor(benchmark::State& state, Calculation& c) {
+    c.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
     double run = 0, floor = 0;
     for (auto _ : state) {
-        run += Seconds([&] { p.Run(); });
-        floor += Seconds([&] { p.Floor(bytes); });
+        run += Seconds([&] { c.Run(); });
+        floor += Seconds([&] { c.Floor(bytes); });
     }
     state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
     state.counters["result_kb"] = benchmark::Counter(bytes.size() / 1024.0);
 }
+
+void BM_Calc_Run_Against_Floor(benchmark::State& state) {
+    Project p;
+    p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
+    Against_Floor(state, p);
+}
 BENCHMARK(BM_Calc_Run_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+
+// Notes the table of every water-supply item it prices.
+class Water_Table_Recorder : public suido::Suido_Table_Engine {
+  public:
+    bool Buka_Calc(Global_Block& g) override {
+        files.push_back(g.Engine_Args.Table_File_Name);
+        return Suido_Table_Engine::Buka_Calc(g);
+    }
+    std::vector<std::string> files;
+};
+
+// The shipped water-supply sample in a copy of the shipped program folder.
+struct Water_Sample {
+    test_support::Temp_Folder temp;
+    const fs::path& folder = temp.Path();
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    calc::Generator_Table generators;
+    std::vector<std::string> tables_read;  // each distinct table once
+
+    explicit Water_Sample(int detail) {
+        test_support::Copy_Shipped_Program_Folder(folder);
+        Syoki_Read(*g);
+        g->Project_Path = (folder / "data" / "サンプル水道.ork").string();
+        Project_Read(*g, {});
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
+        suido::Register_Suido_Generator(generators);
+        Water_Table_Recorder recorder;
+        calc::Generator_Table recording;
+        recording.Set(calc::Generator::Suido, [&](Global_Block& gb) { suido::Suido_Generate(gb, recorder); });
+        calc::Calc_Run(*g, recording);
+        tables_read = recorder.files;
+        std::sort(tables_read.begin(), tables_read.end());
+        tables_read.erase(std::unique(tables_read.begin(), tables_read.end()), tables_read.end());
+    }
+
+    void Run() { calc::Calc_Run(*g, generators); }
+
+    // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
+    // same result bytes written once.
+    void Floor(const std::string& result_bytes) {
+        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
+        for (const std::string& name : tables_read)
+            benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
+        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+    }
+};
+
+void BM_Water_Sample_Against_Floor(benchmark::State& state) {
+    Water_Sample s(static_cast<int>(state.range(0)));
+    Against_Floor(state, s);
+    state.counters["tables"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+}
+BENCHMARK(BM_Water_Sample_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
 
 }  // namespace

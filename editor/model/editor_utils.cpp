@@ -1,14 +1,18 @@
 #include "editor/model/editor_utils.h"
 
+#include <cmath>
+
 #include "common/code_page.h"
 #include "common/numbers.h"
 
 namespace editor {
 
 double Round_Digits(double value, int digits, double adder) {
-    // The shared rounding already works in decimal (15 significant digits first) with the adder as
-    // the digit added below the last kept place, which is this procedure's definition.
-    return common::Round_Digits(value, digits, static_cast<int>(adder));
+    // A whole number of fewer than 16 digits is its own floor: most amounts are.
+    if (digits == 0 && adder == 0 && std::trunc(value) == value && std::fabs(value) < 1e15) return value;
+    // The shared rounding works in decimal (15 significant digits first) with the adder added below the
+    // last kept place, which is this procedure's definition; the adder keeps its fraction.
+    return common::Round_Digits_With_Adder(value, digits, adder);
 }
 
 std::optional<std::vector<std::string>> Split_Text(std::string_view text, std::string_view delimiter) {

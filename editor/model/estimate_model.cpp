@@ -6,23 +6,62 @@
 
 namespace editor {
 
+const std::string& Text_Places::Empty_Text() {
+    static const std::string empty;
+    return empty;
+}
+
+void Text_Places::Set(std::size_t place, std::string text) {
+    if (place >= texts_.size()) {
+        if (text.empty()) return;
+        texts_.resize(place + 1);
+    }
+    texts_[place] = std::move(text);
+    while (!texts_.empty() && texts_.back().empty()) texts_.pop_back();
+}
+
+void Text_Places::Clear_From(std::size_t place) {
+    if (place < texts_.size()) texts_.resize(place);
+    while (!texts_.empty() && texts_.back().empty()) texts_.pop_back();
+}
+
+void Label_Places::Trim() {
+    while (!places_.empty() && places_.back().label.empty() && places_.back().rate == 0) places_.pop_back();
+}
+
+void Label_Places::Set(std::size_t place, std::string label, double rate) {
+    if (place >= places_.size()) {
+        if (label.empty() && rate == 0) return;
+        places_.resize(place + 1);
+    }
+    places_[place] = Entry{std::move(label), rate};
+    Trim();
+}
+
+void Label_Places::Clear_From(std::size_t place) {
+    if (place < places_.size()) places_.resize(place);
+    Trim();
+}
+
 bool Starts_With(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-void Scratch_Table_Reset(Estimate_Model& model) {
-    if (model.Estimate_Tables.empty()) model.Estimate_Tables.resize(1);
-    Estimate_Table& table = model.Estimate_Tables[0];
-    if (Ends_In_Dat(model.Work_Path)) {
+void Scratch_Table_Reset(Estimate_Table& table, std::string_view work_path) {
+    if (Ends_In_Dat(work_path)) {
         table.Breakdown_Row_Index.assign(1, 0);
         table.Breakdown_Item_Index.assign(1, 0);
         table.Row_Count = 0;
-        table.Rows.assign(1, Estimate_Row{});
-        table.Rows[0].Item_Count = 0;
-        table.Rows[0].Items.Reset(0);
+        table.Rows.resize(1);
+        table.Rows[0] = Estimate_Row{};
     } else {
         table = Estimate_Table{};
     }
+}
+
+void Scratch_Table_Reset(Estimate_Model& model) {
+    if (model.Estimate_Tables.empty()) model.Estimate_Tables.resize(1);
+    Scratch_Table_Reset(model.Estimate_Tables[0], model.Work_Path);
 }
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/model/index_list.h"
@@ -33,11 +34,97 @@ struct Estimate_Line {
     bool operator==(const Estimate_Line&) const = default;
 };
 
-// The labour-class heads of a breakdown item: names and the unit price of each class, 1..Head_Count.
-struct Item_Heads {
-    std::array<std::string, 11> Names{};
-    std::array<double, 11> Values{};
+// Texts of places 1, 2, ... stored only up to the last place that holds something: most items use a few
+// of their places, so an item does not carry a fixed string for every place it could use. Reading a place
+// past the end gives "" (and 0).
+class Text_Places {
+  public:
+    const std::string& operator()(std::size_t place) const {
+        return place < texts_.size() ? texts_[place] : Empty_Text();
+    }
+    void Set(std::size_t place, std::string text);
+    // Empties every place from `place` on.
+    void Clear_From(std::size_t place);
+    // The highest place in use (0 when none).
+    std::size_t Last() const { return texts_.empty() ? 0 : texts_.size() - 1; }
+    bool operator==(const Text_Places&) const = default;
+
+    static const std::string& Empty_Text();
+
+  private:
+    std::vector<std::string> texts_;  // index = place; never ends in an empty text
+};
+
+// A label and a rate per place (the correction pairs and the comments of an item), stored up to the last
+// place in use.
+class Label_Places {
+  public:
+    const std::string& Label(std::size_t place) const {
+        return place < places_.size() ? places_[place].label : Text_Places::Empty_Text();
+    }
+    double Rate(std::size_t place) const { return place < places_.size() ? places_[place].rate : 0.0; }
+    void Set(std::size_t place, std::string label, double rate);
+    void Set_Label(std::size_t place, std::string label) { Set(place, std::move(label), Rate(place)); }
+    void Set_Rate(std::size_t place, double rate) { Set(place, std::string(Label(place)), rate); }
+    void Clear_From(std::size_t place);
+    std::size_t Last() const { return places_.empty() ? 0 : places_.size() - 1; }
+    bool operator==(const Label_Places&) const = default;
+
+  private:
+    struct Entry {
+        std::string label;
+        double rate = 0;
+        bool operator==(const Entry&) const = default;
+    };
+    void Trim();
+    std::vector<Entry> places_;  // index = place; never ends in an empty entry
+};
+
+// The labour-class heads of a breakdown item: the name and the unit price of each class, 1..Head_Count,
+// read as Heads.Names(k) and Heads.Values(k).
+class Item_Heads {
+  public:
+    const std::string& Names(std::size_t k) const { return names_(k); }
+    double Values(std::size_t k) const { return values_.Rate(k); }
+    void Set_Name(std::size_t k, std::string name) { names_.Set(k, std::move(name)); }
+    void Set_Value(std::size_t k, double value) { values_.Set_Rate(k, value); }
     bool operator==(const Item_Heads&) const = default;
+
+  private:
+    Text_Places names_;
+    Label_Places values_;
+};
+
+// The correction pairs, the comments and the content lines of an item or a table's comment record, read by
+// the names the statement gives them: Corr_Labels(k) and Corr_Rates(k), Comment_Labels(k) and
+// Comment_Rates(k) for k = 1..20, Content(j) for j = 0..10 (0 holds the lines joined, each followed by a
+// blank). The places are written through the Set_ functions.
+class Item_Texts {
+  public:
+    const std::string& Corr_Labels(std::size_t k) const { return corrections_.Label(k); }
+    double Corr_Rates(std::size_t k) const { return corrections_.Rate(k); }
+    void Set_Corr_Label(std::size_t k, std::string label) { corrections_.Set_Label(k, std::move(label)); }
+    void Set_Corr_Rate(std::size_t k, double rate) { corrections_.Set_Rate(k, rate); }
+    void Set_Correction(std::size_t k, std::string label, double rate) {
+        corrections_.Set(k, std::move(label), rate);
+    }
+    // Empties the correction pairs from place k on.
+    void Clear_Corrections_From(std::size_t k) { corrections_.Clear_From(k); }
+
+    const std::string& Comment_Labels(std::size_t k) const { return comments_.Label(k); }
+    double Comment_Rates(std::size_t k) const { return comments_.Rate(k); }
+    void Set_Comment(std::size_t k, std::string label, double rate) { comments_.Set(k, std::move(label), rate); }
+    void Clear_Comments_From(std::size_t k) { comments_.Clear_From(k); }
+
+    const std::string& Content(std::size_t j) const { return content_(j); }
+    void Set_Content(std::size_t j, std::string line) { content_.Set(j, std::move(line)); }
+
+    bool operator==(const Item_Texts&) const = default;
+
+  private:
+    Label_Places corrections_;
+    Label_Places comments_;
+    Text_Places content_;
 };
 
 // One breakdown row (作業): a quantity per labour class; the two amounts are computed, never stored.
@@ -50,8 +137,11 @@ struct Breakdown_Row {
     bool operator==(const Breakdown_Row&) const = default;
 };
 
-// One priced entry of the result file.
-struct Estimate_Item {
+// One priced entry of the result file. Numbers and the texts every entry has are plain members; the
+// places that most entries leave empty (the labour-class heads, correction pairs, comments and content
+// lines) are read through Heads.Names(k), Heads.Values(k), Corr_Labels(k), Corr_Rates(k), Comment_Labels(k),
+// Comment_Rates(k) and Content(j), and written through their Set_ functions (Item_Texts, Item_Heads).
+struct Estimate_Item : Item_Texts {
     std::string Type_Code;
     std::int32_t Block_Mode = 0;
     std::int32_t Line_Count = 0;
@@ -72,24 +162,20 @@ struct Estimate_Item {
     double Base_Qty = 0;
     double Value_16 = 0;
     std::string Base_Unit;
-    std::array<std::string, 21> Corr_Labels{};
-    std::array<double, 21> Corr_Rates{};
     double Value_48 = 0;
     double Direct_Amount = 0;
     double Rated_Amount = 0;
     double Unit_Amount = 0;
     double Value_51 = 0;
-    // Correction labels that began with コメント, without those characters, from 1; each keeps the rate
-    // its pair carried in the file so that it can be written back as the pair it came from.
-    std::array<std::string, 21> Comment_Labels{};
-    std::array<double, 21> Comment_Rates{};
+    // Correction labels that began with コメント are kept without those characters as comments, from 1;
+    // each keeps the rate its pair carried in the file so that it can be written back as the pair it came
+    // from (Comment_Labels, Comment_Rates).
     std::int32_t Has_Breakdown = 0;
     std::string Text_49;
     double Value_50 = 0;
     std::int32_t Line_Flag = 0;
     std::string Ref_Text;
     std::int16_t Content_Count = 0;
-    std::array<std::string, 11> Content{};
     bool operator==(const Estimate_Item&) const = default;
 };
 
@@ -105,7 +191,7 @@ struct Comment_Line {
 
 // The content of a table's "$C" record. Ref_Text, Content_Count and Content keep the record's field 53
 // and the content block after it, so that a comment table is written back whole.
-struct Comment_Item {
+struct Comment_Item : Item_Texts {
     std::string Type_Code;
     std::int32_t Value_5 = 0;
     std::string Text_6;
@@ -117,18 +203,13 @@ struct Comment_Item {
     double Base_Qty = 0;
     double Value_16 = 0;
     std::string Base_Unit;
-    std::array<std::string, 21> Corr_Labels{};
-    std::array<double, 21> Corr_Rates{};
     double Value_48 = 0;
     double Value_51 = 0;
-    std::array<std::string, 21> Comment_Labels{};
-    std::array<double, 21> Comment_Rates{};
     std::string Text_49;
     double Value_50 = 0;
     std::int32_t Line_Flag = 0;
     std::string Ref_Text;
     std::int16_t Content_Count = 0;
-    std::array<std::string, 11> Content{};
     bool operator==(const Comment_Item&) const = default;
 };
 
@@ -211,6 +292,8 @@ struct Estimate_Model {
 // Clears the scratch table Estimate_Tables(0): with a working path ending in "dat" only its row and
 // index lists are emptied, otherwise the whole record is cleared.
 void Scratch_Table_Reset(Estimate_Model& model);
+// The same on a table, for the working path `work_path`.
+void Scratch_Table_Reset(Estimate_Table& table, std::string_view work_path);
 
 // The first `count` characters of a UTF-8 text compared with a prefix (tags, コメント).
 bool Starts_With(const std::string& text, const char* prefix);

@@ -7,6 +7,7 @@
 
 #include "common/dates.h"
 #include "common/file_io.h"
+#include "common/file_limits.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_utils.h"
@@ -22,6 +23,9 @@ constexpr int Header_Fields = Header_Blocks * 11;
 constexpr std::size_t Line_Fields = 9;
 constexpr std::size_t Breakdown_Row_Fields = 12;
 constexpr std::size_t Comment_Line_Fields = 23;
+// The largest result file read: far above any statement (the reader keeps offsets of 32 bits).
+constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
+constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
 
 // The lists a file may make the reader allocate before it fills them, beyond what the records
 // themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
@@ -35,26 +39,116 @@ struct Read_Failure {
     std::string detail;
 };
 
-// The field stream of one pass: list input with the widths and the end-of-file rule of the format.
+// The fields of the file, taken apart once and shared by every pass: where each field's text stands in the
+// decoded file (inside the quotes of a quoted field) and where the field after it begins, as list input
+// takes them when a text is due.
+class Field_Tokens {
+  public:
+    struct Token {
+        std::uint32_t start;
+        std::uint32_t length;  // the top bit marks an unquoted text with a blank inside
+        std::uint32_t next;
+    };
+    static constexpr std::uint32_t Split_Bit = 0x80000000u;
+
+    explicit Field_Tokens(std::string_view text) : text_(text) {
+        // A field takes four bytes or more with its delimiter, so the list never grows; pages not used are
+        // never touched.
+        tokens_.reserve(text.size() / 4 + 16);
+        std::size_t pos = 0;
+        const std::size_t size = text.size();
+        auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+        auto line_end = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
+        auto take_line_end = [&] {
+            if (pos >= size || !line_end(pos)) return;
+            if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
+            ++pos;
+        };
+        while (pos < size) {
+            while (pos < size && blank(pos)) ++pos;
+            std::size_t start, end;
+            bool split = false;
+            if (pos < size && text[pos] == '"') {
+                const std::size_t close = text.find('"', pos + 1);
+                start = pos + 1;
+                end = close == std::string_view::npos ? size : close;
+                pos = close == std::string_view::npos ? size : close + 1;
+                while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
+            } else {
+                start = pos;
+                const void* stop = nullptr;  // the first blank of the field
+                // The field runs to the next comma or line end.
+                while (pos < size && text[pos] != ',' && !line_end(pos)) {
+                    if (!stop && blank(pos)) stop = &text[pos];
+                    ++pos;
+                }
+                end = pos;
+                while (end > start && blank(end - 1)) --end;
+                split = stop && static_cast<const char*>(stop) < text.data() + end;
+            }
+            if (pos < size && text[pos] == ',')
+                ++pos;
+            else
+                take_line_end();
+            tokens_.push_back({static_cast<std::uint32_t>(start),
+                               static_cast<std::uint32_t>(end - start) | (split ? Split_Bit : 0u),
+                               static_cast<std::uint32_t>(pos)});
+        }
+    }
+
+    std::string_view Text() const { return text_; }
+    std::size_t Size() const { return tokens_.size(); }
+    const Token& operator[](std::size_t i) const { return tokens_[i]; }
+    std::string_view View(const Token& token) const {
+        return text_.substr(token.start, token.length & ~Split_Bit);
+    }
+
+  private:
+    std::string_view text_;
+    std::vector<Token> tokens_;
+};
+
+// The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
+// the shared fields. A number read of a field that holds a blank ends at the blank, so the fields after
+// it differ from the shared ones: the pass then goes on with list input from there.
 class Field_Stream {
   public:
-    explicit Field_Stream(std::string_view text) : text_size_(text.size()), reader_(text) {}
+    explicit Field_Stream(const Field_Tokens& tokens) : tokens_(tokens) {}
 
-    bool At_End() const { return reader_.At_End(); }
-    std::size_t Remaining() const { return text_size_ - reader_.Offset(); }
+    bool At_End() const { return fallback_ ? fallback_->At_End() : index_ >= tokens_.Size(); }
+    std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
-    std::string String(const char* what) {
-        auto value = reader_.Read_String();
-        if (!value) Fail(what, "the file ends inside a record");
-        return std::move(*value);
+    // The next field as a view into the file's text, valid until the next read.
+    std::string_view View(const char* what) {
+        if (fallback_) {
+            auto value = fallback_->Read_String();
+            if (!value) Fail(what, "the file ends inside a record");
+            fallback_value_ = std::move(*value);
+            return fallback_value_;
+        }
+        if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
+        return tokens_.View(tokens_[index_++]);
     }
-    void Skip(const char* what) { String(what); }
+    std::string String(const char* what) { return std::string(View(what)); }
+    void Skip(const char* what) { View(what); }
 
     double Double(const char* what) {
-        auto value = reader_.Read_Number();
-        if (!value) Fail(what, "the file ends inside a record");
-        if (!std::isfinite(*value)) Fail(what, "the number is out of range");
-        return *value;
+        double value = 0;
+        if (!fallback_ && index_ < tokens_.Size() && (tokens_[index_].length & Field_Tokens::Split_Bit)) {
+            const std::size_t at = Token_Begin(index_);
+            fallback_base_ = at;
+            fallback_.emplace(tokens_.Text().substr(at));
+        }
+        if (fallback_) {
+            auto number = fallback_->Read_Number();
+            if (!number) Fail(what, "the file ends inside a record");
+            value = *number;
+        } else {
+            if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
+            value = common::Val(tokens_.View(tokens_[index_++]));
+        }
+        if (!std::isfinite(value)) Fail(what, "the number is out of range");
+        return value;
     }
     std::int16_t Integer(const char* what) {
         return static_cast<std::int16_t>(
@@ -74,26 +168,67 @@ class Field_Stream {
         return count;
     }
 
-    common::List_Reader Save() const { return reader_; }
-    void Restore(const common::List_Reader& saved) { reader_ = saved; }
+    struct Position {
+        std::size_t index;
+        std::optional<common::List_Reader> fallback;
+        std::size_t fallback_base;
+    };
+    Position Save() const { return {index_, fallback_, fallback_base_}; }
+    void Restore(const Position& saved) {
+        index_ = saved.index;
+        fallback_ = saved.fallback;
+        fallback_base_ = saved.fallback_base;
+    }
 
     [[noreturn]] void Fail(const char* what, const char* why) const {
-        throw Read_Failure{"line " + std::to_string(reader_.Line()) + ", " + what + ": " + why};
+        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why};
     }
 
   private:
+    // Offset of the next field: after the delimiter of the last one taken.
+    std::size_t Offset() const {
+        if (fallback_) return fallback_base_ + fallback_->Offset();
+        return index_ == 0 ? 0 : tokens_[index_ - 1].next;
+    }
+    std::size_t Token_Begin(std::size_t index) const { return index == 0 ? 0 : tokens_[index - 1].next; }
+    // 1-based line of the next field.
+    int Line() const {
+        const std::string_view text = tokens_.Text();
+        const std::size_t end = std::min(Offset(), text.size());
+        int line = 1;
+        for (std::size_t i = 0; i < end; ++i) {
+            if (text[i] == '\n')
+                ++line;
+            else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
+                ++line;
+        }
+        return line;
+    }
     double Whole(const char* what, double low, double high) {
         double value = Double(what);
         double rounded = common::Round_Half_Even(value);
         if (rounded < low || rounded > high) Fail(what, "the number does not fit its field");
         return rounded;
     }
-    std::size_t text_size_;
-    common::List_Reader reader_;
+    const Field_Tokens& tokens_;
+    std::size_t index_ = 0;
+    std::optional<common::List_Reader> fallback_;
+    std::size_t fallback_base_ = 0;
+    std::string fallback_value_;  // the field a view of the list-input reader shows
 };
 
-bool Tag_Is(const std::string& field, char letter) {
+bool Tag_Is(std::string_view field, char letter) {
     return field.size() >= 2 && field[0] == '$' && (field[1] == letter || field[1] == letter + ('a' - 'A'));
+}
+
+// The 15 correction pairs an item holds now, in place order.
+Correction_Pairs Own_Pairs(const Item_Texts& item) {
+    Correction_Pairs own;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
+        own.Labels[k] = item.Corr_Labels(k);
+        own.Rates[k] = item.Corr_Rates(k);
+    }
+    return own;
 }
 
 // Everything one reading produces; moved into the model only when the whole file was read.
@@ -110,7 +245,7 @@ class Result_File_Reader {
   public:
     Result_File_Reader(std::string_view text, const std::string& path, const Reader_Switches& switches,
                        Read_State& state)
-        : text_(text), path_(path), switches_(switches), state_(state) {}
+        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {}
 
     void Read() {
         Count_Tables();
@@ -145,11 +280,11 @@ class Result_File_Reader {
 
     // Pass 1: the number of table records and the highest table number.
     void Count_Tables() {
-        Field_Stream in(text_);
+        Field_Stream in(tokens_);
         std::int32_t records = 0;
         std::int16_t highest = 0;
         while (!in.At_End()) {
-            std::string field = in.String("field");
+            std::string_view field = in.View("field");
             if (!Tag_Is(field, 'K')) continue;
             ++records;
             std::int16_t t = in.Integer("table number");
@@ -162,11 +297,11 @@ class Result_File_Reader {
 
     // Pass 2: the highest row number of each table.
     void Count_Rows() {
-        Field_Stream in(text_);
+        Field_Stream in(tokens_);
         Skip_Header(in);
         std::int32_t t = 0;
         while (!in.At_End()) {
-            std::string field = in.String("field");
+            std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
             } else if (Tag_Is(field, 'M')) {
@@ -186,12 +321,12 @@ class Result_File_Reader {
 
     // Pass 3: the highest item number of each row and the rows with a lump item.
     void Count_Items() {
-        Field_Stream in(text_);
+        Field_Stream in(tokens_);
         Skip_Header(in);
         std::int32_t t = 0, r = 0;
         std::string row_code;
         while (!in.At_End()) {
-            std::string field = in.String("field");
+            std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
             } else if (Tag_Is(field, 'M')) {
@@ -231,7 +366,7 @@ class Result_File_Reader {
 
     // The filling pass: the header, then the records to the end of the file.
     void Fill() {
-        Field_Stream in(text_);
+        Field_Stream in(tokens_);
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
         while (Ends_In_Dat(path_) && !in.At_End()) {
@@ -255,9 +390,9 @@ class Result_File_Reader {
                     Estimate_Item* current = nullptr;
                     if (switches_.comment_fields_to_current_item) current = &Current_Item(table, r, n, in);
                     if (current)
-                        Content_Block(in, current->Content_Count, current->Content);
+                        Content_Block(in, current->Content_Count, *current);
                     else
-                        Content_Block(in, table.Comment.Content_Count, table.Comment.Content);
+                        Content_Block(in, table.Comment.Content_Count, table.Comment);
                 }
                 continue;
             }
@@ -273,7 +408,7 @@ class Result_File_Reader {
                 item.Block_Mode = n;
                 item.Has_Breakdown = 1;
                 Read_Ordinary_Body(in, item, true);
-                if (switches_.content_blocks) Content_Block(in, item.Content_Count, item.Content);
+                if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
                 continue;
             }
             Estimate_Row& row = Row(table, r, in);
@@ -285,7 +420,7 @@ class Result_File_Reader {
                 row.Base_Items.Reset(0);
                 if (switches_.content_blocks && switches_.content_after_empty_row) {
                     Estimate_Item& item = row.Items[0];
-                    Content_Block(in, item.Content_Count, item.Content);
+                    Content_Block(in, item.Content_Count, item);
                 }
                 continue;
             }
@@ -302,7 +437,7 @@ class Result_File_Reader {
                 item.Block_Mode = n;
                 Read_Ordinary_Body(in, item, false);
             }
-            if (switches_.content_blocks) Content_Block(in, item.Content_Count, item.Content);
+            if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
         }
     }
 
@@ -310,13 +445,7 @@ class Result_File_Reader {
         return Item(Row(table, r, in).Items, n, in);
     }
 
-    void Scratch_Reset() {
-        Estimate_Model scratch;
-        scratch.Work_Path = state_.work_path;
-        scratch.Estimate_Tables[0] = std::move(state_.tables[0]);
-        Scratch_Table_Reset(scratch);
-        state_.tables[0] = std::move(scratch.Estimate_Tables[0]);
-    }
+    void Scratch_Reset() { Scratch_Table_Reset(state_.tables[0], state_.work_path); }
 
     void Read_Header(Field_Stream& in) {
         for (int i = 1; i <= Header_Blocks; ++i) {
@@ -388,8 +517,8 @@ class Result_File_Reader {
     // domain code, a content block with "$N"; field 13 is a label.
     static bool Record_Goes_On(Field_Stream& in) {
         if (in.At_End()) return false;
-        common::List_Reader saved = in.Save();
-        std::string next = in.String("look-ahead");
+        const Field_Stream::Position saved = in.Save();
+        std::string_view next = in.View("look-ahead");
         in.Restore(saved);
         return !(Tag_Is(next, 'K') || Tag_Is(next, 'N'));
     }
@@ -473,26 +602,13 @@ class Result_File_Reader {
         Read_Labels_13_17(in, base_n);
         Correction_Pairs pairs;
         Read_Pairs(in, pairs, 1, 5);
-        for (int k = 1; k <= 5; ++k) {
-            base_n.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
-            base_n.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
-        }
+        for (std::size_t k = 1; k <= 5; ++k) base_n.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         if (head.Line_Flag == 1) {
             Read_Pairs(in, pairs, 6, 15);
-            for (int k = 6; k <= 15; ++k) {
-                head.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
-                head.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
-            }
+            for (std::size_t k = 6; k <= 15; ++k) head.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         }
         Corr15_Test(pairs, head.Line_Flag);
-        if (switches_.sort_lump_labels) {
-            Correction_Pairs own;
-            for (int k = 1; k <= 15; ++k) {
-                own.Labels[static_cast<std::size_t>(k)] = head.Corr_Labels[static_cast<std::size_t>(k)];
-                own.Rates[static_cast<std::size_t>(k)] = head.Corr_Rates[static_cast<std::size_t>(k)];
-            }
-            Comment_Sort(head, own, head.Line_Flag == 1);
-        }
+        if (switches_.sort_lump_labels) Comment_Sort(head, Own_Pairs(head), head.Line_Flag == 1);
         base_n.Value_48 = in.Double("field 48");
         if (head.Line_Flag == 1) {
             head.Text_49 = in.String("field 49");
@@ -511,10 +627,10 @@ class Result_File_Reader {
         if (item.Head_Count == 0) item.Head_Count = 1;
         if (item.Head_Count < 0 || item.Head_Count > 10) in.Fail("head count", "more than 10 heads");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            item.Heads.Names[static_cast<std::size_t>(k)] = in.String("head name");
+            item.Heads.Set_Name(static_cast<std::size_t>(k), in.String("head name"));
         in.Skip("head count");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            item.Heads.Values[static_cast<std::size_t>(k)] = in.Double("head value");
+            item.Heads.Set_Value(static_cast<std::size_t>(k), in.Double("head value"));
         item.Breakdown_Count = in.Count("breakdown row count", Breakdown_Row_Fields);
         item.Line_Count = item.Breakdown_Count;
         if (item.Breakdown_Count > 0) {
@@ -530,8 +646,8 @@ class Result_File_Reader {
                 if (switches_.price_lines) {
                     for (int k = 1; k <= 10; ++k) {
                         const double cost = row.Values[static_cast<std::size_t>(k)] *
-                                            item.Heads.Values[static_cast<std::size_t>(k)];
-                        if (item.Heads.Names[static_cast<std::size_t>(k)] == Draftsman_Name)
+                                            item.Heads.Values(static_cast<std::size_t>(k));
+                        if (item.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name)
                             row.Drawing_Amount += cost;
                         else
                             row.Labour_Amount += cost;
@@ -567,9 +683,9 @@ class Result_File_Reader {
                 Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
                 if (no_draftsman_correction)
                     for (int k = 1; k <= 10; ++k)
-                        if (item.Heads.Names[static_cast<std::size_t>(k)] == Draftsman_Name)
+                        if (item.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name)
                             row.Labour_Amount += row.Values[static_cast<std::size_t>(k)] *
-                                                 item.Heads.Values[static_cast<std::size_t>(k)];
+                                                 item.Heads.Values(static_cast<std::size_t>(k));
                 row.Labour_Amount = RD(row.Labour_Amount);
                 item.Labour_Amount += row.Labour_Amount;
                 row.Drawing_Amount = RD(row.Drawing_Amount);
@@ -638,36 +754,15 @@ class Result_File_Reader {
         Read_Labels_13_17(in, comment);
         Correction_Pairs pairs;
         Read_Pairs(in, pairs, 1, 5);
-        for (int k = 1; k <= 5; ++k) {
-            comment.Corr_Labels[static_cast<std::size_t>(k)] = pairs.Labels[static_cast<std::size_t>(k)];
-            comment.Corr_Rates[static_cast<std::size_t>(k)] = pairs.Rates[static_cast<std::size_t>(k)];
-        }
+        for (std::size_t k = 1; k <= 5; ++k) comment.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         if (flag == 1) {
             Read_Pairs(in, pairs, 6, 15);
             Corr15_Test(pairs, flag);
-            if (current) {
-                for (int k = 6; k <= 15; ++k) {
-                    current->Corr_Labels[static_cast<std::size_t>(k)] =
-                        pairs.Labels[static_cast<std::size_t>(k)];
-                    current->Corr_Rates[static_cast<std::size_t>(k)] =
-                        pairs.Rates[static_cast<std::size_t>(k)];
-                }
-            } else {
-                for (int k = 6; k <= 15; ++k) {
-                    comment.Corr_Labels[static_cast<std::size_t>(k)] =
-                        pairs.Labels[static_cast<std::size_t>(k)];
-                    comment.Corr_Rates[static_cast<std::size_t>(k)] =
-                        pairs.Rates[static_cast<std::size_t>(k)];
-                }
-            }
+            Item_Texts& target = current ? static_cast<Item_Texts&>(*current) : comment;
+            for (std::size_t k = 6; k <= 15; ++k) target.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         }
         if (current) {
-            Correction_Pairs own;
-            for (int k = 1; k <= 15; ++k) {
-                own.Labels[static_cast<std::size_t>(k)] = current->Corr_Labels[static_cast<std::size_t>(k)];
-                own.Rates[static_cast<std::size_t>(k)] = current->Corr_Rates[static_cast<std::size_t>(k)];
-            }
-            Comment_Sort(*current, own, current->Line_Flag == 1);
+            Comment_Sort(*current, Own_Pairs(*current), current->Line_Flag == 1);
         }
         comment.Value_48 = in.Double("field 48");
         if (flag == 1) {
@@ -693,24 +788,29 @@ class Result_File_Reader {
 
     // A content block after a record: "$N...", a count of at most 10, and that many lines. Any other
     // field belongs to the next record and is read again.
-    void Content_Block(Field_Stream& in, std::int16_t& count, std::array<std::string, 11>& content) {
+    void Content_Block(Field_Stream& in, std::int16_t& count, Item_Texts& content) {
         if (in.At_End()) return;
-        common::List_Reader saved = in.Save();
-        std::string tag = in.String("content tag");
+        const Field_Stream::Position saved = in.Save();
+        std::string_view tag = in.View("content tag");
         if (!Tag_Is_Content(tag)) {
             in.Restore(saved);
             return;
         }
         count = in.Integer("content count");
         if (count < 0 || count > 10) in.Fail("content count", "more than 10 content lines");
-        for (int j = 1; j <= count; ++j) {
-            content[static_cast<std::size_t>(j)] = in.String("content line");
-            content[0] += content[static_cast<std::size_t>(j)] + " ";
+        std::string joined = content.Content(0);
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j) {
+            std::string line = in.String("content line");
+            joined += line;
+            joined += ' ';
+            content.Set_Content(j, std::move(line));
         }
+        content.Set_Content(0, std::move(joined));
     }
-    static bool Tag_Is_Content(const std::string& tag) { return tag.compare(0, 2, "$N") == 0; }
+    static bool Tag_Is_Content(std::string_view tag) { return tag.starts_with("$N"); }
 
     std::string_view text_;
+    Field_Tokens tokens_;
     std::string path_;
     const Reader_Switches& switches_;
     Read_State& state_;
@@ -722,29 +822,22 @@ class Result_File_Reader {
 template <class Item>
 void Comment_Sort(Item& item, const Correction_Pairs& pairs, bool with_6_to_15) {
     static const std::string prefix = Comment_Prefix;
+    Item_Texts& texts = item;
     std::size_t corr = 1, note = 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
         const bool present = k <= 5 || with_6_to_15;
-        const std::string& label = present ? pairs.Labels[k] : std::string();
+        const std::string& label = present ? pairs.Labels[k] : Text_Places::Empty_Text();
         const double rate = present ? pairs.Rates[k] : 0.0;
         if (label.compare(0, prefix.size(), prefix) == 0) {
-            item.Comment_Labels[note] = label.substr(prefix.size());
-            item.Comment_Rates[note] = rate;
+            texts.Set_Comment(note, label.substr(prefix.size()), rate);
             ++note;
         } else {
-            item.Corr_Labels[corr] = label;
-            item.Corr_Rates[corr] = rate;
+            texts.Set_Correction(corr, label, rate);
             ++corr;
         }
     }
-    for (; corr <= static_cast<std::size_t>(Pair_Count); ++corr) {
-        item.Corr_Labels[corr].clear();
-        item.Corr_Rates[corr] = 0;
-    }
-    for (; note <= static_cast<std::size_t>(Pair_Count); ++note) {
-        item.Comment_Labels[note].clear();
-        item.Comment_Rates[note] = 0;
-    }
+    texts.Clear_Corrections_From(corr);
+    texts.Clear_Comments_From(note);
 }
 
 template <class Item>
@@ -752,19 +845,19 @@ Correction_Pairs Compose_Pairs(const Item& item) {
     Correction_Pairs pairs;
     std::size_t last_correction = 0, last_comment = 0;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
-        if (!item.Corr_Labels[k].empty() || item.Corr_Rates[k] != 0) last_correction = k;
-        if (!item.Comment_Labels[k].empty() || item.Comment_Rates[k] != 0) last_comment = k;
+        if (!item.Corr_Labels(k).empty() || item.Corr_Rates(k) != 0) last_correction = k;
+        if (!item.Comment_Labels(k).empty() || item.Comment_Rates(k) != 0) last_comment = k;
     }
     std::size_t place = 1;
     for (std::size_t k = 1; k <= last_correction && place <= static_cast<std::size_t>(Pair_Count);
          ++k, ++place) {
-        pairs.Labels[place] = item.Corr_Labels[k];
-        pairs.Rates[place] = item.Corr_Rates[k];
+        pairs.Labels[place] = item.Corr_Labels(k);
+        pairs.Rates[place] = item.Corr_Rates(k);
     }
     for (std::size_t k = 1; k <= last_comment && place <= static_cast<std::size_t>(Pair_Count);
          ++k, ++place) {
-        pairs.Labels[place] = Comment_Prefix + item.Comment_Labels[k];
-        pairs.Rates[place] = item.Comment_Rates[k];
+        pairs.Labels[place] = Comment_Prefix + item.Comment_Labels(k);
+        pairs.Rates[place] = item.Comment_Rates(k);
     }
     return pairs;
 }
@@ -780,14 +873,15 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
+    // Field offsets are kept in 32 bits and lengths in 31: a text that long never comes from a file.
+    if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
     } catch (const std::bad_alloc&) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title,
-                "the file needs more memory than there is"};
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
     model.Estimate_Tables = std::move(state.tables);
     model.Head_Blocks = state.head_blocks;
@@ -802,7 +896,14 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
                                const Reader_Switches& switches) {
     const std::string path_text = path.string();
-    common::Read_Result file = common::Read_Cp932_File(path);
+    if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
+    common::Read_Result file;
+    try {
+        file = common::Read_Cp932_File(path);
+    } catch (const std::bad_alloc&) {
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    }
     if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
     return Estimate_Text_Read(file.text, path_text, model, switches);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -81,22 +82,61 @@ class Recalculation {
         return sum.value;
     }
 
-    static void Set_Index(Estimate_Table& table, std::int32_t o, std::int32_t row, std::int32_t item) {
-        if (o < 0) return;
-        if (static_cast<std::size_t>(o) >= table.Breakdown_Row_Index.size()) {
-            table.Breakdown_Row_Index.resize(static_cast<std::size_t>(o) + 1, 0);
-            table.Breakdown_Item_Index.resize(static_cast<std::size_t>(o) + 1, 0);
+    // The index lists as the row pass leaves them. A row with items writes every place 1..Item_Count:
+    // (row, item) for an item that is breakdown or priced, (0, 0) for every other place, so a later row
+    // clears what an earlier one set below its own count; a row with a "$TT999" item writes that place
+    // alone. The writes are noted as the rows come and settled once at the end of the table, latest first,
+    // so each place is written once and the cost does not grow with rows times items.
+    struct Index_Write {
+        std::int32_t upto;  // a row's places 1..upto, or 0 for a single place
+        std::int32_t place;
+        std::int32_t row;
+    };
+    void Note_Row_Places(std::int32_t upto) { index_writes_.push_back({upto, 0, 0}); }
+    void Note_Index(std::int32_t place, std::int32_t row) { index_writes_.push_back({0, place, row}); }
+
+    void Settle_Index(Estimate_Table& table) {
+        std::int32_t highest = 0;
+        for (const Index_Write& w : index_writes_) highest = std::max({highest, w.upto, w.place});
+        if (static_cast<std::size_t>(highest) >= table.Breakdown_Row_Index.size()) {
+            table.Breakdown_Row_Index.resize(static_cast<std::size_t>(highest) + 1, 0);
+            table.Breakdown_Item_Index.resize(static_cast<std::size_t>(highest) + 1, 0);
         }
-        table.Breakdown_Row_Index[static_cast<std::size_t>(o)] = row;
-        table.Breakdown_Item_Index[static_cast<std::size_t>(o)] = item;
-    }
-    static void Clear_Index(Estimate_Table& table, std::int32_t from, std::int32_t to) {
-        for (std::int32_t o = std::max(from, 0); o <= to; ++o) Set_Index(table, o, 0, 0);
+        settled_.assign(static_cast<std::size_t>(highest) + 1, 0);
+        std::int32_t covered = 0;  // places 1..covered are settled by a later row's writes
+        for (std::size_t k = index_writes_.size(); k-- > 0;) {
+            const Index_Write& w = index_writes_[k];
+            if (w.upto == 0) {
+                // A single place, or one of the places of the row noted after it (its Note_Row_Places).
+                const auto place = static_cast<std::size_t>(w.place);
+                if (w.place < 0 || w.place <= covered || settled_[place]) continue;
+                settled_[place] = 1;
+                table.Breakdown_Row_Index[place] = w.row;
+                table.Breakdown_Item_Index[place] = w.row == 0 ? 0 : w.place;
+                continue;
+            }
+            for (std::int32_t place = covered + 1; place <= w.upto; ++place) {
+                const auto p = static_cast<std::size_t>(place);
+                if (settled_[p]) continue;
+                settled_[p] = 1;
+                table.Breakdown_Row_Index[p] = 0;
+                table.Breakdown_Item_Index[p] = 0;
+            }
+            covered = std::max(covered, w.upto);
+        }
+        index_writes_.clear();
     }
 
+    // A term in decimals without an exponent: the calculator would read the "E" of "1E-05" as a name.
     void Append(std::string& text, char sign, double value) {
         text += sign;
+        const std::size_t at = text.size();
         text += common::Plain_Number_Text(value);
+        if (text.find('E', at) == std::string::npos) return;
+        text.resize(at);
+        char buffer[400];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        text.append(buffer, written.ptr);
     }
 
     // Pass 1 on one table: row amounts, closing blocks, index lists, statement lines.
@@ -120,6 +160,7 @@ class Recalculation {
                 Row_Pass(table, row, r, design, heading_done);
             table.Total_1 += row.Row_Amount;
         }
+        Settle_Index(table);
         if (t == 1)
             for (int k = 0; k < 3; ++k) numbering_.Advance();
         table_line_[t] = numbering_.Current();
@@ -138,7 +179,7 @@ class Recalculation {
         for (auto& [o, item] : row.Items) {
             if (o < 1 || o > row.Item_Count) continue;
             if (item.Type_Code == "$TT999" || item.Type_Code == "$T999") {
-                Set_Index(table, o, r, o);
+                Note_Index(o, r);
                 return;
             }
         }
@@ -148,25 +189,21 @@ class Recalculation {
         }
         row.Row_Amount = 0;
         if (row.Item_Count > 0) {
-            std::int32_t previous = 0;
+            // The row's places first: its own items, noted after, are settled before them.
+            Note_Row_Places(row.Item_Count);
             for (auto& [o, item] : row.Items) {
                 if (o < 1 || o > row.Item_Count) continue;
-                Clear_Index(table, previous + 1, o - 1);
-                previous = o;
                 if (item.Has_Breakdown == 1) {
-                    Set_Index(table, o, r, o);
+                    Note_Index(o, r);
                 } else if (item.Line_Count > 0) {
-                    Set_Index(table, o, r, o);
+                    Note_Index(o, r);
                     Append(scratch_.Row_Text, '+', item.Value_51);
                     row.Row_Amount += item.Value_51;
                     item.Out_Page = numbering_.page;
                     item.Out_Line = numbering_.Current();
                     numbering_.Advance();
-                } else {
-                    Set_Index(table, o, 0, 0);
                 }
             }
-            Clear_Index(table, previous + 1, row.Item_Count);
         } else {
             Closing_Block(row, design);
         }
@@ -257,8 +294,8 @@ class Recalculation {
                 if (row.Row_No == 0) continue;
                 if (item->Type_Code.compare(0, 3, "$TT") == 0) {
                     for (std::size_t c = 1; c <= 10; ++c) {
-                        const double cost = breakdown.Values[c] * item->Heads.Values[c];
-                        if (item->Heads.Names[c] == Draftsman_Name)
+                        const double cost = breakdown.Values[c] * item->Heads.Values(c);
+                        if (item->Heads.Names(c) == Draftsman_Name)
                             breakdown.Drawing_Amount += cost;
                         else
                             breakdown.Labour_Amount += cost;
@@ -301,6 +338,8 @@ class Recalculation {
     std::int32_t direct_expense_ = 0;
     double overhead_base_ = 0;
     std::int32_t breakdown_counter_ = 0;
+    std::vector<Index_Write> index_writes_;
+    std::vector<char> settled_;
 };
 
 std::string Amount_Text(double amount) {

@@ -126,11 +126,11 @@ class Record_Writer {
         S(item.Base_Unit);
     }
 
-    void Content(std::int16_t count, const std::array<std::string, 11>& content) {
+    void Content(std::int16_t count, const Item_Texts& content) {
         const int written = std::clamp<int>(count, 0, 10);
         S("$NAIYOU");
         L(written);
-        for (int j = 1; j <= written; ++j) S(content[static_cast<std::size_t>(j)]);
+        for (int j = 1; j <= written; ++j) S(content.Content(static_cast<std::size_t>(j)));
     }
 
     // Fields 13-53 of an ordinary, breakdown or own-row item, then the in-memory comment sort.
@@ -162,7 +162,7 @@ class Record_Writer {
         Filler();
         Lines(item.Line_Count, item.Lines);
         Fields_13_53(item);
-        if (item.Content_Count > 0) Content(item.Content_Count, item.Content);
+        if (item.Content_Count > 0) Content(item.Content_Count, item);
     }
 
     // An item the reader filed under row 1 from the table's own row goes back as such a record, so
@@ -181,7 +181,7 @@ class Record_Writer {
         Filler();
         Lines(item.Line_Count, item.Lines);
         Fields_13_53(item);
-        if (item.Content_Count > 0) Content(item.Content_Count, item.Content);
+        if (item.Content_Count > 0) Content(item.Content_Count, item);
     }
 
     void Lump_Item(const Estimate_Table& table, Estimate_Row& row, std::int32_t r, std::int32_t n) {
@@ -197,20 +197,17 @@ class Record_Writer {
         // Fields 13-53 follow even after a count of 0, as the estimating program writes them.
         Lines(base_r.Line_Count, base_r.Lines);
         Fields_13_17(base_n);
-        for (int k = 1; k <= 5; ++k) {
-            S(base_n.Corr_Labels[static_cast<std::size_t>(k)]);
-            D(base_n.Corr_Rates[static_cast<std::size_t>(k)]);
+        for (std::size_t k = 1; k <= 5; ++k) {
+            S(base_n.Corr_Labels(k));
+            D(base_n.Corr_Rates(k));
         }
         if (flag) {
-            for (int k = 6; k <= 15; ++k) {
-                S(head.Corr_Labels[static_cast<std::size_t>(k)]);
-                D(head.Corr_Rates[static_cast<std::size_t>(k)]);
+            for (std::size_t k = 6; k <= 15; ++k) {
+                S(head.Corr_Labels(k));
+                D(head.Corr_Rates(k));
             }
         } else {
-            for (int k = 6; k <= 15; ++k) {
-                head.Corr_Labels[static_cast<std::size_t>(k)].clear();
-                head.Corr_Rates[static_cast<std::size_t>(k)] = 0;
-            }
+            head.Clear_Corrections_From(6);
         }
         D(base_n.Value_48);
         if (flag) {
@@ -220,7 +217,7 @@ class Record_Writer {
         D(base_n.Value_51);
         Filler();
         S(head.Ref_Text);
-        if (head.Content_Count > 0) Content(head.Content_Count, head.Content);
+        if (head.Content_Count > 0) Content(head.Content_Count, head);
     }
 
     void Breakdown_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
@@ -234,8 +231,8 @@ class Record_Writer {
         if (item.Head_Count == 0) item.Head_Count = 1;
         std::vector<std::string> names, values;
         for (std::int32_t k = 1; k <= item.Head_Count; ++k) {
-            names.push_back(item.Heads.Names[static_cast<std::size_t>(k)]);
-            values.push_back(common::Plain_Number_Text(item.Heads.Values[static_cast<std::size_t>(k)]));
+            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)));
+            values.push_back(common::Plain_Number_Text(item.Heads.Values(static_cast<std::size_t>(k))));
         }
         out_.Unquoted_Row(names);
         L(item.Head_Count);
@@ -258,7 +255,7 @@ class Record_Writer {
         Lines(item.TT_Line_Count, item.TT_Lines);
         if (item.Breakdown_Count == 0) item.Line_Count = item.TT_Line_Count;
         Fields_13_53(item);
-        if (item.Breakdown_Count > 0 || item.Content_Count > 0) Content(item.Content_Count, item.Content);
+        if (item.Breakdown_Count > 0 || item.Content_Count > 0) Content(item.Content_Count, item);
     }
 
     void Table_Record(Estimate_Table& table) {
@@ -309,9 +306,9 @@ class Record_Writer {
             out_.End_Line();
         }
         Fields_13_17(comment);
-        for (int k = 1; k <= (flag ? 15 : 5); ++k) {
-            S(comment.Corr_Labels[static_cast<std::size_t>(k)]);
-            D(comment.Corr_Rates[static_cast<std::size_t>(k)]);
+        for (std::size_t k = 1; k <= (flag ? 15u : 5u); ++k) {
+            S(comment.Corr_Labels(k));
+            D(comment.Corr_Rates(k));
         }
         D(comment.Value_48);
         if (flag) {
@@ -321,7 +318,7 @@ class Record_Writer {
         D(comment.Value_51);
         Filler();
         S(comment.Ref_Text);
-        if (comment.Content_Count > 0) Content(comment.Content_Count, comment.Content);
+        if (comment.Content_Count > 0) Content(comment.Content_Count, comment);
     }
 
     Estimate_Model& model_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "common/numbers.h"
@@ -596,6 +597,15 @@ double nimboCalc::Apply_Function(std::int32_t number, double x) {
     }
 }
 
+// The last eight bytes of a text (fewer for a short one): texts of one length mostly differ there, so
+// comparing this word first passes most other entries over without comparing them whole.
+std::uint64_t nimboCalc::Tail_Word(std::string_view text) {
+    std::uint64_t word = 0;
+    const std::size_t n = std::min<std::size_t>(8, text.size());
+    std::memcpy(&word, text.data() + text.size() - n, n);
+    return word;
+}
+
 void nimboCalc::Cache_Add(const std::string& key, Token_List&& queue, double result) {
     if (cache_size_ <= 0) {
         cache_.clear();
@@ -605,7 +615,7 @@ void nimboCalc::Cache_Add(const std::string& key, Token_List&& queue, double res
         spare_queue_ = std::move(cache_.front().Queue);  // its storage serves the next parse
         cache_.erase(cache_.begin());
     }
-    Cache_Entry entry{key, std::move(queue), false, 0, std::string()};
+    Cache_Entry entry{key, Tail_Word(key), std::move(queue), false, 0, std::string()};
     // A queue without variables always gives the same value and message: keep them, so that the text
     // met again is not evaluated again.
     entry.Constant = std::none_of(entry.Queue.Token_Items.begin(), entry.Queue.Token_Items.end(),
@@ -629,16 +639,23 @@ double nimboCalc::Cache_Hit(const Cache_Entry& entry) {
     return entry.Value;
 }
 
+const nimboCalc::Cache_Entry* nimboCalc::Cache_Find(std::string_view key) const {
+    const std::uint64_t tail = Tail_Word(key);
+    for (std::size_t i = cache_.size(); i-- > 0;) {
+        const Cache_Entry& entry = cache_[i];
+        if (entry.Key.size() == key.size() && entry.Tail == tail && entry.Key == key) return &entry;
+    }
+    return nullptr;
+}
+
 double nimboCalc::Calculation(std::string_view buf) {
     error_message_.clear();
-    if (!Needs_Full_Normalise(buf)) {
-        // The text is its own key: look it up before copying it (the common case of sum texts).
-        for (std::size_t i = cache_.size(); i-- > 0;)
-            if (cache_[i].Key == buf) return Cache_Hit(cache_[i]);
-    }
+    // A key is its own normal form, so a text equal to a key is that expression: it is looked up before it
+    // is normalised or copied (the common case of sum texts met again).
+    if (const Cache_Entry* entry = Cache_Find(buf)) return Cache_Hit(*entry);
     const std::string& key = Normalise(buf);
-    for (std::size_t i = cache_.size(); i-- > 0;)
-        if (cache_[i].Key == key) return Cache_Hit(cache_[i]);
+    if (key != buf)
+        if (const Cache_Entry* entry = Cache_Find(key)) return Cache_Hit(*entry);
 
     int depth = 0;
     for (char c : key) {

@@ -65,6 +65,7 @@ class nimboCalc {
     };
     struct Cache_Entry {
         std::string Key;
+        std::uint64_t Tail = 0;  // Tail_Word(Key)
         Token_List Queue;
         bool Constant = false;  // no variables: Value and Message are the evaluation's
         double Value = 0;
@@ -77,6 +78,8 @@ class nimboCalc {
     bool To_Postfix(const std::string& key, Token_List& queue);
     double Evaluate_Queue(const Token_List& queue);
     void Cache_Add(const std::string& key, Token_List&& queue, double result);
+    const Cache_Entry* Cache_Find(std::string_view key) const;
+    static std::uint64_t Tail_Word(std::string_view text);
     double Cache_Hit(const Cache_Entry& entry);
     double Apply_Operator(std::int32_t position, double a, double b);
     double Apply_Function(std::int32_t number, double x);

@@ -86,8 +86,7 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return common::Path_From_Text(f->toStdString());
     }
     void Close_Editor_Window() override {
-        w_.probe_.close_request();
-        w_.probe_.wait(0.1f);
+        if (w_.probe_.close_request()) w_.probe_.wait(0.1f);
     }
     void Form_Close() override { w_.nav_.Form_Close(); }
     bool Start_Program(const std::filesystem::path& program,
@@ -141,7 +140,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     setCentralWidget(mdi_);
     platform::Prepare_Area(*mdi_);
     resize(Px(15360), Px(11520));
-    probe_.close_request = [] { platform::Window_Close("nimboedit"); };
+    probe_.close_request = [] { return platform::Window_Close("nimboedit"); };
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
     probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
     open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
@@ -518,8 +517,9 @@ void orsen_main::Run_Toolbar(std::string_view key) {
 }
 
 bool orsen_main::Editor_Check(float wait_seconds) {
-    probe_.close_request();
-    probe_.wait(wait_seconds);
+    // Only an editor that took the request is given time to end; with none listening, nothing is waited
+    // for, and the walk of the process list still finds one that does not listen.
+    if (probe_.close_request()) probe_.wait(wait_seconds);
     g_.Editor_Running = probe_.running() ? 1 : 0;
     if (g_.Editor_Running == 1) {
         dialogs_.Message(this, "nimboEditを終了してください。", "nimboEdit");
@@ -801,7 +801,8 @@ bool orsen_main::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void orsen_main::Key_Tick() {
-    if (!app_active_()) {
+    // Keys typed in a modal dialog are the dialog's: the form under it stays open.
+    if (!app_active_() || QApplication::activeModalWidget()) {
         held_keys_.clear();
         pressed_direction_ = 0;
         return;

@@ -106,11 +106,13 @@ class orsen_main : public QMainWindow, public Form_Host {
     void File_print();
     void Tree_Toggle();
 
-    // The editor check: close request, wait, process walk; false (after the refusal) when the editor runs.
+    // The editor check: close request, wait while an editor is closing, process walk; false (after the
+    // refusal) when the editor runs.
     bool Editor_Check(float wait_seconds);
     // What the check does with the platform; tests replace it so that no real process takes part.
+    // close_request is true when an editor took the request and is closing.
     struct Editor_Probe {
-        std::function<void()> close_request;
+        std::function<bool()> close_request;
         std::function<void(float)> wait;
         std::function<bool()> running;
     };

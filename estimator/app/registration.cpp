@@ -8,6 +8,12 @@
 // Design estimate.
 #include "estimator/app/core/generators.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
+// Water supply.
+#include "estimator/domains/suido/forms/suido_forms.h"
+// Magnetic exploration, compensation and site technical work.
+#include "estimator/domains/hosyou/forms/hosyou_forms.h"
+#include "estimator/domains/jiki/forms/jiki_forms.h"
+#include "estimator/domains/sekou/forms/sekou_forms.h"
 // Input-data sheet.
 #include "estimator/print/forms/print_forms.h"
 
@@ -22,6 +28,12 @@ void Register_Valkaro(Dialogs& dialogs) {
     koen::Register_Koen_Forms();
     // Design estimate: its generators follow the two surveying ones in the run.
     sekkei::Register_Sekkei_Generators(Valkaro_Generators());
+    // Water supply: its forms, and its generator between compensation and site technical work.
+    suido::Register_Suido_Forms();
+    // Magnetic exploration, compensation and site technical work.
+    jiki::Register_Jiki_Forms();
+    hosyou::Register_Hosyou_Forms();
+    sekou::Register_Sekou_Forms();
     // Input-data sheet: the print form.
     print::Register_Print_Forms(dialogs);
 }

@@ -16,6 +16,8 @@
 #include "estimator/calc/forms/data_syoki_tanka.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
 #include "estimator/tables/forms/data_buka_gesui.h"
+#include "estimator/tables/forms/data_buka_hosyou.h"
+#include "estimator/tables/forms/data_buka_jiki.h"
 #include "estimator/tables/forms/data_buka_koen.h"
 #include "estimator/tables/forms/data_buka_sekkei.h"
 #include "estimator/tables/forms/data_buka_soku.h"
@@ -50,6 +52,8 @@ void Register_Frame_Windows(Dialogs& dialogs) {
     a["Data_buka_gesui"] = &tables::Show_Data_buka_gesui;
     a["Data_buka_koen"] = &tables::Show_Data_buka_koen;
     a["Data_buka_suido"] = &tables::Show_Data_buka_suido;
+    a["Data_buka_jiki"] = &tables::Show_Data_buka_jiki;
+    a["Data_buka_hosyou"] = &tables::Show_Data_buka_hosyou;
     auto price_dialogs = std::make_shared<Price_Dialogs_Adapter>(dialogs);
     a["Data_syoki_tanka"] = [price_dialogs](QMdiArea& area, Global_Block& g) {
         calc::Data_syoki_tanka* form = calc::Show_Data_syoki_tanka(area, Px(g.Form_Left), *price_dialogs);

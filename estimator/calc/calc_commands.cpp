@@ -49,6 +49,11 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& t : run.unpriced_entries) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.unpriced_codes.empty()) {
+        std::string text = "次の材料単価は数値でないため、0 円として計算しました。";
+        for (const std::string& t : run.unpriced_codes) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {
         host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);

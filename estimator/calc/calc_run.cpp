@@ -7,6 +7,7 @@
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -42,9 +43,13 @@ std::vector<std::string> Load_Run_Prices(Global_Block& g) {
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report) {
     Calc_Run_Result result;
+    // Every labour table is read and parsed once in the run, however many items price from it.
+    const tables::Table_Run_Scope table_scope;
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
     g.Calc_Run_Notes = {};
+    // The light van's day cost of an earlier run must not price this run's vans before it is worked out.
+    g.Van_Day_Cost = 0;
     result.price_problems = Load_Run_Prices(g);
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";
@@ -85,8 +90,9 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // buffer of the whole file. A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
     common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
     const common::Write_Result w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
+    // The buffer keeps its storage for the next run: a run that grows it afresh pays a page fault for every
+    // page of the result again.
     g.Result_Output.Text.clear();
-    g.Result_Output.Text.shrink_to_fit();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
         return result;
@@ -94,6 +100,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.result_written = true;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
+    result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;
     result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
     return result;
 }

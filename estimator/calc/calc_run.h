@@ -75,6 +75,7 @@ struct Calc_Run_Result {
     std::vector<std::string> price_problems;  // missing or empty price files, each named
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
     std::vector<std::string> unpriced_entries;  // entries passed over for want of anything to price
+    std::vector<std::string> unpriced_codes;    // material codes whose price is not a number, priced 0
     bool entry_write_failed = false;          // an entry could not be appended
     std::string generator_failure;            // the generator that ended the run early, and why
 };

@@ -2,9 +2,11 @@
 #include "estimator/calc/engine_support.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "common/numbers.h"
+#include "estimator/calc/price_files.h"
 
 namespace valkaro::calc {
 
@@ -31,6 +33,18 @@ double Normalise_Factor(Global_Block& g) {
     return v;
 }
 
+double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder) {
+    double x;
+    if (g.Initial_Settings.Option(1) == 1) {
+        x = sum * Ratio(q, base) * f;
+    } else {
+        x = g.Initial_Settings.Option(13) != 0 ? sum : sum * f;
+        g.Calc_Item.Base_Qty = base;
+    }
+    const double days = Step_Round(x, Round_Factor(g), adder);
+    return days == 0 ? x : days;
+}
+
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark) {
     if (line < 1 || line > Max_Lines) return;
@@ -53,6 +67,40 @@ void Note_Missing_Table(Global_Block& g, const std::string& path) {
 void Note_Unpriced_Entry(Global_Block& g, const std::string& text) {
     auto& list = g.Calc_Run_Notes.Unpriced_Entries;
     if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+std::optional<double> Price_Text_Number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    const char first = text.front();
+    if (!(first == '-' || first == '.' || (first >= '0' && first <= '9'))) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+double Material_Price(Global_Block& g, int row) {
+    if (row < 1 || row > Material_Row_Limit) return 0;
+    const Material_Price_Table_Record& m = g.Material_Price_Table;
+    if (auto price = Price_Text_Number(m.Price_1[row])) return *price;
+    const std::string text = m.Code[row] + "（" + m.Name[row] + "）: 「" + m.Price_1[row] + "」";
+    auto& list = g.Calc_Run_Notes.Unpriced_Codes;
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+    return 0;
+}
+
+double Material_Price_Of_Code(Global_Block& g, std::string_view code) {
+    if (code.empty()) return 0;
+    return Material_Price(g, Material_Row(g, code));
+}
+
+std::string Entry_Code(std::string_view prefix, int number) {
+    std::string digits = std::to_string(number < 0 ? -number : number);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return std::string(prefix) + digits;
 }
 
 std::string Reference_Text(const Global_Block& g, const std::string& page_text,

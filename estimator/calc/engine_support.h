@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ double Round_Factor(const Global_Block& g);
 // priced at nothing by a factor too small to show.
 double Normalise_Factor(Global_Block& g);
 
+// The days of a crew sum by the output options: actual figures (option 1 = 1: sum × q / base × f), standard
+// figures (option 13 on: the sum) or the factored sum, Base_Qty becoming `base` in the last two; rounded to
+// the step of Round_Digits_Setting with `adder`, the unrounded figure kept when it rounds to 0.
+double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder);
+
 // Writes one line of Line_Block (1-based); out-of-range lines are ignored.
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark);
@@ -46,6 +52,20 @@ void Note_Missing_Table(Global_Block& g, const std::string& path);
 // Notes an entry a generator could not price from its input (e.g. "橋梁上部工: 鋼種 17 の歩掛がありません"),
 // once per run, for the message at the end of the run.
 void Note_Unpriced_Entry(Global_Block& g, const std::string& text);
+
+// A material's price text as a number: blanks around it allowed, nothing else. Nothing for an empty text or
+// one that is not a number.
+std::optional<double> Price_Text_Number(std::string_view text);
+
+// The first price of loaded material row `row` (0 for row 0, no code found). A price that is not a number
+// is priced 0 and its code noted for the message at the end of the run, once per run.
+double Material_Price(Global_Block& g, int row);
+
+// The first price of the first loaded material row whose code is `code`; 0 for an empty or unknown code.
+double Material_Price_Of_Code(Global_Block& g, std::string_view code);
+
+// "$T007", "$M042", "$T1000": the prefix and the number with at least three digits.
+std::string Entry_Code(std::string_view prefix, int number);
 
 // Reference text of a version-2 table by option 15: none, page text or item text after Page_Prefix.
 std::string Reference_Text(const Global_Block& g, const std::string& page_text, const std::string& item_text);

@@ -61,13 +61,6 @@ const Team_Cell* Team_Cell_Of(const std::string& file, int row, int column) {
 
 const char* const Expense_Names[] = {"", "機械経費", "通信運搬費", "材料費", "精度管理費"};
 
-std::filesystem::path Table_Path(const Global_Block& g, const std::string& file) {
-    const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
-    const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
-    return tables::Table_File_Path(common::Program_Folder(), tables::Engine_Table_Suffix(choice, edition),
-                                   file);
-}
-
 double Material_Price_Of(const Global_Block& g, const std::string& code) {
     const int row = Material_Row(g, code);
     return row ? common::Val(g.Material_Price_Table.Price_1[row]) : 0;
@@ -80,6 +73,13 @@ void Copy_Names(Global_Block& g, const tables::Labour_Table_Buffer& t) {
 }
 
 }  // namespace
+
+std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file) {
+    const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
+    const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
+    return tables::Table_File_Path(common::Program_Folder(), tables::Engine_Table_Suffix(choice, edition),
+                                   file);
+}
 
 bool Norin_Soku_Buka_Calc(Global_Block& g) {
     Calc_Item_Record& ci = g.Calc_Item;
@@ -95,7 +95,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
 
     const std::string file = g.Engine_Args.Table_File_Name;
     const bool agri_layout = tables::Uses_Agri_Survey_Layout(file, s.Option(3));
-    const auto path = Table_Path(g, file);
+    const auto path = Agri_Survey_Table_Path(g, file);
     tables::Labour_Table_Buffer t;
     const tables::Table_Read_Result read =
         tables::Buka_Read(path, agri_layout ? tables::Agri_Survey_Format : tables::Short_15_Format, t);
@@ -355,7 +355,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
 bool Unten_Cost_Calc(Global_Block& g) {
     g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
     g.Engine_Args.Engine_Mode = 1;
-    const auto path = Table_Path(g, g.Engine_Args.Table_File_Name);
+    const auto path = Agri_Survey_Table_Path(g, g.Engine_Args.Table_File_Name);
     tables::Labour_Table_Buffer t;
     if (!tables::Buka_Read(path, tables::Agri_Survey_Format, t).ok) {
         g.Van_Day_Cost = 0;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/project/global_block.h"
@@ -27,6 +29,10 @@ inline constexpr std::array<Grade, 5> Compensation_Grades = {{
     {"技師（Ｃ）", "C005"},
     {"技師（Ｄ）", "C010"},
 }};
+
+// A table of the light van or the agricultural surveying: the folder of the surveying conditions' table
+// set, "基本" being the agricultural edition.
+std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file);
 
 // Returns false when the table could not be read: no entry, Item_Labour_Total and Item_Machine_Total 0,
 // the table noted for the end of the run.

@@ -21,6 +21,7 @@ void One_Line_Write(Global_Block& g, const std::string& name, const std::string&
     const double price = g.Calc_Item.Base_Qty;
     const double amount = Floor_Cut(price * 1);
     Set_Line(g, 1, name, spec, 1, "式", price, amount, remark);
+    g.Line_Block.Head_Count = 0;  // no breakdown: the heads of the engine item before are not repeated
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Breakdown_Count = 0;
     g.Line_Block.Line_Count = 1;

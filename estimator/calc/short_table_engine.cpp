@@ -1,4 +1,4 @@
-// The short-table labour engine of the sewerage and parks estimates.
+// The short-table labour engine of the sewerage, parks and water-supply estimates.
 #include "estimator/calc/short_table_engine.h"
 
 #include <algorithm>
@@ -75,6 +75,9 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     double base = t.Base_Quantity;
     if (setup.quantity_is_base ? !meetings : g.Engine_Given_Flag == 1) base = q;
     if (setup.quantity_is_base && !meetings) ci.Sheet_Title = t.Crew_Names[1];
+    if (g.Work_Mode_Flags.Row2_Cut_Flag == 1)
+        for (int c = 1; c <= 10; ++c)
+            t.Crew_Counts[2][c] = Step_Round(t.Crew_Counts[2][c] * 0.4, 10, 0.500001);
     const Engine_Row_Options_Record& o = g.Engine_Row_Options;
     if (o.Excluded_Row_Count > 1) {
         const int names = std::min<int>(o.Excluded_Row_Count - 1, 30);
@@ -83,6 +86,10 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
                 if (t.Crew_Names[r] == o.Excluded_Rows[n]) Scale_Row(t, r, 0);
     }
     if (meetings) {
+        if (const int cut = g.Engine_Switches.Meeting_Staff_Cut; cut > 0)
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= 10; ++c)
+                    if (t.Crew_Counts[r][c] == 3) t.Crew_Counts[r][c] = 3 - cut;
         // The standard meetings table is for three meetings.
         if (q == 1) {
             Scale_Row(t, 1, 0);
@@ -130,23 +137,24 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         for (int i = 1; i <= n; ++i) sum += standard_qty ? Yen(f * b.Amount[i]) : b.Amount[i];
         b.Value_51 = standard_qty ? Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16) : sum;
         Add_To_Group(setup, b.Value_51);
-        if (b.Value_51 > 0 || setup.write_empty_summary) {
+        if (b.Value_51 > 0 || setup.write_empty_summary || (standard_qty && setup.write_empty_standard)) {
             b.Line_Count = static_cast<std::int16_t>(n);
             if (standard_qty) ci.Value_48 = -f;
             Calc_Item_Write(g);
             ci.Value_48 = f;
             written = true;
         }
-        rt.Item_Labour_Total = standard_qty
-                                   ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16)
-                                   : Floor_Cut(Floor_Cut(Ratio(rt.Item_Labour_Total, ci.Base_Qty)) * ci.Value_16);
+        rt.Item_Labour_Total =
+            standard_qty ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16)
+                         : Floor_Cut(Floor_Cut(Ratio(rt.Item_Labour_Total, ci.Base_Qty)) * ci.Value_16);
     } else {
         // Heads take the last row with the grade's code, cells the first; a grade without a row and the
         // columns without a grade are priced at 0.
         std::array<double, 11> prices{};
         for (std::size_t k = 1; k <= Detail_Heads; ++k) {
             const bool graded = k <= setup.grades.size();
-            b.Head_Names[static_cast<int>(k)] = graded ? std::string(setup.grades[k - 1].name) : std::string();
+            b.Head_Names[static_cast<int>(k)] =
+                graded ? std::string(setup.grades[k - 1].name) : std::string();
             b.Head_Values[static_cast<int>(k)] = graded ? Labour_Price_Last(g, setup.grades[k - 1].code) : 0;
             prices[k] = graded ? Labour_Price(g, setup.grades[k - 1].code) : 0;
         }
@@ -167,7 +175,8 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
                 const double price = prices[static_cast<std::size_t>(c)];
                 b.Breakdown_Values[c][rows] = crew;
                 row_amount += Yen(price * crew);
-                if (c <= Labour_Grades) rt.Item_Labour_Total += setup.detail_total_rounded ? Yen(price * crew) : price * crew;
+                if (c <= Labour_Grades)
+                    rt.Item_Labour_Total += setup.detail_total_rounded ? Yen(price * crew) : price * crew;
             }
             b.Breakdown_Amounts[rows] = row_amount;
             x += Yen(f * row_amount);
@@ -185,9 +194,11 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     return written;
 }
 
-void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_percent, bool always_tech_line) {
+void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_percent, bool always_tech_line,
+                          int group) {
     Line_Block_Record& b = g.Line_Block;
-    const double p = g.Domain_Totals.size() > 1 ? g.Domain_Totals[1] : 0;
+    const auto at = static_cast<std::size_t>(group);
+    const double p = group >= 1 && at < g.Domain_Totals.size() ? g.Domain_Totals[at] : 0;
     b.Head_Count = 0;  // no breakdown: the heads of the engine item before are not repeated
     Set_Line(g, 1, "直接人件費", "直接人件費", 1, "単", p, p, "");
     Set_Line(g, 2, "諸経費", "諸経費", 100 * expense_rate, "％", p, expense_rate * p, "");

@@ -77,7 +77,7 @@ std::string Number(double value) {
     return common::Plain_Number_Text(value);
 }
 std::string Number(float value) {
-    return common::Plain_Single_Number_Text(value);
+    return common::Plain_Single_Text(value);
 }
 std::string Number(std::int16_t value) {
     return std::to_string(value);

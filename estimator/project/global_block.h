@@ -394,6 +394,7 @@ struct Labour_Table_Buffer_Record {
 
 struct Running_Totals_Record {
     double Item_Labour_Total = 0;   // labour amount of the item just written
+    double Item_Design_Total = 0;   // magnetic exploration: design-work labour (主任技師 to 技術員) of that item
     double Item_Machine_Total = 0;  // machine-cost amount of the item just written (surveying engines)
     double Computer_Use_Total = 0;  // design statement running totals
     double Draughtsman_Total = 0;
@@ -414,6 +415,9 @@ struct Engine_Args_Record {
 struct Engine_Switches_Record {
     std::int16_t Boat_Crew_Switch = 0;  // not 0: the grade 普通船員 is among the detail heads
     Integers<5> Increment_Switches{};   // agricultural-surveying increments, each 0 or 1
+    // Water supply: under the meeting rule, taken off every crew value of exactly 3 in table rows 1 to 3.
+    std::int16_t Meeting_Staff_Cut = 0;
+    std::int16_t Jiki_Base100_Flag = 0;  // magnetic exploration: 1 makes the table's base value 100
 };
 
 // Per-call row options of the design labour engine, set by the design-family generators.
@@ -433,6 +437,8 @@ struct Calc_Run_Notes_Record {
     // Entries a generator passed over because the input named nothing it can price (a bridge type
     // without a table, a market row without a code), each told once in the user's words.
     std::vector<std::string> Unpriced_Entries;
+    // Material codes found in the prices whose price is not a number, priced 0, each told once.
+    std::vector<std::string> Unpriced_Codes;
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
 
@@ -447,6 +453,12 @@ struct Work_Mode_Flags_Record {
     std::int16_t Sekou_Calc_Mode = 0;  // site technical work: 1 per time, 2 per month, 3 overtime, 4 van
     std::int16_t Row2_Cut_Flag = 0;    // water supply
     double Closing_Tech_Rate = 0;      // water supply: technical-expense rate of a closing group, a fraction
+    // Magnetic exploration: what the correction rates 1 to 3 hand to the engine (0 none, 1 gasoline, van and
+    // area, 3 crane hours in rate 1, 4 crane hours in rate 2), and 1 while the material-percentage line is
+    // named 諸雑費.
+    double Jiki_Calc_Mode = 0;
+    std::int16_t Jiki_Shozatu_Flag = 0;
+    Doubles<3> Jiki_Kikai_Costs{};  // magnetic machine prices of K205 to K207, worked out once a run
 };
 
 // The detailed-design groups of a sewerage run that closed with an overhead entry: the final overhead takes

@@ -137,6 +137,9 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
     }
     g.Project_Header.Project_Kind = 0;
     Walk_Sections(utf8_text, &g);
+    // The file holds no water-supply title; the surveying title it holds is the project's title, so the
+    // water-supply conditions form shows that and never another project's.
+    g.SUIDO_JYOKEN.Job_Title = g.JYOKEN.Job_Title;
     if (work_flag_set) work_flag_set(g);
     return {};
 }

@@ -56,7 +56,8 @@ struct Project_Read_Result {
 // project file any edition wrote begins with "$HEAD", while the result file (whose header blocks are
 // "$HEAD1" to "$HEAD10"), the settings files and the labour tables have none, so opening one of them by
 // mistake leaves the open project as it was. Otherwise the kind of the project header is set to 0, the
-// sections are read and `work_flag_set` runs last.
+// sections are read, the water-supply title (which the file does not hold) takes the surveying title, and
+// `work_flag_set` runs last.
 Project_Read_Result Project_Read(Global_Block& g, const Work_Flag_Recompute& work_flag_set);
 
 // The same over a text already decoded (tests, the fuzzer). `file_name` only goes into the message.

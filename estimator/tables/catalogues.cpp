@@ -480,6 +480,62 @@ constexpr Catalogue_Work_Type Suido_Work_Types[] = {
     {"ポンプ場施設設計", Kinds_50},
 };
 
+// Magnetic exploration: every content repeats its kind, except the machine-operation kind and the one kind
+// of the vertical land-ministry type.
+constexpr std::string_view Jiki_A_0[] = {"伐　　採"};
+constexpr std::string_view Jiki_A_1[] = {"機材等運搬"};
+constexpr std::string_view Jiki_A_2[] = {"計画準備5000㎡以上"};
+constexpr std::string_view Jiki_A_3[] = {"計画準備5000㎡未満"};
+constexpr std::string_view Jiki_A_4[] = {"探　　査"};
+constexpr std::string_view Jiki_A_5[] = {"資料解析"};
+constexpr std::string_view Jiki_A_6[] = {"確認探査"};
+constexpr std::string_view Jiki_A_7[] = {"報告書作成"};
+constexpr Catalogue_Kind Jiki_Kinds_A[] = {{"伐　　採", Jiki_A_0},           {"機材等運搬", Jiki_A_1},
+                                           {"計画準備5000㎡以上", Jiki_A_2}, {"計画準備5000㎡未満", Jiki_A_3},
+                                           {"探　　査", Jiki_A_4},           {"資料解析", Jiki_A_5},
+                                           {"確認探査", Jiki_A_6},           {"報告書作成", Jiki_A_7}};
+constexpr std::string_view Jiki_B_2[] = {"測点設定"};
+constexpr std::string_view Jiki_B_3[] = {"ジェット式ボーリング"};
+constexpr std::string_view Jiki_B_5[] = {"ロータリー式ボーリング"};
+constexpr std::string_view Jiki_B_9[] = {"ボーリング機械経費", "特装運搬車", "タービンポンプ"};
+constexpr std::string_view Jiki_Planning[] = {"計画準備"};
+constexpr Catalogue_Kind Jiki_Kinds_B[] = {{"機材等運搬", Jiki_A_1},
+                                           {"計画準備", Jiki_Planning},
+                                           {"測点設定", Jiki_B_2},
+                                           {"ジェット式ボーリング", Jiki_B_3},
+                                           {"探　　査", Jiki_A_4},
+                                           {"ロータリー式ボーリング", Jiki_B_5},
+                                           {"探　　査", Jiki_A_4},
+                                           {"資料解析", Jiki_A_5},
+                                           {"報告書作成", Jiki_A_7},
+                                           {"運転経費", Jiki_B_9}};
+constexpr std::string_view Jiki_C_2[] = {"一次探査"};
+constexpr std::string_view Jiki_C_5[] = {"交通費"};
+constexpr std::string_view Jiki_C_6[] = {"経層探査"};
+constexpr Catalogue_Kind Jiki_Kinds_C[] = {{"機材等運搬", Jiki_A_1}, {"計画準備", Jiki_Planning},
+                                           {"一次探査", Jiki_C_2},   {"資料解析", Jiki_A_5},
+                                           {"報告書作成", Jiki_A_7}, {"交通費", Jiki_C_5},
+                                           {"経層探査", Jiki_C_6}};
+constexpr std::string_view Jiki_D_0[] = {"ジェット式　探査", "ロータリー式　探査"};
+constexpr Catalogue_Kind Jiki_Kinds_D[] = {{"探査", Jiki_D_0}};
+constexpr std::string_view Jiki_E_0[] = {"計画準備費"};
+constexpr std::string_view Jiki_E_3[] = {"機材運搬費"};
+constexpr std::string_view Jiki_E_5[] = {"報告書作成費"};
+constexpr Catalogue_Kind Jiki_Kinds_E[] = {{"計画準備費", Jiki_E_0}, {"一次探査", Jiki_C_2},
+                                           {"経層探査", Jiki_C_6},   {"機材運搬費", Jiki_E_3},
+                                           {"資料解析", Jiki_A_5},   {"報告書作成費", Jiki_E_5}};
+constexpr Catalogue_Work_Type Jiki_Work_Types[] = {
+    {"水平磁気探査（農水タイプ）", Jiki_Kinds_A}, {"鉛直磁気探査", Jiki_Kinds_B},
+    {"水平磁気探査（国交タイプ）", Jiki_Kinds_C}, {"鉛直磁気探査（国交タイプ）", Jiki_Kinds_D},
+    {"水平磁気探査（沖縄県版）", Jiki_Kinds_E},
+};
+
+// Compensation: the five stands of standing trees and bamboo, and the design meeting.
+constexpr std::string_view Hosyou_Stands[] = {"用材林", "薪炭林", "収穫樹", "竹林", "苗木（植木畑）"};
+constexpr std::string_view Hosyou_Meeting[] = {"設計協議"};
+constexpr Catalogue_Kind Hosyou_Kinds[] = {{"立竹木の調査・積算", Hosyou_Stands}, {"設計協議", Hosyou_Meeting}};
+constexpr Catalogue_Work_Type Hosyou_Work_Types[] = {{"用地調査", Hosyou_Kinds}};
+
 }  // namespace
 
 const Catalogue Soku_Catalogue{Table_Domain::Soku, Soku_Work_Types};
@@ -488,6 +544,8 @@ const Catalogue Dositu_Catalogue{Table_Domain::Dositu, Dositu_Work_Types};
 const Catalogue Gesui_Catalogue{Table_Domain::Gesui, Gesui_Work_Types};
 const Catalogue Koen_Catalogue{Table_Domain::Koen, Koen_Work_Types};
 const Catalogue Suido_Catalogue{Table_Domain::Suido, Suido_Work_Types};
+const Catalogue Jiki_Catalogue{Table_Domain::Jiki, Jiki_Work_Types};
+const Catalogue Hosyou_Catalogue{Table_Domain::Hosyou, Hosyou_Work_Types};
 
 int Catalogue::Content_Count() const {
     int n = 0;

@@ -42,12 +42,16 @@ extern const Catalogue Dositu_Catalogue;  // soil investigation: 10 work types, 
 extern const Catalogue Gesui_Catalogue;   // sewerage: 6 work types, 202 tables
 extern const Catalogue Koen_Catalogue;    // parks: 6 park types, 84 tables
 extern const Catalogue Suido_Catalogue;   // water supply: 15 work types, 68 tables
+extern const Catalogue Jiki_Catalogue;    // magnetic exploration: 5 work types, 35 tables
+extern const Catalogue Hosyou_Catalogue;  // compensation: 1 work type, 6 tables
 
 // The table-set list of every editor: position 0 the standard edition, 1 to 3 the estimator's own sets.
 inline constexpr std::array<std::string_view, 4> Table_Set_List = {"基本", "１", "２", "３"};
 
 // The office/field choice of a surveying crew row (flag 0 and 1).
 inline constexpr std::array<std::string_view, 2> Office_Field_List = {"内業", "外業"};
+// The field/office choice of a compensation crew row (flag 0 field work, 1 office work).
+inline constexpr std::array<std::string_view, 2> Field_Office_List = {"外業", "内業"};
 
 // The soil editor's crew grid: how many grid rows a content shows (0: the table view with one row and the
 // labour-cost, material and machine rows) and how many crew rows it stores.

@@ -6,35 +6,71 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::tables {
 namespace {
 
-// Takes the fields of one table in order and remembers the first one that was missing.
+// Where a field belongs, for the message of a file that ends before it: a section, and a row of it when
+// the section has rows. The text is made only when a field is missing.
+struct What {
+    What(const char* s) : section(s) {}  // NOLINT: a section alone names its field
+    What(std::string_view s) : section(s) {}  // NOLINT
+    What(std::string_view s, std::size_t r) : section(s), row(static_cast<int>(r)) {}
+    std::string Text() const {
+        return row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
+    }
+    std::string_view section;
+    int row = 0;
+};
+
+// Takes the fields of one table in order and remembers the first one that was missing. It reads them
+// from a text (noting each in a record when one is given), or replays a record of an earlier parse.
 class Field_Source {
   public:
-    explicit Field_Source(std::string_view text) : reader_(text) {}
+    explicit Field_Source(std::string_view text, Parse_Record* record = nullptr)
+        : reader_(text), record_(record) {}
+    explicit Field_Source(const Parse_Record& replay) : reader_(std::string_view()), replay_(&replay) {}
 
-    bool Text(std::string& out, std::string_view what) {
+    bool Text(std::string& out, What what) {
         if (failed_) return false;
+        if (replay_) {
+            if (!Replay_Read()) return false;
+            out = replay_->texts[text_at_++];
+            return true;
+        }
         auto value = reader_.Read_String();
         if (!value) return Fail(what);
         out = std::move(*value);
+        if (record_) {
+            record_->texts.push_back(out);
+            ++record_->reads;
+        }
         return true;
     }
-    bool Number(double& out, std::string_view what) {
+    bool Number(double& out, What what) {
         if (failed_) return false;
+        if (replay_) {
+            if (!Replay_Read()) return false;
+            out = replay_->numbers[number_at_++];
+            return true;
+        }
         auto value = reader_.Read_Number();
         if (!value) return Fail(what);
         out = *value;
+        if (record_) {
+            record_->numbers.push_back(out);
+            ++record_->reads;
+        }
         return true;
     }
-    bool Skip(std::string_view what) {
+    bool Skip(What what) {
         std::string scratch;
         return Text(scratch, what);
     }
     // Empty lines that close a file: a file that ends before them has lost nothing.
     void Skip_Trailing(int count) {
+        if (replay_) return;
         for (int i = 0; i < count && !failed_ && !reader_.At_End(); ++i) reader_.Skip_Field();
     }
     bool Failed() const { return failed_; }
@@ -42,25 +78,34 @@ class Field_Source {
 
   private:
     // A field is only ever missing at the end of the text, so the line is that of the end.
-    bool Fail(std::string_view what) {
+    bool Fail(What what) {
         failed_ = true;
         int line = reader_.Line();
         message_ =
-            "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + std::string(what) + "）";
+            "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + what.Text() + "）";
+        return false;
+    }
+    // The replay stops where the recorded parse stopped, with its message.
+    bool Replay_Read() {
+        if (reads_ < replay_->reads) {
+            ++reads_;
+            return true;
+        }
+        failed_ = true;
+        message_ = replay_->parse_message;
         return false;
     }
     common::List_Reader reader_;
+    Parse_Record* record_ = nullptr;
+    const Parse_Record* replay_ = nullptr;
+    std::size_t reads_ = 0, text_at_ = 0, number_at_ = 0;
     bool failed_ = false;
     std::string message_;
 };
 
-std::string Row_What(std::string_view section, int row) {
-    return std::string(section) + " " + std::to_string(row) + "行目";
-}
-
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
     for (int r = 1; r <= rows; ++r) {
-        std::string what = Row_What("BUKAKARI", r);
+        const What what("BUKAKARI", static_cast<std::size_t>(r));
         auto row = static_cast<std::size_t>(r);
         if (!in.Text(t.Crew_Names[row], what)) return false;
         for (std::size_t c = 1; c <= 10; ++c)
@@ -71,7 +116,7 @@ bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
 
 bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
     for (std::size_t r = 1; r <= 5; ++r) {
-        std::string what = Row_What("ROUMUHI", static_cast<int>(r));
+        const What what("ROUMUHI", r);
         if (!in.Text(t.Labour_Cost_Names[r], what)) return false;
         for (std::size_t c = 1; c <= 10; ++c)
             if (!in.Number(t.Labour_Cost_Counts[r][c], what)) return false;
@@ -85,7 +130,7 @@ bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::
                     std::array<Strings<5>, M>& fields) {
     static_assert(N == M);
     for (std::size_t r = 1; r < N; ++r) {
-        std::string what = Row_What(section, static_cast<int>(r));
+        const What what(section, r);
         if (!in.Text(codes[r], what)) return false;
         for (std::size_t f = 1; f <= 5; ++f)
             if (!in.Text(fields[r][f], what)) return false;
@@ -200,10 +245,10 @@ void Write_Materials_To_Daily_Output(common::Seq_Writer& out, const Labour_Table
 
 }  // namespace
 
-Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
-                                     Labour_Table_Buffer& table) {
+namespace {
+
+Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Labour_Table_Buffer& table) {
     Table_Read_Result result;
-    Field_Source in(text);
     double version = 0;
     if (in.Skip("ver") && in.Number(version, "版数")) {
         result.version = version;
@@ -222,6 +267,36 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
     result.ok = !in.Failed();
     result.message = in.Message();
     return result;
+}
+
+// What decides how a file's fields are taken: the layout and the crew rows of a short file.
+int Layout_Key(const Table_Format& format) {
+    return static_cast<int>(format.layout) * 100 + format.crew_rows;
+}
+
+// Reads and parses the file once, noting every field for the rest of the run.
+std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const Table_Format& format,
+                                                 Labour_Table_Buffer& table) {
+    auto record = std::make_shared<Parse_Record>();
+    common::Read_Result file = common::Read_Cp932_File(found);
+    if (!file.ok) {
+        record->file_message = file.message;
+        return record;
+    }
+    Field_Source in(file.text, record.get());
+    Table_Read_Result parsed = Parse_Fields(in, format, table);
+    record->parsed_ok = parsed.ok;
+    record->version = parsed.version;
+    record->parse_message = parsed.message;
+    return record;
+}
+
+}  // namespace
+
+Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
+                                     Labour_Table_Buffer& table) {
+    Field_Source in(text);
+    return Parse_Fields(in, format, table);
 }
 
 std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format) {
@@ -278,26 +353,51 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table) {
     std::string name = "歩掛ファイル " + path.string();
-    auto found = common::Find_Existing(path);
+    auto found = Find_Table_Path(path);
     if (!found) {
         Table_Read_Result result;
         result.missing = true;
         result.message = name + " がありません。";
         return result;
     }
-    common::Read_Result file = common::Read_Cp932_File(*found);
-    if (!file.ok) {
-        Table_Read_Result result;
-        result.message = name + " が読めません（" + file.message + "）。";
+    // Within a run the first read of a file is recorded and every later one replays it: the same members
+    // get the same values, and a file that stops early stops at the same field with the same message.
+    const std::string key = found->string();
+    const int layout = Layout_Key(format);
+    const Parse_Record* record = Cached_Parse(key, layout);
+    Table_Read_Result result;
+    if (record) {
+        if (record->file_message.empty()) {
+            Field_Source in(*record);
+            result = Parse_Fields(in, format, table);
+        }
+    } else if (Table_Run_Active()) {
+        std::shared_ptr<const Parse_Record> made = Record_Parse(*found, format, table);
+        record = made.get();
+        Keep_Parse(key, layout, made);
+        result.ok = made->parsed_ok;
+        result.version = made->version;
+        result.message = made->parse_message;
+    } else {
+        common::Read_Result file = common::Read_Cp932_File(*found);
+        if (!file.ok) {
+            result.message = name + " が読めません（" + file.message + "）。";
+            return result;
+        }
+        result = Parse_Labour_Table(file.text, format, table);
+    }
+    if (record && !record->file_message.empty()) {
+        result = Table_Read_Result{};
+        result.message = name + " が読めません（" + record->file_message + "）。";
         return result;
     }
-    Table_Read_Result result = Parse_Labour_Table(file.text, format, table);
     if (!result.ok) result.message = name + " が読めません（" + result.message + "）。";
     return result;
 }
 
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
                               const Labour_Table_Buffer& table) {
+    Forget_Table_Reads();
     common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format));
     Table_Write_Result result;
     result.ok = written.ok;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/paths.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::tables {
 namespace {
@@ -68,13 +69,34 @@ std::string Engine_Table_Suffix(double choice, int edition) {
     return "3";
 }
 
+namespace {
+
+// common::Resolve_In through the run's look-ups.
+std::filesystem::path Resolve_Table_Path(const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::path wanted = folder / std::filesystem::path(std::string(name));
+    if (auto found = Find_Table_Path(wanted)) return *found;
+    return wanted;
+}
+
+}  // namespace
+
 std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, std::string_view suffix) {
-    return common::Resolve_In(program_folder, "roro" + std::string(suffix));
+    return Resolve_Table_Path(program_folder, "roro" + std::string(suffix));
 }
 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name) {
-    return common::Resolve_In(Table_Folder(program_folder, suffix), file_name);
+    if (!Table_Run_Active()) return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    // Within a run every item asks again for the few tables there are: the answer is remembered whole.
+    std::string key = program_folder.native();
+    key += '\n';
+    key += suffix;
+    key += '\n';
+    key += file_name;
+    if (const std::filesystem::path* known = Remembered_Path(key)) return *known;
+    std::filesystem::path path = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    Remember_Path(key, path);
+    return path;
 }
 
 std::string_view Unit_Text(int position) {

@@ -116,10 +116,12 @@ std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name);
 
-// The unit list: position 0 to 16 as the material and machine rows store it.
-inline constexpr std::array<std::string_view, 17> Unit_List = {
-    "人", "ｍ", "個", "本", "箱", "式", "㍑", "日", "㎏", "組", "m3", "m2", "試料", "箇所", "枚", "時", "t",
+// The unit list: position 0 to 17 as the material and machine rows and the material prices store it.
+inline constexpr std::array<std::string_view, 18> Unit_List = {
+    "人", "ｍ", "個", "本", "箱", "式", "㍑", "日", "㎏", "組", "m3", "m2", "試料", "箇所", "枚", "時", "t", "巻",
 };
+// The units the general editors offer: the list without "巻".
+inline constexpr int General_Editor_Units = 17;
 
 // The unit text of a position; "" outside the list.
 std::string_view Unit_Text(int position);

@@ -250,7 +250,6 @@ class Evaluator {
 
     Value Sum(const Node& node) {
         double total = 0;
-        std::optional<Error_Code> error;
         for (int child : node.children) {
             const Node& arg = f_.nodes[static_cast<std::size_t>(child)];
             if (arg.kind == Node::Kind::Ref) {
@@ -260,11 +259,9 @@ class Evaluator {
                             std::min(arg.ref.first.col, arg.ref.last.col),
                             std::max(arg.ref.first.row, arg.ref.last.row),
                             std::max(arg.ref.first.col, arg.ref.last.col)};
-                cells_.For_Each_Value(Sheet_Of(arg.ref), range, [&](const Value& v) {
-                    if (v.Is_Error() && !error) error = v.error;
-                    if (v.Is_Number()) total += v.number;
-                });
-                if (error) return Value::Of_Error(*error);
+                const Cell_Source::Range_Total part = cells_.Sum_Range(Sheet_Of(arg.ref), range);
+                if (part.error) return Value::Of_Error(*part.error);
+                total += part.total;
                 continue;
             }
             auto n = To_Number(Eval(child));
@@ -299,6 +296,15 @@ class Evaluator {
 };
 
 }  // namespace
+
+Cell_Source::Range_Total Cell_Source::Sum_Range(const std::string* sheet, const Range& range) const {
+    Range_Total result;
+    For_Each_Value(sheet, range, [&](const Value& v) {
+        if (v.Is_Error() && !result.error) result.error = v.error;
+        if (v.Is_Number()) result.total += v.number;
+    });
+    return result;
+}
 
 Value Evaluate(const Formula& formula, const Cell_Source& cells) {
     if (formula.root < 0) return Value::Of_Error(Error_Code::Value);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/workbook/formula.h"
@@ -20,6 +21,13 @@ class Cell_Source {
     // Calls `visit` for every non-empty cell of the range, row by row.
     virtual void For_Each_Value(const std::string* sheet, const Range& range,
                                 const std::function<void(const Value&)>& visit) const = 0;
+    // The sum of the numbers of a range and the first error in it, as SUM takes a range; by default
+    // through For_Each_Value. A source may keep it for ranges met again.
+    struct Range_Total {
+        double total = 0;
+        std::optional<Error_Code> error;
+    };
+    virtual Range_Total Sum_Range(const std::string* sheet, const Range& range) const;
 };
 
 // Evaluates a formula. Errors of the spreadsheet come back as error values, never as exceptions:

@@ -106,6 +106,7 @@ class Scanner {
     // Scans the whole text (after its "="); on failure `error` is set.
     std::vector<Token> Scan(std::size_t start, std::optional<Parse_Error>& error) {
         std::vector<Token> tokens;
+        tokens.reserve(16);
         pos_ = start;
         while (true) {
             Skip_Blanks();

@@ -136,7 +136,6 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
                 Cell copy = cell;
                 if (copy.Has_Formula()) {
                     copy.formula = Copy_Formula(cell.formula, offset, 0);
-                    copy.parsed.reset();
                 }
                 target.cells[col] = std::move(copy);
             }
@@ -186,7 +185,6 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
                 }
                 Cell copy = source->second;
                 if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc);
-                copy.parsed.reset();
                 to.rows_[trow].cells[tcol] = std::move(copy);
                 continue;
             }
@@ -194,14 +192,12 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
                 if (Cell* cell = to.Mutable_Cell(trow, tcol)) {
                     cell->value = Value{};
                     cell->formula.clear();
-                    cell->parsed.reset();
                 }
                 continue;
             }
             Cell* cell = to.Cell_For_Write(trow, tcol);
             cell->value = source->second.value;
             cell->formula = source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc) : "";
-            cell->parsed.reset();
         }
     }
     if (kind == Paste_Kind::All) {

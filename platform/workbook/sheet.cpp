@@ -87,7 +87,6 @@ Status Sheet::Set_Number(int row, int col, double value) {
     if (!std::isfinite(value)) return Status::Fail("数値が正しくありません");
     Cell* cell = Cell_For_Write(row, col);
     cell->formula.clear();
-    cell->parsed.reset();
     cell->value = Value::Of_Number(value);
     book_->Mark_Changed();
     return Status::Ok();
@@ -97,7 +96,6 @@ Status Sheet::Set_Text(int row, int col, std::string text) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
     Cell* cell = Cell_For_Write(row, col);
     cell->formula.clear();
-    cell->parsed.reset();
     cell->value = text.empty() ? Value{} : Value::Of_Text(std::move(text));
     book_->Mark_Changed();
     return Status::Ok();
@@ -105,7 +103,10 @@ Status Sheet::Set_Text(int row, int col, std::string text) {
 
 Status Sheet::Set_Formula(int row, int col, std::string_view input) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
+    // "=" alone is a formula without its expression, as the spreadsheet refuses it; it is not a text.
+    if (input == "=") return Status::Fail("数式が正しくありません: =");
     if (!input.empty() && input[0] == '=' && input.size() > 1) {
+        // The parse only checks the text: the calculation parses it again when it needs it.
         auto parsed = Parse_Formula(input);
         if (auto* error = std::get_if<Parse_Error>(&parsed))
             return Status::Fail(Parse_Error_Message(*error, input));
@@ -117,8 +118,6 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
                                                     return Ref_Rewrite{false, ref};
                                                 })
                               : std::string(input);
-        cell->parsed = std::make_shared<const Formula>(std::get<Formula>(std::move(parsed)));
-        cell->parse_failed = false;
         cell->value = Value{};
         book_->Mark_Changed();
         return Status::Ok();
@@ -148,7 +147,6 @@ Status Sheet::Clear_Contents(const Range& range) {
              ++c) {
             c->second.value = Value{};
             c->second.formula.clear();
-            c->second.parsed.reset();
         }
     }
     book_->Mark_Changed();
@@ -158,8 +156,6 @@ Status Sheet::Clear_Contents(const Range& range) {
 Status Sheet::Put_Cell(int row, int col, Cell cell) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
     if (cell.style >= book_->Styles().size()) cell.style = 0;
-    cell.parsed.reset();
-    cell.parse_failed = false;
     rows_[row].cells[col] = std::move(cell);
     book_->Mark_Changed();
     return Status::Ok();

@@ -114,7 +114,6 @@ Status Workbook::Copy_Sheet_After(std::string_view name, std::string* new_name) 
             });
             if (text != cell.formula) {
                 cell.formula = std::move(text);
-                cell.parsed.reset();
             }
         }
     }
@@ -184,8 +183,6 @@ void Workbook::Rewrite_All(
                     cell.formula, [&](const Reference& ref) { return rewriter(ref, holder); });
                 if (text != cell.formula) {
                     cell.formula = std::move(text);
-                    cell.parsed.reset();
-                    cell.parse_failed = false;
                 }
             }
         }

@@ -3,6 +3,7 @@
 // formulas recalculated when a value is read. Rows and columns are one-based throughout, as A1 is 1, 1.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -39,15 +40,61 @@ struct Cell {
 
     bool Has_Formula() const { return !formula.empty(); }
 
-    // Evaluation cache, kept by the workbook.
-    std::shared_ptr<const Formula> parsed;
-    bool parse_failed = false;
+    // Calculation marks, kept by the workbook. The parsed form of the formula is made by the calculation
+    // when it needs it and not kept, so a large workbook holds only the formula texts.
     std::uint32_t calc_generation = 0;
     bool calc_active = false;
 };
 
+// The cells of one row, kept densely in column order: a statement row is written left to right, so a new
+// cell goes on the end, and the row's cells lie side by side for the writer and the recalculation. Looked up
+// like a map by column; a cell's address holds until a cell is added to or removed from its row.
+class Row_Cells {
+  public:
+    using value_type = std::pair<int, Cell>;
+    using iterator = std::vector<value_type>::iterator;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    iterator begin() { return cells_.begin(); }
+    iterator end() { return cells_.end(); }
+    const_iterator begin() const { return cells_.begin(); }
+    const_iterator end() const { return cells_.end(); }
+    auto rbegin() const { return cells_.rbegin(); }
+    bool empty() const { return cells_.empty(); }
+    std::size_t size() const { return cells_.size(); }
+
+    // The first cell at column `col` or to its right.
+    iterator lower_bound(int col) {
+        if (cells_.empty() || cells_.back().first < col) return cells_.end();
+        return std::lower_bound(cells_.begin(), cells_.end(), col,
+                                [](const value_type& cell, int c) { return cell.first < c; });
+    }
+    const_iterator lower_bound(int col) const { return const_cast<Row_Cells*>(this)->lower_bound(col); }
+    iterator find(int col) {
+        auto it = lower_bound(col);
+        return it != cells_.end() && it->first == col ? it : cells_.end();
+    }
+    const_iterator find(int col) const { return const_cast<Row_Cells*>(this)->find(col); }
+    std::size_t count(int col) const { return find(col) != end() ? 1 : 0; }
+    // Adds a cell at `col` unless there is one; the cell there and whether it was added.
+    std::pair<iterator, bool> emplace(int col, Cell cell) {
+        auto it = lower_bound(col);
+        if (it != cells_.end() && it->first == col) return {it, false};
+        return {cells_.emplace(it, col, std::move(cell)), true};
+    }
+    Cell& operator[](int col) { return emplace(col, Cell{}).first->second; }
+    void erase(int col) {
+        auto it = find(col);
+        if (it != cells_.end()) cells_.erase(it);
+    }
+    void clear() { cells_.clear(); }
+
+  private:
+    std::vector<value_type> cells_;
+};
+
 struct Row {
-    std::map<int, Cell> cells;  // by column
+    Row_Cells cells;  // by column
     double height = 0;          // points; 0 means the sheet's default height
     bool hidden = false;
 };

@@ -1,10 +1,15 @@
 // The .xlsx package: the zip archive, the content types, the relationships and the workbook part, with the
 // other parts written and read by their own units.
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "common/file_io.h"
+#include "common/file_limits.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook/xlsx_parts.h"
 
@@ -16,13 +21,80 @@ using namespace xlsx;
 
 constexpr std::string_view Xml_Head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 constexpr std::string_view Doc_Rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-// A part larger than this is refused on reading (a workbook template is a few hundred kilobytes).
+// A part larger than this is refused on reading (a workbook template is a few hundred kilobytes), and so
+// is a file whose parts inflate to more than the total: parts named many times count each time they are
+// read, so a small file cannot make the reader inflate without end.
 constexpr zip_uint64_t Max_Part_Bytes = 128u << 20;
+constexpr zip_uint64_t Max_Total_Bytes = 256u << 20;
+// The largest file read.
+constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 
+// One part of the package: its bytes, or the pieces a stream makes while the archive compresses them.
 struct Part {
     std::string name;
     std::string data;
+    std::function<bool(std::string&)> stream;  // appends the next piece; false when the part is complete
 };
+
+// A source for the archive that takes a part's pieces as the compressor asks for them, so that a sheet's
+// XML is never held whole.
+struct Stream_Source {
+    std::function<bool(std::string&)> next;
+    std::string piece;
+    std::size_t at = 0;
+    bool ended = false;
+    zip_error_t error;
+};
+
+zip_int64_t Stream_Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<Stream_Source*>(state);
+    switch (command) {
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+            return 0;
+        case ZIP_SOURCE_READ: {
+            auto* out = static_cast<char*>(data);
+            zip_uint64_t copied = 0;
+            try {
+                while (copied < length) {
+                    if (source->at == source->piece.size()) {
+                        if (source->ended) break;
+                        source->piece.clear();
+                        source->at = 0;
+                        if (!source->next(source->piece)) source->ended = true;
+                        continue;
+                    }
+                    const std::size_t n =
+                        std::min<std::size_t>(source->piece.size() - source->at, length - copied);
+                    std::memcpy(out + copied, source->piece.data() + source->at, n);
+                    source->at += n;
+                    copied += n;
+                }
+            } catch (const std::bad_alloc&) {
+                zip_error_set(&source->error, ZIP_ER_MEMORY, 0);
+                return -1;
+            }
+            return static_cast<zip_int64_t>(copied);
+        }
+        case ZIP_SOURCE_STAT: {
+            auto* stat = static_cast<zip_stat_t*>(data);
+            zip_stat_init(stat);
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&source->error, data, length);
+        case ZIP_SOURCE_FREE:
+            zip_error_fini(&source->error);
+            delete source;
+            return 0;
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        default:
+            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+    }
+}
 
 bool Has_Comments(const Sheet& sheet) {
     for (const auto& [row, data] : sheet.Rows())
@@ -123,7 +195,18 @@ Status Zip_Parts(const std::vector<Part>& parts, std::string& bytes) {
     }
     zip_source_keep(buffer);
     for (const auto& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.data.data(), part.data.size(), 0);
+        zip_source_t* source = nullptr;
+        if (part.stream) {
+            auto* state = new Stream_Source{part.stream, {}, 0, false, {}};
+            zip_error_init(&state->error);
+            source = zip_source_function(archive, Stream_Callback, state);
+            if (!source) {
+                zip_error_fini(&state->error);
+                delete state;
+            }
+        } else {
+            source = zip_source_buffer(archive, part.data.data(), part.data.size(), 0);
+        }
         zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
             if (source) zip_source_free(source);
@@ -178,8 +261,10 @@ Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
         bool has_comments = Has_Comments(sheet);
         comments.push_back(has_comments);
         book_rels.emplace_back("worksheet", "worksheets/sheet" + n + ".xml");
-        parts.push_back({"xl/worksheets/sheet" + n + ".xml",
-                         Worksheet_Part(sheet, &sheet == active, has_comments, strings)});
+        // The sheet's XML goes into the compressor a piece at a time as it is made.
+        auto stream = std::make_shared<Worksheet_Stream>(sheet, &sheet == active, has_comments, strings);
+        parts.push_back({"xl/worksheets/sheet" + n + ".xml", "",
+                         [stream](std::string& out) { return stream->Next(out, std::size_t{1} << 16); }});
         if (has_comments) {
             parts.push_back({"xl/worksheets/_rels/sheet" + n + ".xml.rels",
                              Relationships({{"comments", "../comments" + n + ".xml"},
@@ -192,7 +277,13 @@ Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
     book_rels.emplace_back("sharedStrings", "sharedStrings.xml");
     parts.push_back({"xl/_rels/workbook.xml.rels", Relationships(book_rels)});
     parts.push_back({"xl/styles.xml", Styles_Part(book)});
-    parts.push_back({"xl/sharedStrings.xml", Shared_Strings_Part(strings)});
+    // The texts are known once the sheets have gone into the archive, which takes the parts in order.
+    parts.push_back({"xl/sharedStrings.xml", "", [&strings, made = false](std::string& out) mutable {
+                         if (made) return false;
+                         out = Shared_Strings_Part(strings);
+                         made = true;
+                         return true;
+                     }});
     parts[0].data = Content_Types_Part(comments);
     return Zip_Parts(parts, bytes);
 }
@@ -224,10 +315,12 @@ class Package_Reader {
             error_ = name + " を読めません";
             return std::nullopt;
         }
-        if (stat.size > Max_Part_Bytes) {
-            error_ = name + " が大きすぎます";
+        if (stat.size > Max_Part_Bytes || stat.size > Max_Total_Bytes - inflated_) {
+            error_ = stat.size > Max_Part_Bytes ? name + " が大きすぎます"
+                                                : "展開した部品の合計が大きすぎます（" + name + "）";
             return std::nullopt;
         }
+        inflated_ += stat.size;
         zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
         if (!file) {
             error_ = name + " を開けません";
@@ -238,6 +331,13 @@ class Package_Reader {
         zip_fclose(file);
         if (read != static_cast<zip_int64_t>(data.size())) {
             error_ = name + " を読めません";
+            return std::nullopt;
+        }
+        // A damaged part may inflate to the right length with other bytes: its checksum tells.
+        if ((stat.valid & ZIP_STAT_CRC) &&
+            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
+                  static_cast<uInt>(data.size())) != stat.crc) {
+            error_ = name + " が壊れています（チェックサムが合いません）";
             return std::nullopt;
         }
         return data;
@@ -264,6 +364,7 @@ class Package_Reader {
 
   private:
     zip_t* archive_;
+    zip_uint64_t inflated_ = 0;  // bytes of the parts read so far
 };
 
 // The value of an attribute named "<prefix>:id", whatever the prefix.
@@ -398,6 +499,10 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
 
 Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     Read_Result result;
+    if (bytes.empty()) {
+        result.message = "ブック形式のファイルではありません (空のファイルです)";
+        return result;
+    }
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
@@ -414,7 +519,12 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     }
     auto book = std::make_unique<Workbook>();
     Package_Reader reader(archive);
-    std::string problem = Read_Package(reader, *book);
+    std::string problem;
+    try {
+        problem = Read_Package(reader, *book);
+    } catch (const std::bad_alloc&) {
+        problem = "ブックを読むためのメモリが足りません";
+    }
     zip_discard(archive);
     if (!problem.empty()) {
         result.message = problem;
@@ -425,7 +535,13 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
 }
 
 Read_Result Read_Xlsx_File(const std::filesystem::path& path) {
-    common::Read_Result file = common::Read_File_Bytes(path);
+    if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes)) return Read_Result{nullptr, *problem};
+    common::Read_Result file;
+    try {
+        file = common::Read_File_Bytes(path);
+    } catch (const std::bad_alloc&) {
+        return Read_Result{nullptr, path.string() + ": ファイルを読むためのメモリが足りません"};
+    }
     if (!file.ok) return Read_Result{nullptr, file.message};
     Read_Result result = Read_Xlsx_Bytes(file.text);
     if (!result.ok()) result.message = path.string() + ": " + result.message;

@@ -39,6 +39,26 @@ std::string Styles_Part(const Workbook& book);                   // xl/styles.xm
 std::string Shared_Strings_Part(const Shared_Strings& strings);  // xl/sharedStrings.xml
 std::string Worksheet_Part(const Sheet& sheet, bool selected, bool has_comments,
                            Shared_Strings& strings);    // xl/worksheets/sheetN.xml
+
+// The same part made a piece at a time, so that it goes into the archive without being held whole: each
+// Next appends the next piece to `out` (rows until `out` holds about `piece_bytes`) and is false when the
+// part is complete. The texts of the cells enter `strings` as their rows are made.
+class Worksheet_Stream {
+  public:
+    Worksheet_Stream(const Sheet& sheet, bool selected, bool has_comments, Shared_Strings& strings);
+    bool Next(std::string& out, std::size_t piece_bytes);
+
+  private:
+    enum class Stage { Head, Rows, Tail, Done };
+    void Head(std::string& out) const;
+    void Row_Text(std::string& out, int row, const Row& data);
+    void Tail(std::string& out) const;
+    const Sheet& sheet_;
+    bool selected_, has_comments_;
+    Shared_Strings& strings_;
+    Stage stage_ = Stage::Head;
+    std::map<int, Row>::const_iterator row_;
+};
 std::string Comments_Part(const Sheet& sheet);          // xl/commentsN.xml
 std::string Comments_Drawing_Part(const Sheet& sheet);  // xl/drawings/vmlDrawingN.vml
 

@@ -231,53 +231,88 @@ void Append_Page(std::string& out, const Page_Setup& page) {
 
 }  // namespace
 
-std::string Worksheet_Part(const Sheet& sheet, bool selected, bool has_comments, Shared_Strings& strings) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<worksheet xmlns=\"";
+Worksheet_Stream::Worksheet_Stream(const Sheet& sheet, bool selected, bool has_comments, Shared_Strings& strings)
+    : sheet_(sheet), selected_(selected), has_comments_(has_comments), strings_(strings) {}
+
+bool Worksheet_Stream::Next(std::string& out, std::size_t piece_bytes) {
+    switch (stage_) {
+        case Stage::Head:
+            Head(out);
+            row_ = sheet_.Rows().begin();
+            stage_ = Stage::Rows;
+            return true;
+        case Stage::Rows:
+            while (row_ != sheet_.Rows().end() && out.size() < piece_bytes) {
+                Row_Text(out, row_->first, row_->second);
+                ++row_;
+            }
+            if (row_ == sheet_.Rows().end()) stage_ = Stage::Tail;
+            return true;
+        case Stage::Tail:
+            Tail(out);
+            stage_ = Stage::Done;
+            return true;
+        case Stage::Done:
+            break;
+    }
+    return false;
+}
+
+void Worksheet_Stream::Head(std::string& out) const {
+    out += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<worksheet xmlns=\"";
     out += Main_Ns;
     out += "\" xmlns:r=\"";
     out += Rel_Ns;
     out += "\">";
-    const Page_Setup& page = sheet.Page();
+    const Page_Setup& page = sheet_.Page();
     if (page.fit_width || page.fit_height) out += "<sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr>";
-    auto used = sheet.Used_Range();
+    auto used = sheet_.Used_Range();
     out += "<dimension ref=\"" + (used ? Range_Text(*used) : std::string("A1")) + "\"/>";
-    out += selected ? "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
-                    : "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
-    out += "<sheetFormatPr defaultRowHeight=\"" + Number_Text(sheet.Default_Row_Height()) +
-           "\" defaultColWidth=\"" + Number_Text(sheet.Default_Column_Width()) + "\"/>";
-    Append_Columns(out, sheet);
+    out += selected_ ? "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+                     : "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
+    out += "<sheetFormatPr defaultRowHeight=\"" + Number_Text(sheet_.Default_Row_Height()) +
+           "\" defaultColWidth=\"" + Number_Text(sheet_.Default_Column_Width()) + "\"/>";
+    Append_Columns(out, sheet_);
     out += "<sheetData>";
-    std::size_t cells = 0;
-    for (const auto& [row, data] : sheet.Rows()) cells += data.cells.size();
-    out.reserve(out.size() + cells * 48 + 4096);
-    for (const auto& [row, data] : sheet.Rows()) {
-        if (data.cells.empty() && data.height <= 0 && !data.hidden) continue;
-        out += "<row r=\"";
-        Append_Int(out, row);
-        out += '"';
-        if (data.height > 0) {
-            out += " ht=\"";
-            Append_Number(out, data.height);
-            out += "\" customHeight=\"1\"";
-        }
-        if (data.hidden) out += " hidden=\"1\"";
-        if (data.cells.empty()) {
-            out += "/>";
-            continue;
-        }
-        out += '>';
-        for (const auto& [col, cell] : data.cells) Append_Cell(out, row, col, cell, strings);
-        out += "</row>";
+}
+
+void Worksheet_Stream::Row_Text(std::string& out, int row, const Row& data) {
+    if (data.cells.empty() && data.height <= 0 && !data.hidden) return;
+    out += "<row r=\"";
+    Append_Int(out, row);
+    out += '"';
+    if (data.height > 0) {
+        out += " ht=\"";
+        Append_Number(out, data.height);
+        out += "\" customHeight=\"1\"";
     }
+    if (data.hidden) out += " hidden=\"1\"";
+    if (data.cells.empty()) {
+        out += "/>";
+        return;
+    }
+    out += '>';
+    for (const auto& [col, cell] : data.cells) Append_Cell(out, row, col, cell, strings_);
+    out += "</row>";
+}
+
+void Worksheet_Stream::Tail(std::string& out) const {
     out += "</sheetData>";
-    if (!sheet.Merges().empty()) {
-        out += "<mergeCells count=\"" + std::to_string(sheet.Merges().size()) + "\">";
-        for (const auto& m : sheet.Merges()) out += "<mergeCell ref=\"" + Range_Text(m) + "\"/>";
+    if (!sheet_.Merges().empty()) {
+        out += "<mergeCells count=\"" + std::to_string(sheet_.Merges().size()) + "\">";
+        for (const auto& m : sheet_.Merges()) out += "<mergeCell ref=\"" + Range_Text(m) + "\"/>";
         out += "</mergeCells>";
     }
-    Append_Page(out, page);
-    if (has_comments) out += "<legacyDrawing r:id=\"rId2\"/>";
+    Append_Page(out, sheet_.Page());
+    if (has_comments_) out += "<legacyDrawing r:id=\"rId2\"/>";
     out += "</worksheet>";
+}
+
+std::string Worksheet_Part(const Sheet& sheet, bool selected, bool has_comments, Shared_Strings& strings) {
+    std::string out;
+    Worksheet_Stream stream(sheet, selected, has_comments, strings);
+    while (stream.Next(out, std::string::npos)) {
+    }
     return out;
 }
 

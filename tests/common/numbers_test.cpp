@@ -55,11 +55,13 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     EXPECT_EQ(Plain_Number_Text(17), "17");
     EXPECT_EQ(Plain_Number_Text(0.00001), "1E-05");
     EXPECT_EQ(Plain_Number_Text(1.0 / 3), "0.333333333333333");
-    // A Single at its own 7 digits: 2.1f holds 2.0999999046..., which a Double's 15 digits would show.
-    EXPECT_EQ(Plain_Single_Number_Text(2.1f), "2.1");
-    EXPECT_EQ(Plain_Single_Number_Text(-0.35f), "-0.35");
-    EXPECT_EQ(Plain_Single_Number_Text(1.0f / 3), "0.3333333");
-    EXPECT_EQ(Plain_Single_Number_Text(0), "0");
+    // A Single shows its seven digits, as a form shows a length kept as a Single.
+    EXPECT_EQ(Plain_Single_Text(12345.678f), "12345.68");
+    EXPECT_EQ(Plain_Single_Text(0.5f), "0.5");
+    EXPECT_EQ(Plain_Single_Text(-1.0f / 3), "-0.3333333");
+    // 2.1f holds 2.0999999046..., which a Double's 15 digits would show.
+    EXPECT_EQ(Plain_Single_Text(2.1f), "2.1");
+    EXPECT_EQ(Plain_Single_Text(0), "0");
 }
 
 TEST(NumberText, EveryWrittenValueReadsBack) {

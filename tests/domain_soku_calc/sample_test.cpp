@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "common/file_io.h"
@@ -16,6 +17,9 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
+#include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -82,6 +86,27 @@ TEST_F(Sample_Test, DetailTypeEqualsItsGoldenFileEveryRun) {
     EXPECT_EQ(Calculate(), first);
 }
 
+// A run reads each table once and keeps it for that run only: tables changed between two runs price the
+// second one, and put back they give the first result again.
+TEST_F(Sample_Test, TablesChangedBetweenTwoRunsAreReadAfresh) {
+    g->Initial_Settings.Option(10) = 1;
+    const std::string first = Calculate();
+    std::map<fs::path, std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder / "roro17")) {
+        if (entry.path().filename() == tables::Light_Van_Table) continue;
+        kept[entry.path()] = test_support::Read_Bytes(entry.path());
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Short_15_Format, t).ok);
+        for (auto& row : t.Crew_Counts)
+            for (double& count : row) count *= 2;
+        ASSERT_TRUE(tables::Buka_Write(entry.path(), tables::Short_15_Format, t).ok);
+    }
+    const std::string changed = Calculate();
+    EXPECT_NE(changed, first);
+    for (const auto& [path, bytes] : kept) test_support::Write_Bytes(path, bytes);
+    EXPECT_EQ(Calculate(), first);
+}
+
 TEST_F(Sample_Test, EverySectionAndClosingEntryIsPriced) {
     g->Initial_Settings.Option(10) = 0;
     const std::string text = Calculate();
@@ -103,6 +128,43 @@ TEST_F(Sample_Test, SurveyingOnlyRunLeavesTheResultFileAlone) {
     EXPECT_GT(g->Travel_Observation[1], 0);
     EXPECT_EQ(g->Result_Output.Buffering, 0);
     EXPECT_TRUE(g->Result_Output.Text.empty());
+}
+
+// The sample many times over in one run, item numbers past 999 included: the editor's reader takes every
+// entry of the result file, and writing the statement back gives a file that reads to the same statement.
+TEST_F(Sample_Test, RunsOfManyTimesTheSampleReadWholeInTheEditor) {
+    struct Case {
+        int times;
+        std::int16_t detail;
+    };
+    std::size_t entries_once = 0;
+    for (const Case c : {Case{1, 1}, Case{10, 1}, Case{100, 0}, Case{100, 1}}) {
+        const int times = c.times;
+        SCOPED_TRACE(std::to_string(times) + (c.detail ? " detail" : " summary"));
+        g->Initial_Settings.Option(10) = c.detail;
+        const calc::Calc_Run_Result r = calc::Calc_Run(*g, test_support::Repeated_Sample_Generators(times));
+        ASSERT_TRUE(r.result_written);
+        const fs::path result = folder / "data" / "orsen_calc.dat";
+        const std::string text = common::Read_Cp932_File(result).text;
+        std::size_t entries = 0;  // every record but the lump rows names its entry "$T..." on a line
+        for (std::size_t at = text.find("\r\n$T"); at != std::string::npos; at = text.find("\r\n$T", at + 1))
+            if (text.compare(at + 2, 5, "$T000") != 0) ++entries;
+        editor::Estimate_Model model;
+        const editor::Read_Report read = editor::Estimate_File_Read(result, model);
+        ASSERT_TRUE(read.ok) << read.detail;
+        std::size_t read_entries = 0;
+        for (const editor::Estimate_Table& table : model.Estimate_Tables)
+            for (const editor::Estimate_Row& row : table.Rows)
+                for (const auto& [n, item] : row.Items)
+                    if (n > 0 && !item.Type_Code.empty() && item.Type_Code != editor::Lump_Code) ++read_entries;
+        EXPECT_EQ(read_entries, entries);
+        if (times == 1) entries_once = entries;
+        EXPECT_GE(entries, times * (entries_once - 1));  // the travel entry may come once
+        const std::string written = editor::Estimate_File_Text(model);
+        editor::Estimate_Model again;
+        ASSERT_TRUE(editor::Estimate_Text_Read(written, result.string(), again).ok);
+        EXPECT_EQ(editor::Estimate_File_Text(again), written);
+    }
 }
 
 TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {

@@ -14,6 +14,12 @@ TEST(EditorUtils, RoundDigits) {
     EXPECT_EQ(Round_Digits(12.35, 1, 5), 12.4);
     EXPECT_EQ(Round_Digits(617.9, 0, 0), 617);
     EXPECT_EQ(Round_Digits(0.29 * 100, 0, 0), 29);
+    // An adder with a fraction keeps it: Int((7.6 + 2.5) / 10) = 1, Int((6.5 + 3.5) / 10) = 1 exactly.
+    EXPECT_EQ(Round_Digits(0.76, 0, 2.5), 1);
+    EXPECT_EQ(Round_Digits(0.65, 0, 3.5), 1);
+    EXPECT_EQ(Round_Digits(0.64, 0, 3.5), 0);
+    EXPECT_EQ(Round_Digits(1.234, 2, 0.5), 1.23);
+    EXPECT_EQ(Round_Digits(-0.76, 0, 2.5), -1);
 }
 
 TEST(EditorUtils, SplitText) {

@@ -2,7 +2,9 @@
 // read -> write -> read round trips, the editor's written form, and damaged files.
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -73,18 +76,18 @@ TEST(EstimateFileRead, TablesRowsAndItemsOfTheEstimatingProgram) {
     EXPECT_EQ(item1.Value_51, 120000);
     // Content block: count, lines, and element 0 joined with a blank after each line.
     EXPECT_EQ(item1.Content_Count, 2);
-    EXPECT_EQ(item1.Content[1], "条件Ａ");
-    EXPECT_EQ(item1.Content[0], "条件Ａ 条件Ｂ ");
+    EXPECT_EQ(item1.Content(1), "条件Ａ");
+    EXPECT_EQ(item1.Content(0), "条件Ａ 条件Ｂ ");
     // Comment sort: the コメント label moves out with its rate; the others close up with theirs.
-    EXPECT_EQ(item1.Corr_Labels[1], "地形補正");
-    EXPECT_DOUBLE_EQ(item1.Corr_Rates[1], 1.1);
-    EXPECT_EQ(item1.Corr_Labels[2], "市街地補正");
-    EXPECT_DOUBLE_EQ(item1.Corr_Rates[2], 1.05);
-    EXPECT_EQ(item1.Corr_Labels[12], "作業量補正");
-    EXPECT_DOUBLE_EQ(item1.Corr_Rates[12], 0.9);
-    EXPECT_EQ(item1.Corr_Labels[15], "");
-    EXPECT_EQ(item1.Comment_Labels[1], "山間地");
-    EXPECT_DOUBLE_EQ(item1.Comment_Rates[1], 0.2);
+    EXPECT_EQ(item1.Corr_Labels(1), "地形補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates(1), 1.1);
+    EXPECT_EQ(item1.Corr_Labels(2), "市街地補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates(2), 1.05);
+    EXPECT_EQ(item1.Corr_Labels(12), "作業量補正");
+    EXPECT_DOUBLE_EQ(item1.Corr_Rates(12), 0.9);
+    EXPECT_EQ(item1.Corr_Labels(15), "");
+    EXPECT_EQ(item1.Comment_Labels(1), "山間地");
+    EXPECT_DOUBLE_EQ(item1.Comment_Rates(1), 0.2);
 }
 
 TEST(EstimateFileRead, BreakdownItemWithDraftsmanColumn) {
@@ -92,8 +95,8 @@ TEST(EstimateFileRead, BreakdownItemWithDraftsmanColumn) {
     const Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
     EXPECT_EQ(item.Type_Code, "$TT002");
     EXPECT_EQ(item.Head_Count, 3);
-    EXPECT_EQ(item.Heads.Names[3], "製図工");
-    EXPECT_EQ(item.Heads.Values[3], 30000);
+    EXPECT_EQ(item.Heads.Names(3), "製図工");
+    EXPECT_EQ(item.Heads.Values(3), 30000);
     ASSERT_EQ(item.Breakdown_Count, 2);
     EXPECT_EQ(item.Line_Count, 2);
     EXPECT_EQ(item.Lines[1].Name, "直接人件費");
@@ -128,7 +131,7 @@ TEST(EstimateFileRead, LumpItemIsStoredInThreePlaces) {
     EXPECT_EQ(row.Base_Items[0].Sheet_Title, "諸経費等");
     EXPECT_EQ(row.Base_Items[0].Value_51, 15617);
     // Labels of a lump item stay where they are, コメント ones too.
-    EXPECT_EQ(row.Items[0].Corr_Labels[7], "コメント据置");
+    EXPECT_EQ(row.Items[0].Corr_Labels(7), "コメント据置");
 }
 
 TEST(EstimateFileRead, EntryWithoutLinesReadsFields13To53) {
@@ -159,7 +162,7 @@ TEST(EstimateFileRead, EditorFormsOwnRowCommentAndTableRecord) {
     EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_1[1], "セル1");
     EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_4[14], "セル21");
     EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_5[2], "セル23");
-    EXPECT_EQ(survey.Comment.Corr_Labels[15], "製図補正");
+    EXPECT_EQ(survey.Comment.Corr_Labels(15), "製図補正");
     EXPECT_EQ(survey.Comment.Ref_Text, "参考");
     EXPECT_EQ(model.Corr15_Flag, "ON");  // the comment record carries a 15th label
 
@@ -238,16 +241,14 @@ TEST(EstimateFileWrite, WritingSetsWhatTheFileWillReadBackAs) {
     item.Line_Flag = 1;
     item.Head_Count = 0;
     item.Base_Qty = 1;
-    item.Corr_Labels[1] = "コメント入力";
-    item.Corr_Rates[1] = 1.5;
-    item.Corr_Labels[2] = "補正";
-    item.Corr_Rates[2] = 0.8;
+    item.Set_Correction(1, "コメント入力", 1.5);
+    item.Set_Correction(2, "補正", 0.8);
     const std::string text = Estimate_File_Text(model);
     EXPECT_EQ(item.Head_Count, 1);
-    EXPECT_EQ(item.Comment_Labels[1], "入力");
-    EXPECT_EQ(item.Comment_Rates[1], 1.5);
-    EXPECT_EQ(item.Corr_Labels[1], "補正");
-    EXPECT_EQ(item.Corr_Rates[1], 0.8);
+    EXPECT_EQ(item.Comment_Labels(1), "入力");
+    EXPECT_EQ(item.Comment_Rates(1), 1.5);
+    EXPECT_EQ(item.Corr_Labels(1), "補正");
+    EXPECT_EQ(item.Corr_Rates(1), 0.8);
     Estimate_Model back;
     ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
     EXPECT_TRUE(back.Estimate_Tables[1].Rows[1].Items[1] == item);
@@ -256,15 +257,15 @@ TEST(EstimateFileWrite, WritingSetsWhatTheFileWillReadBackAs) {
 TEST(EstimateFileWrite, TextsThatCarrySeparatorsReadBackAsWritten) {
     Estimate_Model model = Read_Fixture("calc_program.dat");
     Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
-    item.Heads.Names[1] = "技師,長";
+    item.Heads.Set_Name(1, "技師,長");
     item.Breakdown_Rows[1].Name = "計画\"準備\"";
     model.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark = "引用\"符\",あり";
     const std::string text = Estimate_File_Text(model);
     Estimate_Model back;
     ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
     const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
-    EXPECT_EQ(read.Heads.Names[1], "技師、長");
-    EXPECT_EQ(read.Heads.Names[3], "製図工");
+    EXPECT_EQ(read.Heads.Names(1), "技師、長");
+    EXPECT_EQ(read.Heads.Names(3), "製図工");
     EXPECT_EQ(read.Breakdown_Rows[1].Values[3], 0.5);
     EXPECT_EQ(back.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark, "引用＂符＂,あり");
 }
@@ -337,6 +338,55 @@ TEST(EstimateFileRead, DamagedFilesAreReportedAndLeaveTheModelAlone) {
     }
 }
 
+// Files as they come to harm on disk: each is refused with the reader's message and a reason, and the
+// statement in memory stays as it was.
+TEST(EstimateFileRead, HostileFilesAreRefusedAndLeaveTheModelAlone) {
+    const std::string whole = test_support::Read_Bytes(
+        std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat");
+    const std::size_t middle = whole.size() / 2;
+    const std::size_t line_end = whole.find("\r\n", middle) + 2;
+    const std::size_t in_value = whole.find("\r\n$T", middle) + 4;
+    test_support::Temp_Folder folder;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> make;
+        const char* reason;  // a part of the detail the user is shown
+    };
+    const Case cases[] = {
+        {"cut inside a value", [&] { return folder.Write("value.dat", whole.substr(0, in_value)); }, "line"},
+        {"cut at a line end", [&] { return folder.Write("line.dat", whole.substr(0, line_end)); }, "line"},
+        {"a byte that is not CP932",
+         [&] { return folder.Write("byte.dat", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         "offset"},
+        {"junk", [&] { return folder.Write("junk.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx"); },
+         "line"},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(folder / "folder.dat");
+             return folder / "folder.dat";
+         },
+         "フォルダ"},
+        {"larger than any statement",
+         [&] {
+             const std::filesystem::path p = folder.Write("large.dat", whole);
+             std::filesystem::resize_file(p, std::uintmax_t{300} << 20);  // sparse: no disk is used
+             return p;
+         },
+         "大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Estimate_Model model = Read_Fixture("editor_forms.dat");
+        const Estimate_Model before = model;
+        const std::filesystem::path path = c.make();
+        const Read_Report report = Estimate_File_Read(path, model);
+        EXPECT_FALSE(report.ok);
+        EXPECT_EQ(report.message, path.string() + "にエラーがありました。終了します。");
+        EXPECT_NE(report.detail.find(c.reason), std::string::npos) << report.detail;
+        Expect_Same_Statement(before, model);
+    }
+}
+
 TEST(EstimateFileRead, PathsAndEmptyFiles) {
     // Header only: no tables, header loaded.
     Estimate_Model model;
@@ -394,7 +444,7 @@ TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
     const Estimate_Table& survey = model.Estimate_Tables[1];
     const Estimate_Item& current = survey.Rows[1].Items[2];
     EXPECT_EQ(current.Ref_Text, "参考");
-    EXPECT_EQ(current.Corr_Labels[15], "製図補正");
+    EXPECT_EQ(current.Corr_Labels(15), "製図補正");
     EXPECT_EQ(survey.Comment.Ref_Text, "");
     EXPECT_EQ(survey.Comment.Comment_Lines[1].Cells_2[1], "セル4");
     EXPECT_EQ(model.Corr15_Flag, "OFF");
@@ -427,8 +477,7 @@ namespace {
 TEST(EstimateFileRead, FifteenthCorrectionKeepsTheDraftsmanOutOfLabour) {
     Estimate_Model model = Read_Fixture("calc_program.dat");
     Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
-    item.Corr_Labels[15] = "製図補正";
-    item.Corr_Rates[15] = 1.1;
+    item.Set_Correction(15, "製図補正", 1.1);
     Estimate_Model back;
     ASSERT_TRUE(Estimate_Text_Read(Estimate_File_Text(model), "x.dat", back).ok);
     const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];

@@ -214,6 +214,42 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     EXPECT_EQ(lines.Lines[3].Unit_Price, 900000);
 }
 
+// Terms of the sums below 0.0001 or of 16 digits and more are written so the calculator reads them as
+// the amounts they are (not "1E-05", whose E it would take for a name).
+TEST(EstimateRecalc, SumTermsOfAnySizeKeepTheirValue) {
+    for (double amount : {0.00001, 0.000123, 1e16, 2.5e-7}) {
+        SCOPED_TRACE(amount);
+        Estimate_Model model;
+        Estimate_Table& table = Add_Table(model, 2, "設計業務");
+        Add_Item(Add_Row(table, 1, "設計作業"), 1, amount);
+        Estimate_Item& lines = Add_Lump(Add_Row(table, 2, "諸経費等"), 2);
+        Add_Line(lines, "直接人件費", 1, "式", 0, 0);
+        Add_Line(lines, "諸経費", 30, "％", 0, 0);
+        nimboCalc calc;
+        const Recalc_Report report = Estimate_Recalc(model, calc, 0, Work_Path);
+        if (amount < 1) ASSERT_TRUE(report.ok) << report.message;
+        EXPECT_DOUBLE_EQ(lines.Lines[2].Unit_Price, amount);
+    }
+}
+
+// A row writes every place up to its count, so a later row clears an earlier one's places below its own
+// count; a unit-price table's place is written alone and stays above a later row's count.
+TEST(EstimateRecalc, IndexListsAreThoseTheRowsLeaveInTurn) {
+    Estimate_Model model;
+    Estimate_Table& table = Add_Table(model, 3, "地質業務");
+    Estimate_Row& first = Add_Row(table, 1, "調査");
+    Add_Item(first, 1, 100);
+    Add_Item(first, 2, 100).Has_Breakdown = 1;
+    Add_Item(Add_Row(table, 2, "運転経費"), 6, 500, "$T999");
+    Estimate_Row& third = Add_Row(table, 3, "試験");
+    Add_Item(third, 3, 100).Line_Count = 0;
+    Add_Item(third, 4, 100);
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    EXPECT_EQ(table.Breakdown_Row_Index, (std::vector<std::int32_t>{0, 0, 0, 0, 3, 0, 2}));
+    EXPECT_EQ(table.Breakdown_Item_Index, (std::vector<std::int32_t>{0, 0, 0, 0, 4, 0, 6}));
+}
+
 TEST(EstimateRecalc, UnitPriceTablesAndIndexLists) {
     Estimate_Model model;
     Estimate_Table& table = Add_Table(model, 3, "地質業務");
@@ -242,10 +278,10 @@ TEST(EstimateRecalc, BreakdownRowsKeepTheDraftsmanApart) {
     Estimate_Table& table = Add_Table(model, 1, "測量業務");
     Estimate_Item& item = Add_Item(Add_Row(table, 1, "作業"), 1, 1000, "$TT001");
     item.Head_Count = 2;
-    item.Heads.Names[1] = "技師";
-    item.Heads.Values[1] = 10000;
-    item.Heads.Names[2] = "製図工";
-    item.Heads.Values[2] = 20000;
+    item.Heads.Set_Name(1, "技師");
+    item.Heads.Set_Value(1, 10000);
+    item.Heads.Set_Name(2, "製図工");
+    item.Heads.Set_Value(2, 20000);
     item.Breakdown_Count = 2;
     item.Line_Count = 2;
     item.Lines.resize(3);

@@ -57,6 +57,8 @@ struct Frame {
     std::unique_ptr<orsen_main> w;
     int close_requests = 0;
     bool editor_running = false;
+    bool editor_closing = false;  // an editor takes the close request
+    int waits = 0;
     explicit Frame(bool with_page = false) {
         test_support::Lasting_App();
         fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.Path(),
@@ -66,7 +68,11 @@ struct Frame {
         Register_Frame_Windows(answers);
         Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };
         w = std::make_unique<orsen_main>(*g, answers);
-        w->Set_Editor_Probe({[this] { ++close_requests; }, [](float) {}, [this] { return editor_running; }});
+        w->Set_Editor_Probe({[this] {
+                                 ++close_requests;
+                                 return editor_closing;
+                             },
+                             [this](float) { ++waits; }, [this] { return editor_running; }});
         w->show();
     }
     ~Frame() {

@@ -189,6 +189,20 @@ TEST(ValkaroFile, QuitOkSavesCancelEndsWithoutWriting) {
     EXPECT_TRUE(fs::exists(f.t.Path() / "end.ork"));
 }
 
+// The check waits for an editor only when one took the close request: with no editor, a command (and
+// quitting) goes on at once.
+TEST(ValkaroFile, TheEditorCheckWaitsOnlyForAnEditorThatIsClosing) {
+    Frame f;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 0);
+    f.editor_closing = true;
+    f.w->File_new();
+    EXPECT_EQ(f.waits, 1);
+    f.editor_closing = false;
+    EXPECT_TRUE(f.w->close());
+    EXPECT_EQ(f.waits, 1);
+}
+
 TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     Frame f;
     f.New_Project("");
@@ -246,7 +260,7 @@ TEST(ValkaroFile, OpenLeavesDesignSewerageAndSiteWorkToTheHeaderForm) {
     auto g = std::make_unique<Global_Block>();
     Register_Frame_Windows(answers);
     orsen_main w(*g, answers);
-    w.Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+    w.Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
     answers.files.push_back(project);
     w.File_open();
     for (std::string_view m : Open_Enabled_Menus()) {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -149,6 +150,21 @@ TEST(ValkaroKeys, StepsOnlyWhileActiveAndNotInAListOrCombo) {
     active = true;
     f.w->Key_Tick();
     EXPECT_EQ(f.g->Current_Form_Code, "as1");
+    // A modal dialog open over the form: its keys do not step, and the form stays.
+    auto* dialog = new QDialog(f.w->Loaded_Form("Data_soku_jyoken"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+    Key(dialog, QEvent::KeyPress, Qt::Key_Down);
+    Key(dialog, QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    EXPECT_EQ(f.g->Current_Form_Code, "as1");
+    EXPECT_TRUE(f.w->Loaded_Form("Data_soku_jyoken"));
+    dialog->reject();
+    Key(f.w.get(), QEvent::KeyPress, Qt::Key_Down);
+    Key(f.w.get(), QEvent::KeyRelease, Qt::Key_Down);
+    f.w->Key_Tick();
+    EXPECT_EQ(f.g->Current_Form_Code, "as2");
     Data_Form_Factories().erase("Data_soku_jyoken");
 }
 
@@ -281,7 +297,7 @@ TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {
     f.w.reset();
     f.g = std::make_unique<Global_Block>();
     f.w = std::make_unique<orsen_main>(*f.g, f.answers);
-    f.w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+    f.w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
     f.w->show();
     ASSERT_FALSE(f.w->Toolbar_Button("2")->isEnabled());
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "m.ork").string()));

@@ -178,6 +178,18 @@ TEST(ProjectRoundTrip, ResetProjectReadsBackUnchanged) {
     EXPECT_EQ(Project_Text(*second), text);
 }
 
+TEST(ProjectRoundTrip, WaterSupplyTitleTakesTheSurveyingTitleOfTheFile) {
+    auto first = Reset_Block();
+    first->JYOKEN.Job_Title = "配水管布設";
+    first->SUIDO_JYOKEN.Job_Title = "not stored";
+    const std::string text = Project_Text(*first);
+    EXPECT_EQ(text.find("not stored"), std::string::npos);
+    auto second = Reset_Block();
+    second->SUIDO_JYOKEN.Job_Title = "the project opened before";
+    ASSERT_TRUE(Project_Read_Text(*second, text, No_Flags).ok());
+    EXPECT_EQ(second->SUIDO_JYOKEN.Job_Title, "配水管布設");
+}
+
 TEST(ProjectRoundTrip, ThroughTheFileInCp932) {
     Temp_Dir dir;
     auto first = Reset_Block();

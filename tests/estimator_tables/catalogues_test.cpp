@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace valkaro::tables;
 
@@ -15,6 +17,7 @@ TEST(Catalogues, EachNamesItsNumberOfTablesAndEveryNameOnce) {
     } cases[] = {
         {&Dositu_Catalogue, 10, 90}, {&Soku_Catalogue, 8, 79}, {&Sekkei_Catalogue, 15, 217},
         {&Gesui_Catalogue, 6, 202},  {&Koen_Catalogue, 6, 84}, {&Suido_Catalogue, 15, 68},
+        {&Jiki_Catalogue, 5, 35},    {&Hosyou_Catalogue, 1, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Domain_Of(c.catalogue->domain).prefix);
@@ -97,6 +100,37 @@ TEST(Catalogues, EntriesNameTheirFiles) {
     }
     EXPECT_EQ(Gesui_Catalogue.File_Name(5, 1, 34), "");
     EXPECT_TRUE(Suido_Catalogue.Contents(15, 0).empty());
+}
+
+// Every magnetic table in the order of the lists, and the compensation tables.
+TEST(Catalogues, MagneticAndCompensationFileNamesInListOrder) {
+    const std::vector<std::string> magnetic = {
+        "JIKIA-00.bug", "JIKIA-10.bug", "JIKIA-20.bug", "JIKIA-30.bug", "JIKIA-40.bug", "JIKIA-50.bug",
+        "JIKIA-60.bug", "JIKIA-70.bug", "JIKIB-00.bug", "JIKIB-10.bug", "JIKIB-20.bug", "JIKIB-30.bug",
+        "JIKIB-40.bug", "JIKIB-50.bug", "JIKIB-60.bug", "JIKIB-70.bug", "JIKIB-80.bug", "JIKIB-90.bug",
+        "JIKIB-91.bug", "JIKIB-92.bug", "JIKIC-00.bug", "JIKIC-10.bug", "JIKIC-20.bug", "JIKIC-30.bug",
+        "JIKIC-40.bug", "JIKIC-50.bug", "JIKIC-60.bug", "JIKID-00.bug", "JIKID-01.bug", "JIKIE-00.bug",
+        "JIKIE-10.bug", "JIKIE-20.bug", "JIKIE-30.bug", "JIKIE-40.bug", "JIKIE-50.bug"};
+    const std::vector<std::string> compensation = {"HOSYOA-00.bug", "HOSYOA-01.bug", "HOSYOA-02.bug",
+                                                   "HOSYOA-03.bug", "HOSYOA-04.bug", "HOSYOA-10.bug"};
+    for (const auto& [catalogue, expected] :
+         {std::pair{&Jiki_Catalogue, magnetic}, std::pair{&Hosyou_Catalogue, compensation}}) {
+        std::vector<std::string> names;
+        for (std::size_t w = 0; w < catalogue->work_types.size(); ++w) {
+            auto kinds = catalogue->Kinds(static_cast<int>(w));
+            for (std::size_t k = 0; k < kinds.size(); ++k)
+                for (std::size_t n = 0; n < kinds[k].contents.size(); ++n)
+                    names.push_back(
+                        catalogue->File_Name(static_cast<int>(w), static_cast<int>(k), static_cast<int>(n)));
+        }
+        EXPECT_EQ(names, expected);
+    }
+    // Texts whose full-width blanks belong to them.
+    EXPECT_EQ(Jiki_Catalogue.Contents(0, 0)[0], "伐　　採");
+    EXPECT_EQ(Jiki_Catalogue.Contents(1, 6)[0], "探　　査");
+    EXPECT_EQ(Jiki_Catalogue.Contents(3, 0)[1], "ロータリー式　探査");
+    EXPECT_EQ(Jiki_Catalogue.Contents(1, 9)[0], "ボーリング機械経費");
+    EXPECT_EQ(Hosyou_Catalogue.Contents(0, 0)[4], "苗木（植木畑）");
 }
 
 TEST(Catalogues, SoilGridRowsByContent) {

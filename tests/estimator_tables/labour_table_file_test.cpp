@@ -10,6 +10,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "estimator/tables/table_run_cache.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -301,4 +302,71 @@ TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
         Buka_Write(Table_File_Path(program.Path(), "", "SOKUA-00.bug"), Short_15_Format, t);
     EXPECT_FALSE(nowhere.ok);
     EXPECT_NE(nowhere.message.find("SOKUA-00.bug"), std::string::npos);
+}
+
+// Within a run a table file is parsed once: every later read of it (by any spelling of its path) gives
+// what a read of the file gives, members left alone by a short file included, and a run that ends lets
+// the next one see the file as it then is.
+TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh) {
+    Temp_Folder program;
+    const fs::path whole = program.Write("roro17/SOKUA-010.bug", Bytes("short15_v2.bug"));
+    const std::string text = Text("short15_v2.bug");
+    const fs::path cut = program.Write("roro17/SOKUA-011.bug", Cp932(text.substr(0, text.size() / 2)));
+    struct Case {
+        fs::path path;
+        Table_Format format;
+    };
+    const Case cases[] = {
+        {whole, Short_15_Format},
+        {program / "RORO17" / "sokua-010.BUG", Short_15_Format},
+        {whole, Short_18_Format},  // the same file in another layout is a parse of its own
+        {cut, Short_15_Format},
+        {program / "roro17" / "SOKUA-099.bug", Short_15_Format},
+    };
+    auto prefilled = [] {
+        Labour_Table_Buffer t;
+        t.Crew_Names[15] = "before";
+        t.Office_Field_Flags[15] = 7;
+        t.Material_Codes[1] = "kept";
+        return t;
+    };
+    std::vector<std::pair<Table_Read_Result, Labour_Table_Buffer>> plain;
+    for (const Case& c : cases) {
+        Labour_Table_Buffer t = prefilled();
+        Table_Read_Result r = Buka_Read(c.path, c.format, t);
+        plain.emplace_back(r, t);
+    }
+    EXPECT_TRUE(plain[0].first.ok);
+    EXPECT_FALSE(plain[3].first.ok);
+    EXPECT_TRUE(plain[4].first.missing);
+    {
+        Table_Run_Scope run;
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t i = 0; i < std::size(cases); ++i) {
+                Labour_Table_Buffer t = prefilled();
+                Table_Read_Result r = Buka_Read(cases[i].path, cases[i].format, t);
+                SCOPED_TRACE(cases[i].path.string() + " round " + std::to_string(round));
+                EXPECT_EQ(r.ok, plain[i].first.ok);
+                EXPECT_EQ(r.missing, plain[i].first.missing);
+                EXPECT_EQ(r.version, plain[i].first.version);
+                EXPECT_EQ(r.message, plain[i].first.message);
+                EXPECT_TRUE(t.Crew_Names == plain[i].second.Crew_Names);
+                EXPECT_TRUE(t.Crew_Counts == plain[i].second.Crew_Counts);
+                EXPECT_TRUE(t.Office_Field_Flags == plain[i].second.Office_Field_Flags);
+                EXPECT_EQ(t.Material_Codes[1], "kept");
+                EXPECT_EQ(t.Page_Text, plain[i].second.Page_Text);
+            }
+            // A change made behind the run's back is not read again within it.
+            if (round == 0) program.Write("roro17/SOKUA-010.bug", Bytes("short15_v2.bug") + "junk");
+        }
+        fs::remove(whole);
+        Labour_Table_Buffer t;
+        EXPECT_TRUE(Buka_Read(whole, Short_15_Format, t).ok);
+    }
+    // The next run reads the file as it is now.
+    Table_Run_Scope next;
+    Labour_Table_Buffer t;
+    Table_Read_Result gone = Buka_Read(whole, Short_15_Format, t);
+    EXPECT_TRUE(gone.missing);
+    EXPECT_EQ(Table_File_Path(program.Path(), "17", "sokua-011.bug"), cut);
 }

@@ -84,13 +84,14 @@ TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {
 }
 
 TEST(Table_Names, UnitList) {
-    ASSERT_EQ(Unit_List.size(), 17u);
+    ASSERT_EQ(Unit_List.size(), 18u);
     EXPECT_EQ(Unit_Text(0), "人");
     EXPECT_EQ(Unit_Text(1), "ｍ");
     EXPECT_EQ(Unit_Text(6), "㍑");
     EXPECT_EQ(Unit_Text(8), "㎏");
     EXPECT_EQ(Unit_Text(12), "試料");
     EXPECT_EQ(Unit_Text(16), "t");
-    EXPECT_EQ(Unit_Text(17), "");
+    EXPECT_EQ(Unit_Text(17), "巻");
+    EXPECT_EQ(Unit_Text(18), "");
     EXPECT_EQ(Unit_Text(-1), "");
 }

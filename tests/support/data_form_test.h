@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 #include <map>
 #include <string>
@@ -76,7 +78,8 @@ struct Opened_Form {
     QLineEdit* Text(const char* name) const { return Find<QLineEdit>(name); }
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
     QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
-    // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index.
+    // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index; an option
+    // button given "1" is clicked (so its handlers run), given "0" is cleared.
     void Set(const char* name, const QString& value) const {
         QWidget* w = form->findChild<QWidget*>(name);
         ASSERT_TRUE(w) << name;
@@ -86,14 +89,19 @@ struct Opened_Form {
             c->setChecked(value == "1");
         else if (auto* b = qobject_cast<QComboBox*>(w))
             b->setCurrentIndex(value.toInt());
+        else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            if (value == "1") r->click(); else r->setChecked(false);
+        }
     }
-    // What a control shows: the text, "1"/"0", or the index.
+    // What a control shows: the text, "1"/"0" (check and option buttons), the index, or a button's caption.
     QString Shown(const char* name) const {
         QWidget* w = form->findChild<QWidget*>(name);
         if (!w) return "missing";
         if (auto* t = qobject_cast<QLineEdit*>(w)) return t->text();
         if (auto* c = qobject_cast<QCheckBox*>(w)) return c->isChecked() ? "1" : "0";
         if (auto* b = qobject_cast<QComboBox*>(w)) return QString::number(b->currentIndex());
+        if (auto* r = qobject_cast<QRadioButton*>(w)) return r->isChecked() ? "1" : "0";
+        if (auto* p = qobject_cast<QPushButton*>(w)) return p->text();
         return "?";
     }
     // Closes the form as the window's close box does, and lets its deletion run.

@@ -1,5 +1,5 @@
-// A program folder holding a copy of the shipped data folder and surveying tables, with the shipped
-// surveying sample project opened on a block.
+// A program folder holding a copy of the shipped data folder and labour tables, with a shipped sample
+// project opened on a block.
 #pragma once
 
 #include <filesystem>
@@ -24,10 +24,12 @@ inline void Copy_Shipped_Program_Folder(const std::filesystem::path& folder) {
     common::Set_Program_Folder(folder);
 }
 
-// Reads the settings and the sample project of the program folder into `g`; true when the project read.
-inline bool Open_Shipped_Sample(valkaro::Global_Block& g, const std::filesystem::path& folder) {
+// Reads the settings and a sample project of the program folder (the surveying one unless named) into `g`;
+// true when the project read.
+inline bool Open_Shipped_Sample(valkaro::Global_Block& g, const std::filesystem::path& folder,
+                                const char* project = Sample_Project) {
     valkaro::Syoki_Read(g);
-    g.Project_Path = (folder / "data" / Sample_Project).string();
+    g.Project_Path = (folder / "data" / project).string();
     return valkaro::Project_Read(g, {}).ok();
 }
 

@@ -42,7 +42,7 @@ struct Session {
         test_support::Copy_Shipped_Program_Folder(t.Path() / "Valkaro");
         valkaro::app::Register_Valkaro(answers);
         w = std::make_unique<valkaro::app::orsen_main>(*g, answers);
-        w->Set_Editor_Probe({[] {}, [](float) {}, [] { return false; }});
+        w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
         w->resize(1024, 768);
         w->show();
         QApplication::processEvents();

@@ -131,6 +131,24 @@ TEST_F(Evaluation, CyclesAreReportedAsErrors) {
     EXPECT_EQ(main->Get_Value(1, 5), Value::Of_Number(1001));
 }
 
+// Many formulas over one large range, and running totals over growing ranges: each range is read once a
+// calculation, so 20,000 SUMs over 20,000 cells take no longer than the cells themselves, and a total
+// that reads other formulas still waits for them.
+TEST_F(Evaluation, ManySumsOverLargeRangesAreComputedOnce) {
+    constexpr int Count = 20000;
+    Sheet* big = nullptr;
+    ASSERT_TRUE(book.Add_Sheet("big", &big).ok);
+    for (int r = 1; r <= Count; ++r) big->Set_Number(r, 1, r);
+    for (int r = 1; r <= Count; ++r) ASSERT_TRUE(big->Set_Formula(r, 2, "=SUM($A$1:$A$20000)").ok);
+    big->Set_Formula(1, 3, "=SUM(B1:B20000)");
+    const double total = Count * (Count + 1.0) / 2;
+    EXPECT_EQ(big->Get_Value(Count, 2), Value::Of_Number(total));
+    EXPECT_EQ(big->Get_Value(1, 3), Value::Of_Number(total * Count));
+    big->Set_Number(1, 1, 2);
+    EXPECT_EQ(big->Get_Value(7, 2), Value::Of_Number(total + 1));
+    EXPECT_EQ(big->Get_Value(1, 3), Value::Of_Number((total + 1) * Count));
+}
+
 TEST_F(Evaluation, ValuesFollowChangesAndLongChains) {
     main->Set_Formula(40, 1, "=J14*2");
     EXPECT_EQ(main->Get_Value(40, 1), Value::Of_Number(2000));

@@ -204,6 +204,18 @@ TEST(Entry, TextThroughTheFormulaSlotConvertsAsTyped) {
     EXPECT_EQ(sheet->Style_Of(1, 1).number_format, "ggge年m月d日");
 }
 
+// "=" alone is a formula without its expression: refused, and the cell keeps what it held.
+TEST(Entry, AnEqualsSignAloneIsRefusedAndTheCellKept) {
+    Workbook book;
+    Sheet* sheet = nullptr;
+    book.Add_Sheet("S", &sheet);
+    sheet->Set_Number(1, 1, 5);
+    const Status status = sheet->Set_Formula(1, 1, "=");
+    EXPECT_FALSE(status.ok);
+    EXPECT_NE(status.message.find("数式"), std::string::npos);
+    EXPECT_EQ(sheet->Get_Value(1, 1), Value::Of_Number(5));
+}
+
 TEST(Formats, IdenticalFormatsShareOneRecord) {
     Workbook book;
     Sheet* sheet = nullptr;

@@ -7,8 +7,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+
+#include "support/temp_folder.h"
 
 namespace workbook {
 namespace {
@@ -200,6 +203,8 @@ TEST(Xlsx, FileWriteAndRead) {
     std::filesystem::remove_all(dir);
 }
 
+std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts);
+
 // A package with its parts replaced or removed.
 std::string Edited(const std::string& bytes, const char* name, const char* data) {
     zip_error_t error;
@@ -216,6 +221,12 @@ std::string Edited(const std::string& bytes, const char* name, const char* data)
         parts.emplace_back(part_name, content);
     }
     zip_discard(source);
+    return Zip_Of(parts);
+}
+
+// A zip archive of the parts, deflated.
+std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts) {
+    zip_error_t error;
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* out = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     zip_source_keep(buffer);
@@ -269,6 +280,80 @@ TEST(Xlsx, DamagedFilesAreRefusedWithAReason) {
         Read_Result read = Read_Xlsx_Bytes(Edited(bytes, c.part, c.data));
         EXPECT_FALSE(read.ok()) << c.part << " " << (c.data ? c.data : "(removed)");
         EXPECT_NE(read.message.find(c.message_part), std::string::npos) << read.message;
+    }
+}
+
+// Files as they come to harm on disk or are made to harm: each is refused with its reason, and no
+// workbook is half-read.
+TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    test_support::Temp_Folder folder;
+    // A byte changed inside the sheet part's compressed data.
+    std::string flipped = bytes;
+    const std::size_t header = flipped.find("xl/worksheets/sheet1.xml") - 30;  // its local header
+    auto le = [&](std::size_t at, int n) {
+        std::size_t v = 0;
+        for (int i = n; i-- > 0;) v = v * 256 + static_cast<unsigned char>(flipped[at + static_cast<std::size_t>(i)]);
+        return v;
+    };
+    const std::size_t data = header + 30 + le(header + 26, 2) + le(header + 28, 2);
+    const std::size_t middle = data + le(header + 18, 4) / 2;
+    flipped[middle] = static_cast<char>(flipped[middle] ^ 0x20);
+    // Forty sheets that all point at one part of 90 MB of blanks.
+    std::vector<std::pair<std::string, std::string>> bomb = {
+        {"[Content_Types].xml", Part_Of(bytes, "[Content_Types].xml")},
+        {"_rels/.rels", Part_Of(bytes, "_rels/.rels")}};
+    std::string sheets, rels;
+    for (int i = 1; i <= 40; ++i) {
+        const std::string n = std::to_string(i);
+        sheets += "<sheet name=\"s" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"worksheets/sheet1.xml\"/>";
+    }
+    bomb.emplace_back("xl/workbook.xml",
+                      "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                      "relationships\"><sheets>" + sheets + "</sheets></workbook>");
+    bomb.emplace_back("xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>");
+    bomb.emplace_back("xl/worksheets/sheet1.xml",
+                      "<worksheet><sheetData/>" + std::string(90u << 20, ' ') + "</worksheet>");
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut inside a part", [&] { return folder.Write("cut.xlsx", bytes.substr(0, bytes.size() / 3)); },
+         "zip"},
+        {"cut before the directory",
+         [&] { return folder.Write("dir.xlsx", bytes.substr(0, bytes.rfind("PK\x01\x02"))); }, "zip"},
+        {"a changed byte", [&] { return folder.Write("byte.xlsx", flipped); }, "sheet1.xml"},
+        {"junk", [&] { return folder.Write("junk.xlsx", std::string(3000, 'x')); }, "zip"},
+        {"an empty file", [&] { return folder.Write("empty.xlsx", ""); }, "空のファイル"},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(folder / "folder.xlsx");
+             return folder / "folder.xlsx";
+         },
+         "フォルダ"},
+        {"larger than any workbook",
+         [&] {
+             const std::filesystem::path p = folder.Write("large.xlsx", bytes);
+             std::filesystem::resize_file(p, std::uintmax_t{300} << 20);  // sparse: no disk is used
+             return p;
+         },
+         "大きすぎます"},
+        {"parts that inflate without end", [&] { return folder.Write("bomb.xlsx", Zip_Of(bomb)); },
+         "合計が大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read_Result read = Read_Xlsx_File(c.make());
+        EXPECT_FALSE(read.ok());
+        EXPECT_NE(read.message.find(c.reason), std::string::npos) << read.message;
     }
 }
 

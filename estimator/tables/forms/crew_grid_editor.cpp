@@ -1,8 +1,10 @@
 #include "estimator/tables/forms/crew_grid_editor.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "common/numbers.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::tables {
@@ -11,6 +13,7 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
                                    QWidget* parent)
     : Labour_Table_Editor(g, setup, parent), grid_(grid) {
     QGridLayout* body = Body();
+    const int first = grid.row_flags.empty() ? 1 : 2;  // grid column of the first number
     int line = 0;
     body->addWidget(new QLabel(QString::fromUtf8(grid.base_label), this), line, 0);
     Text3 = New_Box("Text3");
@@ -20,9 +23,16 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
     for (int r = 0; r < grid.rows; ++r) {
         Text2.push_back(New_Box(QString("Text2_%1").arg(r), 170));
         body->addWidget(Text2.back(), line, 0);
+        if (!grid.row_flags.empty()) {
+            Flags.push_back(new QComboBox(this));
+            Flags.back()->setObjectName(QString("Combo3_%1").arg(r));
+            for (std::string_view item : grid.row_flags) Flags.back()->addItem(Q(item));
+            Flags.back()->setCurrentIndex(-1);
+            body->addWidget(Flags.back(), line, 1);
+        }
         for (int c = 0; c < grid.columns; ++c) {
             Text1.push_back(New_Box(QString("Text1_%1").arg(r * grid.columns + c)));
-            body->addWidget(Text1.back(), line, 1 + c);
+            body->addWidget(Text1.back(), line, first + c);
         }
         ++line;
     }
@@ -33,7 +43,7 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
         for (int c = 0; c < grid.columns; ++c) {
             Totals.push_back(New_Box(QString("Text5_%1").arg(c)));
             Totals.back()->setReadOnly(true);
-            body->addWidget(Totals.back(), line, 1 + c);
+            body->addWidget(Totals.back(), line, first + c);
         }
         ++line;
     }
@@ -116,6 +126,14 @@ void Crew_Grid_Editor::Exit_Data() {
                 name.empty() ? QString()
                              : Number_Box_Text(table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)]));
     }
+    for (std::size_t r = 0; r < Flags.size(); ++r) {
+        // A row without a name shows no choice, not the choice of the table before.
+        const double flag = table_.Office_Field_Flags[r + 1];
+        const bool named = !table_.Crew_Names[r + 1].empty();
+        const double position = common::Round_Half_Even(flag);
+        Flags[r]->setCurrentIndex(named && position >= 0 && position < Flags[r]->count() ? static_cast<int>(position)
+                                                                                          : -1);
+    }
     if (grid_.totals) Work_Out_Totals();
     if (Rate_Box) Rate_Box->setText(Number_Box_Text(table_.Expense_Rates[1]));
     Text3->setText(Number_Box_Text(table_.Base_Quantity));
@@ -135,6 +153,7 @@ void Crew_Grid_Editor::Save_Data() {
             table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)] =
                 Box_Number(Text1[static_cast<std::size_t>(r * grid_.columns + c)]);
     }
+    for (std::size_t r = 0; r < Flags.size(); ++r) table_.Office_Field_Flags[r + 1] = Flags[r]->currentIndex();
     if (Rate_Box) table_.Expense_Rates[1] = Box_Number(Rate_Box);
     table_.Base_Quantity = Box_Number(Text3);
     table_.Page_Text = S(Page_Box->text());

@@ -1,8 +1,10 @@
 // Crew_Grid_Editor: the labour-table editors whose window is a grid of crew rows (a name and a number per
 // staff grade) with the base quantity and the reference texts, in the short layout: design, sewerage,
-// water supply and parks. The members add their lists' behaviour and, for design, the column totals and
+// water supply, parks and compensation. The members add their lists' behaviour and, for design, the column totals and
 // the bridge-length formula.
 #pragma once
+
+#include <span>
 
 #include "estimator/tables/forms/labour_table_editor.h"
 
@@ -19,6 +21,9 @@ struct Crew_Grid_Setup {
     const char* item_label = "";
     bool totals = false;   // design: the column totals under the grid
     bool formula = false;  // design: the bridge-length formula y = a × L + b
+    // Compensation: a list per row between its name and its numbers, whose position is the row's
+    // field/office flag.
+    std::span<const std::string_view> row_flags;
 };
 
 class Crew_Grid_Editor : public Labour_Table_Editor {
@@ -36,7 +41,8 @@ class Crew_Grid_Editor : public Labour_Table_Editor {
     QLineEdit* Rate_Box = nullptr;    // computer-usage rate, when the window has one
     QLineEdit* Page_Box = nullptr;    // page text
     QLineEdit* Item_Box = nullptr;    // item text
-    std::vector<QLineEdit*> Totals;   // design: the column totals
+    std::vector<QLineEdit*> Totals;   // design and compensation: the column totals
+    std::vector<QComboBox*> Flags;    // compensation: the rows' field/office lists
     QLabel* Formula_Label = nullptr;  // design: "８）橋長補正式..."
     std::array<QLineEdit*, 2> Formula{};
 

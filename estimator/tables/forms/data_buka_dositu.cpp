@@ -11,39 +11,7 @@ namespace {
 
 const Editor_Setup Dositu_Setup{&Dositu_Catalogue, "地質調査歩掛数量入力", "地質歩掛け更新"};
 
-bool Any_Text(std::initializer_list<const QLineEdit*> boxes) {
-    for (const QLineEdit* b : boxes)
-        if (!b->text().isEmpty()) return true;
-    return false;
-}
-
 }  // namespace
-
-void Fill_Unit_List(QComboBox* box) {
-    box->clear();
-    for (std::size_t i = 0; i < Unit_List.size(); ++i)
-        box->addItem(QString::fromUtf8(Unit_List[i].data(), static_cast<int>(Unit_List[i].size())),
-                     static_cast<int>(i));
-    box->setCurrentIndex(-1);
-}
-
-void Show_Unit(QComboBox* box, const std::string& field) {
-    while (box->count() > static_cast<int>(Unit_List.size())) box->removeItem(box->count() - 1);
-    int position = common::CInt(common::Val(field));
-    if (position < 0) {
-        box->setCurrentIndex(-1);
-    } else if (position < static_cast<int>(Unit_List.size())) {
-        box->setCurrentIndex(position);
-    } else {
-        box->addItem(QString::number(position), position);
-        box->setCurrentIndex(box->count() - 1);
-    }
-}
-
-std::string Unit_Field(const QComboBox* box) {
-    if (box->currentIndex() < 0) return "-1";
-    return std::to_string(box->currentData().toInt());
-}
 
 Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Dositu_Setup, parent) {
@@ -90,7 +58,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur]);
+        Fill_Unit_List(Combo3[ur], General_Editor_Units);
         Text9[ur] = New_Box(QString("Text9_%1").arg(r));
         grid->addWidget(Text2[ur], 12 + r, 0);
         grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
@@ -111,7 +79,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur]);
+        Fill_Unit_List(Combo4[ur], General_Editor_Units);
         grid->addWidget(Text8[ur], 25 + r, 0);
         grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
         grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);
@@ -227,25 +195,12 @@ void Data_buka_dositu::Exit_Data() {
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
     for (std::size_t c = 1; c <= 5; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
     for (std::size_t r = 1; r <= 12; ++r) {
-        const auto& f = t.Material_Fields[r];
-        material_shown_[r] = common::Val(f[4]) >= 0;
-        if (!material_shown_[r]) continue;
-        Text2[r - 1]->setText(Q(t.Material_Codes[r]));
-        Text4[3 * (r - 1)]->setText(Q(f[1]));
-        Text4[3 * (r - 1) + 1]->setText(Q(f[2]));
-        Show_Unit(Combo3[r - 1], f[3]);
-        Text4[3 * (r - 1) + 2]->setText(Q(f[4]));
-        Text9[r - 1]->setText(Q(f[5]));
+        material_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
+        if (material_shown_[r]) Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
     }
     for (std::size_t r = 1; r <= 4; ++r) {
-        const auto& f = t.Machine_Fields[r];
-        machine_shown_[r] = common::Val(f[4]) > 0;
-        if (!machine_shown_[r]) continue;
-        Text8[r - 1]->setText(Q(t.Machine_Codes[r]));
-        Text5[3 * (r - 1)]->setText(Q(f[1]));
-        Text5[3 * (r - 1) + 1]->setText(Q(f[2]));
-        Show_Unit(Combo4[r - 1], f[3]);
-        Text5[3 * (r - 1) + 2]->setText(Q(f[4]));
+        machine_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
+        if (machine_shown_[r]) Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
     }
     Text3->setText(Number_Box_Text(t.Base_Quantity));
     Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
@@ -263,31 +218,9 @@ void Data_buka_dositu::Save_Data() {
     }
     t.Labour_Cost_Names[1] = S(Text1[0]->text());
     for (std::size_t c = 1; c <= 5; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
-    // A row the window did not show keeps what the file holds, unless something was typed into it.
-    for (std::size_t r = 1; r <= 12; ++r) {
-        std::size_t b = 3 * (r - 1);
-        if (!material_shown_[r] &&
-            !Any_Text({Text2[r - 1], Text4[b], Text4[b + 1], Text4[b + 2], Text9[r - 1]}) &&
-            Combo3[r - 1]->currentIndex() < 0)
-            continue;
-        t.Material_Codes[r] = S(Text2[r - 1]->text());
-        t.Material_Fields[r][1] = S(Text4[b]->text());
-        t.Material_Fields[r][2] = S(Text4[b + 1]->text());
-        t.Material_Fields[r][3] = Unit_Field(Combo3[r - 1]);
-        t.Material_Fields[r][4] = S(Text4[b + 2]->text());
-        t.Material_Fields[r][5] = S(Text9[r - 1]->text());
-    }
-    for (std::size_t r = 1; r <= 4; ++r) {
-        std::size_t b = 3 * (r - 1);
-        if (!machine_shown_[r] && !Any_Text({Text8[r - 1], Text5[b], Text5[b + 1], Text5[b + 2]}) &&
-            Combo4[r - 1]->currentIndex() < 0)
-            continue;
-        t.Machine_Codes[r] = S(Text8[r - 1]->text());
-        t.Machine_Fields[r][1] = S(Text5[b]->text());
-        t.Machine_Fields[r][2] = S(Text5[b + 1]->text());
-        t.Machine_Fields[r][3] = Unit_Field(Combo4[r - 1]);
-        t.Machine_Fields[r][4] = S(Text5[b + 2]->text());
-    }
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Store(material_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r) Machine_Line(r).Store(machine_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
     t.Base_Quantity = Box_Number(Text3);
     t.Sundries_Rate = Box_Number(Text7[0]);
     t.Daily_Output = Box_Number(Text7[1]);
@@ -296,19 +229,14 @@ void Data_buka_dositu::Save_Data() {
     t.Item_Text = S(Text11->text());
 }
 
-void Data_buka_dositu::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
-    std::string wanted = S(code->text());
-    if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
-    const Material_Price_Table_Record& prices = g_.Material_Price_Table;
-    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
-    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
-        if (prices.Code[row] != wanted) continue;
-        name->setText(Q(prices.Name[row]));
-        spec->setText(Q(prices.Spec[row]));
-        Show_Unit(unit, std::to_string(prices.Unit[row]));
-        Focus(name);
-        return;
-    }
+Item_Line Data_buka_dositu::Material_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text2[r - 1], Text4[b], Text4[b + 1], Combo3[r - 1], Text4[b + 2], Text9[r - 1]};
+}
+
+Item_Line Data_buka_dositu::Machine_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text8[r - 1], Text5[b], Text5[b + 1], Combo4[r - 1], Text5[b + 2], nullptr};
 }
 
 QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g) {

@@ -43,19 +43,14 @@ class Data_buka_dositu : public Labour_Table_Editor {
   private:
     void Set_View(int grid_rows);
     void Clear_Table_Boxes();
-    void Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit);
     int Stored_Rows() const;
+    Item_Line Material_Line(std::size_t r) const;  // r from 1
+    Item_Line Machine_Line(std::size_t r) const;
 
     std::array<bool, 13> material_shown_{};
     std::array<bool, 5> machine_shown_{};
 };
 
 QMdiSubWindow* Show_Data_buka_dositu(QMdiArea& area, Global_Block& g);
-
-// A unit list: the positions of the unit list, and a position outside it shown as its number so that it
-// is written back unchanged.
-void Fill_Unit_List(QComboBox* box);
-void Show_Unit(QComboBox* box, const std::string& field);
-std::string Unit_Field(const QComboBox* box);
 
 }  // namespace valkaro::tables

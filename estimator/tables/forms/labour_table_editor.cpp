@@ -212,6 +212,74 @@ bool Labour_Table_Editor::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void Labour_Table_Editor::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
+    std::string wanted = S(code->text());
+    if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
+    const Material_Price_Table_Record& prices = g_.Material_Price_Table;
+    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
+    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
+        if (prices.Code[row] != wanted) continue;
+        name->setText(Q(prices.Name[row]));
+        spec->setText(Q(prices.Spec[row]));
+        Show_Unit(unit, std::to_string(prices.Unit[row]));
+        Focus(name);
+        return;
+    }
+}
+
+void Item_Line::Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const {
+    const auto text = [zero_empty](const std::string& field) {
+        return zero_empty && field == "0" ? QString() : QString::fromStdString(field);
+    };
+    code->setText(QString::fromStdString(code_text));
+    name->setText(text(fields[1]));
+    spec->setText(text(fields[2]));
+    qty->setText(text(fields[4]));
+    Show_Unit(unit, fields[3]);
+    if (fifth) fifth->setText(QString::fromStdString(fields[5]));
+}
+
+void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) const {
+    const bool typed = !code->text().isEmpty() || !name->text().isEmpty() || !spec->text().isEmpty() ||
+                       !qty->text().isEmpty() || (fifth && !fifth->text().isEmpty()) || unit->currentIndex() >= 0;
+    if (!shown && !typed) return;
+    code_text = code->text().toStdString();
+    fields[1] = name->text().toStdString();
+    fields[2] = spec->text().toStdString();
+    fields[3] = Unit_Field(unit);
+    fields[4] = qty->text().toStdString();
+    if (fifth) fields[5] = fifth->text().toStdString();
+}
+
+void Fill_Unit_List(QComboBox* box, int count) {
+    box->clear();
+    for (int i = 0; i < count && i < static_cast<int>(Unit_List.size()); ++i) {
+        const std::string_view unit = Unit_List[static_cast<std::size_t>(i)];
+        box->addItem(QString::fromUtf8(unit.data(), static_cast<int>(unit.size())), i);
+    }
+    box->setProperty("Unit_Count", box->count());
+    box->setCurrentIndex(-1);
+}
+
+void Show_Unit(QComboBox* box, const std::string& field) {
+    const int units = box->property("Unit_Count").toInt();
+    while (box->count() > units) box->removeItem(box->count() - 1);
+    int position = common::CInt(common::Val(field));
+    if (position < 0) {
+        box->setCurrentIndex(-1);
+    } else if (position < units) {
+        box->setCurrentIndex(position);
+    } else {
+        box->addItem(QString::number(position), position);
+        box->setCurrentIndex(box->count() - 1);
+    }
+}
+
+std::string Unit_Field(const QComboBox* box) {
+    if (box->currentIndex() < 0) return "-1";
+    return std::to_string(box->currentData().toInt());
+}
+
 QString Labour_Table_Editor::Number_Box_Text(double value) {
     return Q(common::Plain_Number_Text(value));
 }

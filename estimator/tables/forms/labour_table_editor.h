@@ -79,6 +79,11 @@ class Labour_Table_Editor : public QWidget {
     QLineEdit* New_Box(const QString& name, int width = 60);
     static void Focus(QWidget* w);
 
+    // Enter in a material or machine code box: the first loaded row of the material prices with exactly that
+    // code fills the line's name, spec (規格) and unit, and the name box takes the focus. An empty code
+    // looks nothing up.
+    void Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit);
+
     // A number as the boxes show it ("0", "1.5") and a box's text as a number (its leading number, 0).
     static QString Number_Box_Text(double value);
     static double Box_Number(const QLineEdit* box);
@@ -111,6 +116,31 @@ class Labour_Table_Editor : public QWidget {
     std::string shown_file_;
     std::map<QObject*, std::function<void()>> enter_actions_;
 };
+
+// One material or machine line of an editor: its code, name, spec (規格), unit and quantity boxes, and the
+// box of the fifth field where the editor has one.
+struct Item_Line {
+    QLineEdit* code = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* spec = nullptr;
+    QComboBox* unit = nullptr;
+    QLineEdit* qty = nullptr;
+    QLineEdit* fifth = nullptr;
+
+    // Shows a row's code and fields; with `zero_empty` a name, spec (規格) or quantity of "0" shows empty.
+    void Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const;
+    // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it then
+    // keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
+    void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
+};
+
+// A unit list of the first `count` units of Unit_List, nothing chosen.
+void Fill_Unit_List(QComboBox* box, int count);
+// Shows a unit field: "-1" (or any negative) chooses nothing; a position the list does not offer is shown
+// as its number, so that it is written back unchanged.
+void Show_Unit(QComboBox* box, const std::string& field);
+// The unit field of a list: the position chosen, or "-1".
+std::string Unit_Field(const QComboBox* box);
 
 // Shows the editor whose class is `type` in the MDI area, creating its one instance with `create` on first
 // use, at the left edge Form_Left and the top; the window is destroyed when it closes.

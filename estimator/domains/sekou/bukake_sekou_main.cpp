@@ -1,0 +1,148 @@
+// The site-technical-work estimate generator.
+#include "estimator/domains/sekou/bukake_sekou_main.h"
+
+#include <array>
+#include <string>
+
+#include "common/numbers.h"
+#include "estimator/calc/engine_support.h"
+#include "estimator/calc/price_files.h"
+#include "estimator/domains/hosyou/bukake_hosyou_main.h"
+#include "estimator/domains/sekou/bukake_sekou_kijyun.h"
+#include "estimator/tables/table_names.h"
+
+namespace valkaro::sekou {
+
+namespace {
+
+struct Engineer {
+    std::string_view title, unit, row_name;
+};
+constexpr std::array<Engineer, 3> Engineers = {{
+    {"管理技術者", "回", "一般勤務"},
+    {"現場技術者", "月", "一般勤務"},
+    {"超過勤務", "時間", "超過勤務"},
+}};
+
+std::string F1(double v) {
+    return common::Format_Number(v, "0.0");
+}
+
+const hosyou::Expense_Domain Site_Work{"$K008", 8, "現場技術業務", &Global_Block::GENBA_JYOKEN, &Sekou_Lump_Write,
+                                     &Sekou_Ryohi_Write, &Sekou_Total_Write};
+
+class Generator : public hosyou::Expense_Domain_Generator {
+  public:
+    Generator(Global_Block& g, Sekou_Engine& engine) : Expense_Domain_Generator(g, Site_Work), engine_(engine) {}
+    void Run();
+
+  private:
+    void Overtime_Formula();
+    void Engineer_Entries();
+    void Light_Van();
+
+    Sekou_Engine& engine_;
+};
+
+// The overtime hourly rate as a formula text in pair 15, from the first price row of the engineer's grade.
+void Generator::Overtime_Formula() {
+    const auto& v = g_.GENBA.D1;
+    const int column = Grade_Column(v[7]);
+    if (column < 1 || column > static_cast<int>(Sekou_Grades.size())) return;
+    const std::string_view code = Sekou_Grades[static_cast<std::size_t>(column - 1)].code;
+    for (int r = 1; r <= calc::Labour_Row_Limit; ++r) {
+        if (g_.Unit_Price_Table.Code[r] != code) continue;
+        const double p = g_.Unit_Price_Table.Price_1[r];
+        g_.Calc_Item.Corr_Labels[15] = "\"超過勤務時間単価 ＝ " + common::Format_Number(p, "#,###") + " × 1 / 8 × " +
+                                       F1(v[10]) + " / 100 × " + F1(v[11]) + " ＝ " +
+                                       common::Format_Number(Overtime_Rate(g_, p), "#,###") + "\"";
+        return;
+    }
+}
+
+void Generator::Engineer_Entries() {
+    const auto& r = g_.GENBA;
+    for (std::size_t d = 1; d <= Engineers.size(); ++d) {
+        const double qty = r.D1[d];
+        if (r.I1[d] != 1 || qty == 0) continue;
+        const Engineer& e = Engineers[d - 1];
+        const int item_no = Item_Number();
+        if (d == 3) ++Row_Number();  // the overtime takes a row of its own
+        Header(e.row_name, calc::Entry_Code("$T", item_no), item_no);
+        Body("直接人件費", e.title, qty, e.unit);
+        Marker();
+        ++Item_Number();
+        g_.Calc_Item.Value_48 = 1.0;
+        g_.Work_Mode_Flags.Sekou_Calc_Mode = static_cast<std::int16_t>(d);
+        if (d == 3) Overtime_Formula();
+        engine_.Buka_Calc(g_);
+        Personnel() += g_.Running_Totals.Item_Labour_Total;
+    }
+    g_.Engine_Given_Flag = 0;
+    for (std::size_t k = 1; k <= 5; ++k) {
+        if (r.I1[k] == 1) {
+            ++Row_Number();
+            break;
+        }
+    }
+}
+
+void Generator::Light_Van() {
+    const auto& v = g_.GENBA.D1;
+    if (g_.GENBA.I1[4] == 0) return;
+    g_.Running_Totals.Precision_Switch = 0;
+    g_.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
+    g_.Engine_Args.Engine_Mode = 1;
+    const bool months = v[8] != 0;
+    // The van carries the item number without using it up.
+    Header("運転経費", calc::Entry_Code("$T", Item_Number()), Item_Number());
+    Body("直接作業費", "ライトバン", v[4], months ? "台月" : "台日");
+    Clear_Pairs();
+    g_.Work_Mode_Flags.Sekou_Calc_Mode = 4;
+    g_.Calc_Item.Value_48 = 1.0;
+    const double per = months ? v[9] : 1;
+    g_.Calc_Item.Corr_Labels[15] = "ガソリン数量 ＝ " + F1(per * v[5]) + " / " + F1(v[12] * per) + " × " +
+                                   F1(v[13] * per) + " ＝ " + F1(v[14] * per);
+    g_.Calc_Item.Corr_Rates[15] = 0;
+    engine_.Van_Calc(g_);
+    ++Row_Number();
+}
+
+void Generator::Run() {
+    // Nothing of an earlier domain shapes these entries.
+    g_.Engine_Given_Flag = 0;
+    g_.Domain_Totals.assign(11, 0.0);
+    g_.Domain_Totals_2.assign(11, 0.0);
+    if (Conditions().D2[2] == 0) Conditions().D2[2] = 20;  // the default rate, stored back
+    Engineer_Entries();
+    Extra_Items(Conditions().S1, "直接人件費 ", true);
+    Extra_Items(Conditions().S2, "直接経費 ", false);
+    Light_Van();
+    Travel();
+    Overhead();
+}
+
+}  // namespace
+
+void Sekou_Table_Engine::Buka_Calc(Global_Block& g) {
+    Sekou_Buka_Calc(g);
+}
+
+void Sekou_Table_Engine::Van_Calc(Global_Block& g) {
+    Sekou_Soku_Buka_Calc(g);
+}
+
+void Sekou_Generate(Global_Block& g, Sekou_Engine& engine) {
+    Generator(g, engine).Run();
+}
+
+void Sekou_Generate(Global_Block& g) {
+    Sekou_Table_Engine engine;
+    Sekou_Generate(g, engine);
+}
+
+void Register_Sekou_Generator(calc::Generator_Table& table) {
+    table.Set(calc::Generator::Sekou, [](Global_Block& g) { Sekou_Generate(g); });
+}
+
+}  // namespace valkaro::sekou

@@ -1,0 +1,94 @@
+#include "estimator/domains/suido/forms/data_suido_shild.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "estimator/domains/suido/suido_lists.h"
+
+namespace valkaro::suido {
+
+namespace {
+
+constexpr std::string_view Path[] = {"suidou", "ad4"};
+constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_shild", "シールド工法", Path);
+
+constexpr Difficulty Difficulties[] = {{"１．地域環境", Shield_Region_Choices},
+                                       {"２．土　　質", Shield_Soil_Choices},
+                                       {"３．立杭方式", Shaft_Method_Choices},
+                                       {"４．シールド方式", Shield_Method_Choices},
+                                       {"５．その他", Shield_Other_Choices}};
+constexpr Pipe_Design_Layout Layout{"１．水道設計　シールド工法",
+                                    "１）シールド工法",
+                                    {"箇所数", "延長(m)"},
+                                    Shield_Step_Captions,
+                                    "40",
+                                    Difficulties};
+
+// The three option pairs: frame caption, the two buttons, and the condition that stores the choice.
+struct Option_Pair {
+    std::string_view array;
+    std::string_view frame;
+    std::array<std::string_view, 2> captions;
+    std::size_t condition;
+};
+constexpr std::array<Option_Pair, 3> Option_Pairs = {{
+    {"Option1", "３）立杭種類", {"本設立杭", "仮設立杭"}, 7},
+    {"Option2", "４）立杭区分", {"標　　準", "特　　殊"}, 8},
+    {"Option3", "６）２次覆工の形状", {"点検通路・区分使用方式", "ｺﾝｸﾘｰﾄ充填方式"}, 10},
+}};
+
+}  // namespace
+
+Data_suido_shild::Data_suido_shild(Global_Block& g, QWidget* parent)
+    : Pipe_Design_Form(g, Spec, Layout, parent) {
+    QWidget* frame = Corrections_Frame();
+    auto add_pair = [&](std::size_t p) {
+        const Option_Pair& pair = Option_Pairs[p];
+        QGroupBox* box = Make_Frame(frame, "", pair.frame);
+        auto* h = new QHBoxLayout(box);
+        for (std::size_t i = 0; i < 2; ++i) {
+            options_[p][i] = Make_Option(box, pair.array, static_cast<int>(i), pair.captions[i]);
+            h->addWidget(options_[p][i]);
+        }
+        h->addStretch(1);
+        Corrections()->addWidget(box);
+    };
+    add_pair(0);
+    add_pair(1);
+    check2_[0] = Make_Check(frame, "Check2", 0, "５）標準図を使用する（基本歩掛り　60%）");
+    Corrections()->addWidget(check2_[0]);
+    add_pair(2);
+    check2_[1] = Make_Check(frame, "Check2", 1, "７）セグメント外径６ｍ以上　（基本歩掛　60%増）");
+    Corrections()->addWidget(check2_[1]);
+    Corrections()->addStretch(1);
+}
+
+void Data_suido_shild::Save_Data() {
+    auto& r = g_.SUIDO_SHILD;
+    Save_Shared(r);
+    r.D2[6] = Text_Number(text2_[2]);
+    for (std::size_t p = 0; p < Option_Pairs.size(); ++p)
+        r.D2[Option_Pairs[p].condition] = Pair_Choice_Or_2(options_[p][0]);
+    r.D2[9] = Check_Value(check2_[0]);
+    r.D2[11] = Check_Value(check2_[1]);
+    r.D2[12] = Text_Number(text2_[0]);
+    r.D2[13] = Text_Number(text2_[1]);
+}
+
+void Data_suido_shild::Exit_Data() {
+    const auto& r = g_.SUIDO_SHILD;
+    Exit_Shared(r);
+    Show_Positive(text2_[2], r.D2[6]);
+    for (std::size_t p = 0; p < Option_Pairs.size(); ++p)
+        Show_Choice(options_[p], r.D2[Option_Pairs[p].condition]);
+    Set_Check(check2_[0], r.D2[9]);
+    Set_Check(check2_[1], r.D2[11]);
+    Show_Positive(text2_[0], r.D2[12]);
+    Show_Positive(text2_[1], r.D2[13]);
+}
+
+}  // namespace valkaro::suido

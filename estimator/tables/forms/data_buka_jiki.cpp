@@ -1,0 +1,197 @@
+#include "estimator/tables/forms/data_buka_jiki.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+#include "common/numbers.h"
+
+namespace valkaro::tables {
+namespace {
+
+const Editor_Setup Jiki_Setup{&Jiki_Catalogue, "磁気探査歩掛数量入力", "磁気探査歩掛け更新"};
+
+}  // namespace
+
+Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_Editor(g, Jiki_Setup, parent) {
+    QGridLayout* grid = Body();
+    auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    grid->addWidget(label("５）基準値"), 0, 0);
+    grid->addWidget(label("６）雑　品"), 0, 1, 1, 2);
+    grid->addWidget(label("７）１日当たりの作業量"), 0, 4, 1, 2);
+    grid->addWidget(label("８）材料費"), 0, 6, 1, 2);
+    Text3 = New_Box("Text3");
+    for (int i = 0; i < 3; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    grid->addWidget(Text3, 1, 0);
+    grid->addWidget(label("材料費計の"), 1, 1);
+    grid->addWidget(Text7[0], 1, 2);
+    grid->addWidget(label("％"), 1, 3);
+    grid->addWidget(Text7[1], 1, 4);
+    grid->addWidget(label("人件費計の"), 1, 6);
+    grid->addWidget(Text7[2], 1, 7);
+    grid->addWidget(label("％"), 1, 8);
+    grid->addWidget(label("９）  作  業  区  分    　  　　    　主任技師　技師Ａ 　技師(B)　技術員　測量技師補　"
+                          "測量助手　"),
+                    2, 0, 1, 9);
+    for (int i = 0; i < 9; ++i) {
+        Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i == 0 ? 150 : 60);
+        grid->addWidget(Text6[static_cast<std::size_t>(i)], 3, i);
+    }
+    Text6[7]->hide();
+    Text6[8]->hide();
+    grid->addWidget(label("１０）　作　業　区　分　  　　　　　　　調査技師　主任調査員　　調査員　普通作業員  製図工 "
+                          "特殊作業員 一般運転手"),
+                    4, 0, 1, 9);
+    for (int i = 0; i < 8; ++i) {
+        Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
+        grid->addWidget(Text1[static_cast<std::size_t>(i)], 5, i);
+    }
+    grid->addWidget(label("１１）  コード　　　　　機械器具損料　　　　　  　　　　　   　規　　格　　　　　　　 　　　　"
+                          "　単位　　　数量  　"),
+                    6, 0, 1, 9);
+    for (int r = 0; r < 12; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text4[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo3[ur] = new QComboBox(this);
+        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
+        Fill_Unit_List(Combo3[ur], static_cast<int>(Unit_List.size()));
+        Text9[ur] = New_Box(QString("Text9_%1").arg(r));
+        Text9[ur]->hide();
+        grid->addWidget(Text2[ur], 7 + r, 0);
+        grid->addWidget(Text4[ur * 3], 7 + r, 1, 1, 2);
+        grid->addWidget(Text4[ur * 3 + 1], 7 + r, 3, 1, 2);
+        grid->addWidget(Combo3[ur], 7 + r, 5);
+        grid->addWidget(Text4[ur * 3 + 2], 7 + r, 6);
+    }
+    grid->addWidget(label("１２）　コード　　　消耗品・材料費・動力費名称 　 　　　　　規　　格　　　　　　　　　　　　"
+                          "単位　　　数量"),
+                    19, 0, 1, 9);
+    for (int r = 0; r < 4; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text5[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo4[ur] = new QComboBox(this);
+        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
+        Fill_Unit_List(Combo4[ur], static_cast<int>(Unit_List.size()));
+        grid->addWidget(Text8[ur], 20 + r, 0);
+        grid->addWidget(Text5[ur * 3], 20 + r, 1, 1, 2);
+        grid->addWidget(Text5[ur * 3 + 1], 20 + r, 3, 1, 2);
+        grid->addWidget(Combo4[ur], 20 + r, 5);
+        grid->addWidget(Text5[ur * 3 + 2], 20 + r, 6);
+    }
+    grid->addWidget(label("１３）歩掛頁番号"), 24, 0);
+    grid->addWidget(label("１４）歩掛項目番号"), 24, 2, 1, 2);
+    Text10 = new QLineEdit(this);
+    Text10->setObjectName("Text10");
+    Text11 = new QLineEdit(this);
+    Text11->setObjectName("Text11");
+    grid->addWidget(Text10, 25, 0, 1, 2);
+    grid->addWidget(Text11, 25, 2, 1, 3);
+
+    // Enter chains.
+    On_Enter(Text3, [this] { Focus(Text7[0]); });
+    On_Enter(Text7[0], [this] { Focus(Text7[1]); });
+    On_Enter(Text7[1], [this] { Focus(Text7[2]); });
+    On_Enter(Text7[2], [this] { Focus(Text6[0]); });
+    for (std::size_t i = 0; i < 7; ++i)
+        On_Enter(Text6[i], [this, i] {
+            if (i < 5) Focus(Text6[i + 1]);
+        });
+    for (std::size_t i = 0; i < 8; ++i)
+        On_Enter(Text1[i], [this, i] {
+            if (i < 7) Focus(Text1[i + 1]);
+        });
+    for (std::size_t r = 0; r < 12; ++r) {
+        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
+        On_Enter(Text4[3 * r], [this, r] { Focus(Text4[3 * r + 1]); });
+        On_Enter(Text4[3 * r + 1], [this, r] { Focus(Text4[3 * r + 2]); });
+        On_Enter(Text4[3 * r + 2], [this, r] {
+            if (r < 11) Focus(Text2[r + 1]);
+        });
+    }
+    for (std::size_t r = 0; r < 4; ++r)
+        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
+    for (std::size_t i = 0; i < 12; ++i)
+        On_Enter(Text5[i], [this, i] {
+            if (i < 11) Focus(Text5[i + 1]);
+        });
+}
+
+void Data_buka_jiki::Clear_Line_Boxes(bool codes) {
+    for (QLineEdit* b : Text4) b->clear();
+    for (QLineEdit* b : Text5) b->clear();
+    for (QLineEdit* b : Text6) b->clear();
+    for (QLineEdit* b : Text1) b->clear();
+    for (QComboBox* b : Combo3) Show_Unit(b, "-1");
+    for (QComboBox* b : Combo4) Show_Unit(b, "-1");
+    if (!codes) return;
+    for (QLineEdit* b : Text2) b->clear();
+    for (QLineEdit* b : Text8) b->clear();
+    for (QLineEdit* b : Text9) b->clear();
+}
+
+void Data_buka_jiki::Work_Type_Chosen(int) {
+    Clear_Line_Boxes(false);
+}
+
+void Data_buka_jiki::Content_Chosen(int) {
+    Clear_Line_Boxes(true);
+}
+
+void Data_buka_jiki::Exit_Data() {
+    const Labour_Table_Buffer& t = table_;
+    Text6[0]->setText(Q(t.Crew_Names[1]));
+    for (std::size_t c = 1; c <= 8; ++c) Text6[c]->setText(Number_Box_Text(t.Crew_Counts[1][c]));
+    Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
+    for (std::size_t c = 1; c <= 7; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
+    for (std::size_t r = 1; r <= 12; ++r) {
+        first_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
+        if (first_shown_[r]) First_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], true);
+    }
+    for (std::size_t r = 1; r <= 4; ++r) {
+        second_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
+        if (second_shown_[r]) Second_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
+    }
+    Text3->setText(Number_Box_Text(t.Base_Quantity));
+    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
+    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
+    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
+    Text10->setText(Q(t.Page_Text));
+    Text11->setText(Q(t.Item_Text));
+}
+
+void Data_buka_jiki::Save_Data() {
+    Labour_Table_Buffer& t = table_;
+    t.Crew_Names[1] = S(Text6[0]->text());
+    for (std::size_t c = 1; c <= 8; ++c) t.Crew_Counts[1][c] = Box_Number(Text6[c]);
+    t.Labour_Cost_Names[1] = S(Text1[0]->text());
+    for (std::size_t c = 1; c <= 7; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
+    for (std::size_t r = 1; r <= 12; ++r) First_Line(r).Store(first_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r) Second_Line(r).Store(second_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
+    t.Base_Quantity = Box_Number(Text3);
+    t.Sundries_Rate = Box_Number(Text7[0]);
+    t.Daily_Output = Box_Number(Text7[1]);
+    t.Material_Rate = Box_Number(Text7[2]);
+    t.Page_Text = S(Text10->text());
+    t.Item_Text = S(Text11->text());
+}
+
+Item_Line Data_buka_jiki::First_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text2[r - 1], Text4[b], Text4[b + 1], Combo3[r - 1], Text4[b + 2], Text9[r - 1]};
+}
+
+Item_Line Data_buka_jiki::Second_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text8[r - 1], Text5[b], Text5[b + 1], Combo4[r - 1], Text5[b + 2], nullptr};
+}
+
+QMdiSubWindow* Show_Data_buka_jiki(QMdiArea& area, Global_Block& g) {
+    return Show_In_Area(area, g, Data_buka_jiki::staticMetaObject, [&g] { return new Data_buka_jiki(g); });
+}
+
+}  // namespace valkaro::tables

@@ -1,0 +1,70 @@
+#include "estimator/tables/table_run_cache.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "common/paths.h"
+
+namespace valkaro::tables {
+namespace {
+
+struct Run_Cache {
+    std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
+    std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
+    std::unordered_map<std::string, std::filesystem::path> paths;
+};
+
+// The cache of the run in progress on this thread; a run computes on one thread.
+thread_local Run_Cache* active_cache = nullptr;
+
+}  // namespace
+
+Table_Run_Scope::Table_Run_Scope() {
+    if (active_cache) return;
+    active_cache = new Run_Cache;
+    owner_ = true;
+}
+
+Table_Run_Scope::~Table_Run_Scope() {
+    if (!owner_) return;
+    delete active_cache;
+    active_cache = nullptr;
+}
+
+std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path) {
+    if (!active_cache) return common::Find_Existing(path);
+    auto [it, added] = active_cache->found.try_emplace(path.string());
+    if (added) it->second = common::Find_Existing(path);
+    return it->second;
+}
+
+const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key) {
+    if (!active_cache) return nullptr;
+    auto it = active_cache->parses.find({resolved, layout_key});
+    return it == active_cache->parses.end() ? nullptr : it->second.get();
+}
+
+void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record) {
+    if (active_cache) active_cache->parses[{resolved, layout_key}] = std::move(record);
+}
+
+const std::filesystem::path* Remembered_Path(const std::string& key) {
+    if (!active_cache) return nullptr;
+    auto it = active_cache->paths.find(key);
+    return it == active_cache->paths.end() ? nullptr : &it->second;
+}
+
+void Remember_Path(const std::string& key, const std::filesystem::path& path) {
+    if (active_cache) active_cache->paths[key] = path;
+}
+
+bool Table_Run_Active() {
+    return active_cache != nullptr;
+}
+
+void Forget_Table_Reads() {
+    if (active_cache) *active_cache = Run_Cache{};
+}
+
+}  // namespace valkaro::tables

@@ -1,0 +1,60 @@
+// The labour tables of one calculation run: while a Table_Run_Scope lives, each table file is read and
+// parsed once, whatever number of items price from it, and the table folders and files are looked up once.
+// Buka_Read and Table_Folder use it by themselves, so the engines call them as they always have; outside a
+// scope (the table editors, a second run) every read goes to the file, so a table changed between two runs
+// is read afresh.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace valkaro::tables {
+
+// The outcome of reading one table file, kept so that the same file read again in the same run assigns the
+// same members with the same values and ends with the same result: the fields in the order the layout
+// reads them (texts, skipped tags included, and numbers apart), how many were taken before the parse
+// stopped, and the file-level outcome.
+struct Parse_Record {
+    std::vector<std::string> texts;
+    std::vector<double> numbers;
+    std::size_t reads = 0;
+    bool parsed_ok = false;
+    double version = 0;
+    std::string parse_message;  // why the parse stopped; empty when it read the whole layout
+    std::string file_message;   // why the file could not be read; then nothing was parsed
+};
+
+// Marks one calculation run. Scopes do not nest: an inner one leaves the outer cache in place.
+class Table_Run_Scope {
+  public:
+    Table_Run_Scope();
+    ~Table_Run_Scope();
+    Table_Run_Scope(const Table_Run_Scope&) = delete;
+    Table_Run_Scope& operator=(const Table_Run_Scope&) = delete;
+
+  private:
+    bool owner_ = false;
+};
+
+// common::Find_Existing, remembered for the run while a scope lives (a table folder or file is looked up
+// once per run, also when it does not exist).
+std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path);
+
+// The record of `resolved` read in the layout `layout_key`, or null when this run has not read it (or no
+// run is going on).
+const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key);
+// Keeps a record for the rest of the run; without a scope it is dropped.
+void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
+// A table-file path the run has worked out before under `key` (null when none, or no run is going on), and
+// the keeping of one.
+const std::filesystem::path* Remembered_Path(const std::string& key);
+void Remember_Path(const std::string& key, const std::filesystem::path& path);
+// True while a scope lives.
+bool Table_Run_Active();
+// Forgets what the run has read (a table written during the run).
+void Forget_Table_Reads();
+
+}  // namespace valkaro::tables

@@ -1,0 +1,101 @@
+// The shipped magnetic sample: its labour tables are in the program's own table form; its project,
+// calculated in the summary and the detail type, gives result files equal to reviewed golden files, the same
+// bytes on every run and whatever switch an earlier domain left, which the editor reads with every entry in
+// an item of its own; a missing table, a price that is not a number and a missing machine-operation table
+// each leave the rest of the domain and are named at the end of the run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "estimator/domains/jiki/bukake_jikitan_main.h"
+#include "estimator/tables/labour_table_file.h"
+#include "support/sample_calc.h"
+
+using namespace valkaro;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_jiki_calc";
+constexpr const char* Project = "サンプル磁気探査.ork";
+
+struct Jiki_Sample : test_support::Sample_Calc {
+    Jiki_Sample() : Sample_Calc(Project) { jiki::Register_Jiki_Generator(generators); }
+    // A run that may miss tables or prices: its result text and what it names.
+    calc::Calc_Run_Result Run(std::string& text) {
+        const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
+        EXPECT_TRUE(r.result_written);
+        EXPECT_TRUE(r.generator_failure.empty()) << r.generator_failure;
+        text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat").text;
+        return r;
+    }
+    void Replace_In(const fs::path& file, const std::string& from, const std::string& to) {
+        common::Read_Result read = common::Read_Cp932_File(file);
+        ASSERT_TRUE(read.ok);
+        const std::size_t at = read.text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        read.text.replace(at, from.size(), to);
+        ASSERT_TRUE(common::Write_Cp932_File(file, read.text).ok);
+    }
+};
+
+TEST(JikiSample, BothTypesEqualTheirGoldenFilesEveryRun) {
+    for (int type : {0, 1}) {
+        Jiki_Sample s;
+        s.g->Engine_Given_Flag = 1;  // left by an earlier domain: the first run starts with it, the second not
+        const std::string text =
+            s.Expect_Result(type, Golden / (type == 0 ? "sample_summary.dat" : "sample_detail.dat"), "$K006");
+        for (const char* row : {"水平磁気探査（農林水産省）", "鉛直磁気探査", "運転経費", "水平磁気探査（国土交通省）",
+                                "水平磁気探査（沖縄県）", "旅費交通費", "安全対策費", "保険料", "諸経費"})
+            EXPECT_NE(text.find("\r\n" + std::string(row) + "\r\n"), std::string::npos) << row;
+        EXPECT_GT(s.g->Work_Mode_Flags.Jiki_Kikai_Costs[1], 0);
+    }
+}
+
+TEST(JikiSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
+    Jiki_Sample s;
+    fs::remove(s.folder / "roro17" / "JIKIA-40.bug");
+    std::string text;
+    const calc::Calc_Run_Result r = s.Run(text);
+    ASSERT_EQ(r.missing_tables.size(), 1u);
+    EXPECT_NE(r.missing_tables[0].find("JIKIA-40.bug"), std::string::npos);
+    test_support::Sample_Calc::Expect_Golden(text, Golden / "missing_table.dat");
+}
+
+TEST(JikiSample, APriceThatIsNotANumberIsPricedZeroAndNamed) {
+    Jiki_Sample s;
+    s.Replace_In(s.folder / "data" / "ZAITANKA17.ztn", "12000 ", "abc   ");
+    std::string text;
+    const calc::Calc_Run_Result r = s.Run(text);
+    EXPECT_TRUE(r.missing_tables.empty());
+    EXPECT_EQ(r.unpriced_codes, std::vector<std::string>{"K220（磁気探査機）: 「abc」"});
+    test_support::Sample_Calc::Expect_Golden(text, Golden / "unpriced_code.dat");
+}
+
+TEST(JikiSample, AMissingMachineTableLeavesItsCostZeroAndTheRunGoesOn) {
+    Jiki_Sample s;
+    fs::remove(s.folder / "roro17" / "JIKIB-91.bug");
+    std::string text;
+    const calc::Calc_Run_Result r = s.Run(text);
+    ASSERT_EQ(r.missing_tables.size(), 1u);
+    EXPECT_NE(r.missing_tables[0].find("JIKIB-91.bug"), std::string::npos);
+    EXPECT_EQ(s.g->Work_Mode_Flags.Jiki_Kikai_Costs[2], 0);
+    EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
+    test_support::Sample_Calc::Expect_Golden(text, Golden / "missing_machine_table.dat");
+}
+
+TEST(JikiSample, TablesAreWrittenInTheProgramsOwnTableForm) {
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("JIKI", 0) != 0) continue;
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Full_Format, t).ok) << name;
+        EXPECT_EQ(tables::Compose_Labour_Table(t, tables::Full_Format), common::Read_Cp932_File(entry.path()).text)
+            << name;
+        ++tables;
+    }
+    EXPECT_EQ(tables, 35);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// What the magnetic, compensation and site-work form tests share: the form fixture of tests/support with
+// the three domains' forms registered, the Enter check and the domains' sections of a project text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <string>
+#include <vector>
+
+#include "estimator/domains/hosyou/forms/hosyou_forms.h"
+#include "estimator/domains/jiki/forms/jiki_forms.h"
+#include "estimator/domains/sekou/forms/sekou_forms.h"
+#include "support/data_form_test.h"
+
+namespace forms_test {
+
+inline void Register_Forms() {
+    valkaro::jiki::Register_Jiki_Forms();
+    valkaro::hosyou::Register_Hosyou_Forms();
+    valkaro::sekou::Register_Sekou_Forms();
+}
+
+inline QApplication& The_App() {
+    return test_support::Forms_App<&Register_Forms>();
+}
+
+struct Opened : test_support::Opened_Form<&Register_Forms> {
+    using Opened_Form::Opened_Form;
+    // Enter in the box `from`; the name of the box that has the focus afterwards ("" for none).
+    std::string Enter_From(const char* from) {
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form);
+        QLineEdit* box = Text(from);
+        box->setFocus();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName().toStdString() : "";
+    }
+};
+
+inline void Round_Trip(const std::string& form, const std::function<void(valkaro::Global_Block&)>& prepare,
+                       const std::vector<test_support::Edit>& edits,
+                       const std::vector<test_support::Element>& elements,
+                       const std::vector<test_support::Shown>& reload) {
+    test_support::Round_Trip<&Register_Forms>(form, prepare, edits, elements, reload);
+}
+
+// The sections of a project-file text whose tags begin with one of `prefixes`, as they stand in the text.
+inline std::string Project_Sections(const std::string& text, const std::vector<std::string>& prefixes) {
+    std::string sections;
+    bool in = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end + 1 - pos);
+        if (line.rfind("$", 0) == 0) {
+            in = false;
+            for (const std::string& prefix : prefixes) in = in || line.rfind(prefix, 0) == 0;
+        }
+        if (in) sections += line;
+        pos = end + 1;
+    }
+    return sections;
+}
+
+}  // namespace forms_test
