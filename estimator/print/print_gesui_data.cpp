@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "estimator/domains/gesui/gesui_names.h"
+
 namespace valkaro::print {
 
 namespace {
 
-// The page's own list texts.
-constexpr std::string_view Plan_Kinds[4][6] = {
-    {"全体計画Ａ", "全体計画Ｂ", "全体計画Ｃ", "全体計画Ｄ", "全体計画Ｅ", "全体計画Ｆ"},
-    {"基準認可設計Ａ", "基準認可設計Ｂ", "基準認可設計Ｃ", "基準認可設計Ｄ", "基準認可設計Ｅ",
-     "基準認可設計Ｆ"},
-    {"都市計画決定図書作成Ａ", "都市計画決定図書作成Ｂ", "都市計画決定図書作成Ｃ", "都市計画決定図書作成Ｄ",
-     "都市計画決定図書作成Ｅ", "都市計画決定図書作成Ｆ"},
-    {"認可申請図書作成Ａ", "認可申請図書作成Ｂ", "認可申請図書作成Ｃ", "認可申請図書作成Ｄ",
-     "認可申請図書作成Ｅ", "認可申請図書作成Ｆ"},
-};
+// The page's own list texts; the plan kinds and structure kinds are those of the sewerage forms.
 constexpr std::string_view Implementation_Kinds[] = {"雨水・洪水共", "汚水のみ", "雨水のみ"};
 constexpr std::string_view Method_Kinds[] = {
     "開削工法(内径1200mm未満)", "開削工法(内径1200㎜未満):耐震計算1・2", "開削工法(内径1200㎜未満):耐震計算1",
@@ -24,20 +17,6 @@ constexpr std::string_view Method_Kinds[] = {
     "推進工法(刃口・小口径管)", "推進工法(刃口・小口径管):耐震計算1・2", "推進工法(刃口・小口径管):耐震計算1",
     "推進工法(ｾﾐｼｰﾙﾄﾞ)",        "推進工法(ｾﾐｼｰﾙﾄﾞ):耐震計算1・2",        "推進工法(ｾﾐｼｰﾙﾄﾞ):耐震計算1",
     "ｼｰﾙﾄﾞ工法(内径5000以下)",  "ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1・2",  "ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1",
-};
-constexpr std::string_view Structure_Kinds[] = {
-    "特殊ﾏﾝﾎｰﾙ(小規模)",
-    "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1・2",
-    "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1",
-    "特殊ﾏﾝﾎｰﾙ",
-    "特殊ﾏﾝﾎｰﾙ:耐震設計1・2",
-    "特殊ﾏﾝﾎｰﾙ:耐震設計1",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品)",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1・2",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち)",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1・2",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1",
 };
 constexpr std::string_view Design_Corrections[] = {"無し　０%", "有り　＋１０%", "有り　－１０%"};
 constexpr std::string_view Ground_Corrections[] = {"無し　０%", "有り　＋１０%"};
@@ -112,7 +91,7 @@ void Fundamental_Plan(Input_Page& page, const Record_ID<5, 20>& k) {
         const bool on = On(k.I1[i + 2]);
         Below(page, 10, Entry(Plan_Items[i][0], Plan_Items[i][1], Yes_No(on)));
         if (!on) continue;
-        if (const auto kind = Choice(Plan_Kinds[i], v(7 + 2 * i)))
+        if (const auto kind = Choice(gesui::Kihon_Kind_Lists[static_cast<std::size_t>(i)], v(7 + 2 * i)))
             Below(page, page.X() + 5, Entry("", "種類", *kind));
         Beside(page, 45, Entry("", "対象面積(ha)", Number(v(8 + 2 * i))));
         Beside(page, 45, Entry("", "技術経費率(％)", Number(v(16 + i))));
@@ -168,7 +147,7 @@ void Detailed_Design(Input_Page& page, const Record_IDD<5, 60, 60>& s) {
         for (int k = 1; k <= 5; ++k) {
             const int a = 4 * k + 3;
             const double kind = s.D1[a];
-            if (const auto text = Choice(Structure_Kinds, kind))
+            if (const auto text = Choice(gesui::Structure_Kinds, kind))
                 Below(page, 15, Numbered(k, "構造物種類", *text));
             if (s.D1[a + 1] != 0) Beside(page, 85, Entry("", "個所数", Number(s.D1[a + 1])));
             if (s.D1[a + 2] != 0) Beside(page, 25, Entry("", "平均深(ｍ)", Number(s.D1[a + 2])));
