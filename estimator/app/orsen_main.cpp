@@ -355,6 +355,7 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
         QWidget* w = it->second;
         if (QMdiSubWindow* sub = platform::Area_Frame(w)) sub->raise();
         w->raise();
+        if (w->isWindow()) w->activateWindow();
         return w;
     }
     auto factory = Window_Factories().find(name);
@@ -362,6 +363,13 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
     QWidget* w = factory->second(g_);
     w->setObjectName(Q(name));
     w->setAttribute(Qt::WA_DeleteOnClose);
+    windows_[std::string(name)] = w;
+    if (w->property(Top_Level_Property).toBool()) {
+        // Its own window where the platform puts new ones, going with the main window when it closes.
+        w->setParent(this, w->windowFlags() | Qt::Window);
+        w->show();
+        return w;
+    }
     QMdiSubWindow* sub = platform::Add_To_Area(*mdi_, w);
     // A window with a place of its own (in twips) goes there; the others beside the tree.
     const QVariant own = w->property(Own_Place_Property);
@@ -372,7 +380,6 @@ QWidget* orsen_main::Show_Window(std::string_view name) {
         sub->move(Px(g_.Form_Left), 0);
     }
     sub->show();
-    windows_[std::string(name)] = w;
     return w;
 }
 
@@ -608,7 +615,7 @@ void orsen_main::Price_Command(std::string_view name) {
     else if (name == "tanka_mod")
         calc::tanka_mod_Click(*mdi_, g_, d);
     else if (name == "tanka_print")
-        calc::tanka_print_Click(this, g_);
+        calc::tanka_print_Click(this, g_, d);
     else if (name == "zaitanka_open")
         calc::zaitanka_open_Click(*mdi_, g_, d);
     else if (name == "zaitanka_save")
@@ -616,7 +623,7 @@ void orsen_main::Price_Command(std::string_view name) {
     else if (name == "zaitanka_mod")
         calc::zaitanka_mod_Click(*mdi_, d);
     else if (name == "zaitanka_print")
-        calc::zaitanka_print_Click(this, g_);
+        calc::zaitanka_print_Click(this, g_, d);
 }
 
 void orsen_main::Buka_File_Dialog() {

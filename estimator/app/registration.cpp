@@ -14,6 +14,8 @@
 #include "estimator/domains/hosyou/forms/hosyou_forms.h"
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 #include "estimator/domains/sekou/forms/sekou_forms.h"
+// Input-data sheet.
+#include "estimator/print/forms/print_forms.h"
 
 namespace valkaro::app {
 
@@ -32,6 +34,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     jiki::Register_Jiki_Forms();
     hosyou::Register_Hosyou_Forms();
     sekou::Register_Sekou_Forms();
+    // Input-data sheet: the print form.
+    print::Register_Print_Forms(dialogs);
 }
 
 }  // namespace valkaro::app

@@ -1,5 +1,5 @@
 // Twips and pixels for the main window and its forms (common/twips.h), and the property that marks a window
-// with a place of its own.
+// with a place of its own or one that stands beside the main window.
 #pragma once
 
 #include "common/twips.h"
@@ -13,5 +13,8 @@ using common::Twips_Per_Pixel;
 // A window that keeps a place of its own in the main window's client area carries it, in twips, as a QPoint
 // under this property name; the others open beside the work-item tree.
 inline constexpr const char* Own_Place_Property = "valkaro_own_place_twips";
+// A window that stands beside the main window as a window of its own, not in its MDI area, carries this
+// property set to true.
+inline constexpr const char* Top_Level_Property = "valkaro_top_level";
 
 }  // namespace valkaro::app

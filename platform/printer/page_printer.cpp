@@ -49,6 +49,7 @@ void Page_Printer::Set_Font(const QString& family, double points, bool bold) {
 void Page_Printer::Text(double x_mm, double y_mm, const QString& text) {
     if (!Active()) return;
     const QFontMetricsF metrics(painter_.font(), &device_);
+    painter_.setPen(text_colour_);
     painter_.drawText(QPointF(Px_X(x_mm), Px_Y(y_mm) + metrics.ascent()), text);
 }
 
@@ -79,7 +80,7 @@ void Page_Printer::Print_Line(const QString& text, double x_mm) {
 
 void Page_Printer::New_Page() {
     if (!Active()) return;
-    device_.newPage();
+    if (!device_.newPage()) failed_ = true;
     ++pages_;
     Cursor_Y = 0;
 }
@@ -87,7 +88,7 @@ void Page_Printer::New_Page() {
 void Page_Printer::End_Doc() {
     if (ended_) return;
     ended_ = true;
-    if (painter_.isActive()) painter_.end();
+    if (painter_.isActive() && !painter_.end()) failed_ = true;
 }
 
 bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
@@ -98,25 +99,53 @@ bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
     if (!page.Active()) return false;
     draw(page);
     page.End_Doc();
-    return QFileInfo(path).size() > 0;
+    return !page.Failed() && QFileInfo(path).size() > 0;
 }
 
-bool Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw) {
+    // A printer that writes a file is told by the file's name.
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    const QString file = printer ? printer->outputFileName() : QString();
+    Page_Printer page(device);
+    if (!page.Active())
+        return {Print_Outcome::Failed, file.isEmpty()
+                                           ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
+                                           : file + QStringLiteral(" に書き込めませんでした。")};
+    draw(page);
+    page.End_Doc();
+    if (page.Failed())
+        return {Print_Outcome::Failed,
+                file.isEmpty()
+                    ? QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")
+                    : file + QStringLiteral(" に書き込めませんでした。")};
+    return {};
+}
+
+bool Choose_Printer(QWidget* parent, QPrinter& printer, const QString& document_name) {
+    printer.setDocName(document_name);
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
         const QString path = QFileDialog::getSaveFileName(
             parent, QStringLiteral("PDFに出力"), document_name + ".pdf", QStringLiteral("PDF (*.pdf)"));
         if (path.isEmpty()) return false;
-        return Print_To_Pdf(path, draw);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(document_name);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    Page_Printer page(printer);
-    if (!page.Active()) return false;
-    draw(page);
-    page.End_Doc();
-    return true;
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Fix_A4_Portrait(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setCopyCount(1);
+    printer.setPrintRange(QPrinter::AllPages);
+}
+
+Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Choose_Printer(parent, printer, document_name)) return {Print_Outcome::Cancelled, {}};
+    return Print_Document(printer, draw);
 }
 
 void Print_Preview(QWidget* parent, const Draw_Function& draw) {

@@ -3,6 +3,7 @@
 // document; the print dialog, the on-screen preview and PDF output when no printer is installed.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QString>
@@ -24,8 +25,12 @@ class Page_Printer {
     Page_Printer& operator=(const Page_Printer&) = delete;
 
     bool Active() const;
+    // The device refused something after the document began: a new page, or finishing the document.
+    bool Failed() const { return failed_; }
     // Font by family and size in points; an empty family keeps the current one.
     void Set_Font(const QString& family, double points, bool bold = false);
+    // Colour of the texts that follow (black until set); lines stay black.
+    void Set_Text_Color(const QColor& colour) { text_colour_ = colour; }
     // Text whose top-left corner is at (x, y) millimetres.
     void Text(double x_mm, double y_mm, const QString& text);
     void Line(double x1_mm, double y1_mm, double x2_mm, double y2_mm, double width_mm = 0.2);
@@ -49,17 +54,34 @@ class Page_Printer {
     double Px_Y(double mm) const;
     QPagedPaintDevice& device_;
     QPainter painter_;
+    QColor text_colour_ = Qt::black;
     int pages_ = 1;
     bool ended_ = false;
+    bool failed_ = false;
 };
 
 using Draw_Function = std::function<void(Page_Printer&)>;
 
 // Draws the document into a PDF file; false when the file could not be written.
 bool Print_To_Pdf(const QString& path, const Draw_Function& draw);
+
+// What became of a print: the user is told a failure, not a Cancel.
+enum class Print_Outcome { Printed, Cancelled, Failed };
+struct Print_Result {
+    Print_Outcome outcome = Print_Outcome::Printed;
+    QString message;  // why it failed, in Japanese
+};
+// Draws the document on a device that is ready (a printer chosen in its dialog): Failed when the device
+// does not begin the document, refuses a page or cannot finish it; a printer writing a file names the file.
+Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw);
+// The print dialog on `printer`; with no printer installed the user chooses a PDF file instead, which the
+// printer then writes. False when cancelled.
+bool Choose_Printer(QWidget* parent, QPrinter& printer, const QString& document_name);
+// A4 portrait, one copy of every page, whatever the dialog chose: for a document laid out for that sheet.
+void Fix_A4_Portrait(QPrinter& printer);
 // The print dialog, then the document on the chosen printer. With no printer installed the user chooses a
-// PDF file instead. False when cancelled or when nothing could be printed.
-bool Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw);
+// PDF file instead. Cancelled when a dialog was cancelled.
+Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, const Draw_Function& draw);
 // The document in an on-screen preview window (modal).
 void Print_Preview(QWidget* parent, const Draw_Function& draw);
 

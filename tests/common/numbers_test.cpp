@@ -59,6 +59,9 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     EXPECT_EQ(Plain_Single_Text(12345.678f), "12345.68");
     EXPECT_EQ(Plain_Single_Text(0.5f), "0.5");
     EXPECT_EQ(Plain_Single_Text(-1.0f / 3), "-0.3333333");
+    // 2.1f holds 2.0999999046..., which a Double's 15 digits would show.
+    EXPECT_EQ(Plain_Single_Text(2.1f), "2.1");
+    EXPECT_EQ(Plain_Single_Text(0), "0");
 }
 
 TEST(NumberText, EveryWrittenValueReadsBack) {

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <filesystem>
 #include <memory>
@@ -105,6 +107,84 @@ TEST_F(Printer_Test, PriceListsBreakPagesAtFiftyAndSeventyRows) {
         }));
         EXPECT_EQ(Pdf_Pages(), c.pages) << c.rows;
     }
+}
+
+// A device that takes the first page and refuses the next, as a printer that runs out of paper.
+class Refusing_Writer : public QPdfWriter {
+  public:
+    using QPdfWriter::QPdfWriter;
+    bool newPage() override { return false; }
+};
+
+// A refused page is a failure with its reason, told apart from a print that went through.
+TEST_F(Printer_Test, RefusedPageIsAFailureNotACancel) {
+    Refusing_Writer refusing(path);
+    const platform::Print_Result failed = platform::Print_Document(refusing, [](platform::Page_Printer& page) {
+        page.Print_Line("1");
+        page.New_Page();
+        page.Print_Line("2");
+    });
+    EXPECT_EQ(failed.outcome, platform::Print_Outcome::Failed);
+    EXPECT_TRUE(failed.message.contains("ページを受け付けなかった"));
+    QPdfWriter writer(path);
+    const platform::Print_Result printed = platform::Print_Document(writer, [](platform::Page_Printer& page) {
+        page.Print_Line("1");
+        page.New_Page();
+    });
+    EXPECT_EQ(printed.outcome, platform::Print_Outcome::Printed);
+}
+
+// The page contents of a PDF, inflated: what the pages draw, with their colours.
+QByteArray Pdf_Content(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QByteArray content;
+    for (qsizetype at = bytes.indexOf("stream"); at >= 0; at = bytes.indexOf("stream", at + 1)) {
+        if (at >= 3 && bytes.mid(at - 3, 3) == "end") continue;
+        const qsizetype dictionary = bytes.lastIndexOf("<<", at);
+        if (!bytes.mid(dictionary, at - dictionary).contains("/FlateDecode")) continue;
+        qsizetype start = at + 6;
+        if (bytes.mid(start, 2) == "\r\n") start += 2;
+        else if (bytes.mid(start, 1) == "\n") start += 1;
+        const qsizetype end = bytes.indexOf("endstream", start);
+        if (end < 0) break;
+        // qUncompress wants the size first; it grows its buffer past a small guess.
+        QByteArray data("\0\0\x10\0", 4);
+        data += bytes.mid(start, end - start);
+        content += qUncompress(data);
+    }
+    return content;
+}
+
+// A text takes the colour set before it; lines stay black.
+TEST_F(Printer_Test, TextColourReachesThePage) {
+    ASSERT_TRUE(platform::Print_To_Pdf(path, [](platform::Page_Printer& page) {
+        page.Set_Text_Color(QColor(128, 0, 0));
+        page.Text(10, 10, QStringLiteral("表題"));
+        page.Line(0, 30, 100, 30);
+    }));
+    const QByteArray content = Pdf_Content(path);
+    // The fill colour of the text, the stroke colour of the line.
+    EXPECT_TRUE(QString::fromLatin1(content).contains(QRegularExpression("0\\.50196\\d* 0 0 scn")))
+        << content.toStdString();
+    EXPECT_TRUE(content.contains("0 0 0 SCN")) << content.toStdString();
+}
+
+// Whatever the dialog chose, a sheet laid out for A4 portrait prints once on A4 portrait, every page.
+TEST(Printer_Paper, FixedToA4PortraitOneCopyOfEveryPage) {
+    test_support::App();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setCopyCount(4);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    platform::Fix_A4_Portrait(printer);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.printRange(), QPrinter::AllPages);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -47,13 +47,7 @@ struct Sample_Calc {
         return text.text;
     }
     static void Expect_Golden(const std::string& text, const std::filesystem::path& golden) {
-        if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
-            ASSERT_TRUE(common::Write_Cp932_File(golden, text).ok);
-            return;
-        }
-        const common::Read_Result expected = common::Read_Cp932_File(golden);
-        ASSERT_TRUE(expected.ok) << golden;
-        EXPECT_EQ(text, expected.text) << golden;
+        test_support::Expect_Golden(text, golden);
     }
     // Calculates twice in the breakdown type (0 summary, 1 detail): the same bytes, equal to `golden`, and
     // every entry of `domain_code` an item of the editor's model. Returns the result.

@@ -15,6 +15,11 @@ QString Data_Folder_Text() {
     return QString::fromStdString(common::Data_Folder().string());
 }
 
+// A print that failed is told; a cancelled one is not.
+void Tell_Print_Failure(QWidget* parent, const platform::Print_Result& r, Price_Dialogs& dialogs) {
+    if (r.outcome == platform::Print_Outcome::Failed) dialogs.Message(parent, r.message, QStringLiteral("印刷"));
+}
+
 }  // namespace
 
 QString Labour_Save_Filter(const Global_Block& g) {
@@ -42,11 +47,15 @@ void tanka_mod_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     if (chosen) form->Save_As(chosen->toStdString());
 }
 
-void tanka_print_Click(QWidget* parent, const Global_Block& g) {
+void tanka_print_Click(QWidget* parent, const Global_Block& g, Price_Dialogs& dialogs) {
     const QString date = Long_Date_Text();
-    platform::Print_With_Dialog(parent, QStringLiteral("単価データ一覧"), [&](platform::Page_Printer& page) {
-        Draw_Labour_List(page, g.Unit_Price_Table, g.Price_Counts.Labour_Count, date);
-    });
+    Tell_Print_Failure(parent,
+                       platform::Print_With_Dialog(parent, QStringLiteral("単価データ一覧"),
+                                                   [&](platform::Page_Printer& page) {
+                                                       Draw_Labour_List(page, g.Unit_Price_Table,
+                                                                        g.Price_Counts.Labour_Count, date);
+                                                   }),
+                       dialogs);
 }
 
 void zaitanka_open_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
@@ -69,11 +78,15 @@ void zaitanka_mod_Click(QMdiArea& area, Price_Dialogs& dialogs) {
     if (chosen) form->Save_As(chosen->toStdString());
 }
 
-void zaitanka_print_Click(QWidget* parent, const Global_Block& g) {
+void zaitanka_print_Click(QWidget* parent, const Global_Block& g, Price_Dialogs& dialogs) {
     const QString date = Long_Date_Text();
-    platform::Print_With_Dialog(parent, QStringLiteral("単価データ一覧"), [&](platform::Page_Printer& page) {
-        Draw_Material_List(page, g.Material_Price_Table, g.Price_Counts.Material_Count, date);
-    });
+    Tell_Print_Failure(parent,
+                       platform::Print_With_Dialog(parent, QStringLiteral("単価データ一覧"),
+                                                   [&](platform::Page_Printer& page) {
+                                                       Draw_Material_List(page, g.Material_Price_Table,
+                                                                          g.Price_Counts.Material_Count, date);
+                                                   }),
+                       dialogs);
 }
 
 }  // namespace valkaro::calc

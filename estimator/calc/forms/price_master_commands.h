@@ -12,12 +12,12 @@ namespace valkaro::calc {
 void Tanka_open_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs = Standard_Price_Dialogs());
 void Tanka_save_Click(QMdiArea& area);
 void tanka_mod_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs = Standard_Price_Dialogs());
-void tanka_print_Click(QWidget* parent, const Global_Block& g);
+void tanka_print_Click(QWidget* parent, const Global_Block& g, Price_Dialogs& dialogs);
 
 void zaitanka_open_Click(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs = Standard_Price_Dialogs());
 void zaitanka_save_Click(QMdiArea& area);
 void zaitanka_mod_Click(QMdiArea& area, Price_Dialogs& dialogs = Standard_Price_Dialogs());
-void zaitanka_print_Click(QWidget* parent, const Global_Block& g);
+void zaitanka_print_Click(QWidget* parent, const Global_Block& g, Price_Dialogs& dialogs);
 
 // The save-as filter of the labour master: "*.ntn" for a project whose header kind is not 0.
 QString Labour_Save_Filter(const Global_Block& g);

@@ -255,6 +255,10 @@ inline Doubles<Wall_Row_Fields>& Wall_Row(SEKI_YOU2_Record& r, int row) {
     return row == 1 ? r.D2 : row == 2 ? r.D3 : r.D4;
 }
 
+inline const Doubles<Wall_Row_Fields>& Wall_Row(const SEKI_YOU2_Record& r, int row) {
+    return Wall_Row(const_cast<SEKI_YOU2_Record&>(r), row);
+}
+
 // Copies row r whole into the working block.
 inline void Wall_Copy_Row(SEKI_YOU2_Record& r, int row) {
     r.D1 = Wall_Row(r, row);

@@ -1,0 +1,100 @@
+// The entries of the design forms' lists, in list order: a design record stores the position of the chosen
+// entry, and whatever reads the record back as words (the input-data sheet) takes them from here. Plain data.
+#pragma once
+
+#include <string_view>
+
+namespace valkaro::sekkei {
+
+// Design conditions.
+inline constexpr std::string_view Contractor_List[] = {"コンサルタント", "財団法人"};
+inline constexpr std::string_view Table_Set_List[] = {"基本", "１", "２", "３"};
+
+// Road design: terrain by kind of design (the detailed lists put 山地 before 市街地) and lanes.
+inline constexpr std::string_view Road_Outline_Terrain_List[] = {"平地=0%", "丘陵地=5%", "市街地=10%",
+                                                                 "山地=10%", "急峻山地=20%"};
+inline constexpr std::string_view Road_Preliminary_Terrain_List[] = {"平地=0%", "丘陵地=5%", "市街地=15%",
+                                                                     "山地=15%", "急峻山地=25%"};
+inline constexpr std::string_view Road_Detailed_Terrain_List[] = {"平地=0%", "丘陵地=10%", "山地=15%",
+                                                                  "市街地=20%", "急峻山地=30%"};
+inline constexpr std::string_view Road_Preliminary_Lanes_List[] = {"1～2=-5%", "3～4=0%", "5～6=5%",
+                                                                   "7～8=10%"};
+inline constexpr std::string_view Road_Detailed_Lanes_List[] = {"1～2=-5%", "3～4=0%", "5=5%", "6～7=10%",
+                                                                "8=15%"};
+
+// Road rest facilities: terrain.
+inline constexpr std::string_view Rest_Area_Terrain_List[] = {"平地=0%", "丘陵地=0%", "山地=15%",
+                                                              "急峻山地=30%"};
+
+// Portal frames and box culverts: cross-section shape, skew angle, wing design.
+inline constexpr std::string_view Portal_Shape_List[] = {"１連１層　　0%", "１連２層　　60%",
+                                                         "２連１層　　60%", "３連１層　　120%"};
+inline constexpr std::string_view Portal_Skew_List[] = {"θ=90　　　　　0%", "70≦θ<90　+10%",
+                                                        "θ<70　　　　+30%"};
+inline constexpr std::string_view Portal_Wing_List[] = {"無し　　　0%", "片側　　+30%", "両側　　+60%"};
+
+// U-shaped retaining walls: shape correction.
+inline constexpr std::string_view U_Wall_Shape_List[] = {"なし　+0%", "壁高左右異なる　+30%",
+                                                         "天端に張出し　　+30%", "壁高左右異+張出し　+60%"};
+
+// Slope works: area of one cross-section.
+inline constexpr std::string_view Slope_Area_List[] = {"1000m2未満　0%", "1000m2以上　+20%"};
+
+// Bridge superstructures: the kind, and the bridge types of each kind (steel item 17 repeats item 13).
+inline constexpr std::string_view Superstructure_Kind_List[] = {"ｺﾝｸﾘｰﾄ上部工", "鋼橋上部工"};
+inline constexpr std::string_view Concrete_Bridge_List[] = {
+    "(RC)単純床板橋(～10m)",
+    "(RC)単純Ｔ桁橋(5～20m)予備有り",
+    "(RC)単純中空床板橋(5～20m)予備あり",
+    "(RC)３径間連続中空床板橋(25～70m)予備あり",
+    "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
+    "(RC)３径間連続ラーメン橋(10～35m)予備あり",
+    "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
+    "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
+    "(PC)プレテンションホロー桁橋(5～30m)予備有り",
+    "(PC)単純中空床板橋(10～35m)予備あり",
+    "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
+    "(PC)単純箱桁橋(25～70m)予備あり",
+    "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
+    "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
+    "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
+    "(PC)３径間連続中空床板橋(35～105m)予備あり",
+    "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
+    "(PC)３径間連続箱桁橋(65～225m)予備あり"};
+inline constexpr std::string_view Steel_Bridge_List[] = {"(鋼)単純Ｈ形橋(5～35m)予備有り",
+                                                         "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
+                                                         "(鋼)単純鈑桁橋(10～40m)予備あり",
+                                                         "(鋼)単純合成鈑桁橋(15～50m)予備あり",
+                                                         "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
+                                                         "(鋼)単純箱桁橋(20～75m)予備あり",
+                                                         "(鋼)単純合成箱桁橋(25～70m)予備あり",
+                                                         "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
+                                                         "(鋼)ゲルバー桁橋(50～195m)予備あり",
+                                                         "(鋼)単純トラス橋(35～110m)予備あり",
+                                                         "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
+                                                         "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
+                                                         "(鋼)ゲルバートラス橋(120～350m)予備あり",
+                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
+                                                         "(鋼)３径間連続トラス橋(125～380m)予備あり",
+                                                         "(鋼)３径間連続箱桁橋(110～320m)予備あり",
+                                                         "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり",
+                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり"};
+
+// Tunnels and utility tunnels.
+inline constexpr std::string_view Portal_Type_List[] = {"面壁型", "突出型"};
+inline constexpr std::string_view Emergency_Grade_List[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
+inline constexpr std::string_view None_Present_List[] = {"無", "有"};
+inline constexpr std::string_view Urban_List[] = {"市街地", "以外"};
+inline constexpr std::string_view Existing_Road_List[] = {"既設道路", "新設改築"};
+
+// River structures: the three condition lists of a revetment item, and the sluice types before and from
+// the general edition 3.
+inline constexpr std::string_view Ground_List[] = {"一般地盤:1.0", "軟弱地盤:1.08"};
+inline constexpr std::string_view Station_Spacing_List[] = {"20～25:1.0", "40～50:0.81"};
+inline constexpr std::string_view Area_List[] = {"一般地区:1.0", "市街地地区:1.13"};
+inline constexpr std::string_view Sluice_Type_List[] = {"柔構造型式（予備設計あり）-",
+                                                        "剛指示直接基礎　標準設計無し （予備設計あり）-",
+                                                        "剛指示直接基礎　標準設計使用 （予備設計なし）"};
+inline constexpr std::string_view Sluice_Type_List_Edition_3[] = {"柔構造型式", "剛指示直接基礎"};
+
+}  // namespace valkaro::sekkei
