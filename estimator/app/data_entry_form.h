@@ -104,6 +104,14 @@ class Data_Form_Frame {
     virtual void Show_Window(std::string_view name) = 0;
 };
 
+// The window that data forms live in (the main window) gives them their frame through this, so the
+// form base needs nothing of the main window itself.
+class Data_Form_Frame_Holder {
+  public:
+    virtual ~Data_Form_Frame_Holder() = default;
+    virtual Data_Form_Frame* Data_Frame() = 0;
+};
+
 // The tree colours: system colour 10 (&H8000000A) for the marked path, 5 (&H80000005) otherwise.
 inline constexpr std::uint32_t Tree_Marked_Colour_Code = 0x8000000A;
 inline constexpr std::uint32_t Tree_Unmarked_Colour_Code = 0x80000005;
@@ -197,7 +205,6 @@ class Data_Entry_Form : public QWidget {
     bool cancelled_ = false;
     bool unloaded_ = false;
     Data_Form_Frame* frame_override_ = nullptr;
-    mutable std::unique_ptr<Data_Form_Frame> own_frame_;
 };
 
 template <class T>

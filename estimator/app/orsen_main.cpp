@@ -16,6 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidgetItem>
 #include <QUrl>
 #include <string_view>
 #include <utility>
@@ -61,6 +62,49 @@ QString Dialog_Filter(const std::string& filter) {
     const QString f = QString::fromStdString(filter);
     return f.left(f.indexOf('|'));
 }
+
+// Role under which a tree node keeps the colour code it was last given.
+constexpr int Colour_Code_Role = Qt::UserRole + 7;
+
+QColor Colour_Of(std::uint32_t code) {
+    // Active border grey for the marked path, the window colour otherwise.
+    return code == Tree_Marked_Colour_Code ? QColor(0xD4, 0xD0, 0xC8) : QColor(Qt::white);
+}
+
+// The protocol's view of the main window.
+class Main_Window_Frame : public Data_Form_Frame {
+  public:
+    explicit Main_Window_Frame(orsen_main* m) : m_(m) {}
+    double Main_Width() const override { return Twips(m_->width()); }
+    double Tree_Width() const override { return Tree_Window() ? Twips(Tree_Window()->width()) : 0; }
+    double Tree_Height() const override {
+        return Tree_Window() ? Twips(Tree_Window()->height()) : Twips(m_->Mdi()->viewport()->height());
+    }
+    void Show_Tree_At_Origin() override {
+        if (QWidget* t = Tree_Window()) {
+            t->show();
+            t->move(0, 0);
+        }
+    }
+    void Mark_Node(std::string_view key, bool marked) override {
+        if (!m_->Tree()) return;
+        if (QTreeWidgetItem* n = m_->Tree()->Node(key)) {
+            const std::uint32_t code = marked ? Tree_Marked_Colour_Code : Tree_Unmarked_Colour_Code;
+            n->setBackground(0, Colour_Of(code));
+            n->setData(0, Colour_Code_Role, static_cast<qulonglong>(code));
+        }
+    }
+    void Work_Flag_And_Tree_Check_Set() override { m_->Flags_And_Marks(); }
+    void Show_Form(std::string_view form) override { m_->Show_Form(form); }
+    void Show_Window(std::string_view name) override { m_->Show_Window(name); }
+
+  private:
+    QWidget* Tree_Window() const {
+        if (!m_->Tree()) return nullptr;
+        return m_->Tree()->parentWidget() ? m_->Tree()->parentWidget() : m_->Tree();
+    }
+    orsen_main* m_;
+};
 
 }  // namespace
 
@@ -137,6 +181,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
       mdi_(new QMdiArea(this)),
       nav_(*this, g.Current_Form_Code, [this] { Flags_And_Marks(); }) {
     setObjectName("orsen_main");
+    data_frame_ = std::make_unique<Main_Window_Frame>(this);
     setCentralWidget(mdi_);
     platform::Prepare_Area(*mdi_);
     resize(Px(15360), Px(11520));

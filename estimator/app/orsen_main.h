@@ -38,7 +38,7 @@ class Price_Dialogs_Adapter;
 // PageDown themselves; with one of them in the focus the keys do not step between the forms.
 bool Uses_Paging_Keys(const QWidget* focus);
 
-class orsen_main : public QMainWindow, public Form_Host {
+class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_Holder {
     Q_OBJECT
   public:
     orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent = nullptr);
@@ -52,6 +52,9 @@ class orsen_main : public QMainWindow, public Form_Host {
     Navigator& Nav() { return nav_; }
     orsen_new* New_Form() const;
     bool Project_Exists() const { return project_exists_; }
+
+    // The frame the data forms are placed and marked through.
+    Data_Form_Frame* Data_Frame() override { return data_frame_.get(); }
 
     // Form_Host.
     void Unload_Form(std::string_view form) override;
@@ -170,6 +173,7 @@ class orsen_main : public QMainWindow, public Form_Host {
     QString dialog_folder_;  // the open dialog's start folder, as the last command that set one left it
     class Calc_Host;
     std::unique_ptr<Price_Dialogs_Adapter> price_dialogs_;
+    std::unique_ptr<Data_Form_Frame> data_frame_;
     std::unique_ptr<Calc_Host> calc_host_;
     QPointer<orsen_norin_treeview> older_tree_;
 };
