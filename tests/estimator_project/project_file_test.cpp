@@ -224,9 +224,9 @@ TEST(ProjectRoundTrip, SeparatorsInTexts) {
         std::string stored, read_back;
     };
     const Case cases[] = {
-        {"大橋,小橋", "大橋、小橋"},
+        {"大橋,小橋", "大橋,小橋"},
         {"一行目\r\n二行目", "一行目 二行目"},
-        {"a\nb,c", "a b、c"},
+        {"a\nb,c", "a b,c"},
         {"\"123,456×2.5％\"", "123,456×2.5％"},  // one quoted field, written as it is
         {"", ""},
     };
