@@ -582,6 +582,7 @@ void orsen_main::File_new() {
     });
     // The first save of the new project asks for a name, so the caption names no file either.
     g_.Project_Path.clear();
+    project_lock_.reset();  // the project file that was open is free for others again
     Set_Caption(g_.Project_Path);
     Tree_Check_Set();
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
@@ -620,7 +621,23 @@ void orsen_main::File_open() {
 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
 // file puts the open project back and says so; false then.
+bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title) {
+    std::error_code ec;
+    if (project_lock_ && (project_lock_->Project_Path() == path ||
+                          std::filesystem::equivalent(project_lock_->Project_Path(), path, ec)))
+        return true;
+    Project_Lock::Outcome taken = Project_Lock::Take(path);
+    if (taken.state == Project_Lock::State::Held) {
+        dialogs_.Warning(this, QString::fromStdString(taken.message), title);
+        return false;
+    }
+    project_lock_ = std::move(taken.lock);
+    return true;
+}
+
 bool orsen_main::Read_Chosen_Project(const QString& path) {
+    // A project another running Valkaro has open is left to it: nothing here changes.
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込")) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -636,6 +653,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
+    if (r.cut_short) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
 
@@ -746,12 +764,25 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
                                                      propose_job_name, common::Data_Folder())
                                    .string());
     std::optional<QString> chosen;
-    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter)) &&
-           Hidden_Project_Name(common::Path_From_Text(chosen->toStdString())))
-        dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+    // A name the result copy would take (".dat") is refused: the copy would overwrite the project.
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter))) {
+        const std::filesystem::path name = common::Path_From_Text(chosen->toStdString());
+        if (Hidden_Project_Name(name))
+            dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+        else if (Result_Copy_Clash(With_Project_Extension(name)))
+            dialogs_.Warning(this,
+                             "拡張子が「.dat」の名前では保存できません（計算結果のコピーが同じ名前になり、"
+                             "データを上書きしてしまいます）。別の名前を入力してください。",
+                             "データ保存");
+        else
+            break;
+    }
     if (!chosen) return Save_Outcome::Cancelled;
+    const std::filesystem::path target = With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存"))
+        return Save_Outcome::Failed;
     const std::string previous = g_.Project_Path;
-    g_.Project_Path = With_Project_Extension(common::Path_From_Text(chosen->toStdString())).string();
+    g_.Project_Path = target.string();
     const common::Write_Result w = Project_Write(g_);
     if (!w.ok) {
         g_.Project_Path = previous;

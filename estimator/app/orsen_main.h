@@ -20,6 +20,7 @@
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/project/global_block.h"
+#include "estimator/project/project_file.h"
 
 class QMdiArea;
 class QAction;
@@ -176,6 +177,12 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::unique_ptr<Data_Form_Frame> data_frame_;
     std::unique_ptr<Calc_Host> calc_host_;
     QPointer<orsen_norin_treeview> older_tree_;
+    // The lock of the project file this program has open or saved last; another running Valkaro is refused
+    // that file while it is held.
+    std::unique_ptr<Project_Lock> project_lock_;
+    // Takes the lock of `path` unless this program holds it already; false (the user told) when another
+    // program holds it.
+    bool Lock_Project(const std::filesystem::path& path, const QString& title);
 };
 
 }  // namespace valkaro::app
