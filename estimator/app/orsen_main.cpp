@@ -198,6 +198,13 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     Build_Menus();
     Build_Toolbar();
     Load_Step();
+    // What the start could not read is told once the window is up (a box before it would have no parent).
+    if (!startup_warnings_.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            for (const std::string& text : startup_warnings_)
+                dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
+        });
+    }
     timer1_ = new QTimer(this);
     timer1_->setInterval(100);
     connect(timer1_, &QTimer::timeout, this, &orsen_main::Key_Tick);
@@ -281,7 +288,8 @@ void orsen_main::Load_Step() {
     Set_Caption("");
     Menu_Action_Of("Main_db")->setVisible(false);
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
-    Syoki_Read(g_, data);
+    const Syoki_Read_Result settings = Syoki_Read(g_, data);
+    if (!settings.message.empty()) startup_warnings_.push_back(settings.message);
     g_.Price_File_Name =
         (g_.Drive_Prefix + Material_Price_File(data, g_.Initial_Settings.Material_Year_Setting()).string());
     calc::Zaitanka_Read(g_);  // a missing or short file leaves what could be read; the start goes on

@@ -244,6 +244,28 @@ TEST(Labour_Table_File, ADamagedFileStopsAndSaysWhere) {
     }
 }
 
+// Fields out of step with the layout (a blank line before the first value, a row missing a value) are
+// found at the next tag line, which then holds a value, and the read stops there and says where.
+TEST(Labour_Table_File, FieldsOutOfStepStopTheReadAtTheNextTag) {
+    const std::string good = Text("short15_v2.bug");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a blank line before the first value", "\r\n" + good, "1行目は「ver」の見出しのはずですが、空です"},
+        {"a value missing in the last crew row",
+         good.substr(0, good.find("\r\nHIMOKU") - 3) + good.substr(good.find("\r\nHIMOKU")), "「HIMOKU」の見出し"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Parse_Labour_Table(c.text, Short_15_Format, t);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    }
+}
+
 TEST(Labour_Table_File, RandomBytesNeverCrashOrHang) {
     std::mt19937 random(4);
     std::string base = Text("full_v2.bug");
