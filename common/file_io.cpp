@@ -1,11 +1,13 @@
 #include "common/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 #include "common/code_page.h"
@@ -14,86 +16,209 @@ namespace common {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Error_Text(int err) { return std::strerror(err); }
+// What stands at `path` that is not a file to read or replace: a folder, a pipe, a device.
+std::string Not_A_File(const fs::path& path, mode_t mode) {
+    if (S_ISDIR(mode)) return path.string() + " はファイルではなくフォルダです。";
+    return path.string() + " は通常のファイルではありません（パイプや装置など）。";
+}
+
+std::string Size_Text(std::uintmax_t bytes) { return std::to_string(bytes) + " バイト"; }
+
+// The file a save writes to: a symbolic link is followed to its target (relative to the link's folder),
+// so the link stays a link. A chain that does not end within 40 links is left as it is.
+fs::path Link_Target(const fs::path& path) {
+    fs::path current = path;
+    for (int i = 0; i < 40; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) return current;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current;
+}
+
+// The temporary files a save of `leaf` leaves behind when it is killed: ".leaf.tmp-" and six characters.
+void Remove_Stale_Temporaries(const fs::path& folder, const std::string& leaf) {
+    const std::string prefix = "." + leaf + ".tmp-";
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code ec;
+            if (fs::is_regular_file(fs::symlink_status(folder / name, ec))) fs::remove(folder / name, ec);
+        }
+    }
+    ::closedir(dir);
+}
 
 }  // namespace
 
-Read_Result Read_File_Bytes(const fs::path& path) {
+std::string Error_Reason(int err) {
+    switch (err) {
+        case EACCES:
+        case EPERM:
+            return "アクセスが許可されていません";
+        case ENOSPC:
+        case EDQUOT:
+            return "ディスクがいっぱいです";
+        case ENAMETOOLONG:
+            return "名前が長すぎます";
+        case EROFS:
+            return "読み取り専用の場所です";
+        case ENOENT:
+            return "ファイルまたはフォルダがありません";
+        case ENOTDIR:
+            return "途中の名前がフォルダではありません";
+        case EISDIR:
+            return "フォルダです";
+        case EFBIG:
+            return "ファイルが大きすぎます";
+        case EIO:
+            return "ディスクの読み書きに失敗しました";
+        case EMFILE:
+        case ENFILE:
+            return "開いているファイルが多すぎます";
+        case ENOMEM:
+            return "メモリが足りません";
+        case ELOOP:
+            return "リンクが多すぎるか循環しています";
+        case EBUSY:
+        case ETXTBSY:
+            return "使用中です";
+        case EXDEV:
+            return "別のドライブへは移せません";
+        default:
+            return "システムのエラー " + std::to_string(err) + " です";
+    }
+}
+
+Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
     Read_Result result;
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) {
-        result.message = path.string() + ": no such file";
-        return result;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.message = path.string() + ": cannot be opened (" + Error_Text(errno) + ")";
-        return result;
-    }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            result.message = path.string() + ": read error (" + Error_Text(err) + ")";
-            result.text.clear();
-            return result;
+    if (::stat(path.c_str(), &info) != 0) {
+        const int err = errno;
+        result.message = err == ENOENT || err == ENOTDIR ? path.string() + " がありません。"
+                                                         : path.string() + " を開けません（" + Error_Reason(err) + "）。";
+        return result;
+    }
+    // A pipe is never opened: opening one to read waits for a writer that may never come.
+    if (!S_ISREG(info.st_mode)) {
+        result.message = Not_A_File(path, info.st_mode);
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+        result.message = path.string() + " は大きすぎます（" + Size_Text(info.st_size) + "、読めるのは " +
+                         Size_Text(max_bytes) + " まで）。";
+        return result;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.message = path.string() + " を開けません（" + Error_Reason(errno) + "）。";
+        return result;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.message = Not_A_File(path, info.st_mode);
+        return result;
+    }
+    try {
+        if (info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                int err = errno;
+                ::close(fd);
+                result.message = path.string() + " を読めません（" + Error_Reason(err) + "）。";
+                result.text.clear();
+                return result;
+            }
+            if (n == 0) break;
+            // A file that grows while it is read is held to the same limit.
+            if (result.text.size() + static_cast<std::size_t>(n) > max_bytes) {
+                ::close(fd);
+                result.text.clear();
+                result.text.shrink_to_fit();
+                result.message = path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
+                return result;
+            }
+            result.text.append(buffer, static_cast<std::size_t>(n));
         }
-        if (n == 0) break;
-        result.text.append(buffer, static_cast<std::size_t>(n));
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        result.text.clear();
+        result.text.shrink_to_fit();
+        result.message = path.string() + " を読めません（メモリが足りません）。";
+        return result;
     }
     ::close(fd);
     result.ok = true;
     return result;
 }
 
-Read_Result Read_Cp932_File(const fs::path& path) {
-    Read_Result result = Read_File_Bytes(path);
+Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
+    Read_Result result = Read_File_Bytes(path, max_bytes);
     if (!result.ok) return result;
-    Convert_Result converted = Cp932_To_Utf8(result.text);
-    if (!converted.ok) {
-        result.ok = false;
-        result.message = path.string() + ": not a Shift-JIS text (bad byte at offset " +
-                         std::to_string(converted.error_offset) + ")";
-        result.text.clear();
-        return result;
+    try {
+        Convert_Result converted = Cp932_To_Utf8(result.text);
+        if (!converted.ok) {
+            result.ok = false;
+            result.message = path.string() + " は Shift-JIS のテキストではありません（" +
+                             std::to_string(converted.error_offset) + " バイト目に読めない文字があります）。";
+            result.text.clear();
+            return result;
+        }
+        result.text = std::move(converted.text);
+    } catch (const std::bad_alloc&) {
+        result = Read_Result{};
+        result.message = path.string() + " を読めません（メモリが足りません）。";
     }
-    result.text = std::move(converted.text);
     return result;
 }
 
-Write_Result Replace_File_Whole(const fs::path& path, std::string_view bytes) {
+Write_Result Replace_File_Whole(const fs::path& given, std::string_view bytes) {
     Write_Result result;
+    const fs::path path = Link_Target(given);
+    auto failed = [&](const std::string& reason) {
+        result.message = given.string() + " を書き込めませんでした（" + reason + "）。";
+        return result;
+    };
+    // A replaced file keeps its permissions; a new one gets the usual ones. A file without any write
+    // permission is the user's word that it is not to be changed, and is refused (whoever runs us).
+    struct stat old_stat {};
+    mode_t mode = 0644;
+    if (::stat(path.c_str(), &old_stat) == 0) {
+        if (!S_ISREG(old_stat.st_mode)) {
+            result.message = Not_A_File(given, old_stat.st_mode);
+            return result;
+        }
+        if ((old_stat.st_mode & 0222) == 0) {
+            result.message = given.string() + " は読み取り専用のため、書き込めません。";
+            return result;
+        }
+        mode = old_stat.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
     fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // The temporary name carries the file's name when there is room for it; a name near the file-system
     // limit gets a short one, so that a long name can still be saved.
     std::string leaf = path.filename().string();
     std::string temp_leaf = leaf.size() <= 200 ? "." + leaf + ".tmp-XXXXXX" : ".tmp-XXXXXX";
+    if (leaf.size() <= 200) Remove_Stale_Temporaries(folder, leaf);
     std::string pattern = (folder / temp_leaf).string();
     int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        result.message = path.string() + ": cannot be written (" + Error_Text(errno) + ")";
-        return result;
-    }
+    if (fd < 0) return failed(Error_Reason(errno));
     auto fail = [&](int err) {
         ::close(fd);
         ::unlink(pattern.c_str());
-        result.message = path.string() + ": cannot be written (" + Error_Text(err) + ")";
-        return result;
+        return failed(Error_Reason(err));
     };
-    // A replaced file keeps its permissions; a new one gets the usual ones.
-    struct stat old_stat {};
-    mode_t mode = 0644;
-    if (::stat(path.c_str(), &old_stat) == 0) mode = old_stat.st_mode & 07777;
-    else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
     ::fchmod(fd, mode);
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -110,14 +235,12 @@ Write_Result Replace_File_Whole(const fs::path& path, std::string_view bytes) {
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(pattern.c_str());
-        result.message = path.string() + ": cannot be written (" + Error_Text(err) + ")";
-        return result;
+        return failed(Error_Reason(err));
     }
     if (::rename(pattern.c_str(), path.c_str()) != 0) {
         int err = errno;
         ::unlink(pattern.c_str());
-        result.message = path.string() + ": cannot be written (" + Error_Text(err) + ")";
-        return result;
+        return failed(Error_Reason(err));
     }
     result.ok = true;
     return result;
@@ -127,7 +250,7 @@ Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text) 
     Convert_Result converted = Utf8_To_Cp932_Lossy(utf8_text);
     Write_Result result = Replace_File_Whole(path, converted.text);
     if (result.ok && !converted.ok)
-        result.message = path.string() + ": a character Shift-JIS cannot hold was written as \"?\"";
+        result.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
     return result;
 }
 

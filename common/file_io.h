@@ -3,6 +3,7 @@
 // whole and says why.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,12 +21,23 @@ struct Write_Result {
     std::string message;
 };
 
-// Raw bytes of a file.
-Read_Result Read_File_Bytes(const std::filesystem::path& path);
-// A CP932 file decoded to UTF-8. A bad byte sequence fails the read and names its offset.
-Read_Result Read_Cp932_File(const std::filesystem::path& path);
+// The largest file a reader takes whole, far above any file the programs write: a larger one is refused with
+// a message rather than read until memory runs out.
+inline constexpr std::uintmax_t Default_Max_File_Bytes = 256u << 20;
 
-// Replaces (or creates) a file with exactly these bytes, whole or not at all.
+// The reason of a system error number in Japanese words (permission, disk full, name too long ...).
+std::string Error_Reason(int err);
+
+// Raw bytes of a file. A missing file, a folder, a pipe or device (never opened, so it cannot hang the
+// read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
+Read_Result Read_File_Bytes(const std::filesystem::path& path, std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// A CP932 file decoded to UTF-8. A bad byte sequence fails the read and names its offset.
+Read_Result Read_Cp932_File(const std::filesystem::path& path, std::uintmax_t max_bytes = Default_Max_File_Bytes);
+
+// Replaces (or creates) a file with exactly these bytes, whole or not at all. A symbolic link is written
+// through to its target and stays a link; a file without write permission and a folder or pipe standing
+// at the name are refused; temporary files that a killed save of the same name left are removed. A
+// failure leaves the old file whole and says why, in Japanese.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
 // Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
 // and reported in the message, but the file is still written.

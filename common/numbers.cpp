@@ -195,9 +195,11 @@ void Append_Framed(std::string& out, char* buf, std::size_t size) {
 
 double Val(std::string_view text) {
     // Fast path: a plain decimal number and nothing else, as the files hold them.
+    // One optional sign: from_chars takes "-" but not "+", so a "+" is stepped over, never a second sign.
     if (!text.empty()) {
-        std::size_t start = text[0] == '+' ? 1 : 0;
-        std::size_t lead = text[start] == '-' ? start + 1 : start;
+        const bool sign = text[0] == '+' || text[0] == '-';
+        const std::size_t start = text[0] == '+' ? 1 : 0;
+        const std::size_t lead = sign ? 1 : 0;
         if (lead < text.size() && (Is_Digit(text[lead]) || text[lead] == '.')) {
             double v = 0;
             auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);

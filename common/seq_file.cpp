@@ -139,24 +139,32 @@ int List_Reader::Line() const {
 }
 
 void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
+    // A text the programs built inside double quotes is one field already.
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
-        text.substr(1, text.size() - 2).find('"') == std::string_view::npos) {
+        text.substr(1, text.size() - 2).find_first_of("\"\r\n") == std::string_view::npos) {
         out += text;
         return;
     }
     // Most texts hold no separator at all: they go in as one piece.
     std::size_t clean = 0;
+    bool comma = false;
     while (clean < text.size()) {
         const char c = text[clean];
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') break;
+        if (c == '"' || c == '\r' || c == '\n') break;
+        if (c == ',') comma = true;
         ++clean;
     }
+    if (clean == text.size() && !comma) {
+        out += text;
+        return;
+    }
+    // A text that holds a comma goes inside double quotes, so list input reads it back whole.
+    if (!comma) comma = text.find(',', clean) != std::string_view::npos;
+    if (comma) out += '"';
     out.append(text.data(), clean);
     for (std::size_t i = clean; i < text.size(); ++i) {
         char c = text[i];
-        if (c == ',') {
-            out += "、";
-        } else if (c == '"') {
+        if (c == '"') {
             out += "＂";
         } else if (c == '\r') {
             out += ' ';
@@ -167,6 +175,7 @@ void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
             out += c;
         }
     }
+    if (comma) out += '"';
 }
 
 std::string Unquoted_Field_Text(std::string_view text) {

@@ -62,10 +62,10 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Text that goes into a file without quotes never carries the separators of list input: "," becomes "、",
-// line breaks become a blank and a double quote becomes "＂" (an opening quote would make list input run
-// on to the next quote, over the following values). A text already enclosed in double quotes is one field
-// and stays as it is.
+// Text that goes into a file without quotes always reads back through list input as it was: a text that
+// holds "," is written inside double quotes (list input strips them), line breaks become a blank and a
+// double quote becomes "＂" (an opening quote would make list input run on to the next quote, over the
+// following values). A text already enclosed in double quotes is one field and stays as it is.
 std::string Unquoted_Field_Text(std::string_view text);
 // The same text appended to `out`.
 void Append_Unquoted_Field_Text(std::string& out, std::string_view text);

@@ -198,6 +198,13 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     Build_Menus();
     Build_Toolbar();
     Load_Step();
+    // What the start could not read is told once the window is up (a box before it would have no parent).
+    if (!startup_warnings_.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            for (const std::string& text : startup_warnings_)
+                dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
+        });
+    }
     timer1_ = new QTimer(this);
     timer1_->setInterval(100);
     connect(timer1_, &QTimer::timeout, this, &orsen_main::Key_Tick);
@@ -281,7 +288,8 @@ void orsen_main::Load_Step() {
     Set_Caption("");
     Menu_Action_Of("Main_db")->setVisible(false);
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
-    Syoki_Read(g_, data);
+    const Syoki_Read_Result settings = Syoki_Read(g_, data);
+    if (!settings.message.empty()) startup_warnings_.push_back(settings.message);
     g_.Price_File_Name =
         (g_.Drive_Prefix + Material_Price_File(data, g_.Initial_Settings.Material_Year_Setting()).string());
     calc::Zaitanka_Read(g_);  // a missing or short file leaves what could be read; the start goes on
@@ -582,6 +590,7 @@ void orsen_main::File_new() {
     });
     // The first save of the new project asks for a name, so the caption names no file either.
     g_.Project_Path.clear();
+    project_lock_.reset();  // the project file that was open is free for others again
     Set_Caption(g_.Project_Path);
     Tree_Check_Set();
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
@@ -620,7 +629,23 @@ void orsen_main::File_open() {
 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
 // file puts the open project back and says so; false then.
+bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title) {
+    std::error_code ec;
+    if (project_lock_ && (project_lock_->Project_Path() == path ||
+                          std::filesystem::equivalent(project_lock_->Project_Path(), path, ec)))
+        return true;
+    Project_Lock::Outcome taken = Project_Lock::Take(path);
+    if (taken.state == Project_Lock::State::Held) {
+        dialogs_.Warning(this, QString::fromStdString(taken.message), title);
+        return false;
+    }
+    project_lock_ = std::move(taken.lock);
+    return true;
+}
+
 bool orsen_main::Read_Chosen_Project(const QString& path) {
+    // A project another running Valkaro has open is left to it: nothing here changes.
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込")) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -636,6 +661,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
+    if (r.cut_short) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
 
@@ -746,12 +772,25 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
                                                      propose_job_name, common::Data_Folder())
                                    .string());
     std::optional<QString> chosen;
-    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter)) &&
-           Hidden_Project_Name(common::Path_From_Text(chosen->toStdString())))
-        dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+    // A name the result copy would take (".dat") is refused: the copy would overwrite the project.
+    while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter))) {
+        const std::filesystem::path name = common::Path_From_Text(chosen->toStdString());
+        if (Hidden_Project_Name(name))
+            dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
+        else if (Result_Copy_Clash(With_Project_Extension(name)))
+            dialogs_.Warning(this,
+                             "拡張子が「.dat」の名前では保存できません（計算結果のコピーが同じ名前になり、"
+                             "データを上書きしてしまいます）。別の名前を入力してください。",
+                             "データ保存");
+        else
+            break;
+    }
     if (!chosen) return Save_Outcome::Cancelled;
+    const std::filesystem::path target = With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存"))
+        return Save_Outcome::Failed;
     const std::string previous = g_.Project_Path;
-    g_.Project_Path = With_Project_Extension(common::Path_From_Text(chosen->toStdString())).string();
+    g_.Project_Path = target.string();
     const common::Write_Result w = Project_Write(g_);
     if (!w.ok) {
         g_.Project_Path = previous;

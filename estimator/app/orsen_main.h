@@ -14,12 +14,14 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "estimator/app/core/navigation.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/project/global_block.h"
+#include "estimator/project/project_file.h"
 
 class QMdiArea;
 class QAction;
@@ -52,6 +54,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     Navigator& Nav() { return nav_; }
     orsen_new* New_Form() const;
     bool Project_Exists() const { return project_exists_; }
+    // What the start could not read (an unreadable "syoki.ini"), each shown in a warning once the window
+    // is up.
+    const std::vector<std::string>& Startup_Warnings() const { return startup_warnings_; }
 
     // The frame the data forms are placed and marked through.
     Data_Form_Frame* Data_Frame() override { return data_frame_.get(); }
@@ -176,6 +181,13 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::unique_ptr<Data_Form_Frame> data_frame_;
     std::unique_ptr<Calc_Host> calc_host_;
     QPointer<orsen_norin_treeview> older_tree_;
+    // The lock of the project file this program has open or saved last; another running Valkaro is refused
+    // that file while it is held.
+    std::unique_ptr<Project_Lock> project_lock_;
+    std::vector<std::string> startup_warnings_;
+    // Takes the lock of `path` unless this program holds it already; false (the user told) when another
+    // program holds it.
+    bool Lock_Project(const std::filesystem::path& path, const QString& title);
 };
 
 }  // namespace valkaro::app

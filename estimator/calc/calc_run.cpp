@@ -15,7 +15,8 @@ std::vector<std::string> Load_Run_Prices(Global_Block& g) {
     std::vector<std::string> problems;
     Initial_Settings_Record& s = g.Initial_Settings;
     auto note = [&](const Price_Read_Result& r) {
-        if (r.missing || r.rows == 0) {
+        // A file read only in part prices some entries at 0: the user is told which rows it lacks.
+        if (r.missing || r.rows == 0 || !r.complete) {
             problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
         }
     };

@@ -72,7 +72,7 @@ class Generator_Table {
 // What the run did, for the command that started it.
 struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
-    std::vector<std::string> price_problems;  // missing or empty price files, each named
+    std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
     std::vector<std::string> unpriced_entries;  // entries passed over for want of anything to price
     std::vector<std::string> unpriced_codes;    // material codes whose price is not a number, priced 0

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
@@ -109,23 +111,138 @@ std::filesystem::path Material_Price_Path(int year) {
     return common::Data_Folder() / ("ZAITANKA" + Price_Year_Digits(year) + ".ztn");
 }
 
+namespace {
+
+// The rows of a price file after its first value: one row a line, its fields taken by list input.
+class Row_Lines {
+  public:
+    Row_Lines(std::string_view text, std::size_t offset) : text_(text), pos_(offset) {}
+    // The next line without its line end; nothing when the text has no line left.
+    std::optional<std::string_view> Next() {
+        if (pos_ >= text_.size()) return std::nullopt;
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
+        const std::string_view line = text_.substr(pos_, end - pos_);
+        pos_ = end;
+        if (pos_ < text_.size() && text_[pos_] == '\r') {
+            ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+        } else if (pos_ < text_.size()) {
+            ++pos_;
+        }
+        return line;
+    }
+
+  private:
+    std::string_view text_;
+    std::size_t pos_;
+};
+
+// Every field of one row line, unquoted and trimmed.
+std::vector<std::string> Row_Fields(std::string_view line) {
+    std::vector<std::string> fields;
+    common::List_Reader in(line);
+    while (auto field = in.Read_String()) fields.push_back(Trimmed(*field));
+    // A line that ends in a comma has one empty field more than list input gives back.
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    return fields;
+}
+
+// A whole number field: a decimal number and nothing else, within the 32-bit range.
+bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int32_t& out) {
+    if (i >= fields.size()) return false;
+    const std::string& text = fields[i];
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno != 0 || !std::isfinite(value)) return false;
+    for (char ch : text) {
+        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == '+' || ch == 'E' ||
+              ch == 'e'))
+            return false;
+    }
+    const double rounded = common::Round_Half_Even(value);
+    if (rounded < -2147483648.0 || rounded > 2147483647.0) return false;
+    out = static_cast<std::int32_t>(rounded);
+    return true;
+}
+
+std::string Field(const std::vector<std::string>& fields, std::size_t i) {
+    return i < fields.size() ? fields[i] : std::string();
+}
+
+// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole.
+std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows) {
+    std::string message;
+    if (!bad_rows.empty()) {
+        message = "行 ";
+        const std::size_t shown = std::min<std::size_t>(bad_rows.size(), 10);
+        for (std::size_t i = 0; i < shown; ++i) message += (i ? "、" : "") + std::to_string(bad_rows[i]);
+        if (bad_rows.size() > shown) message += " ほか " + std::to_string(bad_rows.size() - shown) + " 行";
+        message += " が読めません（読めた値だけを入れ、読めない値は 0 または空にしました）。";
+    }
+    if (rows < limit) {
+        message += "ファイルが途中で切れています（" + std::to_string(wanted) + " 行のうち " +
+                   std::to_string(rows) + " 行を読みました）。";
+    } else if (wanted > limit) {
+        message += std::to_string(limit) + " 行を超える分は読みません。";
+    }
+    return message;
+}
+
+// The first value of a price file (its row count, with the layout in the material file): a number, or
+// nothing when the text is empty or does not begin with one (junk reads as no table, and says so).
+struct Count_Field {
+    std::optional<double> value;
+    bool junk = false;
+    std::size_t offset = 0;  // where the rows begin
+};
+
+Count_Field Read_Count(std::string_view text) {
+    Count_Field count;
+    common::List_Reader in(text);
+    const auto field = in.Read_String();
+    count.offset = in.Offset();
+    if (!field) return count;
+    std::int32_t whole = 0;
+    if (!Long_Field({Trimmed(*field)}, 0, whole)) {
+        count.junk = true;
+        return count;
+    }
+    count.value = common::Val(*field);
+    return count;
+}
+
+const char* const Junk_Message = "先頭の値が行数ではありません。単価ファイルではないか、壊れています。";
+
+}  // namespace
+
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count) {
     Price_Read_Result result;
-    common::List_Reader in(text);
-    const auto first = in.Read_Number();
+    const Count_Field count_field = Read_Count(text);
+    const auto& first = count_field.value;
     const double n = first ? *first : 0;
     const int wanted = n > 0 ? static_cast<int>(std::min<double>(std::floor(n), 32767)) : 0;
     const int limit = std::min(wanted, Labour_Row_Limit);
+    Row_Lines lines(text, count_field.offset);
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
-        std::string code, name;
+        const auto line = lines.Next();
+        if (!line) break;
+        // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
+        const std::vector<std::string> fields = Row_Fields(*line);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        if (!Take_Text(in, code) || !Take_Text(in, name) || !Take_Long(in, p1) || !Take_Long(in, p2) ||
-            !Take_Long(in, p3)) {
-            break;
+        const bool whole = fields.size() == 5 && Long_Field(fields, 2, p1) & Long_Field(fields, 3, p2) &
+                                                     Long_Field(fields, 4, p3);
+        if (!whole) {
+            if (!Long_Field(fields, 2, p1)) p1 = 0;
+            if (!Long_Field(fields, 3, p2)) p2 = 0;
+            if (!Long_Field(fields, 4, p3)) p3 = 0;
+            result.bad_rows.push_back(r);
         }
-        table.Code[r] = Code_Of(code);
-        table.Name[r] = name;
+        table.Code[r] = Code_Of(Field(fields, 0));
+        table.Name[r] = Field(fields, 1);
         table.Price_1[r] = p1;
         table.Price_2[r] = p2;
         table.Price_3[r] = p3;
@@ -134,13 +251,13 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     for (int r = rows + 1; r <= Labour_Row_Limit; ++r) Clear_Labour_Row(table, r);
     count = static_cast<std::int16_t>(rows);
     result.rows = rows;
-    result.complete = rows == wanted && first.has_value();
-    if (!first) {
+    result.complete = rows == wanted && first.has_value() && result.bad_rows.empty();
+    if (count_field.junk) {
+        result.message = Junk_Message;
+    } else if (!first) {
         result.message = "単価ファイルが空です。";
-    } else if (rows < limit) {
-        result.message = "行 " + std::to_string(rows + 1) + " が読めません。";
-    } else if (wanted > limit) {
-        result.message = std::to_string(Labour_Row_Limit) + " 行を超える分は読みません。";
+    } else {
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
     }
     return result;
 }
@@ -148,20 +265,23 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count) {
     Price_Read_Result result;
-    common::List_Reader in(text);
-    const auto first = in.Read_Number();
+    const Count_Field count_field = Read_Count(text);
+    const auto& first = count_field.value;
     const double v = first ? std::floor(*first) : 0;
     const Material_Layout layout = Material_Layout_Of(v);
     double n = 0;
+    std::size_t field_count = 8;
     switch (layout) {
         case Material_Layout::Eight_Fields:
             n = v;
             break;
         case Material_Layout::Ten_Fields:
             n = v - 10000;
+            field_count = 10;
             break;
         case Material_Layout::Eleven_Fields:
             n = v - 20000;
+            field_count = 11;
             break;
         case Material_Layout::None:
             n = 0;
@@ -169,41 +289,46 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     }
     const int wanted = n > 0 ? static_cast<int>(n) : 0;
     const int limit = std::min(wanted, Material_Row_Limit);
+    Row_Lines lines(text, count_field.offset);
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
-        std::string code, name, spec, p1, p2, p3, page1, page2, daily;
+        const auto line = lines.Next();
+        if (!line) break;
+        const std::vector<std::string> fields = Row_Fields(*line);
         std::int32_t diameter = 0, unit = 0;
-        bool ok = Take_Text(in, code) && Take_Text(in, name) && Take_Text(in, spec) &&
-                  Take_Long(in, diameter) && Take_Long(in, unit) && Take_Text(in, p1) && Take_Text(in, p2) &&
-                  Take_Text(in, p3);
-        if (ok && layout != Material_Layout::Eight_Fields) ok = Take_Text(in, page1) && Take_Text(in, page2);
-        if (ok && layout == Material_Layout::Eleven_Fields) ok = Take_Text(in, daily);
-        if (!ok) break;
-        table.Code[r] = Code_Of(code);
-        table.Name[r] = name;
-        table.Spec[r] = spec;
+        const bool whole =
+            fields.size() == field_count && Long_Field(fields, 3, diameter) & Long_Field(fields, 4, unit);
+        if (!whole) {
+            if (!Long_Field(fields, 3, diameter)) diameter = 0;
+            if (!Long_Field(fields, 4, unit)) unit = 0;
+            result.bad_rows.push_back(r);
+        }
+        table.Code[r] = Code_Of(Field(fields, 0));
+        table.Name[r] = Field(fields, 1);
+        table.Spec[r] = Field(fields, 2);
         table.Diameter[r] = diameter;
         table.Unit[r] = unit;
-        table.Price_1[r] = p1;
-        table.Price_2[r] = p2;
-        table.Price_3[r] = p3;
-        table.Page_1[r] = page1;
-        table.Page_2[r] = page2;
-        table.Daily_Qty[r] = daily;
+        table.Price_1[r] = Field(fields, 5);
+        table.Price_2[r] = Field(fields, 6);
+        table.Price_3[r] = Field(fields, 7);
+        table.Page_1[r] = field_count >= 10 ? Field(fields, 8) : std::string();
+        table.Page_2[r] = field_count >= 10 ? Field(fields, 9) : std::string();
+        table.Daily_Qty[r] = field_count >= 11 ? Field(fields, 10) : std::string();
         rows = r;
     }
     for (int r = rows + 1; r <= Material_Row_Limit; ++r) Clear_Material_Row(table, r);
     count = static_cast<std::int16_t>(rows);
     result.rows = rows;
-    result.complete = rows == wanted && first.has_value() && layout != Material_Layout::None;
-    if (!first) {
+    result.complete =
+        rows == wanted && first.has_value() && layout != Material_Layout::None && result.bad_rows.empty();
+    if (count_field.junk) {
+        result.message = Junk_Message;
+    } else if (!first) {
         result.message = "単価ファイルが空です。";
     } else if (layout == Material_Layout::None) {
         result.message = "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。";
-    } else if (rows < limit) {
-        result.message = "行 " + std::to_string(rows + 1) + " が読めません。";
-    } else if (wanted > limit) {
-        result.message = std::to_string(Material_Row_Limit) + " 行を超える分は読みません。";
+    } else {
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
     }
     return result;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "estimator/project/global_block.h"
 
@@ -22,8 +23,9 @@ Material_Layout Material_Layout_Of(double first_value);
 // Outcome of a read: the rows loaded and whether the file could be read at all.
 struct Price_Read_Result {
     bool missing = false;   // no such file, or it could not be opened or decoded
-    bool complete = false;  // every counted row was read
+    bool complete = false;  // every counted row was read whole
     int rows = 0;
+    std::vector<int> bad_rows;  // rows kept with only what could be read of them (1-based)
     std::string message;  // what went wrong, naming the file
 };
 
@@ -37,8 +39,11 @@ std::string Price_Year_Digits(int year);
 std::filesystem::path Labour_Price_Path(int year);    // data folder / "TANKA" + digits + ".tnk"
 std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA" + digits + ".ztn"
 
-// Readers over a decoded text. Rows above the count read are cleared; codes are trimmed and cut to six
-// characters; at most 50 labour and 300 material rows are taken, whatever the count says.
+// Readers over a decoded text, one row a line after the count. Rows above the count read are cleared;
+// codes are trimmed and cut to six characters; at most 50 labour and 300 material rows are taken, whatever
+// the count says. A row that cannot be read whole (a field missing, a number that is none) is kept with
+// what could be read of it and named in `bad_rows` and the message, so that a save does not drop it; a
+// file with fewer lines than its count is read as far as it goes and said to be cut short.
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count);

@@ -1,6 +1,13 @@
 // Writer and reader of the project file, both driven by the section table.
 #include "estimator/project/project_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <optional>
 #include <type_traits>
 
@@ -69,24 +76,54 @@ bool Read_Value(common::List_Reader& reader, Global_Block* g, const Run& run, in
     return false;
 }
 
+// What a walk over the file met.
+struct Walk {
+    bool head = false;         // the "$HEAD" section
+    bool own_section = false;  // a section whose tag the result file's header does not share
+    bool cut_in_body = false;  // the text ended inside a body
+    // The sections met were all current ones, in the order the writer writes them; then the last one met
+    // tells whether the file goes on to the writer's end.
+    bool in_writer_order = true;
+    const Section* last = nullptr;
+};
+
 // Walks the file as the reader does: a candidate tag, and for an accepted tag its whole body. Stores into
-// `g` when it is not null. Returns whether the "$HEAD" section was met.
-bool Walk_Sections(std::string_view text, Global_Block* g) {
+// `g` when it is not null.
+Walk Walk_Sections(std::string_view text, Global_Block* g) {
     common::List_Reader reader(text);
-    bool saw_head = false;
+    Walk walk;
     while (true) {
         const std::optional<std::string> field = reader.Read_String();
         if (!field) break;
         const Section* section = Find_Project_Section(*field);
         if (!section) continue;
-        if (section->tag == "$HEAD") saw_head = true;
+        if (section->tag == "$HEAD") walk.head = true;
+        if (section->tag != "$HEAD1" && section->tag != "$HEAD2") walk.own_section = true;
+        if (section->kind != Section_Kind::Current || (walk.last && section <= walk.last))
+            walk.in_writer_order = false;
+        walk.last = section;
         for (const Run& run : section->body.Runs()) {
             for (int i = 0; i < run.count; ++i) {
-                if (!Read_Value(reader, g, run, i)) return saw_head;
+                if (!Read_Value(reader, g, run, i)) {
+                    walk.cut_in_body = true;
+                    return walk;
+                }
             }
         }
     }
-    return saw_head;
+    return walk;
+}
+
+// Whether a walk shows a file that ends before its writer finished it: inside a body, without the line end
+// of its last value, or, for a file in the writer's own order, before the writer's last section.
+bool Cut_Short(const Walk& walk, std::string_view text) {
+    if (walk.cut_in_body) return true;
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') return true;
+    if (!walk.in_writer_order || !walk.last || !walk.head) return false;
+    const Section* writer_last = nullptr;
+    for (const Section& section : Project_Sections())
+        if (section.kind == Section_Kind::Current) writer_last = &section;
+    return walk.last != writer_last;
 }
 
 std::string Display_Name(std::string_view file_name) {
@@ -131,17 +168,68 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
                                       const Work_Flag_Recompute& work_flag_set, std::string_view file_name) {
     // A first pass takes the file apart without storing anything, so that a file which is no project file
     // leaves the block untouched.
-    if (!Walk_Sections(utf8_text, nullptr)) {
+    // Sections may come in any order and none is required; a file with no section of its own (nothing, or
+    // only the header blocks a result file shares with the project) is no project.
+    const Walk walk = Walk_Sections(utf8_text, nullptr);
+    if (!walk.head && !walk.own_section) {
         return {Project_Read_Status::Not_A_Project,
                 Display_Name(file_name) + " はプロジェクトファイルではありません。"};
     }
     g.Project_Header.Project_Kind = 0;
     Walk_Sections(utf8_text, &g);
+    Project_Read_Result result;
+    if (Cut_Short(walk, utf8_text)) {
+        result.cut_short = true;
+        result.message = Display_Name(file_name) +
+                         " は途中で切れています。読めたところまでを読み込みました（残りは初期値のままです）。"
+                         "このまま保存すると、切れた後の入力は初期値で保存されます。";
+    }
     // The file holds no water-supply title; the surveying title it holds is the project's title, so the
     // water-supply conditions form shows that and never another project's.
     g.SUIDO_JYOKEN.Job_Title = g.JYOKEN.Job_Title;
     if (work_flag_set) work_flag_set(g);
-    return {};
+    return result;
+}
+
+std::filesystem::path Project_Lock::Lock_Path(const std::filesystem::path& project_path) {
+    const std::filesystem::path folder = project_path.has_parent_path() ? project_path.parent_path() : std::filesystem::path(".");
+    return folder / ("." + project_path.filename().string() + ".lock");
+}
+
+Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_path) {
+    Outcome out;
+    const std::filesystem::path lock_file = Lock_Path(project_path);
+    // A holder that lets go removes the file; one that took the lock on a file already removed starts
+    // again on the new one, so two programs never hold two different files of one name.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return out;  // Unavailable
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EWOULDBLOCK) {
+                out.state = State::Held;
+                out.message = project_path.string() +
+                              " は、ほかに起動している Valkaro で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
+            }
+            return out;
+        }
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) == 0 && ::stat(lock_file.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev) {
+            out.state = State::Taken;
+            out.lock.reset(new Project_Lock(project_path, lock_file, fd));
+            return out;
+        }
+        ::close(fd);
+    }
+    return out;
+}
+
+Project_Lock::~Project_Lock() {
+    if (fd_ < 0) return;
+    ::unlink(lock_file_.c_str());
+    ::close(fd_);
 }
 
 }  // namespace valkaro

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ namespace valkaro {
 std::filesystem::path Project_File_Path(const Global_Block& g);
 
 // The whole file as UTF-8 text. Sets Project_Version 1 to 1 first, as every save does.
-// A text holding "," or a line break is written with "、" or a blank in its place, so that the file reads
-// back as written; a text enclosed in double quotes is one field to the reader and is written as it is.
+// A text holding "," is written inside double quotes and a line break becomes a blank, so that the file
+// reads back as written; a text enclosed in double quotes is one field to the reader and is written as it is.
 std::string Project_Text(Global_Block& g);
 
 // Writes the project to Project_File_Path(g) through a temporary file in the same folder. On failure the
@@ -34,12 +35,14 @@ using Work_Flag_Recompute = std::function<void(Global_Block&)>;
 enum class Project_Read_Status {
     Read,           // the sections of the file are in the block
     Cannot_Open,    // the file does not exist or cannot be read (or is not CP932 text)
-    Not_A_Project,  // the file holds no "$HEAD" section
+    Not_A_Project,  // the file holds no section of a project
 };
 
 struct Project_Read_Result {
     Project_Read_Status status = Project_Read_Status::Read;
-    std::string message;  // names the file when the status is not Read
+    std::string message;  // names the file when the status is not Read, or when it was cut short
+    // The file ended before its writer finished it; it was read as far as it goes and the user is told.
+    bool cut_short = false;
     bool ok() const { return status == Project_Read_Status::Read; }
 };
 
@@ -52,17 +55,53 @@ struct Project_Read_Result {
 // the file fills what it can. A number field that holds text reads 0; a Date field that holds no date gives
 // no date.
 //
-// A file that cannot be read, or that holds no "$HEAD" section, changes nothing and is reported: every
-// project file any edition wrote begins with "$HEAD", while the result file (whose header blocks are
-// "$HEAD1" to "$HEAD10"), the settings files and the labour tables have none, so opening one of them by
-// mistake leaves the open project as it was. Otherwise the kind of the project header is set to 0, the
-// sections are read, the water-supply title (which the file does not hold) takes the surveying title, and
-// `work_flag_set` runs last.
+// A file that cannot be read, or that holds no section of a project, changes nothing and is reported: the
+// result file (whose header blocks "$HEAD1" and "$HEAD2" share their tags with the project's), the settings
+// files and the labour tables hold none, so opening one of them by mistake leaves the open project as it
+// was. Otherwise the kind of the project header is set to 0, the sections are read, the water-supply title
+// (which the file does not hold) takes the surveying title, and `work_flag_set` runs last. A file that ends
+// before its writer finished it (inside a body, without its last line end, or, in the writer's own order,
+// before its last section) is read as far as it goes and `cut_short` and the message say so.
 Project_Read_Result Project_Read(Global_Block& g, const Work_Flag_Recompute& work_flag_set);
 
 // The same over a text already decoded (tests, the fuzzer). `file_name` only goes into the message.
 Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_text,
                                       const Work_Flag_Recompute& work_flag_set,
                                       std::string_view file_name = {});
+
+// The lock beside a project file: while one running Valkaro has a project open or saves it, another that
+// tries to open or save the same file is refused, so neither overwrites the other's work unseen. The lock
+// is a hidden file ".name.lock" in the project's folder held with an advisory lock; the system lets it go
+// when the program ends, however it ends.
+class Project_Lock {
+  public:
+    enum class State {
+        Taken,         // this program now holds the project
+        Held,          // another running program holds it: do not open or save it
+        Unavailable,   // no lock could be made (a read-only folder, say): nothing to protect against
+    };
+    struct Outcome {
+        State state = State::Unavailable;
+        std::unique_ptr<Project_Lock> lock;  // set when Taken
+        std::string message;                 // Japanese, naming the file, when Held
+    };
+
+    // Tries to take the lock of the project file at `project_path`, without waiting.
+    static Outcome Take(const std::filesystem::path& project_path);
+    // The lock file of a project file.
+    static std::filesystem::path Lock_Path(const std::filesystem::path& project_path);
+
+    const std::filesystem::path& Project_Path() const { return project_; }
+    ~Project_Lock();
+    Project_Lock(const Project_Lock&) = delete;
+    Project_Lock& operator=(const Project_Lock&) = delete;
+
+  private:
+    Project_Lock(std::filesystem::path project, std::filesystem::path lock_file, int fd)
+        : project_(std::move(project)), lock_file_(std::move(lock_file)), fd_(fd) {}
+    std::filesystem::path project_;
+    std::filesystem::path lock_file_;
+    int fd_ = -1;
+};
 
 }  // namespace valkaro

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/code_page.h"
+#include "common/file_io.h"
 #include "common/seq_file.h"
 
 namespace valkaro {
@@ -83,12 +84,32 @@ bool Read_Settings(common::List_Reader& reader, Initial_Settings_Record& s) {
            reader.Read_String() && Read_Group(reader, s.Group_4);
 }
 
-// The decoded text of a settings file; a byte sequence that is not CP932 ends the text there, like any other
-// failure of the reading. Nothing when the file cannot be read.
-std::optional<std::string> Settings_Text(const std::filesystem::path& folder, const char* name) {
-    const common::Read_Result bytes = common::Read_File_Bytes(common::Resolve_In(folder, name));
-    if (!bytes.ok) return std::nullopt;
-    return common::Cp932_To_Utf8(bytes.text).text;
+// A settings file as read: its decoded text (up to a byte sequence that is not CP932, where the text ends
+// like any other failure of the reading), whether it exists, and why it could not be read whole.
+struct Settings_File {
+    bool exists = false;
+    std::optional<std::string> text;
+    std::string problem;  // Japanese, naming the file; empty when the text is the whole file
+};
+
+Settings_File Settings_Text(const std::filesystem::path& folder, const char* name) {
+    Settings_File file;
+    const std::filesystem::path path = common::Resolve_In(folder, name);
+    std::error_code ec;
+    file.exists = std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec);
+    common::Read_Result bytes = common::Read_File_Bytes(path);
+    if (!bytes.ok) {
+        if (file.exists) file.problem = bytes.message;
+        return file;
+    }
+    // A text editor may put a UTF-8 byte-order mark in front; it is no part of the values.
+    if (bytes.text.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.text.erase(0, 3);
+    common::Convert_Result converted = common::Cp932_To_Utf8(bytes.text);
+    if (!converted.ok)
+        file.problem = path.string() + " は Shift-JIS のテキストではありません（" +
+                       std::to_string(converted.error_offset) + " バイト目）。";
+    file.text = std::move(converted.text);
+    return file;
 }
 
 template <std::size_t N>
@@ -102,10 +123,21 @@ Syoki_Read_Result Syoki_Read(Global_Block& g, const std::filesystem::path& data_
     Syoki_Read_Result result;
     Initial_Settings_Record& s = g.Initial_Settings;
 
-    const std::optional<std::string> text = Settings_Text(data_folder, Syoki_Name);
-    if (text) {
-        common::List_Reader reader(*text);
+    const Settings_File file = Settings_Text(data_folder, Syoki_Name);
+    int line = 0;
+    if (file.text) {
+        common::List_Reader reader(*file.text);
         result.read_whole = Read_Settings(reader, s);
+        line = reader.Line();
+    }
+    // A file that is there but could not be read whole is the user's: it is named, and it is not written
+    // over with defaults (the values it could not give keep theirs in memory).
+    if (file.exists && !result.read_whole) {
+        result.message = !file.problem.empty()
+                             ? file.problem
+                             : common::Resolve_In(data_folder, Syoki_Name).string() + " の " + std::to_string(line) +
+                                   " 行目から先が読めません。";
+        result.message += "\n読めなかった設定は初期値で動かします。ファイルはそのまま残します。";
     }
 
     if (s.Edition_Setting() < 10) {
@@ -113,8 +145,10 @@ Syoki_Read_Result Syoki_Read(Global_Block& g, const std::filesystem::path& data_
         s.Labour_Year_Setting() = 17;
         s.Material_Year_Setting() = 17;
         s.Agri_Edition_Setting() = 17;
-        result.rewritten = true;
-        result.write = Syoki_Write(g, data_folder);
+        if (!file.exists || result.read_whole) {
+            result.rewritten = true;
+            result.write = Syoki_Write(g, data_folder);
+        }
     }
 
     g.Round_Digits_Setting = s.Decimals_Setting() == 1 ? 1000 : 100;
@@ -142,9 +176,9 @@ common::Write_Result Syoki_Write(const Global_Block& g, const std::filesystem::p
 }
 
 bool Gaiyou_Read(Global_Block& g, const std::filesystem::path& data_folder) {
-    const std::optional<std::string> text = Settings_Text(data_folder, Gaiyou_Name);
-    if (!text) return false;
-    common::List_Reader reader(*text);
+    const Settings_File file = Settings_Text(data_folder, Gaiyou_Name);
+    if (!file.text) return false;
+    common::List_Reader reader(*file.text);
     if (!reader.Read_String()) return false;
     Outline_Settings_Record& o = g.Outline_Settings;
     if (!Read_Group(reader, o.Values)) return false;

@@ -13,17 +13,21 @@ namespace valkaro {
 
 inline constexpr int Syoki_Line_Count = 93;
 
-// What Syoki_Read did; the program shows none of it, the tests and a log may.
+// What Syoki_Read did.
 struct Syoki_Read_Result {
     bool read_whole = false;     // every value of the 93 lines was read
     bool rewritten = false;      // the edition was below 10 and the file was written again
     common::Write_Result write;  // the outcome of that write, when there was one
+    // Why a file that exists could not be read whole (no permission, a byte that is not CP932, a value that
+    // is no number), naming the file; the program shows it at start. Empty otherwise.
+    std::string message;
 };
 
 // Reads "syoki.ini" into Initial_Settings. Reading stops at the first failure (no file, the file ends early,
 // a value that is no number or does not fit its Integer, a byte that is not CP932); what was read keeps its
-// new value, the rest keep theirs. Then: an edition below 10 sets the edition, both price years and the
-// agricultural edition to 17 and writes the file again at once; Round_Digits_Setting becomes 1000 for a
+// new value, the rest keep theirs; a UTF-8 byte-order mark in front is skipped. Then: an edition below 10
+// sets the edition, both price years and the agricultural edition to 17 and writes the file again at once,
+// unless the file exists and could not be read whole (then it is left as it is and `message` says why); Round_Digits_Setting becomes 1000 for a
 // decimals setting of 1 and 100 for any other (0 is two decimals; a value the settings form cannot give is
 // taken as 0); and "gaiyou.ini" is read.
 Syoki_Read_Result Syoki_Read(Global_Block& g,

@@ -68,6 +68,20 @@ class Field_Source {
         std::string scratch;
         return Text(scratch, what);
     }
+    // A section's tag line. Its text is not compared (a misspelt tag reads the same), but a line where a
+    // tag is due that is empty or a number means the fields are out of step with the layout (a blank line
+    // before the first value, say): every later value would land in the wrong member, so the read stops
+    // here and says where.
+    bool Tag(std::string_view tag) {
+        std::string field;
+        if (!Text(field, tag)) return false;
+        if (Could_Be_Tag(field)) return true;
+        failed_ = true;
+        message_ = replay_ ? replay_->parse_message
+                           : "表の形が違います（" + std::to_string(Field_Line()) + "行目は「" + std::string(tag) +
+                                 "」の見出しのはずですが、" + (field.empty() ? std::string("空です") : "値です") + "）";
+        return false;
+    }
     // Empty lines that close a file: a file that ends before them has lost nothing.
     void Skip_Trailing(int count) {
         if (replay_) return;
@@ -77,6 +91,15 @@ class Field_Source {
     const std::string& Message() const { return message_; }
 
   private:
+    // A tag begins with a letter (or a misspelling of one); a value line begins with a number.
+    static bool Could_Be_Tag(const std::string& field) {
+        return !field.empty() && std::string_view("0123456789+-.").find(field.front()) == std::string_view::npos;
+    }
+    // The line of the field just taken.
+    int Field_Line() {
+        int line = reader_.Line();
+        return line > 1 ? line - 1 : line;
+    }
     // A field is only ever missing at the end of the text, so the line is that of the end.
     bool Fail(What what) {
         failed_ = true;
@@ -139,19 +162,19 @@ bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::
 }
 
 bool Read_Page_Block(Field_Source& in, Labour_Table_Buffer& t) {
-    if (!in.Skip("BUKAPAGE") || !in.Text(t.Page_Text, "歩掛頁番号") || !in.Text(t.Item_Text, "歩掛項目番号"))
+    if (!in.Tag("BUKAPAGE") || !in.Text(t.Page_Text, "歩掛頁番号") || !in.Text(t.Item_Text, "歩掛項目番号"))
         return false;
     in.Skip_Trailing(3);
     return true;
 }
 
 bool Read_Short(Field_Source& in, const Table_Format& format, double version, Labour_Table_Buffer& t) {
-    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, format.Crew_Rows_Of(version), t)) return false;
-    if (!in.Skip("HIMOKU")) return false;
+    if (!in.Tag("BUKAKARI") || !Read_Crew_Rows(in, format.Crew_Rows_Of(version), t)) return false;
+    if (!in.Tag("HIMOKU")) return false;
     for (std::size_t i = 1; i <= 10; ++i)
         if (!in.Number(t.Expense_Rates[i], "HIMOKU")) return false;
-    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
-    if (!in.Skip("GAINAI")) return false;
+    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Tag("GAINAI")) return false;
     for (std::size_t i = 1; i <= 15; ++i)
         if (!in.Number(t.Office_Field_Flags[i], "GAINAI")) return false;
     if (version >= 2) return Read_Page_Block(in, t);
@@ -159,14 +182,14 @@ bool Read_Short(Field_Source& in, const Table_Format& format, double version, La
 }
 
 bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
-    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
-    if (!in.Skip("ROUMUHI") || !Read_Labour_Cost_Rows(in, t)) return false;
-    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
+    if (!in.Tag("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
+    if (!in.Tag("ROUMUHI") || !Read_Labour_Cost_Rows(in, t)) return false;
+    if (!in.Tag("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
         return false;
-    if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
-    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
-    if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
-    if (!in.Skip("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (!in.Tag("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
+    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Tag("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
     if (version >= 1) {
         if (!in.Number(t.Material_Rate, "SAGYOURYOU")) return false;
         if (version < 2) {
@@ -181,13 +204,13 @@ bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
 }
 
 bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t) {
-    if (!in.Skip("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
-    if (!in.Skip("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
+    if (!in.Tag("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
+    if (!in.Tag("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
         return false;
-    if (!in.Skip("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
-    if (!in.Skip("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
-    if (!in.Skip("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
-    if (!in.Skip("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (!in.Tag("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
+    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Tag("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
     if (version == 1) {
         if (!in.Number(t.Material_Rate, "SAGYOURYOU") || !in.Number(t.Work_Amount_3, "SAGYOURYOU") ||
             !in.Number(t.Work_Amount_4, "SAGYOURYOU") || !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
@@ -250,7 +273,7 @@ namespace {
 Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Labour_Table_Buffer& table) {
     Table_Read_Result result;
     double version = 0;
-    if (in.Skip("ver") && in.Number(version, "版数")) {
+    if (in.Tag("ver") && in.Number(version, "版数")) {
         result.version = version;
         switch (format.layout) {
             case Table_Layout::Short:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -81,7 +82,7 @@ TEST_F(Temp_Folder, Cp932FilesDecodeOrNameTheBadOffset) {
     Put(dir / "bad.txt", std::string("ab\x80\x00", 4));
     Read_Result bad = Read_Cp932_File(dir / "bad.txt");
     EXPECT_FALSE(bad.ok);
-    EXPECT_NE(bad.message.find("offset 2"), std::string::npos);
+    EXPECT_NE(bad.message.find("2 バイト目"), std::string::npos) << bad.message;
 
     EXPECT_FALSE(Read_Cp932_File(dir / "missing.txt").ok);
 
@@ -96,6 +97,58 @@ TEST_F(Temp_Folder, Cp932FilesDecodeOrNameTheBadOffset) {
     EXPECT_TRUE(lossy.ok);
     EXPECT_FALSE(lossy.message.empty());
     EXPECT_EQ(Get(dir / "lossy.txt"), "a?");
+}
+
+// What stands at a name instead of a readable file: each read fails with its own Japanese message that
+// names the file, and nothing waits on a pipe.
+TEST_F(Temp_Folder, ReadsOfWhatIsNoFileSayWhatItIs) {
+    fs::create_directory(dir / "folder.ork");
+    ASSERT_EQ(::mkfifo((dir / "pipe.ork").c_str(), 0644), 0);
+    Put(dir / "big.ork", std::string(2000, 'x'));
+    struct Case {
+        const char* name;
+        std::uintmax_t limit;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing.ork", Default_Max_File_Bytes, "missing.ork がありません"},
+        {"folder.ork", Default_Max_File_Bytes, "フォルダです"},
+        {"pipe.ork", Default_Max_File_Bytes, "通常のファイルではありません"},
+        {"big.ork", 1000, "大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        const Read_Result r = Read_Cp932_File(dir / c.name, c.limit);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_TRUE(r.text.empty());
+    }
+    EXPECT_TRUE(Read_File_Bytes(dir / "big.ork", 2000).ok);
+}
+
+// A read-only file is refused and kept; a link is written through and stays a link; the temporary files
+// of a killed save are gone after the next save of that name, those of other names stay.
+TEST_F(Temp_Folder, ReadOnlyFilesLinksAndLeftoverTemporaries) {
+    const fs::path locked = dir / "locked.ork";
+    Put(locked, "old");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+    const Write_Result refused = Replace_File_Whole(locked, "new");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.message.find("読み取り専用"), std::string::npos) << refused.message;
+    EXPECT_EQ(Get(locked), "old");
+
+    fs::create_directory(dir / "real");
+    Put(dir / "real" / "target.ork", "old");
+    fs::create_symlink(fs::path("real") / "target.ork", dir / "link.ork");
+    ASSERT_TRUE(Replace_File_Whole(dir / "link.ork", "new").ok);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ork"));
+    EXPECT_EQ(Get(dir / "real" / "target.ork"), "new");
+
+    Put(dir / ".a.ork.tmp-Ab12Cd", "left by a killed save");
+    Put(dir / ".b.ork.tmp-Ab12Cd", "another name's");
+    ASSERT_TRUE(Replace_File_Whole(dir / "a.ork", "saved").ok);
+    EXPECT_FALSE(fs::exists(dir / ".a.ork.tmp-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(dir / ".b.ork.tmp-Ab12Cd"));
+    EXPECT_EQ(Get(dir / "a.ork"), "saved");
 }
 
 TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {

@@ -178,6 +178,9 @@ TEST(Val, TakesTheLeadingNumber) {
         {"-.5", -0.5},   {"- 3", -3},    {"1.2.3", 1.2},  {"1e3", 1000}, {"2D2", 200},   {"1E", 1},
         {"&H10", 16},    {"&HFFFF", -1}, {"&O17", 15},    {".", 0},      {"+4", 4},      {"3.5E-2x", 0.035},
         {"１２", 0},     {"\t\r\n8", 8}, {"1e999", 0},
+        // One optional sign, whichever road the text takes; a lone sign is no number.
+        {"+", 0},        {"-", 0},       {"+-5", 0},      {"+-5 ", 0},   {"+-5x", 0},    {"-+5", 0},
+        {"--5", 0},      {"+.5", 0.5},   {"-5", -5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }

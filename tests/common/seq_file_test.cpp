@@ -93,12 +93,41 @@ TEST(ListInput, LineNumbersForMessages) {
     EXPECT_EQ(reader.Line(), 3);
 }
 
-TEST(Writers, UnquotedTextNeverCarriesASeparator) {
-    EXPECT_EQ(common::Unquoted_Field_Text("a,b"), "a、b");
-    EXPECT_EQ(common::Unquoted_Field_Text("line\r\nbreak\nand\rmore"), "line break and more");
-    EXPECT_EQ(common::Unquoted_Field_Text("\"123,456×2.5％\""), "\"123,456×2.5％\"");
-    EXPECT_EQ(common::Unquoted_Field_Text("say \"hi\""), "say ＂hi＂");
-    EXPECT_EQ(common::Unquoted_Field_Text("\"open"), "＂open");
+TEST(Writers, UnquotedTextReadsBackWhole) {
+    struct Case {
+        const char* text;
+        const char* written;
+        const char* read_back;
+    };
+    const Case cases[] = {
+        {"a,b", "\"a,b\"", "a,b"},
+        {"( 40,900 × 1 + 1,200 × 2 )", "\"( 40,900 × 1 + 1,200 × 2 )\"", "( 40,900 × 1 + 1,200 × 2 )"},
+        {"line\r\nbreak\nand\rmore", "line break and more", "line break and more"},
+        {"\"123,456×2.5％\"", "\"123,456×2.5％\"", "123,456×2.5％"},
+        {"say \"hi\"", "say ＂hi＂", "say ＂hi＂"},
+        {"\"open", "＂open", "＂open"},
+        {"x,\"y\"\r\nz", "\"x,＂y＂ z\"", "x,＂y＂ z"},
+        {"\"a\r\nb\"", "＂a b＂", "＂a b＂"},
+        {"plain", "plain", "plain"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string written = common::Unquoted_Field_Text(c.text);
+        EXPECT_EQ(written, c.written) << c.text;
+        EXPECT_EQ(All_Strings(written + "\r\nnext\r\n"), (std::vector<std::string>{c.read_back, "next"})) << c.text;
+        // What was read back is written again as the same bytes: open and save change nothing.
+        EXPECT_EQ(common::Unquoted_Field_Text(c.read_back), written) << c.text;
+    }
+}
+
+TEST(ListInput, ALoneSignAfterALineEndReadsAsZero) {
+    // "\r+" once read one byte past the end of the text; the bytes stand alone on the heap, with no
+    // terminator after them, so AddressSanitizer sees such a read.
+    const std::vector<char> bytes = {'\r', '+'};
+    List_Reader reader(std::string_view(bytes.data(), bytes.size()));
+    EXPECT_EQ(reader.Read_Number(), 0);
+    EXPECT_EQ(reader.Read_Number(), 0);
+    EXPECT_FALSE(reader.Read_Number().has_value());
 }
 
 TEST(Writers, SeqWriterTextReadsBackAsWritten) {
@@ -111,10 +140,10 @@ TEST(Writers, SeqWriterTextReadsBackAsWritten) {
     w.String("\"a,b\"");
     w.Date(45351);
     w.Row({" 1 ", "x", " 2.5 "});
-    EXPECT_EQ(w.Text(), "工事、名\r\n-1 \r\n .5 \r\n 2.5 \r\n\r\n\"a,b\"\r\n2024/02/29\r\n 1 ,x, 2.5 \r\n");
+    EXPECT_EQ(w.Text(), "\"工事,名\"\r\n-1 \r\n .5 \r\n 2.5 \r\n\r\n\"a,b\"\r\n2024/02/29\r\n 1 ,x, 2.5 \r\n");
     EXPECT_EQ(w.Line_Count(), 8);
     List_Reader r(w.Text());
-    EXPECT_EQ(r.Read_String(), "工事、名");
+    EXPECT_EQ(r.Read_String(), "工事,名");
     EXPECT_EQ(r.Read_Number(), -1);
     EXPECT_EQ(r.Read_Number(), 0.5);
     EXPECT_EQ(r.Read_Number(), 2.5);
@@ -143,7 +172,7 @@ TEST(Writers, RowBuiltValueByValueIsTheRowOfFileForms) {
     built.Row_Double(17);
     built.End_Row();
     EXPECT_EQ(built.Text(), listed.Text());
-    EXPECT_EQ(built.Text(), "名、称, .5 ,-3 ,\"a,b\"\r\n 17 \r\n");
+    EXPECT_EQ(built.Text(), "\"名,称\", .5 ,-3 ,\"a,b\"\r\n 17 \r\n");
 }
 
 TEST(Writers, SeqWriterGoesOnAfterAText) {
@@ -161,7 +190,7 @@ TEST(Writers, SeqWriterGoesOnAfterAText) {
     std::string out = "a";
     common::Append_Unquoted_Field_Text(out, "b,c\r\nd");
     common::Append_Unquoted_Field_Text(out, "\"e,f\"");
-    EXPECT_EQ(out, "ab、c d\"e,f\"");
+    EXPECT_EQ(out, "a\"b,c d\"\"e,f\"");
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {
@@ -174,7 +203,7 @@ TEST(Writers, QuotedWriterJoinsALine) {
     w.End_Line();
     w.String_Line("");
     w.Unquoted_Row({"x,y", "2"});
-    EXPECT_EQ(w.Text(), "\"名称\",0.5,-3,\"a＂b\",\r\n\"\"\r\nx、y,2\r\n");
+    EXPECT_EQ(w.Text(), "\"名称\",0.5,-3,\"a＂b\",\r\n\"\"\r\n\"x,y\",2\r\n");
     List_Reader r(w.Text());
     EXPECT_EQ(r.Read_String(), "名称");
     EXPECT_EQ(r.Read_Number(), 0.5);
@@ -182,7 +211,7 @@ TEST(Writers, QuotedWriterJoinsALine) {
     EXPECT_EQ(r.Read_String(), "a＂b");
     EXPECT_EQ(r.Read_String(), "");
     EXPECT_EQ(r.Read_String(), "");
-    EXPECT_EQ(r.Read_String(), "x、y");
+    EXPECT_EQ(r.Read_String(), "x,y");
 }
 
 }  // namespace

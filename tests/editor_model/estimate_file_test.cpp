@@ -264,7 +264,7 @@ TEST(EstimateFileWrite, TextsThatCarrySeparatorsReadBackAsWritten) {
     Estimate_Model back;
     ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
     const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
-    EXPECT_EQ(read.Heads.Names(1), "技師、長");
+    EXPECT_EQ(read.Heads.Names(1), "技師,長");
     EXPECT_EQ(read.Heads.Names(3), "製図工");
     EXPECT_EQ(read.Breakdown_Rows[1].Values[3], 0.5);
     EXPECT_EQ(back.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark, "引用＂符＂,あり");

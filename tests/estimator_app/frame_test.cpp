@@ -216,8 +216,99 @@ TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     EXPECT_EQ(f.answers.warnings, std::vector<QString>{"ファイル名を入力してください。"});
     EXPECT_TRUE(fs::exists(data / "named.ork"));
     EXPECT_TRUE(fs::exists(data / "named.dat"));
+    // No hidden project or result copy; the lock of the open project is hidden by design.
     for (const auto& entry : fs::directory_iterator(data))
-        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        if (entry.path().extension() != ".lock") EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+// The saves that once lost a project: a name its result copy takes, a read-only file, a link, and a
+// second running program on the same file. Each time the project survives and the user is told.
+TEST(ValkaroFile, SavesThatWouldLoseTheProjectAreRefusedAndTold) {
+    Frame f;
+    f.New_Project("工事A");
+    f.t.Write("data/orsen_calc.dat", "result");
+    // "工事A.dat" is refused and asked again; the name typed next is saved, its result copy beside it.
+    f.answers.files = {QString::fromStdString((f.t.Path() / "工事A.dat").string()),
+                       QString::fromStdString((f.t.Path() / "工事A").string())};
+    ASSERT_TRUE(f.w->File_new_save());
+    ASSERT_EQ(f.answers.warnings.size(), 1u);
+    EXPECT_TRUE(f.answers.warnings[0].contains("「.dat」"));
+    EXPECT_EQ(f.g->Project_Path, (f.t.Path() / "工事A.ork").string());
+    EXPECT_EQ(f.t.Read("工事A.dat"), "result");
+    auto back = std::make_unique<Global_Block>();
+    back->Project_Path = f.g->Project_Path;
+    ASSERT_TRUE(Project_Read(*back, {}).ok());
+    EXPECT_EQ(back->Project_Header.Job_Name, "工事A");
+
+    // A read-only project file is kept as it was, and the message says why.
+    const fs::path locked = f.t.Path() / "工事A.ork";
+    const std::string before = f.t.Read("工事A.ork");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    f.g->Project_Header.Job_Name = "changed";
+    f.answers.files.push_back(QString::fromStdString(locked.string()));
+    EXPECT_FALSE(f.w->File_save());
+    EXPECT_TRUE(f.answers.warnings.back().contains("読み取り専用")) << f.answers.warnings.back().toStdString();
+    EXPECT_EQ(f.t.Read("工事A.ork"), before);
+
+    // Saved through a link: the file it points to is written, the link stays.
+    fs::create_directories(f.t.Path() / "real");
+    fs::copy_file(locked, f.t.Path() / "real" / "target.ork");
+    fs::permissions(f.t.Path() / "real" / "target.ork", fs::perms::owner_write, fs::perm_options::add);
+    fs::create_symlink(f.t.Path() / "real" / "target.ork", f.t.Path() / "link.ork");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "link.ork").string()));
+    ASSERT_TRUE(f.w->File_save());
+    EXPECT_TRUE(fs::is_symlink(f.t.Path() / "link.ork"));
+    back = std::make_unique<Global_Block>();
+    back->Project_Path = (f.t.Path() / "real" / "target.ork").string();
+    ASSERT_TRUE(Project_Read(*back, {}).ok());
+    EXPECT_EQ(back->Project_Header.Job_Name, "changed");
+}
+
+TEST(ValkaroFile, ASecondProgramIsRefusedTheProjectTheFirstHolds) {
+    Frame f;
+    f.New_Project("first");
+    const QString project = QString::fromStdString((f.t.Path() / "shared.ork").string());
+    f.answers.files.push_back(project);
+    ASSERT_TRUE(f.w->File_new_save());
+    const std::string saved = f.t.Read("shared.ork");
+
+    Answers answers;
+    auto g = std::make_unique<Global_Block>();
+    Register_Frame_Windows(answers);
+    orsen_main second(*g, answers);
+    second.Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
+    g->Project_Header.Job_Name = "second";
+    // Opening it is refused, and so is saving over it; the first program's file stays as it saved it.
+    answers.files.push_back(project);
+    second.File_open();
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_TRUE(answers.warnings[0].contains("使用中"));
+    EXPECT_EQ(g->Project_Header.Job_Name, "second");
+    answers.files.push_back(project);
+    EXPECT_FALSE(second.File_new_save());
+    EXPECT_EQ(answers.warnings.size(), 2u);
+    EXPECT_EQ(f.t.Read("shared.ork"), saved);
+    // Once the first lets it go (a new project), the second may open it.
+    f.w->File_new();
+    answers.files.push_back(project);
+    second.File_open();
+    EXPECT_EQ(g->Project_Header.Job_Name, "first");
+    Register_Frame_Windows(f.answers);
+}
+
+// A project file cut short opens as far as it goes, and the user is told.
+TEST(ValkaroFile, ACutProjectFileOpensAndSaysSo) {
+    Frame f;
+    f.New_Project("Cut");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "whole.ork").string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    const std::string whole = f.t.Read("whole.ork");
+    f.t.Write("cut.ork", whole.substr(0, whole.find("\r\n", whole.size() / 2) + 2));
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "cut.ork").string()));
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Cut");
+    ASSERT_FALSE(f.answers.warnings.empty());
+    EXPECT_TRUE(f.answers.warnings.back().contains("途中で切れています"));
 }
 
 TEST(ValkaroFile, CaptionAndMenusAfterNewAndOpen) {
@@ -255,7 +346,9 @@ TEST(ValkaroFile, OpenLeavesDesignSewerageAndSiteWorkToTheHeaderForm) {
     ASSERT_TRUE(f.w->File_new_save());
     const QString project = QString::fromStdString((f.t.Path() / "p.ork").string());
     const std::string_view after_ok[] = {"data_sekkei", "data_gesui", "Data_gen_m"};
-    // A fresh program: menu open enables its menus, the three others wait for the header form's OK.
+    // A fresh program: menu open enables its menus, the three others wait for the header form's OK. The
+    // first window lets the project go first: a program that holds it would have it refused.
+    f.w->File_new();
     Answers answers;
     auto g = std::make_unique<Global_Block>();
     Register_Frame_Windows(answers);
@@ -271,6 +364,7 @@ TEST(ValkaroFile, OpenLeavesDesignSewerageAndSiteWorkToTheHeaderForm) {
     w.New_Form()->Command1(0)->click();
     for (std::string_view m : after_ok) EXPECT_TRUE(w.Menu_Action_Of(m)->isEnabled()) << m;
     // The toolbar's open enables the site-work menu as well.
+    w.File_new();
     Answers answers2;
     auto g2 = std::make_unique<Global_Block>();
     Register_Frame_Windows(answers2);

@@ -71,6 +71,11 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     EXPECT_EQ(Result_Copy_Name("/p/bridge"), fs::path("/p/bridge.dat"));
     EXPECT_EQ(With_Project_Extension("/p/bridge"), fs::path("/p/bridge.ork"));
     EXPECT_EQ(With_Project_Extension("/p/bridge.ORK"), fs::path("/p/bridge.ORK"));
+    // A project named as its own result copy would be overwritten by it.
+    EXPECT_TRUE(Result_Copy_Clash("/p/工事A.dat"));
+    EXPECT_TRUE(Result_Copy_Clash("/p/工事A.DAT"));
+    EXPECT_FALSE(Result_Copy_Clash("/p/工事A.ork"));
+    EXPECT_FALSE(Result_Copy_Clash("/p/工事A.dat.ork"));
 
     test_support::Temp_Folder t;
     const fs::path data = t.Path() / "data";

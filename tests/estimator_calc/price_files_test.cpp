@@ -2,6 +2,8 @@
 // shorter file, padded codes, the print-zone writer, round trips and the grid's whole-number cells.
 #include "estimator/calc/price_files.h"
 
+#include "estimator/calc/calc_run.h"
+
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -24,7 +26,7 @@ TEST_F(Price_File_Test, LabourCountDecidesTheRows) {
         {"-2\r\nC001,技師長,100,200,300\r\n", 0},
         {"0\r\n", 0},
         {"", 0},
-        {"2\r\nC001,技師長,100,200\r\n", 0},  // a partly read row is not counted
+        {"2\r\nC001,技師長,100,200\r\n", 1},  // a partly read row is kept (and named), the file is cut
     };
     for (const Case& c : cases) {
         Unit_Price_Table_Record t;
@@ -55,6 +57,82 @@ TEST_F(Price_File_Test, MissingFileLoadsNothingAndSaysSo) {
     EXPECT_TRUE(r.missing);
     EXPECT_EQ(g->Price_Counts.Labour_Count, 0);
     EXPECT_EQ(g->Unit_Price_Table.Code[1], "");
+}
+
+// A labour file of 21 rows and a material file of 15 with one row each that cannot be read: every row is
+// kept, the bad one is named, and a save writes as many rows as were read.
+TEST_F(Price_File_Test, AnUnreadableRowIsKeptAndNamed) {
+    std::string labour = "21\r\n";
+    for (int i = 1; i <= 21; ++i)
+        labour += i == 12 ? "C012,技師,abc,2,3\r\n" : "C" + std::to_string(100 + i) + ",n,1,2,3\r\n";
+    Unit_Price_Table_Record t;
+    std::int16_t count = 0;
+    Price_Read_Result r = Parse_Tanka(labour, t, count);
+    EXPECT_EQ(count, 21);
+    EXPECT_FALSE(r.complete);
+    EXPECT_EQ(r.bad_rows, std::vector<int>{12});
+    EXPECT_NE(r.message.find("行 12 が読めません"), std::string::npos) << r.message;
+    EXPECT_EQ(t.Code[12], "C012");
+    EXPECT_EQ(t.Price_1[12], 0);
+    EXPECT_EQ(t.Price_2[12], 2);
+    EXPECT_EQ(t.Code[21], "C121");
+    Unit_Price_Table_Record back;
+    EXPECT_EQ(Parse_Tanka(Compose_Tanka(t, count), back, count).rows, 21);
+    EXPECT_EQ(count, 21);
+
+    std::string material = "10015\r\n";
+    for (int i = 1; i <= 15; ++i)
+        material += i == 8 ? "M008,名,規格,0\r\n" : "M" + std::to_string(100 + i) + ",n,s,0,2,1,2,3,p,q\r\n";
+    auto m = std::make_unique<Material_Price_Table_Record>();
+    r = Parse_Zaitanka(material, *m, count);
+    EXPECT_EQ(count, 15);
+    EXPECT_EQ(r.bad_rows, std::vector<int>{8});
+    EXPECT_EQ(m->Spec[8], "規格");
+    EXPECT_EQ(m->Code[15], "M115");
+    auto mb = std::make_unique<Material_Price_Table_Record>();
+    EXPECT_TRUE(Parse_Zaitanka(Compose_Zaitanka(*m, count), *mb, count).complete);
+    EXPECT_EQ(count, 15);
+}
+
+// Hostile price files: each is read as far as it goes and said to be so; none reads as a whole table.
+TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int rows;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut at a line end", "3\r\nC001,a,1,2,3\r\nC002,b,1,2,3\r\n", 2, "途中で切れています（3 行のうち 2 行"},
+        {"cut after the last comma", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,", 2, "行 2 が読めません"},
+        {"cut inside a value", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,3", 2, ""},
+        {"junk", "これは単価ファイルではありません\r\nx,y\r\n", 0, "行数ではありません"},
+        {"empty", "", 0, "空です"},
+        {"price out of range", "1\r\nC001,a,99999999999,2,3\r\n", 1, "行 1 が読めません"},
+        {"too many fields", "1\r\nC001,a,1,2,3,4\r\n", 1, "行 1 が読めません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Unit_Price_Table_Record t;
+        std::int16_t count = 0;
+        const Price_Read_Result r = Parse_Tanka(c.text, t, count);
+        EXPECT_EQ(count, c.rows);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        if (*c.message) EXPECT_FALSE(r.complete);
+        else EXPECT_TRUE(r.complete) << r.message;
+    }
+}
+
+// A calculation on a labour file cut short tells the user which file it read only in part.
+TEST_F(Price_File_Test, ARunNamesAPartlyReadPriceFile) {
+    Write("data/TANKA17.tnk", "21\r\nC001,a,1,2,3\r\n");
+    Write("data/ZAITANKA17.ztn", "10001\r\nM001,n,s,0,2,1,2,3,p,q\r\n");
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
+    const std::vector<std::string> problems = Load_Run_Prices(*g);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("TANKA17.tnk"), std::string::npos);
+    EXPECT_NE(problems[0].find("21 行のうち 1 行"), std::string::npos) << problems[0];
 }
 
 TEST_F(Price_File_Test, ReadersStopAtTheTableLimits) {

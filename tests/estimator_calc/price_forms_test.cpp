@@ -137,6 +137,29 @@ TEST_F(Price_Form_Test, BadCellIsNamedAndTheGridStaysOpen) {
     EXPECT_TRUE(sub->close());
 }
 
+// A master on a file with an unreadable row 12 of 21 shows every row, names row 12, and OK keeps 21 rows.
+TEST_F(Price_Form_Test, UnreadableRowIsShownNamedAndKept) {
+    std::string text = "21\r\n";
+    for (int i = 1; i <= 21; ++i)
+        text += i == 12 ? "C012,技師,1,2\r\n" : "C" + std::to_string(100 + i) + ",n" + std::to_string(i) + ",1,2,3\r\n";
+    Write("data/TANKA17.tnk", text);
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(form->Row_Count(), 21);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains("行 12 が読めません")) << dialogs.warnings[0].toStdString();
+    EXPECT_EQ(Cell(*form, 12, 1), "C012");
+    EXPECT_EQ(Cell(*form, 21, 2), "n21");
+    dialogs.answer = true;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+    auto back = std::make_unique<Global_Block>();
+    back->Price_File_Name = labour;
+    const Price_Read_Result r = Tanka_Read(*back);
+    EXPECT_TRUE(r.complete) << r.message;
+    EXPECT_EQ(back->Price_Counts.Labour_Count, 21);
+    EXPECT_EQ(back->Unit_Price_Table.Name[21], "n21");
+}
+
 TEST_F(Price_Form_Test, GridSavesIntoItsOwnFileAfterARun) {
     g->Price_File_Name = labour;
     tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);

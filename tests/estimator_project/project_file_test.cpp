@@ -224,9 +224,9 @@ TEST(ProjectRoundTrip, SeparatorsInTexts) {
         std::string stored, read_back;
     };
     const Case cases[] = {
-        {"大橋,小橋", "大橋、小橋"},
+        {"大橋,小橋", "大橋,小橋"},
         {"一行目\r\n二行目", "一行目 二行目"},
-        {"a\nb,c", "a b、c"},
+        {"a\nb,c", "a b,c"},
         {"\"123,456×2.5％\"", "123,456×2.5％"},  // one quoted field, written as it is
         {"", ""},
     };
@@ -571,6 +571,72 @@ TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
         EXPECT_EQ(g->Project_Header.Project_Kind, kind);
         EXPECT_EQ(Project_Text(*g), before);
     }
+}
+
+// A project file cut short anywhere is read as far as it goes and said to be cut; the whole file is not.
+// Cut points: inside a value, at a line end inside a body, at a line end between two sections, and just
+// after "$HEAD".
+TEST(ProjectRead, AFileCutShortIsReadAsFarAsItGoesAndSaysSo) {
+    auto g = Reset_Block();
+    Fill_Distinct(*g);
+    const std::string whole = Project_Text(*g);
+    const std::size_t rosen = whole.find("$SOKU_ROSEN\r\n");
+    ASSERT_NE(rosen, std::string::npos);
+    struct Case {
+        const char* name;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"inside a value", whole.size() - 3},
+        {"at a line end inside the last body", whole.rfind("\r\n", whole.size() - 3) + 2},
+        {"between two sections", rosen},
+        {"just after $HEAD", std::string("$HEAD\r\n").size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = Reset_Block();
+        const auto result = Project_Read_Text(*h, whole.substr(0, c.length), No_Flags, "cut.ork");
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(result.cut_short);
+        EXPECT_NE(result.message.find("cut.ork は途中で切れています"), std::string::npos) << result.message;
+    }
+    // What stands before the cut is read: the header before "$SOKU_ROSEN".
+    auto h = Reset_Block();
+    ASSERT_TRUE(Project_Read_Text(*h, whole.substr(0, rosen), No_Flags).ok());
+    EXPECT_EQ(h->Project_Header.Job_Name, g->Project_Header.Job_Name);
+
+    auto full = Reset_Block();
+    const auto result = Project_Read_Text(*full, whole, No_Flags, "whole.ork");
+    EXPECT_FALSE(result.cut_short);
+    EXPECT_TRUE(result.message.empty());
+}
+
+// Sections come in any order and none is required: a file of sections without "$HEAD" is read.
+TEST(ProjectRead, SectionsWithoutTheHeadAreRead) {
+    auto g = Reset_Block();
+    const auto result = Project_Read_Text(*g, "$SOKU_HEIBAN\r\n 42 \r\n", No_Flags, "x.ork");
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_EQ(g->SOKU_HEIBAN.I1[1], 42);
+}
+
+// A second program (here a second lock taken the same way) is refused a project file while the first
+// holds it, and may take it once the first lets go; the lock file goes with the holder.
+TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    Temp_Dir dir;
+    const std::filesystem::path project = dir.Path() / "工事A.ork";
+    Project_Lock::Outcome first = Project_Lock::Take(project);
+    ASSERT_EQ(first.state, Project_Lock::State::Taken);
+    EXPECT_TRUE(std::filesystem::exists(Project_Lock::Lock_Path(project)));
+    const Project_Lock::Outcome second = Project_Lock::Take(project);
+    EXPECT_EQ(second.state, Project_Lock::State::Held);
+    EXPECT_NE(second.message.find("工事A.ork"), std::string::npos);
+    EXPECT_NE(second.message.find("使用中"), std::string::npos);
+    EXPECT_EQ(Project_Lock::Take(dir.Path() / "工事B.ork").state, Project_Lock::State::Taken);
+    first.lock.reset();
+    EXPECT_FALSE(std::filesystem::exists(Project_Lock::Lock_Path(project)));
+    EXPECT_EQ(Project_Lock::Take(project).state, Project_Lock::State::Taken);
+    // No lock can be made in a folder that does not exist: nothing to refuse.
+    EXPECT_EQ(Project_Lock::Take(dir.Path() / "none" / "x.ork").state, Project_Lock::State::Unavailable);
 }
 
 TEST(ProjectRead, FileThatCannotBeReadChangesNothing) {

@@ -247,6 +247,58 @@ TEST(SyokiRead, ReadingStopsAtTheFirstFailure) {
     }
 }
 
+// A settings file that is there but cannot be read whole is named and left as it is, never overwritten
+// with defaults; a byte-order mark in front is skipped and the file reads whole.
+TEST(SyokiRead, AnUnreadableFileIsReportedAndKept) {
+    struct Case {
+        const char* what;
+        std::function<std::string(std::vector<std::string>&)> file;
+        const char* message;  // empty: the file reads whole
+    };
+    const Case cases[] = {
+        {"junk before line 7",
+         [](auto& l) {
+             l[3] = "junk";
+             return Join(l);
+         },
+         "3 行目から先が読めません"},
+        {"a byte that is not CP932", [](auto& l) { return Join(l, 20) + "\x82\r\n"; }, "Shift-JIS"},
+        {"cut after line 5", [](auto& l) { return Join(l, 5); }, "行目から先が読めません"},
+        {"a UTF-8 byte-order mark in front", [](auto& l) { return "\xEF\xBB\xBF" + Join(l); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Temp_Dir dir;
+        auto lines = Settings_Lines();
+        lines[7] = " 18 ";
+        for (int i = 16; i <= 34; ++i) lines[i] = " 1 ";
+        Write_Bytes(dir / "syoki.ini", c.file(lines));
+        const std::string bytes = Read_Bytes(dir / "syoki.ini");
+        auto g = std::make_unique<Global_Block>();
+        const auto result = Syoki_Read(*g, dir.Path());
+        if (*c.message) {
+            EXPECT_FALSE(result.read_whole);
+            EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+            EXPECT_NE(result.message.find("syoki.ini"), std::string::npos) << result.message;
+        } else {
+            EXPECT_TRUE(result.read_whole) << result.message;
+            EXPECT_TRUE(result.message.empty());
+            EXPECT_EQ(g->Initial_Settings.Edition_Setting(), 18);
+        }
+        EXPECT_FALSE(result.rewritten);
+        EXPECT_EQ(Read_Bytes(dir / "syoki.ini"), bytes);
+    }
+    // A folder where the file should be: named, and nothing is written over it.
+    Temp_Dir dir;
+    std::filesystem::create_directory(dir / "syoki.ini");
+    auto g = std::make_unique<Global_Block>();
+    const auto result = Syoki_Read(*g, dir.Path());
+    EXPECT_NE(result.message.find("フォルダ"), std::string::npos) << result.message;
+    EXPECT_FALSE(result.rewritten);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "syoki.ini"));
+    EXPECT_EQ(g->Initial_Settings.Edition_Setting(), 17);
+}
+
 TEST(SyokiWrite, FailureIsReported) {
     Temp_Dir dir;
     auto g = std::make_unique<Global_Block>();

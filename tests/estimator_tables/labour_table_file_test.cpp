@@ -205,11 +205,11 @@ TEST(Labour_Table_File, ATextWithACommaIsWrittenSoItReadsBack) {
     std::string text = Compose_Labour_Table(t, Full_Format);
     Labour_Table_Buffer back;
     ASSERT_TRUE(Parse_Labour_Table(text, Full_Format, back).ok);
-    EXPECT_EQ(back.Crew_Names[1], "測量、作業");
+    EXPECT_EQ(back.Crew_Names[1], "測量,作業");
     EXPECT_EQ(back.Crew_Counts[1][1], 1.5);
-    EXPECT_EQ(back.Material_Fields[1][1], "軽油、ガソリン");
+    EXPECT_EQ(back.Material_Fields[1][1], "軽油,ガソリン");
     EXPECT_EQ(back.Material_Fields[1][2], "");
-    EXPECT_EQ(back.Page_Text, "P1、2");
+    EXPECT_EQ(back.Page_Text, "P1,2");
     EXPECT_EQ(back.Base_Quantity, 3);
 }
 
@@ -241,6 +241,28 @@ TEST(Labour_Table_File, ADamagedFileStopsAndSaysWhere) {
             if (next == std::string::npos) break;
             at = next + 2;
         }
+    }
+}
+
+// Fields out of step with the layout (a blank line before the first value, a row missing a value) are
+// found at the next tag line, which then holds a value, and the read stops there and says where.
+TEST(Labour_Table_File, FieldsOutOfStepStopTheReadAtTheNextTag) {
+    const std::string good = Text("short15_v2.bug");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a blank line before the first value", "\r\n" + good, "1行目は「ver」の見出しのはずですが、空です"},
+        {"a value missing in the last crew row",
+         good.substr(0, good.find("\r\nHIMOKU") - 3) + good.substr(good.find("\r\nHIMOKU")), "「HIMOKU」の見出し"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Parse_Labour_Table(c.text, Short_15_Format, t);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "estimator/app/core/startup_files.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "common/file_io.h"
@@ -102,6 +103,12 @@ fs::path Result_Copy_Name(const fs::path& project_path) {
     return p;
 }
 
+bool Result_Copy_Clash(const fs::path& project_path) {
+    std::string extension = project_path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".dat";
+}
+
 fs::path With_Project_Extension(const fs::path& chosen) {
     if (chosen.has_extension()) return chosen;
     fs::path p = chosen;
@@ -122,7 +129,7 @@ bool Hidden_Project_Name(const fs::path& chosen) {
 }
 
 bool Bring_Result_Back(const fs::path& project_path, const fs::path& data_folder) {
-    if (project_path.empty()) return false;
+    if (project_path.empty() || Result_Copy_Clash(project_path)) return false;
     auto copy = common::Find_Existing(Result_Copy_Name(project_path));
     if (!copy) return false;
     return common::Copy_File_Whole(*copy, common::Resolve_In(data_folder, Result_File_Name)).ok;
@@ -132,6 +139,10 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
     Copy_Outcome out;
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
     if (!result) return out;
+    if (Result_Copy_Clash(project_path)) {
+        out.message = project_path.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
+        return out;
+    }
     common::Write_Result w = common::Copy_File_Whole(*result, Result_Copy_Name(project_path));
     out.copied = w.ok;
     if (!w.ok) out.message = w.message;

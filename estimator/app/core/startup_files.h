@@ -47,6 +47,10 @@ bool Editor_Present(const std::filesystem::path& program_folder);
 // without an extension gets ".dat" added).
 std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path);
 
+// Whether a project file of this name would be the file its own result copy is written to (a name ending in
+// ".dat", in any letter case).
+bool Result_Copy_Clash(const std::filesystem::path& project_path);
+
 // A project name chosen without an extension gets ".ork".
 std::filesystem::path With_Project_Extension(const std::filesystem::path& chosen);
 

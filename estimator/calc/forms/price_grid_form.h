@@ -21,6 +21,8 @@ class Price_Grid_Form : public QWidget {
     // The file the grid was opened on; saving writes there, whatever other commands do to Price_File_Name.
     const std::string& File_Path() const { return path_; }
     int Row_Count() const { return tankagrid->rowCount() - 1; }
+    // What the read of the file could not take (rows named, a cut file), empty when it read whole.
+    const std::string& Read_Message() const { return read_message_; }
 
     // Writes the grid to its file. A cell that must hold a number and does not is named in a message and
     // nothing is written. True when the file was written.
@@ -54,6 +56,7 @@ class Price_Grid_Form : public QWidget {
     Global_Block& g_;
     Price_Dialogs& dialogs_;
     std::string path_;
+    std::string read_message_;
     int grid_top_ = 0;  // pixels above the grid (the material master's labels)
 
   private:
@@ -90,6 +93,8 @@ Form* Show_Price_Form(QMdiArea& area, Global_Block& g, Price_Dialogs& dialogs) {
     QMdiSubWindow* sub = platform::Add_To_Area(area, form);
     sub->move(0, 0);
     sub->show();
+    if (!form->Read_Message().empty())
+        dialogs.Warning(form, QString::fromStdString(form->Read_Message()), form->windowTitle());
     return form;
 }
 

@@ -10,7 +10,9 @@ namespace valkaro::calc {
 tanka_main::tanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* parent)
     : Price_Grid_Form(g, dialogs, {"単価CODE", "単価名", "単価１", "単価２", "単価３"},
                       QStringLiteral("単価マスター"), QStringLiteral("単価更新"), parent) {
-    Tanka_Read(g_);
+    // Every row that could be read is shown; what could not is named when the window is shown.
+    const Price_Read_Result read = Tanka_Read(g_);
+    if (!read.missing && !read.complete) read_message_ = read.message;
     const int rows = g_.Price_Counts.Labour_Count;
     Fill_Grid(rows);
     const Unit_Price_Table_Record& t = g_.Unit_Price_Table;

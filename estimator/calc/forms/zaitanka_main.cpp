@@ -28,7 +28,9 @@ Zaitanka_main::Zaitanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* p
     Label2 = new QLabel(QStringLiteral("[ 地質　市場単価版 ]"), this);
     Label2->move(4 + Label1->sizeHint().width() + 16, 14);
     grid_top_ = 40;  // 600 twips
-    Zaitanka_Read(g_);
+    // Every row that could be read is shown; what could not is named when the window is shown.
+    const Price_Read_Result read = Zaitanka_Read(g_);
+    if (!read.missing && !read.complete) read_message_ = read.message;
     const int rows = g_.Price_Counts.Material_Count;
     Fill_Grid(rows);
     const Material_Price_Table_Record& t = g_.Material_Price_Table;
