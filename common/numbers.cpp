@@ -226,7 +226,8 @@ double Val(std::string_view text) {
         std::size_t start = text[0] == '+' ? 1 : 0;
         std::size_t lead = text[start] == '-' ? start + 1 : start;
         if (lead < text.size() && (Is_Digit(text[lead]) || text[lead] == '.')) {
-            if (auto exact = Short_Decimal(text.substr(lead))) return lead > start ? -*exact : *exact;
+            if (auto exact = Short_Decimal(text.substr(lead)))
+                return lead > 0 && text[lead - 1] == '-' ? -*exact : *exact;
             double v = 0;
             auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);
             if (ec == std::errc() && end == text.data() + text.size()) return std::isfinite(v) ? v : 0;

@@ -501,13 +501,13 @@ class Result_File_Reader {
 
     // One line of 9 fields; the last two are not kept.
     static void Read_Line(Field_Stream& in, Estimate_Line& line) {
-        line.Name = in.String("line name");
-        line.Spec = in.String("line spec");
+        line.Name = in.View("line name");
+        line.Spec = in.View("line spec");
         line.Qty = in.Double("line quantity");
-        line.Unit = in.String("line unit");
+        line.Unit = in.View("line unit");
         line.Unit_Price = in.Double("line unit price");
         line.Amount = in.Double("line amount");
-        line.Remark = in.String("line remark");
+        line.Remark = in.View("line remark");
         in.Skip("line field 8");
         in.Skip("line field 9");
     }
@@ -533,11 +533,11 @@ class Result_File_Reader {
     // Fields 13-17 into `target`.
     template <class Target>
     static void Read_Labels_13_17(Field_Stream& in, Target& target) {
-        target.Label_13 = in.String("field 13");
-        target.Sheet_Title = in.String("sheet title");
+        target.Label_13 = in.View("field 13");
+        target.Sheet_Title = in.View("sheet title");
         target.Base_Qty = in.Double("base quantity");
         target.Value_16 = in.Double("field 16");
-        target.Base_Unit = in.String("base unit");
+        target.Base_Unit = in.View("base unit");
     }
 
     void Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag) {
@@ -565,12 +565,12 @@ class Result_File_Reader {
         Comment_Sort(item, pairs, item.Line_Flag == 1);
         item.Value_48 = in.Double("field 48");
         if (item.Line_Flag == 1) {
-            item.Text_49 = in.String("field 49");
+            item.Text_49 = in.View("field 49");
             item.Value_50 = in.Double("field 50");
         }
         item.Value_51 = in.Double("field 51");
         in.Skip("field 52");
-        item.Ref_Text = in.String("reference text");
+        item.Ref_Text = in.View("reference text");
     }
 
     // The lump item of row r: its parts go where the model keeps them (Base_Items(r), Items(n),
@@ -627,7 +627,7 @@ class Result_File_Reader {
         if (item.Head_Count == 0) item.Head_Count = 1;
         if (item.Head_Count < 0 || item.Head_Count > 10) in.Fail("head count", "more than 10 heads");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            item.Heads.Set_Name(static_cast<std::size_t>(k), in.String("head name"));
+            item.Heads.Set_Name(static_cast<std::size_t>(k), in.View("head name"));
         in.Skip("head count");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
             item.Heads.Set_Value(static_cast<std::size_t>(k), in.Double("head value"));
@@ -638,8 +638,8 @@ class Result_File_Reader {
             item.Lines.assign(static_cast<std::size_t>(item.Breakdown_Count) + 1, Estimate_Line{});
             for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
                 Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-                row.Code = in.String("breakdown code");
-                row.Name = in.String("breakdown name");
+                row.Code = in.View("breakdown code");
+                row.Name = in.View("breakdown name");
                 for (int k = 1; k <= 10; ++k)
                     row.Values[static_cast<std::size_t>(k)] = in.Double("breakdown value");
                 item.Lines[static_cast<std::size_t>(b)].Name = row.Code;
@@ -701,7 +701,7 @@ class Result_File_Reader {
             if (!std::isfinite(item.Unit_Amount)) in.Fail("breakdown amount", "overflow");
         }
         if (item.Line_Flag == 1) {
-            item.Text_49 = in.String("field 49");
+            item.Text_49 = in.View("field 49");
             item.Value_50 = in.Double("field 50");
         }
         item.Value_51 = in.Double("field 51");
@@ -710,7 +710,7 @@ class Result_File_Reader {
             if (!std::isfinite(item.Value_51)) in.Fail("field 51", "overflow");
         }
         in.Skip("field 52");
-        item.Ref_Text = in.String("reference text");
+        item.Ref_Text = in.View("reference text");
     }
 
     // The record of a table without rows: exactly one line, whatever its count says.
