@@ -1,5 +1,6 @@
 #include "editor/model/estimate_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -51,6 +52,15 @@ class Field_Tokens {
     };
     static constexpr std::uint32_t Split_Bit = 0x80000000u;
 
+    // What a byte is to an unquoted field.
+    static constexpr unsigned char Ends_Field = 1, Blank = 2;
+    static constexpr std::array<unsigned char, 256> Kinds = [] {
+        std::array<unsigned char, 256> kinds{};
+        kinds[','] = kinds['\r'] = kinds['\n'] = Ends_Field;
+        kinds[' '] = kinds['\t'] = Blank;
+        return kinds;
+    }();
+
     explicit Field_Tokens(std::string_view text) : text_(text) {
         // A field takes four bytes or more with its delimiter, so the list never grows; pages not used are
         // never touched.
@@ -76,24 +86,34 @@ class Field_Tokens {
                 while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
             } else {
                 start = pos;
-                const void* stop = nullptr;  // the first blank of the field
+                std::size_t stop = size;  // the first blank of the field
                 // The field runs to the next comma or line end.
-                while (pos < size && text[pos] != ',' && !line_end(pos)) {
-                    if (!stop && blank(pos)) stop = &text[pos];
-                    ++pos;
+                for (; pos < size; ++pos) {
+                    const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
+                    if (kind == Ends_Field) break;
+                    if (kind == Blank && stop == size) stop = pos;
                 }
                 end = pos;
                 while (end > start && blank(end - 1)) --end;
-                split = stop && static_cast<const char*>(stop) < text.data() + end;
+                split = stop < end;
             }
             if (pos < size && text[pos] == ',')
                 ++pos;
             else
                 take_line_end();
+            if (end - start >= 2 && text[start] == '$') tags_.push_back(static_cast<std::uint32_t>(tokens_.size()));
             tokens_.push_back({static_cast<std::uint32_t>(start),
                                static_cast<std::uint32_t>(end - start) | (split ? Split_Bit : 0u),
                                static_cast<std::uint32_t>(pos)});
         }
+    }
+
+    // The index of the first field from `index` on that begins with "$" and one more character (a tag
+    // can be no other), or Size() when none does. `cursor` is the caller's place in the list of such
+    // fields, moved on as it goes, so a pass over the file steps through the list once.
+    std::size_t Next_Tag(std::size_t index, std::size_t& cursor) const {
+        while (cursor < tags_.size() && tags_[cursor] < index) ++cursor;
+        return cursor < tags_.size() ? tags_[cursor] : Size();
     }
 
     std::string_view Text() const { return text_; }
@@ -106,6 +126,7 @@ class Field_Tokens {
   private:
     std::string_view text_;
     std::vector<Token> tokens_;
+    std::vector<std::uint32_t> tags_;  // indices of the fields that may be tags, in order
 };
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
@@ -116,6 +137,12 @@ class Field_Stream {
     explicit Field_Stream(const Field_Tokens& tokens) : tokens_(tokens) {}
 
     bool At_End() const { return fallback_ ? fallback_->At_End() : index_ >= tokens_.Size(); }
+    // Steps over the fields before the next one that may be a tag: the counting passes look at tags and
+    // the number after them alone, and read every other field only to pass it. Once a number read has
+    // gone on with list input, the pass reads field by field as list input does.
+    void Skip_To_Tag() {
+        if (!fallback_) index_ = tokens_.Next_Tag(index_, tag_cursor_);
+    }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
     // The next field as a view into the file's text, valid until the next read.
@@ -170,12 +197,14 @@ class Field_Stream {
 
     struct Position {
         std::size_t index;
+        std::size_t tag_cursor;
         std::optional<common::List_Reader> fallback;
         std::size_t fallback_base;
     };
-    Position Save() const { return {index_, fallback_, fallback_base_}; }
+    Position Save() const { return {index_, tag_cursor_, fallback_, fallback_base_}; }
     void Restore(const Position& saved) {
         index_ = saved.index;
+        tag_cursor_ = saved.tag_cursor;
         fallback_ = saved.fallback;
         fallback_base_ = saved.fallback_base;
     }
@@ -212,6 +241,7 @@ class Field_Stream {
     }
     const Field_Tokens& tokens_;
     std::size_t index_ = 0;
+    std::size_t tag_cursor_ = 0;  // where Skip_To_Tag looks on from (never past index_'s tag)
     std::optional<common::List_Reader> fallback_;
     std::size_t fallback_base_ = 0;
     std::string fallback_value_;  // the field a view of the list-input reader shows
@@ -283,7 +313,7 @@ class Result_File_Reader {
         Field_Stream in(tokens_);
         std::int32_t records = 0;
         std::int16_t highest = 0;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (!Tag_Is(field, 'K')) continue;
             ++records;
@@ -300,7 +330,7 @@ class Result_File_Reader {
         Field_Stream in(tokens_);
         Skip_Header(in);
         std::int32_t t = 0;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
@@ -325,7 +355,7 @@ class Result_File_Reader {
         Skip_Header(in);
         std::int32_t t = 0, r = 0;
         std::string row_code;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
