@@ -138,6 +138,8 @@ class Text_Places {
     void Set(std::size_t place, std::string text);
     // Empties every place from `place` on.
     void Clear_From(std::size_t place);
+    // Room for places 0 .. places - 1 without a new allocation.
+    void Reserve(std::size_t places) { texts_.reserve(places); }
     // The highest place in use (0 when none).
     std::size_t Last() const { return texts_.empty() ? 0 : texts_.size() - 1; }
     bool operator==(const Text_Places&) const = default;
@@ -160,6 +162,7 @@ class Label_Places {
     void Set_Label(std::size_t place, std::string label) { Set(place, std::move(label), Rate(place)); }
     void Set_Rate(std::size_t place, double rate) { Set(place, std::string(Label(place)), rate); }
     void Clear_From(std::size_t place);
+    void Reserve(std::size_t places) { places_.reserve(places); }
     std::size_t Last() const { return places_.empty() ? 0 : places_.size() - 1; }
     bool operator==(const Label_Places&) const = default;
 
@@ -181,6 +184,11 @@ class Item_Heads {
     double Values(std::size_t k) const { return k < values_.size() ? values_[k] : 0.0; }
     void Set_Name(std::size_t k, std::string_view name);
     void Set_Value(std::size_t k, double value);
+    // Room for heads 1 .. count without a new allocation.
+    void Reserve(std::size_t count) {
+        names_.reserve(count + 1);
+        values_.reserve(count + 1);
+    }
     bool operator==(const Item_Heads&) const = default;
 
   private:
@@ -209,6 +217,13 @@ class Item_Texts {
     double Comment_Rates(std::size_t k) const { return comments_.Rate(k); }
     void Set_Comment(std::size_t k, std::string label, double rate) { comments_.Set(k, std::move(label), rate); }
     void Clear_Comments_From(std::size_t k) { comments_.Clear_From(k); }
+    // Room for places 1 .. the given last ones of the corrections, the comments and the content lines, so
+    // that a reader filling them place by place allocates each list once.
+    void Reserve_Places(std::size_t corrections, std::size_t comments, std::size_t content) {
+        if (corrections) corrections_.Reserve(corrections + 1);
+        if (comments) comments_.Reserve(comments + 1);
+        if (content) content_.Reserve(content + 1);
+    }
 
     const std::string& Content(std::size_t j) const { return content_(j); }
     void Set_Content(std::size_t j, std::string line) { content_.Set(j, std::move(line)); }

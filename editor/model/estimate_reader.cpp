@@ -656,6 +656,7 @@ class Result_File_Reader {
         item.Head_Count = in.Long("head count");
         if (item.Head_Count == 0) item.Head_Count = 1;
         if (item.Head_Count < 0 || item.Head_Count > 10) in.Fail("head count", "more than 10 heads");
+        item.Heads.Reserve(static_cast<std::size_t>(item.Head_Count));
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
             item.Heads.Set_Name(static_cast<std::size_t>(k), in.View("head name"));
         in.Skip("head count");
@@ -828,6 +829,7 @@ class Result_File_Reader {
         }
         count = in.Integer("content count");
         if (count < 0 || count > 10) in.Fail("content count", "more than 10 content lines");
+        content.Reserve_Places(0, 0, static_cast<std::size_t>(count));
         std::string joined = content.Content(0);
         for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j) {
             std::string line = in.String("content line");
@@ -853,7 +855,21 @@ template <class Item>
 void Comment_Sort(Item& item, const Correction_Pairs& pairs, bool with_6_to_15) {
     static const std::string prefix = Comment_Prefix;
     Item_Texts& texts = item;
-    std::size_t corr = 1, note = 1;
+    // The last places the sort fills, so that each list is allocated once.
+    std::size_t corr = 1, note = 1, last_corr = 0, last_note = 0;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count) && (k <= 5 || with_6_to_15); ++k) {
+        const std::string& label = pairs.Labels[k];
+        if (label.compare(0, prefix.size(), prefix) == 0) {
+            if (label.size() > prefix.size() || pairs.Rates[k] != 0) last_note = note;
+            ++note;
+        } else {
+            if (!label.empty() || pairs.Rates[k] != 0) last_corr = corr;
+            ++corr;
+        }
+    }
+    texts.Reserve_Places(last_corr, last_note, 0);
+    corr = 1;
+    note = 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
         const bool present = k <= 5 || with_6_to_15;
         const std::string& label = present ? pairs.Labels[k] : Text_Places::Empty_Text();
