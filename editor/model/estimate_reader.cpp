@@ -24,7 +24,7 @@ constexpr int Header_Fields = Header_Blocks * 11;
 constexpr std::size_t Line_Fields = 9;
 constexpr std::size_t Breakdown_Row_Fields = 12;
 constexpr std::size_t Comment_Line_Fields = 23;
-// The largest result file read: far above any statement (the reader keeps offsets of 32 bits).
+// The largest result file read: far above any statement.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
 
@@ -40,18 +40,78 @@ struct Read_Failure {
     std::string detail;
 };
 
-// The fields of the file, taken apart once and shared by every pass: where each field's text stands in the
-// decoded file (inside the quotes of a quoted field) and where the field after it begins, as list input
-// takes them when a text is due.
+// The fields of the file as list input takes them when a text is due: where a field's text stands in the
+// decoded file (inside the quotes of a quoted field) and where the field after it begins. A field is found
+// from where it begins alone, so a pass takes the fields one after another as it reads them; the file is
+// taken apart once beforehand only to note where the fields that may be tags begin.
 class Field_Tokens {
   public:
     struct Token {
-        std::uint32_t start;
-        std::uint32_t length;  // the top bit marks an unquoted text with a blank inside
-        std::uint32_t next;
+        std::size_t start;
+        std::size_t length;
+        std::size_t next;  // where the field after it begins
+        bool split;        // an unquoted text with a blank inside
     };
-    static constexpr std::uint32_t Split_Bit = 0x80000000u;
 
+    explicit Field_Tokens(std::string_view text) : text_(text) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const Token token = Scan(pos);
+            if (token.length >= 2 && text[token.start] == '$') tag_begins_.push_back(pos);
+            pos = token.next;
+        }
+    }
+
+    // The field that begins at `pos` (below the size of the text).
+    Token Scan(std::size_t pos) const {
+        const std::string_view text = text_;
+        const std::size_t size = text.size();
+        auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+        auto line_end = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
+        while (pos < size && blank(pos)) ++pos;
+        Token token{};
+        std::size_t end;
+        if (pos < size && text[pos] == '"') {
+            const std::size_t close = text.find('"', pos + 1);
+            token.start = pos + 1;
+            end = close == std::string_view::npos ? size : close;
+            pos = close == std::string_view::npos ? size : close + 1;
+            while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
+        } else {
+            token.start = pos;
+            std::size_t stop = size;  // the first blank of the field
+            // The field runs to the next comma or line end.
+            for (; pos < size; ++pos) {
+                const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
+                if (kind == Ends_Field) break;
+                if (kind == Blank && stop == size) stop = pos;
+            }
+            end = pos;
+            while (end > token.start && blank(end - 1)) --end;
+            token.split = stop < end;
+        }
+        if (pos < size && text[pos] == ',') {
+            ++pos;
+        } else if (pos < size && line_end(pos)) {
+            if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
+            ++pos;
+        }
+        token.length = end - token.start;
+        token.next = pos;
+        return token;
+    }
+
+    // Where the first field that begins at `pos` or after and starts with "$" and one more character (a
+    // tag can be no other) begins, or the size of the text when none does. `cursor` is the caller's place
+    // in the list of such fields, moved on as it goes, so a pass over the file steps through it once.
+    std::size_t Next_Tag(std::size_t pos, std::size_t& cursor) const {
+        while (cursor < tag_begins_.size() && tag_begins_[cursor] < pos) ++cursor;
+        return cursor < tag_begins_.size() ? tag_begins_[cursor] : text_.size();
+    }
+
+    std::string_view Text() const { return text_; }
+    std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
+
+  private:
     // What a byte is to an unquoted field.
     static constexpr unsigned char Ends_Field = 1, Blank = 2;
     static constexpr std::array<unsigned char, 256> Kinds = [] {
@@ -61,87 +121,23 @@ class Field_Tokens {
         return kinds;
     }();
 
-    explicit Field_Tokens(std::string_view text) : text_(text) {
-        // A field takes four bytes or more with its delimiter, so the list never grows; pages not used are
-        // never touched.
-        tokens_.reserve(text.size() / 4 + 16);
-        std::size_t pos = 0;
-        const std::size_t size = text.size();
-        auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
-        auto line_end = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
-        auto take_line_end = [&] {
-            if (pos >= size || !line_end(pos)) return;
-            if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
-            ++pos;
-        };
-        while (pos < size) {
-            while (pos < size && blank(pos)) ++pos;
-            std::size_t start, end;
-            bool split = false;
-            if (pos < size && text[pos] == '"') {
-                const std::size_t close = text.find('"', pos + 1);
-                start = pos + 1;
-                end = close == std::string_view::npos ? size : close;
-                pos = close == std::string_view::npos ? size : close + 1;
-                while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
-            } else {
-                start = pos;
-                std::size_t stop = size;  // the first blank of the field
-                // The field runs to the next comma or line end.
-                for (; pos < size; ++pos) {
-                    const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
-                    if (kind == Ends_Field) break;
-                    if (kind == Blank && stop == size) stop = pos;
-                }
-                end = pos;
-                while (end > start && blank(end - 1)) --end;
-                split = stop < end;
-            }
-            if (pos < size && text[pos] == ',')
-                ++pos;
-            else
-                take_line_end();
-            if (end - start >= 2 && text[start] == '$') tags_.push_back(static_cast<std::uint32_t>(tokens_.size()));
-            tokens_.push_back({static_cast<std::uint32_t>(start),
-                               static_cast<std::uint32_t>(end - start) | (split ? Split_Bit : 0u),
-                               static_cast<std::uint32_t>(pos)});
-        }
-    }
-
-    // The index of the first field from `index` on that begins with "$" and one more character (a tag
-    // can be no other), or Size() when none does. `cursor` is the caller's place in the list of such
-    // fields, moved on as it goes, so a pass over the file steps through the list once.
-    std::size_t Next_Tag(std::size_t index, std::size_t& cursor) const {
-        while (cursor < tags_.size() && tags_[cursor] < index) ++cursor;
-        return cursor < tags_.size() ? tags_[cursor] : Size();
-    }
-
-    std::string_view Text() const { return text_; }
-    std::size_t Size() const { return tokens_.size(); }
-    const Token& operator[](std::size_t i) const { return tokens_[i]; }
-    std::string_view View(const Token& token) const {
-        return text_.substr(token.start, token.length & ~Split_Bit);
-    }
-
-  private:
     std::string_view text_;
-    std::vector<Token> tokens_;
-    std::vector<std::uint32_t> tags_;  // indices of the fields that may be tags, in order
+    std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order
 };
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
-// the shared fields. A number read of a field that holds a blank ends at the blank, so the fields after
-// it differ from the shared ones: the pass then goes on with list input from there.
+// the fields of the text. A number read of a field that holds a blank ends at the blank, so the fields
+// after it differ from those found alone: the pass then goes on with list input from there.
 class Field_Stream {
   public:
     explicit Field_Stream(const Field_Tokens& tokens) : tokens_(tokens) {}
 
-    bool At_End() const { return fallback_ ? fallback_->At_End() : index_ >= tokens_.Size(); }
+    bool At_End() const { return fallback_ ? fallback_->At_End() : pos_ >= tokens_.Text().size(); }
     // Steps over the fields before the next one that may be a tag: the counting passes look at tags and
     // the number after them alone, and read every other field only to pass it. Once a number read has
     // gone on with list input, the pass reads field by field as list input does.
     void Skip_To_Tag() {
-        if (!fallback_) index_ = tokens_.Next_Tag(index_, tag_cursor_);
+        if (!fallback_) pos_ = tokens_.Next_Tag(pos_, tag_cursor_);
     }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
@@ -153,26 +149,31 @@ class Field_Stream {
             fallback_value_ = std::move(*value);
             return fallback_value_;
         }
-        if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
-        return tokens_.View(tokens_[index_++]);
+        if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+        const Field_Tokens::Token token = tokens_.Scan(pos_);
+        pos_ = token.next;
+        return tokens_.View(token);
     }
     std::string String(const char* what) { return std::string(View(what)); }
     void Skip(const char* what) { View(what); }
 
     double Double(const char* what) {
         double value = 0;
-        if (!fallback_ && index_ < tokens_.Size() && (tokens_[index_].length & Field_Tokens::Split_Bit)) {
-            const std::size_t at = Token_Begin(index_);
-            fallback_base_ = at;
-            fallback_.emplace(tokens_.Text().substr(at));
+        if (!fallback_) {
+            if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+            const Field_Tokens::Token token = tokens_.Scan(pos_);
+            if (token.split) {
+                fallback_base_ = pos_;
+                fallback_.emplace(tokens_.Text().substr(pos_));
+            } else {
+                pos_ = token.next;
+                value = common::Val(tokens_.View(token));
+            }
         }
         if (fallback_) {
             auto number = fallback_->Read_Number();
             if (!number) Fail(what, "the file ends inside a record");
             value = *number;
-        } else {
-            if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
-            value = common::Val(tokens_.View(tokens_[index_++]));
         }
         if (!std::isfinite(value)) Fail(what, "the number is out of range");
         return value;
@@ -196,14 +197,14 @@ class Field_Stream {
     }
 
     struct Position {
-        std::size_t index;
+        std::size_t pos;
         std::size_t tag_cursor;
         std::optional<common::List_Reader> fallback;
         std::size_t fallback_base;
     };
-    Position Save() const { return {index_, tag_cursor_, fallback_, fallback_base_}; }
+    Position Save() const { return {pos_, tag_cursor_, fallback_, fallback_base_}; }
     void Restore(const Position& saved) {
-        index_ = saved.index;
+        pos_ = saved.pos;
         tag_cursor_ = saved.tag_cursor;
         fallback_ = saved.fallback;
         fallback_base_ = saved.fallback_base;
@@ -217,9 +218,8 @@ class Field_Stream {
     // Offset of the next field: after the delimiter of the last one taken.
     std::size_t Offset() const {
         if (fallback_) return fallback_base_ + fallback_->Offset();
-        return index_ == 0 ? 0 : tokens_[index_ - 1].next;
+        return pos_;
     }
-    std::size_t Token_Begin(std::size_t index) const { return index == 0 ? 0 : tokens_[index - 1].next; }
     // 1-based line of the next field.
     int Line() const {
         const std::string_view text = tokens_.Text();
@@ -240,8 +240,8 @@ class Field_Stream {
         return rounded;
     }
     const Field_Tokens& tokens_;
-    std::size_t index_ = 0;
-    std::size_t tag_cursor_ = 0;  // where Skip_To_Tag looks on from (never past index_'s tag)
+    std::size_t pos_ = 0;         // where the next field begins
+    std::size_t tag_cursor_ = 0;  // where Skip_To_Tag looks on from
     std::optional<common::List_Reader> fallback_;
     std::size_t fallback_base_ = 0;
     std::string fallback_value_;  // the field a view of the list-input reader shows
@@ -919,7 +919,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
-    // Field offsets are kept in 32 bits and lengths in 31: a text that long never comes from a file.
+    // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
     if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     try {
         Result_File_Reader reader(text, path_text, switches, state);
