@@ -213,41 +213,51 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
     thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t size = in.size();
-    // The output grows a block at a time: a byte of CP932 gives at most three of UTF-8 (a one-byte
-    // katakana), so a block of input has room for its output however it ends.
-    constexpr std::size_t Block = 1 << 16;
-    std::size_t written = out.size();
-    out.reserve(written + size + size / 2 + 3 * Block + 16);  // two bytes give three: room for most texts
+    // A block of input is converted into a scratch buffer of the thread and appended: a byte of CP932 gives
+    // at most three of UTF-8 (a one-byte katakana), so the buffer has room for a block however it ends, and
+    // the output is written once, never filled beforehand.
+    constexpr std::size_t Block = 1 << 14;
+    thread_local std::unique_ptr<char[]> scratch_of_thread;
+    if (!scratch_of_thread) scratch_of_thread = std::make_unique<char[]>(3 * Block + 8);
+    char* const scratch = scratch_of_thread.get();
+    out.reserve(out.size() + size + size / 2 + 16);  // two bytes give three: room for most texts
     std::size_t i = 0;
-    char* o = nullptr;
-    std::size_t block_end = 0;
     while (i < size) {
-        if (i >= block_end) {
-            written = o ? static_cast<std::size_t>(o - out.data()) : written;
-            block_end = std::min(size, i + Block);
-            out.resize(written + (block_end - i + 1) * 3 + 8);
-            o = out.data() + written;
+        const std::size_t block_end = std::min(size, i + Block);
+        char* o = scratch;
+        bool stopped = false;
+        while (i < block_end) {
+            i = Copy_Ascii(p, i, block_end, o);
+            if (i >= block_end) break;
+            const unsigned char lead = p[i];
+            const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+            if (double_byte && i + 1 >= size) {
+                stopped = true;
+                break;
+            }
+            const std::size_t length = double_byte ? 2 : 1;
+            const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
+            if (!table_of_thread) table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
+            std::uint32_t& entry = table_of_thread[code];
+            if (entry == 0) {
+                iconv_t cd = Descriptor("UTF-8", "CP932");
+                if (cd == reinterpret_cast<iconv_t>(-1)) {
+                    stopped = true;
+                    break;
+                }
+                entry = Table_Entry(cd, in.data() + i, length, 3);
+            }
+            if (entry == Unconvertible) {
+                stopped = true;
+                break;
+            }
+            const std::uint32_t produced = entry >> 24;
+            for (std::uint32_t k = produced; k-- > 0;) *o++ = static_cast<char>((entry >> (8 * k)) & 0xFF);
+            i += length;  // a character may end one byte past the block: the buffer has room for it
         }
-        i = Copy_Ascii(p, i, block_end, o);
-        if (i >= block_end) continue;
-        const unsigned char lead = p[i];
-        const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-        if (double_byte && i + 1 >= size) break;
-        const std::size_t length = double_byte ? 2 : 1;
-        const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
-        if (!table_of_thread) table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
-        std::uint32_t& entry = table_of_thread[code];
-        if (entry == 0) {
-            iconv_t cd = Descriptor("UTF-8", "CP932");
-            if (cd == reinterpret_cast<iconv_t>(-1)) break;
-            entry = Table_Entry(cd, in.data() + i, length, 3);
-        }
-        if (entry == Unconvertible) break;
-        const std::uint32_t produced = entry >> 24;
-        for (std::uint32_t k = produced; k-- > 0;) *o++ = static_cast<char>((entry >> (8 * k)) & 0xFF);
-        i += length;
+        out.append(scratch, static_cast<std::size_t>(o - scratch));
+        if (stopped) break;
     }
-    out.resize(o ? static_cast<std::size_t>(o - out.data()) : written);
     return i;
 }
 

@@ -4,9 +4,11 @@
 #include <cfenv>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace common {
 namespace {
@@ -193,6 +195,31 @@ void Append_Framed(std::string& out, char* buf, std::size_t size) {
 
 }  // namespace
 
+// A decimal of at most 15 significant digits and 22 places, as "123.45" or ".5", taken whole: its digits as
+// a whole number and a power of ten are both exact doubles, so their quotient is the correctly rounded value,
+// the one from_chars gives, without its cost. Anything else (an exponent, more digits) is left to it.
+static std::optional<double> Short_Decimal(std::string_view text) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::uint64_t digits = 0;
+    int significant = 0, places = 0;
+    bool point = false, any = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!Is_Digit(c)) return std::nullopt;
+        any = true;
+        if (digits != 0 || c != '0') ++significant;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        if (point) ++places;
+        if (significant > 15 || places > 22) return std::nullopt;
+    }
+    if (!any) return std::nullopt;
+    return static_cast<double>(digits) / Powers[places];
+}
+
 double Val(std::string_view text) {
     // Fast path: a plain decimal number and nothing else, as the files hold them.
     // One optional sign: from_chars takes "-" but not "+", so a "+" is stepped over, never a second sign.
@@ -201,6 +228,8 @@ double Val(std::string_view text) {
         const std::size_t start = text[0] == '+' ? 1 : 0;
         const std::size_t lead = sign ? 1 : 0;
         if (lead < text.size() && (Is_Digit(text[lead]) || text[lead] == '.')) {
+            if (auto exact = Short_Decimal(text.substr(lead)))
+                return lead > 0 && text[lead - 1] == '-' ? -*exact : *exact;
             double v = 0;
             auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), v);
             if (ec == std::errc() && end == text.data() + text.size()) return std::isfinite(v) ? v : 0;

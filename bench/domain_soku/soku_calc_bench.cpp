@@ -3,7 +3,7 @@
 // distinct price file and labour table the run reads, read once, and the same result bytes written once
 // the way the run writes them (temporary file, fsync, rename). Nothing is parsed on the floor's side. The
 // ratio counter is run time over floor time, pair by pair in one process; the target is at most 2 at every
-// size. Both sides fsync; run the program under eatmydata for the figures without fsync on either side.
+// size. Both sides fsync; scripts/bench runs the program again under eatmydata, for neither side.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -43,6 +43,29 @@ void Label_Places::Clear_From(std::size_t place) {
     Trim();
 }
 
+const Short_Text& Item_Heads::Empty_Name() {
+    static const Short_Text empty;
+    return empty;
+}
+
+void Item_Heads::Set_Name(std::size_t k, std::string_view name) {
+    if (k >= names_.size()) {
+        if (name.empty()) return;
+        names_.resize(k + 1);
+    }
+    names_[k] = name;
+    while (!names_.empty() && names_.back().empty()) names_.pop_back();
+}
+
+void Item_Heads::Set_Value(std::size_t k, double value) {
+    if (k >= values_.size()) {
+        if (value == 0) return;
+        values_.resize(k + 1, 0.0);
+    }
+    values_[k] = value;
+    while (!values_.empty() && values_.back() == 0) values_.pop_back();
+}
+
 bool Starts_With(const std::string& text, const char* prefix) {
     return text.compare(0, std::strlen(prefix), prefix) == 0;
 }

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +24,106 @@ inline constexpr const char* Draftsman_Name = "製図工";    // the labour clas
 // Number of correction pairs a record carries (pairs 1..5 always, 6..15 with the line flag).
 inline constexpr int Pair_Count = 15;
 
+// A text of a line or a breakdown row in 16 bytes: up to 15 bytes (five Japanese characters) are kept
+// inside it, a longer text on the heap. A statement holds hundreds of thousands of such texts, mostly
+// short, so this halves what a std::string would take. Read it as a std::string_view (`View()`, or where
+// a view is due); it compares with texts and is assigned from them.
+class Short_Text {
+  public:
+    Short_Text() noexcept { Set_Inline_Size(0); }
+    Short_Text(std::string_view text) { Assign(text); }
+    Short_Text(const std::string& text) : Short_Text(std::string_view(text)) {}
+    Short_Text(const char* text) : Short_Text(std::string_view(text)) {}
+    Short_Text(const Short_Text& other) : Short_Text(other.View()) {}
+    Short_Text(Short_Text&& other) noexcept {
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.Set_Inline_Size(0);
+    }
+    Short_Text& operator=(Short_Text other) noexcept {
+        Swap(other);
+        return *this;
+    }
+    ~Short_Text() { Release(); }
+
+    std::string_view View() const noexcept {
+        if (On_Heap()) return {Heap_Data(), Heap_Size()};
+        return {bytes_, Inline_Capacity - static_cast<std::size_t>(bytes_[Tag])};
+    }
+    operator std::string_view() const noexcept { return View(); }
+    std::string Str() const { return std::string(View()); }
+    const char* data() const noexcept { return On_Heap() ? Heap_Data() : bytes_; }
+    const char* c_str() const noexcept { return data(); }  // always followed by a NUL
+    std::size_t size() const noexcept { return View().size(); }
+    bool empty() const noexcept { return size() == 0; }
+    void clear() noexcept {
+        Release();
+        Set_Inline_Size(0);
+    }
+
+    friend bool operator==(const Short_Text& a, const Short_Text& b) noexcept { return a.View() == b.View(); }
+    friend bool operator==(const Short_Text& a, std::string_view b) noexcept { return a.View() == b; }
+    friend bool operator==(const Short_Text& a, const std::string& b) noexcept { return a.View() == b; }
+    friend bool operator==(const Short_Text& a, const char* b) noexcept { return a.View() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const Short_Text& text) { return out << text.View(); }
+
+  private:
+    static constexpr std::size_t Inline_Capacity = 15;
+    static constexpr std::size_t Tag = 15;        // Inline_Capacity - size, or Heap_Tag
+    static constexpr char Heap_Tag = '\x7f';     // the heap: a pointer in bytes 0-7, the size in 8-14
+
+    bool On_Heap() const noexcept { return bytes_[Tag] == Heap_Tag; }
+    const char* Heap_Data() const noexcept {
+        const char* data;
+        std::memcpy(&data, bytes_, sizeof data);
+        return data;
+    }
+    std::size_t Heap_Size() const noexcept {
+        std::uint64_t size = 0;
+        std::memcpy(&size, bytes_ + 8, 7);
+        return static_cast<std::size_t>(size);
+    }
+    // The size byte doubles as the NUL after a text of 15 bytes.
+    void Set_Inline_Size(std::size_t size) noexcept {
+        bytes_[size] = '\0';
+        bytes_[Tag] = static_cast<char>(Inline_Capacity - size);
+    }
+    void Assign(std::string_view text) {
+        if (text.size() <= Inline_Capacity) {
+            if (!text.empty()) std::memcpy(bytes_, text.data(), text.size());
+            Set_Inline_Size(text.size());
+            return;
+        }
+        char* data = new char[text.size() + 1];
+        std::memcpy(data, text.data(), text.size());
+        data[text.size()] = '\0';
+        const std::uint64_t size = text.size();
+        std::memcpy(bytes_, &data, sizeof data);
+        std::memcpy(bytes_ + 8, &size, 7);
+        bytes_[Tag] = Heap_Tag;
+    }
+    void Release() noexcept {
+        if (On_Heap()) delete[] Heap_Data();
+    }
+    void Swap(Short_Text& other) noexcept {
+        char held[sizeof bytes_];
+        std::memcpy(held, bytes_, sizeof bytes_);
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        std::memcpy(other.bytes_, held, sizeof bytes_);
+    }
+
+    char bytes_[16];
+};
+static_assert(sizeof(Short_Text) == 16);
+
 // One line of an item (the in-memory result-file line; the file's fields 8 and 9 are not kept).
 struct Estimate_Line {
-    std::string Name;
-    std::string Spec;
+    Short_Text Name;
+    Short_Text Spec;
     double Qty = 0;
-    std::string Unit;
+    Short_Text Unit;
     double Unit_Price = 0;
     double Amount = 0;
-    std::string Remark;
+    Short_Text Remark;
     bool operator==(const Estimate_Line&) const = default;
 };
 
@@ -45,6 +138,8 @@ class Text_Places {
     void Set(std::size_t place, std::string text);
     // Empties every place from `place` on.
     void Clear_From(std::size_t place);
+    // Room for places 0 .. places - 1 without a new allocation.
+    void Reserve(std::size_t places) { texts_.reserve(places); }
     // The highest place in use (0 when none).
     std::size_t Last() const { return texts_.empty() ? 0 : texts_.size() - 1; }
     bool operator==(const Text_Places&) const = default;
@@ -67,6 +162,7 @@ class Label_Places {
     void Set_Label(std::size_t place, std::string label) { Set(place, std::move(label), Rate(place)); }
     void Set_Rate(std::size_t place, double rate) { Set(place, std::string(Label(place)), rate); }
     void Clear_From(std::size_t place);
+    void Reserve(std::size_t places) { places_.reserve(places); }
     std::size_t Last() const { return places_.empty() ? 0 : places_.size() - 1; }
     bool operator==(const Label_Places&) const = default;
 
@@ -84,15 +180,21 @@ class Label_Places {
 // read as Heads.Names(k) and Heads.Values(k).
 class Item_Heads {
   public:
-    const std::string& Names(std::size_t k) const { return names_(k); }
-    double Values(std::size_t k) const { return values_.Rate(k); }
-    void Set_Name(std::size_t k, std::string name) { names_.Set(k, std::move(name)); }
-    void Set_Value(std::size_t k, double value) { values_.Set_Rate(k, value); }
+    const Short_Text& Names(std::size_t k) const { return k < names_.size() ? names_[k] : Empty_Name(); }
+    double Values(std::size_t k) const { return k < values_.size() ? values_[k] : 0.0; }
+    void Set_Name(std::size_t k, std::string_view name);
+    void Set_Value(std::size_t k, double value);
+    // Room for heads 1 .. count without a new allocation.
+    void Reserve(std::size_t count) {
+        names_.reserve(count + 1);
+        values_.reserve(count + 1);
+    }
     bool operator==(const Item_Heads&) const = default;
 
   private:
-    Text_Places names_;
-    Label_Places values_;
+    static const Short_Text& Empty_Name();
+    std::vector<Short_Text> names_;  // index = k; never ends in an empty name
+    std::vector<double> values_;     // index = k; never ends in a 0
 };
 
 // The correction pairs, the comments and the content lines of an item or a table's comment record, read by
@@ -115,6 +217,13 @@ class Item_Texts {
     double Comment_Rates(std::size_t k) const { return comments_.Rate(k); }
     void Set_Comment(std::size_t k, std::string label, double rate) { comments_.Set(k, std::move(label), rate); }
     void Clear_Comments_From(std::size_t k) { comments_.Clear_From(k); }
+    // Room for places 1 .. the given last ones of the corrections, the comments and the content lines, so
+    // that a reader filling them place by place allocates each list once.
+    void Reserve_Places(std::size_t corrections, std::size_t comments, std::size_t content) {
+        if (corrections) corrections_.Reserve(corrections + 1);
+        if (comments) comments_.Reserve(comments + 1);
+        if (content) content_.Reserve(content + 1);
+    }
 
     const std::string& Content(std::size_t j) const { return content_(j); }
     void Set_Content(std::size_t j, std::string line) { content_.Set(j, std::move(line)); }
@@ -129,8 +238,8 @@ class Item_Texts {
 
 // One breakdown row (作業): a quantity per labour class; the two amounts are computed, never stored.
 struct Breakdown_Row {
-    std::string Code;
-    std::string Name;
+    Short_Text Code;
+    Short_Text Name;
     std::array<double, 11> Values{};
     double Labour_Amount = 0;
     double Drawing_Amount = 0;
@@ -152,29 +261,29 @@ struct Estimate_Item : Item_Texts {
     std::vector<Breakdown_Row> Breakdown_Rows;  // (0 To Breakdown_Count) when the count is above 0
     double Labour_Amount = 0;
     double Drawing_Amount = 0;
-    std::int32_t TT_Line_Count = 0;
     std::vector<Estimate_Line> TT_Lines = std::vector<Estimate_Line>(1);
+    std::int32_t TT_Line_Count = 0;
+    // Correction labels that began with コメント are kept without those characters as comments, from 1;
+    // each keeps the rate its pair carried in the file so that it can be written back as the pair it came
+    // from (Comment_Labels, Comment_Rates).
+    std::int32_t Has_Breakdown = 0;
     double Lines_Amount = 0;
     std::int32_t Out_Page = 0;
     std::int32_t Out_Line = 0;
-    std::string Label_13;
-    std::string Sheet_Title;
+    Short_Text Label_13;
+    Short_Text Sheet_Title;
     double Base_Qty = 0;
     double Value_16 = 0;
-    std::string Base_Unit;
+    Short_Text Base_Unit;
     double Value_48 = 0;
     double Direct_Amount = 0;
     double Rated_Amount = 0;
     double Unit_Amount = 0;
     double Value_51 = 0;
-    // Correction labels that began with コメント are kept without those characters as comments, from 1;
-    // each keeps the rate its pair carried in the file so that it can be written back as the pair it came
-    // from (Comment_Labels, Comment_Rates).
-    std::int32_t Has_Breakdown = 0;
-    std::string Text_49;
+    Short_Text Text_49;
     double Value_50 = 0;
+    Short_Text Ref_Text;
     std::int32_t Line_Flag = 0;
-    std::string Ref_Text;
     std::int16_t Content_Count = 0;
     bool operator==(const Estimate_Item&) const = default;
 };

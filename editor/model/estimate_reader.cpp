@@ -1,5 +1,6 @@
 #include "editor/model/estimate_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -23,7 +24,7 @@ constexpr int Header_Fields = Header_Blocks * 11;
 constexpr std::size_t Line_Fields = 9;
 constexpr std::size_t Breakdown_Row_Fields = 12;
 constexpr std::size_t Comment_Line_Fields = 23;
-// The largest result file read: far above any statement (the reader keeps offsets of 32 bits).
+// The largest result file read: far above any statement.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
 
@@ -39,83 +40,105 @@ struct Read_Failure {
     std::string detail;
 };
 
-// The fields of the file, taken apart once and shared by every pass: where each field's text stands in the
-// decoded file (inside the quotes of a quoted field) and where the field after it begins, as list input
-// takes them when a text is due.
+// The fields of the file as list input takes them when a text is due: where a field's text stands in the
+// decoded file (inside the quotes of a quoted field) and where the field after it begins. A field is found
+// from where it begins alone, so a pass takes the fields one after another as it reads them; the file is
+// taken apart once beforehand only to note where the fields that may be tags begin.
 class Field_Tokens {
   public:
     struct Token {
-        std::uint32_t start;
-        std::uint32_t length;  // the top bit marks an unquoted text with a blank inside
-        std::uint32_t next;
+        std::size_t start;
+        std::size_t length;
+        std::size_t next;  // where the field after it begins
+        bool split;        // an unquoted text with a blank inside
     };
-    static constexpr std::uint32_t Split_Bit = 0x80000000u;
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
-        // A field takes four bytes or more with its delimiter, so the list never grows; pages not used are
-        // never touched.
-        tokens_.reserve(text.size() / 4 + 16);
-        std::size_t pos = 0;
-        const std::size_t size = text.size();
-        auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
-        auto line_end = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
-        auto take_line_end = [&] {
-            if (pos >= size || !line_end(pos)) return;
-            if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
-            ++pos;
-        };
-        while (pos < size) {
-            while (pos < size && blank(pos)) ++pos;
-            std::size_t start, end;
-            bool split = false;
-            if (pos < size && text[pos] == '"') {
-                const std::size_t close = text.find('"', pos + 1);
-                start = pos + 1;
-                end = close == std::string_view::npos ? size : close;
-                pos = close == std::string_view::npos ? size : close + 1;
-                while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
-            } else {
-                start = pos;
-                const void* stop = nullptr;  // the first blank of the field
-                // The field runs to the next comma or line end.
-                while (pos < size && text[pos] != ',' && !line_end(pos)) {
-                    if (!stop && blank(pos)) stop = &text[pos];
-                    ++pos;
-                }
-                end = pos;
-                while (end > start && blank(end - 1)) --end;
-                split = stop && static_cast<const char*>(stop) < text.data() + end;
-            }
-            if (pos < size && text[pos] == ',')
-                ++pos;
-            else
-                take_line_end();
-            tokens_.push_back({static_cast<std::uint32_t>(start),
-                               static_cast<std::uint32_t>(end - start) | (split ? Split_Bit : 0u),
-                               static_cast<std::uint32_t>(pos)});
+        for (std::size_t pos = 0; pos < text.size();) {
+            const Token token = Scan(pos);
+            if (token.length >= 2 && text[token.start] == '$') tag_begins_.push_back(pos);
+            pos = token.next;
         }
     }
 
-    std::string_view Text() const { return text_; }
-    std::size_t Size() const { return tokens_.size(); }
-    const Token& operator[](std::size_t i) const { return tokens_[i]; }
-    std::string_view View(const Token& token) const {
-        return text_.substr(token.start, token.length & ~Split_Bit);
+    // The field that begins at `pos` (below the size of the text).
+    Token Scan(std::size_t pos) const {
+        const std::string_view text = text_;
+        const std::size_t size = text.size();
+        auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
+        auto line_end = [&](std::size_t at) { return text[at] == '\r' || text[at] == '\n'; };
+        while (pos < size && blank(pos)) ++pos;
+        Token token{};
+        std::size_t end;
+        if (pos < size && text[pos] == '"') {
+            const std::size_t close = text.find('"', pos + 1);
+            token.start = pos + 1;
+            end = close == std::string_view::npos ? size : close;
+            pos = close == std::string_view::npos ? size : close + 1;
+            while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
+        } else {
+            token.start = pos;
+            std::size_t stop = size;  // the first blank of the field
+            // The field runs to the next comma or line end.
+            for (; pos < size; ++pos) {
+                const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
+                if (kind == Ends_Field) break;
+                if (kind == Blank && stop == size) stop = pos;
+            }
+            end = pos;
+            while (end > token.start && blank(end - 1)) --end;
+            token.split = stop < end;
+        }
+        if (pos < size && text[pos] == ',') {
+            ++pos;
+        } else if (pos < size && line_end(pos)) {
+            if (text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n') ++pos;
+            ++pos;
+        }
+        token.length = end - token.start;
+        token.next = pos;
+        return token;
     }
 
+    // Where the first field that begins at `pos` or after and starts with "$" and one more character (a
+    // tag can be no other) begins, or the size of the text when none does. `cursor` is the caller's place
+    // in the list of such fields, moved on as it goes, so a pass over the file steps through it once.
+    std::size_t Next_Tag(std::size_t pos, std::size_t& cursor) const {
+        while (cursor < tag_begins_.size() && tag_begins_[cursor] < pos) ++cursor;
+        return cursor < tag_begins_.size() ? tag_begins_[cursor] : text_.size();
+    }
+
+    std::string_view Text() const { return text_; }
+    std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
+
   private:
+    // What a byte is to an unquoted field.
+    static constexpr unsigned char Ends_Field = 1, Blank = 2;
+    static constexpr std::array<unsigned char, 256> Kinds = [] {
+        std::array<unsigned char, 256> kinds{};
+        kinds[','] = kinds['\r'] = kinds['\n'] = Ends_Field;
+        kinds[' '] = kinds['\t'] = Blank;
+        return kinds;
+    }();
+
     std::string_view text_;
-    std::vector<Token> tokens_;
+    std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order
 };
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
-// the shared fields. A number read of a field that holds a blank ends at the blank, so the fields after
-// it differ from the shared ones: the pass then goes on with list input from there.
+// the fields of the text. A number read of a field that holds a blank ends at the blank, so the fields
+// after it differ from those found alone: the pass then goes on with list input from there.
 class Field_Stream {
   public:
     explicit Field_Stream(const Field_Tokens& tokens) : tokens_(tokens) {}
 
-    bool At_End() const { return fallback_ ? fallback_->At_End() : index_ >= tokens_.Size(); }
+    bool At_End() const { return fallback_ ? fallback_->At_End() : pos_ >= tokens_.Text().size(); }
+    // Steps over the fields before the next one that may be a tag: the counting passes look at tags and
+    // the number after them alone, and read every other field only to pass it. Once a number read has
+    // gone on with list input, the pass reads field by field as list input does.
+    void Skip_To_Tag() {
+        if (!fallback_) pos_ = tokens_.Next_Tag(pos_, tag_cursor_);
+    }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
     // The next field as a view into the file's text, valid until the next read.
@@ -126,26 +149,31 @@ class Field_Stream {
             fallback_value_ = std::move(*value);
             return fallback_value_;
         }
-        if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
-        return tokens_.View(tokens_[index_++]);
+        if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+        const Field_Tokens::Token token = tokens_.Scan(pos_);
+        pos_ = token.next;
+        return tokens_.View(token);
     }
     std::string String(const char* what) { return std::string(View(what)); }
     void Skip(const char* what) { View(what); }
 
     double Double(const char* what) {
         double value = 0;
-        if (!fallback_ && index_ < tokens_.Size() && (tokens_[index_].length & Field_Tokens::Split_Bit)) {
-            const std::size_t at = Token_Begin(index_);
-            fallback_base_ = at;
-            fallback_.emplace(tokens_.Text().substr(at));
+        if (!fallback_) {
+            if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+            const Field_Tokens::Token token = tokens_.Scan(pos_);
+            if (token.split) {
+                fallback_base_ = pos_;
+                fallback_.emplace(tokens_.Text().substr(pos_));
+            } else {
+                pos_ = token.next;
+                value = common::Val(tokens_.View(token));
+            }
         }
         if (fallback_) {
             auto number = fallback_->Read_Number();
             if (!number) Fail(what, "the file ends inside a record");
             value = *number;
-        } else {
-            if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
-            value = common::Val(tokens_.View(tokens_[index_++]));
         }
         if (!std::isfinite(value)) Fail(what, "the number is out of range");
         return value;
@@ -169,13 +197,15 @@ class Field_Stream {
     }
 
     struct Position {
-        std::size_t index;
+        std::size_t pos;
+        std::size_t tag_cursor;
         std::optional<common::List_Reader> fallback;
         std::size_t fallback_base;
     };
-    Position Save() const { return {index_, fallback_, fallback_base_}; }
+    Position Save() const { return {pos_, tag_cursor_, fallback_, fallback_base_}; }
     void Restore(const Position& saved) {
-        index_ = saved.index;
+        pos_ = saved.pos;
+        tag_cursor_ = saved.tag_cursor;
         fallback_ = saved.fallback;
         fallback_base_ = saved.fallback_base;
     }
@@ -188,9 +218,8 @@ class Field_Stream {
     // Offset of the next field: after the delimiter of the last one taken.
     std::size_t Offset() const {
         if (fallback_) return fallback_base_ + fallback_->Offset();
-        return index_ == 0 ? 0 : tokens_[index_ - 1].next;
+        return pos_;
     }
-    std::size_t Token_Begin(std::size_t index) const { return index == 0 ? 0 : tokens_[index - 1].next; }
     // 1-based line of the next field.
     int Line() const {
         const std::string_view text = tokens_.Text();
@@ -211,7 +240,8 @@ class Field_Stream {
         return rounded;
     }
     const Field_Tokens& tokens_;
-    std::size_t index_ = 0;
+    std::size_t pos_ = 0;         // where the next field begins
+    std::size_t tag_cursor_ = 0;  // where Skip_To_Tag looks on from
     std::optional<common::List_Reader> fallback_;
     std::size_t fallback_base_ = 0;
     std::string fallback_value_;  // the field a view of the list-input reader shows
@@ -283,7 +313,7 @@ class Result_File_Reader {
         Field_Stream in(tokens_);
         std::int32_t records = 0;
         std::int16_t highest = 0;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (!Tag_Is(field, 'K')) continue;
             ++records;
@@ -300,7 +330,7 @@ class Result_File_Reader {
         Field_Stream in(tokens_);
         Skip_Header(in);
         std::int32_t t = 0;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
@@ -325,7 +355,7 @@ class Result_File_Reader {
         Skip_Header(in);
         std::int32_t t = 0, r = 0;
         std::string row_code;
-        while (!in.At_End()) {
+        for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
             if (Tag_Is(field, 'K')) {
                 t = in.Integer("table number");
@@ -501,13 +531,13 @@ class Result_File_Reader {
 
     // One line of 9 fields; the last two are not kept.
     static void Read_Line(Field_Stream& in, Estimate_Line& line) {
-        line.Name = in.String("line name");
-        line.Spec = in.String("line spec");
+        line.Name = in.View("line name");
+        line.Spec = in.View("line spec");
         line.Qty = in.Double("line quantity");
-        line.Unit = in.String("line unit");
+        line.Unit = in.View("line unit");
         line.Unit_Price = in.Double("line unit price");
         line.Amount = in.Double("line amount");
-        line.Remark = in.String("line remark");
+        line.Remark = in.View("line remark");
         in.Skip("line field 8");
         in.Skip("line field 9");
     }
@@ -533,11 +563,11 @@ class Result_File_Reader {
     // Fields 13-17 into `target`.
     template <class Target>
     static void Read_Labels_13_17(Field_Stream& in, Target& target) {
-        target.Label_13 = in.String("field 13");
-        target.Sheet_Title = in.String("sheet title");
+        target.Label_13 = in.View("field 13");
+        target.Sheet_Title = in.View("sheet title");
         target.Base_Qty = in.Double("base quantity");
         target.Value_16 = in.Double("field 16");
-        target.Base_Unit = in.String("base unit");
+        target.Base_Unit = in.View("base unit");
     }
 
     void Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag) {
@@ -565,12 +595,12 @@ class Result_File_Reader {
         Comment_Sort(item, pairs, item.Line_Flag == 1);
         item.Value_48 = in.Double("field 48");
         if (item.Line_Flag == 1) {
-            item.Text_49 = in.String("field 49");
+            item.Text_49 = in.View("field 49");
             item.Value_50 = in.Double("field 50");
         }
         item.Value_51 = in.Double("field 51");
         in.Skip("field 52");
-        item.Ref_Text = in.String("reference text");
+        item.Ref_Text = in.View("reference text");
     }
 
     // The lump item of row r: its parts go where the model keeps them (Base_Items(r), Items(n),
@@ -626,8 +656,9 @@ class Result_File_Reader {
         item.Head_Count = in.Long("head count");
         if (item.Head_Count == 0) item.Head_Count = 1;
         if (item.Head_Count < 0 || item.Head_Count > 10) in.Fail("head count", "more than 10 heads");
+        item.Heads.Reserve(static_cast<std::size_t>(item.Head_Count));
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            item.Heads.Set_Name(static_cast<std::size_t>(k), in.String("head name"));
+            item.Heads.Set_Name(static_cast<std::size_t>(k), in.View("head name"));
         in.Skip("head count");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
             item.Heads.Set_Value(static_cast<std::size_t>(k), in.Double("head value"));
@@ -638,8 +669,8 @@ class Result_File_Reader {
             item.Lines.assign(static_cast<std::size_t>(item.Breakdown_Count) + 1, Estimate_Line{});
             for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
                 Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-                row.Code = in.String("breakdown code");
-                row.Name = in.String("breakdown name");
+                row.Code = in.View("breakdown code");
+                row.Name = in.View("breakdown name");
                 for (int k = 1; k <= 10; ++k)
                     row.Values[static_cast<std::size_t>(k)] = in.Double("breakdown value");
                 item.Lines[static_cast<std::size_t>(b)].Name = row.Code;
@@ -701,7 +732,7 @@ class Result_File_Reader {
             if (!std::isfinite(item.Unit_Amount)) in.Fail("breakdown amount", "overflow");
         }
         if (item.Line_Flag == 1) {
-            item.Text_49 = in.String("field 49");
+            item.Text_49 = in.View("field 49");
             item.Value_50 = in.Double("field 50");
         }
         item.Value_51 = in.Double("field 51");
@@ -710,7 +741,7 @@ class Result_File_Reader {
             if (!std::isfinite(item.Value_51)) in.Fail("field 51", "overflow");
         }
         in.Skip("field 52");
-        item.Ref_Text = in.String("reference text");
+        item.Ref_Text = in.View("reference text");
     }
 
     // The record of a table without rows: exactly one line, whatever its count says.
@@ -798,6 +829,7 @@ class Result_File_Reader {
         }
         count = in.Integer("content count");
         if (count < 0 || count > 10) in.Fail("content count", "more than 10 content lines");
+        content.Reserve_Places(0, 0, static_cast<std::size_t>(count));
         std::string joined = content.Content(0);
         for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j) {
             std::string line = in.String("content line");
@@ -823,7 +855,21 @@ template <class Item>
 void Comment_Sort(Item& item, const Correction_Pairs& pairs, bool with_6_to_15) {
     static const std::string prefix = Comment_Prefix;
     Item_Texts& texts = item;
-    std::size_t corr = 1, note = 1;
+    // The last places the sort fills, so that each list is allocated once.
+    std::size_t corr = 1, note = 1, last_corr = 0, last_note = 0;
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count) && (k <= 5 || with_6_to_15); ++k) {
+        const std::string& label = pairs.Labels[k];
+        if (label.compare(0, prefix.size(), prefix) == 0) {
+            if (label.size() > prefix.size() || pairs.Rates[k] != 0) last_note = note;
+            ++note;
+        } else {
+            if (!label.empty() || pairs.Rates[k] != 0) last_corr = corr;
+            ++corr;
+        }
+    }
+    texts.Reserve_Places(last_corr, last_note, 0);
+    corr = 1;
+    note = 1;
     for (std::size_t k = 1; k <= static_cast<std::size_t>(Pair_Count); ++k) {
         const bool present = k <= 5 || with_6_to_15;
         const std::string& label = present ? pairs.Labels[k] : Text_Places::Empty_Text();
@@ -873,7 +919,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
-    // Field offsets are kept in 32 bits and lengths in 31: a text that long never comes from a file.
+    // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
     if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     try {
         Result_File_Reader reader(text, path_text, switches, state);

@@ -41,7 +41,7 @@ std::int32_t To_Long(double value, const char* what) {
     return static_cast<std::int32_t>(rounded);
 }
 
-bool Is_Unpriced_Unit(const std::string& unit) {
+bool Is_Unpriced_Unit(std::string_view unit) {
     return unit == "数" || unit == "単";
 }
 

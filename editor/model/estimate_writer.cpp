@@ -23,7 +23,7 @@ class Record_Writer {
     }
 
   private:
-    void S(const std::string& text) { out_.String_Line(text); }
+    void S(std::string_view text) { out_.String_Line(text); }
     void L(std::int64_t value) { out_.Integer_Line(value); }
     void D(double value) { out_.Double_Line(value); }
     void Filler() { out_.String_Line("0"); }
@@ -231,7 +231,7 @@ class Record_Writer {
         if (item.Head_Count == 0) item.Head_Count = 1;
         std::vector<std::string> names, values;
         for (std::int32_t k = 1; k <= item.Head_Count; ++k) {
-            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)));
+            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)).Str());
             values.push_back(common::Plain_Number_Text(item.Heads.Values(static_cast<std::size_t>(k))));
         }
         out_.Unquoted_Row(names);
@@ -246,7 +246,7 @@ class Record_Writer {
             item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
         for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
             const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-            std::vector<std::string> fields{breakdown.Code, breakdown.Name};
+            std::vector<std::string> fields{breakdown.Code.Str(), breakdown.Name.Str()};
             for (int k = 1; k <= 10; ++k)
                 fields.push_back(common::Plain_Number_Text(breakdown.Values[static_cast<std::size_t>(k)]));
             out_.Unquoted_Row(fields);

@@ -185,6 +185,35 @@ TEST(Val, TakesTheLeadingNumber) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
+// The plain decimals of the files are read exactly as strtod reads them, bit for bit: up to 15 significant
+// digits and 22 places directly, longer ones, exponents and signs the general way.
+TEST(Val, PlainDecimalsReadBitForBitAsStrtod) {
+    const char* texts[] = {"0",
+                           "-0",
+                           "5.",
+                           ".5",
+                           "-.125",
+                           "+2.5",
+                           "0.1",
+                           "0.3",
+                           "123456.789",
+                           "999999999999999",
+                           "999999999999999.9",
+                           "1234567890123456",
+                           "0.1234567890123456789012",
+                           "0.12345678901234567890123",
+                           "0.0000000000000000000001",
+                           "00000000000000000000012.5",
+                           "4503599627370497",
+                           "2147483647.5",
+                           "-98765.4321"};
+    for (const char* text : texts) {
+        const double expected = std::strtod(text, nullptr);
+        const double got = Val(text);
+        EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << text << " " << got;
+    }
+}
+
 TEST(Rounding, BankersIntFixHalfAway) {
     EXPECT_EQ(CInt(2.5), 2);
     EXPECT_EQ(CInt(3.5), 4);

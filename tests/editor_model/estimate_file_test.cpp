@@ -70,7 +70,7 @@ TEST(EstimateFileRead, TablesRowsAndItemsOfTheEstimatingProgram) {
     EXPECT_EQ(item1.Type_Code, "$T001");
     ASSERT_EQ(item1.Line_Count, 2);
     EXPECT_EQ(item1.Lines[1].Name, "測量作業");
-    EXPECT_EQ(item1.Lines[1].Spec.rfind("４級基準点", 0), 0u);
+    EXPECT_TRUE(item1.Lines[1].Spec.View().starts_with("４級基準点"));
     EXPECT_EQ(item1.Lines[1].Qty, 2);
     EXPECT_EQ(item1.Lines[1].Amount, 100000);
     EXPECT_EQ(item1.Value_51, 120000);
