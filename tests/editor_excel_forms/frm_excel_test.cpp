@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/excel/forms/frm_excel.h"
-#include "editor/excel/forms/statement_print.h"
+#include "editor/excel/forms/sheet_print.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"

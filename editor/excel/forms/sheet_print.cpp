@@ -1,5 +1,5 @@
 // The statement sheet printed through the workbook view.
-#include "editor/excel/forms/statement_print.h"
+#include "editor/excel/forms/sheet_print.h"
 
 #include <QPrinterInfo>
 
