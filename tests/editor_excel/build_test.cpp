@@ -384,6 +384,47 @@ TEST(Block_Procedures, TemplatesByLayoutFlagAndItemType) {
     }
 }
 
+TEST_F(Build_Fixture, BlockInsertsDeletesAndThePriceFormat) {
+    Workbook_Builder builder = Opened();
+    builder.Set_Up();
+    workbook::Sheet& statement = ctx.Statement();
+    // A detail block after the first page, then the rows below it removed again.
+    ctx.Item_Type = "$TT";
+    Breakdown_Block_Insert(ctx, 1, 25, 51);
+    EXPECT_EQ(Formula(statement, "A54"), "名　　称");
+    EXPECT_EQ(Formula(statement, "J54"), "");  // the detail template: class names go in row 4
+    ctx.Item_Type = "$T0";
+    Breakdown_P_Block_Insert(ctx, 1, 50, 76);
+    EXPECT_EQ(Formula(statement, "J79"), "金　　額");
+    EXPECT_EQ(Formula(statement, "J104"), "金　　額");  // the second page of the double block
+    Rows_Delete(ctx, 51, 125);
+    EXPECT_EQ(Formula(statement, "A54"), "");
+    EXPECT_LE(statement.Used_Range()->last_row, 50);
+    // Rows beyond the 16-bit range end the build, naming the row.
+    try {
+        Page_Block_Insert(ctx, 1, 25, 32760);
+        ADD_FAILURE() << "no failure";
+    } catch (const Build_Error& error) {
+        EXPECT_NE(std::string(error.what()).find("32784"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(Rows_Delete(ctx, 26, 40000), Build_Error);
+
+    // Three decimals: the unit-price column of the breakdown template, and the blocks copied from it.
+    Price_Format_Set(ctx, 0);
+    EXPECT_NE(ctx.Sheet_Named("新代価横").Style_Of(5, 8).number_format, "###,##0.000 ");
+    Price_Format_Set(ctx, 1);
+    EXPECT_EQ(ctx.Sheet_Named("新代価横").Style_Of(5, 8).number_format, "###,##0.000 ");
+    Breakdown_Block_Insert(ctx, 1, 25, 51);
+    EXPECT_EQ(statement.Style_Of(55, 8).number_format, "###,##0.000 ");
+
+    // Layouts 1 and 2 check their cover rows; layout 3 has none.
+    EXPECT_NO_THROW(Cover_Rows_Copy(ctx, 1, 25));
+    ctx.Excel_Layout = 2;
+    EXPECT_NO_THROW(Cover_Rows_Copy(ctx, 1, 25));
+    ctx.book->Delete_Sheet("表書横");
+    EXPECT_THROW(Cover_Rows_Copy(ctx, 1, 25), Build_Error);
+}
+
 TEST(Block_Procedures, TermsResetLevels) {
     Excel_Context ctx;
     auto fill = [&] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <cstdlib>
@@ -234,9 +235,10 @@ TEST(Statement_Print, WithoutAPrinterTheStatementGoesToAPdf) {
     EXPECT_FALSE(Statement_Print(ctx, launch.folder.Path() / "計算書.pdf").ok);  // the copy has no 計算書
     ctx.book->Copy_Sheet_After("新積算書横");
     ctx.book->Rename_Sheet("新積算書横 (2)", "計算書");
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed; nothing is printed";
     workbook::Status printed = Statement_Print(ctx, launch.folder.Path() / "計算書.pdf");
     EXPECT_TRUE(printed.ok) << printed.message;
-    EXPECT_TRUE(fs::exists(launch.folder.Path() / "計算書.pdf") || printed.ok);
+    EXPECT_GT(fs::file_size(launch.folder.Path() / "計算書.pdf"), 1000u);
 }
 
 // Pictures of the first page of every sheet of the shipped template, kept beside the tests.
