@@ -145,4 +145,25 @@ void Build_Fail(Excel_Context& ctx, int code, const std::string& error_text = {}
 // The end of a built workbook: pointer back, Progress_Show(2), the window hidden.
 void Build_Done(Excel_Context& ctx);
 
+// brevak carries the same procedures under its own names (its window's texts: Output_Window_Texts; its
+// page total is the context's Progress_Scale; Row_Formula, Subtotal_Terms, Table_Formula, Last_Table_Name,
+// Line_Written and Column_Formulas are Sum_Terms, Kind_Terms, Total_Terms, Prev_Domain, Prev_Name_Set and
+// Column_Terms; the labour fields are the rate fields).
+inline void Build_Level_Reset(Excel_Context& ctx, int level) {
+    Terms_Reset(ctx, level);
+}
+inline void Build_Fields_Reset(Excel_Context& ctx) {
+    Rate_Terms_Clear(ctx);
+}
+inline void Statement_Rows_Delete(Excel_Context& ctx, int first, int last) {
+    Rows_Delete(ctx, first, last);
+}
+inline void Page_Heading_Write(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table,
+                               int row, int item, int head_row) {
+    Page_Heading_Put(ctx, model, page_top, table, row, item, head_row);
+}
+inline void Excel_Error_Report(Excel_Context& ctx, int mode, const std::string& error_text = {}) {
+    Build_Fail(ctx, mode, error_text);
+}
+
 }  // namespace editor_excel

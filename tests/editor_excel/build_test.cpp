@@ -209,6 +209,8 @@ TEST(Progress_Show, TextsAndBarByLevel) {
     }
     EXPECT_EQ(Progress_Text(Output_Window_Texts(), 1, 5, 0, 40, 0).label,
               "ＥＸＣＥＬデータ【総括－明細－単価：Page 5】集計中");
+    EXPECT_EQ(Progress_Text(Output_Window_Texts(), 0, 5, 0, 40, 0).label,
+              "ＥＸＣＥＬデータ作成中､しばらくお待ち下さい!");
 
     Recording_Window window;
     Excel_Context ctx;
@@ -220,6 +222,33 @@ TEST(Progress_Show, TextsAndBarByLevel) {
     Progress_Show(ctx, 1);
     EXPECT_EQ(window.bars.back(), 25);
     EXPECT_EQ(window.labels.back(), "計算書作成中【総括－明細－単価：Page 5】集計中");
+}
+
+// brevak's window reports under its own caption through the same procedures.
+TEST(Build_Fail, MessagesByCodeUnderTheWindowsCaption) {
+    struct Case {
+        const Window_Texts* texts;
+        int code;
+        const char* message;  // "" = none
+    };
+    const Case cases[] = {
+        {&Editor_Window_Texts(), 0, "計算書作成|書けません"},
+        {&Editor_Window_Texts(), 1, "計算書作成|指定されたファイルがありません。"},
+        {&Output_Window_Texts(), 1, "ＥＸＣＥＬ出力|指定されたファイルがありません。"},
+        {&Output_Window_Texts(), 2, ""},
+    };
+    for (const Case& c : cases) {
+        Recording_Window window;
+        Excel_Context ctx;
+        ctx.window = &window;
+        ctx.texts = c.texts;
+        ctx.book = std::make_unique<workbook::Workbook>();
+        window.busy = true;
+        Excel_Error_Report(ctx, c.code, "書けません");
+        EXPECT_EQ(window.messages.empty() ? "" : window.messages[0], c.message) << c.code;
+        EXPECT_EQ(ctx.book, nullptr);
+        EXPECT_FALSE(window.busy);
+    }
 }
 
 // ---------------------------------------------------------------- set-up
