@@ -122,7 +122,14 @@ TEST(frmEXCEL, LayoutTextsAndProgressPictures) {
 TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
     for (const char* flag : {"", "F"}) {
         Launch launch;
+        launch.model.Statement_Head.Location = "○○市○○町地内";
         auto form = launch.Window(flag);
+        // A statement pass that writes one summary line.
+        form->Set_Passes({[](Workbook_Builder& b) {
+                              Check(b.Statement().Set_Formula(14, 2, "測量業務"));
+                              Check(b.Statement().Set_Number(14, 10, 1000000));
+                          },
+                          {}, {}});
         form->Form_Load();
         ASSERT_NE(form->Book(), nullptr) << flag;
         EXPECT_FALSE(form->isVisible());
@@ -131,6 +138,13 @@ TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
         if (*flag) expected = {"鑑", "内訳書", "計算書"};
         EXPECT_EQ(launch.previews[0], expected) << flag;
         EXPECT_EQ(form->LblName->text(), QStringLiteral("計算完了【総括－明細－単価：Page 1】"));
+        if (!*flag) {  // pictures of the built cover and statement, kept beside the tests
+            for (const char* sheet : {"鑑", "計算書"}) {
+                QImage page = workbook_view::Page_Image(*form->Book()->Find_Sheet(sheet), 0, 60);
+                ASSERT_FALSE(page.isNull()) << sheet;
+                page.save(QString::fromStdString((Pictures / ("built_" + std::string(sheet) + ".png")).string()));
+            }
+        }
         form->CommandEP_Click();
         EXPECT_EQ(launch.previews.back(), std::vector<std::string>{"計算書"});
     }
