@@ -244,6 +244,7 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model, const edi
             Build_Fail(ctx, 1);
             return false;
         }
+        model.Work_Path = found->string();  // the working file of the editor is now the template copy
         workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
         if (!read.ok()) throw Build_Error(found->filename().string() + ": " + read.message);
         ctx.book = std::move(read.book);

@@ -512,6 +512,7 @@ TEST_F(Build_Fixture, BuildEndsWithTheCoverAndNoLeftoverRows) {
     EXPECT_EQ(statement.Page().print_area, (workbook::Range{1, 1, 25, 11}));
     EXPECT_EQ(statement.Page().row_breaks, (std::set<int>{25}));
     EXPECT_EQ(Output_Sheets(ctx), (std::vector<std::string>{"鑑", "計算書"}));
+    EXPECT_EQ(fs::path(model.Work_Path), folder.Path() / "brevak.xls");
 }
 
 // Cell of a cover by the marker the template held there.
