@@ -32,8 +32,8 @@ void Insert_From(Excel_Context& ctx, const std::string& sheet, int first, int la
     int end = Row16(static_cast<long long>(last) + at - first);
     (void)end;
     if (sheet.empty()) return;
-    if (first < 1 || last < first) throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" +
-                                                     Number_Text(last));
+    if (first < 1 || last < first)
+        throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" + Number_Text(last));
     workbook::Sheet& from = ctx.Sheet_Named(sheet);
     Check(ctx.book->Insert_Copied_Rows(from, first, last, ctx.Statement(), Row16(at)));
 }
@@ -45,17 +45,15 @@ void Check(const workbook::Status& status) {
 }
 
 int Row16(long long row) {
-    if (row < 1 || row > 32767) throw Build_Error("行番号が 1 から 32767 の範囲を超えています: " + Number_Text(row));
+    if (row < 1 || row > 32767)
+        throw Build_Error("行番号が 1 から 32767 の範囲を超えています: " + Number_Text(row));
     return static_cast<int>(row);
 }
 
 const Window_Texts& Editor_Window_Texts() {
-    static const Window_Texts texts{"計算書作成",
-                                    "計算書作成中､しばらくお待ち下さい!",
-                                    "計算書作成中【総括－明細－単価：Page ",
-                                    "】集計中",
-                                    "計算完了【総括－明細－単価：Page ",
-                                    "】"};
+    static const Window_Texts texts{
+        "計算書作成", "計算書作成中､しばらくお待ち下さい!", "計算書作成中【総括－明細－単価：Page ",
+        "】集計中",   "計算完了【総括－明細－単価：Page ",  "】"};
     return texts;
 }
 
@@ -105,40 +103,53 @@ Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
 
 std::string Page_Block_Sheet(const Excel_Context& ctx) {
     switch (ctx.Excel_Layout) {
-        case 1: return "内訳";
-        case 2: return "内訳横";
-        case 3: return ctx.Separate() ? "内訳縦Ｃ" : "新内訳横";
-        default: return {};
+        case 1:
+            return "内訳";
+        case 2:
+            return "内訳横";
+        case 3:
+            return ctx.Separate() ? "内訳縦Ｃ" : "新内訳横";
+        default:
+            return {};
     }
 }
 
 std::string Breakdown_Sheet(const Excel_Context& ctx) {
     switch (ctx.Excel_Layout) {
-        case 1: return "代価";
-        case 2: return "代価横";
+        case 1:
+            return "代価";
+        case 2:
+            return "代価横";
         case 3:
             if (ctx.Item_Type == "$TT") return ctx.Separate() ? "明細縦Ｃ" : "新明細横";
             return "新代価横";
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::string Breakdown_P_Sheet(const Excel_Context& ctx) {
     switch (ctx.Excel_Layout) {
-        case 1: return "代価Ｐ";
-        case 2: return "代価Ｐ横";
+        case 1:
+            return "代価Ｐ";
+        case 2:
+            return "代価Ｐ横";
         case 3:
             if (ctx.Item_Type == "$TT") return ctx.Separate() ? "明細Ｐ縦Ｃ" : "新明細Ｐ横";
             return "新代価Ｐ横";
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::string Cover_Rows_Sheet(const Excel_Context& ctx) {
     switch (ctx.Excel_Layout) {
-        case 1: return "表書";
-        case 2: return "表書横";
-        default: return {};
+        case 1:
+            return "表書";
+        case 2:
+            return "表書横";
+        default:
+            return {};
     }
 }
 
@@ -171,10 +182,17 @@ void Price_Format_Set(Excel_Context& ctx, int flag) {
     if (flag != 1) return;
     const char* format = "###,##0.000 ";
     switch (ctx.Excel_Layout) {
-        case 1: Check(ctx.Sheet_Named("代価").Set_Column_Number_Format(5, format)); break;
-        case 2: Check(ctx.Sheet_Named("代価横").Set_Column_Number_Format(5, format)); break;
-        case 3: Check(ctx.Sheet_Named("新代価横").Set_Column_Number_Format(8, format)); break;
-        default: break;
+        case 1:
+            Check(ctx.Sheet_Named("代価").Set_Column_Number_Format(5, format));
+            break;
+        case 2:
+            Check(ctx.Sheet_Named("代価横").Set_Column_Number_Format(5, format));
+            break;
+        case 3:
+            Check(ctx.Sheet_Named("新代価横").Set_Column_Number_Format(8, format));
+            break;
+        default:
+            break;
     }
 }
 
@@ -251,8 +269,8 @@ void Progress_Show(Excel_Context& ctx, int level) {
     ctx.window->Label_Text(view.label);
 }
 
-void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table, int row,
-                      int item, int head_row) {
+void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table,
+                      int row, int item, int head_row) {
     Progress_Show(ctx, 1);
     if (ctx.Excel_Layout < 1 || ctx.Excel_Layout > 3) return;
     const std::string& code = Item_At(model, table, row, item).Type_Code;
@@ -286,7 +304,8 @@ void Build_Fail(Excel_Context& ctx, int code, const std::string& error_text) {
     if (ctx.window) {
         ctx.window->Busy(false);
         if (code == 0) ctx.window->Message(error_text, ctx.texts->caption, Message_Icon::Critical);
-        if (code == 1) ctx.window->Message(Missing_File_Message, ctx.texts->caption, Message_Icon::Exclamation);
+        if (code == 1)
+            ctx.window->Message(Missing_File_Message, ctx.texts->caption, Message_Icon::Exclamation);
     }
     ctx.book.reset();
     ctx.Found_Range.reset();

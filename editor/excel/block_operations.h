@@ -35,10 +35,10 @@ enum class Message_Icon { Critical, Exclamation, Information };
 class Build_Window {
   public:
     virtual ~Build_Window() = default;
-    virtual void Buttons_Visible(bool visible) = 0;            // the three command buttons
+    virtual void Buttons_Visible(bool visible) = 0;             // the three command buttons
     virtual void Progress_Bar(bool visible, double value) = 0;  // 0..100
-    virtual void Label_Text(const std::string& text) = 0;      // LblName, repainted at once
-    virtual void Busy(bool busy) = 0;                          // hourglass or the default pointer
+    virtual void Label_Text(const std::string& text) = 0;       // LblName, repainted at once
+    virtual void Busy(bool busy) = 0;                           // hourglass or the default pointer
     virtual void Message(const std::string& text, const std::string& title, Message_Icon icon) = 0;
     virtual void Form_Visible(bool visible) = 0;
 };
@@ -136,8 +136,8 @@ void Progress_Show(Excel_Context& ctx, int level);
 // (H in layouts 1 and 2, K in layout 3), and the table heading on the new page's heading row (the row
 // below page_top). A continued 単価表 keeps its number; an ordinary block gets its kind ("代　価　表").
 // `head_row` is the heading row of the block's first page, which stays as it is.
-void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table, int row,
-                      int item, int head_row);
+void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table,
+                      int row, int item, int head_row);
 
 // The end of a failed build: pointer back, code 0 the error text, code 1 "指定されたファイルがありません。",
 // both titled with the window's caption; the workbook is discarded.
@@ -158,8 +158,8 @@ inline void Build_Fields_Reset(Excel_Context& ctx) {
 inline void Statement_Rows_Delete(Excel_Context& ctx, int first, int last) {
     Rows_Delete(ctx, first, last);
 }
-inline void Page_Heading_Write(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table,
-                               int row, int item, int head_row) {
+inline void Page_Heading_Write(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top,
+                               int table, int row, int item, int head_row) {
     Page_Heading_Put(ctx, model, page_top, table, row, item, head_row);
 }
 inline void Excel_Error_Report(Excel_Context& ctx, int mode, const std::string& error_text = {}) {

@@ -19,9 +19,9 @@ enum class Sheet_Role { Statement, Page_Block, Separate_Sheet, Breakdown, Breakd
 struct Template_Sheet {
     std::string_view name;
     Sheet_Role role;
-    int layout;         // 1, 2 or 3 (0 for the covers, which every layout may use)
-    bool separate;      // the sheet of layout 3 with the separate sheet (Separate_Flag "F")
-    int rows;           // rows of one block (a page, or two pages for a double block); 0 for the rest
+    int layout;     // 1, 2 or 3 (0 for the covers, which every layout may use)
+    bool separate;  // the sheet of layout 3 with the separate sheet (Separate_Flag "F")
+    int rows;       // rows of one block (a page, or two pages for a double block); 0 for the rest
 };
 
 // Every sheet of the template, in the template's order.
@@ -57,9 +57,8 @@ inline constexpr std::array<std::string_view, 5> Cover_Sheets{"表書", "表書�
                                                               "フリータイプ横"};
 
 // The markers of a cover sheet, in the order the builder fills them.
-inline constexpr std::array<std::string_view, 10> Cover_Markers{"★業務名", "★金額",   "★位置",     "★工期１",
-                                                                 "★工期２", "★業務概要", "★提出先", "★日付",
-                                                                 "★消費税", "★合計"};
+inline constexpr std::array<std::string_view, 10> Cover_Markers{
+    "★業務名", "★金額", "★位置", "★工期１", "★工期２", "★業務概要", "★提出先", "★日付", "★消費税", "★合計"};
 
 // Names of the sheets a build makes, and the only ones a saved workbook keeps.
 inline constexpr std::string_view Statement_Sheet_Name = "計算書";

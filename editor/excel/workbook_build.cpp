@@ -29,7 +29,8 @@ void Put(workbook::Sheet& sheet, const char* cell, const std::string& value) {
     Check(sheet.Set_Formula(at.row, at.col, value));
 }
 
-void Paste(Excel_Context& ctx, workbook::Sheet& sheet, const char* from, const char* to, workbook::Paste_Kind kind) {
+void Paste(Excel_Context& ctx, workbook::Sheet& sheet, const char* from, const char* to,
+           workbook::Paste_Kind kind) {
     Check(ctx.book->Copy_Range(sheet, Range_Of(from), sheet, Pos_Of(to), kind));
 }
 
@@ -78,10 +79,14 @@ void Sheet_Copy_As(Excel_Context& ctx, std::string_view source, std::string_view
 
 std::string Statement_Template(const Excel_Context& ctx) {
     switch (ctx.Excel_Layout) {
-        case 1: return "積算書";
-        case 2: return "積算書横";
-        case 3: return ctx.Separate() ? "積算書Ｃ" : "新積算書横";
-        default: throw Build_Error("帳票の形式が正しくありません: " + Number_Text(ctx.Excel_Layout));
+        case 1:
+            return "積算書";
+        case 2:
+            return "積算書横";
+        case 3:
+            return ctx.Separate() ? "積算書Ｃ" : "新積算書横";
+        default:
+            throw Build_Error("帳票の形式が正しくありません: " + Number_Text(ctx.Excel_Layout));
     }
 }
 
@@ -217,7 +222,8 @@ void Workbook_Builder::Cover_Sheet_Fill() {
         if (!at) continue;
         ctx.Found_Range = at;
         Check(cover.Set_Formula(at->row, at->col, fill.formula));
-        if (fill.format) Check(cover.Set_Number_Format(workbook::Range{at->row, at->col, at->row, at->col}, fill.format));
+        if (fill.format)
+            Check(cover.Set_Number_Format(workbook::Range{at->row, at->col, at->row, at->col}, fill.format));
     }
 }
 
@@ -228,8 +234,9 @@ std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {
     return sheets;
 }
 
-bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model, const editor::Output_Settings& settings,
-                    const Build_Passes& passes, const Template_Copier& copy) {
+bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
+                    const editor::Output_Settings& settings, const Build_Passes& passes,
+                    const Template_Copier& copy) {
     if (ctx.window) ctx.window->Form_Visible(true);
     ctx.Progress_Scale = model.Progress_Scale;
     ctx.Bar_Value = 0;

@@ -32,7 +32,8 @@ struct Build_Passes {
 // grow by Page_Stride, so they always point into the newest page.
 class Workbook_Builder {
   public:
-    Workbook_Builder(Excel_Context& ctx, editor::Estimate_Model& model, const editor::Output_Settings& settings);
+    Workbook_Builder(Excel_Context& ctx, editor::Estimate_Model& model,
+                     const editor::Output_Settings& settings);
 
     Excel_Context& ctx;
     editor::Estimate_Model& model;
@@ -47,7 +48,8 @@ class Workbook_Builder {
     std::string Half = "up";
     int Grand_Total_Row = 0;
     int Summary_Line = 0;
-    int Second_Block = 0, Detail_Base = 7, Detail_Off = 0, Detail_Page = 1, Expense_Base = 48, Expense_Count = 0;
+    int Second_Block = 0, Detail_Base = 7, Detail_Off = 0, Detail_Page = 1, Expense_Base = 48,
+        Expense_Count = 0;
 
     // Per-table rows (index 0..10; any other index ends the build, naming it).
     int& Title_Row(int table);
@@ -80,9 +82,11 @@ using Template_Copier = std::function<Copy_Result(const std::filesystem::path&)>
 
 // Builds the estimate workbook into ctx.book: Progress_Show(0), Template_Copy, the set-up, the passes,
 // the final row removal, Cover_Rows_Copy, the cover sheet and Build_Done; the model's Work_Path becomes the
-// template copy's path. On failure the window shows the message (Build_Fail) and ctx.book is empty. Returns whether the workbook was built.
-bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model, const editor::Output_Settings& settings,
-                    const Build_Passes& passes = {}, const Template_Copier& copy = Template_Copy);
+// template copy's path. On failure the window shows the message (Build_Fail) and ctx.book is empty. Returns
+// whether the workbook was built.
+bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
+                    const editor::Output_Settings& settings, const Build_Passes& passes = {},
+                    const Template_Copier& copy = Template_Copy);
 
 // The sheets the preview shows and a saved workbook keeps, in order: 鑑, [内訳書,] 計算書.
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx);

@@ -171,7 +171,8 @@ TEST_F(Build_Fixture, LimitsEndTheBuildNamingThem) {
         c.arrange(f);
         EXPECT_FALSE(Workbook_Build(f.ctx, f.model, f.settings)) << c.what;
         ASSERT_EQ(f.window.messages.size(), 1u) << c.what;
-        EXPECT_NE(f.window.messages[0].find(c.named), std::string::npos) << c.what << ": " << f.window.messages[0];
+        EXPECT_NE(f.window.messages[0].find(c.named), std::string::npos)
+            << c.what << ": " << f.window.messages[0];
         EXPECT_EQ(f.ctx.book, nullptr) << c.what;
     }
     Excel_Context ctx;
@@ -202,8 +203,8 @@ TEST(Progress_Show, TextsAndBarByLevel) {
         {2, 9, 0, 40, 50, "計算完了【総括－明細－単価：Page 9】", 100},
     };
     for (const Case& c : cases) {
-        Progress_View view = Progress_Text(Editor_Window_Texts(), c.level, c.page_no, c.page_base, c.scale,
-                                           c.bar_before);
+        Progress_View view =
+            Progress_Text(Editor_Window_Texts(), c.level, c.page_no, c.page_base, c.scale, c.bar_before);
         EXPECT_EQ(view.label, c.label) << c.level << "/" << c.page_no;
         EXPECT_DOUBLE_EQ(view.bar, c.bar) << c.level << "/" << c.page_no;
     }
@@ -258,27 +259,70 @@ TEST_F(Build_Fixture, SetUpByPrintOptionsAndTemplate) {
     struct Case {
         const char* flag;
         int adjust, tax;
-        bool current;       // the template holds 改め計
+        bool current;  // the template holds 改め計
         const char* b10;
         const char* rows[5][2];  // B and J of rows 20..24
-        bool adjustment;    // J21 (J45 with "F") holds the adjustment amount
+        bool adjustment;         // J21 (J45 with "F") holds the adjustment amount
     };
     const Case cases[] = {
-        {"", 1, 1, true, "=J22",
-         {{"小　計", "=SUM(J14:J19)"}, {"調整額", "1200"}, {"改め計", "=SUM(J20-J21)"},
-          {"消費税", "=SUM(J22)*0.05"}, {"合　計", "=SUM(J22:J23)"}}, true},
-        {"", 1, 0, true, "=J22",
-         {{"小　計", "=SUM(J14:J19)"}, {"調整額", "1200"}, {"改め計", "=SUM(J20-J21)"}, {"", ""}, {"", ""}}, true},
-        {"N", 0, 1, true, "=J20",
-         {{"小　計", "=SUM(J14:J19)"}, {"消費税", "=SUM(J20)*0.05"}, {"合　計", "=SUM(J20:J21)"}, {"", ""}, {"", ""}},
+        {"",
+         1,
+         1,
+         true,
+         "=J22",
+         {{"小　計", "=SUM(J14:J19)"},
+          {"調整額", "1200"},
+          {"改め計", "=SUM(J20-J21)"},
+          {"消費税", "=SUM(J22)*0.05"},
+          {"合　計", "=SUM(J22:J23)"}},
+         true},
+        {"",
+         1,
+         0,
+         true,
+         "=J22",
+         {{"小　計", "=SUM(J14:J19)"}, {"調整額", "1200"}, {"改め計", "=SUM(J20-J21)"}, {"", ""}, {"", ""}},
+         true},
+        {"N",
+         0,
+         1,
+         true,
+         "=J20",
+         {{"小　計", "=SUM(J14:J19)"},
+          {"消費税", "=SUM(J20)*0.05"},
+          {"合　計", "=SUM(J20:J21)"},
+          {"", ""},
+          {"", ""}},
          false},
-        {"", 0, 0, true, "=J20", {{"小　計", "=SUM(J14:J19)"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}}, false},
-        {"", 0, 1, false, "=J20",
-         {{"小　計", "=SUM(J14:J19)"}, {"消費税", "=SUM(J20)*0.05"}, {"合　計", "=SUM(J20:J21)"}, {"", ""}, {"", ""}},
+        {"",
+         0,
+         0,
+         true,
+         "=J20",
+         {{"小　計", "=SUM(J14:J19)"}, {"", ""}, {"", ""}, {"", ""}, {"", ""}},
          false},
-        {"", 1, 1, false, "=J22",
-         {{"小　計", "=SUM(J14:J19)"}, {"調整額", "1200"}, {"改め計", "=SUM(J20-J21)"},
-          {"消費税", "=SUM(J22)*0.05"}, {"合　計", "=SUM(J22:J23)"}}, true},
+        {"",
+         0,
+         1,
+         false,
+         "=J20",
+         {{"小　計", "=SUM(J14:J19)"},
+          {"消費税", "=SUM(J20)*0.05"},
+          {"合　計", "=SUM(J20:J21)"},
+          {"", ""},
+          {"", ""}},
+         false},
+        {"",
+         1,
+         1,
+         false,
+         "=J22",
+         {{"小　計", "=SUM(J14:J19)"},
+          {"調整額", "1200"},
+          {"改め計", "=SUM(J20-J21)"},
+          {"消費税", "=SUM(J22)*0.05"},
+          {"合　計", "=SUM(J22:J23)"}},
+         true},
     };
     for (const Case& c : cases) {
         std::string what = std::string("flag '") + c.flag + "' adjust " + std::to_string(c.adjust) + " tax " +
@@ -353,7 +397,8 @@ TEST_F(Build_Fixture, NewStatementPageKeepsTheFrameInvariant) {
     EXPECT_EQ(builder.Page_Row, 0);
     workbook::Sheet& statement = ctx.Statement();
     EXPECT_EQ(Formula(statement, "K26"), "Page 1");
-    EXPECT_EQ(Formula(statement, "A54"), "名　　称");  // a second block inserted at row 26 pushed the first down
+    EXPECT_EQ(Formula(statement, "A54"),
+              "名　　称");  // a second block inserted at row 26 pushed the first down
 }
 
 // ---------------------------------------------------------------- Page_Heading_Put
@@ -381,7 +426,7 @@ TEST_F(Build_Fixture, PageHeadingOfAContinuedBlock) {
     Page_Heading_Put(ctx, model, 76, 1, 1, 2, 52);
     EXPECT_EQ(Formula(statement, "A77"), "単価表 4");  // the continued 単価表 keeps its number
     EXPECT_EQ(Formula(statement, "F77"), "単　価　表");
-    EXPECT_EQ(Formula(statement, "A52"), "");             // the first page's heading row is left alone
+    EXPECT_EQ(Formula(statement, "A52"), "");  // the first page's heading row is left alone
     EXPECT_THROW(Page_Heading_Put(ctx, model, 76, 1, 1, 9, 52), Build_Error);
 }
 
@@ -391,7 +436,7 @@ TEST(Block_Procedures, TemplatesByLayoutFlagAndItemType) {
         int layout;
         const char* flag;
         const char* type;
-        const char* page, *block, *double_block, *cover;
+        const char *page, *block, *double_block, *cover;
     };
     const Case cases[] = {
         {1, "", "$T0", "内訳", "代価", "代価Ｐ", "表書"},
@@ -466,8 +511,10 @@ TEST(Block_Procedures, TermsResetLevels) {
         int level;
         bool sum, kind, total, column, prev;  // true: cleared
     };
-    const Case cases[] = {{0, true, true, false, false, false}, {1, true, true, true, false, false},
-                          {2, true, false, false, false, true}, {3, true, true, false, true, true},
+    const Case cases[] = {{0, true, true, false, false, false},
+                          {1, true, true, true, false, false},
+                          {2, true, false, false, false, true},
+                          {3, true, true, false, true, true},
                           {4, false, false, false, false, false}};
     for (const Case& c : cases) {
         fill();
@@ -554,7 +601,8 @@ TEST_F(Build_Fixture, CoverMarkersTakeTheirFormulasTextsAndFormats) {
             EXPECT_EQ(cover.Style_Of(at.row, at.col).number_format, c.format) << c.marker;
         }
         if (c.shown) {
-            EXPECT_EQ(workbook::Format_Value(cover.Get_Value(at.row, at.col), cover.Style_Of(at.row, at.col).number_format),
+            EXPECT_EQ(workbook::Format_Value(cover.Get_Value(at.row, at.col),
+                                             cover.Style_Of(at.row, at.col).number_format),
                       c.shown)
                 << c.marker;
         }

@@ -2,8 +2,8 @@
 // build made them: sheet names and order, the cells the builders rely on, page geometry and the markers.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -158,9 +158,8 @@ TEST_F(Shipped_Template, SummaryPageHasNothingBelowRow25AndB11ToJ12AreEmpty) {
     ASSERT_TRUE(used);
     EXPECT_LE(used->last_row, 25);
     EXPECT_TRUE(sheet.Merges().empty() ||
-                std::none_of(sheet.Merges().begin(), sheet.Merges().end(), [](const workbook::Range& m) {
-                    return m.last_row >= 11 && m.first_row <= 12;
-                }));
+                std::none_of(sheet.Merges().begin(), sheet.Merges().end(),
+                             [](const workbook::Range& m) { return m.last_row >= 11 && m.first_row <= 12; }));
 }
 
 TEST_F(Shipped_Template, TemplateFormulasComputeTheStatementTotals) {
@@ -197,14 +196,16 @@ TEST_F(Shipped_Template, EverySheetIsA4WithABreakPerPageAndItsBlockSize) {
         const workbook::Page_Setup& page = sheet.Page();
         EXPECT_EQ(page.paper_size, 9) << entry.name;
         bool landscape = entry.name.find("横") != std::string_view::npos;
-        EXPECT_EQ(page.orientation, landscape ? workbook::Orientation::Landscape : workbook::Orientation::Portrait)
+        EXPECT_EQ(page.orientation,
+                  landscape ? workbook::Orientation::Landscape : workbook::Orientation::Portrait)
             << entry.name;
         ASSERT_TRUE(page.print_area) << entry.name;
         int rows = entry.rows ? entry.rows : 25;
         if (entry.role == Sheet_Role::Statement) rows = entry.rows;
         EXPECT_EQ(page.print_area->last_row, rows) << entry.name;
-        int page_rows = entry.role == Sheet_Role::Separate_Sheet ? 60
-                        : entry.role == Sheet_Role::Breakdown_Double ? rows / 2 : rows;
+        int page_rows = entry.role == Sheet_Role::Separate_Sheet     ? 60
+                        : entry.role == Sheet_Role::Breakdown_Double ? rows / 2
+                                                                     : rows;
         if (entry.name == "代価Ｐ") page_rows = 50;  // the portrait double block is one whole page
         std::set<int> breaks;
         for (int r = page_rows; r <= rows; r += page_rows) breaks.insert(r);
@@ -215,9 +216,11 @@ TEST_F(Shipped_Template, EverySheetIsA4WithABreakPerPageAndItsBlockSize) {
 TEST_F(Shipped_Template, DetailBlocksLeaveColumnKEmpty) {
     for (const char* name : {"新明細横", "新明細Ｐ横", "明細縦Ｃ", "明細Ｐ縦Ｃ"}) {
         workbook::Sheet& sheet = Sheet(name);
-        for (const auto& [row, cells] : sheet.Rows())
-            if (const workbook::Cell* cell = sheet.Find_Cell(row, 11))
+        for (const auto& [row, cells] : sheet.Rows()) {
+            if (const workbook::Cell* cell = sheet.Find_Cell(row, 11)) {
                 EXPECT_TRUE(cell->formula.empty() && cell->value.Is_Empty()) << name << " K" << row;
+            }
+        }
     }
 }
 

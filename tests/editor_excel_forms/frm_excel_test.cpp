@@ -1,6 +1,8 @@
 // The workbook window: its layout and texts (with pictures beside the tests), the load step with the
 // preview, save mode and print mode as the editor's output launcher drives them, the save rules, a failed
 // build, the statement print, and pictures of the shipped template's sheets.
+#include "editor/excel/forms/frm_excel.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -14,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "editor/excel/forms/frm_excel.h"
 #include "editor/excel/forms/sheet_print.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/xlsx.h"
@@ -129,7 +130,8 @@ TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
                               Check(b.Statement().Set_Formula(14, 2, "測量業務"));
                               Check(b.Statement().Set_Number(14, 10, 1000000));
                           },
-                          {}, {}});
+                          {},
+                          {}});
         form->Form_Load();
         ASSERT_NE(form->Book(), nullptr) << flag;
         EXPECT_FALSE(form->isVisible());
@@ -142,7 +144,8 @@ TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
             for (const char* sheet : {"鑑", "計算書"}) {
                 QImage page = workbook_view::Page_Image(*form->Book()->Find_Sheet(sheet), 0, 60);
                 ASSERT_FALSE(page.isNull()) << sheet;
-                page.save(QString::fromStdString((Pictures / ("built_" + std::string(sheet) + ".png")).string()));
+                page.save(
+                    QString::fromStdString((Pictures / ("built_" + std::string(sheet) + ".png")).string()));
             }
         }
         form->CommandEP_Click();
@@ -158,7 +161,8 @@ TEST(frmEXCEL, SaveModeKeepsTheThreeSheetsUnderTheNameWithXlsx) {
         EXPECT_TRUE(form->Unloaded());
         EXPECT_EQ(form->Book(), nullptr);
         EXPECT_TRUE(launch.messages.empty()) << launch.messages.front();
-        EXPECT_EQ(Files_In(launch.folder.Path()), (std::set<std::string>{"brevak.org", "brevak.xls", "見積.xlsx"}));
+        EXPECT_EQ(Files_In(launch.folder.Path()),
+                  (std::set<std::string>{"brevak.org", "brevak.xls", "見積.xlsx"}));
         auto read = workbook::Read_Xlsx_File(launch.folder.Path() / "見積.xlsx");
         ASSERT_TRUE(read.ok()) << read.message;
         std::set<std::string> names;
@@ -226,7 +230,8 @@ TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     fs::path saved = launch.folder.Path() / "estimate.xlsx";
     ASSERT_TRUE(fs::exists(saved));
     std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
-                          (launch.folder.Path() / "profile").string() + " --convert-to csv:\"Text - txt - csv (StarCalc)\":44,34,76 --outdir " +
+                          (launch.folder.Path() / "profile").string() +
+                          " --convert-to csv:\"Text - txt - csv (StarCalc)\":44,34,76 --outdir " +
                           launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::ifstream csv(launch.folder.Path() / "estimate.csv");
@@ -249,7 +254,8 @@ TEST(Statement_Print, WithoutAPrinterTheStatementGoesToAPdf) {
     EXPECT_FALSE(Statement_Print(ctx, launch.folder.Path() / "計算書.pdf").ok);  // the copy has no 計算書
     ctx.book->Copy_Sheet_After("新積算書横");
     ctx.book->Rename_Sheet("新積算書横 (2)", "計算書");
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed; nothing is printed";
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed; nothing is printed";
     workbook::Status printed = Statement_Print(ctx, launch.folder.Path() / "計算書.pdf");
     EXPECT_TRUE(printed.ok) << printed.message;
     EXPECT_GT(fs::file_size(launch.folder.Path() / "計算書.pdf"), 1000u);
@@ -267,7 +273,8 @@ TEST(Shipped_Template_Pictures, FirstPageOfEverySheet) {
         ASSERT_NE(sheet, nullptr);
         QImage page = workbook_view::Page_Image(*sheet, 0, 60);
         ASSERT_FALSE(page.isNull()) << entry.name;
-        EXPECT_EQ(page.width() > page.height(), entry.name.find("横") != std::string_view::npos) << entry.name;
+        EXPECT_EQ(page.width() > page.height(), entry.name.find("横") != std::string_view::npos)
+            << entry.name;
         fs::path file = out / (std::string(entry.name) + ".png");
         EXPECT_TRUE(page.save(QString::fromStdString(file.string()))) << entry.name;
     }

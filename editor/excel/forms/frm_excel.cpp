@@ -30,8 +30,8 @@ QString Q(const std::string& text) {
 
 frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings& settings,
                    std::filesystem::path program_folder, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
       model_(model),
       settings_(settings) {
     ctx_.window = this;
