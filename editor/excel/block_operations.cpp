@@ -1,0 +1,320 @@
+// The workbook window's block, progress and failure procedures, for layouts 1, 2 and 3.
+#include "editor/excel/block_operations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "editor/excel/template_sheet_list.h"
+
+namespace editor_excel {
+
+namespace {
+
+std::string Number_Text(long long n) {
+    return std::to_string(n);
+}
+
+// The item (table, row, item) of the model, or a build failure naming the index that is out of range.
+const editor::Estimate_Item& Item_At(const editor::Estimate_Model& model, int table, int row, int item) {
+    if (table < 0 || table >= static_cast<int>(model.Estimate_Tables.size()))
+        throw Build_Error("表の番号が範囲外です: " + Number_Text(table));
+    const editor::Estimate_Table& t = model.Estimate_Tables[static_cast<std::size_t>(table)];
+    if (row < 0 || row >= static_cast<int>(t.Rows.size()))
+        throw Build_Error("工種の番号が範囲外です: " + Number_Text(row));
+    const editor::Estimate_Row& r = t.Rows[static_cast<std::size_t>(row)];
+    if (item < 0 || item > r.Items.Upper()) throw Build_Error("項目の番号が範囲外です: " + Number_Text(item));
+    return r.Items[item];
+}
+
+void Insert_From(Excel_Context& ctx, const std::string& sheet, int first, int last, int at) {
+    int end = Row16(static_cast<long long>(last) + at - first);
+    (void)end;
+    if (sheet.empty()) return;
+    if (first < 1 || last < first)
+        throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" + Number_Text(last));
+    workbook::Sheet& from = ctx.Sheet_Named(sheet);
+    Check(ctx.book->Insert_Copied_Rows(from, first, last, ctx.Statement(), Row16(at)));
+}
+
+}  // namespace
+
+void Check(const workbook::Status& status) {
+    if (!status.ok) throw Build_Error(status.message);
+}
+
+int Row16(long long row) {
+    if (row < 1 || row > 32767)
+        throw Build_Error("行番号が 1 から 32767 の範囲を超えています: " + Number_Text(row));
+    return static_cast<int>(row);
+}
+
+const Window_Texts& Editor_Window_Texts() {
+    static const Window_Texts texts{
+        "計算書作成", "計算書作成中､しばらくお待ち下さい!", "計算書作成中【総括－明細－単価：Page ",
+        "】集計中",   "計算完了【総括－明細－単価：Page ",  "】"};
+    return texts;
+}
+
+const Window_Texts& Output_Window_Texts() {
+    static const Window_Texts texts{"ＥＸＣＥＬ出力",
+                                    "ＥＸＣＥＬデータ作成中､しばらくお待ち下さい!",
+                                    "ＥＸＣＥＬデータ【総括－明細－単価：Page ",
+                                    "】集計中",
+                                    "計算完了【総括－明細－単価：Page ",
+                                    "】"};
+    return texts;
+}
+
+workbook::Sheet& Excel_Context::Sheet_Named(std::string_view name) {
+    if (!book) throw Build_Error("ブックが開かれていません");
+    workbook::Sheet* sheet = book->Find_Sheet(name);
+    if (!sheet) throw Build_Error("シート「" + std::string(name) + "」がありません");
+    return *sheet;
+}
+
+workbook::Sheet& Excel_Context::Statement() {
+    return Sheet_Named(Statement_Sheet_Name);
+}
+
+Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
+    Copy_Result result;
+    auto user = common::Find_Existing(program_folder / std::string(User_Template_Name));
+    auto source = user && std::filesystem::is_regular_file(*user)
+                      ? user
+                      : common::Find_Existing(program_folder / std::string(Shipped_Template_Name));
+    if (!source) {
+        result.message = "テンプレートのファイルがありません: " +
+                         (program_folder / std::string(Shipped_Template_Name)).string();
+        return result;
+    }
+    result.source = *source;
+    // An existing copy is replaced under the name it has, whatever its letter case.
+    std::filesystem::path target = common::Resolve_In(program_folder, Template_Copy_Name);
+    common::Write_Result copied = common::Copy_File_Whole(*source, target);
+    if (!copied.ok) {
+        result.message = copied.message;
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string Page_Block_Sheet(const Excel_Context& ctx) {
+    switch (ctx.Excel_Layout) {
+        case 1:
+            return "内訳";
+        case 2:
+            return "内訳横";
+        case 3:
+            return ctx.Separate() ? "内訳縦Ｃ" : "新内訳横";
+        default:
+            return {};
+    }
+}
+
+std::string Breakdown_Sheet(const Excel_Context& ctx) {
+    switch (ctx.Excel_Layout) {
+        case 1:
+            return "代価";
+        case 2:
+            return "代価横";
+        case 3:
+            if (ctx.Item_Type == "$TT") return ctx.Separate() ? "明細縦Ｃ" : "新明細横";
+            return "新代価横";
+        default:
+            return {};
+    }
+}
+
+std::string Breakdown_P_Sheet(const Excel_Context& ctx) {
+    switch (ctx.Excel_Layout) {
+        case 1:
+            return "代価Ｐ";
+        case 2:
+            return "代価Ｐ横";
+        case 3:
+            if (ctx.Item_Type == "$TT") return ctx.Separate() ? "明細Ｐ縦Ｃ" : "新明細Ｐ横";
+            return "新代価Ｐ横";
+        default:
+            return {};
+    }
+}
+
+std::string Cover_Rows_Sheet(const Excel_Context& ctx) {
+    switch (ctx.Excel_Layout) {
+        case 1:
+            return "表書";
+        case 2:
+            return "表書横";
+        default:
+            return {};
+    }
+}
+
+void Page_Block_Insert(Excel_Context& ctx, int first, int last, int at) {
+    Insert_From(ctx, Page_Block_Sheet(ctx), first, last, at);
+}
+
+void Breakdown_Block_Insert(Excel_Context& ctx, int first, int last, int at) {
+    Insert_From(ctx, Breakdown_Sheet(ctx), first, last, at);
+}
+
+void Breakdown_P_Block_Insert(Excel_Context& ctx, int first, int last, int at) {
+    Insert_From(ctx, Breakdown_P_Sheet(ctx), first, last, at);
+}
+
+void Cover_Rows_Copy(Excel_Context& ctx, int first, int last) {
+    std::string sheet = Cover_Rows_Sheet(ctx);
+    if (sheet.empty()) return;
+    Row16(first);
+    Row16(last);
+    ctx.Sheet_Named(sheet);
+}
+
+void Rows_Delete(Excel_Context& ctx, int first, int last) {
+    Check(ctx.book ? ctx.book->Delete_Rows(ctx.Statement(), Row16(first), Row16(last))
+                   : workbook::Status::Fail("ブックが開かれていません"));
+}
+
+void Price_Format_Set(Excel_Context& ctx, int flag) {
+    if (flag != 1) return;
+    const char* format = "###,##0.000 ";
+    switch (ctx.Excel_Layout) {
+        case 1:
+            Check(ctx.Sheet_Named("代価").Set_Column_Number_Format(5, format));
+            break;
+        case 2:
+            Check(ctx.Sheet_Named("代価横").Set_Column_Number_Format(5, format));
+            break;
+        case 3:
+            Check(ctx.Sheet_Named("新代価横").Set_Column_Number_Format(8, format));
+            break;
+        default:
+            break;
+    }
+}
+
+void Terms_Reset(Excel_Context& ctx, int level) {
+    switch (level) {
+        case 1:
+            ctx.Total_Terms.clear();
+            [[fallthrough]];
+        case 0:
+            ctx.Sum_Terms.clear();
+            ctx.Kind_Terms.clear();
+            break;
+        case 3:
+            ctx.Kind_Terms.clear();
+            for (std::string& terms : ctx.Column_Terms) terms.clear();
+            [[fallthrough]];
+        case 2:
+            ctx.Prev_Domain = "# ";
+            ctx.Prev_Name_Set = 0;
+            ctx.Sum_Terms.clear();
+            break;
+        default:
+            break;
+    }
+}
+
+void Rate_Terms_Clear(Excel_Context& ctx) {
+    ctx.Rate_Terms.clear();
+    for (std::string& terms : ctx.Rate_Row_Terms) terms.clear();
+    for (std::string& text : ctx.Rate_Row_Text) text.clear();
+    ctx.Rate_Count = 0;
+}
+
+std::string Item_Has_Values(const editor::Estimate_Model& model, int table, int row, int item) {
+    const editor::Estimate_Item& it = Item_At(model, table, row, item);
+    for (std::size_t k = 0; k <= 15; ++k)
+        if (it.Corr_Rates(k) != 0) return "ok";
+    return "no";
+}
+
+Progress_View Progress_Text(const Window_Texts& texts, int level, int page_no, int page_base, int scale,
+                            double bar) {
+    Progress_View view{{}, bar};
+    std::string n = Number_Text(static_cast<long long>(page_base) + page_no);
+    switch (level) {
+        case 0:
+            view.label = texts.start;
+            view.bar = 0;
+            break;
+        case 1:
+            view.label = texts.page_before + n + texts.page_after;
+            // A result file without item records leaves the scale 0: the bar then stays where it is.
+            if (bar < 100 && scale > 0) view.bar = std::min(100.0, 100.0 / scale * page_no * 2);
+            break;
+        case 2:
+            view.label = texts.done_before + n + texts.done_after;
+            view.bar = 100;
+            break;
+        default:
+            view.label.clear();
+            break;
+    }
+    return view;
+}
+
+void Progress_Show(Excel_Context& ctx, int level) {
+    Progress_View view =
+        Progress_Text(*ctx.texts, level, ctx.Page_No, ctx.Page_Base, ctx.Progress_Scale, ctx.Bar_Value);
+    if (level < 0 || level > 2) return;
+    ctx.Bar_Value = view.bar;
+    if (!ctx.window) return;
+    if (level == 0) ctx.window->Buttons_Visible(false);
+    ctx.window->Progress_Bar(true, view.bar);
+    ctx.window->Label_Text(view.label);
+}
+
+void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, int page_top, int table,
+                      int row, int item, int head_row) {
+    Progress_Show(ctx, 1);
+    if (ctx.Excel_Layout < 1 || ctx.Excel_Layout > 3) return;
+    const std::string& code = Item_At(model, table, row, item).Type_Code;
+    workbook::Sheet& sheet = ctx.Statement();
+    std::string page = "Page " + Number_Text(static_cast<long long>(ctx.Page_Base) + ctx.Page_No - 1);
+    int top = Row16(page_top);
+    Row16(head_row);
+    int heading = Row16(static_cast<long long>(page_top) + 1);
+    // The continued 単価表 keeps the number its first page took (the first number when none was taken).
+    std::string unit_heading = "単価表 " + Number_Text(std::max(1, ctx.Unit_Sheet_No));
+    if (ctx.Excel_Layout != 3) {
+        Check(sheet.Set_Formula(top, 8, page));
+        if (code != "$T999") {
+            Check(sheet.Set_Formula(heading, 1, "第 " + Number_Text(item) + " 表"));
+        } else {
+            Check(sheet.Set_Formula(heading, 1, unit_heading));
+            Check(sheet.Set_Formula(heading, 4, "単　価　表"));
+        }
+        return;
+    }
+    Check(sheet.Set_Formula(top, 11, page));
+    if (code != "$TT999" && code != "$T999") {
+        Check(sheet.Set_Formula(heading, 6, "代　価　表"));
+    } else {
+        Check(sheet.Set_Formula(heading, 1, unit_heading));
+        Check(sheet.Set_Formula(heading, 6, "単　価　表"));
+    }
+}
+
+void Build_Fail(Excel_Context& ctx, int code, const std::string& error_text) {
+    if (ctx.window) {
+        ctx.window->Busy(false);
+        if (code == 0) ctx.window->Message(error_text, ctx.texts->caption, Message_Icon::Critical);
+        if (code == 1)
+            ctx.window->Message(Missing_File_Message, ctx.texts->caption, Message_Icon::Exclamation);
+    }
+    ctx.book.reset();
+    ctx.Found_Range.reset();
+}
+
+void Build_Done(Excel_Context& ctx) {
+    if (ctx.window) ctx.window->Busy(false);
+    Progress_Show(ctx, 2);
+    if (ctx.window) ctx.window->Form_Visible(false);
+}
+
+}  // namespace editor_excel

@@ -1,0 +1,176 @@
+// The workbook window: the progress display during the build, the preview, the save and end commands.
+#include "editor/excel/forms/frm_excel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "editor/excel/output_file.h"
+#include "editor/excel/template_sheet_list.h"
+#include "platform/workbook_view/sheet_view.h"
+
+namespace editor_excel {
+
+namespace {
+
+// Twips of the form's layout to pixels (15 twips a pixel).
+constexpr int Px(int twips) {
+    return twips / 15;
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings& settings,
+                   std::filesystem::path program_folder, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+      model_(model),
+      settings_(settings) {
+    ctx_.window = this;
+    ctx_.texts = &Editor_Window_Texts();
+    ctx_.program_folder = std::move(program_folder);
+    setWindowTitle(QString::fromUtf8(Caption));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSize(Px(5940), Px(1200));
+
+    LblName = new QLabel(QStringLiteral("LblName"), this);
+    LblName->setGeometry(Px(120), Px(240), Px(5655), Px(255));
+    QPalette label = LblName->palette();
+    label.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // &H00800000& (BGR): dark blue
+    label.setColor(QPalette::Window, palette().color(QPalette::Base));
+    LblName->setPalette(label);
+    LblName->setAutoFillBackground(true);
+
+    CommandEP = new QPushButton(QStringLiteral("表示／印刷"), this);
+    CommandEP->setGeometry(Px(120), Px(720), Px(1500), Px(350));
+    CommandEN = new QPushButton(QStringLiteral("保存"), this);
+    CommandEN->setGeometry(Px(1800), Px(720), Px(1500), Px(350));
+    CommandEE = new QPushButton(QStringLiteral("終了"), this);
+    CommandEE->setGeometry(Px(4320), Px(720), Px(1500), Px(350));
+    // The bar lies over the buttons.
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(Px(120), Px(720), Px(5655), Px(375));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->raise();
+
+    connect(CommandEP, &QPushButton::clicked, this, &frmEXCEL::CommandEP_Click);
+    connect(CommandEN, &QPushButton::clicked, this, &frmEXCEL::CommandEN_Click);
+    connect(CommandEE, &QPushButton::clicked, this, &frmEXCEL::CommandEE_Click);
+
+    preview_ = [this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
+        workbook_view::Show_Print_Preview(book, sheets, this);
+    };
+    name_dialog_ = [this] {
+        return QFileDialog::getSaveFileName(this, QString(), QString(),
+                                            QStringLiteral("Excel ブック (*.xlsx);;すべてのファイル (*)"))
+            .toStdString();
+    };
+    message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
+        if (icon == Message_Icon::Information)
+            QMessageBox::information(this, Q(title), Q(text));
+        else
+            QMessageBox::warning(this, Q(title), Q(text));
+    };
+}
+
+frmEXCEL::~frmEXCEL() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void frmEXCEL::Form_Load() {
+    ProgressBar1->hide();
+    ctx_.Excel_Layout = 3;
+    ctx_.Separate_Flag = Separate_Flag;
+    if (!Workbook_Build(ctx_, model_, settings_, passes_)) return;
+    Sheets_Preview(Output_Sheets(ctx_));
+}
+
+void frmEXCEL::Sheets_Preview(const std::vector<std::string>& sheets) {
+    if (!ctx_.book) return;
+    if (preview_) preview_(*ctx_.book, sheets);
+}
+
+void frmEXCEL::CommandEN_Click() {
+    if (ctx_.book) {
+        std::string chosen = name_dialog_ ? name_dialog_() : std::string();
+        if (!chosen.empty()) {
+            workbook::Status saved = Statement_Copy_Save(*ctx_.book, std::filesystem::path(chosen));
+            if (!saved.ok) message_box_(Caption, saved.message, Message_Icon::Exclamation);
+        }
+        ctx_.book.reset();
+        ctx_.Found_Range.reset();
+    }
+    CommandEE_Click();
+}
+
+void frmEXCEL::CommandEE_Click() {
+    Form_Unload();
+    close();
+}
+
+void frmEXCEL::CommandEP_Click() {
+    Sheets_Preview({std::string(Statement_Sheet_Name)});
+}
+
+void frmEXCEL::Form_Unload() {
+    ctx_.book.reset();
+    ctx_.Found_Range.reset();
+    unloaded_ = true;
+}
+
+void frmEXCEL::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+void frmEXCEL::Buttons_Visible(bool visible) {
+    CommandEP->setVisible(visible);
+    CommandEN->setVisible(visible);
+    CommandEE->setVisible(visible);
+}
+
+void frmEXCEL::Progress_Bar(bool visible, double value) {
+    ProgressBar1->setVisible(visible);
+    ProgressBar1->setValue(static_cast<int>(value));
+}
+
+void frmEXCEL::Label_Text(const std::string& text) {
+    LblName->setText(Q(text));
+    LblName->repaint();
+}
+
+void frmEXCEL::Busy(bool busy) {
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void frmEXCEL::Message(const std::string& text, const std::string& title, Message_Icon icon) {
+    message_box_(title, text, icon);
+}
+
+void frmEXCEL::Form_Visible(bool visible) {
+    if (visible && !isVisible() && parentWidget()) {  // centred on its owner
+        QRect owner = parentWidget()->window()->frameGeometry();
+        move(owner.center() - rect().center());
+    }
+    setVisible(visible);
+    if (visible) QApplication::processEvents();
+}
+
+}  // namespace editor_excel

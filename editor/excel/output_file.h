@@ -1,0 +1,19 @@
+// The estimate workbook saved by the user: the name it gets and the copy that keeps only 鑑, 内訳書 and
+// 計算書, written whole or not at all.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/workbook/workbook.h"
+
+namespace editor_excel {
+
+// The chosen name with ".xlsx" added when it has no extension; a name with an extension is kept.
+std::filesystem::path Saved_Workbook_Path(const std::filesystem::path& chosen);
+
+// Deletes every sheet but 鑑, 内訳書 and 計算書 from `book`, activates 鑑 and writes the workbook to
+// Saved_Workbook_Path(chosen), whole or not at all. A failure says so in Japanese with the file name.
+workbook::Status Statement_Copy_Save(workbook::Workbook& book, const std::filesystem::path& chosen);
+
+}  // namespace editor_excel

@@ -1,0 +1,283 @@
+// The workbook window: its layout and texts (with pictures beside the tests), the load step with the
+// preview, save mode and print mode as the editor's output launcher drives them, the save rules, a failed
+// build, the statement print, and pictures of the shipped template's sheets.
+#include "editor/excel/forms/frm_excel.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editor/excel/forms/sheet_print.h"
+#include "editor/excel/template_sheet_list.h"
+#include "platform/workbook/xlsx.h"
+#include "platform/workbook_view/sheet_view.h"
+#include "support/font_cache_leaks.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace editor_excel;
+
+const fs::path Program_Dir = fs::path(VALKARO_PROGRAM_DIR);
+const fs::path Pictures = Program_Dir.parent_path() / "tests";
+
+editor::Estimate_Model Model() {
+    editor::Estimate_Model model;
+    model.Estimate_Tables.resize(2);
+    model.Head_Blocks[1].Title = "○○地区測量業務";
+    model.Adjustment = 1200;
+    model.Progress_Scale = 40;
+    model.Statement_Head.Period_From = "2006/07/01";
+    return model;
+}
+
+std::set<std::string> Files_In(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The launcher's part around the window: copy of the separate flag, show (the load step), then the save
+// command in save mode or unloading in print mode.
+struct Launch {
+    test_support::Temp_Folder folder;
+    editor::Estimate_Model model = Model();
+    editor::Output_Settings settings;
+    std::vector<std::vector<std::string>> previews;
+    std::vector<std::string> messages;
+    std::string chosen;  // what the save-as dialog answers; empty = cancelled
+
+    Launch() {
+        test_support::Lasting_App();
+        fs::copy_file(Program_Dir / "brevak.org", folder.Path() / "brevak.org");
+        settings.Opt_Cover_Type = 2;
+        settings.Opt_Print_Adjust = 1;
+        settings.Opt_Print_Tax = 1;
+    }
+    std::unique_ptr<frmEXCEL> Window(const std::string& separate) {
+        auto form = std::make_unique<frmEXCEL>(model, settings, folder.Path());
+        form->Separate_Flag = separate;
+        form->Set_Preview([this](workbook::Workbook&, const std::vector<std::string>& sheets) {
+            previews.push_back(sheets);
+        });
+        form->Set_Name_Dialog([this] { return chosen; });
+        form->Set_Message_Box([this](const std::string& title, const std::string& text, Message_Icon) {
+            messages.push_back(title + "|" + text);
+        });
+        return form;
+    }
+    // Output_Mode 1 (save) or 0 (preview and print).
+    std::unique_ptr<frmEXCEL> Run(int output_mode, const std::string& separate) {
+        auto form = Window(separate);
+        form->Form_Load();
+        if (output_mode == 1)
+            form->CommandEN_Click();
+        else
+            form->Form_Unload();
+        return form;
+    }
+};
+
+TEST(frmEXCEL, LayoutTextsAndProgressPictures) {
+    Launch launch;
+    auto form = launch.Window("");
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("計算書作成"));
+    EXPECT_EQ(form->size(), QSize(396, 80));  // 5940 x 1200 twips
+    EXPECT_EQ(form->CommandEP->text(), QStringLiteral("表示／印刷"));
+    EXPECT_EQ(form->CommandEN->text(), QStringLiteral("保存"));
+    EXPECT_EQ(form->CommandEE->text(), QStringLiteral("終了"));
+    EXPECT_EQ(form->LblName->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(form->ProgressBar1->geometry(), QRect(8, 48, 377, 25));
+    EXPECT_TRUE(form->ProgressBar1->geometry().contains(form->CommandEP->geometry()));
+    form->show();
+    form->ProgressBar1->hide();  // as the load step leaves it before the build
+    form->grab().save(QString::fromStdString((Pictures / "frm_excel_buttons.png").string()));
+
+    // Mid-build: the bar over the hidden buttons, the page being written in the label.
+    Excel_Context ctx;
+    ctx.window = form.get();
+    ctx.Progress_Scale = 40;
+    Progress_Show(ctx, 0);
+    EXPECT_FALSE(form->CommandEP->isVisible());
+    EXPECT_TRUE(form->ProgressBar1->isVisible());
+    ctx.Page_No = 5;
+    Progress_Show(ctx, 1);
+    EXPECT_EQ(form->ProgressBar1->value(), 25);
+    EXPECT_EQ(form->LblName->text(), QStringLiteral("計算書作成中【総括－明細－単価：Page 5】集計中"));
+    // The label holds the longest progress text whole.
+    EXPECT_LE(form->LblName->fontMetrics().horizontalAdvance(form->LblName->text()), form->LblName->width());
+    form->grab().save(QString::fromStdString((Pictures / "frm_excel_progress.png").string()));
+}
+
+TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
+    for (const char* flag : {"", "F"}) {
+        Launch launch;
+        launch.model.Statement_Head.Location = "○○市○○町地内";
+        auto form = launch.Window(flag);
+        // A statement pass that writes one summary line.
+        form->Set_Passes({[](Workbook_Builder& b) {
+                              Check(b.Statement().Set_Formula(14, 2, "測量業務"));
+                              Check(b.Statement().Set_Number(14, 10, 1000000));
+                          },
+                          {},
+                          {}});
+        form->Form_Load();
+        ASSERT_NE(form->Book(), nullptr) << flag;
+        EXPECT_FALSE(form->isVisible());
+        ASSERT_EQ(launch.previews.size(), 1u);
+        std::vector<std::string> expected{"鑑", "計算書"};
+        if (*flag) expected = {"鑑", "内訳書", "計算書"};
+        EXPECT_EQ(launch.previews[0], expected) << flag;
+        EXPECT_EQ(form->LblName->text(), QStringLiteral("計算完了【総括－明細－単価：Page 1】"));
+        if (!*flag) {  // pictures of the built cover and statement, kept beside the tests
+            for (const char* sheet : {"鑑", "計算書"}) {
+                QImage page = workbook_view::Page_Image(*form->Book()->Find_Sheet(sheet), 0, 60);
+                ASSERT_FALSE(page.isNull()) << sheet;
+                page.save(
+                    QString::fromStdString((Pictures / ("built_" + std::string(sheet) + ".png")).string()));
+            }
+        }
+        form->CommandEP_Click();
+        EXPECT_EQ(launch.previews.back(), std::vector<std::string>{"計算書"});
+    }
+}
+
+TEST(frmEXCEL, SaveModeKeepsTheThreeSheetsUnderTheNameWithXlsx) {
+    for (const char* flag : {"F", ""}) {
+        Launch launch;
+        launch.chosen = (launch.folder.Path() / "見積").string();
+        auto form = launch.Run(1, flag);
+        EXPECT_TRUE(form->Unloaded());
+        EXPECT_EQ(form->Book(), nullptr);
+        EXPECT_TRUE(launch.messages.empty()) << launch.messages.front();
+        EXPECT_EQ(Files_In(launch.folder.Path()),
+                  (std::set<std::string>{"brevak.org", "brevak.xls", "見積.xlsx"}));
+        auto read = workbook::Read_Xlsx_File(launch.folder.Path() / "見積.xlsx");
+        ASSERT_TRUE(read.ok()) << read.message;
+        std::set<std::string> names;
+        for (const std::string& name : read.book->Sheet_Names()) names.insert(name);
+        std::set<std::string> expected{"鑑", "計算書"};
+        if (*flag) expected.insert("内訳書");
+        EXPECT_EQ(names, expected) << flag;
+        EXPECT_EQ(read.book->Active_Sheet()->Name(), "鑑");
+    }
+}
+
+TEST(frmEXCEL, PrintModeWritesNothingButTheTemplateCopy) {
+    Launch launch;
+    auto form = launch.Run(0, "");
+    EXPECT_EQ(launch.previews.size(), 1u);
+    EXPECT_TRUE(form->Unloaded());
+    EXPECT_EQ(form->Book(), nullptr);
+    EXPECT_EQ(Files_In(launch.folder.Path()), (std::set<std::string>{"brevak.org", "brevak.xls"}));
+}
+
+TEST(frmEXCEL, CancelledNameSavesNothingAndAFailedSaveIsTold) {
+    Launch cancelled;
+    auto form = cancelled.Run(1, "");
+    EXPECT_TRUE(form->Unloaded());
+    EXPECT_TRUE(cancelled.messages.empty());
+    EXPECT_EQ(Files_In(cancelled.folder.Path()), (std::set<std::string>{"brevak.org", "brevak.xls"}));
+
+    Launch failing;
+    failing.chosen = (failing.folder.Path() / "無いフォルダ" / "見積.xls").string();
+    auto failed = failing.Run(1, "");
+    ASSERT_EQ(failing.messages.size(), 1u);
+    EXPECT_EQ(failing.messages[0].rfind("計算書作成|", 0), 0u);
+    EXPECT_NE(failing.messages[0].find("見積.xls"), std::string::npos) << failing.messages[0];
+    EXPECT_TRUE(failed->Unloaded());
+}
+
+TEST(frmEXCEL, AFailedBuildShowsItsMessageAndNoPreview) {
+    Launch launch;
+    fs::remove(launch.folder.Path() / "brevak.org");
+    auto form = launch.Window("");
+    form->Form_Load();
+    EXPECT_EQ(form->Book(), nullptr);
+    EXPECT_TRUE(launch.previews.empty());
+    ASSERT_EQ(launch.messages.size(), 1u);
+    EXPECT_EQ(launch.messages[0].rfind("計算書作成|", 0), 0u);
+    form->CommandEN_Click();  // the launcher's save after a failed build saves nothing
+    EXPECT_TRUE(form->Unloaded());
+    EXPECT_EQ(Files_In(launch.folder.Path()), std::set<std::string>{});
+}
+
+// LibreOffice Calc opens the saved workbook and shows our values: its CSV export of the first sheet
+// (計算書) holds the job title in B5 and the amount before tax in B10.
+TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
+    const char* office = nullptr;
+    for (const char* candidate : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
+        if (fs::exists(candidate)) office = candidate;
+    if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed; the check is skipped";
+    Launch launch;
+    launch.chosen = (launch.folder.Path() / "estimate").string();
+    auto form = launch.Window("");
+    // A statement pass that writes one summary line.
+    form->Set_Passes({[](Workbook_Builder& b) { Check(b.Statement().Set_Number(14, 10, 1000000)); }, {}, {}});
+    form->Form_Load();
+    form->CommandEN_Click();
+    fs::path saved = launch.folder.Path() / "estimate.xlsx";
+    ASSERT_TRUE(fs::exists(saved));
+    std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
+                          (launch.folder.Path() / "profile").string() +
+                          " --convert-to csv:\"Text - txt - csv (StarCalc)\":44,34,76 --outdir " +
+                          launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream csv(launch.folder.Path() / "estimate.csv");
+    ASSERT_TRUE(csv.good());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(csv, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_NE(lines[4].find("○○地区測量業務"), std::string::npos) << lines[4];
+    // The summary line less the adjustment, in the yen format.
+    EXPECT_NE(lines[9].find("998,800"), std::string::npos) << lines[9];
+}
+
+TEST(Statement_Print, WithoutAPrinterTheStatementGoesToAPdf) {
+    Launch launch;
+    auto form = launch.Window("");
+    form->Form_Load();
+    Excel_Context ctx;
+    ctx.book = workbook::Read_Xlsx_File(launch.folder.Path() / "brevak.xls").book;
+    ASSERT_NE(ctx.book, nullptr);
+    EXPECT_FALSE(Statement_Print(ctx, launch.folder.Path() / "計算書.pdf").ok);  // the copy has no 計算書
+    ctx.book->Copy_Sheet_After("新積算書横");
+    ctx.book->Rename_Sheet("新積算書横 (2)", "計算書");
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed; nothing is printed";
+    workbook::Status printed = Statement_Print(ctx, launch.folder.Path() / "計算書.pdf");
+    EXPECT_TRUE(printed.ok) << printed.message;
+    EXPECT_GT(fs::file_size(launch.folder.Path() / "計算書.pdf"), 1000u);
+}
+
+// Pictures of the first page of every sheet of the shipped template, kept beside the tests.
+TEST(Shipped_Template_Pictures, FirstPageOfEverySheet) {
+    test_support::Lasting_App();
+    auto read = workbook::Read_Xlsx_File(Program_Dir / "brevak.org");
+    ASSERT_TRUE(read.ok()) << read.message;
+    fs::path out = Pictures / "template_pages";
+    fs::create_directories(out);
+    for (const auto& entry : Template_Sheets) {
+        workbook::Sheet* sheet = read.book->Find_Sheet(entry.name);
+        ASSERT_NE(sheet, nullptr);
+        QImage page = workbook_view::Page_Image(*sheet, 0, 60);
+        ASSERT_FALSE(page.isNull()) << entry.name;
+        EXPECT_EQ(page.width() > page.height(), entry.name.find("横") != std::string_view::npos)
+            << entry.name;
+        fs::path file = out / (std::string(entry.name) + ".png");
+        EXPECT_TRUE(page.save(QString::fromStdString(file.string()))) << entry.name;
+    }
+}
+
+}  // namespace
