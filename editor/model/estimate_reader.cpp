@@ -35,8 +35,12 @@ double RD(double value) {
     return Round_Digits(value, 0, 0);
 }
 
+constexpr const char* Ends_Inside_Record = "the file ends inside a record";
+constexpr const char* Count_Beyond_End = "a count beyond the end of the file";
+
 struct Read_Failure {
     std::string detail;
+    bool ends_early = false;  // the file ended where a record still had fields to come
 };
 
 // The fields of the file, taken apart once and shared by every pass: where each field's text stands in the
@@ -122,11 +126,11 @@ class Field_Stream {
     std::string_view View(const char* what) {
         if (fallback_) {
             auto value = fallback_->Read_String();
-            if (!value) Fail(what, "the file ends inside a record");
+            if (!value) Fail(what, Ends_Inside_Record);
             fallback_value_ = std::move(*value);
             return fallback_value_;
         }
-        if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
+        if (index_ >= tokens_.Size()) Fail(what, Ends_Inside_Record);
         return tokens_.View(tokens_[index_++]);
     }
     std::string String(const char* what) { return std::string(View(what)); }
@@ -141,10 +145,10 @@ class Field_Stream {
         }
         if (fallback_) {
             auto number = fallback_->Read_Number();
-            if (!number) Fail(what, "the file ends inside a record");
+            if (!number) Fail(what, Ends_Inside_Record);
             value = *number;
         } else {
-            if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
+            if (index_ >= tokens_.Size()) Fail(what, Ends_Inside_Record);
             value = common::Val(tokens_.View(tokens_[index_++]));
         }
         if (!std::isfinite(value)) Fail(what, "the number is out of range");
@@ -164,7 +168,7 @@ class Field_Stream {
         std::int32_t count = Long(what);
         if (count < 0) Fail(what, "a negative count");
         if (static_cast<std::size_t>(count) > Remaining() / fields)
-            Fail(what, "a count beyond the end of the file");
+            Fail(what, Count_Beyond_End);
         return count;
     }
 
@@ -181,7 +185,9 @@ class Field_Stream {
     }
 
     [[noreturn]] void Fail(const char* what, const char* why) const {
-        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why};
+        const std::string_view reason = why;
+        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why,
+                           reason == Ends_Inside_Record || reason == Count_Beyond_End};
     }
 
   private:
@@ -879,7 +885,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail, failure.ends_early};
     } catch (const std::bad_alloc&) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }

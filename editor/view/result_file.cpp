@@ -1,0 +1,82 @@
+#include "editor/view/result_file.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "common/file_io.h"
+#include "common/file_limits.h"
+
+namespace editor {
+
+namespace {
+
+// The largest result file read, as the reader itself allows.
+constexpr std::uintmax_t Max_Statement_Bytes = 256u << 20;
+
+// Where the last entry of the text begins: the start of the last line whose field is a domain code
+// ("$K…", quoted or not). Nothing when no entry begins in the text.
+std::optional<std::size_t> Last_Entry_Start(std::string_view text) {
+    std::optional<std::size_t> last;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::string_view rest = text.substr(start);
+        if (rest.starts_with("\"$K") || rest.starts_with("$K")) last = start;
+        const std::size_t line_end = text.find('\n', start);
+        if (line_end == std::string_view::npos) break;
+        start = line_end + 1;
+    }
+    return last;
+}
+
+}  // namespace
+
+Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
+    Statement_Read result;
+    const std::string path_text = path.string();
+    if (auto problem = common::Whole_File_Problem(path, Max_Statement_Bytes)) {
+        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック", *problem};
+        return result;
+    }
+    common::Read_Result file = common::Read_Cp932_File(path);
+    if (!file.ok) {
+        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック",
+                         file.message};
+        return result;
+    }
+    result.report = Estimate_Text_Read(file.text, path_text, model);
+    if (result.report.ok || !result.report.ends_early) return result;
+    // A file cut short: the entries before the one it ends in.
+    const auto start = Last_Entry_Start(file.text);
+    if (!start) return result;
+    Read_Report shorter = Estimate_Text_Read(std::string_view(file.text).substr(0, *start), path_text, model);
+    if (!shorter.ok) return result;
+    result.report = shorter;
+    result.cut_short = true;
+    result.notice = path_text + " は途中で切れています。読み込めたところまでを表示します。";
+    return result;
+}
+
+std::string Japanese_Reason(const std::string& reason) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Reasons{{
+        {"Permission denied", "書き込みまたは読み込みの権限がありません"},
+        {"Read-only file system", "読み取り専用の場所です"},
+        {"No space left on device", "ディスクの空きが足りません"},
+        {"Disk quota exceeded", "ディスクの割り当てを超えました"},
+        {"File name too long", "ファイル名が長すぎます"},
+        {"No such file or directory", "フォルダまたはファイルがありません"},
+        {"Not a directory", "フォルダがありません"},
+        {"Is a directory", "フォルダです"},
+        {"no such file", "ファイルがありません"},
+        {"not a Shift-JIS text", "Shift-JIS でない文字があります"},
+    }};
+    for (const auto& [system, words] : Reasons)
+        if (reason.find(system) != std::string::npos) return std::string(words);
+    return reason;
+}
+
+std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report) {
+    return path.string() + " に書き込めませんでした。\n" + Japanese_Reason(report.message);
+}
+
+}  // namespace editor
