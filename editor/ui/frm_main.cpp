@@ -23,7 +23,6 @@
 #include "editor/view/editor_menu.h"
 #include "editor/view/result_file.h"
 #include "platform/desktop/desktop.h"
-#include "platform/process/process.h"
 
 namespace editor::ui {
 
@@ -55,6 +54,9 @@ QLineEdit* Amount_Box(QWidget* parent, const char* name) {
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setReadOnly(true);
+    // A thin frame and no padding, so that the narrow boxes hold eight digits with their separators.
+    box->setTextMargins(0, 0, 0, 0);
+    box->setStyleSheet("QLineEdit { border: 1px solid palette(dark); padding: 0px; }");
     return box;
 }
 
@@ -122,7 +124,8 @@ void frmMain::Build_Controls() {
         Place(p, left, top, 1575, 330);
         return p;
     };
-    constexpr int Label_Width = 1200;
+    // The labels reach under the boxes by the blank half of their last character, "：".
+    constexpr int Label_Width = 1335;
     label("業　務　名　：", 360, 435, Label_Width);
     txtGName = text_box("txtGName", 435);
     label("位　　　 置　：", 360, 915, Label_Width);
@@ -144,7 +147,9 @@ void frmMain::Build_Controls() {
     Place(adjust_label, 3180, 2835, 2565, 350);
     txtMkin = Amount_Box(Frame1, "txtMkin");
     txtMkin->setReadOnly(false);
-    Editable(txtMkin);
+    txtMkin->setStyleSheet("QLineEdit { border: 1px solid palette(dark); padding: 0px;"
+                           " background-color: rgb(254, 253, 224); }"
+                           " QLineEdit:disabled { background-color: palette(window); }");
     Place(txtMkin, 4005, 2835, 1100, 350);
     txtMkin->installEventFilter(this);
     txtAKin = Amount_Box(Frame1, "txtAKin");
@@ -163,6 +168,14 @@ void frmMain::Build_Controls() {
     for (QLineEdit* box : {txtGKin, txtMkin, txtAKin, txtGZei, txtGKei}) {
         box->setFont(font);
         box->raise();
+    }
+    // The installed P Gothic's digits are wider than those the boxes were sized for: the two narrow boxes
+    // take them a pixel smaller.
+    QFont narrow = font;
+    narrow.setPixelSize(font.pixelSize() - 1);
+    for (QLineEdit* box : {txtMkin, txtGZei}) {
+        box->setFont(narrow);
+        box->setTextMargins(-1, 0, -1, 0);
     }
 
     MSFlexGrid1 = new QTableWidget(client);
@@ -261,8 +274,6 @@ bool frmMain::Form_Load() {
     FileOpen_View();
     Saved_Grid_Row = 1;
     Saved_Grid_Col = 0;
-    listener_ = new valkaro::platform::Close_Request_Listener(Close_Request_Title, [this] { return Close_Request(); },
-                                                               this);
     return true;
 }
 

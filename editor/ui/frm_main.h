@@ -25,10 +25,6 @@ class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace valkaro::platform {
-class Close_Request_Listener;
-}
-
 namespace editor::ui {
 
 class Date_Picker;
@@ -77,7 +73,7 @@ class frmMain : public QMainWindow {
     void Adjustment_Entered();
 
     // Valkaro's close request: every other window of the editor closes, then this one as closing it does.
-    // True when the main window closed.
+    // True when the main window closed. The program listens for the request under Close_Request_Title.
     bool Close_Request();
 
     Editor_Session& Session() { return session_; }
@@ -133,7 +129,6 @@ class frmMain : public QMainWindow {
     Editor_Windows windows_;
     std::map<std::string, QAction*, std::less<>> menus_;
     std::map<std::string, QTreeWidgetItem*> nodes_;
-    valkaro::platform::Close_Request_Listener* listener_ = nullptr;
     bool filling_ = false;  // the view is being drawn: the header's change handlers leave the model alone
     bool closed_ = false;
 };

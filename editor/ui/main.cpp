@@ -5,6 +5,7 @@
 
 #include "editor/ui/frm_main.h"
 #include "platform/desktop/desktop.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     editor::ui::frmMain main_window(*session, editor::ui::Standard_Editor_Dialogs(), editor::ui::Plugged_Windows());
     if (!main_window.Form_Load()) return 1;
     QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
+    // Valkaro's editor check asks the window of this name to close.
+    valkaro::platform::Close_Request_Listener listener(editor::ui::frmMain::Close_Request_Title,
+                                                       [&main_window] { return main_window.Close_Request(); });
     main_window.show();
     return app.exec();
 }
