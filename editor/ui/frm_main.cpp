@@ -19,6 +19,7 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "editor/model/editor_settings.h"
+#include "editor/ui/dlg_pset.h"
 #include "editor/ui/form_kit.h"
 #include "editor/view/editor_menu.h"
 #include "editor/view/result_file.h"
@@ -489,7 +490,12 @@ void frmMain::mnuFileSaveN_Click() {
     if (Write_Statement(path, true) == Write_Outcome::Written) session_.Data_Path = path.string();
 }
 
-void frmMain::mnuPSet_Click() {}
+void frmMain::mnuPSet_Click() {
+    dlgPSet dialog(session_, dialogs_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Apply_Output_Settings();
+    Recalc();
+}
 
 void frmMain::mnuESet_Click() {
     const auto workbook = common::Find_Existing(session_.Program_Folder / Cover_Workbook_Name);

@@ -2,12 +2,16 @@
 // and the checks that hold for them at 1024×768: the window fits the screen, every control lies inside its
 // frame, and no label's text is wider than the label.
 #include <QGroupBox>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QScreen>
 
+#include <QTabWidget>
+
+#include "editor/ui/dlg_pset.h"
 #include "editor/ui/form_kit.h"
 #include "editor_session.h"
 
@@ -41,6 +45,13 @@ QStringList Layout_Faults(QWidget* window) {
                 faults << box->objectName() + " \"" + box->text() + "\" is cut: " + QString::number(text) + " > " +
                               QString::number(room.width() - 2);
         }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            // A check box or option button: its mark and its caption.
+            const int need = button->sizeHint().width();
+            if (need > button->width())
+                faults << button->objectName() + " \"" + button->text() + "\" is cut: " + QString::number(need) +
+                              " > " + QString::number(button->width());
+        }
         auto* label = qobject_cast<QLabel*>(w);
         if (label && !qobject_cast<editor::ui::Gap_Label*>(label) &&
             label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
@@ -60,6 +71,23 @@ TEST(EditorScreenshots, MainWindowOnTheSample) {
     const QStringList faults = Layout_Faults(e.w.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(e.w.get(), "nimboedit_main.png");
+}
+
+TEST(EditorScreenshots, OutputSettingsDialogBothTabs) {
+    editor::Output_Settings o = Session::Default_Settings();
+    o.Opt_Separate_Sheet = "F";
+    o.Opt_Round_Mode = 2;
+    Session e(o);
+    ASSERT_TRUE(e.loaded);
+    editor::ui::dlgPSet d(*e.s, e.answers, e.w.get());
+    d.show();
+    QStringList faults = Layout_Faults(&d);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    Save(&d, "nimboedit_output_settings.png");
+    d.SSTab1->setCurrentIndex(1);
+    faults = Layout_Faults(&d);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    Save(&d, "nimboedit_output_settings_file.png");
 }
 
 }  // namespace
