@@ -422,12 +422,11 @@ QString frmMain::Data_Folder_Text() const {
     return Q(common::Resolve_In(session_.Program_Folder, "data").string());
 }
 
-void frmMain::Select_Saved_Cell() {
-    if (Saved_Grid_Row < 0 || Saved_Grid_Row >= MSFlexGrid1->rowCount()) return;
-    MSFlexGrid1->setCurrentCell(Saved_Grid_Row, Saved_Grid_Col);
+void frmMain::Select_Line_From(int line, int column) {
+    if (line < 0 || line >= MSFlexGrid1->rowCount() || column < 0 || column >= Grid_Columns) return;
+    MSFlexGrid1->setCurrentCell(line, column);
     MSFlexGrid1->clearSelection();
-    MSFlexGrid1->setRangeSelected(
-        QTableWidgetSelectionRange(Saved_Grid_Row, Saved_Grid_Col, Saved_Grid_Row, Grid_Columns - 1), true);
+    MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(line, column, line, Grid_Columns - 1), true);
 }
 
 void frmMain::Run_Menu(std::string_view name) {
@@ -474,9 +473,7 @@ void frmMain::mnuFileOpen_Click() {
     Grid_Reset();
     Set_Caption();
     FileOpen_View();
-    Saved_Grid_Row = 1;
-    Saved_Grid_Col = 0;
-    Select_Saved_Cell();
+    Select_Line_From(1, 0);
 }
 
 void frmMain::mnuFileSave_Click() {
@@ -615,7 +612,7 @@ bool frmMain::Close_Request() {
 }
 
 bool frmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Select_Saved_Cell();
+    if (event->type() == QEvent::WindowActivate) Select_Line_From(Saved_Grid_Row, Saved_Grid_Col);
     return QMainWindow::event(event);
 }
 

@@ -112,7 +112,8 @@ class frmMain : public QMainWindow {
     void Show_Tree(const std::vector<Tree_Node>& nodes);
     void Show_Grid(const std::vector<Grid_Cells>& lines);
     void Set_Caption();
-    void Select_Saved_Cell();
+    // The grid's current cell, with the selection from it to the last column.
+    void Select_Line_From(int line, int column);
     QStringList File_Filters() const;
     QString Data_Folder_Text() const;
     // Reads a result file into the session (with the cut-short notice). False when the reader refused it:

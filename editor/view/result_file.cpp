@@ -44,12 +44,17 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
                          file.message};
         return result;
     }
-    result.report = Estimate_Text_Read(file.text, path_text, model);
+    return Read_Statement_Text(file.text, path_text, model);
+}
+
+Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model) {
+    Statement_Read result;
+    result.report = Estimate_Text_Read(text, path_text, model);
     if (result.report.ok || !result.report.ends_early) return result;
     // A file cut short: the entries before the one it ends in.
-    const auto start = Last_Entry_Start(file.text);
+    const auto start = Last_Entry_Start(text);
     if (!start) return result;
-    Read_Report shorter = Estimate_Text_Read(std::string_view(file.text).substr(0, *start), path_text, model);
+    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model);
     if (!shorter.ok) return result;
     result.report = shorter;
     result.cut_short = true;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "editor/model/estimate_model.h"
 #include "editor/model/estimate_reader.h"
@@ -26,6 +27,8 @@ struct Statement_Read {
 // Reads the result file into the model. A file that ends inside an entry is read again up to the start of
 // that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
+// The same on a text already decoded; `path_text` is the path the messages name.
+Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model);
 
 // The message of a failed write: the file, that it was not written, and the reason in Japanese words.
 std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report);

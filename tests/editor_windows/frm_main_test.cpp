@@ -160,6 +160,48 @@ TEST(FrmMain, RoundModeDerivesTheAdjustmentFromTheGrandTotal) {
     EXPECT_EQ(e.s->model.Net_Total, grand - grand % 10000);
 }
 
+// A result file of one soil-investigation entry priced `amount`, in the editor's form.
+std::string One_Entry_File(double amount) {
+    editor::Estimate_Model model;
+    model.Estimate_Tables.resize(4);
+    editor::Estimate_Table& table = model.Estimate_Tables[3];
+    table.Domain_Code = "$K003";
+    table.Domain_No = 3;
+    table.Domain_Name = "地質業務";
+    table.Row_Count = 1;
+    table.Rows.resize(2);
+    editor::Estimate_Row& row = table.Rows[1];
+    row.Row_Code = "$M001";
+    row.Row_No = 1;
+    row.Row_Name = "ボーリング";
+    row.Item_Count = 1;
+    row.Items.Resize(1);
+    editor::Estimate_Item& item = row.Items[1];
+    item.Type_Code = "$T001";
+    item.Block_Mode = 1;
+    item.Line_Count = 1;
+    item.Lines.resize(2);
+    item.Lines[1] = editor::Estimate_Line{"ボーリング", "", 1, "式", amount, amount, ""};
+    item.Sheet_Title = "ボーリング";
+    item.Value_51 = amount;
+    test_support::Temp_Folder temp;
+    EXPECT_TRUE(editor::Estimate_File_Write(temp / "one.dat", model).ok);
+    return temp.Read("one.dat");
+}
+
+TEST(FrmMain, RoundModeThreeOnAMillionTwoHundredThousand) {
+    editor::Output_Settings o = Session::Default_Settings();
+    o.Opt_Round_Mode = 3;
+    Session e(o, One_Entry_File(1234567));
+    ASSERT_TRUE(e.loaded);
+    EXPECT_FALSE(e.w->txtMkin->isEnabled());
+    EXPECT_EQ(e.w->txtGKin->text(), "¥1,234,567");
+    EXPECT_EQ(e.w->txtMkin->text(), "¥4,567");
+    EXPECT_EQ(e.w->txtAKin->text(), "¥1,230,000");
+    EXPECT_EQ(e.w->MSFlexGrid1->item(1, 3)->text(), "1234567");
+    EXPECT_EQ(e.w->MSFlexGrid1->item(1, 4)->text(), "RKousyu=3");
+}
+
 TEST(FrmMain, HeaderEditsGoIntoTheModel) {
     Session e;
     ASSERT_TRUE(e.loaded);
@@ -367,6 +409,41 @@ TEST(FrmMain, CoverWorkbookAndCheckToolAreOpenedOrTheirLackIsTold) {
     e.w->Menu("mnuHelpCheck")->trigger();
     EXPECT_TRUE(e.answers.warnings[2].endsWith("を開くアプリケーションがありません。"));
     EXPECT_TRUE(e.answers.warnings[3].endsWith("を起動できませんでした。"));
+}
+
+TEST(FrmMain, ActivationSelectsTheSavedCellToTheLastColumn) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->Grid_DblClick(1, 2);
+    e.w->MSFlexGrid1->setCurrentCell(5, 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(e.w.get(), &activate);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentColumn(), 2);
+    const QList<QTableWidgetSelectionRange> ranges = e.w->MSFlexGrid1->selectedRanges();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges[0].leftColumn(), 2);
+    EXPECT_EQ(ranges[0].rightColumn(), 4);
+    EXPECT_EQ(ranges[0].topRow(), 1);
+}
+
+TEST(FrmMain, RecalculationThatFailsShowsItsMessageAndEmptyTotals) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    ASSERT_FALSE(e.w->txtGKin->text().isEmpty());
+    editor::Recalc_Report failed;
+    failed.ok = false;
+    failed.message = "再計算できませんでした：合計金額";
+    e.w->Show_Recalc(failed);
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_EQ(e.answers.warnings[0], "再計算できませんでした：合計金額");
+    for (QLineEdit* box : {e.w->txtGKin, e.w->txtMkin, e.w->txtAKin, e.w->txtGZei, e.w->txtGKei})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    // The next recalculation shows the totals again, and its grid line is current.
+    const editor::Recalc_Report again = e.w->Recalc();
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(e.w->txtGKei->text().toStdString(), again.txtGKei);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentRow(), again.Grid_Line);
 }
 
 }  // namespace
