@@ -292,8 +292,7 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
 }
 
 void frmMain::Grid_Reset() {
-    TreeView1->clear();
-    nodes_.clear();
+    TreeView1->update();
     MSFlexGrid1->hide();
     MSFlexGrid1->clear();
     MSFlexGrid1->setRowCount(Grid_Lines);
@@ -470,6 +469,8 @@ void frmMain::mnuFileOpen_Click() {
     const fs::path path = chosen->toStdString();
     if (!Read_Into_Session(path)) return;  // the statement, Data_Path and caption stay as they were
     session_.Data_Path = path.string();
+    TreeView1->clear();
+    nodes_.clear();
     Grid_Reset();
     Set_Caption();
     FileOpen_View();

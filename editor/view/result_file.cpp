@@ -63,7 +63,7 @@ Statement_Read Read_Statement_Text(std::string_view text, const std::string& pat
 }
 
 std::string Japanese_Reason(const std::string& reason) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Reasons{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> Reasons{{
         {"Permission denied", "書き込みまたは読み込みの権限がありません"},
         {"Read-only file system", "読み取り専用の場所です"},
         {"No space left on device", "ディスクの空きが足りません"},
@@ -73,6 +73,8 @@ std::string Japanese_Reason(const std::string& reason) {
         {"Not a directory", "フォルダがありません"},
         {"Is a directory", "フォルダです"},
         {"no such file", "ファイルがありません"},
+        {"File too large", "ファイルが大きすぎます"},
+        {"Input/output error", "読み書きの途中で装置のエラーが起きました"},
         {"not a Shift-JIS text", "Shift-JIS でない文字があります"},
     }};
     for (const auto& [system, words] : Reasons)

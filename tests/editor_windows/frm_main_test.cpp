@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -88,6 +90,29 @@ TEST(FrmMain, StartReadsTheDataFolderAndWritesTheSnapshot) {
     EXPECT_FALSE(e.w->cmdEdit->isVisible());
     EXPECT_FALSE(e.w->Menu("mnuHP")->isVisible());
     EXPECT_EQ(e.w->dtpGDay->toolTip(), "出力は和暦です");
+}
+
+TEST(FrmMain, MenuBarInOrderWithItsHiddenItemsKept) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    QStringList bar;
+    for (QAction* a : e.w->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"ﾌｧｲﾙ(&F)", "EXCEL変換(&E)", "設定(&S)", "数量調整(&K)", "ﾍﾙﾌﾟ(&H)"}));
+    auto items = [&](const char* menu) {
+        QStringList shown;
+        for (QAction* a : e.w->Menu(menu)->menu()->actions())
+            if (a->isVisible()) shown << (a->isSeparator() ? "-" : a->text());
+        return shown;
+    };
+    EXPECT_EQ(items("mnuFile"), (QStringList{"読込表示(&O)", "上書保存(&S)", "名前を付けて保存(&A)", "-",
+                                             "ﾌﾟﾚﾋﾞｭｰ / 印刷(&P)", "-", "終了(&X)"}));
+    EXPECT_EQ(items("mnuSet"), (QStringList{"出力設定(&P)", "鑑編集(&E)"}));
+    EXPECT_EQ(items("mnuHelp"), (QStringList{"ｼｽﾃﾑﾁｪｯｸ(&C)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}));
+    // The hidden support item is kept and opens the installed README.
+    ASSERT_TRUE(e.w->Menu("mnuHP"));
+    EXPECT_EQ(e.w->Menu("mnuHP")->text(), "ｻﾎﾟｰﾄHP(&H)");
+    e.w->Run_Menu("mnuHP");
+    EXPECT_EQ(e.answers.opened, (std::vector<fs::path>{e.folder / "README.md"}));
 }
 
 TEST(FrmMain, FileCommandsAndAdjustmentBoxFollowTheSettings) {
