@@ -282,7 +282,7 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
     POut_Read(session_.Program_Folder, session_.settings);
     const Statement_Read read = Read_Statement(path, session_.model);
     if (!read.report.ok) {
-        dialogs_.Warning(this, Q(read.report.message + "\n" + Japanese_Reason(read.report.detail)),
+        dialogs_.Warning(this, Q(read.report.message + "\n" + Read_Detail_Text(read.report.detail)),
                          Q(read.report.title));
         return false;
     }

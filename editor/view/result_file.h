@@ -30,6 +30,9 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
 // The same on a text already decoded; `path_text` is the path the messages name.
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model);
 
+// Where and why the reader refused a file (its `detail`), in Japanese words: "12 行目：…".
+std::string Read_Detail_Text(const std::string& detail);
+
 // The message of a failed write: the file, that it was not written, and the reason in Japanese words.
 std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report);
 

@@ -107,4 +107,21 @@ TEST(ReadStatement, FailedWritesAreToldInJapaneseWithTheFile) {
     EXPECT_EQ(text, "/x/orsen_calc.dat に書き込めませんでした。\n書き込みまたは読み込みの権限がありません");
 }
 
+TEST(ReadStatement, ReasonsOfARefusedFileAreJapaneseWithTheLine) {
+    const std::pair<const char*, const char*> details[] = {
+        {"line 12, header: the file ends inside a record", "12 行目：ファイルが項目の途中で終わっています"},
+        {"line 340, table number: no such table", "340 行目：表の番号が正しくありません"},
+        {"line 7, line count: a count beyond the end of the file", "7 行目：件数がファイルの残りより多くなっています"},
+        {"/x/a.dat: not a Shift-JIS text (bad byte at offset 9)", "Shift-JIS でない文字があります"},
+        {"/x/a.dat はファイルではなくフォルダです", "/x/a.dat はファイルではなくフォルダです"},
+    };
+    for (const auto& [detail, words] : details) EXPECT_EQ(Read_Detail_Text(detail), words);
+    // What the reader says of a real file is put into those words.
+    test_support::Temp_Folder temp;
+    Estimate_Model model;
+    const Statement_Read read = Read_Statement(temp.Write("h.dat", "$HEAD1\r\n"), model);
+    ASSERT_FALSE(read.report.ok);
+    EXPECT_NE(Read_Detail_Text(read.report.detail).find(" 行目："), std::string::npos) << read.report.detail;
+}
+
 }  // namespace
