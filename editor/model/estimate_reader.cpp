@@ -36,8 +36,12 @@ double RD(double value) {
     return Round_Digits(value, 0, 0);
 }
 
+constexpr const char* Ends_Inside_Record = "the file ends inside a record";
+constexpr const char* Count_Beyond_End = "a count beyond the end of the file";
+
 struct Read_Failure {
     std::string detail;
+    bool ends_early = false;  // the file ended where a record still had fields to come
 };
 
 // The fields of the file as list input takes them when a text is due: where a field's text stands in the
@@ -145,11 +149,11 @@ class Field_Stream {
     std::string_view View(const char* what) {
         if (fallback_) {
             auto value = fallback_->Read_String();
-            if (!value) Fail(what, "the file ends inside a record");
+            if (!value) Fail(what, Ends_Inside_Record);
             fallback_value_ = std::move(*value);
             return fallback_value_;
         }
-        if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+        if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
         const Field_Tokens::Token token = tokens_.Scan(pos_);
         pos_ = token.next;
         return tokens_.View(token);
@@ -160,7 +164,7 @@ class Field_Stream {
     double Double(const char* what) {
         double value = 0;
         if (!fallback_) {
-            if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
+            if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
             const Field_Tokens::Token token = tokens_.Scan(pos_);
             if (token.split) {
                 fallback_base_ = pos_;
@@ -172,7 +176,7 @@ class Field_Stream {
         }
         if (fallback_) {
             auto number = fallback_->Read_Number();
-            if (!number) Fail(what, "the file ends inside a record");
+            if (!number) Fail(what, Ends_Inside_Record);
             value = *number;
         }
         if (!std::isfinite(value)) Fail(what, "the number is out of range");
@@ -192,7 +196,7 @@ class Field_Stream {
         std::int32_t count = Long(what);
         if (count < 0) Fail(what, "a negative count");
         if (static_cast<std::size_t>(count) > Remaining() / fields)
-            Fail(what, "a count beyond the end of the file");
+            Fail(what, Count_Beyond_End);
         return count;
     }
 
@@ -211,7 +215,9 @@ class Field_Stream {
     }
 
     [[noreturn]] void Fail(const char* what, const char* why) const {
-        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why};
+        const std::string_view reason = why;
+        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why,
+                           reason == Ends_Inside_Record || reason == Count_Beyond_End};
     }
 
   private:
@@ -925,7 +931,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail, failure.ends_early};
     } catch (const std::bad_alloc&) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }

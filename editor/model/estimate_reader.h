@@ -47,6 +47,8 @@ struct Read_Report {
     std::string message;
     std::string title;
     std::string detail;
+    // The file ended inside a record (or a count reached past its end): a file cut short.
+    bool ends_early = false;
 };
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,

@@ -1,0 +1,58 @@
+#include "editor/ui/editor_dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "platform/desktop/desktop.h"
+#include "platform/process/process.h"
+
+namespace editor::ui {
+
+namespace {
+
+class Qt_Editor_Dialogs : public Editor_Dialogs {
+  public:
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
+        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Ok) == QMessageBox::Ok;
+    }
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
+        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
+    }
+    void Message(QWidget* parent, const QString& text, const QString& title) override {
+        valkaro::platform::Notice_Box(parent, title, text);
+    }
+    void Warning(QWidget* parent, const QString& text, const QString& title) override {
+        valkaro::platform::Warning_Box(parent, title, text);
+    }
+    std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QStringList& filters) override {
+        const QString chosen =
+            QFileDialog::getOpenFileName(parent, QString(), folder, filters.join(";;"), nullptr);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    }
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QStringList& filters) override {
+        const QString chosen = QFileDialog::getSaveFileName(parent, QString(), proposed, filters.join(";;"), nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty()) return std::nullopt;
+        return chosen;
+    }
+    bool Start_Program(const std::filesystem::path& program) override {
+        return valkaro::platform::Program_Start(program);
+    }
+    bool Open_Document(const std::filesystem::path& file) override {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    }
+};
+
+}  // namespace
+
+Editor_Dialogs& Standard_Editor_Dialogs() {
+    static Qt_Editor_Dialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace editor::ui

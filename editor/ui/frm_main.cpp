@@ -1,0 +1,629 @@
+#include "editor/ui/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <system_error>
+
+#include "common/paths.h"
+#include "common/twips.h"
+#include "editor/model/editor_settings.h"
+#include "editor/ui/dlg_pset.h"
+#include "editor/ui/form_kit.h"
+#include "editor/view/editor_menu.h"
+#include "editor/view/result_file.h"
+#include "platform/desktop/desktop.h"
+
+namespace editor::ui {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+constexpr int Window_Width = 13005, Window_Height = 10170;
+// The caption bar and border the window's outer size held besides its client area, in pixels.
+constexpr int Frame_Width = 8, Frame_Height = 30;
+
+const QColor Editable_Colour(254, 253, 224);
+
+void Editable(QLineEdit* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, Editable_Colour);
+    box->setPalette(p);
+}
+
+QLineEdit* Amount_Box(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setReadOnly(true);
+    // A thin frame and no padding, so that the narrow boxes hold eight digits with their separators.
+    box->setTextMargins(0, 0, 0, 0);
+    box->setStyleSheet("QLineEdit { border: 1px solid palette(dark); padding: 0px; }");
+    return box;
+}
+
+// Two paths name the same file (also when one of them does not exist yet and they are equal as written).
+bool Same_File(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    return fs::weakly_canonical(a, ec) == fs::weakly_canonical(b, ec);
+}
+
+}  // namespace
+
+frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows, QWidget* parent)
+    : QMainWindow(parent), session_(session), dialogs_(dialogs), windows_(std::move(windows)) {
+    setObjectName("frmMain");
+    if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
+    Build_Controls();
+    Build_Menus();
+    Connect_Header_Edits();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Build_Controls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+    const QFont font = Form_Font();
+
+    TreeView1 = new QTreeWidget(client);
+    TreeView1->setObjectName("TreeView1");
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(true);
+    TreeView1->setFont(font);
+    valkaro::platform::Show_Whole_Captions(*TreeView1);
+    Place(TreeView1, 120, 120, 4815, 8370);
+    connect(TreeView1, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { Node_Click(item->data(0, Qt::UserRole).toString()); });
+
+    Frame1 = new QGroupBox("積　算　書", client);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFont(font);
+    Place(Frame1, 5160, 0, 7575, 4335);
+
+    int label_no = 0;
+    auto label = [&](const char* text, int left, int top, int width) {
+        auto* l = new QLabel(text, Frame1);
+        l->setObjectName(QString("Label%1").arg(++label_no));
+        l->setFont(font);
+        Place(l, left, top, width, 350);
+        return l;
+    };
+    auto text_box = [&](const char* name, int top) {
+        auto* box = new QLineEdit(Frame1);
+        box->setObjectName(name);
+        box->setFont(font);
+        Editable(box);
+        Place(box, 1560, top, 5800, 350);
+        return box;
+    };
+    auto picker = [&](const char* name, int left, int top) {
+        auto* p = new Date_Picker(Frame1);
+        p->setObjectName(name);
+        p->setFont(font);
+        Place(p, left, top, 1575, 330);
+        return p;
+    };
+    // The labels reach under the boxes by the blank half of their last character, "：".
+    constexpr int Label_Width = 1335;
+    label("業　務　名　：", 360, 435, Label_Width);
+    txtGName = text_box("txtGName", 435);
+    label("位　　　 置　：", 360, 915, Label_Width);
+    txtGIti = text_box("txtGIti", 915);
+    label("工　　　 期　：", 360, 1390, Label_Width);
+    dtpGKo[0] = picker("dtpGKo(0)", 1560, 1390);
+    label("～", 3240, 1390, 300);
+    dtpGKo[1] = picker("dtpGKo(1)", 3600, 1390);
+    label("業 務 概 要 ：", 360, 1875, Label_Width);
+    txtGGai = text_box("txtGGai", 1875);
+    label("提　出　先  ：", 360, 2355, Label_Width);
+    txtGTei = text_box("txtGTei", 2355);
+
+    label("金　　　 額　：", 360, 2835, Label_Width);
+    txtGKin = Amount_Box(Frame1, "txtGKin");
+    Place(txtGKin, 1560, 2835, 1575, 350);
+    auto* adjust_label = new Gap_Label("（調整額　　　　　　　　　） 改計", Frame1);
+    adjust_label->setObjectName(QString("Label%1").arg(++label_no));
+    Place(adjust_label, 3180, 2835, 2565, 350);
+    txtMkin = Amount_Box(Frame1, "txtMkin");
+    txtMkin->setReadOnly(false);
+    txtMkin->setStyleSheet("QLineEdit { border: 1px solid palette(dark); padding: 0px;"
+                           " background-color: rgb(254, 253, 224); }"
+                           " QLineEdit:disabled { background-color: palette(window); }");
+    Place(txtMkin, 4005, 2835, 1100, 350);
+    txtMkin->installEventFilter(this);
+    txtAKin = Amount_Box(Frame1, "txtAKin");
+    Place(txtAKin, 5760, 2835, 1575, 350);
+
+    auto* tax_label = new Gap_Label("（消費税　　　　　　　　　） 合計", Frame1);
+    tax_label->setObjectName(QString("Label%1").arg(++label_no));
+    Place(tax_label, 3180, 3315, 2565, 350);
+    txtGZei = Amount_Box(Frame1, "txtGZei");
+    Place(txtGZei, 4000, 3315, 1100, 350);
+    txtGKei = Amount_Box(Frame1, "txtGKei");
+    Place(txtGKei, 5760, 3315, 1575, 350);
+
+    label("日　　　 付　：", 360, 3810, Label_Width);
+    dtpGDay = picker("dtpGDay", 1560, 3810);
+    for (QLineEdit* box : {txtGKin, txtMkin, txtAKin, txtGZei, txtGKei}) {
+        box->setFont(font);
+        box->raise();
+    }
+    // The installed P Gothic's digits are wider than those the boxes were sized for: the two narrow boxes
+    // take them a pixel smaller.
+    QFont narrow = font;
+    narrow.setPixelSize(font.pixelSize() - 1);
+    for (QLineEdit* box : {txtMkin, txtGZei}) {
+        box->setFont(narrow);
+        box->setTextMargins(-1, 0, -1, 0);
+    }
+
+    MSFlexGrid1 = new QTableWidget(client);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->setFont(font);
+    MSFlexGrid1->horizontalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setFocusPolicy(Qt::StrongFocus);
+    {
+        // The selection stays highlighted when the grid has no focus.
+        QPalette p = MSFlexGrid1->palette();
+        p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));
+        p.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   p.color(QPalette::Active, QPalette::HighlightedText));
+        MSFlexGrid1->setPalette(p);
+    }
+    Place(MSFlexGrid1, 5160, 4560, 7575, 3975);
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, &frmMain::Grid_DblClick);
+
+    cmdEnd = new QPushButton("終了", client);
+    cmdEnd->setObjectName("cmdEnd");
+    Place(cmdEnd, 10080, 8640, 1215, 375);
+    cmdEnd->hide();
+    cmdEdit = new QPushButton("内訳書編集", client);
+    cmdEdit->setObjectName("cmdEdit");
+    Place(cmdEdit, 11400, 8640, 1215, 375);
+    cmdEdit->hide();
+}
+
+void frmMain::Build_Menus() {
+    std::map<std::string_view, QMenu*> submenus;
+    for (const Edit_Menu_Item& item : Edit_Menu_Items()) {
+        QAction* action = nullptr;
+        if (item.command == Menu_Command::Separator) {
+            action = submenus.at(item.parent)->addSeparator();
+        } else if (item.command == Menu_Command::Submenu) {
+            QMenu* menu = menuBar()->addMenu(QString::fromUtf8(item.caption.data(), item.caption.size()));
+            menu->setObjectName(QString::fromUtf8(item.name.data(), item.name.size()));
+            submenus[item.name] = menu;
+            action = menu->menuAction();
+        } else {
+            const QString caption = QString::fromUtf8(item.caption.data(), item.caption.size());
+            action = item.parent.empty() ? menuBar()->addAction(caption) : submenus.at(item.parent)->addAction(caption);
+            const std::string name(item.name);
+            connect(action, &QAction::triggered, this, [this, name] { Run_Menu(name); });
+        }
+        action->setObjectName(QString::fromUtf8(item.name.data(), item.name.size()));
+        action->setVisible(Menu_Item_Shown(item, session_.settings.Opt_File_Menu));
+        menus_[std::string(item.name)] = action;
+    }
+}
+
+QAction* frmMain::Menu(std::string_view name) const {
+    auto found = menus_.find(name);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+void frmMain::Connect_Header_Edits() {
+    auto store = [this](QLineEdit* box, auto member) {
+        connect(box, &QLineEdit::textChanged, this, [this, member](const QString& text) {
+            if (!filling_) member(session_.model) = S(text);
+        });
+    };
+    store(txtGName, [](Estimate_Model& m) -> std::string& { return m.Head_Blocks[1].Title; });
+    store(txtGIti, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Location; });
+    store(txtGGai, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Summary; });
+    store(txtGTei, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Submit_To; });
+    auto store_date = [this](Date_Picker* picker, auto member) {
+        connect(picker, &Date_Picker::Date_Changed, this, [this, picker, member] {
+            if (!filling_) member(session_.model) = picker->Date_Text();
+        });
+    };
+    store_date(dtpGKo[0], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_From; });
+    store_date(dtpGKo[1], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_To; });
+    store_date(dtpGDay, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Issue_Date; });
+}
+
+bool frmMain::Form_Load() {
+    resize(common::Px(Window_Width) - Frame_Width, common::Px(Window_Height) - Frame_Height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - common::Px(Window_Width)) / 2,
+             area.y() + (area.height() - common::Px(Window_Height)) / 2);
+    }
+    Settei_Read(session_.Program_Folder, session_.settings);
+    Grid_Reset();
+    const fs::path data_file = session_.Data_File();
+    session_.Data_Path = data_file.string();
+    if (!Read_Into_Session(data_file)) return false;
+    session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
+    Write_Statement(session_.Snapshot_Path);
+    Apply_Output_Settings();
+    Set_Caption();
+    FileOpen_View();
+    Saved_Grid_Row = 1;
+    Saved_Grid_Col = 0;
+    return true;
+}
+
+bool frmMain::Read_Into_Session(const fs::path& path) {
+    POut_Read(session_.Program_Folder, session_.settings);
+    const Statement_Read read = Read_Statement(path, session_.model);
+    if (!read.report.ok) {
+        dialogs_.Warning(this, Q(read.report.message + "\n" + Read_Detail_Text(read.report.detail)),
+                         Q(read.report.title));
+        return false;
+    }
+    session_.Cut_Short_Path = read.cut_short ? path.string() : std::string();
+    if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
+    return true;
+}
+
+void frmMain::Grid_Reset() {
+    TreeView1->update();
+    MSFlexGrid1->hide();
+    MSFlexGrid1->clear();
+    MSFlexGrid1->setRowCount(Grid_Lines);
+    MSFlexGrid1->setColumnCount(Grid_Columns);
+    for (int c = 0; c < Grid_Columns; ++c) {
+        const Grid_Column& column = Grid_Columns_Table[static_cast<std::size_t>(c)];
+        MSFlexGrid1->setColumnWidth(c, common::Px(column.width_twips));
+        MSFlexGrid1->setColumnHidden(c, column.width_twips == 0);
+        auto* heading = new QTableWidgetItem(column.heading);
+        heading->setTextAlignment(Qt::AlignCenter);
+        heading->setFlags(Qt::ItemIsEnabled);
+        heading->setBackground(palette().color(QPalette::Button));
+        MSFlexGrid1->setItem(0, c, heading);
+    }
+    for (int r = 0; r < Grid_Lines; ++r) MSFlexGrid1->setRowHeight(r, common::Px(Grid_Line_Height_Twips));
+    MSFlexGrid1->setCurrentCell(1, 0);
+    MSFlexGrid1->show();
+}
+
+void frmMain::Show_Header(const Header_Texts& h) {
+    txtGName->setText(Q(h.txtGName));
+    txtGKin->setText(Q(h.txtGKin));
+    txtMkin->setText(Q(h.txtMkin));
+    txtAKin->setText(Q(h.txtAKin));
+    txtGIti->setText(Q(h.txtGIti));
+    txtGGai->setText(Q(h.txtGGai));
+    txtGTei->setText(Q(h.txtGTei));
+    dtpGKo[0]->Set_Date_Text(h.Period_From);
+    dtpGKo[1]->Set_Date_Text(h.Period_To);
+    dtpGDay->Set_Date_Text(h.Issue_Date);
+    txtGZei->setText(Q(h.txtGZei));
+    txtGKei->setText(Q(h.txtGKei));
+}
+
+void frmMain::Show_Tree(const std::vector<Tree_Node>& nodes) {
+    TreeView1->clear();
+    nodes_.clear();
+    for (const Tree_Node& node : nodes) {
+        QTreeWidgetItem* item = nullptr;
+        if (node.parent.empty()) {
+            item = new QTreeWidgetItem(TreeView1);
+        } else {
+            auto parent = nodes_.find(node.parent);
+            if (parent == nodes_.end()) continue;
+            item = new QTreeWidgetItem(parent->second);
+        }
+        item->setText(0, Q(node.text));
+        item->setData(0, Qt::UserRole, Q(node.key));
+        nodes_[node.key] = item;
+    }
+}
+
+void frmMain::Show_Grid(const std::vector<Grid_Cells>& lines) {
+    if (static_cast<int>(lines.size()) + 1 > MSFlexGrid1->rowCount()) {
+        const int old = MSFlexGrid1->rowCount();
+        MSFlexGrid1->setRowCount(static_cast<int>(lines.size()) + 1);
+        for (int r = old; r < MSFlexGrid1->rowCount(); ++r)
+            MSFlexGrid1->setRowHeight(r, common::Px(Grid_Line_Height_Twips));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (int c = 0; c < Grid_Columns; ++c) {
+            auto* cell = new QTableWidgetItem(Q(lines[i][static_cast<std::size_t>(c)]));
+            switch (Grid_Columns_Table[static_cast<std::size_t>(c)].align) {
+                case Grid_Column::Align::Left: cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
+                case Grid_Column::Align::Centre: cell->setTextAlignment(Qt::AlignCenter); break;
+                case Grid_Column::Align::Right: cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+            }
+            MSFlexGrid1->setItem(static_cast<int>(i) + 1, c, cell);
+        }
+    }
+}
+
+void frmMain::Init_View() {
+    filling_ = true;
+    const Main_View view = Build_Main_View(session_.model);
+    Show_Header(view.header);
+    Show_Tree(view.nodes);
+    Show_Grid(view.grid_lines);
+    TreeView1->expandAll();
+    filling_ = false;
+}
+
+void frmMain::FileOpen_View() {
+    Recalc();
+    Init_View();
+    TreeView1->expandAll();
+}
+
+Recalc_Report frmMain::Recalc() {
+    Recalc_Report report = session_.Recalc();
+    Show_Recalc(report);
+    return report;
+}
+
+void frmMain::Show_Recalc(const Recalc_Report& report) {
+    const Header_Texts h = Header_From_Report(session_.model, report);
+    txtGKin->setText(Q(h.txtGKin));
+    txtMkin->setText(Q(h.txtMkin));
+    txtAKin->setText(Q(h.txtAKin));
+    txtGZei->setText(Q(h.txtGZei));
+    txtGKei->setText(Q(h.txtGKei));
+    if (!report.ok) {
+        dialogs_.Warning(this, Q(report.message), "再計算");
+        return;
+    }
+    if (report.Grid_Line >= 1 && report.Grid_Line < MSFlexGrid1->rowCount())
+        MSFlexGrid1->setCurrentCell(report.Grid_Line, std::max(0, MSFlexGrid1->currentColumn()));
+}
+
+void frmMain::Apply_Output_Settings() {
+    for (const Edit_Menu_Item& item : Edit_Menu_Items())
+        if (item.shown == Menu_Shown::File_Menu)
+            menus_.at(std::string(item.name))->setVisible(Menu_Item_Shown(item, session_.settings.Opt_File_Menu));
+    txtMkin->setEnabled(session_.settings.Opt_Round_Mode == 0);
+}
+
+void frmMain::Set_Caption() {
+    setWindowTitle(Q(session_.settings.Display_Name + " Edit " + session_.Data_Path));
+}
+
+QStringList frmMain::File_Filters() const {
+    return {Q(session_.settings.Display_Name) + "出力データ (*.dat *.DAT)", "*.* (*)"};
+}
+
+QString frmMain::Data_Folder_Text() const {
+    return Q(common::Resolve_In(session_.Program_Folder, "data").string());
+}
+
+void frmMain::Select_Line_From(int line, int column) {
+    if (line < 0 || line >= MSFlexGrid1->rowCount() || column < 0 || column >= Grid_Columns) return;
+    MSFlexGrid1->setCurrentCell(line, column);
+    MSFlexGrid1->clearSelection();
+    MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(line, column, line, Grid_Columns - 1), true);
+}
+
+void frmMain::Run_Menu(std::string_view name) {
+    const Edit_Menu_Item* found = nullptr;
+    for (const Edit_Menu_Item& item : Edit_Menu_Items())
+        if (item.name == name) found = &item;
+    if (!found) return;
+    auto call = [this](const std::function<void(frmMain&)>& window) {
+        if (window) window(*this);
+    };
+    switch (found->command) {
+        case Menu_Command::File_Open: mnuFileOpen_Click(); break;
+        case Menu_Command::File_Save: mnuFileSave_Click(); break;
+        case Menu_Command::File_Save_As: mnuFileSaveN_Click(); break;
+        case Menu_Command::Print_Preview:
+            session_.Output_Mode = 0;
+            call(windows_.Output_Launcher);
+            break;
+        case Menu_Command::File_Exit: close(); break;
+        case Menu_Command::Excel_Output:
+            session_.Output_Mode = 1;
+            call(windows_.Output_Launcher);
+            break;
+        case Menu_Command::Output_Settings: mnuPSet_Click(); break;
+        case Menu_Command::Cover_Workbook: mnuESet_Click(); break;
+        case Menu_Command::Quantity_Adjust:
+            session_.KPer_Scope = 2;
+            call(windows_.Quantity_Percentage);
+            break;
+        case Menu_Command::System_Check: mnuHelpCheck_Click(); break;
+        case Menu_Command::Support_Page: mnuHP_Click(); break;
+        case Menu_Command::About: call(windows_.About_Box); break;
+        case Menu_Command::Submenu:
+        case Menu_Command::Separator: break;
+    }
+}
+
+void frmMain::mnuFileOpen_Click() {
+    const std::optional<QString> chosen = dialogs_.Open_File(this, Data_Folder_Text(), File_Filters());
+    if (!chosen) return;
+    const fs::path path = chosen->toStdString();
+    if (!Read_Into_Session(path)) return;  // the statement, Data_Path and caption stay as they were
+    session_.Data_Path = path.string();
+    TreeView1->clear();
+    nodes_.clear();
+    Grid_Reset();
+    Set_Caption();
+    FileOpen_View();
+    Select_Line_From(1, 0);
+}
+
+void frmMain::mnuFileSave_Click() {
+    Write_Statement(session_.Data_Path);
+}
+
+void frmMain::mnuFileSaveN_Click() {
+    const std::optional<QString> chosen = dialogs_.Save_File(this, Q(session_.Data_Path), File_Filters());
+    if (!chosen) return;
+    const fs::path path = chosen->toStdString();
+    if (Write_Statement(path, true) == Write_Outcome::Written) session_.Data_Path = path.string();
+}
+
+void frmMain::mnuPSet_Click() {
+    dlgPSet dialog(session_, dialogs_, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    Apply_Output_Settings();
+    Recalc();
+}
+
+void frmMain::mnuESet_Click() {
+    const auto workbook = common::Find_Existing(session_.Program_Folder / Cover_Workbook_Name);
+    if (!workbook) {
+        dialogs_.Warning(this, Q((session_.Program_Folder / Cover_Workbook_Name).string() + " がありません。"),
+                         "鑑編集");
+        return;
+    }
+    if (!dialogs_.Open_Document(*workbook))
+        dialogs_.Warning(this, Q(workbook->string() + " を開くアプリケーションがありません。"), "鑑編集");
+}
+
+void frmMain::mnuHelpCheck_Click() {
+    const auto program = common::Find_Existing(session_.Program_Folder / Check_Program_Name);
+    if (!program) {
+        dialogs_.Warning(this, Q((session_.Program_Folder / Check_Program_Name).string() + " がありません。"),
+                         "ｼｽﾃﾑﾁｪｯｸ");
+        return;
+    }
+    if (!dialogs_.Start_Program(*program))
+        dialogs_.Warning(this, Q(program->string() + " を起動できませんでした。"), "ｼｽﾃﾑﾁｪｯｸ");
+}
+
+void frmMain::mnuHP_Click() {
+    const fs::path readme = common::Resolve_In(session_.Program_Folder, "README.md");
+    if (!dialogs_.Open_Document(readme)) dialogs_.Warning(this, Q(readme.string() + " を開けませんでした。"), "ｻﾎﾟｰﾄHP");
+}
+
+void frmMain::Node_Click(const QString& key) {
+    const Node_Target target = Node_Click_Target(S(key));
+    Estimate_Model& model = session_.model;
+    switch (target.kind) {
+        case Node_Target::Kind::None: return;
+        case Node_Target::Kind::Table:
+            model.Current_Table = target.table;
+            if (windows_.Row_Editor) windows_.Row_Editor(*this);
+            return;
+        case Node_Target::Kind::Item:
+            model.Current_Table = target.table;
+            model.Current_Row = target.row;
+            model.Current_Item = target.item;
+            if (windows_.Breakdown_Editor) windows_.Breakdown_Editor(*this);
+            return;
+    }
+}
+
+void frmMain::Grid_DblClick(int line, int column) {
+    Saved_Grid_Row = line;
+    Saved_Grid_Col = column;
+    const QTableWidgetItem* key_cell = MSFlexGrid1->item(line, Grid_Key_Column);
+    const std::optional<std::int32_t> table = key_cell ? Grid_Key_Table(S(key_cell->text())) : std::nullopt;
+    const auto& tables = session_.model.Estimate_Tables;
+    if (!table || *table < 1 || static_cast<std::size_t>(*table) >= tables.size() ||
+        tables[static_cast<std::size_t>(*table)].Row_Count == 0) {
+        dialogs_.Message(this, "編集項目ではありません。", "編集確認");
+        return;
+    }
+    session_.model.Current_Table = *table;
+    if (windows_.Row_Editor) windows_.Row_Editor(*this);
+}
+
+void frmMain::Adjustment_Entered() {
+    if (!txtMkin->isEnabled()) return;
+    const std::optional<std::int32_t> amount = Adjustment_From_Text(S(txtMkin->text()));
+    if (!amount) {
+        dialogs_.Warning(this, "調整額が大きすぎます。", "調整額");
+        return;
+    }
+    session_.model.Statement_Head.Adjust_Amount = *amount;
+    Recalc();
+}
+
+frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace) {
+    std::error_code ec;
+    if (confirm_replace && fs::exists(path, ec) && !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
+        return Write_Outcome::Declined;
+    const bool over_cut_file = !session_.Cut_Short_Path.empty() && Same_File(path, session_.Cut_Short_Path);
+    if (over_cut_file &&
+        !dialogs_.Ok_Cancel(this,
+                            Q(path.string() +
+                              " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。"),
+                            "上書き確認"))
+        return Write_Outcome::Declined;
+    const Write_Report report = Estimate_File_Write(path, session_.model);
+    if (!report.ok) {
+        dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
+        return Write_Outcome::Failed;
+    }
+    if (over_cut_file) session_.Cut_Short_Path.clear();
+    return Write_Outcome::Written;
+}
+
+bool frmMain::Write_On_Close() {
+    if (Write_Statement(session_.Data_File()) != Write_Outcome::Failed) return true;
+    return dialogs_.Yes_No(this, "保存せずに終了しますか？\n（いいえを選ぶと編集を続けます）", "終了確認");
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        if (!Write_On_Close()) {
+            event->ignore();
+            return;
+        }
+        closed_ = true;
+        emit Closed();
+    }
+    event->accept();
+}
+
+bool frmMain::Close_Request() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
+        w->close();
+    }
+    close();
+    return closed_;
+}
+
+bool frmMain::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) Select_Line_From(Saved_Grid_Row, Saved_Grid_Col);
+    return QMainWindow::event(event);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtMkin && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            Adjustment_Entered();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace editor::ui

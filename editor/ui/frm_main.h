@@ -1,0 +1,137 @@
+// frmMain: nimboEdit's main window and the start of the program. Loading it reads the settings and the
+// result file, writes the snapshot, recalculates and draws the statement header, the table tree and the
+// summary grid; its menus hold the file commands, the output settings and the other windows; closing it
+// (or Valkaro's close request) writes the statement into the data folder's result file.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "editor/ui/editor_dialogs.h"
+#include "editor/ui/registration.h"
+#include "editor/view/editor_data.h"
+#include "editor/view/main_view.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace editor::ui {
+
+class Date_Picker;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The name Valkaro's editor check asks to close (any letter case).
+    static constexpr const char* Close_Request_Title = "nimboEdit";
+
+    frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows = {},
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The load step, in the window's order. False when the result file could not be read: the reader's
+    // message has been shown and the program ends.
+    bool Form_Load();
+
+    // The view: an empty summary grid with its headings; header, tree and grid from the model; the
+    // recalculation, then Init_View, then every node opened.
+    void Grid_Reset();
+    void Init_View();
+    void FileOpen_View();
+    // Estimate_Recalc with the round mode in force, then its report shown (Show_Recalc).
+    Recalc_Report Recalc();
+    // What every recalculation shows: the five amount boxes and the grid's current line; a report that is not
+    // ok shows its message and empty boxes.
+    void Show_Recalc(const Recalc_Report& report);
+    // The file commands shown and the adjustment box enabled as the output settings say.
+    void Apply_Output_Settings();
+
+    // The menu commands.
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveN_Click();
+    void mnuPSet_Click();
+    void mnuESet_Click();
+    void mnuHelpCheck_Click();
+    void mnuHP_Click();
+    void Run_Menu(std::string_view name);
+
+    // A tree node clicked (its key) and a grid line double-clicked.
+    void Node_Click(const QString& key);
+    void Grid_DblClick(int line, int column);
+    // The adjustment box left with Enter or Tab.
+    void Adjustment_Entered();
+
+    // Valkaro's close request: every other window of the editor closes, then this one as closing it does.
+    // True when the main window closed. The program listens for the request under Close_Request_Title.
+    bool Close_Request();
+
+    Editor_Session& Session() { return session_; }
+    Editor_Dialogs& Dialogs() { return dialogs_; }
+    QAction* Menu(std::string_view name) const;
+
+    // Controls, by the names the window gives them.
+    QTreeWidget* TreeView1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLineEdit *txtGName = nullptr, *txtGIti = nullptr, *txtGGai = nullptr, *txtGTei = nullptr;
+    QLineEdit *txtGKin = nullptr, *txtMkin = nullptr, *txtAKin = nullptr, *txtGZei = nullptr, *txtGKei = nullptr;
+    std::array<Date_Picker*, 2> dtpGKo{};
+    Date_Picker* dtpGDay = nullptr;
+    QPushButton* cmdEnd = nullptr;   // "終了", never shown
+    QPushButton* cmdEdit = nullptr;  // "内訳書編集", never shown
+
+    int Saved_Grid_Row = 1;
+    int Saved_Grid_Col = 0;
+
+  signals:
+    // The window closed for good (its statement written, or the estimator chose to close without it).
+    void Closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Write_Outcome { Written, Declined, Failed };
+    void Build_Controls();
+    void Build_Menus();
+    void Connect_Header_Edits();
+    void Show_Header(const Header_Texts& header);
+    void Show_Tree(const std::vector<Tree_Node>& nodes);
+    void Show_Grid(const std::vector<Grid_Cells>& lines);
+    void Set_Caption();
+    // The grid's current cell, with the selection from it to the last column.
+    void Select_Line_From(int line, int column);
+    QStringList File_Filters() const;
+    QString Data_Folder_Text() const;
+    // Reads a result file into the session (with the cut-short notice). False when the reader refused it:
+    // its message has been shown and the session is as it was.
+    bool Read_Into_Session(const std::filesystem::path& path);
+    // Writes the statement to `path` through the writer: asks before writing over a file read cut short or
+    // (`confirm_replace`) over any existing file; a failure is shown with the file and the reason.
+    Write_Outcome Write_Statement(const std::filesystem::path& path, bool confirm_replace = false);
+    // The closing write; false when the estimator chose to stay.
+    bool Write_On_Close();
+
+    Editor_Session& session_;
+    Editor_Dialogs& dialogs_;
+    Editor_Windows windows_;
+    std::map<std::string, QAction*, std::less<>> menus_;
+    std::map<std::string, QTreeWidgetItem*> nodes_;
+    bool filling_ = false;  // the view is being drawn: the header's change handlers leave the model alone
+    bool closed_ = false;
+};
+
+}  // namespace editor::ui

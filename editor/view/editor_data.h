@@ -1,0 +1,35 @@
+// What nimboEdit keeps while it runs: the statement, the output and product settings, the calculator, the
+// paths of the result file shown and of the snapshot, and the values the windows hand each other. One
+// instance per program, owned by the main window and passed by reference to every editor window.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "editor/model/editor_settings.h"
+#include "editor/model/estimate_model.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
+
+namespace editor {
+
+struct Editor_Session {
+    Estimate_Model model;      // Estimate_Tables, Head_Blocks, Statement_Head, totals, Current_*
+    Output_Settings settings;  // Opt_*, Display_Name
+    nimboCalc calc;
+    std::filesystem::path Program_Folder;
+    std::string Data_Path;      // the result file shown; "上書保存" writes here
+    std::string Snapshot_Path;  // "orsen_calc.tmp" in the data folder
+    std::int16_t KPer_Scope = 0;   // 2 before the quantity-percentage dialog is opened from the main window
+    std::int16_t Output_Mode = 0;  // 1 "EXCEL変換", 0 "ﾌﾟﾚﾋﾞｭｰ / 印刷"
+    // The file last read that was cut short (empty when none): writing over it asks first.
+    std::string Cut_Short_Path;
+
+    // The data folder's result file, which closing always writes.
+    std::filesystem::path Data_File() const;
+    // Estimate_Recalc on the statement with the round mode in force; Work_Path is the data folder's file.
+    Recalc_Report Recalc();
+};
+
+}  // namespace editor

@@ -1,0 +1,186 @@
+#include "editor/view/main_view.h"
+
+#include <limits>
+
+#include "common/numbers.h"
+#include "editor/model/editor_utils.h"
+
+namespace editor {
+
+namespace {
+
+constexpr const char* Rate_Row_Codes[] = {"$T999", "$TT999"};
+
+std::string Digits(std::int64_t n) {
+    return std::to_string(n);
+}
+
+// A row that holds a rate entry ("$T999", "$TT999") stays out of the tree with its items.
+bool Holds_Rate_Entry(const Estimate_Row& row) {
+    for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
+        const Estimate_Item* item = row.Items.Find(k);
+        if (!item) continue;
+        for (const char* code : Rate_Row_Codes)
+            if (item->Type_Code == code) return true;
+    }
+    return false;
+}
+
+void Add_Table_Nodes(const Estimate_Table& table, std::int32_t n, std::vector<Tree_Node>& nodes) {
+    const std::string table_key = "r" + Digits(n);
+    bool table_added = false;
+    for (std::int32_t r = 1; r <= table.Row_Count && static_cast<std::size_t>(r) < table.Rows.size(); ++r) {
+        const Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        if (row.Item_Count == 0 && row.Base_Item_Count == 0) continue;
+        if (!table_added) {
+            nodes.push_back({table_key, "t", "【" + table.Domain_Name + "】"});
+            table_added = true;
+        }
+        if (Holds_Rate_Entry(row) || row.Item_Count == 0) continue;
+        const std::string row_key = "child" + Digits(n) + "-" + Digits(r);
+        nodes.push_back({row_key, table_key, row.Row_Name});
+        for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
+            const Estimate_Item* item = row.Items.Find(k);
+            if (!item || item->Has_Breakdown == 1 || item->Line_Count == 0) continue;
+            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item->Sheet_Title + "］"});
+        }
+    }
+}
+
+Grid_Cells Table_Line(const Estimate_Table& table, std::int32_t n, bool totals_valid) {
+    return {table.Domain_Name, "式", "1", totals_valid ? Digits(table.Total_Flag) : std::string(),
+            Grid_Key_Prefix + Digits(n)};
+}
+
+// A whole number written in decimal digits with an optional sign; nothing for any other text.
+std::optional<std::int64_t> Whole_Number(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t i = 0;
+    bool negative = false;
+    if (text[0] == '-' || text[0] == '+') {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    if (i >= text.size() || text.size() - i > 10) return std::nullopt;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+std::optional<std::int32_t> Long_Of(std::optional<std::int64_t> value) {
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*value);
+}
+
+}  // namespace
+
+std::string Amount_Box_Text(double amount) {
+    return std::string(Yen_Sign) + common::Format_Comma_0(amount);
+}
+
+Header_Texts Build_Header(Estimate_Model& model) {
+    Header_Texts h;
+    const Statement_Head_Block& head = model.Statement_Head;
+    h.txtGName = model.Head_Blocks[1].Title;
+    h.txtGIti = head.Location;
+    h.txtGGai = head.Summary;
+    h.txtGTei = head.Submit_To;
+    h.Period_From = head.Period_From;
+    h.Period_To = head.Period_To;
+    h.Issue_Date = head.Issue_Date;
+    if (!model.Totals_Valid) return h;
+    const std::int64_t net = static_cast<std::int64_t>(model.Grand_Total) - model.Adjustment;
+    if (!Long_Of(net)) return h;  // the recalculation refuses such totals; nothing is shown for them
+    model.Net_Total = static_cast<std::int32_t>(net);
+    h.txtGKin = Amount_Box_Text(model.Grand_Total);
+    h.txtMkin = Amount_Box_Text(model.Adjustment);
+    h.txtAKin = Amount_Box_Text(model.Net_Total);
+    const double tax = model.Net_Total * 0.05;
+    h.txtGZei = Amount_Box_Text(tax);
+    h.txtGKei = Amount_Box_Text(tax + model.Net_Total);
+    return h;
+}
+
+Main_View Build_Main_View(Estimate_Model& model) {
+    Main_View view;
+    view.header = Build_Header(model);
+    view.nodes.push_back({"t", "", model.Head_Blocks[1].Title});
+    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) {
+        const Estimate_Table& table = model.Estimate_Tables[t];
+        if (table.Row_Count == 0) continue;
+        const auto n = static_cast<std::int32_t>(t);
+        Add_Table_Nodes(table, n, view.nodes);
+        view.grid_lines.push_back(Table_Line(table, n, model.Totals_Valid));
+    }
+    return view;
+}
+
+Header_Texts Header_From_Report(const Estimate_Model& model, const Recalc_Report& report) {
+    Header_Texts h;
+    const Statement_Head_Block& head = model.Statement_Head;
+    h.txtGName = model.Head_Blocks[1].Title;
+    h.txtGIti = head.Location;
+    h.txtGGai = head.Summary;
+    h.txtGTei = head.Submit_To;
+    h.Period_From = head.Period_From;
+    h.Period_To = head.Period_To;
+    h.Issue_Date = head.Issue_Date;
+    if (!report.ok) return h;
+    h.txtGKin = report.txtGKin;
+    h.txtMkin = report.txtMkin;
+    h.txtAKin = report.txtAKin;
+    h.txtGZei = report.txtGZei;
+    h.txtGKei = report.txtGKei;
+    return h;
+}
+
+Node_Target Node_Click_Target(std::string_view key) {
+    const auto parts = Split_Text(key, "-");
+    if (!parts || parts->empty()) return {};
+    const std::string& first = (*parts)[0];
+    if (first.size() <= 1) return {};  // the root "t"
+    if (parts->size() == 1) {
+        const auto table = Long_Of(Whole_Number(std::string_view(first).substr(1)));
+        if (!table) return {};
+        return {Node_Target::Kind::Table, *table, 0, 0};
+    }
+    if (parts->size() == 3 && first.size() > 5) {
+        const auto table = Long_Of(Whole_Number(std::string_view(first).substr(5)));
+        const auto row = Long_Of(Whole_Number((*parts)[1]));
+        const auto item = Long_Of(Whole_Number((*parts)[2]));
+        if (!table || !row || !item) return {};
+        return {Node_Target::Kind::Item, *table, *row, *item};
+    }
+    return {};  // a row node
+}
+
+std::optional<std::int32_t> Grid_Key_Table(std::string_view key) {
+    const std::size_t equals = key.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return Long_Of(Whole_Number(key.substr(equals + 1)));
+}
+
+std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
+    std::string plain;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    for (std::string_view sign : {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
+        if (text.substr(i).starts_with(sign)) {
+            i += sign.size();
+            break;
+        }
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] != ',') plain += text[i];
+    const double value = common::Round_Half_Even(common::Val(plain));
+    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace editor

@@ -1,0 +1,101 @@
+// What nimboEdit's main window shows, worked out from the estimate model without a window: the statement
+// header with its totals, the nodes of the table tree and the lines of the summary grid, and how a tree key,
+// a grid key and the typed adjustment are read back. The window only puts these texts into its controls.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "editor/model/estimate_model.h"
+#include "editor/model/estimate_recalc.h"
+
+namespace editor {
+
+// The summary grid: line 0 holds the headings, lines 1..14 one table each; five columns, the last hidden.
+inline constexpr int Grid_Lines = 15;
+inline constexpr int Grid_Columns = 5;
+inline constexpr int Grid_Key_Column = 4;
+inline constexpr const char* Grid_Key_Prefix = "RKousyu=";
+
+struct Grid_Column {
+    const char* heading;
+    int width_twips;
+    enum class Align { Left, Centre, Right } align;  // of the table lines; headings are centred
+};
+inline constexpr std::array<Grid_Column, Grid_Columns> Grid_Columns_Table{{
+    {"工　種", 3400, Grid_Column::Align::Left},
+    {"単　位", 1200, Grid_Column::Align::Centre},
+    {"数　量", 1200, Grid_Column::Align::Centre},
+    {"金　額", 1500, Grid_Column::Align::Right},
+    {"- 配 列 -", 0, Grid_Column::Align::Left},
+}};
+inline constexpr int Grid_Line_Height_Twips = 350;
+
+// The texts of the statement header. The amounts are empty while the model's totals are not valid.
+struct Header_Texts {
+    std::string txtGName;  // job name
+    std::string txtGKin;   // grand total
+    std::string txtMkin;   // adjustment
+    std::string txtAKin;   // net total
+    std::string txtGIti;   // location
+    std::string txtGGai;   // summary
+    std::string txtGTei;   // submitted to
+    std::string Period_From, Period_To, Issue_Date;  // "yyyy/mm/dd" or "" (no date)
+    std::string txtGZei;   // consumption tax, 5 % of the net total
+    std::string txtGKei;   // net total with tax
+    bool operator==(const Header_Texts&) const = default;
+};
+
+// One node of the table tree; the root has an empty parent.
+struct Tree_Node {
+    std::string key;
+    std::string parent;
+    std::string text;
+    bool operator==(const Tree_Node&) const = default;
+};
+
+using Grid_Cells = std::array<std::string, Grid_Columns>;
+
+// The whole view: header, tree nodes in the order they are added, grid lines from line 1 down.
+struct Main_View {
+    Header_Texts header;
+    std::vector<Tree_Node> nodes;
+    std::vector<Grid_Cells> grid_lines;
+};
+
+// The amount boxes' text: the yen sign and the amount formatted "##,##0" (halves away from zero).
+std::string Amount_Box_Text(double amount);
+
+// The header with the totals of the model. Net_Total becomes Grand_Total − Adjustment first (when the
+// totals are valid and the difference fits).
+Header_Texts Build_Header(Estimate_Model& model);
+
+// Header, tree and grid of the model (Init_View). Writes Net_Total as Build_Header does.
+Main_View Build_Main_View(Estimate_Model& model);
+
+// The same header texts as a recalculation report carries them: its five amounts, the rest from the
+// model. A report that is not ok gives empty amounts.
+Header_Texts Header_From_Report(const Estimate_Model& model, const Recalc_Report& report);
+
+// What a click on a tree node opens (the node's key split at "-").
+struct Node_Target {
+    enum class Kind { None, Table, Item } kind = Kind::None;
+    std::int32_t table = 0, row = 0, item = 0;
+    bool operator==(const Node_Target&) const = default;
+};
+Node_Target Node_Click_Target(std::string_view key);
+
+// The table number a summary-grid line's hidden key names ("RKousyu=" and the number); nothing for an
+// empty key or one without "=" and a number after it.
+std::optional<std::int32_t> Grid_Key_Table(std::string_view key);
+
+// The adjustment the box holds: blanks, a leading yen sign ("¥", "￥" or "\") and "," grouping are
+// skipped, the number is read from the start and rounded to a whole number (halves to even). Nothing when
+// the amount does not fit a whole number of 32 bits.
+std::optional<std::int32_t> Adjustment_From_Text(std::string_view text);
+
+}  // namespace editor

@@ -1,0 +1,43 @@
+// The main window's file commands without a window: reading a statement for it (a file cut short is
+// taken as far as its last whole entry, with a notice) and the Japanese texts of a failed read or write.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "editor/model/estimate_model.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
+
+namespace editor {
+
+// The file names the main window uses, below the program folder.
+inline constexpr const char* Result_File_Name = "orsen_calc.dat";
+inline constexpr const char* Snapshot_File_Name = "orsen_calc.tmp";
+inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
+inline constexpr const char* Check_Program_Name = "nimboCheck";
+
+struct Statement_Read {
+    Read_Report report;   // as the reader gives it; on failure the model is as it was
+    bool cut_short = false;  // the file ended inside an entry: the entries before it were read
+    std::string notice;   // what the user is told of a file cut short
+};
+
+// Reads the result file into the model. A file that ends inside an entry is read again up to the start of
+// that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
+Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
+// The same on a text already decoded; `path_text` is the path the messages name.
+Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model);
+
+// Where and why the reader refused a file (its `detail`), in Japanese words: "12 行目：…".
+std::string Read_Detail_Text(const std::string& detail);
+
+// The message of a failed write: the file, that it was not written, and the reason in Japanese words.
+std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report);
+
+// The reason of a file failure in Japanese words (the system's reasons named in the text), or the text
+// as it is when it names none of them.
+std::string Japanese_Reason(const std::string& reason);
+
+}  // namespace editor

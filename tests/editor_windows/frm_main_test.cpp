@@ -1,0 +1,474 @@
+// nimboEdit's main window offscreen on a fixture folder: the load steps, the view, the totals and the
+// adjustment box, the file commands through answered dialogs, the commands that start other programs, and
+// the tree and grid handing the selection to the windows plugged in.
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <functional>
+
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
+#include "editor/ui/form_kit.h"
+#include "editor/view/main_view.h"
+#include "editor_session.h"
+
+using namespace editor_session;
+
+namespace {
+
+std::string Written_Form(const fs::path& file) {
+    editor::Estimate_Model model;
+    EXPECT_TRUE(editor::Estimate_File_Read(file, model).ok) << file;
+    return editor::Estimate_File_Text(model);
+}
+
+std::string Cp932_Text(const fs::path& file) {
+    const common::Read_Result r = common::Read_Cp932_File(file);
+    EXPECT_TRUE(r.ok) << r.message;
+    return r.text;
+}
+
+std::vector<std::string> Tree_Keys(QTreeWidget* tree) {
+    std::vector<std::string> keys;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        keys.push_back(item->data(0, Qt::UserRole).toString().toStdString());
+        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i));
+    };
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i));
+    return keys;
+}
+
+void Press(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+// Writing into the data folder fails while it lives: the folder is made read-only, and for a user that may
+// write anyway the size of a file written is limited so that the writer's temporary file cannot be filled.
+class Unwritable {
+  public:
+    explicit Unwritable(const fs::path& folder) : folder_(folder) {
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit small = old_;
+        small.rlim_cur = 1024;
+        if (::geteuid() == 0) ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~Unwritable() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+
+  private:
+    fs::path folder_;
+    rlimit old_{};
+};
+
+TEST(FrmMain, StartReadsTheDataFolderAndWritesTheSnapshot) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    EXPECT_EQ(e.w->windowTitle().toStdString(), "ABC Edit " + e.data_file.string());
+    EXPECT_EQ(e.s->Data_Path, e.data_file.string());
+    // The snapshot is the writer's output of the model as read, before any recalculation.
+    EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(e.data_file));
+    // The data folder's file itself is not touched by the start.
+    EXPECT_EQ(e.Data_Bytes(), test_support::Read_Bytes(Sample_Detail));
+    EXPECT_TRUE(e.answers.messages.empty());
+    EXPECT_EQ(e.w->Frame1->title(), "積　算　書");
+    EXPECT_FALSE(e.w->cmdEnd->isVisible());
+    EXPECT_FALSE(e.w->cmdEdit->isVisible());
+    EXPECT_FALSE(e.w->Menu("mnuHP")->isVisible());
+    EXPECT_EQ(e.w->dtpGDay->toolTip(), "出力は和暦です");
+}
+
+TEST(FrmMain, MenuBarInOrderWithItsHiddenItemsKept) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    QStringList bar;
+    for (QAction* a : e.w->menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"ﾌｧｲﾙ(&F)", "EXCEL変換(&E)", "設定(&S)", "数量調整(&K)", "ﾍﾙﾌﾟ(&H)"}));
+    auto items = [&](const char* menu) {
+        QStringList shown;
+        for (QAction* a : e.w->Menu(menu)->menu()->actions())
+            if (a->isVisible()) shown << (a->isSeparator() ? "-" : a->text());
+        return shown;
+    };
+    EXPECT_EQ(items("mnuFile"), (QStringList{"読込表示(&O)", "上書保存(&S)", "名前を付けて保存(&A)", "-",
+                                             "ﾌﾟﾚﾋﾞｭｰ / 印刷(&P)", "-", "終了(&X)"}));
+    EXPECT_EQ(items("mnuSet"), (QStringList{"出力設定(&P)", "鑑編集(&E)"}));
+    EXPECT_EQ(items("mnuHelp"), (QStringList{"ｼｽﾃﾑﾁｪｯｸ(&C)", "-", "ﾊﾞｰｼﾞｮﾝ情報(&A)"}));
+    // The hidden support item is kept and opens the installed README.
+    ASSERT_TRUE(e.w->Menu("mnuHP"));
+    EXPECT_EQ(e.w->Menu("mnuHP")->text(), "ｻﾎﾟｰﾄHP(&H)");
+    e.w->Run_Menu("mnuHP");
+    EXPECT_EQ(e.answers.opened, (std::vector<fs::path>{e.folder / "README.md"}));
+}
+
+TEST(FrmMain, FileCommandsAndAdjustmentBoxFollowTheSettings) {
+    struct Case {
+        std::int16_t file_menu, round_mode;
+        bool commands, adjustment_box;
+    };
+    for (const Case c : {Case{1, 0, true, true}, Case{0, 0, false, true}, Case{1, 2, true, false}}) {
+        SCOPED_TRACE(c.file_menu * 10 + c.round_mode);
+        editor::Output_Settings o = Session::Default_Settings();
+        o.Opt_File_Menu = c.file_menu;
+        o.Opt_Round_Mode = c.round_mode;
+        Session e(o);
+        ASSERT_TRUE(e.loaded);
+        for (const char* name : {"mnuFileOpen", "mnuFileSave", "mnuFileSaveN", "mnu0"})
+            EXPECT_EQ(e.w->Menu(name)->isVisible(), c.commands) << name;
+        for (const char* name : {"mnuFilePrint", "mnuFileExit", "mnuFileEXCEL", "mnuTKin", "mnuHelpAbout"})
+            EXPECT_TRUE(e.w->Menu(name)->isVisible()) << name;
+        EXPECT_EQ(e.w->txtMkin->isEnabled(), c.adjustment_box);
+    }
+}
+
+TEST(FrmMain, ViewShowsTheModelsTreeGridAndTotals) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    editor::Estimate_Model copy = e.s->model;
+    const editor::Main_View view = editor::Build_Main_View(copy);
+    std::vector<std::string> keys;
+    for (const editor::Tree_Node& node : view.nodes) keys.push_back(node.key);
+    EXPECT_EQ(Tree_Keys(e.w->TreeView1), keys);
+    ASSERT_FALSE(view.grid_lines.empty());
+    for (std::size_t i = 0; i < view.grid_lines.size(); ++i)
+        for (int c = 0; c < editor::Grid_Columns; ++c)
+            EXPECT_EQ(e.w->MSFlexGrid1->item(static_cast<int>(i) + 1, c)->text().toStdString(),
+                      view.grid_lines[i][static_cast<std::size_t>(c)]);
+    EXPECT_EQ(e.w->MSFlexGrid1->item(0, 0)->text(), "工　種");
+    EXPECT_TRUE(e.w->MSFlexGrid1->isColumnHidden(4));
+    EXPECT_TRUE(e.s->model.Totals_Valid);
+    EXPECT_EQ(e.w->txtGKin->text().toStdString(), editor::Amount_Box_Text(e.s->model.Grand_Total));
+    EXPECT_EQ(e.w->txtGName->text().toStdString(), e.s->model.Head_Blocks[1].Title);
+}
+
+TEST(FrmMain, AdjustmentTypedWithItsDisplayAndTab) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::int32_t grand = e.s->model.Grand_Total;
+    e.w->txtMkin->setText("¥1,000");
+    Press(e.w->txtMkin, Qt::Key_Tab);
+    EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, 1000);
+    EXPECT_EQ(e.s->model.Net_Total, grand - 1000);
+    EXPECT_EQ(e.w->txtMkin->text(), "¥1,000");
+    EXPECT_EQ(e.w->txtAKin->text().toStdString(), editor::Amount_Box_Text(grand - 1000));
+    // Tab through the box again keeps the adjustment.
+    Press(e.w->txtMkin, Qt::Key_Tab);
+    EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, 1000);
+    e.w->txtMkin->setText("2500.5");
+    Press(e.w->txtMkin, Qt::Key_Return);
+    EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, 2500);
+}
+
+TEST(FrmMain, RoundModeDerivesTheAdjustmentFromTheGrandTotal) {
+    editor::Output_Settings o = Session::Default_Settings();
+    o.Opt_Round_Mode = 3;
+    Session e(o);
+    ASSERT_TRUE(e.loaded);
+    EXPECT_FALSE(e.w->txtMkin->isEnabled());
+    const std::int32_t grand = e.s->model.Grand_Total;
+    ASSERT_GT(grand, 10000);
+    EXPECT_EQ(e.w->txtMkin->text().toStdString(), editor::Amount_Box_Text(grand % 10000));
+    EXPECT_EQ(e.s->model.Net_Total, grand - grand % 10000);
+}
+
+// A result file of one soil-investigation entry priced `amount`, in the editor's form.
+std::string One_Entry_File(double amount) {
+    editor::Estimate_Model model;
+    model.Estimate_Tables.resize(4);
+    editor::Estimate_Table& table = model.Estimate_Tables[3];
+    table.Domain_Code = "$K003";
+    table.Domain_No = 3;
+    table.Domain_Name = "地質業務";
+    table.Row_Count = 1;
+    table.Rows.resize(2);
+    editor::Estimate_Row& row = table.Rows[1];
+    row.Row_Code = "$M001";
+    row.Row_No = 1;
+    row.Row_Name = "ボーリング";
+    row.Item_Count = 1;
+    row.Items.Resize(1);
+    editor::Estimate_Item& item = row.Items[1];
+    item.Type_Code = "$T001";
+    item.Block_Mode = 1;
+    item.Line_Count = 1;
+    item.Lines.resize(2);
+    item.Lines[1] = editor::Estimate_Line{"ボーリング", "", 1, "式", amount, amount, ""};
+    item.Sheet_Title = "ボーリング";
+    item.Value_51 = amount;
+    test_support::Temp_Folder temp;
+    EXPECT_TRUE(editor::Estimate_File_Write(temp / "one.dat", model).ok);
+    return temp.Read("one.dat");
+}
+
+TEST(FrmMain, RoundModeThreeOnAMillionTwoHundredThousand) {
+    editor::Output_Settings o = Session::Default_Settings();
+    o.Opt_Round_Mode = 3;
+    Session e(o, One_Entry_File(1234567));
+    ASSERT_TRUE(e.loaded);
+    EXPECT_FALSE(e.w->txtMkin->isEnabled());
+    EXPECT_EQ(e.w->txtGKin->text(), "¥1,234,567");
+    EXPECT_EQ(e.w->txtMkin->text(), "¥4,567");
+    EXPECT_EQ(e.w->txtAKin->text(), "¥1,230,000");
+    EXPECT_EQ(e.w->MSFlexGrid1->item(1, 3)->text(), "1234567");
+    EXPECT_EQ(e.w->MSFlexGrid1->item(1, 4)->text(), "RKousyu=3");
+}
+
+TEST(FrmMain, HeaderEditsGoIntoTheModel) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->txtGName->setText("新しい業務");
+    e.w->txtGIti->setText("大阪府");
+    e.w->txtGGai->setText("概要");
+    e.w->txtGTei->setText("提出先");
+    e.w->dtpGKo[0]->Set_Date_Text("2024/04/01");
+    e.w->dtpGKo[1]->Set_Date_Text("2025/03/31");
+    e.w->dtpGDay->Set_Date_Text("2024/05/10");
+    const editor::Estimate_Model& m = e.s->model;
+    EXPECT_EQ(m.Head_Blocks[1].Title, "新しい業務");
+    EXPECT_EQ(m.Statement_Head.Location, "大阪府");
+    EXPECT_EQ(m.Statement_Head.Summary, "概要");
+    EXPECT_EQ(m.Statement_Head.Submit_To, "提出先");
+    EXPECT_EQ(m.Statement_Head.Period_From, "2024/04/01");
+    EXPECT_EQ(m.Statement_Head.Period_To, "2025/03/31");
+    EXPECT_EQ(m.Statement_Head.Issue_Date, "2024/05/10");
+    e.w->dtpGDay->Clear_Date();
+    EXPECT_EQ(m.Statement_Head.Issue_Date, "");
+    EXPECT_EQ(e.w->dtpGDay->text().trimmed(), "");
+}
+
+TEST(FrmMain, OpenElsewhereThenCloseWritesThatStatementIntoTheDataFolder) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    const fs::path elsewhere = other.Write("other.dat", test_support::Read_Bytes(Sample_Summary));
+    e.answers.files.push_back(QString::fromStdString(elsewhere.string()));
+    e.w->Menu("mnuFileOpen")->trigger();
+    EXPECT_EQ(e.answers.folders.at(0).toStdString(), (e.folder / "data").string());
+    EXPECT_EQ(e.answers.last_filters, (QStringList{"ABC出力データ (*.dat *.DAT)", "*.* (*)"}));
+    EXPECT_EQ(e.w->windowTitle().toStdString(), "ABC Edit " + elsewhere.string());
+    EXPECT_EQ(e.s->Data_Path, elsewhere.string());
+    // Read where it lies: no snapshot of it, the data folder untouched so far.
+    EXPECT_EQ(e.Data_Bytes(), test_support::Read_Bytes(Sample_Detail));
+    EXPECT_TRUE(e.w->close());
+    EXPECT_EQ(Written_Form(e.data_file), Written_Form(elsewhere));
+    EXPECT_EQ(test_support::Read_Bytes(elsewhere), test_support::Read_Bytes(Sample_Summary));
+}
+
+TEST(FrmMain, SaveAsCancelledWritesNothingAndAnExistingFileIsAskedFor) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    const fs::path existing = other.Write("kept.dat", "old");
+    // Cancelled: nothing written, Data_Path kept.
+    e.w->Menu("mnuFileSaveN")->trigger();
+    EXPECT_EQ(e.answers.proposals.at(0).toStdString(), e.data_file.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(other.Path()), fs::directory_iterator()), 1);
+    // An existing file: the question; Cancel leaves it.
+    e.answers.files.push_back(QString::fromStdString(existing.string()));
+    e.answers.ok_cancel.push_back(false);
+    e.w->Menu("mnuFileSaveN")->trigger();
+    EXPECT_EQ(e.answers.asked.at(0), "データを上書きします。");
+    EXPECT_EQ(other.Read("kept.dat"), "old");
+    EXPECT_EQ(e.s->Data_Path, e.data_file.string());
+    // OK writes it; Data_Path follows, the caption keeps the old path.
+    e.answers.files.push_back(QString::fromStdString(existing.string()));
+    e.answers.ok_cancel.push_back(true);
+    e.w->Menu("mnuFileSaveN")->trigger();
+    EXPECT_EQ(Cp932_Text(existing), editor::Estimate_File_Text(e.s->model));
+    EXPECT_EQ(e.s->Data_Path, existing.string());
+    EXPECT_EQ(e.w->windowTitle().toStdString(), "ABC Edit " + e.data_file.string());
+    // A new name is written without a question.
+    const fs::path fresh = other.Path() / "new.dat";
+    e.answers.files.push_back(QString::fromStdString(fresh.string()));
+    e.w->Menu("mnuFileSaveN")->trigger();
+    EXPECT_EQ(e.answers.asked.size(), 2u);
+    EXPECT_TRUE(fs::exists(fresh));
+    // "上書保存" writes to Data_Path.
+    fs::remove(fresh);
+    e.s->Data_Path = fresh.string();
+    e.w->Menu("mnuFileSave")->trigger();
+    EXPECT_TRUE(fs::exists(fresh));
+}
+
+TEST(FrmMain, UnwritableFolderIsToldAndTheOldFileStaysWhole) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::string before = e.Data_Bytes();
+    {
+        Unwritable guard(e.folder / "data");
+        e.w->Menu("mnuFileSave")->trigger();
+    }
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(e.data_file.string() + " に書き込めませんでした。")))
+        << e.answers.warnings[0].toStdString();
+    EXPECT_EQ(e.Data_Bytes(), before);
+    // Closing: the failure, then the choice; staying keeps the window open.
+    {
+        Unwritable guard(e.folder / "data");
+        e.answers.yes_no.push_back(false);
+        EXPECT_FALSE(e.w->close());
+        EXPECT_TRUE(e.w->isVisible());
+        e.answers.yes_no.push_back(true);
+        EXPECT_TRUE(e.w->close());
+    }
+    EXPECT_EQ(e.answers.warnings.size(), 3u);
+    EXPECT_EQ(e.Data_Bytes(), before);
+}
+
+TEST(FrmMain, FileTheReaderRefusesKeepsTheStatement) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    const fs::path bad = other.Write("bad.dat", "$HEAD1\r\n");
+    const QString title = e.w->windowTitle();
+    const std::string job = e.s->model.Head_Blocks[1].Title;
+    e.w->txtGGai->setText("未保存の概要");
+    e.answers.files.push_back(QString::fromStdString(bad.string()));
+    e.w->Menu("mnuFileOpen")->trigger();
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(bad.string() + "にエラーがありました。")));
+    EXPECT_EQ(e.answers.titles.at(0), "入力データチェック");
+    EXPECT_EQ(e.w->windowTitle(), title);
+    EXPECT_EQ(e.s->Data_Path, e.data_file.string());
+    EXPECT_EQ(e.s->model.Head_Blocks[1].Title, job);
+    EXPECT_EQ(e.s->model.Statement_Head.Summary, "未保存の概要");
+    EXPECT_GT(e.w->TreeView1->topLevelItem(0)->childCount(), 0);
+}
+
+TEST(FrmMain, BadFileAtStartEndsWithTheReadersMessage) {
+    Session e(Session::Default_Settings(), "$HEAD1\r\n");
+    EXPECT_FALSE(e.loaded);
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_TRUE(e.answers.warnings[0].startsWith(
+        QString::fromStdString(e.data_file.string() + "にエラーがありました。終了します。")));
+}
+
+TEST(FrmMain, FileCutShortIsShownAsFarAsReadAndClosingAsksFirst) {
+    const std::string whole = test_support::Read_Bytes(Sample_Detail);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Session e(Session::Default_Settings(), cut);
+    ASSERT_TRUE(e.loaded);
+    ASSERT_EQ(e.answers.messages.size(), 1u);
+    EXPECT_NE(e.answers.messages[0].indexOf(QString::fromStdString(e.data_file.string())), -1);
+    EXPECT_GT(e.w->TreeView1->topLevelItem(0)->childCount(), 0);
+    // Declined: the window closes and the file stays as it was.
+    e.answers.ok_cancel.push_back(false);
+    EXPECT_TRUE(e.w->close());
+    ASSERT_EQ(e.answers.asked.size(), 1u);
+    EXPECT_NE(e.answers.asked[0].indexOf("途中で切れていた"), -1);
+    EXPECT_EQ(e.Data_Bytes(), cut);
+}
+
+TEST(FrmMain, FileCutShortIsWrittenOverWhenTheEstimatorSaysSo) {
+    const std::string whole = test_support::Read_Bytes(Sample_Detail);
+    Session e(Session::Default_Settings(), whole.substr(0, whole.size() / 2));
+    ASSERT_TRUE(e.loaded);
+    e.answers.ok_cancel.push_back(true);
+    e.w->Menu("mnuFileSave")->trigger();
+    EXPECT_EQ(Cp932_Text(e.data_file), editor::Estimate_File_Text(e.s->model));
+    // Asked once: the file now holds the whole statement shown.
+    EXPECT_TRUE(e.w->close());
+    EXPECT_EQ(e.answers.asked.size(), 1u);
+}
+
+TEST(FrmMain, TreeAndGridHandTheSelectionToThePluggedWindows) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->Node_Click("t");
+    e.w->Node_Click("child1-2");
+    EXPECT_TRUE(e.plugged.empty());
+    e.w->Node_Click("r1");
+    e.w->Node_Click("child1-3-7");
+    EXPECT_EQ(e.plugged, (std::vector<std::string>{"row 1-0-0", "breakdown 1-3-7"}));
+    e.plugged.clear();
+    e.w->Grid_DblClick(1, 2);
+    EXPECT_EQ(e.plugged, (std::vector<std::string>{"row 1-3-7"}));
+    EXPECT_EQ(e.w->Saved_Grid_Row, 1);
+    EXPECT_EQ(e.w->Saved_Grid_Col, 2);
+    e.w->Grid_DblClick(9, 0);
+    EXPECT_EQ(e.plugged.size(), 1u);
+    EXPECT_EQ(e.answers.messages.back(), "編集項目ではありません。");
+    EXPECT_EQ(e.answers.titles.back(), "編集確認");
+    e.w->Menu("mnuTKin")->trigger();
+    EXPECT_EQ(e.s->KPer_Scope, 2);
+    e.w->Menu("mnuFileEXCEL")->trigger();
+    EXPECT_EQ(e.s->Output_Mode, 1);
+    e.w->Menu("mnuFilePrint")->trigger();
+    EXPECT_EQ(e.s->Output_Mode, 0);
+    e.w->Menu("mnuHelpAbout")->trigger();
+    EXPECT_EQ(e.plugged.size(), 5u);
+}
+
+TEST(FrmMain, CoverWorkbookAndCheckToolAreOpenedOrTheirLackIsTold) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->Menu("mnuESet")->trigger();
+    e.w->Menu("mnuHelpCheck")->trigger();
+    EXPECT_TRUE(e.answers.opened.empty());
+    EXPECT_TRUE(e.answers.started.empty());
+    ASSERT_EQ(e.answers.warnings.size(), 2u);
+    EXPECT_TRUE(e.answers.warnings[0].endsWith("鑑編集.xls がありません。"));
+    EXPECT_TRUE(e.answers.warnings[1].endsWith("nimboCheck がありません。"));
+    e.temp.Write("鑑編集.xls", "workbook");
+    e.temp.Write("nimbocheck", "program");  // found without regard to letter case
+    e.w->Menu("mnuESet")->trigger();
+    e.w->Menu("mnuHelpCheck")->trigger();
+    EXPECT_EQ(e.answers.opened, (std::vector<fs::path>{e.folder / "鑑編集.xls"}));
+    EXPECT_EQ(e.answers.started, (std::vector<fs::path>{e.folder / "nimbocheck"}));
+    e.answers.open_works = e.answers.start_works = false;
+    e.w->Menu("mnuESet")->trigger();
+    e.w->Menu("mnuHelpCheck")->trigger();
+    EXPECT_TRUE(e.answers.warnings[2].endsWith("を開くアプリケーションがありません。"));
+    EXPECT_TRUE(e.answers.warnings[3].endsWith("を起動できませんでした。"));
+}
+
+TEST(FrmMain, ActivationSelectsTheSavedCellToTheLastColumn) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->Grid_DblClick(1, 2);
+    e.w->MSFlexGrid1->setCurrentCell(5, 0);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(e.w.get(), &activate);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentColumn(), 2);
+    const QList<QTableWidgetSelectionRange> ranges = e.w->MSFlexGrid1->selectedRanges();
+    ASSERT_EQ(ranges.size(), 1);
+    EXPECT_EQ(ranges[0].leftColumn(), 2);
+    EXPECT_EQ(ranges[0].rightColumn(), 4);
+    EXPECT_EQ(ranges[0].topRow(), 1);
+}
+
+TEST(FrmMain, RecalculationThatFailsShowsItsMessageAndEmptyTotals) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    ASSERT_FALSE(e.w->txtGKin->text().isEmpty());
+    editor::Recalc_Report failed;
+    failed.ok = false;
+    failed.message = "再計算できませんでした：合計金額";
+    e.w->Show_Recalc(failed);
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_EQ(e.answers.warnings[0], "再計算できませんでした：合計金額");
+    for (QLineEdit* box : {e.w->txtGKin, e.w->txtMkin, e.w->txtAKin, e.w->txtGZei, e.w->txtGKei})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    // The next recalculation shows the totals again, and its grid line is current.
+    const editor::Recalc_Report again = e.w->Recalc();
+    EXPECT_TRUE(again.ok);
+    EXPECT_EQ(e.w->txtGKei->text().toStdString(), again.txtGKei);
+    EXPECT_EQ(e.w->MSFlexGrid1->currentRow(), again.Grid_Line);
+}
+
+}  // namespace

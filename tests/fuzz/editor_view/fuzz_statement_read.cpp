@@ -1,0 +1,31 @@
+// Any bytes as the result file the main window reads: refused with the model as it was, or read (also as
+// far as a file cut short goes), and then drawn as the window's view, written and read back whole.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "common/code_page.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/estimate_writer.h"
+#include "editor/view/main_view.h"
+#include "editor/view/result_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const common::Convert_Result text =
+        common::Cp932_To_Utf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    editor::Estimate_Model model;
+    model.Statement_Head.Location = "before";
+    const editor::Statement_Read read = editor::Read_Statement_Text(text.text, "fuzz/orsen_calc.dat", model);
+    if (!read.report.ok) {
+        if (read.cut_short || model.Statement_Head.Location != "before" || model.Estimate_Tables.size() != 1)
+            __builtin_trap();
+        return 0;
+    }
+    editor::nimboCalc calc;
+    editor::Estimate_Recalc(model, calc, 0, "fuzz/orsen_calc.dat");
+    editor::Build_Main_View(model);
+    const std::string written = editor::Estimate_File_Text(model);
+    editor::Estimate_Model again;
+    if (!editor::Estimate_Text_Read(written, "fuzz/orsen_calc.dat", again).ok) __builtin_trap();
+    return 0;
+}
