@@ -1,0 +1,9 @@
+// The design data-entry forms, their correction dialogs and help windows, put into the frame's tables.
+#pragma once
+
+namespace valkaro::sekkei {
+
+// Registers Data_sekkei_jyoken as a data-entry form. Called once by the program before the main window opens.
+void Register_Sekkei_Forms();
+
+}  // namespace valkaro::sekkei

@@ -1,0 +1,159 @@
+// The design conditions and road forms: control edits to record elements and back, one table per form with
+// the edge cases of the box and list rules.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <functional>
+
+#include "sekkei_test_support.h"
+
+using namespace valkaro;
+using sekkei_test::Opened;
+using sekkei_test::Round_Trip;
+
+TEST(SekkeiJyoken, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_jyoken",
+               [](Global_Block& g) {
+                   g.SEKI_JYOKEN_1.D1[4] = 1;  // the hidden desired price and its flag
+                   g.SEKI_JYOKEN_1.D1[5] = 2500000;
+                   g.SEKI_JYOKEN_1.D2[6] = 1;  // hidden rank summing
+                   g.SEKI_JYOKEN_1.D2[8] = 3;  // the agricultural form's meetings
+                   g.SEKI_JYOKEN_1.D2[9] = 1;
+                   g.SEKI_JYOKEN_1.S1[2] = "old";
+               },
+               {{"Text1(0)", "道路設計委託"},
+                {"Check1(2)", "1"},
+                {"Text1(2)", "1 500"},
+                {"Check1(0)", "1"},
+                {"Text1(3)", "追加A"},
+                {"Text1(4)", "1,000"},  // amounts are kept as typed
+                {"Text1(9)", "経費B"},
+                {"Text1(12)", "abc"},
+                {"Combo1", "1"},
+                {"Text1(7)", "30"},
+                {"Check1(3)", "1"},
+                {"Text1(8)", "12m"},
+                {"Combo2", "2"},
+                {"Check3", "1"},
+                {"Check4", "1"}},
+               {{EL(SEKI_JYOKEN_1.D1[1]), 1},
+                {EL(SEKI_JYOKEN_1.D1[2]), 1500},
+                {EL(SEKI_JYOKEN_1.D1[3]), 1},
+                {EL(SEKI_JYOKEN_1.D1[4]), 1},
+                {EL(SEKI_JYOKEN_1.D1[5]), 2500000},
+                {EL(SEKI_JYOKEN_1.D2[1]), 1},
+                {EL(SEKI_JYOKEN_1.D2[2]), 30},
+                {EL(SEKI_JYOKEN_1.D2[3]), 1},
+                {EL(SEKI_JYOKEN_1.D2[4]), 12},
+                {EL(SEKI_JYOKEN_1.D2[5]), 2},
+                {EL(SEKI_JYOKEN_1.D2[6]), 1},
+                {EL(SEKI_JYOKEN_1.D2[7]), 1},
+                {EL(SEKI_JYOKEN_1.D2[8]), 3},
+                {EL(SEKI_JYOKEN_1.D2[9]), 1},
+                {EL(SEKI_JYOKEN_1.D2[10]), 1}},
+               {{"Text1(0)", "道路設計委託"},
+                {"Text1(2)", "1500"},
+                {"Text1(1)", "2500000"},
+                {"Check1(1)", "1"},
+                {"Check2", "1"},
+                {"Text1(4)", "1,000"},
+                {"Text1(12)", "abc"},
+                {"Text1(7)", "30"},
+                {"Text1(8)", "12"},
+                {"Combo1", "1"},
+                {"Combo2", "2"}});
+}
+
+TEST(SekkeiJyoken, TitlesTableSetRateAndStrings) {
+    struct Case {
+        const char* name;
+        QString title;
+        double stored_rate;
+        QString rate_text;  // typed; empty: left as loaded
+        double rate_after;
+    };
+    const Case cases[] = {
+        {"title into all nine", "新しい件名", 0, "", 20},  // a stored 0 shows "20" and is stored so
+        {"empty title changes none", "", 25, "", 25},
+        {"emptied rate", "x", 25, "\x01", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global_Block g;
+        g.Project_State = 2;
+        for (std::string* t : g.Job_Titles()) *t = "元の件名";
+        g.SEKI_JYOKEN_1.D2[2] = c.stored_rate;
+        {
+            Opened o(g, "Data_sekkei_jyoken");
+            EXPECT_EQ(o.Shown("Text1(7)"),
+                      c.stored_rate > 0 ? QString::number(c.stored_rate) : QString("20"));
+            o.Set("Text1(0)", c.title);
+            if (c.rate_text == "\x01") o.Set("Text1(7)", "");
+            o.Set("Combo2", "2");
+            o.Close();
+        }
+        for (std::string* t : g.Job_Titles())
+            EXPECT_EQ(*t, c.title.isEmpty() ? std::string("元の件名") : c.title.toStdString());
+        EXPECT_EQ(g.SEKI_JYOKEN_1.D2[2], c.rate_after);
+        EXPECT_EQ(g.JYOKEN.Table_Set_Choice(), "2");
+        EXPECT_EQ(g.SEKI_JYOKEN_1.D2[5], 2);
+        // Extra items are stored as typed, also when empty.
+        EXPECT_EQ(g.SEKI_JYOKEN_1.S1[1], "");
+    }
+}
+
+TEST(SekkeiJyoken, NewProjectShowsTheDefaults) {
+    Global_Block g;
+    g.Project_State = 2;
+    for (std::string* t : g.Job_Titles()) *t = "新規";
+    g.SEKI_JYOKEN_1.D2[2] = 20;
+    Opened o(g, "Data_sekkei_jyoken");
+    EXPECT_EQ(o.Shown("Text1(0)"), "新規");
+    EXPECT_EQ(o.Combo("Combo1")->currentText(), "コンサルタント");
+    EXPECT_EQ(o.Combo("Combo2")->currentText(), "基本");
+    EXPECT_EQ(o.Shown("Text1(7)"), "20");
+    EXPECT_EQ(o.Shown("Text1(8)"), "");
+    EXPECT_EQ(o.Shown("Check3"), "0");
+    // The never-shown controls.
+    for (const char* hidden : {"Check1(1)", "Text1(1)", "Check2"})
+        EXPECT_TRUE(o.form->findChild<QWidget*>(hidden)->isHidden()) << hidden;
+}
+
+// A stored position outside a list's entries (a damaged file) shows no choice and is written back as it
+// was, unless an entry is picked; one rule for every list.
+TEST(SekkeiLists, PositionOutsideTheEntriesIsWrittenBackUnchanged) {
+    struct List {
+        const char* form;
+        const char* combo;
+        int entries;
+        std::function<double&(Global_Block&)> element;
+    };
+    const List lists[] = {
+        {"Data_sekkei_jyoken", "Combo1", 2, [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[1]; }},
+    };
+    struct Case {
+        double stored;
+        int picked;  // −2: nothing picked
+        double after;
+    };
+    const Case cases[] = {{7, -2, 7}, {-3, -2, -3}, {12345.5, -2, 12345.5},
+                          {7, 1, 1},  {-1, -2, -1}, {1, -2, 1}};
+    for (const List& l : lists)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(l.form) + " " + std::to_string(c.stored));
+            Global_Block g;
+            g.Project_State = 2;
+            g.SEKI_KYUKEI.I1[1] = 1;  // the rows of ticked items load
+            g.SEKI_DOU_1.I1[1] = 1;
+            l.element(g) = c.stored;
+            {
+                Opened o(g, l.form);
+                EXPECT_EQ(o.Shown(l.combo),
+                          QString::number(c.stored >= 0 && c.stored < l.entries ? c.stored : -1));
+                if (c.picked != -2) o.Set(l.combo, QString::number(c.picked));
+                o.Close();
+            }
+            EXPECT_EQ(l.element(g), c.after);
+        }
+}
+
