@@ -1,18 +1,22 @@
 // The design variant of the data-entry protocol (placement, tree path, load order, Enter chains, unload
-// storing), alone and inside the main window.
+// storing), the road correction dialog and the help windows, alone and inside the main window.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "common/paths.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
+#include "estimator/domains/sekkei/forms/help_sekkei.h"
 #include "sekkei_test_support.h"
 
 using namespace valkaro;
@@ -30,6 +34,8 @@ struct Form_Row {
 const std::vector<Form_Row>& Form_Rows() {
     static const std::vector<Form_Row> rows = {
         {"Data_sekkei_jyoken", "ae1", "Check4", [](const Global_Block& g) { return g.SEKI_JYOKEN_1.D2[10]; }},
+        {"Data_sekkei_douro", "ae2", "Check1(3)",
+         [](const Global_Block& g) { return double(g.SEKI_DOU_1.I1[4]); }},
     };
     return rows;
 }
@@ -106,6 +112,7 @@ TEST(DesignProtocol, LoadOrderOfEachForm) {
     };
     const Case cases[] = {
         {"Data_sekkei_jyoken", "Check4", true, true},
+        {"Data_sekkei_douro", "Check1(0)", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -171,6 +178,123 @@ TEST(DesignProtocol, EnterOrders) {
         QApplication::sendEvent(o.Text("Text1(7)"), &press);
         EXPECT_EQ(o.Text("Text1(8)")->selectedText(), "123");
     }
+    {
+        Opened o(g, "Data_sekkei_douro");
+        Expect_Chain(o, Boxes("Text1", {0, 1, 2, 3, 4, 5, 6, 7}));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The road correction dialog on its own.
+
+namespace {
+
+std::unique_ptr<sekkei::Data_sekkei_douro_hosei> Open_Dialog(Global_Block& g, int row) {
+    sekkei_test::The_App();
+    g.Road_Correction_Row = static_cast<std::int16_t>(row);
+    return std::unique_ptr<sekkei::Data_sekkei_douro_hosei>(
+        static_cast<sekkei::Data_sekkei_douro_hosei*>(Window_Factories().at("Data_sekkei_douro_hosei")(g)));
+}
+
+std::vector<int> Shown_Flags(const sekkei::Data_sekkei_douro_hosei& d) {
+    std::vector<int> v;
+    for (int i = 0; i < 9; ++i)
+        if (!d.Check4(i)->isHidden()) v.push_back(i + 1);
+    return v;
+}
+
+}  // namespace
+
+TEST(RoadCorrection, FlagsShownAndElementsWrittenPerRow) {
+    struct Case {
+        int row;
+        std::vector<int> shown;
+        bool second_row;
+        int first_element;
+    };
+    const Case cases[] = {{0, {1, 2}, false, 3},
+                          {3, {1, 2}, true, 7},
+                          {4, {1, 2, 3, 4, 5, 6, 7}, false, 12},
+                          {11, {1, 2, 3, 4, 5, 6, 7}, true, 42},
+                          {13, {1, 2, 3, 4, 5, 6, 7, 8, 9}, true, 52},
+                          {14, {1, 2, 3, 4, 5, 6, 7, 8, 9}, false, 64}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Global_Block g;
+        g.SEKI_DOU_1.D1.fill(5);  // untouched elements keep 5
+        g.SEKI_DOU_1.D2.fill(5);
+        auto d = Open_Dialog(g, c.row);
+        EXPECT_EQ(d->windowTitle(), "１．道路設計業務 補正入力");
+        EXPECT_EQ(Shown_Flags(*d), c.shown);
+        // Stored non-zero elements show ticked.
+        for (int n : c.shown) EXPECT_TRUE(d->Check4(n - 1)->isChecked()) << n;
+        d->Check4(0)->setChecked(false);
+        g.Road_Correction_Row = 15;  // the row pressed last does not move where OK stores
+        d->Ok();
+        const Global_Block before = [&] {
+            Global_Block b;
+            b.SEKI_DOU_1.D1.fill(5);
+            b.SEKI_DOU_1.D2.fill(5);
+            return b;
+        }();
+        for (int side = 0; side < 2; ++side) {
+            const auto& e = side == 0 ? g.SEKI_DOU_1.D1 : g.SEKI_DOU_1.D2;
+            for (int k = 1; k <= 77; ++k) {
+                const bool own = (side == 1) == c.second_row && k >= c.first_element &&
+                                 k < c.first_element + static_cast<int>(c.shown.size());
+                const double expected = !own ? 5 : k == c.first_element ? 0 : 1;
+                EXPECT_EQ(e[static_cast<std::size_t>(k)], expected) << side << " " << k;
+            }
+        }
+    }
+}
+
+TEST(RoadCorrection, CancelAndTheCloseBoxStoreNothing) {
+    for (bool close_box : {false, true}) {
+        Global_Block g;
+        auto d = Open_Dialog(g, 13);
+        for (int i = 0; i < 9; ++i) d->Check4(i)->setChecked(true);
+        if (close_box)
+            d->close();
+        else
+            d->Cancel();
+        for (int k = 1; k <= 77; ++k) EXPECT_EQ(g.SEKI_DOU_1.D2[static_cast<std::size_t>(k)], 0) << k;
+    }
+}
+
+TEST(HelpWindows, TextsAndPictures) {
+    sekkei_test::The_App();
+    Global_Block g;
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* ok;
+        int lines;
+    };
+    const Case cases[] = {{"Help_sekkei_douro_tikei", "地形区分", "Ｏ　Ｋ", 6},
+                          {"Help_douro_kyukei", "道路休憩施設設計　地形", "Ｏ　Ｋ", 4},
+                          {"Help_sekkei_pan_mon_danmen", "断面形状", "O　K", 0},
+                          {"Help_sekkei_pan_mon_hako", "断面形状", "O　K", 0}};
+    for (const Case& c : cases) {
+        std::unique_ptr<QWidget> w(Window_Factories().at(c.name)(g));
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption)) << c.name;
+        EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), QString::fromUtf8(c.ok)) << c.name;
+        EXPECT_EQ(static_cast<int>(w->findChildren<QLabel*>(QRegularExpression("^Label1")).size()), c.lines)
+            << c.name;
+        EXPECT_EQ(w->palette().color(QPalette::Window), w->palette().color(QPalette::ToolTipBase)) << c.name;
+    }
+    std::unique_ptr<QWidget> terrain(Window_Factories().at("Help_douro_kyukei")(g));
+    EXPECT_EQ(terrain->findChild<QLabel*>("Label1(2)")->text(),
+              "山地 ： 山地部の普通部で、切り土高さ７ｍ以上の所がある場合");
+    // The two pictures at their sizes, kept beside the build for a look.
+    const QImage portal = sekkei::Cross_Section_Picture(sekkei::Cross_Section::Portal_Frame);
+    const QImage box = sekkei::Cross_Section_Picture(sekkei::Cross_Section::Box_Culvert);
+    EXPECT_EQ(portal.size(), QSize(379, 100));
+    EXPECT_EQ(box.size(), QSize(418, 120));
+    const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(portal.save(QString::fromStdString((out / "portal_frames.png").string())));
+    EXPECT_TRUE(box.save(QString::fromStdString((out / "box_culverts.png").string())));
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -233,6 +357,54 @@ TEST(DesignInMainWindow, BorderlessBesideTheTree) {
     EXPECT_EQ(m.g.Current_Form_Code, "ae1");
 }
 
+TEST(DesignInMainWindow, HelpWindowOnceAndOutlivingTheForm) {
+    Main_Window m;
+    m.w->Show_Form("Data_sekkei_douro");
+    for (const char* button : {"Command2(0)", "Command2(2)"})
+        m.In<QPushButton>("Data_sekkei_douro", button)->click();
+    m.Settle();
+    EXPECT_EQ(m.Windows_Named("Help_sekkei_douro_tikei"), 1);
+    m.w->Nav().Form_Close();
+    m.Settle();
+    EXPECT_FALSE(m.w->Loaded_Form("Data_sekkei_douro"));
+    EXPECT_EQ(m.Windows_Named("Help_sekkei_douro_tikei"), 1);
+}
+
+TEST(DesignInMainWindow, CorrectionDialogReloadedForTheRowPressedLast) {
+    Main_Window m;
+    m.g.SEKI_DOU_1.D1[8] = 1;  // row 2 (item 2, first row): flag 2 stored
+    m.w->Show_Form("Data_sekkei_douro");
+    m.In<QPushButton>("Data_sekkei_douro", "Command3(2)")->click();
+    m.Settle();
+    auto* d = sekkei::Data_sekkei_douro_hosei::Open_Instance();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Row(), 2);
+    EXPECT_TRUE(d->Check4(1)->isChecked());
+    d->Check4(0)->setChecked(true);  // dropped by the reload
+    m.In<QPushButton>("Data_sekkei_douro", "Command3(5)")->click();
+    m.Settle();
+    EXPECT_EQ(m.Windows_Named("Data_sekkei_douro_hosei"), 1);
+    ASSERT_EQ(sekkei::Data_sekkei_douro_hosei::Open_Instance(), d);
+    EXPECT_EQ(d->Row(), 5);
+    EXPECT_FALSE(d->Check4(0)->isChecked());
+    EXPECT_FALSE(d->Check4(1)->isChecked());
+    for (int i = 0; i < 7; ++i) d->Check4(i)->setChecked(true);
+    // The dialog outlives the form: OK still stores, into the row it shows.
+    m.w->Nav().Form_Close();
+    m.Settle();
+    const auto before = m.g.SEKI_DOU_1;
+    d->Command1(0)->click();
+    m.Settle();
+    EXPECT_FALSE(sekkei::Data_sekkei_douro_hosei::Open_Instance());
+    EXPECT_EQ(m.g.SEKI_DOU_1.D1, before.D1);
+    EXPECT_EQ(m.g.SEKI_DOU_1.I1, before.I1);
+    for (int k = 1; k <= 77; ++k) {
+        const auto n = static_cast<std::size_t>(k);
+        EXPECT_EQ(m.g.SEKI_DOU_1.D2[n], k >= 12 && k <= 18 ? 1 : before.D2[n]) << k;
+    }
+    EXPECT_EQ(m.g.SEKI_DOU_1.D1[8], 1);
+}
+
 // Each form and window in a main window of 1024 × 768, grabbed for a look (not compared).
 TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     Main_Window m;
@@ -240,11 +412,19 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     m.Settle();
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
     std::filesystem::create_directories(out);
-    for (const char* form : {"Data_sekkei_jyoken"}) {
+    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro"}) {
         m.w->Nav().Form_Close();
         m.Settle();
         m.w->Show_Form(form);
         m.Settle();
         EXPECT_TRUE(m.w->grab().save(QString::fromStdString((out / (std::string(form) + ".png")).string())));
+    }
+    m.g.Road_Correction_Row = 13;
+    for (const char* window : {"Data_sekkei_douro_hosei", "Help_sekkei_douro_tikei", "Help_douro_kyukei",
+                               "Help_sekkei_pan_mon_danmen", "Help_sekkei_pan_mon_hako"}) {
+        QWidget* w = m.w->Show_Window(window);
+        ASSERT_TRUE(w) << window;
+        m.Settle();
+        EXPECT_TRUE(w->grab().save(QString::fromStdString((out / (std::string(window) + ".png")).string())));
     }
 }

@@ -119,6 +119,95 @@ TEST(SekkeiJyoken, NewProjectShowsTheDefaults) {
         EXPECT_TRUE(o.form->findChild<QWidget*>(hidden)->isHidden()) << hidden;
 }
 
+// The road form: item flags, both rows, and what the next load shows.
+TEST(SekkeiDouro, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_douro",
+               [](Global_Block& g) {
+                   g.SEKI_DOU_1.D1[3] = 1;  // correction flags of item 1 row A: never touched by the form
+                   g.SEKI_DOU_1.D2[60] = 1;
+                   g.SEKI_DOU_1.I1[2] = 0;  // item 2 unticked with rows stored: they load empty
+                   g.SEKI_DOU_1.D1[5] = 3;
+                   g.SEKI_DOU_1.D1[6] = 4.5;
+               },
+               {{"Check1(0)", "1"},
+                {"Combo1(0)", "2"},
+                {"Text1(0)", "1.5"},
+                {"Combo2(0)", "4"},
+                {"Text2(0)", "-3"},  // stored once, then not shown
+                {"Check1(6)", "1"},
+                {"Combo1(10)", "2"},  // detailed terrain: 山地
+                {"Combo1(11)", "4"},
+                {"Text1(6)", "1 500"},
+                {"Text2(6)", "abc"}},  // item 7 row B terrain left unchosen: −1
+               {{EL(SEKI_DOU_1.I1[1]), 1},
+                {EL(SEKI_DOU_1.D1[1]), 2},
+                {EL(SEKI_DOU_1.D1[2]), 1.5},
+                {EL(SEKI_DOU_1.D2[1]), 4},
+                {EL(SEKI_DOU_1.D2[2]), -3},
+                {EL(SEKI_DOU_1.D1[3]), 1},
+                {EL(SEKI_DOU_1.I1[2]), 0},
+                {EL(SEKI_DOU_1.D1[5]), -1},
+                {EL(SEKI_DOU_1.D1[6]), 0},
+                {EL(SEKI_DOU_1.I1[7]), 1},
+                {EL(SEKI_DOU_1.D1[49]), 2},
+                {EL(SEKI_DOU_1.D1[50]), 4},
+                {EL(SEKI_DOU_1.D1[51]), 1500},
+                {EL(SEKI_DOU_1.D2[49]), -1},
+                {EL(SEKI_DOU_1.D2[50]), -1},
+                {EL(SEKI_DOU_1.D2[51]), 0},
+                {EL(SEKI_DOU_1.D2[60]), 1}},
+               {{"Check1(0)", "1"},
+                {"Combo1(0)", "2"},
+                {"Text1(0)", "1.5"},
+                {"Combo2(0)", "4"},
+                {"Text2(0)", ""},
+                {"Check1(1)", "0"},
+                {"Combo1(1)", "-1"},
+                {"Text1(1)", ""},
+                {"Combo1(10)", "2"},
+                {"Text1(6)", "1500"},
+                {"Combo2(10)", "-1"}});
+}
+
+TEST(SekkeiDouro, ListsPerKindOfDesign) {
+    Global_Block g;
+    Opened o(g, "Data_sekkei_douro");
+    struct Case {
+        const char* list;
+        int position;
+        const char* entry;
+        int count;
+    };
+    const Case cases[] = {
+        {"Combo1(0)", 2, "市街地=10%", 5},  {"Combo2(1)", 4, "急峻山地=20%", 5},
+        {"Combo1(2)", 2, "市街地=15%", 5},  {"Combo1(3)", 3, "7～8=10%", 4},
+        {"Combo2(8)", 3, "山地=15%", 5},    {"Combo1(10)", 2, "山地=15%", 5},
+        {"Combo2(12)", 3, "市街地=20%", 5}, {"Combo1(13)", 4, "8=15%", 5},
+    };
+    for (const Case& c : cases) {
+        QComboBox* b = o.Combo(c.list);
+        ASSERT_TRUE(b);
+        EXPECT_EQ(b->count(), c.count) << c.list;
+        EXPECT_EQ(b->itemText(c.position), QString::fromUtf8(c.entry)) << c.list;
+        EXPECT_EQ(b->currentIndex(), -1) << c.list;
+    }
+}
+
+TEST(SekkeiDouro, OnlyTheFirstSectionKeepsTheSecondRowsCleared) {
+    Global_Block g;
+    g.Project_State = 2;
+    g.SEKI_DOU_1.I1[3] = 1;
+    g.SEKI_DOU_1.D1[9] = 1;
+    g.SEKI_DOU_1.D1[11] = 2;
+    Opened o(g, "Data_sekkei_douro");
+    EXPECT_EQ(o.Shown("Combo1(2)"), "1");
+    EXPECT_EQ(o.Shown("Text1(2)"), "2");
+    // Second rows read as 0: the first entry of each list, an empty length.
+    EXPECT_EQ(o.Shown("Combo2(2)"), "0");
+    EXPECT_EQ(o.Shown("Combo2(3)"), "0");
+    EXPECT_EQ(o.Shown("Text2(2)"), "");
+}
+
 // A stored position outside a list's entries (a damaged file) shows no choice and is written back as it
 // was, unless an entry is picked; one rule for every list.
 TEST(SekkeiLists, PositionOutsideTheEntriesIsWrittenBackUnchanged) {
@@ -130,6 +219,7 @@ TEST(SekkeiLists, PositionOutsideTheEntriesIsWrittenBackUnchanged) {
     };
     const List lists[] = {
         {"Data_sekkei_jyoken", "Combo1", 2, [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[1]; }},
+        {"Data_sekkei_douro", "Combo1(0)", 5, [](Global_Block& g) -> double& { return g.SEKI_DOU_1.D1[1]; }},
     };
     struct Case {
         double stored;

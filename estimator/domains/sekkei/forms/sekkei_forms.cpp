@@ -1,7 +1,10 @@
 #include "estimator/domains/sekkei/forms/sekkei_forms.h"
 
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
+#include "estimator/domains/sekkei/forms/help_sekkei.h"
 
 namespace valkaro::sekkei {
 
@@ -17,6 +20,11 @@ app::Data_Form_Factory Make() {
 void Register_Sekkei_Forms() {
     auto& f = app::Data_Form_Factories();
     f["Data_sekkei_jyoken"] = Make<Data_sekkei_jyoken>();
+    f["Data_sekkei_douro"] = Make<Data_sekkei_douro>();
+    auto& w = app::Window_Factories();
+    w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
+    for (std::string_view name : Help_Sekkei_Names)
+        w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_sekkei(name); };
 }
 
 }  // namespace valkaro::sekkei

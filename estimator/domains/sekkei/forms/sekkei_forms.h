@@ -3,7 +3,8 @@
 
 namespace valkaro::sekkei {
 
-// Registers Data_sekkei_jyoken as a data-entry form. Called once by the program before the main window opens.
+// Registers Data_sekkei_jyoken and Data_sekkei_douro as data-entry forms, and the road correction dialog
+// and the four help windows as windows. Called once by the program before the main window opens.
 void Register_Sekkei_Forms();
 
 }  // namespace valkaro::sekkei
