@@ -36,6 +36,12 @@ const std::vector<Form_Row>& Form_Rows() {
         {"Data_sekkei_jyoken", "ae1", "Check4", [](const Global_Block& g) { return g.SEKI_JYOKEN_1.D2[10]; }},
         {"Data_sekkei_douro", "ae2", "Check1(3)",
          [](const Global_Block& g) { return double(g.SEKI_DOU_1.I1[4]); }},
+        {"Data_sekkei_kosa", "ae3", "Check1(2)",
+         [](const Global_Block& g) { return double(g.SEKI_KOSA_1.I1[3]); }},
+        {"Data_sekkei_hodou", "ae4", "Check2(5)",
+         [](const Global_Block& g) { return double(g.SEKI_KYUKEI.I1[6]); }},
+        {"Data_sekkei_sonota", "ae5", "Check1(0)",
+         [](const Global_Block& g) { return double(g.SEKI_SONO.I1[1]); }},
     };
     return rows;
 }
@@ -113,6 +119,9 @@ TEST(DesignProtocol, LoadOrderOfEachForm) {
     const Case cases[] = {
         {"Data_sekkei_jyoken", "Check4", true, true},
         {"Data_sekkei_douro", "Check1(0)", false, false},
+        {"Data_sekkei_kosa", "Check1(0)", false, false},
+        {"Data_sekkei_hodou", "Check1(0)", false, true},
+        {"Data_sekkei_sonota", "Check1(0)", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
@@ -179,8 +188,29 @@ TEST(DesignProtocol, EnterOrders) {
         EXPECT_EQ(o.Text("Text1(8)")->selectedText(), "123");
     }
     {
+        Opened o(g, "Data_sekkei_hodou");
+        std::vector<std::string> order = Boxes("Text1", {0, 1});
+        for (const std::string& s : Boxes("Text2", {0, 1, 2, 3, 4, 5})) order.push_back(s);
+        Expect_Chain(o, order);
+    }
+    {
         Opened o(g, "Data_sekkei_douro");
         Expect_Chain(o, Boxes("Text1", {0, 1, 2, 3, 4, 5, 6, 7}));
+    }
+    {
+        Opened o(g, "Data_sekkei_sonota");
+        Expect_Chain(o, Boxes("Text1", {0, 1, 2}));
+    }
+    // With the interchange group hidden, Enter in Text1(4) keeps the focus there.
+    g.Initial_Settings.Edition_Setting() = 17;
+    {
+        Opened o(g, "Data_sekkei_kosa");
+        Expect_Chain(o, Boxes("Text1", {0, 1, 2, 3, 4}), "Text1(4)");
+    }
+    g.Initial_Settings.Edition_Setting() = 1;
+    {
+        Opened o(g, "Data_sekkei_kosa");
+        Expect_Chain(o, Boxes("Text1", {0, 1, 2, 3, 4, 5, 6}));
     }
 }
 
@@ -357,6 +387,56 @@ TEST(DesignInMainWindow, BorderlessBesideTheTree) {
     EXPECT_EQ(m.g.Current_Form_Code, "ae1");
 }
 
+TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
+    Main_Window m;
+    bool active = true;
+    m.w->Set_Active_Check([&] { return active; });
+    // From the last surveying form the next form is the design conditions.
+    m.g.Current_Form_Code = "as62";
+    m.w->Nav().Form_Next();
+    m.Settle();
+    ASSERT_EQ(m.g.Current_Form_Code, "ae1");
+    struct Step {
+        const char* form;
+        const char* key;
+        const char* check;
+    };
+    const Step steps[] = {{"Data_sekkei_jyoken", "ae1", "Check4"},
+                          {"Data_sekkei_douro", "ae2", "Check1(0)"},
+                          {"Data_sekkei_kosa", "ae3", "Check1(0)"},
+                          {"Data_sekkei_hodou", "ae4", "Check1(0)"},
+                          {"Data_sekkei_sonota", "ae5", "Check1(0)"}};
+    for (const Step& s : steps) {
+        ASSERT_EQ(m.g.Current_Form_Code, s.key);
+        m.In<QCheckBox>(s.form, s.check)->setChecked(true);
+        if (std::string(s.key) == "ae5") break;
+        m.w->Run_Toolbar("次へ");
+        m.Settle();
+        EXPECT_FALSE(m.w->Loaded_Form(s.form)) << s.form;
+    }
+    // Back with the keys (Up, PageUp) and the toolbar's 戻る.
+    const int keys[] = {Qt::Key_Up, Qt::Key_PageUp};
+    for (int key : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(m.w.get(), &press);
+        QApplication::sendEvent(m.w.get(), &release);
+        m.w->Key_Tick();
+        m.Settle();
+    }
+    EXPECT_EQ(m.g.Current_Form_Code, "ae3");
+    m.w->Run_Toolbar("戻る");
+    m.Settle();
+    EXPECT_EQ(m.g.Current_Form_Code, "ae2");
+    EXPECT_EQ(m.g.SEKI_JYOKEN_1.D2[10], 1);
+    EXPECT_EQ(m.g.SEKI_DOU_1.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_KOSA_1.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_HODO.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_SONO.I1[1], 1);
+    // The stored forms are marked in the tree.
+    for (const char* k : {"ae1", "ae3", "ae4", "ae5"}) EXPECT_TRUE(m.w->Tree()->Is_Checked(k)) << k;
+}
+
 TEST(DesignInMainWindow, HelpWindowOnceAndOutlivingTheForm) {
     Main_Window m;
     m.w->Show_Form("Data_sekkei_douro");
@@ -368,6 +448,11 @@ TEST(DesignInMainWindow, HelpWindowOnceAndOutlivingTheForm) {
     m.Settle();
     EXPECT_FALSE(m.w->Loaded_Form("Data_sekkei_douro"));
     EXPECT_EQ(m.Windows_Named("Help_sekkei_douro_tikei"), 1);
+    // The rest-area terrain help, from the footway form.
+    m.w->Show_Form("Data_sekkei_hodou");
+    m.In<QPushButton>("Data_sekkei_hodou", "Command2")->click();
+    m.Settle();
+    EXPECT_EQ(m.Windows_Named("Help_douro_kyukei"), 1);
 }
 
 TEST(DesignInMainWindow, CorrectionDialogReloadedForTheRowPressedLast) {
@@ -412,7 +497,8 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     m.Settle();
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
     std::filesystem::create_directories(out);
-    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro"}) {
+    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa",
+                             "Data_sekkei_hodou", "Data_sekkei_sonota"}) {
         m.w->Nav().Form_Close();
         m.Settle();
         m.w->Show_Form(form);

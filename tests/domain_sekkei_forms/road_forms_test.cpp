@@ -220,6 +220,7 @@ TEST(SekkeiLists, PositionOutsideTheEntriesIsWrittenBackUnchanged) {
     const List lists[] = {
         {"Data_sekkei_jyoken", "Combo1", 2, [](Global_Block& g) -> double& { return g.SEKI_JYOKEN_1.D2[1]; }},
         {"Data_sekkei_douro", "Combo1(0)", 5, [](Global_Block& g) -> double& { return g.SEKI_DOU_1.D1[1]; }},
+        {"Data_sekkei_hodou", "Combo1(0)", 4, [](Global_Block& g) -> double& { return g.SEKI_KYUKEI.D1[1]; }},
     };
     struct Case {
         double stored;
@@ -247,3 +248,102 @@ TEST(SekkeiLists, PositionOutsideTheEntriesIsWrittenBackUnchanged) {
         }
 }
 
+TEST(SekkeiKosa, ControlsToRecordAndBackWithTheHiddenGroupCarried) {
+    Round_Trip(
+        "Data_sekkei_kosa",
+        [](Global_Block& g) {
+            g.Initial_Settings.Edition_Setting() = 17;
+            g.SEKI_KOSA_1.I1[6] = 1;  // the hidden interchange group keeps its ticks and counts
+            g.SEKI_KOSA_1.D1[6] = 2;
+            g.SEKI_KOSA_1.D1[10] = 9;  // reserved
+            g.SEKI_KOSA_1.D2[8] = 4;
+        },
+        {{"Check1(0)", "1"},
+         {"Text1(0)", "2.5"},
+         {"Check3(0)", "1"},
+         {"Check2", "1"},  // stored without item 4 or 5
+         {"Text1(3)", "12m"},
+         {"Text1(4)", "abc"}},
+        {{EL(SEKI_KOSA_1.I1[1]), 1},
+         {EL(SEKI_KOSA_1.D1[1]), 2.5},
+         {EL(SEKI_KOSA_1.D2[1]), 1},
+         {EL(SEKI_KOSA_1.D1[8]), 1},
+         {EL(SEKI_KOSA_1.I1[4]), 0},
+         {EL(SEKI_KOSA_1.D1[4]), 12},
+         {EL(SEKI_KOSA_1.D1[5]), 0},
+         {EL(SEKI_KOSA_1.I1[6]), 1},
+         {EL(SEKI_KOSA_1.D1[6]), 2},
+         {EL(SEKI_KOSA_1.D1[10]), 9},
+         {EL(SEKI_KOSA_1.D2[8]), 4}},
+        {{"Text1(0)", "2.5"}, {"Text1(5)", "2"}, {"Check1(5)", "1"}, {"Text1(4)", ""}, {"Check2", "1"}});
+}
+
+TEST(SekkeiKosa, InterchangeGroupHiddenFromEditionTwo) {
+    for (int edition : {0, 1, 2, 17}) {
+        Global_Block g;
+        g.Initial_Settings.Edition_Setting() = static_cast<std::int16_t>(edition);
+        Opened o(g, "Data_sekkei_kosa");
+        EXPECT_EQ(o.Find<QGroupBox>("Frame1(2)")->isHidden(), edition >= 2) << edition;
+    }
+}
+
+TEST(SekkeiSonota, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_sonota", [](Global_Block& g) { g.SEKI_SONO.D1[6] = 5; },
+               {{"Check1(2)", "1"}, {"Text1(2)", "1.25"}},
+               {{EL(SEKI_SONO.I1[1]), 0},
+                {EL(SEKI_SONO.I1[2]), 0},
+                {EL(SEKI_SONO.I1[3]), 1},
+                {EL(SEKI_SONO.D1[1]), 0},
+                {EL(SEKI_SONO.D1[2]), 0},
+                {EL(SEKI_SONO.D1[3]), 1.25},
+                {EL(SEKI_SONO.D1[4]), 0},
+                {EL(SEKI_SONO.D1[6]), 5}},
+               {{"Text1(2)", "1.25"}, {"Text1(0)", ""}, {"Check1(2)", "1"}});
+    // A length typed without its tick is stored all the same.
+    Round_Trip("Data_sekkei_sonota", nullptr, {{"Text1(0)", "300"}},
+               {{EL(SEKI_SONO.I1[1]), 0}, {EL(SEKI_SONO.D1[1]), 300}}, {{"Text1(0)", "300"}});
+}
+
+TEST(SekkeiHodou, ControlsToRecordsAndBack) {
+    Round_Trip("Data_sekkei_hodou",
+               [](Global_Block& g) {
+                   g.SEKI_KYUKEI.I1[2] = 1;  // item 2 ticked with 山地 and 0.8, unticked below
+                   g.SEKI_KYUKEI.D1[3] = 2;
+                   g.SEKI_KYUKEI.D1[4] = 0.8;
+                   g.SEKI_KYUKEI.I1[5] = 1;  // ticked with length 0: shows "0"
+                   g.SEKI_KYUKEI.D1[9] = 1;
+                   g.SEKI_HODO.D1[5] = 7;
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "2.4"},
+                {"Check1(1)", "1"},
+                {"Text1(1)", "3"},
+                {"Check2(1)", "0"},
+                {"Combo1(1)", "0"},
+                {"Text2(1)", "9"},
+                {"Check2(2)", "1"},  // ticked without a terrain: −1
+                {"Text2(2)", "1 500"}},
+               {{EL(SEKI_HODO.I1[1]), 1},
+                {EL(SEKI_HODO.I1[2]), 1},
+                {EL(SEKI_HODO.D1[1]), 2.4},
+                {EL(SEKI_HODO.D1[2]), 3},
+                {EL(SEKI_HODO.D1[5]), 7},
+                {EL(SEKI_KYUKEI.I1[2]), 0},
+                {EL(SEKI_KYUKEI.D1[3]), 2},
+                {EL(SEKI_KYUKEI.D1[4]), 0.8},
+                {EL(SEKI_KYUKEI.I1[3]), 1},
+                {EL(SEKI_KYUKEI.D1[5]), -1},
+                {EL(SEKI_KYUKEI.D1[6]), 1500},
+                {EL(SEKI_KYUKEI.I1[5]), 1},
+                {EL(SEKI_KYUKEI.D1[9]), 1},
+                {EL(SEKI_KYUKEI.D1[10]), 0}},
+               {{"Check2(1)", "0"},
+                {"Combo1(1)", "-1"},
+                {"Text2(1)", ""},
+                {"Check2(2)", "1"},
+                {"Combo1(2)", "-1"},
+                {"Text2(2)", "1500"},
+                {"Text2(4)", "0"},
+                {"Combo1(4)", "1"},
+                {"Text1(0)", "2.4"}});
+}

@@ -3,7 +3,10 @@
 #include "estimator/app/data_entry_form.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
 #include "estimator/domains/sekkei/forms/help_sekkei.h"
 
 namespace valkaro::sekkei {
@@ -21,6 +24,9 @@ void Register_Sekkei_Forms() {
     auto& f = app::Data_Form_Factories();
     f["Data_sekkei_jyoken"] = Make<Data_sekkei_jyoken>();
     f["Data_sekkei_douro"] = Make<Data_sekkei_douro>();
+    f["Data_sekkei_kosa"] = Make<Data_sekkei_kosa>();
+    f["Data_sekkei_hodou"] = Make<Data_sekkei_hodou>();
+    f["Data_sekkei_sonota"] = Make<Data_sekkei_sonota>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     for (std::string_view name : Help_Sekkei_Names)
