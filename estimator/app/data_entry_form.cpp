@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include <QVariant>
 #include <algorithm>
 #include <cmath>
 
@@ -112,16 +113,37 @@ Data_Form_Frame* Data_Entry_Form::Frame() const {
 
 void Data_Entry_Form::Load_Step() {
     Data_Form_Frame* frame = Frame();
-    if (frame && !spec_.tree_path.empty()) {
+    auto size = [&] {
+        if (!frame || spec_.tree_path.empty()) return;
         const Form_Placement p = Place_Data_Form(frame->Main_Width(), frame->Tree_Width(),
                                                  frame->Tree_Height(), g_.Form_Left, spec_.narrow_width);
         QWidget* w = platform::Area_Frame(this) ? static_cast<QWidget*>(platform::Area_Frame(this)) : this;
         w->setGeometry(Px(p.left), Px(p.top), std::max(Px(p.width), 1), std::max(Px(p.height), 1));
         if (p.narrow) frame->Show_Tree_At_Origin();
+    };
+    auto exit_data = [&] {
+        if (g_.Project_State == 2) Exit_Data();
+    };
+    switch (spec_.load_order) {
+        case Load_Order::Size_Exit_Mark:
+            size();
+            g_.Current_Form_Code = key_;
+            exit_data();
+            Mark_Path(true);
+            break;
+        case Load_Order::Size_Mark_Exit:
+            size();
+            g_.Current_Form_Code = key_;
+            Mark_Path(true);
+            exit_data();
+            break;
+        case Load_Order::Exit_Size_Mark:
+            g_.Current_Form_Code = key_;
+            exit_data();
+            size();
+            Mark_Path(true);
+            break;
     }
-    g_.Current_Form_Code = key_;
-    if (g_.Project_State == 2) Exit_Data();
-    Mark_Path(true);
 }
 
 void Data_Entry_Form::Mark_Path(bool marked) {
@@ -213,8 +235,11 @@ bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
             auto it = std::find(chain.order.begin(), chain.order.end(), box);
             if (it == chain.order.end()) continue;
             if (it + 1 != chain.order.end()) {
-                (*(it + 1))->setFocus(Qt::OtherFocusReason);
-                (*(it + 1))->selectAll();
+                QLineEdit* next = *(it + 1);
+                // A hidden box cannot take the focus: it stays where it was.
+                if (!next->isVisibleTo(this)) return true;
+                next->setFocus(Qt::OtherFocusReason);
+                next->selectAll();
                 return true;
             }
             return enter;  // Enter in the last box stays there; Tab there moves on as usual
@@ -250,15 +275,33 @@ void Data_Entry_Form::Show_Positive(QLineEdit* box, double element) {
     if (element > 0) box->setText(Number_Text(element));
 }
 
-std::int16_t Data_Entry_Form::List_Index(const QComboBox* box) {
-    return static_cast<std::int16_t>(box->currentIndex());
+namespace {
+// The position a list was given that lies outside its entries, kept until an entry is chosen.
+constexpr const char* Kept_Position = "valkaro_kept_position";
+}  // namespace
+
+double Data_Entry_Form::List_Index(const QComboBox* box) {
+    const int index = box->currentIndex();
+    if (index < 0) {
+        const QVariant kept = box->property(Kept_Position);
+        if (kept.isValid()) return kept.toDouble();
+    }
+    return index;
 }
 
 void Data_Entry_Form::Set_List_Index(QComboBox* box, double element) {
     // The element goes in as a whole number, a half to the even neighbour.
     const double v = common::Round_Half_Even(element);
-    const int index = v >= 0 && v < box->count() ? static_cast<int>(v) : -1;
-    box->setCurrentIndex(index);
+    const bool inside = v >= 0 && v < box->count();
+    box->setCurrentIndex(inside ? static_cast<int>(v) : -1);
+    box->setProperty(Kept_Position, inside || element == -1 ? QVariant() : QVariant(element));
+    // Any entry chosen afterwards (by the estimator or the form) replaces the kept position.
+    if (!box->property("valkaro_kept_watch").toBool()) {
+        box->setProperty("valkaro_kept_watch", true);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box, [box](int index) {
+            if (index >= 0) box->setProperty(Kept_Position, QVariant());
+        });
+    }
 }
 
 void Data_Entry_Form::Load_Option(std::span<QRadioButton* const> group, double element) {

@@ -74,6 +74,11 @@ inline constexpr Form_Button First_Form_Buttons[] = {
 inline constexpr Form_Button Last_Form_Buttons[] = {
     {Button_Role::End, "終　了"}, {Button_Role::Cancel, "キャンセル"}, {Button_Role::Back, "戻　る"}};
 
+// The order of the load step after the placement. The base (and most domains) fill the controls, then mark
+// the tree path; the design forms mark first, and the design conditions form fills its controls before it
+// is sized.
+enum class Load_Order : std::uint8_t { Size_Exit_Mark, Size_Mark_Exit, Exit_Size_Mark };
+
 struct Data_Form_Spec {
     std::string_view form;     // the form's name, as the form table and the factories know it
     std::string_view caption;  // window caption
@@ -84,6 +89,8 @@ struct Data_Form_Spec {
     std::span<const Form_Button> buttons;
     double narrow_width = 16000;
     bool save_before_unmark = false;  // the unload step stores before it restores the tree colours
+    Load_Order load_order = Load_Order::Size_Exit_Mark;
+    bool borderless = false;  // a child window without border or title bar (the design forms)
 };
 
 // ---------------------------------------------------------------------------------------------------------
@@ -158,7 +165,10 @@ class Data_Entry_Form : public QWidget {
     static QString Number_Text(double value);  // shortest decimal, no grouping
     // Writes the element into the box only when it is greater than 0; otherwise the box keeps its text.
     static void Show_Positive(QLineEdit* box, double element);
-    static std::int16_t List_Index(const QComboBox* box);
+    // The position chosen, −1 for none. A list that was given a position outside its entries shows no
+    // choice and gives that position back unchanged until an entry is chosen (a damaged file is written
+    // back as it was read, never turned into −1).
+    static double List_Index(const QComboBox* box);
     // ListIndex = the element as a whole number; an index outside the list leaves nothing chosen.
     static void Set_List_Index(QComboBox* box, double element);
     // Option groups: the index of the first button that is on; none on leaves the element as it is.

@@ -388,7 +388,10 @@ void orsen_main::Show_Form(std::string_view form) {
     if (factory == Data_Form_Factories().end()) return;
     Data_Entry_Form* f = factory->second(g_);
     f->setObjectName(Q(form));
-    QMdiSubWindow* w = platform::Add_To_Area(*mdi_, f);
+    // The design forms have neither border nor title bar.
+    QMdiSubWindow* w = f->Form_Spec().borderless
+                           ? platform::Add_To_Area(*mdi_, f, Qt::SubWindow | Qt::FramelessWindowHint)
+                           : platform::Add_To_Area(*mdi_, f);
     forms_[std::string(form)] = f;
     f->Load_Step();
     w->move(Px(g_.Form_Left), 0);

@@ -8,6 +8,7 @@
 // Design estimate.
 #include "estimator/app/core/generators.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
+#include "estimator/domains/sekkei/forms/sekkei_forms.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
 // Magnetic exploration, compensation and site technical work.
@@ -26,7 +27,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();
-    // Design estimate: its generators follow the two surveying ones in the run.
+    // Design: its forms, and its generators after the two surveying ones in the run.
+    sekkei::Register_Sekkei_Forms();
     sekkei::Register_Sekkei_Generators(Valkaro_Generators());
     // Water supply: its forms, and its generator between compensation and site technical work.
     suido::Register_Suido_Forms();

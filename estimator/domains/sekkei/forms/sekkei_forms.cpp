@@ -1,0 +1,36 @@
+#include "estimator/domains/sekkei/forms/sekkei_forms.h"
+
+#include "estimator/app/data_entry_form.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
+#include "estimator/domains/sekkei/forms/help_sekkei.h"
+
+namespace valkaro::sekkei {
+
+namespace {
+
+template <class Form>
+app::Data_Form_Factory Make() {
+    return [](Global_Block& g) -> app::Data_Entry_Form* { return new Form(g); };
+}
+
+}  // namespace
+
+void Register_Sekkei_Forms() {
+    auto& f = app::Data_Form_Factories();
+    f["Data_sekkei_jyoken"] = Make<Data_sekkei_jyoken>();
+    f["Data_sekkei_douro"] = Make<Data_sekkei_douro>();
+    f["Data_sekkei_kosa"] = Make<Data_sekkei_kosa>();
+    f["Data_sekkei_hodou"] = Make<Data_sekkei_hodou>();
+    f["Data_sekkei_sonota"] = Make<Data_sekkei_sonota>();
+    auto& w = app::Window_Factories();
+    w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
+    for (std::string_view name : Help_Sekkei_Names)
+        w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_sekkei(name); };
+}
+
+}  // namespace valkaro::sekkei
