@@ -1,0 +1,24 @@
+#include "estimator/domains/dositu/forms/dositu_forms.h"
+
+#include "estimator/app/data_entry_form.h"
+#include "estimator/domains/dositu/forms/data_dositu_boling.h"
+#include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
+
+namespace valkaro::dositu {
+
+namespace {
+
+template <class Form>
+app::Data_Form_Factory Make() {
+    return [](Global_Block& g) -> app::Data_Entry_Form* { return new Form(g); };
+}
+
+}  // namespace
+
+void Register_Dositu_Forms() {
+    auto& f = app::Data_Form_Factories();
+    f["Data_dositu_jyoken"] = Make<Data_dositu_jyoken>();
+    f["Data_dositu_boling"] = Make<Data_dositu_boling>();
+}
+
+}  // namespace valkaro::dositu
