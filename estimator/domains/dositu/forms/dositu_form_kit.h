@@ -65,6 +65,11 @@ std::span<const std::string_view> Depth_Classes(int method);
 // ---------------------------------------------------------------------------------------------------------
 // Placing at form coordinates.
 
+// A check box whose caption wraps inside the width it is given, as a caption of two or three lines did;
+// its text stays the caption as written, blanks and all.
+QCheckBox* Make_Wrapped_Check(QWidget* parent, std::string_view array, int index, std::string_view caption,
+                              double width);
+
 // Puts `w` at (left, top) of the form's page, in twips; a width or height of 0 keeps the control's own.
 void At(QWidget* w, double left, double top, double width = 0, double height = 0);
 // A label at (left, top) twips, at its own size.

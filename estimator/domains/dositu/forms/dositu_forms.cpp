@@ -1,6 +1,7 @@
 #include "estimator/domains/dositu/forms/dositu_forms.h"
 
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/dositu/forms/data_dositu_asietc.h"
 #include "estimator/domains/dositu/forms/data_dositu_boling.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
 
@@ -19,6 +20,7 @@ void Register_Dositu_Forms() {
     auto& f = app::Data_Form_Factories();
     f["Data_dositu_jyoken"] = Make<Data_dositu_jyoken>();
     f["Data_dositu_boling"] = Make<Data_dositu_boling>();
+    f["Data_dositu_asietc"] = Make<Data_dositu_asietc>();
 }
 
 }  // namespace valkaro::dositu
