@@ -9,6 +9,7 @@
 
 #include "common/file_io.h"
 #include "dositu_test_support.h"
+#include "estimator/app/twips.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "support/temp_folder.h"
@@ -324,4 +325,351 @@ TEST(DosituAsietc, CaptionsKeepTheirBlanks) {
     EXPECT_GT(water->sizeHint().height(), o.Check("Check1(0)")->sizeHint().height());
     water->click();
     EXPECT_TRUE(water->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The boring form on the market-unit-price basis.
+
+TEST(DosituSijyou1, TickedSectionsToRecordAndBack) {
+    Round_Trip(
+        "Data_dositu_sijyou1",
+        [](Global_Block& g) { g.DOSI_SIJYOU1_1.D2[4] = 12; },  // a rock depth stored earlier
+        {{"Check1(0)", "1"},   {"Combo1(0)", "4"}, {"Combo1(1)", "2"},   {"Combo1(2)", "2"},
+         {"Text1(0)", "15.5"}, {"Text1(8)", "7m"},  // row 9: lists left empty
+         {"Text5(0)", "30"},                        // rock boring not ticked
+         {"Check2(2)", "1"},   {"Text2(2)", "4"},  {"Check3(0)", "1"},   {"Combo2(4)", "5"},
+         {"Text3(4)", "6"},    {"Check3(6)", "1"}, {"Text3(10)", "120"}, {"Check3(9)", "1"},
+         {"Combo3(1)", "1"},   {"Text3(14)", "2"}, {"Check4(2)", "1"},   {"Combo5(2)", "1"},
+         {"Text4(2)", "10"},   {"Text4(3)", "3"},  {"Text4(0)", "8"}},  // carrying by hand not ticked
+        {{EL(DOSI_SIJYOU1_1.I1[1]), 1},    {EL(DOSI_SIJYOU1_1.I1[2]), 0},   {EL(DOSI_SIJYOU1_1.I1[5]), 1},
+         {EL(DOSI_SIJYOU1_1.I1[12]), 1},   {EL(DOSI_SIJYOU1_1.I1[15]), 1},  {EL(DOSI_SIJYOU1_1.I1[18]), 1},
+         {EL(DOSI_SIJYOU1_1.D1[1]), 4},    {EL(DOSI_SIJYOU1_1.D1[2]), 2},   {EL(DOSI_SIJYOU1_1.D1[3]), 2},
+         {EL(DOSI_SIJYOU1_1.D1[4]), 15.5}, {EL(DOSI_SIJYOU1_1.D1[33]), -1}, {EL(DOSI_SIJYOU1_1.D1[35]), -1},
+         {EL(DOSI_SIJYOU1_1.D1[36]), 7},   {EL(DOSI_SIJYOU1_1.D2[4]), 12},  {EL(DOSI_SIJYOU1_1.D3[3]), 4},
+         {EL(DOSI_SIJYOU1_1.D4[9]), 5},    {EL(DOSI_SIJYOU1_1.D4[10]), 6},  {EL(DOSI_SIJYOU1_1.D4[16]), 120},
+         {EL(DOSI_SIJYOU1_1.D4[22]), 1},   {EL(DOSI_SIJYOU1_1.D4[23]), 2},  {EL(DOSI_SIJYOU1_1.D4[24]), -1},
+         {EL(DOSI_SIJYOU1_1.D5[3]), 0},    {EL(DOSI_SIJYOU1_1.D5[8]), 1},   {EL(DOSI_SIJYOU1_1.D5[9]), 10},
+         {EL(DOSI_SIJYOU1_1.D5[10]), 3}},
+        {{"Combo1(0)", "4"},
+         {"Text1(0)", "15.5"},
+         {"Text1(1)", "0"},
+         {"Combo1(24)", "-1"},
+         {"Text5(0)", ""},
+         {"Text2(2)", "4"},
+         {"Text3(10)", "120"},
+         {"Combo3(1)", "1"},
+         {"Combo6(1)", "-1"},
+         {"Text4(3)", "3"},
+         {"Text4(0)", ""}});
+}
+
+TEST(DosituSijyou1, DepthClassesFollowTheMethod) {
+    Global_Block g;
+    g.Project_State = 2;
+    Opened o(g, "Data_dositu_sijyou1");
+    auto items = [&o](const char* name) {
+        QStringList l;
+        for (int i = 0; i < o.Combo(name)->count(); ++i) l << o.Combo(name)->itemText(i);
+        return l;
+    };
+    EXPECT_EQ(items("Combo6(0)"), QStringList{"GL-10m以内"});
+    EXPECT_EQ(items("Combo6(4)"), QStringList{"GL-20m以内"});
+    QFocusEvent out(QEvent::FocusOut);
+    o.Set("Combo3(0)", "1");
+    QApplication::sendEvent(o.Combo("Combo3(0)"), &out);
+    EXPECT_EQ(items("Combo6(0)"), (QStringList{"GL-10m以内", "GL-20m以内", "GL-30m以内", "GL-40m以内"}));
+    o.Set("Combo6(0)", "3");
+    o.Set("Combo3(0)", "0");
+    QApplication::sendEvent(o.Combo("Combo3(0)"), &out);
+    EXPECT_EQ(items("Combo6(0)"), QStringList{"GL-10m以内"});
+    EXPECT_EQ(o.Shown("Combo6(0)"), "-1");
+    o.Set("Combo3(2)", "-1");
+    QApplication::sendEvent(o.Combo("Combo3(2)"), &out);
+    EXPECT_EQ(o.Combo("Combo6(2)")->count(), 0);
+    // A stored method rebuilds its row's classes before the stored class is chosen.
+    g.DOSI_SIJYOU1_1.I1[15] = 1;
+    g.DOSI_SIJYOU1_1.D4[22] = 3, g.DOSI_SIJYOU1_1.D4[24] = 1;  // row 2: 二重管法, GL-40m以内
+    Opened again(g, "Data_dositu_sijyou1");
+    EXPECT_EQ(again.Combo("Combo6(1)")->currentText(), "GL-40m以内");
+}
+
+TEST(DosituSijyou1, ListsCaptionsAndNoButtonRow) {
+    Global_Block g;
+    Opened o(g, "Data_dositu_sijyou1");
+    EXPECT_EQ(o.form->Command1_Count(), 0);
+    EXPECT_EQ(o.Combo("Combo1(2)")->itemText(0), "66mm ");
+    EXPECT_EQ(o.Combo("Combo4(5)")->itemText(1), "76mm ");
+    EXPECT_EQ(o.Combo("Combo4(3)")->itemText(4), "破砕帯");
+    EXPECT_EQ(o.Combo("Combo1(6)")->itemText(4), "固結シルト・固結粘土");
+    EXPECT_EQ(o.Combo("Combo2(0)")->count(), 6);
+    EXPECT_EQ(o.Combo("Combo3(0)")->itemText(4), "揚水法");
+    EXPECT_EQ(o.Combo("Combo5(0)")->count(), 2);
+    EXPECT_EQ(o.Combo("Combo5(3)")->itemText(2), "１０００ｍ以下");
+    EXPECT_TRUE(o.Check("Check3(5)")->text().startsWith("3-6) オランダ式二重管コーン貫入試験：20kn　"));
+    EXPECT_TRUE(o.Check("Check3(5)")->text().endsWith("ｍ"));
+    EXPECT_EQ(o.Check("Check3(7)")->text(), "3-8) ポータブルコーン貫入試験（単管式）");
+    for (const char* b : {"Command2(0)", "Command2(1)", "Command3(0)", "Command3(1)", "Command4", "Command5"})
+        o.Find<QPushButton>(b)->click();
+    EXPECT_EQ(o.frame.windows,
+              (std::vector<std::string>{"Help_dositu_boling_sindo1", "Help_dositu_boling_sindo2",
+                                        "Help_dositu_boling_houkou", "Help_dositu_boling_houkou",
+                                        "Help_dositu_boling_sampling", "Help_dositu_boling_genba"}));
+}
+
+TEST(DosituSijyou1, NarrowMainWindowGivesTheWiderBase) {
+    Global_Block g;
+    test_support::Fake_Frame frame;
+    frame.main_width = 14999;
+    frame.tree_width = 2370;
+    dositu_test::The_App();
+    QPointer<app::Data_Entry_Form> f = app::Data_Form_Factories().at("Data_dositu_sijyou1")(g);
+    f->Set_Frame(&frame);
+    f->Load_Step();
+    EXPECT_EQ(f->width(), app::Px(16000 - 2370 - 200));
+    EXPECT_EQ(f->height(), app::Px(11000));
+    EXPECT_TRUE(frame.tree_shown);
+    f->Set_Frame(nullptr);
+    delete f.data();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The scaffolding form on the market-unit-price basis.
+
+TEST(DosituSijyou2, ControlsToRecordAndBack) {
+    Round_Trip("Data_dositu_sijyou2",
+               [](Global_Block& g) {
+                   g.DOSI_SIJYOU2.D1[2] = 5, g.DOSI_SIJYOU2.D1[11] = 8;   // row 2 stored earlier
+                   g.DOSI_SIJYOU2.I1[24] = 1, g.DOSI_SIJYOU2.D1[30] = 9;  // not the form's
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "2"},
+                {"Text5(0)", ""},
+                {"Text1(1)", "7"},  // row 2 not ticked
+                {"Check1(8)", "1"},
+                {"Text1(8)", "1"},
+                {"Text5(8)", "4.5"},
+                {"Text2(0)", "120"},
+                {"Text2(3)", "2"},
+                {"Check3(4)", "0"},
+                {"Text4(2)", "3"},  // meetings not ticked
+                {"Text4(0)", "6"},
+                {"Text4(1)", "5"},
+                {"Check4", "1"},
+                {"Check5", "1"}},
+               {{EL(DOSI_SIJYOU2.I1[1]), 1},
+                {EL(DOSI_SIJYOU2.I1[9]), 1},
+                {EL(DOSI_SIJYOU2.I1[21]), 1},
+                {EL(DOSI_SIJYOU2.I1[22]), 1},
+                {EL(DOSI_SIJYOU2.I1[24]), 1},
+                {EL(DOSI_SIJYOU2.D1[1]), 2},
+                {EL(DOSI_SIJYOU2.D1[10]), 0},
+                {EL(DOSI_SIJYOU2.D1[2]), 5},
+                {EL(DOSI_SIJYOU2.D1[11]), 8},
+                {EL(DOSI_SIJYOU2.D1[9]), 1},
+                {EL(DOSI_SIJYOU2.D1[18]), 4.5},
+                {EL(DOSI_SIJYOU2.D1[19]), 120},
+                {EL(DOSI_SIJYOU2.D1[22]), 2},
+                {EL(DOSI_SIJYOU2.D1[23]), 6},
+                {EL(DOSI_SIJYOU2.D1[24]), 5},
+                {EL(DOSI_SIJYOU2.D1[25]), 0},
+                {EL(DOSI_SIJYOU2.D1[30]), 9}},
+               {{"Text1(0)", "2"},
+                {"Text5(0)", "0"},  // a ticked row shows its zeros
+                {"Text1(1)", ""},
+                {"Text5(1)", ""},
+                {"Text2(1)", ""},
+                {"Text2(0)", "120"},
+                {"Text4(2)", ""}});
+}
+
+TEST(DosituSijyou2, MeetingsAreStoredOnceTicked) {
+    Global_Block g;
+    g.Project_State = 2;
+    for (const char* tick : {"0", "1"}) {
+        Opened o(g, "Data_dositu_sijyou2");
+        o.Set("Check3(4)", tick);
+        o.Set("Text4(2)", "3");
+        o.Close();
+    }
+    EXPECT_EQ(g.DOSI_SIJYOU2.D1[25], 3);
+    EXPECT_EQ(g.DOSI_SIJYOU2.I1[19], 1);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Laboratory tests.
+
+TEST(DosituSiken, ControlsToRecordAndBack) {
+    Round_Trip("Data_dositu_siken", [](Global_Block& g) { g.DOSI_SIKEN1.D1[2] = 6; },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "0"},
+                {"Text1(1)", "9"},  // not ticked
+                {"Check1(2)", "1"},
+                {"Text1(2)", "4"},
+                {"Check1(3)", "1"},
+                {"Text1(3)", ""},
+                {"Text2(0)", "3"},  // stored without its tick
+                {"Check2(11)", "1"},
+                {"Text2(11)", "2"},
+                {"Check2(12)", "1"}},
+               {{EL(DOSI_SIKEN1.I1[1]), 1},
+                {EL(DOSI_SIKEN1.I1[2]), 0},
+                {EL(DOSI_SIKEN1.I2[3]), 1},
+                {EL(DOSI_SIKEN1.I2[4]), 1},
+                {EL(DOSI_SIKEN1.I2[1]), 1},
+                {EL(DOSI_SIKEN1.I2[2]), 1},
+                {EL(DOSI_SIKEN1.D1[1]), 0},
+                {EL(DOSI_SIKEN1.D1[2]), 6},
+                {EL(DOSI_SIKEN1.D1[16]), 4},
+                {EL(DOSI_SIKEN1.D1[17]), 0},
+                {EL(DOSI_SIKEN1.D1[3]), 3},
+                {EL(DOSI_SIKEN1.D1[14]), 2},
+                {EL(DOSI_SIKEN1.D1[15]), 0}},
+               {{"Text1(0)", ""},  // ticked with 0: empty
+                {"Text1(2)", "4"},
+                {"Text1(3)", "0"},  // the sampling rows show their 0
+                {"Text1(1)", ""},
+                {"Text2(0)", "3"},
+                {"Check2(0)", "0"},
+                {"Text2(11)", "2"}});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Seismic exploration and soft-ground analysis.
+
+TEST(DosituNanjyaku, ControlsToRecordAndBack) {
+    Round_Trip("Data_dositu_nanjyaku", nullptr,
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "1"},
+                {"Text1(4)", "5"},  // not ticked, stored all the same
+                {"Check1(13)", "1"},
+                {"Text1(13)", ""},
+                {"Check2(1)", "1"},
+                {"Text2(1)", "2.5"},
+                {"Text2(6)", "-1"},
+                {"Check2(7)", "1"},
+                {"Check3(1)", "0"}},
+               {{EL(DOSI_NANJYAKU.I1[1]), 1},
+                {EL(DOSI_NANJYAKU.I1[5]), 0},
+                {EL(DOSI_NANJYAKU.D1[1]), 1},
+                {EL(DOSI_NANJYAKU.D1[5]), 5},
+                {EL(DOSI_NANJYAKU.I1[14]), 1},
+                {EL(DOSI_DANSEIHA.I1[2]), 1},
+                {EL(DOSI_DANSEIHA.I1[8]), 1},
+                {EL(DOSI_DANSEIHA.D1[2]), 2.5},
+                {EL(DOSI_DANSEIHA.D1[7]), -1},
+                {EL(DOSI_DANSEIHA.D1[11]), 1},
+                {EL(DOSI_DANSEIHA.D1[12]), 0},
+                {EL(DOSI_DANSEIHA.D1[15]), 1}},
+               {{"Text1(0)", "1"},
+                {"Text1(4)", ""},
+                {"Text1(13)", "0"},  // ticked with 0
+                {"Text2(1)", "2.5"},
+                {"Text2(6)", ""},
+                {"Check3(1)", "0"},  // a seismic item is ticked: shown as stored
+                {"Check3(0)", "1"}});
+}
+
+TEST(DosituNanjyaku, ClassificationStartsTickedWithoutSeismicItems) {
+    Global_Block g;
+    g.Project_State = 2;
+    {
+        Opened o(g, "Data_dositu_nanjyaku");
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(o.Shown(("Check3(" + std::to_string(k) + ")").c_str()), "1");
+        o.Close();
+    }
+    for (int e = 11; e <= 15; ++e) EXPECT_EQ(g.DOSI_DANSEIHA.D1[static_cast<std::size_t>(e)], 1.0) << e;
+    {
+        Opened o(g, "Data_dositu_nanjyaku");
+        o.Set("Check3(2)", "0");
+        o.Close();
+    }
+    EXPECT_EQ(g.DOSI_DANSEIHA.D1[13], 0.0);
+    Opened o(g, "Data_dositu_nanjyaku");
+    EXPECT_EQ(o.Shown("Check3(2)"), "1");
+    o.Close();
+    EXPECT_EQ(g.DOSI_DANSEIHA.D1[13], 1.0);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Landslide investigation.
+
+TEST(DosituSuberi, ControlsToRecordAndBack) {
+    Round_Trip("Data_dositu_suberi",
+               [](Global_Block& g) {
+                   g.Initial_Settings.Edition_Setting() = 17;
+                   g.DOSI_SUBERI_1.D1[24] = 30;  // days in service, hidden
+                   g.DOSI_SUBERI_1.D1[32] = 4;   // not the form's
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "3"},
+                {"Text1(1)", "2"},  // not ticked: stored, not shown again
+                {"Check1(18)", "1"},
+                {"Text1(18)", ""},
+                {"Text3(0)", "90"},
+                {"Text2(1)", "25"},
+                {"Option2", "1"}},
+               {{EL(DOSI_SUBERI_1.I1[1]), 1},
+                {EL(DOSI_SUBERI_1.I1[19]), 1},
+                {EL(DOSI_SUBERI_1.D1[1]), 3},
+                {EL(DOSI_SUBERI_1.D1[2]), 2},
+                {EL(DOSI_SUBERI_1.D1[19]), 0},
+                {EL(DOSI_SUBERI_1.D1[21]), 25},
+                {EL(DOSI_SUBERI_1.D1[22]), 90},
+                {EL(DOSI_SUBERI_1.D1[24]), 30},
+                {EL(DOSI_SUBERI_1.D1[26]), 2},
+                {EL(DOSI_SUBERI_1.D1[32]), 4}},
+               {{"Text1(0)", "3"},
+                {"Text1(1)", ""},
+                {"Text1(18)", ""},
+                {"Text3(0)", "90"},
+                {"Text3(2)", "30"},
+                {"Option2", "1"},
+                {"Option1", "0"}});
+}
+
+TEST(DosituSuberi, HiddenControlsCarryTheirValues) {
+    Global_Block g;
+    g.Project_State = 2;
+    g.Initial_Settings.Edition_Setting() = 17;
+    auto& r = g.DOSI_SUBERI_1;
+    r.I1[21] = 5;                    // section 2.5, as a file may hold it
+    r.D1[28] = -3, r.D1[30] = 12.5;  // a quantity below 0 and a pipe length
+    r.D1[25] = 40;                   // days in service of 2.4
+    for (int visit = 0; visit < 2; ++visit) {
+        Opened o(g, "Data_dositu_suberi");
+        EXPECT_FALSE(o.Find<QWidget>("Text3(3)")->isVisibleTo(o.form));
+        EXPECT_FALSE(o.Find<QWidget>("Label3(3)")->isVisibleTo(o.form));
+        EXPECT_FALSE(o.Find<QWidget>("Check1(20)")->isVisibleTo(o.form));
+        EXPECT_FALSE(o.Find<QWidget>("Text4(4)")->isVisibleTo(o.form));
+        EXPECT_TRUE(o.Find<QWidget>("Text3(1)")->isVisibleTo(o.form));
+        o.Close();
+    }
+    EXPECT_EQ(r.I1[21], 1);
+    EXPECT_EQ(r.D1[28], 0);
+    EXPECT_EQ(r.D1[30], 12.5);
+    EXPECT_EQ(r.D1[25], 40);
+    // With an edition below 1 the days in service show.
+    g.Initial_Settings.Edition_Setting() = 0;
+    Opened o(g, "Data_dositu_suberi");
+    EXPECT_TRUE(o.Find<QWidget>("Text3(3)")->isVisibleTo(o.form));
+}
+
+TEST(DosituSuberi, ArrangementStaysZeroUntilChosen) {
+    Global_Block g;
+    g.Project_State = 2;
+    {
+        Opened o(g, "Data_dositu_suberi");
+        EXPECT_EQ(o.Shown("Option1"), "0");
+        EXPECT_EQ(o.Shown("Option2"), "0");
+        o.Close();
+    }
+    EXPECT_EQ(g.DOSI_SUBERI_1.D1[26], 0);
+    {
+        Opened o(g, "Data_dositu_suberi");
+        o.Set("Option1", "1");
+        o.Close();
+    }
+    EXPECT_EQ(g.DOSI_SUBERI_1.D1[26], 1);
+    Opened o(g, "Data_dositu_suberi");
+    EXPECT_EQ(o.Shown("Option1"), "1");
 }

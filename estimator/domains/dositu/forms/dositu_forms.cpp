@@ -4,6 +4,11 @@
 #include "estimator/domains/dositu/forms/data_dositu_asietc.h"
 #include "estimator/domains/dositu/forms/data_dositu_boling.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
+#include "estimator/domains/dositu/forms/data_dositu_nanjyaku.h"
+#include "estimator/domains/dositu/forms/data_dositu_sijyou1.h"
+#include "estimator/domains/dositu/forms/data_dositu_sijyou2.h"
+#include "estimator/domains/dositu/forms/data_dositu_siken.h"
+#include "estimator/domains/dositu/forms/data_dositu_suberi.h"
 
 namespace valkaro::dositu {
 
@@ -21,6 +26,11 @@ void Register_Dositu_Forms() {
     f["Data_dositu_jyoken"] = Make<Data_dositu_jyoken>();
     f["Data_dositu_boling"] = Make<Data_dositu_boling>();
     f["Data_dositu_asietc"] = Make<Data_dositu_asietc>();
+    f["Data_dositu_sijyou1"] = Make<Data_dositu_sijyou1>();
+    f["Data_dositu_sijyou2"] = Make<Data_dositu_sijyou2>();
+    f["Data_dositu_siken"] = Make<Data_dositu_siken>();
+    f["Data_dositu_nanjyaku"] = Make<Data_dositu_nanjyaku>();
+    f["Data_dositu_suberi"] = Make<Data_dositu_suberi>();
 }
 
 }  // namespace valkaro::dositu
