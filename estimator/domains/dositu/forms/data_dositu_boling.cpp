@@ -46,7 +46,7 @@ constexpr Single_Test Single_Tests[] = {{"4-2) 孔内水平載荷試験（普通
                                         {"4-5) スウェーデン式サウンディング", "ｍ", 3960},
                                         {"4-6) オランダ式二重管コーン貫入試験", "ｍ", 4320},
                                         {"4-7) ポータブルコーン貫入試験（単管式）", "ｍ", 4680}};
-constexpr double Single_Box_Left = 11280;
+constexpr double Single_Box_Left = 11940;
 
 // Penetration and permeability rows: rows 1-3 on the left, 4-5 on the right.
 struct Table_Row {
@@ -82,7 +82,7 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     Label_At(b, " 箇所", 6360, 1200);
     for (int r = 1; r <= 10; ++r) {
         const double top = 1440 + 360 * (r - 1);
-        Label_At(b, QString("%1)").arg(r).toStdString(), 360, top + 60);
+        Label_At(b, QString("%1)").arg(r).toStdString(), 285, top + 60);
         const int c = 3 * (r - 1);
         combo1_[static_cast<std::size_t>(c)] = Make_Combo(b, "Combo1", c, Soil_Classes);
         combo1_[static_cast<std::size_t>(c + 1)] = Make_Combo(b, "Combo1", c + 1, Directions);
@@ -106,7 +106,7 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     const char* sampling[] = {"2-1） シンウォールサンプリング", "2-2) デニソンサンプリング",
                               "2-3) トリプルサンプリング"};
     const double sampling_at[][4] = {
-        {600, 5880, 2160, 6120}, {600, 6480, 2160, 6720}, {3480, 5880, 5040, 6120}};
+        {600, 5880, 2160, 6120}, {600, 6480, 2160, 6720}, {3720, 5880, 5280, 6120}};
     for (int i = 0; i < 3; ++i) {
         check2_[static_cast<std::size_t>(i)] = Make_Check(b, "Check2", i, sampling[i]);
         text2_[static_cast<std::size_t>(i)] = Make_Text(b, "Text2", i);
@@ -137,7 +137,7 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     At(Text4(1), 5040, 9000, 735, Row_Height);
 
     // Sounding and in-situ tests.
-    Frame_At(b, 7440, 600, 5175, 6495);
+    Frame_At(b, 7440, 600, 5520, 6495);
     check3_[0] = Make_Check(b, "Check3", 0, "4-1) 標準貫入試験　");
     At(Check3(0), 7800, 960);
     for (double left : {7920.0, 10320.0}) Label_At(b, "地　　質", left, 1320);

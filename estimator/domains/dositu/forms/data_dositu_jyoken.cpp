@@ -54,17 +54,18 @@ Data_dositu_jyoken::Data_dositu_jyoken(Global_Block& g, QWidget* parent)
     command2_ = Make_Button(b, "Command2", "旅費交通費計算");
     Text1(6)->setText("20");
 
+    // Boxes stand right of their labels as the Japanese font draws them.
     Label_At(b, "１．地質　条件入力　（計上する項目をチェックし金額を入力する）", 240, 240);
     Frame_At(b, 240, 600, 6135, 7095);
     Label_At(b, "１）件　名", 600, 1080);
-    At(Text1(0), 1440, 1080, 4695, Row_Height);
+    At(Text1(0), 1560, 1080, 4695, Row_Height);
     Label_At(b, "２）使用歩掛番号", 600, 1560);
-    At(combo1_, 2040, 1560, 735, Row_Height);
+    At(combo1_, 2160, 1560, 735, Row_Height);
     Label_At(b, "３）委託先", 600, 2040);
-    At(combo2_, 1440, 1920, 1455, Row_Height);
+    At(combo2_, 1560, 1980, 1695, Row_Height);
     Label_At(b, "４）技術経費率（％）", 600, 2520);
-    At(Text1(6), 2160, 2520, 615, Row_Height);
-    Label_At(b, "（易:20%　中:30%　難:40%）", 2880, 2520);
+    At(Text1(6), 2520, 2520, 615, Row_Height);
+    Label_At(b, "（易:20%　中:30%　難:40%）", 3240, 2520);
     Label_At(b, "（解析等調査業務で計上）", 720, 2880);
     At(check1_, 360, 3300);
     At(Text1(1), 2880, 3300, 1095, Row_Height);

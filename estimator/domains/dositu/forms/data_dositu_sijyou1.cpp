@@ -45,7 +45,7 @@ constexpr Single_Test Single_Tests[] = {
     {"3-4) 孔内水平載荷試験（高圧載荷）", "回"},         {"3-5) スウェーデン式サウンディング", "ｍ"},
     {"3-6) オランダ式二重管コーン貫入試験：20kn", "ｍ"}, {"3-7) オランダ式二重管コーン貫入試験：100kn", "ｍ"},
     {"3-8) ポータブルコーン貫入試験（単管式）", ""},     {"3-9) ポータブルコーン貫入試験（二重管式）", "ｍ"}};
-constexpr double Single_Box_Left = 11640, Single_Box_Width = 735;
+constexpr double Single_Box_Left = 12180, Single_Box_Width = 735;
 
 constexpr std::string_view Transport_Captions[] = {"4-1)人肩運搬", "4-2)特装車運搬", "4-3)モノレール運搬",
                                                    "4-4)牽道運搬"};
@@ -107,7 +107,7 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
     Label_At(b, "２．サンプリング　：市場単価", 7440, 240);
     auto* choice = Make_Button(b, "Command4", "選定方法");
     At(choice, 10080, 180, 1095, Row_Height);
-    Frame_At(b, 7440, 600, 5655, 1320);
+    Frame_At(b, 7440, 600, 6060, 1320);
     const std::string_view sampling[] = {"2-1） シンウォールサンプリング", "2-2) デニソンサンプリング",
                                          "2-3) トリプルサンプリング"};
     for (int i = 0; i < 3; ++i) {
@@ -121,7 +121,7 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
 
     // Sounding and in-situ tests.
     Label_At(b, "３．サウンディング及び原位置試験：市場単価", 7440, 2160);
-    Frame_At(b, 7440, 2400, 5655, 7590);
+    Frame_At(b, 7440, 2400, 6060, 7590);
     check3_[0] = Make_Check(b, "Check3", 0, "3-1) 標準貫入試験　");
     At(Check3(0), 7680, 2520);
     Label_At(b, "地　　質", 7920, 2850);
@@ -170,26 +170,26 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
 
     // Site transport.
     Label_At(b, "４．現場内小運送　：市場単価", 240, 8520);
-    Frame_At(b, 240, 8760, 6975, 2220);
-    Label_At(b, "総運搬距離", 2400, 8880);
-    Label_At(b, "（距離=運搬延長＋標高差×5）", 2400, 9120);
-    Label_At(b, "距離換算別数量", 4200, 8880);
-    Label_At(b, "運搬数量（ｔ）", 4200, 9120);
-    Label_At(b, "箇所数", 5880, 9120);
-    Label_At(b, "設置距離", 1200, 9120);
+    Frame_At(b, 240, 8760, 6975, 2520);
+    Label_At(b, "総運搬距離", 2760, 8880);
+    Label_At(b, "（距離=運搬延長＋標高差×5）", 3960, 8880);
+    Label_At(b, "距離換算別数量", 4320, 9150);
+    Label_At(b, "設置距離", 2760, 9420);
+    Label_At(b, "運搬数量（ｔ）", 4320, 9420);
+    Label_At(b, "箇所数", 5880, 9420);
     const std::span<const std::string_view> distances[] = {
         Market_Carry_Distances, Market_Vehicle_Distances, Market_Vehicle_Distances, Market_Vehicle_Distances};
     for (int i = 0; i < 4; ++i) {
-        const double top = 9420 + 360 * i;
+        const double top = 9720 + 360 * i;
         check4_[I(i)] = Make_Check(b, "Check4", i, Transport_Captions[i]);
         combo5_[I(i)] = Make_Combo(b, "Combo5", i, distances[i]);
         At(Check4(i), 480, top);
-        At(Combo5(i), 2400, top, 1695, Row_Height);
+        At(Combo5(i), 2760, top, 1455, Row_Height);
     }
     for (int k = 0; k < 6; ++k) text4_[I(k)] = Make_Text(b, "Text4", k);
     for (int i = 0; i < 4; ++i) {
-        const double top = 9420 + 360 * i;
-        At(Text4(Transport_Boxes[i][0]), 4200, top, 735, Row_Height);
+        const double top = 9720 + 360 * i;
+        At(Text4(Transport_Boxes[i][0]), 4320, top, 735, Row_Height);
         if (Transport_Boxes[i][1] >= 0) At(Text4(Transport_Boxes[i][1]), 5880, top, 615, Row_Height);
     }
     Button_Bar()->hide();

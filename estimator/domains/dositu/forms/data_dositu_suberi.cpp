@@ -58,10 +58,10 @@ struct Block {
     int first;
     double left, top;
 };
-constexpr Block Blocks[] = {{"２．１ 伸縮計による調査", 1, 480, 1680},
-                            {"２．２ 傾斜計による調査", 4, 6120, 1680},
-                            {"２．３ パイプ式歪計による調査", 7, 480, 3600},
-                            {"２．４ 挿入式孔内傾斜計による調査", 10, 6120, 3600}};
+constexpr Block Blocks[] = {{"２．１ 伸縮計による調査", 1, 480, 3720},
+                            {"２．２ 傾斜計による調査", 4, 6120, 3720},
+                            {"２．３ パイプ式歪計による調査", 7, 480, 5520},
+                            {"２．４ 挿入式孔内傾斜計による調査", 10, 6120, 5520}};
 constexpr double Block_Box_Offset = 3840;  // box left within a block
 
 constexpr std::size_t I(int i) {
@@ -90,8 +90,8 @@ Data_dositu_suberi::Data_dositu_suberi(Global_Block& g, QWidget* parent)
         At(text1_[I(13 + j)], 10440, 600 + 360 * j, 735, Row_Height);
     }
 
-    Label_At(b, "２．移動変形調査", 240, 1320);
-    Frame_At(b, 240, 1560, 11280, 4560);
+    Label_At(b, "２．移動変形調査", 240, 3360);
+    Frame_At(b, 240, 3600, 11280, 4560);
     const std::string_view after_rows[] = {"使用日数", "使用日数", "深度(m)", "深度(m)"};
     QLineEdit* after_boxes[] = {text3_[0], text3_[1], text2_[0], text2_[1]};
     for (int k = 0; k < 4; ++k) {
@@ -117,7 +117,7 @@ Data_dositu_suberi::Data_dositu_suberi(Global_Block& g, QWidget* parent)
     auto* options = new QFrame(b);
     options->setObjectName("Frame_Option");
     options->setFrameShape(QFrame::Box);
-    At(options, 480, 4740, 3600, 360);
+    At(options, 480, 6900, 3600, 360);
     option1_ = new QRadioButton(Q("1方向2ｹﾞｰｼﾞ"), options);
     option1_->setObjectName("Option1");
     option2_ = new QRadioButton(Q("2方向4ｹﾞｰｼﾞ"), options);
@@ -141,10 +141,10 @@ Data_dositu_suberi::Data_dositu_suberi(Global_Block& g, QWidget* parent)
     At(text4_[4], Block_Box_Offset, 2160, 735, Row_Height);
     water->hide();
 
-    Button_At(Command1(2), b, 9120, 6360, 1095, 375);
-    Button_At(Command1(0), b, 10320, 6360, 1095, 375);
-    Button_At(Command1(3), b, 9120, 6840, 1095, 375);
-    Button_At(Command1(1), b, 10320, 6840, 1095, 375);
+    Button_At(Command1(2), b, 9120, 8400, 1095, 375);
+    Button_At(Command1(0), b, 10320, 8400, 1095, 375);
+    Button_At(Command1(3), b, 9120, 8880, 1095, 375);
+    Button_At(Command1(1), b, 10320, 8880, 1095, 375);
     Button_Bar()->hide();
     Fit_Page(b);
 

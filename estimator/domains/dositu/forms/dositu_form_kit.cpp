@@ -81,7 +81,9 @@ std::span<const std::string_view> Depth_Classes(int method) {
 
 void At(QWidget* w, double left, double top, double width, double height) {
     const QSize own = w->sizeHint();
-    const int wpx = width > 0 ? app::Px(width) : own.width();
+    // A button never cuts its caption.
+    int wpx = width > 0 ? app::Px(width) : own.width();
+    if (qobject_cast<QPushButton*>(w)) wpx = std::max(wpx, own.width());
     const int hpx = height > 0 ? app::Px(height) : own.height();
     w->setGeometry(app::Px(left), app::Px(top), std::max(wpx, 1), std::max(hpx, 1));
 }

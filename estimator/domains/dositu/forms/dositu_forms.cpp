@@ -9,6 +9,7 @@
 #include "estimator/domains/dositu/forms/data_dositu_sijyou2.h"
 #include "estimator/domains/dositu/forms/data_dositu_siken.h"
 #include "estimator/domains/dositu/forms/data_dositu_suberi.h"
+#include "estimator/domains/dositu/forms/help_dositu.h"
 
 namespace valkaro::dositu {
 
@@ -31,6 +32,9 @@ void Register_Dositu_Forms() {
     f["Data_dositu_siken"] = Make<Data_dositu_siken>();
     f["Data_dositu_nanjyaku"] = Make<Data_dositu_nanjyaku>();
     f["Data_dositu_suberi"] = Make<Data_dositu_suberi>();
+    auto& w = app::Window_Factories();
+    for (std::string_view name : Help_Dositu_Names)
+        w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_dositu(name); };
 }
 
 }  // namespace valkaro::dositu
