@@ -673,3 +673,379 @@ TEST(DosituSuberi, ArrangementStaysZeroUntilChosen) {
     Opened o(g, "Data_dositu_suberi");
     EXPECT_EQ(o.Shown("Option1"), "1");
 }
+
+// ---------------------------------------------------------------------------------------------------------
+// What every soil form shares: cancel, Enter, the buttons, the tree marks.
+
+// Cancel after typing into a box whose stored value is 0 or empty stores nothing.
+TEST(DosituForms, CancelLeavesTheRecordAsItWas) {
+    struct Case {
+        const char* form;
+        const char* box;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"Data_dositu_jyoken", "Text1(2)", "人件費"}, {"Data_dositu_jyoken", "Text1(1)", "500"},
+        {"Data_dositu_jyoken", "Text2(5)", "800"},    {"Data_dositu_jyoken", "Check1(0)", "1"},
+        {"Data_dositu_sijyou2", "Text2(0)", "70"},    {"Data_dositu_sijyou2", "Text4(0)", "3"},
+        {"Data_dositu_sijyou2", "Text4(1)", "2"},     {"Data_dositu_siken", "Text2(0)", "4"},
+        {"Data_dositu_siken", "Check1(0)", "1"},      {"Data_dositu_boling", "Check1(0)", "1"},
+        {"Data_dositu_nanjyaku", "Text1(3)", "2"},    {"Data_dositu_suberi", "Text3(1)", "9"},
+    };
+    for (const Case& c : cases) {
+        Global_Block g;
+        g.Project_State = 2;
+        g.DOSI_JYOKEN_2.S1[3] = "資料";
+        const Global_Block before = g;
+        Opened o(g, c.form);
+        o.Set(c.box, c.typed);
+        o.Click(1);
+        EXPECT_FALSE(o.form) << c.form;
+        const std::string at = std::string(c.form) + " " + c.box;
+        EXPECT_EQ(g.DOSI_JYOKEN_2.D1, before.DOSI_JYOKEN_2.D1) << at;
+        EXPECT_EQ(g.DOSI_JYOKEN_2.D2, before.DOSI_JYOKEN_2.D2) << at;
+        EXPECT_EQ(g.DOSI_JYOKEN_2.S1, before.DOSI_JYOKEN_2.S1) << at;
+        EXPECT_EQ(g.DOSI_JYOKEN_2.S2, before.DOSI_JYOKEN_2.S2) << at;
+        EXPECT_EQ(g.DOSI_SIJYOU2.D1, before.DOSI_SIJYOU2.D1) << at;
+        EXPECT_EQ(g.DOSI_SIKEN1.D1, before.DOSI_SIKEN1.D1) << at;
+        EXPECT_EQ(g.DOSI_SIKEN1.I1, before.DOSI_SIKEN1.I1) << at;
+        EXPECT_EQ(g.DOSI_BOLING2.I1, before.DOSI_BOLING2.I1) << at;
+        EXPECT_EQ(g.DOSI_NANJYAKU.D1, before.DOSI_NANJYAKU.D1) << at;
+        EXPECT_EQ(g.DOSI_DANSEIHA.D1, before.DOSI_DANSEIHA.D1) << at;
+        EXPECT_EQ(g.DOSI_SUBERI_1.D1, before.DOSI_SUBERI_1.D1) << at;
+    }
+}
+
+TEST(DosituForms, EnterMovesAlongEachFormsOrder) {
+    struct Case {
+        const char* form;
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Data_dositu_jyoken", "Text1(0)", "Text1(6)"},    {"Data_dositu_jyoken", "Text1(6)", "Text1(2)"},
+        {"Data_dositu_jyoken", "Text1(1)", "Text1(2)"},    {"Data_dositu_jyoken", "Text1(2)", "Text1(3)"},
+        {"Data_dositu_jyoken", "Text1(5)", "Text1(7)"},    {"Data_dositu_jyoken", "Text1(10)", "Text2(0)"},
+        {"Data_dositu_jyoken", "Text2(6)", "Text2(7)"},    {"Data_dositu_jyoken", "Text2(7)", "Text2(7)"},
+        {"Data_dositu_boling", "Text1(0)", "Text1(1)"},    {"Data_dositu_boling", "Text1(19)", "Text1(19)"},
+        {"Data_dositu_boling", "Text2(2)", "Text2(2)"},    {"Data_dositu_boling", "Text3(4)", "Text3(5)"},
+        {"Data_dositu_boling", "Text3(15)", "Text3(15)"},  {"Data_dositu_boling", "Text4(0)", "Text4(0)"},
+        {"Data_dositu_asietc", "Text1(0)", "Text1(1)"},    {"Data_dositu_asietc", "Text1(4)", "Text1(4)"},
+        {"Data_dositu_asietc", "Text2(2)", "Text2(2)"},    {"Data_dositu_asietc", "Text3", "Text3"},
+        {"Data_dositu_sijyou1", "Text1(7)", "Text1(8)"},   {"Data_dositu_sijyou1", "Text1(8)", "Text1(8)"},
+        {"Data_dositu_sijyou1", "Text5(8)", "Text5(8)"},   {"Data_dositu_sijyou1", "Text3(12)", "Text3(13)"},
+        {"Data_dositu_sijyou1", "Text3(17)", "Text3(17)"}, {"Data_dositu_sijyou1", "Text4(2)", "Text4(3)"},
+        {"Data_dositu_sijyou1", "Text4(5)", "Text4(5)"},   {"Data_dositu_sijyou2", "Text1(0)", "Text5(0)"},
+        {"Data_dositu_sijyou2", "Text5(0)", "Text1(1)"},   {"Data_dositu_sijyou2", "Text5(8)", "Text2(0)"},
+        {"Data_dositu_sijyou2", "Text2(3)", "Text4(0)"},   {"Data_dositu_sijyou2", "Text4(2)", "Text4(2)"},
+        {"Data_dositu_siken", "Text1(4)", "Text2(0)"},     {"Data_dositu_siken", "Text2(12)", "Text2(12)"},
+        {"Data_dositu_nanjyaku", "Text2(6)", "Text1(0)"},  {"Data_dositu_nanjyaku", "Text1(13)", "Text1(13)"},
+        {"Data_dositu_suberi", "Text1(3)", "Text3(0)"},    {"Data_dositu_suberi", "Text3(0)", "Text1(4)"},
+        {"Data_dositu_suberi", "Text1(9)", "Text2(0)"},    {"Data_dositu_suberi", "Text2(1)", "Text1(13)"},
+        {"Data_dositu_suberi", "Text1(18)", "Text1(18)"},
+    };
+    for (const Case& c : cases) {
+        Global_Block g;
+        Opened o(g, c.form);
+        o.form->show();
+        QApplication::setActiveWindow(o.form);
+        QLineEdit* box = o.Text(c.from);
+        box->setText("12");
+        box->setFocus();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.Text(c.to)) << c.form << " " << c.from;
+    }
+}
+
+TEST(DosituForms, SomeBoxesKeepTheirCaretOnFocus) {
+    struct Case {
+        const char* form;
+        const char* box;
+        bool selects;
+    };
+    const Case cases[] = {
+        {"Data_dositu_sijyou2", "Text1(0)", true},  {"Data_dositu_sijyou2", "Text2(0)", true},
+        {"Data_dositu_sijyou2", "Text4(0)", false}, {"Data_dositu_sijyou2", "Text5(0)", false},
+        {"Data_dositu_sijyou1", "Text3(0)", true},  {"Data_dositu_sijyou1", "Text4(0)", false},
+        {"Data_dositu_sijyou1", "Text5(0)", false}, {"Data_dositu_asietc", "Text1(0)", true},
+        {"Data_dositu_asietc", "Text4", false}};
+    for (const Case& c : cases) {
+        Global_Block g;
+        Opened o(g, c.form);
+        o.form->show();
+        QApplication::setActiveWindow(o.form);
+        QLineEdit* box = o.Text(c.box);
+        box->setText("30");
+        box->setCursorPosition(1);
+        box->deselect();
+        o.form->setFocus();
+        QApplication::processEvents();
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(box->hasSelectedText(), c.selects) << c.form << " " << c.box;
+    }
+}
+
+TEST(DosituForms, ButtonsGoWhereEachFormSays) {
+    struct Case {
+        const char* form;
+        int button;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"Data_dositu_jyoken", 0, {"Data_dositu_boling"}},
+        {"Data_dositu_jyoken", 2, {}},
+        {"Data_dositu_boling", 0, {"Data_dositu_asietc"}},
+        {"Data_dositu_boling", 2, {"Data_dositu_jyoken"}},
+        {"Data_dositu_boling", 3, {}},
+        {"Data_dositu_asietc", 0, {"Data_dositu_nanjyaku"}},
+        {"Data_dositu_asietc", 2, {"Data_dositu_boling"}},
+        {"Data_dositu_sijyou2", 0, {"Data_dositu_nanjyaku"}},
+        {"Data_dositu_sijyou2", 2, {"Data_dositu_boling"}},
+        {"Data_dositu_nanjyaku", 0, {"Data_dositu_suberi"}},
+        {"Data_dositu_nanjyaku", 2, {"Data_dositu_asietc"}},
+        {"Data_dositu_suberi", 0, {"Data_dositu_siken"}},
+        {"Data_dositu_suberi", 2, {"Data_dositu_nanjyaku"}},
+        {"Data_dositu_siken", 0, {"Data_dositu_siken"}},
+        {"Data_dositu_siken", 2, {"Data_dositu_suberi"}},
+        {"Data_dositu_siken", 3, {}},
+    };
+    for (const Case& c : cases) {
+        Global_Block g;
+        g.Project_State = 2;
+        Opened o(g, c.form);
+        o.Click(c.button);
+        EXPECT_EQ(o.frame.shown, c.shown) << c.form << " " << c.button;
+        EXPECT_EQ(o.frame.flag_updates, 1) << c.form << " " << c.button;
+        EXPECT_FALSE(o.form);
+    }
+    Global_Block g;
+    Opened jyoken(g, "Data_dositu_jyoken");
+    EXPECT_EQ(jyoken.form->Command1_Count(), 3);
+    EXPECT_EQ(jyoken.form->Command1(1)->text(), "キャンセル");
+    EXPECT_EQ(jyoken.form->Command1(2)->text(), "終　了");
+}
+
+TEST(DosituForms, MarkTheSoilRootAndTheirOwnNode) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"Data_dositu_jyoken", "at1"},    {"Data_dositu_boling", "at2"}, {"Data_dositu_sijyou1", "at3"},
+        {"Data_dositu_sijyou2", "at4"},   {"Data_dositu_asietc", "at5"}, {"Data_dositu_siken", "at9"},
+        {"Data_dositu_nanjyaku", "at10"}, {"Data_dositu_suberi", "at11"}};
+    for (const auto& [form, key] : forms) {
+        Global_Block g;
+        Opened o(g, form);
+        EXPECT_EQ(g.Current_Form_Code, key);
+        EXPECT_EQ(o.frame.marks, (std::map<std::string, bool>{{"tisi", true}, {key, true}})) << form;
+        o.Close();
+        EXPECT_EQ(o.frame.marks, (std::map<std::string, bool>{{"tisi", false}, {key, false}})) << form;
+    }
+}
+
+namespace {
+
+// The soil keys among the checked nodes.
+std::set<std::string> Soil_Marks(const char* form, const std::vector<Edit>& edits) {
+    std::set<std::string> soil;
+    for (const std::string& k : Marks_After(form, edits))
+        if (k.rfind("at", 0) == 0) soil.insert(k);
+    return soil;
+}
+
+}  // namespace
+
+TEST(DosituForms, InUseMarksOfWorkEnteredThroughTheForms) {
+    struct Case {
+        const char* form;
+        std::vector<Edit> edits;
+        std::set<std::string> marks;
+    };
+    const Case cases[] = {
+        {"Data_dositu_boling", {{"Check4(1)", "1"}}, {"at2", "at1"}},
+        {"Data_dositu_boling", {{"Check4(0)", "1"}, {"Check4(0)", "0"}, {"Text4(0)", "5"}}, {}},
+        {"Data_dositu_asietc", {{"Check4", "1"}}, {}},
+        {"Data_dositu_asietc", {{"Check5", "1"}}, {}},
+        {"Data_dositu_asietc", {{"Check2(0)", "1"}}, {"at1"}},  // "at6" has no node
+        {"Data_dositu_asietc", {{"Check1(2)", "1"}}, {"at5", "at1"}},
+        {"Data_dositu_sijyou2", {{"Check1(0)", "1"}}, {"at4", "at1"}},
+        {"Data_dositu_sijyou1", {{"Check4(3)", "1"}}, {"at3", "at1"}},
+        {"Data_dositu_jyoken", {{"Check1(0)", "1"}, {"Text1(1)", "5000"}, {"Text1(2)", "a"}}, {}},
+        {"Data_dositu_siken", {{"Check1(4)", "1"}}, {"at9", "at1"}},
+        {"Data_dositu_nanjyaku", {{"Check2(7)", "1"}}, {"at10", "at1"}},
+        {"Data_dositu_nanjyaku", {}, {}},  // the classification ticks alone are no work
+        {"Data_dositu_suberi", {{"Check1(22)", "1"}}, {"at11", "at1"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Soil_Marks(c.form, c.edits), c.marks) << c.form;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The help dialogs' own texts.
+
+TEST(DosituHelp, CaptionsButtonsAndStoredTexts) {
+    dositu_test::The_App();
+    struct Case {
+        std::string_view name;
+        const char* caption;
+        const char* ok;
+        const char* label;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Help_dositu_boling_sindo", "ボーリング深度補正係数", "Ｏ　　Ｋ", "Label1(2)",
+         "補正係数　　　　　１．００　　　１．１５　　　　　　　１．２３　　　　　　　１．３０"},
+        {"Help_dositu_boling_sindo1", "ボーリング深度補正係数", "Ｏ　　Ｋ", "Label1(1)",
+         "深度（ｍ）　　　　５０以下　　　５０超８０以下　　８０超１００以下"},
+        {"Help_dositu_boling_sindo2", "ボーリング深度補正係数", "Ｏ　　Ｋ", "Label1(1)",
+         "深度（ｍ）　　　　５０以下　　　５０超８０以下　　８０超１２０以下"},
+        {"Help_dositu_boling_houkou", "ボーリング方向別補正係数", "Ｏ　　Ｋ", "Label1(3)",
+         "ボーリング方向の適用範囲は、下図を標準とする。"},
+        {"Help_dositu_boling_sampling", "サンプリングの選定方法", "Ｏ　Ｋ", "Label5(0)",
+         "トリプルサンプリング　　　　　硬質粘性土の採取　　　　　　　　　　　　　ﾃﾞﾆｿﾝｻﾝﾌﾟﾘﾝｸﾞｶが　　１１６m"
+         "m以上"},
+        {"Help_dositu_boling_sampling", "サンプリングの選定方法", "Ｏ　Ｋ", "Label4(1)", "　　４＜N値"},
+        {"Help_dositu_boling_genba", "現場透水試験　適用表", "Ｏ　Ｋ", "Label1(7)",
+         "注水法　　  "
+         "　　　地下水なし　　砂質土　　　　　　　　　　　　　　　　　　　　　　　試験深度までに地下水がな"
+         "い場合　　　　　　　”"},
+    };
+    for (const Case& c : cases) {
+        QWidget* w = app::Window_Factories().at(std::string(c.name))(*std::make_unique<Global_Block>());
+        EXPECT_EQ(w->windowTitle(), c.caption) << c.name;
+        auto* ok = w->findChild<QPushButton*>("Command1");
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(ok->text(), c.ok) << c.name;
+        auto* label = w->findChild<QLabel*>(c.label);
+        ASSERT_TRUE(label) << c.name << " " << c.label;
+        EXPECT_EQ(label->text(), c.text) << c.name;
+        delete w;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The project file.
+
+namespace {
+
+// The soil sections of the project text.
+std::string Soil_Sections(const std::string& text) {
+    std::string sections;
+    bool in = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end + 1 - pos);
+        if (line.rfind("$", 0) == 0) in = line.rfind("$DOSI_", 0) == 0;
+        if (in) sections += line;
+        pos = end + 1;
+    }
+    return sections;
+}
+
+}  // namespace
+
+TEST(DosituProjectFile, SoilSectionsOfAJobEnteredThroughTheForms) {
+    test_support::Temp_Folder t;
+    Global_Block g;
+    g.Project_State = 2;
+    Project_Clear(g, {});
+    g.Project_State = 2;
+    const std::vector<std::pair<std::string, std::vector<Edit>>> job = {
+        {"Data_dositu_jyoken",
+         {{"Text1(0)", "地質調査第3工区"},
+          {"Combo1(0)", "1"},
+          {"Combo2", "1"},
+          {"Text1(6)", "30"},
+          {"Check1(0)", "1"},
+          {"Text1(1)", "85000"},
+          {"Text1(2)", "資料整理"},
+          {"Text1(3)", "12000円"},
+          {"Text2(0)", "解析補助"},
+          {"Text2(1)", "30000"}}},
+        {"Data_dositu_boling",
+         {{"Check1(0)", "1"},
+          {"Combo1(0)", "1"},
+          {"Combo1(1)", "0"},
+          {"Combo1(2)", "2"},
+          {"Combo4(0)", "2"},
+          {"Text1(0)", "25"},
+          {"Text1(1)", "2"},
+          {"Check2(0)", "1"},
+          {"Text2(0)", "3"},
+          {"Check3(0)", "1"},
+          {"Combo2(0)", "1"},
+          {"Text3(0)", "25"},
+          {"Check4(0)", "1"},
+          {"Combo5(0)", "1"},
+          {"Text4(0)", "1.5"}}},
+        {"Data_dositu_asietc",
+         {{"Check1(0)", "1"},
+          {"Text1(0)", "2"},
+          {"Check2(0)", "1"},
+          {"Check3(4)", "1"},
+          {"Text3", "4"},
+          {"Check4", "1"}}},
+        {"Data_dositu_sijyou1",
+         {{"Check1(1)", "1"},
+          {"Combo4(0)", "1"},
+          {"Combo4(1)", "0"},
+          {"Combo4(2)", "1"},
+          {"Text5(0)", "12.5"},
+          {"Check3(9)", "1"},
+          {"Combo3(0)", "1"},
+          {"Text3(13)", "2"},
+          {"Check4(2)", "1"},
+          {"Combo5(2)", "0"},
+          {"Text4(2)", "10"},
+          {"Text4(3)", "3"}}},
+        {"Data_dositu_sijyou2",
+         {{"Check1(2)", "1"}, {"Text1(2)", "2"}, {"Text5(2)", "30"}, {"Check3(4)", "1"}, {"Text4(2)", "1"}}},
+        {"Data_dositu_siken",
+         {{"Check1(0)", "1"}, {"Text1(0)", "3"}, {"Check2(1)", "1"}, {"Text2(1)", "12"}}},
+        {"Data_dositu_nanjyaku",
+         {{"Check2(0)", "1"},
+          {"Text2(0)", "1.2"},
+          {"Check3(4)", "0"},
+          {"Check1(13)", "1"},
+          {"Text1(13)", "3"}}},
+        {"Data_dositu_suberi",
+         {{"Check1(1)", "1"},
+          {"Text1(1)", "4"},
+          {"Text3(0)", "180"},
+          {"Option1", "1"},
+          {"Check1(18)", "1"},
+          {"Text1(18)", "3"}}},
+    };
+    for (const auto& [form, edits] : job) {
+        Opened o(g, form);
+        for (const Edit& e : edits) o.Set(e.control, e.value);
+        if (form == "Data_dositu_sijyou1") static_cast<QWidget*>(o.Combo("Combo3(0)"))->clearFocus();
+        o.Close();
+    }
+    g.Project_Path = (t / "job.ork").string();
+    ASSERT_TRUE(Project_Write(g).ok);
+    const common::Read_Result written = common::Read_Cp932_File(t / "job.ork");
+    ASSERT_TRUE(written.ok);
+    const auto golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_dositu/soil_sections.txt";
+    if (std::getenv("VALKARO_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        ASSERT_TRUE(common::Write_Cp932_File(golden, Soil_Sections(written.text)).ok);
+    }
+    const common::Read_Result expected = common::Read_Cp932_File(golden);
+    ASSERT_TRUE(expected.ok);
+    EXPECT_EQ(Soil_Sections(written.text), expected.text);
+    // Read back, the forms show what was entered.
+    Global_Block r;
+    r.Project_State = 2;
+    r.Project_Path = g.Project_Path;
+    ASSERT_TRUE(Project_Read(r, {}).ok());
+    Opened jyoken(r, "Data_dositu_jyoken");
+    EXPECT_EQ(jyoken.Shown("Text1(0)"), "地質調査第3工区");
+    EXPECT_EQ(jyoken.Shown("Text1(3)"), "12000円");
+    EXPECT_EQ(jyoken.Shown("Text1(6)"), "30");
+    Opened suberi(r, "Data_dositu_suberi");
+    EXPECT_EQ(suberi.Shown("Option1"), "1");
+    EXPECT_EQ(suberi.Shown("Text3(0)"), "180");
+}
