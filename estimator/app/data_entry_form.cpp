@@ -224,8 +224,9 @@ void Data_Entry_Form::Select_All_On_Focus(QLineEdit* box) {
 bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QWidget::eventFilter(watched, e);
+    const bool keeps_caret = std::find(keep_caret_.begin(), keep_caret_.end(), box) != keep_caret_.end();
     if (e->type() == QEvent::FocusIn) {
-        box->selectAll();
+        if (!keeps_caret) box->selectAll();
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -239,7 +240,8 @@ bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
                 // A hidden box cannot take the focus: it stays where it was.
                 if (!next->isVisibleTo(this)) return true;
                 next->setFocus(Qt::OtherFocusReason);
-                next->selectAll();
+                if (std::find(keep_caret_.begin(), keep_caret_.end(), next) == keep_caret_.end())
+                    next->selectAll();
                 return true;
             }
             return enter;  // Enter in the last box stays there; Tab there moves on as usual

@@ -153,6 +153,8 @@ class Data_Entry_Form : public QWidget {
 
     // Unloads the form: the unload step runs (it stores unless the form was cancelled), the window goes.
     void Unload();
+    // The unload step has run: the window is on its way out and the form is no longer the one on show.
+    bool Is_Unloaded() const { return unloaded_; }
 
     // The frame the form lives in; by default the main window that holds it. Tests may set their own.
     void Set_Frame(Data_Form_Frame* frame) { frame_override_ = frame; }
@@ -187,6 +189,8 @@ class Data_Entry_Form : public QWidget {
     void Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab = false);
     // Selects the whole text on focus, for boxes outside the entry order.
     void Select_All_On_Focus(QLineEdit* box);
+    // A box of an entry order that keeps the caret where the platform puts it when it gets the focus.
+    void Keep_Caret_On_Focus(QLineEdit* box) { keep_caret_.push_back(box); }
     // Shows another window (chart, help, calculator) without saving.
     void Show_Window(std::string_view name);
 
@@ -212,6 +216,7 @@ class Data_Entry_Form : public QWidget {
         bool with_tab = false;
     };
     std::vector<Entry_Chain> entry_chains_;
+    std::vector<QLineEdit*> keep_caret_;
     bool cancelled_ = false;
     bool unloaded_ = false;
     Data_Form_Frame* frame_override_ = nullptr;

@@ -381,8 +381,13 @@ void orsen_main::Unload_Form(std::string_view form) {
 
 void orsen_main::Show_Form(std::string_view form) {
     if (Data_Entry_Form* f = Loaded_Form(form)) {
-        platform::Area_Frame(f)->raise();
-        return;
+        if (!f->Is_Unloaded()) {
+            platform::Area_Frame(f)->raise();
+            return;
+        }
+        // A form that shows itself again (its next button) has unloaded and waits to be deleted: a new
+        // instance comes, loaded from the record.
+        forms_.erase(std::string(form));
     }
     auto factory = Data_Form_Factories().find(form);
     if (factory == Data_Form_Factories().end()) return;

@@ -2,6 +2,8 @@
 
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
+// Soil investigation.
+#include "estimator/domains/dositu/forms/dositu_forms.h"
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
@@ -24,6 +26,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     Register_Frame_Windows(dialogs);
     // Each domain's forms, windows and generators.
     soku::Register_Soku_Forms();
+    // Soil investigation.
+    dositu::Register_Dositu_Forms();
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();

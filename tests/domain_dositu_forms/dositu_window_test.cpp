@@ -1,0 +1,177 @@
+// The soil forms in the main window: the laboratory-test form that shows itself again, the help dialogs
+// beside the boring form, and every form at 1024×768 (kept as pictures beside the test programs).
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <filesystem>
+
+#include "common/paths.h"
+#include "dositu_test_support.h"
+#include "estimator/app/dialogs.h"
+#include "estimator/app/orsen_main.h"
+#include "estimator/domains/dositu/forms/help_dositu.h"
+
+using namespace valkaro;
+
+namespace {
+
+// The main window at 1024×768 over a copy of the fixture program folder, with a project open.
+struct Main_Window {
+    std::filesystem::path folder;
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    std::unique_ptr<app::orsen_main> w;
+    std::filesystem::path out = std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
+    Main_Window() {
+        dositu_test::The_App();
+        folder =
+            std::filesystem::temp_directory_path() / ("valkaro_dositu_forms_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
+                              std::filesystem::copy_options::recursive);
+        common::Set_Program_Folder(folder);
+        g->Project_State = 2;
+        w = std::make_unique<app::orsen_main>(*g, app::Standard_Dialogs());
+        w->resize(1024, 768);
+        w->show();
+        QApplication::processEvents();
+    }
+    ~Main_Window() {
+        w.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    bool Save(QWidget* what, const std::string& name) const {
+        return what->grab().save(QString::fromStdString((out / name).string()));
+    }
+    static void Settle() {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+};
+
+template <class W>
+W* Child(QWidget* w, const char* name) {
+    W* c = w->findChild<W*>(name);
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+}  // namespace
+
+// The laboratory-test form's next button stores it and shows it again, loaded afresh from the record.
+TEST(DosituWindow, LaboratoryTestsNextShowsTheFormAgainFresh) {
+    Main_Window m;
+    m.w->Show_Form("Data_dositu_siken");
+    app::Data_Entry_Form* first = m.w->Loaded_Form("Data_dositu_siken");
+    ASSERT_TRUE(first);
+    for (const char* tick : {"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)"})
+        Child<QCheckBox>(first, tick)->setChecked(true);
+    Child<QLineEdit>(first, "Text1(2)")->setText("0");
+    Child<QLineEdit>(first, "Text1(3)")->setText("");
+    Child<QLineEdit>(first, "Text2(4)")->setText("6");  // a laboratory quantity without its tick
+    QPointer<app::Data_Entry_Form> old = first;
+    first->Command1_Click(0);
+    Main_Window::Settle();
+    EXPECT_FALSE(old);
+    app::Data_Entry_Form* again = m.w->Loaded_Form("Data_dositu_siken");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->Is_Unloaded());
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(m.g->Current_Form_Code, "at9");
+    EXPECT_EQ(m.g->DOSI_SIKEN1.I2[3], 1);
+    EXPECT_EQ(Child<QCheckBox>(again, "Check1(2)")->isChecked(), true);
+    EXPECT_EQ(Child<QLineEdit>(again, "Text1(0)")->text(), "");
+    EXPECT_EQ(Child<QLineEdit>(again, "Text1(2)")->text(), "");
+    EXPECT_EQ(Child<QLineEdit>(again, "Text1(3)")->text(), "0");
+    EXPECT_EQ(Child<QLineEdit>(again, "Text1(4)")->text(), "0");
+    EXPECT_EQ(Child<QLineEdit>(again, "Text2(4)")->text(), "6");
+    // The one on show is only raised when asked for again.
+    m.w->Show_Form("Data_dositu_siken");
+    EXPECT_EQ(m.w->Loaded_Form("Data_dositu_siken"), again);
+}
+
+// Two help dialogs open at once beside the boring form; each closes by its own button.
+TEST(DosituWindow, HelpDialogsBesideTheBoringForm) {
+    Main_Window m;
+    m.w->Show_Form("Data_dositu_boling");
+    app::Data_Entry_Form* form = m.w->Loaded_Form("Data_dositu_boling");
+    ASSERT_TRUE(form);
+    Child<QPushButton>(form, "Command2")->click();
+    Child<QPushButton>(form, "Command3")->click();
+    Main_Window::Settle();
+    auto* depth = qobject_cast<dositu::Help_dositu*>(m.w->Show_Window("Help_dositu_boling_sindo"));
+    auto* direction = qobject_cast<dositu::Help_dositu*>(m.w->Show_Window("Help_dositu_boling_houkou"));
+    ASSERT_TRUE(depth && direction);
+    EXPECT_TRUE(depth->isVisible());
+    EXPECT_TRUE(direction->isVisible());
+    EXPECT_EQ(depth->windowTitle(), "ボーリング深度補正係数");
+    EXPECT_EQ(depth->Command1()->text(), "Ｏ　　Ｋ");
+    EXPECT_EQ(direction->windowTitle(), "ボーリング方向別補正係数");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(m.Save(m.w.get(), "dositu_help_beside_boling.png"));
+    auto* picture = Child<dositu::Direction_Diagram>(direction, "Picture1");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->size(), QSize(508, 509));
+    EXPECT_TRUE(m.Save(picture, "dositu_direction_diagram.png"));
+    QPointer<QWidget> gone = depth;
+    depth->Command1()->click();
+    Main_Window::Settle();
+    EXPECT_FALSE(gone && gone->isVisible());
+    EXPECT_TRUE(direction->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+// Every form at 1024×768, with the market-unit-price boring form scrolled to its last control.
+TEST(DosituWindow, EveryFormAt1024x768) {
+    Main_Window m;
+    for (const char* name :
+         {"Data_dositu_jyoken", "Data_dositu_boling", "Data_dositu_asietc", "Data_dositu_sijyou1",
+          "Data_dositu_sijyou2", "Data_dositu_siken", "Data_dositu_nanjyaku", "Data_dositu_suberi"}) {
+        m.w->Show_Form(name);
+        app::Data_Entry_Form* form = m.w->Loaded_Form(name);
+        ASSERT_TRUE(form) << name;
+        QApplication::processEvents();
+        EXPECT_TRUE(m.Save(m.w.get(), std::string(name) + "_1024x768.png")) << name;
+        auto* scroll = form->findChild<QScrollArea*>();
+        ASSERT_TRUE(scroll);
+        // Every control of the form can be brought into view.
+        for (QWidget* c : form->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(form) || !(qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) ||
+                                           qobject_cast<QCheckBox*>(c)))
+                continue;
+            scroll->ensureWidgetVisible(c);
+            const QRect in_view(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(in_view))
+                << name << " " << c->objectName().toStdString() << " at " << in_view.y() << "+"
+                << in_view.height() << " in " << scroll->viewport()->height() << " max "
+                << scroll->verticalScrollBar()->maximum() << ", page " << scroll->widget()->height();
+        }
+        if (std::string(name) == "Data_dositu_sijyou1") {
+            EXPECT_TRUE(m.Save(m.w.get(), "Data_dositu_sijyou1_scrolled.png"));
+        }
+        m.w->Unload_Form(name);
+        QApplication::processEvents();
+    }
+}
+
+// The six help dialogs at their own size, kept as pictures.
+TEST(DosituWindow, HelpDialogsAtTheirOwnSize) {
+    Main_Window m;
+    for (std::string_view name : dositu::Help_Dositu_Names) {
+        QWidget* w = m.w->Show_Window(name);
+        ASSERT_TRUE(w);
+        QApplication::processEvents();
+        EXPECT_LE(w->width(), 1024) << name;
+        EXPECT_LE(w->height(), 768) << name;
+        EXPECT_TRUE(m.Save(w, std::string(name) + ".png"));
+    }
+}
