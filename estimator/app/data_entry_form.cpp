@@ -190,20 +190,28 @@ void Data_Entry_Form::Show_Window(std::string_view name) {
 // ---------------------------------------------------------------------------------------------------------
 // Keys and focus.
 
-void Data_Entry_Form::Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab) {
-    for (QLineEdit* box : order) box->installEventFilter(this);
+void Data_Entry_Form::Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab, bool select_all) {
+    for (QLineEdit* box : order) {
+        box->installEventFilter(this);
+        if (select_all) select_on_focus_.push_back(box);
+    }
     entry_chains_.push_back({std::move(order), with_tab});
 }
 
 void Data_Entry_Form::Select_All_On_Focus(QLineEdit* box) {
     box->installEventFilter(this);
+    select_on_focus_.push_back(box);
+}
+
+bool Data_Entry_Form::Selects_On_Focus(const QLineEdit* box) const {
+    return std::find(select_on_focus_.begin(), select_on_focus_.end(), box) != select_on_focus_.end();
 }
 
 bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QWidget::eventFilter(watched, e);
     if (e->type() == QEvent::FocusIn) {
-        box->selectAll();
+        if (Selects_On_Focus(box)) box->selectAll();
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -214,7 +222,7 @@ bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
             if (it == chain.order.end()) continue;
             if (it + 1 != chain.order.end()) {
                 (*(it + 1))->setFocus(Qt::OtherFocusReason);
-                (*(it + 1))->selectAll();
+                if (Selects_On_Focus(*(it + 1))) (*(it + 1))->selectAll();
                 return true;
             }
             return enter;  // Enter in the last box stays there; Tab there moves on as usual

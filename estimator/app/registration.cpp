@@ -2,6 +2,8 @@
 
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
+// Agricultural surveying.
+#include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
@@ -23,6 +25,7 @@ void Register_Valkaro(Dialogs& dialogs) {
     Register_Frame_Windows(dialogs);
     // Each domain's forms, windows and generators.
     soku::Register_Soku_Forms();
+    norin_soku::Register_Norin_Soku_Forms();
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();

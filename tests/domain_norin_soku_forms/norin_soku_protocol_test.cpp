@@ -1,0 +1,185 @@
+// The data-entry protocol on the agricultural surveying forms: keys, tree paths, the hidden buttons and the
+// forms they show, the edition switches, the Enter chains and which boxes select their text on focus.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "estimator/app/data_entry_form.h"
+#include "norin_soku_test_support.h"
+#include "support/font_cache_leaks.h"
+
+using namespace valkaro;
+using namespace valkaro::app;
+using norin_test::Opened;
+
+namespace {
+
+struct Form_Row {
+    const char* form;
+    const char* key;
+    std::vector<std::string> path;
+    std::vector<QString> captions;  // Command1, by index
+    const char* next;
+    const char* back;
+};
+
+const std::vector<Form_Row>& Form_Rows() {
+    static const std::vector<QString> four = {"次　へ", "キャンセル", "戻　る", "終　了"};
+    static const std::vector<Form_Row> rows = {
+        {"Data_norin_sokU_jyoken",
+         "as1n",
+         {"norin", "nsoku", "as1n"},
+         {"次　へ", "キャンセル", "終　了"},
+         "Data_norin_soku_kijyun",
+         ""},
+        {"Data_norin_soku_kijyun",
+         "as2n",
+         {"norin", "nsoku", "as2n"},
+         four,
+         "Data_norin_soku_suijyun",
+         "Data_norin_sokU_jyoken"},
+    };
+    return rows;
+}
+
+int Button_Index(const Data_Entry_Form& f, const QString& caption) {
+    for (int i = 0; i < f.Command1_Count(); ++i)
+        if (f.Command1(i)->text() == caption) return i;
+    return -1;
+}
+
+}  // namespace
+
+// Each form: its key, its tree path marked while open, its hidden buttons with their captions, and what
+// each shows after storing the form; the narrow window is 16000 twips wide.
+TEST(NorinProtocol, KeysPathsHiddenButtonsAndNeighbours) {
+    for (const Form_Row& row : Form_Rows()) {
+        SCOPED_TRACE(row.form);
+        for (const char* role : {"next", "back", "end"}) {
+            Global_Block g = norin_test::Block();
+            g.Form_Left = 2370;
+            Opened o(g, row.form);
+            EXPECT_EQ(o.form->objectName(), row.form);
+            EXPECT_EQ(g.Current_Form_Code, row.key);
+            ASSERT_EQ(o.form->Command1_Count(), static_cast<int>(row.captions.size()));
+            o.form->show();
+            for (int i = 0; i < o.form->Command1_Count(); ++i) {
+                EXPECT_EQ(o.form->Command1(i)->text(), row.captions[i]);
+                EXPECT_FALSE(o.form->Command1(i)->isVisible()) << i;
+            }
+            for (const std::string& k : row.path) EXPECT_TRUE(o.frame.marks[k]) << k;
+            EXPECT_EQ(o.frame.marks.size(), row.path.size());
+            const std::string r = role;
+            const int index = r == "end"    ? Button_Index(*o.form, "終　了")
+                              : r == "back" ? Button_Index(*o.form, "戻　る")
+                                            : std::max(Button_Index(*o.form, "次　へ"), Button_Index(*o.form, "次へ"));
+            const std::string target = r == "next" ? row.next : r == "back" ? row.back : "";
+            if (index < 0) {
+                EXPECT_TRUE(target.empty()) << role;
+                continue;
+            }
+            o.Click(index);
+            EXPECT_FALSE(o.form) << role;
+            EXPECT_EQ(o.frame.flag_updates, 1) << role;
+            EXPECT_EQ(o.frame.shown,
+                      target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target})
+                << role;
+            for (const std::string& k : row.path) EXPECT_FALSE(o.frame.marks[k]) << k;
+        }
+        Global_Block g = norin_test::Block();
+        Opened o(g, row.form);
+        EXPECT_EQ(o.form->Form_Spec().narrow_width, 16000);
+    }
+}
+
+// Cancel stores nothing, whatever was typed.
+TEST(NorinProtocol, CancelStoresNothing) {
+    for (const Form_Row& row : Form_Rows()) {
+        SCOPED_TRACE(row.form);
+        Global_Block g = norin_test::Block();
+        g.NSOKU_KIJYUN_1.D1[5] = 7;
+        const Global_Block before = g;
+        Opened o(g, row.form);
+        for (QLineEdit* box : o.form->findChildren<QLineEdit*>()) box->setText("3");
+        for (QCheckBox* box : o.form->findChildren<QCheckBox*>()) box->setChecked(true);
+        o.Click(Button_Index(*o.form, "キャンセル"));
+        EXPECT_FALSE(o.form);
+        EXPECT_EQ(g.JYOKEN.D1, before.JYOKEN.D1);
+        EXPECT_EQ(g.JYOKEN.D2, before.JYOKEN.D2);
+        EXPECT_EQ(g.JYOKEN.Job_Title, before.JYOKEN.Job_Title);
+        EXPECT_EQ(g.NSOKU_KIJYUN_1.D1, before.NSOKU_KIJYUN_1.D1);
+        EXPECT_EQ(g.NSOKU_KIJYUN_1.I1, before.NSOKU_KIJYUN_1.I1);
+    }
+}
+
+// Enter moves along each form's own order and the last box of an order keeps the focus; a box selects its
+// whole text on focus only where its form says so.
+TEST(NorinProtocol, EnterChainsAndSelectAll) {
+    struct Step {
+        const char* form;
+        const char* box;
+        const char* next;  // the box itself: Enter leaves the focus there
+        bool selects;
+    };
+    const Step steps[] = {
+        {"Data_norin_sokU_jyoken", "Text1(0)", "Text1(1)", true},
+        {"Data_norin_sokU_jyoken", "Text1(2)", "Text1(3)", true},
+        {"Data_norin_sokU_jyoken", "Text1(10)", "Text1(11)", true},
+        {"Data_norin_sokU_jyoken", "Text1(14)", "Text1(14)", true},
+        {"Data_norin_soku_kijyun", "Text1(2)", "Text2(0)", true},
+        {"Data_norin_soku_kijyun", "Text2(0)", "Text1(3)", true},
+        {"Data_norin_soku_kijyun", "Text2(2)", "Text1(9)", true},
+        {"Data_norin_soku_kijyun", "Text1(11)", "Text2(3)", true},
+        {"Data_norin_soku_kijyun", "Text2(3)", "Text2(3)", true},
+        {"Data_norin_soku_kijyun", "Text1(14)", "Text1(14)", true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.form) + " " + s.box);
+        Global_Block g = norin_test::Block();
+        Opened o(g, s.form);
+        o.form->show();
+        QApplication::setActiveWindow(o.form);
+        QLineEdit* box = o.Text(s.box);
+        box->setText("12.5");
+        box->deselect();
+        box->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(box->selectedText() == "12.5", s.selects);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.Text(s.next));
+    }
+}
+
+// The editions switch controls: (Agri_Table_Year, General_Table_Year) → what is shown, the captions, the
+// chart a button opens and what the hidden controls store.
+TEST(NorinProtocol, EditionSwitches) {
+    struct Case {
+        int agri, general;
+        bool felling;
+    };
+    for (const Case c : {Case{16, 0, false}, Case{17, 1, true}}) {
+        SCOPED_TRACE(c.agri);
+        Global_Block g = norin_test::Block(c.agri, c.general);
+        g.NSOKU_KIJYUN_1.I1[1] = 1;
+        g.NSOKU_KIJYUN_1.D1[1] = 1;  // a felling choice of a later edition
+        {
+            Opened o(g, "Data_norin_soku_kijyun");
+            o.form->show();
+            EXPECT_EQ(o.Combo("Combo1(0)")->isVisible(), c.felling);
+            EXPECT_EQ(o.Combo("Combo1(0)")->count(), c.felling ? 2 : 0);
+            EXPECT_EQ(o.Combo("Combo1(0)")->currentIndex(), c.felling ? 1 : -1);
+            bool label_shown = false;
+            for (QLabel* l : o.form->findChildren<QLabel*>())
+                if (l->text() == "伐採" && l->isVisible()) label_shown = true;
+            EXPECT_EQ(label_shown, c.felling);
+            if (c.felling) o.Set("Combo1(4)", "0");
+            o.Close();
+        }
+        EXPECT_EQ(g.NSOKU_KIJYUN_1.D1[1], c.felling ? 1 : -1);
+        EXPECT_EQ(g.NSOKU_KIJYUN_1.D1[6], c.felling ? 0 : -1);
+    }
+}
