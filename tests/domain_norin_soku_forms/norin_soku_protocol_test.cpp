@@ -40,6 +40,18 @@ const std::vector<Form_Row>& Form_Rows() {
          four,
          "Data_norin_soku_suijyun",
          "Data_norin_sokU_jyoken"},
+        {"Data_norin_soku_suijyun",
+         "as3n",
+         {"norin", "nsoku", "ns3", "as3n"},
+         four,
+         "Data_norin_soku_suijyun1",
+         "Data_norin_soku_kijyun"},
+        {"Data_norin_soku_suijyun1",
+         "as31n",
+         {"norin", "nsoku", "ns3", "as31n"},
+         four,
+         "Data_norin_soku_heiban",
+         "Data_norin_soku_suijyun"},
     };
     return rows;
 }
@@ -72,9 +84,10 @@ TEST(NorinProtocol, KeysPathsHiddenButtonsAndNeighbours) {
             for (const std::string& k : row.path) EXPECT_TRUE(o.frame.marks[k]) << k;
             EXPECT_EQ(o.frame.marks.size(), row.path.size());
             const std::string r = role;
-            const int index = r == "end"    ? Button_Index(*o.form, "終　了")
-                              : r == "back" ? Button_Index(*o.form, "戻　る")
-                                            : std::max(Button_Index(*o.form, "次　へ"), Button_Index(*o.form, "次へ"));
+            const int index = r == "end" ? Button_Index(*o.form, "終　了")
+                              : r == "back"
+                                  ? Button_Index(*o.form, "戻　る")
+                                  : std::max(Button_Index(*o.form, "次　へ"), Button_Index(*o.form, "次へ"));
             const std::string target = r == "next" ? row.next : r == "back" ? row.back : "";
             if (index < 0) {
                 EXPECT_TRUE(target.empty()) << role;
@@ -134,6 +147,11 @@ TEST(NorinProtocol, EnterChainsAndSelectAll) {
         {"Data_norin_soku_kijyun", "Text1(11)", "Text2(3)", true},
         {"Data_norin_soku_kijyun", "Text2(3)", "Text2(3)", true},
         {"Data_norin_soku_kijyun", "Text1(14)", "Text1(14)", true},
+        {"Data_norin_soku_suijyun", "Text2(2)", "Text2(3)", true},
+        {"Data_norin_soku_suijyun", "Text2(10)", "Text2(11)", true},
+        {"Data_norin_soku_suijyun", "Text2(11)", "Text2(11)", true},
+        {"Data_norin_soku_suijyun1", "Text1(2)", "Text1(3)", true},
+        {"Data_norin_soku_suijyun1", "Text1(5)", "Text1(5)", true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.form) + " " + s.box);
@@ -159,27 +177,74 @@ TEST(NorinProtocol, EnterChainsAndSelectAll) {
 TEST(NorinProtocol, EditionSwitches) {
     struct Case {
         int agri, general;
-        bool felling;
+        bool felling;           // control points: the felling column
+        bool shape_and_burial;  // levelling shape boxes and 30 km button; benchmark burial lists
+        const char* chart;
     };
-    for (const Case c : {Case{16, 0, false}, Case{17, 1, true}}) {
+    const Case cases[] = {{16, 0, false, true, "Henka_suijyun_1"}, {17, 1, true, false, "Henka_suijyun_2"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.agri);
         Global_Block g = norin_test::Block(c.agri, c.general);
         g.NSOKU_KIJYUN_1.I1[1] = 1;
         g.NSOKU_KIJYUN_1.D1[1] = 1;  // a felling choice of a later edition
+        g.NSOKU_SUIJYUN.I2[1] = 1;
+        g.NSOKU_SUIJYUN.D2[1] = 1;   // group 1 burial, restored in both editions
+        g.NSOKU_SUIJYUN.D2[16] = 1;  // group 2 burial, its group unticked
+        const auto label_shown = [](const Opened& o, const QString& text) {
+            for (QLabel* l : o.form->findChildren<QLabel*>())
+                if (l->text() == text && l->isVisible()) return true;
+            return false;
+        };
         {
             Opened o(g, "Data_norin_soku_kijyun");
             o.form->show();
             EXPECT_EQ(o.Combo("Combo1(0)")->isVisible(), c.felling);
             EXPECT_EQ(o.Combo("Combo1(0)")->count(), c.felling ? 2 : 0);
             EXPECT_EQ(o.Combo("Combo1(0)")->currentIndex(), c.felling ? 1 : -1);
-            bool label_shown = false;
-            for (QLabel* l : o.form->findChildren<QLabel*>())
-                if (l->text() == "伐採" && l->isVisible()) label_shown = true;
-            EXPECT_EQ(label_shown, c.felling);
+            EXPECT_EQ(label_shown(o, "伐採"), c.felling);
             if (c.felling) o.Set("Combo1(4)", "0");
             o.Close();
         }
         EXPECT_EQ(g.NSOKU_KIJYUN_1.D1[1], c.felling ? 1 : -1);
         EXPECT_EQ(g.NSOKU_KIJYUN_1.D1[6], c.felling ? 0 : -1);
+        for (const char* form : {"Data_norin_soku_suijyun", "Data_norin_soku_suijyun1"}) {
+            SCOPED_TRACE(form);
+            Opened o(g, form);
+            o.form->show();
+            EXPECT_EQ(o.Find<QPushButton>("Command6(0)")->isVisible(),
+                      c.shape_and_burial && std::string(form) == "Data_norin_soku_suijyun");
+            o.Find<QPushButton>("Command2")->click();
+            EXPECT_EQ(o.frame.windows, std::vector<std::string>{c.chart});
+            o.Find<QPushButton>("Command6(0)")->click();
+            EXPECT_EQ(o.frame.windows.back(), "Help_soku_keijyou");
+        }
+        {
+            Opened o(g, "Data_norin_soku_suijyun");
+            o.form->show();
+            for (int i = 7; i <= 10; ++i)
+                EXPECT_EQ(o.Check(("Check1(" + std::to_string(i) + ")").c_str())->isVisible(),
+                          c.shape_and_burial);
+        }
+        {
+            Opened o(g, "Data_norin_soku_suijyun1");
+            o.form->show();
+            EXPECT_EQ(o.Check("Check1(4)")->text(), "水準点設置（永久標識）");
+            EXPECT_EQ(o.Check("Check1(5)")->text(), "水準点設置（永久標識以外）");
+            EXPECT_FALSE(o.Check("Check1(6)")->isVisible());
+            EXPECT_FALSE(o.Find<QWidget>("Frame1(2)")->isVisible());
+            for (int i = 11; i <= 13; ++i)
+                EXPECT_FALSE(o.Check(("Check1(" + std::to_string(i) + ")").c_str())->isVisible());
+            EXPECT_FALSE(label_shown(o, "埋設"));
+            for (int i : {0, 12})
+                EXPECT_EQ(o.Combo(("Combo1(" + std::to_string(i) + ")").c_str())->isVisible(),
+                          c.shape_and_burial);
+            // The buttons stand in the place of the third group.
+            EXPECT_LT(o.Find<QPushButton>("Command2")->mapTo(o.form, QPoint()).y(),
+                      o.Find<QWidget>("Frame1(0)")->mapTo(o.form, QPoint()).y() +
+                          2 * o.Find<QWidget>("Frame1(0)")->height());
+            o.Close();
+        }
+        EXPECT_EQ(g.NSOKU_SUIJYUN.D2[1], 1);    // restored, so saved again although hidden
+        EXPECT_EQ(g.NSOKU_SUIJYUN.D2[16], -1);  // not restored: its group is unticked
     }
 }

@@ -44,7 +44,8 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
     auto* outer = new QGridLayout(b);
-    outer->addWidget(Make_Label(b, "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）"), 0, 0);
+    outer->addWidget(Make_Label(b, "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）"), 0,
+                     0);
     QGroupBox* frame = Make_Frame(b, "Frame1", "");
     outer->addWidget(frame, 1, 0);
     outer->addWidget(Button_Bar(), 2, 0);
@@ -87,7 +88,8 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     lengths_grid->setContentsMargins(0, 0, 0, 0);
     lengths_grid->addWidget(Make_Label(lengths, "市街地乙"), 0, 0, 1, 8);
     lengths_grid->addWidget(
-        Make_Label(lengths, "大市街地(4.0%)　　市街地甲(3.5%)　　都市近郊(3.0%)　　その他(2.5%)"), 1, 0, 1, 8);
+        Make_Label(lengths, "大市街地(4.0%)　　市街地甲(3.5%)　　都市近郊(3.0%)　　その他(2.5%)"), 1, 0, 1,
+        8);
     for (int i = 11; i <= 14; ++i) {
         lengths_grid->addWidget(Text1(i), 2, 2 * (i - 11));
         lengths_grid->addWidget(Make_Label(lengths, "ｍ"), 2, 2 * (i - 11) + 1);
@@ -96,8 +98,9 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     section->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(section, row, 0);
     grid->addWidget(lengths, row++, 1, 1, 3);
-    grid->addWidget(Make_Label(frame, "1.地域が複数となる場合は区間（距離）を重量とし、加重平均により率を算出"),
-                    row++, 0, 1, 4);
+    grid->addWidget(
+        Make_Label(frame, "1.地域が複数となる場合は区間（距離）を重量とし、加重平均により率を算出"), row++, 0,
+        1, 4);
 
     Set_Entry_Order({text1_.begin(), text1_.end()});
     connect(command2_, &QPushButton::clicked, this, [this] {

@@ -48,10 +48,11 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
     const bool felling = Agri_Table_Year(g) > 16;
     QWidget* b = Body();
     auto* grid = new QGridLayout(b);
-    grid->addWidget(Make_Label(b,
-                               "１．農林　基準点測量　　（計上する工種をチェックし、地域・地形を入力し変化率を"
-                               "決定、地域別入力は最大３件）"),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        Make_Label(b,
+                   "１．農林　基準点測量　　（計上する工種をチェックし、地域・地形を入力し変化率を"
+                   "決定、地域別入力は最大３件）"),
+        0, 0, 1, 2);
     constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int grade = 0; grade < 4; ++grade) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", grade).toStdString(), "");
@@ -67,9 +68,12 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
         for (int k = 0; k < 3; ++k) {
             const int r = 3 * grade + k;
             combo1_[static_cast<std::size_t>(4 * r)] =
-                Make_Combo(frame, "Combo1", 4 * r, felling ? std::span(Felling_List) : std::span<const std::string_view>{});
-            combo1_[static_cast<std::size_t>(4 * r + 1)] = Make_Combo(frame, "Combo1", 4 * r + 1, Region_List);
-            combo1_[static_cast<std::size_t>(4 * r + 2)] = Make_Combo(frame, "Combo1", 4 * r + 2, Terrain_List);
+                Make_Combo(frame, "Combo1", 4 * r,
+                           felling ? std::span(Felling_List) : std::span<const std::string_view>{});
+            combo1_[static_cast<std::size_t>(4 * r + 1)] =
+                Make_Combo(frame, "Combo1", 4 * r + 1, Region_List);
+            combo1_[static_cast<std::size_t>(4 * r + 2)] =
+                Make_Combo(frame, "Combo1", 4 * r + 2, Terrain_List);
             text1_[static_cast<std::size_t>(r)] = Make_Text(frame, "Text1", r);
             pg->addWidget(Make_Centred_Label(frame, Row_Labels[k]), 3 + k, 0);
             pg->addWidget(Combo1(4 * r + 1), 3 + k, 1);

@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/core/generators.h"
-#include "estimator/app/twips.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/app/twips.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_calc_run.h"
 #include "platform/desktop/heading_grid.h"

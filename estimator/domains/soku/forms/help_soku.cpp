@@ -57,8 +57,7 @@ const std::vector<Help_Page>& Pages() {
 QPixmap Draw_Keijyou(const QFont& font) {
     const QFontMetrics fm(font);
     const int line = fm.height() + 6;
-    const QString lines[] = {Q("形状による変化率（30km範囲）"),
-                             Q("水準路線が30kmの範囲内にある場合"),
+    const QString lines[] = {Q("形状による変化率（30km範囲）"), Q("水準路線が30kmの範囲内にある場合"),
                              Q("変化率　-0.1")};
     int text_width = 0;
     for (const QString& s : lines) text_width = std::max(text_width, fm.horizontalAdvance(s));
@@ -77,7 +76,7 @@ QPixmap Draw_Keijyou(const QFont& font) {
     p.drawText(QRect(round.left(), round.center().y(), circle, line), Qt::AlignCenter, Q("30km"));
     // A levelling route with its benchmarks, inside the circle.
     const QPoint route[] = {round.center() + QPoint(-70, -30), round.center() + QPoint(-30, -60),
-                            round.center() + QPoint(20, -40),  round.center() + QPoint(60, -65),
+                            round.center() + QPoint(20, -40), round.center() + QPoint(60, -65),
                             round.center() + QPoint(75, -20)};
     p.setPen(QPen(Qt::black, 2));
     p.drawPolyline(route, static_cast<int>(std::size(route)));

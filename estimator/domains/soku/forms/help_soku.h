@@ -21,7 +21,7 @@ class Help_soku : public QWidget {
     QPushButton* command1_;
 };
 
-inline constexpr std::string_view Help_Soku_Names[] = {"Help_soku_tiiki", "Help_soku_tikei", "Help_soku_douro",
-                                                       "Help_soku_keijyou"};
+inline constexpr std::string_view Help_Soku_Names[] = {"Help_soku_tiiki", "Help_soku_tikei",
+                                                       "Help_soku_douro", "Help_soku_keijyou"};
 
 }  // namespace valkaro::soku

@@ -1,6 +1,7 @@
 // The change-rate charts (Henka_kijyun_1, Henka_suijyun_1, Henka_suijyun_2, Henka_heiban_1, Henka_rosen_1,
 // Henka_rosen_2): one read-only window each, showing a change-rate table as a picture drawn from the rate
-// tables, under the standard's table number and title. A blank cell is a combination the table answers with 0.
+// tables, under the standard's table number and title. A blank cell is a combination the table answers with
+// 0.
 #pragma once
 
 #include <QWidget>
@@ -25,7 +26,8 @@ class Henka_Chart : public QWidget {
 };
 
 // The names of the six charts.
-inline constexpr std::string_view Henka_Chart_Names[] = {"Henka_kijyun_1", "Henka_suijyun_1", "Henka_suijyun_2",
-                                                         "Henka_heiban_1", "Henka_rosen_1",   "Henka_rosen_2"};
+inline constexpr std::string_view Henka_Chart_Names[] = {"Henka_kijyun_1",  "Henka_suijyun_1",
+                                                         "Henka_suijyun_2", "Henka_heiban_1",
+                                                         "Henka_rosen_1",   "Henka_rosen_2"};
 
 }  // namespace valkaro::soku

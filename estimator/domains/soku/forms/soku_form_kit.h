@@ -22,7 +22,8 @@ inline constexpr std::string_view Plane_Scale_List[] = {"1/200", "1/250", "1/500
 // The route lists: centre-line and cross-section station intervals, cross-section survey width, curves.
 inline constexpr std::string_view Centre_Interval_List[] = {"１０ｍ = +0.3", "２０ｍ =  0", "２５ｍ = -0.1",
                                                             "５０ｍ = -0.3"};
-inline constexpr std::string_view Cross_Interval_List[] = {"１０ｍ", "２０ｍ", "２５ｍ", "５０ｍ", "１００ｍ"};
+inline constexpr std::string_view Cross_Interval_List[] = {"１０ｍ", "２０ｍ", "２５ｍ", "５０ｍ",
+                                                           "１００ｍ"};
 inline constexpr std::string_view Width_List[] = {"45m未満",    "45m～74m",   "75m～94m",   "95m～104m",
                                                   "105m～114m", "115m～124m", "125m～134m", "135m～144m",
                                                   "145m～154m", "155m～164m", "165m～174m", "175m～184m",
