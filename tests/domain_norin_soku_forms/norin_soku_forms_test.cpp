@@ -12,6 +12,7 @@
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/project/project_file.h"
 #include "norin_soku_test_support.h"
+#include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -295,4 +296,426 @@ TEST(NorinSuijyun1, ControlsToRecordAndBack) {
                 {"Text1(2)", "2"},
                 {"Text1(3)", ""},
                 {"Combo1(14)", "-1"}});
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Plane table.
+
+TEST(NorinHeiban, GridStoredOnlyWhileTicked) {
+    Round_Trip(
+        "Data_norin_soku_heiban",
+        [](Global_Block& g) {
+            g.NSOKU_HEIBAN.I1[2] = 1;  // meetings: not on the form, kept
+            g.NSOKU_HEIBAN.D1[13] = 3;
+            g.NSOKU_HEIBAN.D1[15] = 8;
+        },
+        {{"Check1(0)", "1"},
+         {"Combo3(0)", "2"},  // 1/500
+         {"Combo3(1)", "3"},  // 都市近郊
+         {"Combo3(2)", "1"},  // 丘陸地
+         {"Text3(0)", "2.5"},
+         {"Check2", "1"}},
+        {{EL(NSOKU_HEIBAN.I1[1]), 1},
+         {EL(NSOKU_HEIBAN.I1[2]), 1},
+         {EL(NSOKU_HEIBAN.D1[1]), 2},
+         {EL(NSOKU_HEIBAN.D1[2]), 3},
+         {EL(NSOKU_HEIBAN.D1[3]), 1},
+         {EL(NSOKU_HEIBAN.D1[4]), 2.5},
+         {EL(NSOKU_HEIBAN.D1[5]), -1},
+         {EL(NSOKU_HEIBAN.D1[6]), -1},
+         {EL(NSOKU_HEIBAN.D1[7]), -1},
+         {EL(NSOKU_HEIBAN.D1[8]), 0},
+         {EL(NSOKU_HEIBAN.D1[12]), 0},
+         {EL(NSOKU_HEIBAN.D1[13]), 3},
+         {EL(NSOKU_HEIBAN.D1[14]), 1},
+         {EL(NSOKU_HEIBAN.D1[15]), 8}},
+        {{"Combo3(0)", "2"}, {"Text3(0)", "2.5"}, {"Text3(1)", ""}, {"Combo3(4)", "-1"}, {"Check2", "1"}});
+
+    // Unticked, the grid keeps its values and comes up empty; ticked again, the empty grid is stored.
+    Global_Block g = norin_test::Block();
+    g.NSOKU_HEIBAN.I1[1] = 1;
+    g.NSOKU_HEIBAN.D1[1] = 2;
+    g.NSOKU_HEIBAN.D1[4] = 2.5;
+    {
+        Opened o(g, "Data_norin_soku_heiban");
+        o.Set("Check1(0)", "0");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_HEIBAN.I1[1], 0);
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[1], 2);
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[4], 2.5);
+    {
+        Opened o(g, "Data_norin_soku_heiban");
+        EXPECT_EQ(o.Shown("Combo3(0)"), "-1");
+        EXPECT_EQ(o.Shown("Text3(0)"), "");
+        o.Set("Check1(0)", "1");
+        o.Set("Text3(1)", "1.5ha");  // a unit behind the number
+        o.Set("Text3(2)", "約3");    // no number at the start
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[1], -1);
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[4], 0);
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[8], 1.5);
+    EXPECT_EQ(g.NSOKU_HEIBAN.D1[12], 0);
+    // A stored position its list cannot show (a damaged file) shows nothing and does not fail.
+    g.NSOKU_HEIBAN.D1[1] = 9;
+    g.NSOKU_HEIBAN.D1[2] = -3;
+    Opened o(g, "Data_norin_soku_heiban");
+    EXPECT_EQ(o.Shown("Combo3(0)"), "-1");
+    EXPECT_EQ(o.Shown("Combo3(1)"), "-1");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Routes.
+
+TEST(NorinRosen, NewFormClosedAtOnce) {
+    for (const char* form : {"Data_norin_soku_rosen", "Data_norin_soku_rosen1", "Data_norin_soku_rosen2"}) {
+        SCOPED_TRACE(form);
+        Global_Block g = norin_test::Block();
+        {
+            Opened o(g, form);
+            EXPECT_EQ(o.Shown("Combo1(6)"), "0");  // "１０ｍ = +0.3"
+            EXPECT_EQ(o.Combo("Combo1(10)")->currentText(), "0  =  -0.1");
+            EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
+            o.Close();
+        }
+        const std::string f = form;
+        const auto& r = f == "Data_norin_soku_rosen"    ? g.NSOKU_ROSEN
+                        : f == "Data_norin_soku_rosen1" ? g.NSOKU_ROSEN1
+                                                        : g.NSOKU_ROSEN2;
+        for (int k = 1; k <= 9; ++k) EXPECT_EQ(r.I1[k], 0) << k;
+        for (int k : {1, 2, 4, 5, 7, 8}) EXPECT_EQ(r.D1[k], -1) << k;
+        for (int k : {3, 6, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21}) EXPECT_EQ(r.D1[k], 0) << k;
+    }
+}
+
+TEST(NorinRosen, ControlsToRecordAndBack) {
+    Round_Trip("Data_norin_soku_rosen1",
+               [](Global_Block& g) {
+                   g.NSOKU_ROSEN1.D1[9] = 4;  // row 3 length, emptied below
+                   g.NSOKU_ROSEN.D1[3] = 7;   // another route's record
+               },
+               {{"Check1(0)", "1"},
+                {"Check1(8)", "1"},
+                {"Combo1(2)", "6"},  // row 2 only
+                {"Combo1(3)", "2"},
+                {"Text1(1)", "1.5km"},
+                {"Combo1(0)", "2"},  // row 1 region without a length
+                {"Text1(2)", ""},
+                {"Text1(3)", "0.8"},
+                {"Text1(6)", "0.2"},
+                {"Text1(7)", "0.3"},
+                {"Text1(8)", "0.4"},
+                {"Text1(9)", "0.5"},
+                {"Combo1(6)", "3"},
+                {"Combo1(7)", "4"},
+                {"Combo1(8)", "15"},
+                {"Combo1(10)", "10"}},
+               {{EL(NSOKU_ROSEN1.I1[1]), 1},
+                {EL(NSOKU_ROSEN1.I1[9]), 1},
+                {EL(NSOKU_ROSEN1.D1[1]), 2},
+                {EL(NSOKU_ROSEN1.D1[3]), 0},
+                {EL(NSOKU_ROSEN1.D1[4]), 6},
+                {EL(NSOKU_ROSEN1.D1[5]), 2},
+                {EL(NSOKU_ROSEN1.D1[6]), 1.5},
+                {EL(NSOKU_ROSEN1.D1[9]), 0},
+                {EL(NSOKU_ROSEN1.D1[10]), 0.8},
+                {EL(NSOKU_ROSEN1.D1[15]), 0.2},
+                {EL(NSOKU_ROSEN1.D1[16]), 0.3},
+                {EL(NSOKU_ROSEN1.D1[12]), 0.4},
+                {EL(NSOKU_ROSEN1.D1[13]), 0.5},
+                {EL(NSOKU_ROSEN1.D1[19]), 3},
+                {EL(NSOKU_ROSEN1.D1[20]), 4},
+                {EL(NSOKU_ROSEN1.D1[21]), 15},
+                {EL(NSOKU_ROSEN1.D1[18]), 10},
+                {EL(NSOKU_ROSEN.D1[3]), 7}},
+               // Row 2 comes back into row 2; row 1 (no length) stays empty.
+               {{"Combo1(0)", "-1"},
+                {"Text1(0)", ""},
+                {"Combo1(2)", "6"},
+                {"Text1(1)", "1.5"},
+                {"Text1(3)", "0.8"},
+                {"Combo1(8)", "15"},
+                {"Combo1(10)", "10"}});
+}
+
+// A negative length is stored as typed and priced; like 0 it is not shown again, and the next save stores
+// -1, -1 and 0 for its row.
+TEST(NorinRosen, NegativeLengthStoredThenNotShown) {
+    Global_Block g = norin_test::Block();
+    {
+        Opened o(g, "Data_norin_soku_rosen");
+        o.Set("Combo1(0)", "4");
+        o.Set("Combo1(1)", "1");
+        o.Set("Text1(0)", "-1");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[1], 4);
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[3], -1);
+    {
+        Opened o(g, "Data_norin_soku_rosen");
+        EXPECT_EQ(o.Shown("Text1(0)"), "");
+        EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[1], -1);
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[2], -1);
+    EXPECT_EQ(g.NSOKU_ROSEN.D1[3], 0);
+}
+
+// The hidden values: Val(11) and Val(14) kept while positive, 0 when not; route 3 never writes Val(11);
+// Sel(10..15), Val(17) and Val(22) unchanged by any number of saves.
+TEST(NorinRosen, HiddenValuesCarried) {
+    struct Case {
+        int route;
+        double val11, val14;
+        double val11_after, val14_after;
+    };
+    const Case cases[] = {
+        {1, 3, 5, 3, 5}, {2, 2, 0.5, 2, 0.5}, {1, -2, -1, 0, 0}, {3, 3, 5, 3, 5}, {3, -2, -1, -2, 0}};
+    const char* forms[] = {"", "Data_norin_soku_rosen", "Data_norin_soku_rosen1", "Data_norin_soku_rosen2"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.route);
+        Global_Block g = norin_test::Block();
+        auto& r = c.route == 1 ? g.NSOKU_ROSEN : c.route == 2 ? g.NSOKU_ROSEN1 : g.NSOKU_ROSEN2;
+        r.D1[11] = c.val11;
+        r.D1[14] = c.val14;
+        for (int k = 10; k <= 15; ++k) r.I1[k] = static_cast<std::int16_t>(k);
+        r.D1[17] = 1.7;
+        r.D1[22] = 2.2;
+        for (int visit = 0; visit < 3; ++visit) {
+            Opened o(g, forms[c.route]);
+            o.Close();
+        }
+        EXPECT_EQ(r.D1[11], c.val11_after);
+        EXPECT_EQ(r.D1[14], c.val14_after);
+        for (int k = 10; k <= 15; ++k) EXPECT_EQ(r.I1[k], k);
+        EXPECT_EQ(r.D1[17], 1.7);
+        EXPECT_EQ(r.D1[22], 2.2);
+    }
+}
+
+TEST(NorinRosen, AllCheckTicksTheNine) {
+    Global_Block g = norin_test::Block();
+    Opened o(g, "Data_norin_soku_rosen2");
+    o.Set("Check1(3)", "1");
+    o.Set("Text1(0)", "2");
+    o.Find<QPushButton>("Command2")->click();
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(o.Shown(("Check1(" + std::to_string(i) + ")").c_str()), "1") << i;
+    EXPECT_EQ(o.Shown("Text1(0)"), "2");
+    EXPECT_EQ(o.Shown("Combo1(0)"), "-1");
+    EXPECT_EQ(g.NSOKU_ROSEN2.I1[1], 0);  // nothing is stored until the form saves
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Land survey, public land and registration.
+
+TEST(NorinYouchi, ThreeRecordsAndTheCommonArea) {
+    Round_Trip(
+        "Data_norin_soku_youchi",
+        [](Global_Block& g) {
+            g.NSOKU_YOUCHI.D1[10] = 6;  // never written
+            g.NSOKU_YOUCHI.I1[26] = 1;
+            g.NSOKU_YOUCHI1.D1[14] = 2;
+        },
+        {{"Check1(2)", "1"},
+         {"Check1(23)", "1"},
+         {"Text1(0)", "2.5"},
+         {"Text1(1)", "4"},
+         {"Text1(5)", "3"},
+         {"Combo1(0)", "4"},
+         {"Combo1(1)", "2"},  // 1/1000 = -0.1
+         {"Check4(1)", "1"},
+         {"Text4(1)", "0.9"},
+         {"Combo1(3)", "2"},  // 1/1000 = -0.2
+         {"Check3(3)", "1"},
+         {"Text3(3)", "5"},
+         {"Text3(11)", "2"}},
+        {{EL(NSOKU_YOUCHI.I1[3]), 1},    {EL(NSOKU_YOUCHI.I1[24]), 1},  {EL(NSOKU_YOUCHI.I1[26]), 1},
+         {EL(NSOKU_YOUCHI.D1[1]), 2.5},  {EL(NSOKU_YOUCHI.D1[2]), 4},   {EL(NSOKU_YOUCHI.D1[6]), 3},
+         {EL(NSOKU_YOUCHI.D1[7]), 4},    {EL(NSOKU_YOUCHI.D1[8]), 2},   {EL(NSOKU_YOUCHI.D1[10]), 6},
+         {EL(NSOKU_YOUCHI.D2[1]), 0},    {EL(NSOKU_YOUCHI.D2[2]), 2.5}, {EL(NSOKU_YOUCHI.D2[10]), 2.5},
+         {EL(NSOKU_YOUCHI.D2[18]), 2.5}, {EL(NSOKU_YOUCHI.D2[19]), 0},  {EL(NSOKU_KOKYOU.I1[2]), 1},
+         {EL(NSOKU_KOKYOU.D1[2]), 0.9},  {EL(NSOKU_KOKYOU.D1[7]), 0},  // a stored 0 shows the first row
+                                                                       // {EL(NSOKU_KOKYOU.D1[8]), 2},
+         {EL(NSOKU_YOUCHI1.I1[4]), 1},   {EL(NSOKU_YOUCHI1.D1[4]), 5},  {EL(NSOKU_YOUCHI1.D1[12]), 2},
+         {EL(NSOKU_YOUCHI1.D1[14]), 2}},
+        {{"Check1(2)", "1"},
+         {"Text1(0)", "2.5"},
+         {"Combo1(1)", "2"},
+         {"Check2", "0"},
+         {"Text4(1)", "0.9"},
+         {"Combo1(2)", "0"},
+         {"Text3(3)", "5"}});
+    // A new project: the lists show their first rows, and leaving at once stores 0 in them.
+    Global_Block g = norin_test::Block();
+    {
+        Opened o(g, "Data_norin_soku_youchi");
+        EXPECT_EQ(o.Combo("Combo1(0)")->currentText(), "大市街地　= +1.0");
+        EXPECT_EQ(o.Combo("Combo1(1)")->currentText(), "1/250  = +0.2");
+        o.Close();
+    }
+    for (double v : {g.NSOKU_YOUCHI.D1[7], g.NSOKU_YOUCHI.D1[8], g.NSOKU_KOKYOU.D1[7], g.NSOKU_KOKYOU.D1[8]})
+        EXPECT_EQ(v, 0);
+}
+
+TEST(NorinYouchi, PerItemAreas) {
+    Global_Block g = norin_test::Block();
+    {
+        Opened o(g, "Data_norin_soku_youchi");
+        o.form->show();
+        EXPECT_FALSE(o.Text("Text2(0)")->isVisible());
+        o.Set("Text1(0)", "2.5");
+        o.Set("Text2(3)", "9");  // typed while hidden: ticking overwrites it
+        o.Set("Check2", "1");
+        EXPECT_TRUE(o.Text("Text2(0)")->isVisible());
+        for (int j = 0; j < 17; ++j)
+            EXPECT_EQ(o.Shown(("Text2(" + std::to_string(j) + ")").c_str()), "2.5") << j;
+        o.Set("Text2(0)", "");
+        o.Set("Text2(1)", "1.2");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[1], 1);
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[2], 0);
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[3], 1.2);
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[18], 2.5);
+    // Mended: reopening shows each item's area as stored, so the item of area 0 stays at 0.
+    {
+        Opened o(g, "Data_norin_soku_youchi");
+        EXPECT_EQ(o.Shown("Check2"), "1");
+        EXPECT_EQ(o.Shown("Text2(0)"), "");
+        EXPECT_EQ(o.Shown("Text2(1)"), "1.2");
+        EXPECT_EQ(o.Shown("Text2(16)"), "2.5");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[2], 0);
+    EXPECT_EQ(g.NSOKU_YOUCHI.D2[3], 1.2);
+    // Unticked, every item takes the common area again.
+    {
+        Opened o(g, "Data_norin_soku_youchi");
+        o.Set("Check2", "0");
+        o.Close();
+    }
+    for (int k = 2; k <= 18; ++k) EXPECT_EQ(g.NSOKU_YOUCHI.D2[k], 2.5) << k;
+}
+
+TEST(NorinYouchi, AllCheckTogglesOnTheFirstItemAndLeavesTheMeetings) {
+    Global_Block g = norin_test::Block();
+    Opened o(g, "Data_norin_soku_youchi");
+    o.Set("Check1(5)", "1");
+    auto* all = o.Find<QPushButton>("Command2");
+    all->click();
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(o.Shown(("Check1(" + std::to_string(i) + ")").c_str()), "1") << i;
+    EXPECT_EQ(o.Shown("Check1(23)"), "0");
+    o.Set("Check1(23)", "1");
+    all->click();
+    for (int i = 0; i < 23; ++i) EXPECT_EQ(o.Shown(("Check1(" + std::to_string(i) + ")").c_str()), "0") << i;
+    EXPECT_EQ(o.Shown("Check1(23)"), "1");
+}
+
+TEST(NorinYouchi, AreaLabelsFromTheSeventeenthEdition) {
+    for (int agri : {16, 17}) {
+        SCOPED_TRACE(agri);
+        Global_Block g = norin_test::Block(agri, 1);
+        g.NSOKU_YOUCHI.D1[1] = 3;
+        Opened o(g, "Data_norin_soku_youchi");
+        QStringList labels;
+        for (QLabel* l : o.form->findChildren<QLabel*>()) labels << l->text();
+        const bool man = agri > 16;
+        EXPECT_EQ(labels.contains("用地面積（万㎡）"), man);
+        EXPECT_EQ(labels.contains("用地面積（ha）"), !man);
+        EXPECT_EQ(labels.contains("（単位：万㎡）"), man);
+        EXPECT_EQ(labels.count("（万㎡)"), man ? 2 : 0);
+        EXPECT_EQ(labels.count("（ha)"), man ? 0 : 2);
+        EXPECT_EQ(o.Shown("Text1(0)"), "3");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A whole agricultural surveying job entered through the forms and saved: the conditions and agricultural
+// surveying sections of the project file.
+
+TEST(NorinProjectFile, SectionsOfAJobEnteredThroughTheForms) {
+    Global_Block g = norin_test::Block(17, 1);
+    const std::vector<std::pair<std::string, std::vector<Edit>>> job = {
+        {"Data_norin_sokU_jyoken",
+         {{"Text1(0)", "農道測量業務"},
+          {"Combo1", "1"},
+          {"Check1(0)", "1"},
+          {"Check1(2)", "1"},
+          {"Text1(2)", "45000"},
+          {"Text1(3)", "資料整理"},
+          {"Text1(4)", "20000"},
+          {"Check1(3)", "1"},
+          {"Text1(13)", "850"}}},
+        {"Data_norin_soku_kijyun",
+         {{"Check1(2)", "1"},
+          {"Combo1(24)", "1"},
+          {"Combo1(25)", "4"},
+          {"Combo1(26)", "0"},
+          {"Text1(6)", "8"},
+          {"Text2(2)", "8"},
+          {"Combo2(2)", "1"},
+          {"Check1(4)", "1"},
+          {"Text1(14)", "3"}}},
+        {"Data_norin_soku_suijyun",
+         {{"Check1(3)", "1"},
+          {"Combo2(27)", "0"},
+          {"Combo2(28)", "4"},
+          {"Combo2(29)", "0"},
+          {"Text2(9)", "2.4"}}},
+        {"Data_norin_soku_suijyun1",
+         {{"Check1(5)", "1"},
+          {"Combo1(13)", "1"},
+          {"Combo1(14)", "4"},
+          {"Combo1(15)", "1"},
+          {"Text1(3)", "3"}}},
+        {"Data_norin_soku_heiban",
+         {{"Check1(0)", "1"},
+          {"Combo3(0)", "2"},
+          {"Combo3(1)", "4"},
+          {"Combo3(2)", "0"},
+          {"Text3(0)", "0.05"}}},
+        {"Data_norin_soku_rosen",
+         {{"Check1(4)", "1"},
+          {"Check1(8)", "1"},
+          {"Combo1(0)", "4"},
+          {"Combo1(1)", "1"},
+          {"Text1(0)", "1.2"},
+          {"Text1(3)", "0.3"},
+          {"Combo1(6)", "1"},
+          {"Combo1(10)", "3"}}},
+        {"Data_norin_soku_rosen1", {}},
+        {"Data_norin_soku_rosen2",
+         {{"Check1(6)", "1"}, {"Combo1(2)", "5"}, {"Combo1(3)", "2"}, {"Text1(1)", "0.7"}}},
+        {"Data_norin_soku_youchi",
+         {{"Check1(2)", "1"},
+          {"Check1(18)", "1"},
+          {"Text1(0)", "0.6"},
+          {"Combo1(0)", "4"},
+          {"Combo1(1)", "1"},
+          {"Check4(0)", "1"},
+          {"Text4(0)", "1"},
+          {"Check3(1)", "1"},
+          {"Text3(1)", "4"}}},
+    };
+    for (const auto& [form, edits] : job) {
+        Opened o(g, form);
+        for (const Edit& e : edits) o.Set(e.control, e.value);
+        o.Close();
+    }
+    const std::string text = Project_Text(g);
+    std::string sections;
+    bool in = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(pos, end + 1 - pos);
+        if (line.rfind("$", 0) == 0) in = line.rfind("$JYOKEN", 0) == 0 || line.rfind("$NSOKU_", 0) == 0;
+        if (in) sections += line;
+        pos = end + 1;
+    }
+    test_support::Expect_Golden(sections, std::filesystem::path(VALKARO_FIXTURES_DIR) /
+                                              "domain_norin_soku/agricultural_surveying_sections.txt");
 }

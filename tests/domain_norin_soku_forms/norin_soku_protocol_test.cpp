@@ -27,6 +27,7 @@ struct Form_Row {
 
 const std::vector<Form_Row>& Form_Rows() {
     static const std::vector<QString> four = {"次　へ", "キャンセル", "戻　る", "終　了"};
+    static const std::vector<QString> four_short = {"次へ", "キャンセル", "戻　る", "終　了"};
     static const std::vector<Form_Row> rows = {
         {"Data_norin_sokU_jyoken",
          "as1n",
@@ -52,6 +53,26 @@ const std::vector<Form_Row>& Form_Rows() {
          four,
          "Data_norin_soku_heiban",
          "Data_norin_soku_suijyun"},
+        {"Data_norin_soku_heiban", "as4n", {"norin", "nsoku", "as4n"}, {}, "", ""},
+        {"Data_norin_soku_rosen",
+         "as51n",
+         {"norin", "nsoku", "ns5", "as51n"},
+         four_short,
+         "Data_norin_soku_rosen1",
+         "Data_norin_soku_heiban"},
+        {"Data_norin_soku_rosen1",
+         "as52n",
+         {"norin", "nsoku", "ns5", "as52n"},
+         four_short,
+         "Data_norin_soku_rosen2",
+         "Data_norin_soku_rosen"},
+        {"Data_norin_soku_rosen2",
+         "as53n",
+         {"norin", "nsoku", "ns5", "as53n"},
+         four_short,
+         "",
+         "Data_norin_soku_rosen1"},
+        {"Data_norin_soku_youchi", "as6n", {"norin", "nsoku", "as6n"}, {}, "", ""},
     };
     return rows;
 }
@@ -115,6 +136,7 @@ TEST(NorinProtocol, CancelStoresNothing) {
         g.NSOKU_KIJYUN_1.D1[5] = 7;
         const Global_Block before = g;
         Opened o(g, row.form);
+        if (Button_Index(*o.form, "キャンセル") < 0) continue;  // a form without buttons of its own
         for (QLineEdit* box : o.form->findChildren<QLineEdit*>()) box->setText("3");
         for (QCheckBox* box : o.form->findChildren<QCheckBox*>()) box->setChecked(true);
         o.Click(Button_Index(*o.form, "キャンセル"));
@@ -152,6 +174,19 @@ TEST(NorinProtocol, EnterChainsAndSelectAll) {
         {"Data_norin_soku_suijyun", "Text2(11)", "Text2(11)", true},
         {"Data_norin_soku_suijyun1", "Text1(2)", "Text1(3)", true},
         {"Data_norin_soku_suijyun1", "Text1(5)", "Text1(5)", true},
+        {"Data_norin_soku_heiban", "Text3(0)", "Text3(1)", true},
+        {"Data_norin_soku_heiban", "Text3(2)", "Text3(2)", true},
+        {"Data_norin_soku_rosen", "Text1(2)", "Text1(3)", true},
+        {"Data_norin_soku_rosen", "Text1(3)", "Text1(6)", true},  // felling → traffic +0.2
+        {"Data_norin_soku_rosen", "Text1(7)", "Text1(8)", true},
+        {"Data_norin_soku_rosen1", "Text1(8)", "Text1(9)", true},
+        {"Data_norin_soku_rosen2", "Text1(9)", "Text1(9)", true},
+        {"Data_norin_soku_youchi", "Text1(0)", "Text1(1)", true},
+        {"Data_norin_soku_youchi", "Text1(5)", "Text4(0)", true},
+        {"Data_norin_soku_youchi", "Text4(0)", "Text4(1)", false},
+        {"Data_norin_soku_youchi", "Text4(5)", "Text3(0)", false},
+        {"Data_norin_soku_youchi", "Text3(0)", "Text3(1)", false},
+        {"Data_norin_soku_youchi", "Text3(11)", "Text3(11)", false},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.form) + " " + s.box);
@@ -246,5 +281,36 @@ TEST(NorinProtocol, EditionSwitches) {
         }
         EXPECT_EQ(g.NSOKU_SUIJYUN.D2[1], 1);    // restored, so saved again although hidden
         EXPECT_EQ(g.NSOKU_SUIJYUN.D2[16], -1);  // not restored: its group is unticked
+    }
+}
+
+// Tab orders of the route forms: A on routes 1 and 3, B on route 2; the focus starts in the first length.
+TEST(NorinProtocol, RouteTabOrders) {
+    const std::vector<const char*> a = {
+        "Text1(0)",  "Text1(1)",  "Text1(2)",  "Text1(3)",   "Text1(6)",  "Text1(7)",  "Command6",
+        "Command5",  "Command4",  "Command3",  "Combo1(10)", "Text1(9)",  "Text1(8)",  "Command2",
+        "Combo1(8)", "Combo1(7)", "Combo1(6)", "Combo1(5)",  "Combo1(4)", "Combo1(3)", "Combo1(2)",
+        "Combo1(1)", "Combo1(0)", "Check1(8)", "Check1(7)",  "Check1(6)", "Check1(5)", "Check1(4)",
+        "Check1(3)", "Check1(2)", "Check1(1)", "Check1(0)"};
+    const std::vector<const char*> b = {
+        "Text1(0)",  "Text1(1)",  "Text1(2)",  "Text1(3)",  "Text1(6)",  "Text1(7)",  "Check1(0)",
+        "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Check1(5)", "Check1(6)", "Check1(7)",
+        "Check1(8)", "Combo1(0)", "Combo1(1)", "Combo1(2)", "Combo1(3)", "Combo1(4)", "Combo1(5)",
+        "Combo1(6)", "Combo1(7)", "Combo1(8)", "Command2",  "Text1(8)",  "Text1(9)",  "Combo1(10)",
+        "Command3",  "Command4",  "Command5",  "Command6"};
+    const std::pair<const char*, const std::vector<const char*>*> forms[] = {
+        {"Data_norin_soku_rosen", &a}, {"Data_norin_soku_rosen1", &b}, {"Data_norin_soku_rosen2", &a}};
+    for (const auto& [form, order] : forms) {
+        SCOPED_TRACE(form);
+        Global_Block g = norin_test::Block();
+        Opened o(g, form);
+        o.form->show();
+        QApplication::setActiveWindow(o.form);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), o.Text("Text1(0)"));
+        for (std::size_t i = 0; i + 1 < order->size(); ++i)
+            EXPECT_EQ(o.Find<QWidget>((*order)[i])->nextInFocusChain()->objectName().toStdString(),
+                      (*order)[i + 1])
+                << (*order)[i];
     }
 }

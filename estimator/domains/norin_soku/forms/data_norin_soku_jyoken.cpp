@@ -87,13 +87,14 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     auto* lengths_grid = new QGridLayout(lengths);
     lengths_grid->setContentsMargins(0, 0, 0, 0);
     lengths_grid->addWidget(Make_Label(lengths, "市街地乙"), 0, 0, 1, 8);
-    lengths_grid->addWidget(
-        Make_Label(lengths, "大市街地(4.0%)　　市街地甲(3.5%)　　都市近郊(3.0%)　　その他(2.5%)"), 1, 0, 1,
-        8);
     for (int i = 11; i <= 14; ++i) {
         lengths_grid->addWidget(Text1(i), 2, 2 * (i - 11));
         lengths_grid->addWidget(Make_Label(lengths, "ｍ"), 2, 2 * (i - 11) + 1);
     }
+    // The legend, each class over its own box.
+    platform::Head_Columns(
+        *lengths_grid, 1, 0,
+        {"大市街地(4.0%)", "", "市街地甲(3.5%)", "", "都市近郊(3.0%)", "", "その他(2.5%)"});
     QLabel* section = Make_Label(frame, "区間（距離）");
     section->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     grid->addWidget(section, row, 0);

@@ -7,6 +7,7 @@
 #include "estimator/domains/norin_soku/forms/data_norin_soku_rosen.h"
 #include "estimator/domains/norin_soku/forms/data_norin_soku_suijyun.h"
 #include "estimator/domains/norin_soku/forms/data_norin_soku_suijyun1.h"
+#include "estimator/domains/norin_soku/forms/data_norin_soku_youchi.h"
 
 namespace valkaro::norin_soku {
 
@@ -33,6 +34,7 @@ void Register_Norin_Soku_Forms() {
     f["Data_norin_soku_rosen"] = Make_Rosen(1);
     f["Data_norin_soku_rosen1"] = Make_Rosen(2);
     f["Data_norin_soku_rosen2"] = Make_Rosen(3);
+    f["Data_norin_soku_youchi"] = Make<Data_norin_soku_youchi>();
 }
 
 }  // namespace valkaro::norin_soku
