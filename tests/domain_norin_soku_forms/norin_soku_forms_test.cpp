@@ -511,42 +511,54 @@ TEST(NorinRosen, AllCheckTicksTheNine) {
 // Land survey, public land and registration.
 
 TEST(NorinYouchi, ThreeRecordsAndTheCommonArea) {
-    Round_Trip(
-        "Data_norin_soku_youchi",
-        [](Global_Block& g) {
-            g.NSOKU_YOUCHI.D1[10] = 6;  // never written
-            g.NSOKU_YOUCHI.I1[26] = 1;
-            g.NSOKU_YOUCHI1.D1[14] = 2;
-        },
-        {{"Check1(2)", "1"},
-         {"Check1(23)", "1"},
-         {"Text1(0)", "2.5"},
-         {"Text1(1)", "4"},
-         {"Text1(5)", "3"},
-         {"Combo1(0)", "4"},
-         {"Combo1(1)", "2"},  // 1/1000 = -0.1
-         {"Check4(1)", "1"},
-         {"Text4(1)", "0.9"},
-         {"Combo1(3)", "2"},  // 1/1000 = -0.2
-         {"Check3(3)", "1"},
-         {"Text3(3)", "5"},
-         {"Text3(11)", "2"}},
-        {{EL(NSOKU_YOUCHI.I1[3]), 1},    {EL(NSOKU_YOUCHI.I1[24]), 1},  {EL(NSOKU_YOUCHI.I1[26]), 1},
-         {EL(NSOKU_YOUCHI.D1[1]), 2.5},  {EL(NSOKU_YOUCHI.D1[2]), 4},   {EL(NSOKU_YOUCHI.D1[6]), 3},
-         {EL(NSOKU_YOUCHI.D1[7]), 4},    {EL(NSOKU_YOUCHI.D1[8]), 2},   {EL(NSOKU_YOUCHI.D1[10]), 6},
-         {EL(NSOKU_YOUCHI.D2[1]), 0},    {EL(NSOKU_YOUCHI.D2[2]), 2.5}, {EL(NSOKU_YOUCHI.D2[10]), 2.5},
-         {EL(NSOKU_YOUCHI.D2[18]), 2.5}, {EL(NSOKU_YOUCHI.D2[19]), 0},  {EL(NSOKU_KOKYOU.I1[2]), 1},
-         {EL(NSOKU_KOKYOU.D1[2]), 0.9},  {EL(NSOKU_KOKYOU.D1[7]), 0},  // a stored 0 shows the first row
-                                                                       // {EL(NSOKU_KOKYOU.D1[8]), 2},
-         {EL(NSOKU_YOUCHI1.I1[4]), 1},   {EL(NSOKU_YOUCHI1.D1[4]), 5},  {EL(NSOKU_YOUCHI1.D1[12]), 2},
-         {EL(NSOKU_YOUCHI1.D1[14]), 2}},
-        {{"Check1(2)", "1"},
-         {"Text1(0)", "2.5"},
-         {"Combo1(1)", "2"},
-         {"Check2", "0"},
-         {"Text4(1)", "0.9"},
-         {"Combo1(2)", "0"},
-         {"Text3(3)", "5"}});
+    Round_Trip("Data_norin_soku_youchi",
+               [](Global_Block& g) {
+                   g.NSOKU_YOUCHI.D1[10] = 6;  // never written
+                   g.NSOKU_YOUCHI.I1[26] = 1;
+                   g.NSOKU_YOUCHI1.D1[14] = 2;
+               },
+               {{"Check1(2)", "1"},
+                {"Check1(23)", "1"},
+                {"Text1(0)", "2.5"},
+                {"Text1(1)", "4"},
+                {"Text1(5)", "3"},
+                {"Combo1(0)", "4"},
+                {"Combo1(1)", "2"},  // 1/1000 = -0.1
+                {"Check4(1)", "1"},
+                {"Text4(1)", "0.9"},
+                {"Combo1(3)", "2"},  // 1/1000 = -0.2
+                {"Check3(3)", "1"},
+                {"Text3(3)", "5"},
+                {"Text3(11)", "2"}},
+               {{EL(NSOKU_YOUCHI.I1[3]), 1},
+                {EL(NSOKU_YOUCHI.I1[24]), 1},
+                {EL(NSOKU_YOUCHI.I1[26]), 1},
+                {EL(NSOKU_YOUCHI.D1[1]), 2.5},
+                {EL(NSOKU_YOUCHI.D1[2]), 4},
+                {EL(NSOKU_YOUCHI.D1[6]), 3},
+                {EL(NSOKU_YOUCHI.D1[7]), 4},
+                {EL(NSOKU_YOUCHI.D1[8]), 2},
+                {EL(NSOKU_YOUCHI.D1[10]), 6},
+                {EL(NSOKU_YOUCHI.D2[1]), 0},
+                {EL(NSOKU_YOUCHI.D2[2]), 2.5},
+                {EL(NSOKU_YOUCHI.D2[10]), 2.5},
+                {EL(NSOKU_YOUCHI.D2[18]), 2.5},
+                {EL(NSOKU_YOUCHI.D2[19]), 0},
+                {EL(NSOKU_KOKYOU.I1[2]), 1},
+                {EL(NSOKU_KOKYOU.D1[2]), 0.9},
+                {EL(NSOKU_KOKYOU.D1[7]), 0},  // a stored 0 shows the first row
+                                              // {EL(NSOKU_KOKYOU.D1[8]), 2},
+                {EL(NSOKU_YOUCHI1.I1[4]), 1},
+                {EL(NSOKU_YOUCHI1.D1[4]), 5},
+                {EL(NSOKU_YOUCHI1.D1[12]), 2},
+                {EL(NSOKU_YOUCHI1.D1[14]), 2}},
+               {{"Check1(2)", "1"},
+                {"Text1(0)", "2.5"},
+                {"Combo1(1)", "2"},
+                {"Check2", "0"},
+                {"Text4(1)", "0.9"},
+                {"Combo1(2)", "0"},
+                {"Text3(3)", "5"}});
     // A new project: the lists show their first rows, and leaving at once stores 0 in them.
     Global_Block g = norin_test::Block();
     {

@@ -314,3 +314,34 @@ TEST(NorinProtocol, RouteTabOrders) {
                 << (*order)[i];
     }
 }
+
+// Below a main window of 15000 twips every form is 16000 − tree − 200 twips wide and 11000 high, and the
+// tree is shown; the number boxes of the plane-table and land forms take no input method.
+TEST(NorinProtocol, NarrowPlacementAndInputMethod) {
+    for (const Form_Row& row : Form_Rows()) {
+        SCOPED_TRACE(row.form);
+        Global_Block g = norin_test::Block();
+        g.Form_Left = 2370;
+        norin_test::The_App();
+        auto* form = Data_Form_Factories().at(row.form)(g);
+        test_support::Fake_Frame frame;
+        frame.main_width = 14999;
+        form->Set_Frame(&frame);
+        form->Load_Step();
+        EXPECT_TRUE(frame.tree_shown);
+        EXPECT_EQ(form->width(), (16000 - 2370 - 200) / 15);
+        EXPECT_EQ(form->height(), 11000 / 15);
+        form->Set_Frame(nullptr);
+        delete form;
+    }
+    Global_Block g = norin_test::Block();
+    const std::pair<const char*, std::vector<const char*>> boxes[] = {
+        {"Data_norin_soku_heiban", {"Text3(0)", "Text3(2)"}},
+        {"Data_norin_soku_youchi",
+         {"Text1(0)", "Text1(5)", "Text2(0)", "Text2(16)", "Text3(11)", "Text4(0)"}}};
+    for (const auto& [form, names] : boxes) {
+        Opened o(g, form);
+        for (const char* name : names)
+            EXPECT_FALSE(o.Text(name)->testAttribute(Qt::WA_InputMethodEnabled)) << form << " " << name;
+    }
+}
