@@ -77,6 +77,13 @@ const std::vector<Form_Row>& Form_Rows() {
     return rows;
 }
 
+// The next widget that Tab reaches from `w`: the next in the focus chain that takes Tab and is shown.
+std::string Next_Tab_Stop(QWidget* form, QWidget* w) {
+    for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain())
+        if ((n->focusPolicy() & Qt::TabFocus) && n->isVisibleTo(form)) return n->objectName().toStdString();
+    return {};
+}
+
 int Button_Index(const Data_Entry_Form& f, const QString& caption) {
     for (int i = 0; i < f.Command1_Count(); ++i)
         if (f.Command1(i)->text() == caption) return i;
@@ -215,8 +222,10 @@ TEST(NorinProtocol, EditionSwitches) {
         bool felling;           // control points: the felling column
         bool shape_and_burial;  // levelling shape boxes and 30 km button; benchmark burial lists
         const char* chart;
+        const char* area_header;  // the land survey's per-item column
     };
-    const Case cases[] = {{16, 0, false, true, "Henka_suijyun_1"}, {17, 1, true, false, "Henka_suijyun_2"}};
+    const Case cases[] = {{16, 0, false, true, "Henka_suijyun_1", "用地面積（ha）"},
+                          {17, 1, true, false, "Henka_suijyun_2", "用地面積（万㎡）"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.agri);
         Global_Block g = norin_test::Block(c.agri, c.general);
@@ -279,6 +288,12 @@ TEST(NorinProtocol, EditionSwitches) {
                           2 * o.Find<QWidget>("Frame1(0)")->height());
             o.Close();
         }
+        {
+            Opened o(g, "Data_norin_soku_youchi");
+            o.Set("Check2", "1");
+            o.form->show();
+            EXPECT_TRUE(label_shown(o, c.area_header));
+        }
         EXPECT_EQ(g.NSOKU_SUIJYUN.D2[1], 1);    // restored, so saved again although hidden
         EXPECT_EQ(g.NSOKU_SUIJYUN.D2[16], -1);  // not restored: its group is unticked
     }
@@ -309,9 +324,7 @@ TEST(NorinProtocol, RouteTabOrders) {
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), o.Text("Text1(0)"));
         for (std::size_t i = 0; i + 1 < order->size(); ++i)
-            EXPECT_EQ(o.Find<QWidget>((*order)[i])->nextInFocusChain()->objectName().toStdString(),
-                      (*order)[i + 1])
-                << (*order)[i];
+            EXPECT_EQ(Next_Tab_Stop(o.form, o.Find<QWidget>((*order)[i])), (*order)[i + 1]) << (*order)[i];
     }
 }
 
@@ -344,4 +357,38 @@ TEST(NorinProtocol, NarrowPlacementAndInputMethod) {
         for (const char* name : names)
             EXPECT_FALSE(o.Text(name)->testAttribute(Qt::WA_InputMethodEnabled)) << form << " " << name;
     }
+}
+
+// The plane-table form's Tab order: the areas, the buttons, the survey box, the lists row by row, the
+// correction box.
+TEST(NorinProtocol, PlaneTableTabOrder) {
+    const std::vector<const char*> order = {"Text3(0)",  "Text3(1)",  "Text3(2)",  "Command4",  "Command3",
+                                            "Command2",  "Check1(0)", "Combo3(0)", "Combo3(1)", "Combo3(2)",
+                                            "Combo3(3)", "Combo3(4)", "Combo3(5)", "Combo3(6)", "Combo3(7)",
+                                            "Combo3(8)", "Check2"};
+    Global_Block g = norin_test::Block();
+    Opened o(g, "Data_norin_soku_heiban");
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(Next_Tab_Stop(o.form, o.Find<QWidget>(order[i])), order[i + 1]) << order[i];
+}
+
+// With "項目別入力" on, Enter runs down the per-item areas, each selecting its text; the last keeps it.
+TEST(NorinProtocol, PerItemAreaChain) {
+    Global_Block g = norin_test::Block();
+    Opened o(g, "Data_norin_soku_youchi");
+    o.Set("Text1(0)", "1.5");
+    o.Set("Check2", "1");  // fills every per-item box with the common area
+    o.form->show();
+    QApplication::setActiveWindow(o.form);
+    const auto box = [&](int j) { return o.Text(("Text2(" + std::to_string(j) + ")").c_str()); };
+    box(0)->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    for (int j = 0; j < 17; ++j) {
+        EXPECT_EQ(QApplication::focusWidget(), box(j)) << j;
+        EXPECT_EQ(box(j)->selectedText(), "1.5") << j;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box(j), &press);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), box(16));
 }
