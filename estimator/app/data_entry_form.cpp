@@ -212,21 +212,29 @@ void Data_Entry_Form::Show_Window(std::string_view name) {
 // ---------------------------------------------------------------------------------------------------------
 // Keys and focus.
 
-void Data_Entry_Form::Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab) {
-    for (QLineEdit* box : order) box->installEventFilter(this);
+void Data_Entry_Form::Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab, bool select_all) {
+    for (QLineEdit* box : order) {
+        box->installEventFilter(this);
+        if (select_all) select_on_focus_.push_back(box);
+    }
     entry_chains_.push_back({std::move(order), with_tab});
 }
 
 void Data_Entry_Form::Select_All_On_Focus(QLineEdit* box) {
     box->installEventFilter(this);
+    select_on_focus_.push_back(box);
+}
+
+bool Data_Entry_Form::Selects_On_Focus(const QLineEdit* box) const {
+    return std::find(select_on_focus_.begin(), select_on_focus_.end(), box) != select_on_focus_.end() &&
+           std::find(keep_caret_.begin(), keep_caret_.end(), box) == keep_caret_.end();
 }
 
 bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) return QWidget::eventFilter(watched, e);
-    const bool keeps_caret = std::find(keep_caret_.begin(), keep_caret_.end(), box) != keep_caret_.end();
     if (e->type() == QEvent::FocusIn) {
-        if (!keeps_caret) box->selectAll();
+        if (Selects_On_Focus(box)) box->selectAll();
     } else if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -240,8 +248,7 @@ bool Data_Entry_Form::eventFilter(QObject* watched, QEvent* e) {
                 // A hidden box cannot take the focus: it stays where it was.
                 if (!next->isVisibleTo(this)) return true;
                 next->setFocus(Qt::OtherFocusReason);
-                if (std::find(keep_caret_.begin(), keep_caret_.end(), next) == keep_caret_.end())
-                    next->selectAll();
+                if (Selects_On_Focus(next)) next->selectAll();
                 return true;
             }
             return enter;  // Enter in the last box stays there; Tab there moves on as usual

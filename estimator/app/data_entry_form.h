@@ -184,12 +184,14 @@ class Data_Entry_Form : public QWidget {
     // The Command1 buttons in a row, ready to be put where the form wants them.
     QWidget* Button_Bar() const { return button_bar_; }
     // An Enter chain of the form's own entry order: Enter (and Tab when `with_tab`) in a box moves the
-    // focus to the next box; the last box of the order keeps it. Every box of the order selects its whole
-    // text on focus. A form may have several chains.
-    void Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab = false);
+    // focus to the next box; the last box of the order keeps it. With `select_all` every box of the order
+    // selects its whole text on focus; without it the boxes keep the caret as Qt places it (a box may
+    // still be given Select_All_On_Focus on its own). A form may have several chains.
+    void Set_Entry_Order(std::vector<QLineEdit*> order, bool with_tab = false, bool select_all = true);
     // Selects the whole text on focus, for boxes outside the entry order.
     void Select_All_On_Focus(QLineEdit* box);
-    // A box of an entry order that keeps the caret where the platform puts it when it gets the focus.
+    // A box of an entry order that keeps the caret where the platform puts it when it gets the focus,
+    // whatever its order selects.
     void Keep_Caret_On_Focus(QLineEdit* box) { keep_caret_.push_back(box); }
     // Shows another window (chart, help, calculator) without saving.
     void Show_Window(std::string_view name);
@@ -216,7 +218,9 @@ class Data_Entry_Form : public QWidget {
         bool with_tab = false;
     };
     std::vector<Entry_Chain> entry_chains_;
-    std::vector<QLineEdit*> keep_caret_;
+    std::vector<const QLineEdit*> select_on_focus_;  // the boxes that select their whole text on focus
+    std::vector<const QLineEdit*> keep_caret_;       // ...unless they were told to keep the caret
+    bool Selects_On_Focus(const QLineEdit* box) const;
     bool cancelled_ = false;
     bool unloaded_ = false;
     Data_Form_Frame* frame_override_ = nullptr;

@@ -4,6 +4,8 @@
 #include "estimator/domains/soku/forms/soku_forms.h"
 // Soil investigation.
 #include "estimator/domains/dositu/forms/dositu_forms.h"
+// Agricultural surveying.
+#include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
@@ -28,6 +30,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     soku::Register_Soku_Forms();
     // Soil investigation.
     dositu::Register_Dositu_Forms();
+    // Agricultural surveying.
+    norin_soku::Register_Norin_Soku_Forms();
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();

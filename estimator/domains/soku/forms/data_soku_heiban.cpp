@@ -23,7 +23,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_heiban",
                                    .buttons = app::Four_Buttons,
                                    .narrow_width = 16000};
 
-constexpr std::string_view Scale_List[] = {"1/200", "1/250", "1/500", "1/1000"};
 constexpr Window_Button Buttons[] = {{"Command2", "変化率表表示", "Henka_heiban_1"},
                                      {"Command3", "地　域", "Help_soku_tiiki"},
                                      {"Command4", "地　形", "Help_soku_tikei"}};
@@ -48,7 +47,7 @@ Data_soku_heiban::Data_soku_heiban(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(b, "Check1", 1, "打合せ協議（回数）");
     check2_ = Make_Check(b, "Check2", -1, "作業量の補正を無し");
     grid->addWidget(Check1(0), 1, 0, 1, 2);
-    static constexpr std::span<const std::string_view> Lists[] = {Scale_List, Region_List, Terrain_List};
+    static constexpr std::span<const std::string_view> Lists[] = {Plane_Scale_List, Region_List, Terrain_List};
     constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Make_Centred_Label(b, Row_Labels[r]), 3 + r, 0);

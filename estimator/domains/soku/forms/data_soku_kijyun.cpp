@@ -25,7 +25,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_kijyun",
                                    .buttons = app::Four_Buttons,
                                    .narrow_width = 15000};
 
-constexpr std::string_view Felling_List[] = {"伐採あり", "伐採なし"};
 constexpr std::string_view Marker_List_12[] = {"地上埋設（普通）", "地上埋設（上面舗装）", "地下埋設",
                                                "屋上埋設", "標識設置なし"};
 constexpr std::string_view Marker_List_3[] = {"地上埋設（上面舗装）", "地下埋設", "屋上埋設", "ｺﾝｸﾘｰﾄ杭設置",

@@ -26,9 +26,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_kokyou",
 
 constexpr std::string_view Items[] = {"公共用地管理者との打合せ", "現況実測平面図作成", "横断面作成",
                                       "依頼書作成", "協議書作成"};
-constexpr std::string_view Region_Rates[] = {"大市街地　= +1.0", "市街地甲　= +0.8", "市街地乙　= +0.5",
-                                             "都市近郊　= +0.3", "耕　　地　=　0",   "原　　野　= -0.3"};
-constexpr std::string_view Scale_Rates[] = {"1/250  = +0.2", "1/500  = 　0", "1/1000 = -0.2"};
 
 }  // namespace
 
@@ -45,8 +42,8 @@ Data_soku_kokyou::Data_soku_kokyou(Global_Block& g, QWidget* parent)
     }
     text1_[0] = Make_Text(b, "Text1", 0);
     text1_[1] = Make_Text(b, "Text1", 1);
-    combo1_[0] = Make_Combo(b, "Combo1", 0, Region_Rates);
-    combo1_[1] = Make_Combo(b, "Combo1", 1, Scale_Rates);
+    combo1_[0] = Make_Combo(b, "Combo1", 0, Feature_Rate_List);
+    combo1_[1] = Make_Combo(b, "Combo1", 1, Public_Scale_List);
     grid->addWidget(Make_Label(b, "２）作業量の入力"), row++, 0, 1, 3);
     grid->addWidget(Make_Label(b, "２－１）用地面積の入力"), row, 0);
     grid->addWidget(Text1(0), row, 1);

@@ -54,16 +54,6 @@ constexpr std::string_view Work_Items[] = {
     "ＩＰ設置測量",       "中心線測量",         "仮ＢＭ設置測量",   "縦断測量　",        "横断測量",
     "詳細測量　縦断測量", "詳細測量　横断測量", "用地幅杭設置測量", "打合せ協議（回数）"};
 
-constexpr std::string_view Centre_Interval_List[] = {"１０ｍ = +0.3", "２０ｍ =  0", "２５ｍ = -0.1",
-                                                     "５０ｍ = -0.3"};
-constexpr std::string_view Cross_Interval_List[] = {"１０ｍ", "２０ｍ", "２５ｍ", "５０ｍ", "１００ｍ"};
-constexpr std::string_view Width_List[] = {"45m未満",    "45m～74m",   "75m～94m",   "95m～104m",
-                                           "105m～114m", "115m～124m", "125m～134m", "135m～144m",
-                                           "145m～154m", "155m～164m", "165m～174m", "175m～184m",
-                                           "185m～194m", "195m～204m", "205m～249m", "250m～300m"};
-constexpr std::string_view Curve_List[] = {"0  =  -0.1", "1  =  -0.1", "2  =   0",     "3  =   0",
-                                           "4  =  +0.1", "5  =  +0.1", "6  =  +0.2",   "7  =  +0.2",
-                                           "8  =  +0.3", "9  =  +0.3", "10以上 = +0.4"};
 
 // The single boxes and lists and the Double each keeps. Double 17 (a third traffic length) has no box and
 // every save writes 0 into it.

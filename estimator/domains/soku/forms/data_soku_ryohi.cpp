@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/core/generators.h"
+#include "estimator/app/data_entry_form.h"
 #include "estimator/app/twips.h"
-#include "estimator/domains/soku/forms/data_soku_jyoken.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_calc_run.h"
 #include "platform/desktop/heading_grid.h"
@@ -306,17 +306,21 @@ void Data_soku_ryohi::Command2_Click(int index) {
 }
 
 void Data_soku_ryohi::Set_Target(const QString& amount, bool ticked) {
-    if (g_.Travel_Form_Switch == 1) {
-        for (QWidget* w : QApplication::allWidgets()) {
-            if (auto* form = qobject_cast<Data_soku_jyoken*>(w)) {
-                form->Text1(2)->setText(amount);
-                form->Check1(2)->setChecked(ticked);
-                return;
-            }
-        }
+    // Travel_Form_Switch names the receiving conditions form: 1 the surveying one, 0 the agricultural one.
+    // Both name their travel box Text1(2) and its check box Check1(2).
+    const QString target = g_.Travel_Form_Switch == 1 ? "Data_soku_jyoken" : "Data_norin_sokU_jyoken";
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* form = qobject_cast<app::Data_Entry_Form*>(w);
+        if (!form || form->objectName() != target) continue;
+        auto* box = form->findChild<QLineEdit*>("Text1(2)");
+        auto* check = form->findChild<QCheckBox*>("Check1(2)");
+        if (!box || !check) continue;
+        box->setText(amount);
+        check->setChecked(ticked);
+        return;
     }
-    // The conditions form is not open (or the agricultural one, not built yet, is the target): both write
-    // the same record, which the form shows when it next opens.
+    // The receiving form is not open: both conditions forms write the same record, which the form shows
+    // when it next opens.
     g_.JYOKEN.D1[2] = amount.isEmpty() ? 0 : amount.toDouble();
     g_.JYOKEN.D1[1] = ticked ? 1 : 0;
 }

@@ -24,7 +24,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_suijyun1",
                                    .buttons = app::Four_Buttons,
                                    .narrow_width = 15000};
 
-constexpr std::string_view Burial_List[] = {"地上埋設", "地下埋設"};
 constexpr std::string_view Block_Captions[] = {"水準点設置（永久標識）", "水準点設置（永久標識以外）", ""};
 
 // Combo1 has no element where a row's first column would be (rows 2 and 3 of each block).

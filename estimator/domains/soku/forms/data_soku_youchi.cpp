@@ -56,9 +56,6 @@ constexpr int Item_Of_Area_Box[] = {3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 17, 1
 // Doubles 1, 2, 3, 9 and 6 from Text1(0)-(4).
 constexpr int Element_Of_Text1[] = {1, 2, 3, 9, 6};
 
-constexpr std::string_view Region_Rates[] = {"大市街地　= +1.0", "市街地甲　= +0.8", "市街地乙　= +0.5",
-                                             "都市近郊　= +0.3", "耕　　地　=　0",   "原　　野　= -0.3"};
-constexpr std::string_view Scale_Rates[] = {"1/250  = +0.2", "1/500  = 　0", "1/1000 = -0.1"};
 constexpr std::string_view Kagoshima_Regions[] = {"大市街地・市街地甲乙 ", "都市近郊　", "耕地・森林",
                                                   "原　　野"};
 constexpr std::string_view Miyagi_Terrains[] = {"平坦地　Ａ", "平坦地　Ｂ", "平坦地　Ｃ", "山　地　Ａ",
@@ -97,8 +94,8 @@ Data_soku_youchi::Data_soku_youchi(Global_Block& g, QWidget* parent)
     check2_ = Make_Check(b, "Check2", -1, "項目別入力");
     connect(check2_, &QCheckBox::clicked, this, &Data_soku_youchi::Check2_Click);
     for (int i = 0; i < 5; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
-    combo1_[0] = Make_Combo(b, "Combo1", 0, Region_Rates);
-    combo1_[1] = Make_Combo(b, "Combo1", 1, Scale_Rates);
+    combo1_[0] = Make_Combo(b, "Combo1", 0, Feature_Rate_List);
+    combo1_[1] = Make_Combo(b, "Combo1", 1, Land_Scale_List);
 
     main->addWidget(Make_Label(b, "２）作業量の入力"), row++, 0, 1, 3);
     struct Quantity_Row {

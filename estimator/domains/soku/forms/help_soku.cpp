@@ -1,8 +1,12 @@
 #include "estimator/domains/soku/forms/help_soku.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
@@ -44,8 +48,46 @@ const std::vector<Help_Page>& Pages() {
          "O　K",
          {"１．道路状及び道路外の区分は主として水準路線が既設の道路沿いにあるか、　　そうでないかによって決定"
           "する。"}},
+        {"Help_soku_keijyou", "形状による変化率", "Ｏ　Ｋ", {}},
     };
     return pages;
+}
+
+// The shape change rate of levelling: a route that stays within a circle of 30 km takes the rate -0.1.
+QPixmap Draw_Keijyou(const QFont& font) {
+    const QFontMetrics fm(font);
+    const int line = fm.height() + 6;
+    const QString lines[] = {Q("形状による変化率（30km範囲）"), Q("水準路線が30kmの範囲内にある場合"),
+                             Q("変化率　-0.1")};
+    int text_width = 0;
+    for (const QString& s : lines) text_width = std::max(text_width, fm.horizontalAdvance(s));
+    const int circle = 200;
+    const int width = std::max(text_width, circle) + 40;
+    const int height = 20 + circle + 20 + line * 3 + 10;
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font);
+    const QRect round((width - circle) / 2, 20, circle, circle);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.drawEllipse(round);
+    p.drawLine(round.left(), round.center().y(), round.right(), round.center().y());
+    p.drawText(QRect(round.left(), round.center().y(), circle, line), Qt::AlignCenter, Q("30km"));
+    // A levelling route with its benchmarks, inside the circle.
+    const QPoint route[] = {round.center() + QPoint(-70, -30), round.center() + QPoint(-30, -60),
+                            round.center() + QPoint(20, -40), round.center() + QPoint(60, -65),
+                            round.center() + QPoint(75, -20)};
+    p.setPen(QPen(Qt::black, 2));
+    p.drawPolyline(route, static_cast<int>(std::size(route)));
+    p.setBrush(Qt::black);
+    for (const QPoint& point : route) p.drawEllipse(point, 3, 3);
+    int y = round.bottom() + 20;
+    for (const QString& s : lines) {
+        p.drawText(QRect(10, y, width - 20, line), Qt::AlignCenter, s);
+        y += line;
+    }
+    return pixmap;
 }
 
 }  // namespace
@@ -64,6 +106,12 @@ Help_soku::Help_soku(std::string_view name, QWidget* parent) : QWidget(parent) {
             label->setWordWrap(true);
             layout->addWidget(label);
         }
+    }
+    if (name == "Help_soku_keijyou") {
+        auto* picture = new QLabel(this);
+        picture->setObjectName("Picture1");
+        picture->setPixmap(Draw_Keijyou(font()));
+        layout->addWidget(picture);
     }
     command1_ = Make_Button(this, "Command1", page ? page->ok : "Ｏ　Ｋ");
     layout->addWidget(command1_, 0, Qt::AlignHCenter);

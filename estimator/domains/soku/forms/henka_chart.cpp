@@ -46,12 +46,16 @@ Chart Chart_Of(std::string_view name) {
                 "表1-7-1　地域差による変化率",
                 {{"", "地域＼地形", Names(Henka_Terrain_Names), Names(Henka_Region_Names),
                   [](int r, int c) { return Kijyun_Rates[r][c]; }}}};
-    if (name == "Henka_suijyun_2") {
+    if (name == "Henka_suijyun_2" || name == "Henka_suijyun_1") {
+        // The older edition's window ("変化表") shows the same road-and-terrain rates, of levelling on a
+        // road and of benchmarks off it.
         std::vector<QString> codes;
         for (int code = 0; code < 8; ++code)
             codes.push_back(Q(code < 4 ? "道路上 " : "道路外 ") + Q(Henka_Terrain_Names[code % 4]));
-        return {"水準測量　変化率",
-                "表2-3-1　地域差による変化率（1級～4級水準測量観測）",
+        const bool older = name == "Henka_suijyun_1";
+        return {older ? "水準測量変化表" : "水準測量　変化率",
+                older ? "地域差による変化率（水準測量観測・水準点設置）"
+                      : "表2-3-1　地域差による変化率（1級～4級水準測量観測）",
                 {{"", "道路・地形＼地域", Names(Henka_Region_Names), codes,
                   [](int r, int c) { return Keijyou_Rates[r][c]; }}}};
     }

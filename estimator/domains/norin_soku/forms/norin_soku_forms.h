@@ -1,0 +1,10 @@
+// The agricultural surveying data-entry forms, put into the frame's form table.
+#pragma once
+
+namespace valkaro::norin_soku {
+
+// Registers Data_norin_sokU_jyoken ... Data_norin_soku_youchi as data-entry forms. Called once by the
+// program before the main window opens; the charts and help pictures they show are the surveying ones.
+void Register_Norin_Soku_Forms();
+
+}  // namespace valkaro::norin_soku
