@@ -37,7 +37,8 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
                                      Labour_Table_Buffer& table);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
-// whatever part of it an editor shows; a text never carries "," (it becomes "、") or a line break.
+// whatever part of it an editor shows; a text that holds "," is written inside double quotes, so it reads
+// back as it was, and a line break becomes a blank.
 std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format);
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message

@@ -205,11 +205,11 @@ TEST(Labour_Table_File, ATextWithACommaIsWrittenSoItReadsBack) {
     std::string text = Compose_Labour_Table(t, Full_Format);
     Labour_Table_Buffer back;
     ASSERT_TRUE(Parse_Labour_Table(text, Full_Format, back).ok);
-    EXPECT_EQ(back.Crew_Names[1], "測量、作業");
+    EXPECT_EQ(back.Crew_Names[1], "測量,作業");
     EXPECT_EQ(back.Crew_Counts[1][1], 1.5);
-    EXPECT_EQ(back.Material_Fields[1][1], "軽油、ガソリン");
+    EXPECT_EQ(back.Material_Fields[1][1], "軽油,ガソリン");
     EXPECT_EQ(back.Material_Fields[1][2], "");
-    EXPECT_EQ(back.Page_Text, "P1、2");
+    EXPECT_EQ(back.Page_Text, "P1,2");
     EXPECT_EQ(back.Base_Quantity, 3);
 }
 
