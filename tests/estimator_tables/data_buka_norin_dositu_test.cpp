@@ -50,7 +50,7 @@ TEST_F(Agri_Soil, ChoicesNameTheirFilesAndLayouts) {
         const char* file;
         int rows;  // 0: the standard layout; else the engineer rows shown and stored
     } cases[] = {
-        {0, 0, 6, "NORIN_DOSIA-06.bug", 0},  {2, 5, 4, "NORIN_DOSIC-54.bug", 0},
+        {0, 0, 6, "NORIN_DOSIA-06.bug", 0},   {2, 5, 4, "NORIN_DOSIC-54.bug", 0},
         {7, 0, 13, "NORIN_DOSIH-013.bug", 3}, {8, 5, 5, "NORIN_DOSII-55.bug", 3},
         {5, 0, 4, "NORIN_DOSIF-04.bug", 3},   {5, 0, 3, "NORIN_DOSIF-03.bug", 0},
         {7, 0, 2, "NORIN_DOSIH-02.bug", 1},   {8, 1, 1, "NORIN_DOSII-11.bug", 0},
@@ -187,7 +187,8 @@ TEST_F(Agri_Soil, OtherVersionsAreWrittenBackAsVersionOne) {
         const std::string text = common::Cp932_To_Utf8(folder.Bytes("roro17", "NORIN_DOSIE-03.bug")).text;
         EXPECT_EQ(text.substr(0, 10), "ver\r\n 1 \r\n");
         EXPECT_EQ(text.find("BUKAPAGE"), std::string::npos);
-        const std::string tail = "SAGYOURYOU\r\n 2.5 \r\n" + common::Number_Text(c.material_rate) + "\r\n\r\n\r\n\r\n\r\n";
+        const std::string tail =
+            "SAGYOURYOU\r\n 2.5 \r\n" + common::Number_Text(c.material_rate) + "\r\n\r\n\r\n\r\n\r\n";
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     }
 }
@@ -206,7 +207,9 @@ TEST_F(Agri_Soil, EnterChainsAndTheCodeLookUp) {
         QLineEdit* to;
     } moves[] = {
         {editor.Text3, editor.Text3},  // the sundries box is hidden in this layout
-        {editor.Text7[2], editor.Text6[0]}, {editor.Text6[7], editor.Text6[8]}, {editor.Text6[8], editor.Text6[8]},
+        {editor.Text7[2], editor.Text6[0]},
+        {editor.Text6[7], editor.Text6[8]},
+        {editor.Text6[8], editor.Text6[8]},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.from->objectName().toStdString());
@@ -218,8 +221,9 @@ TEST_F(Agri_Soil, EnterChainsAndTheCodeLookUp) {
         QLineEdit* from;
         QLineEdit* to;
     } table_moves[] = {
-        {editor.Text3, editor.Text7[0]}, {editor.Text4[2], editor.Text9[0]}, {editor.Text9[0], editor.Text2[1]},
-        {editor.Text1[3], editor.Text1[4]}, {editor.Text1[4], editor.Text1[4]}, {editor.Text5[2], editor.Text5[3]},
+        {editor.Text3, editor.Text7[0]},    {editor.Text4[2], editor.Text9[0]},
+        {editor.Text9[0], editor.Text2[1]}, {editor.Text1[3], editor.Text1[4]},
+        {editor.Text1[4], editor.Text1[4]}, {editor.Text5[2], editor.Text5[3]},
     };
     for (const auto& m : table_moves) {
         SCOPED_TRACE(m.from->objectName().toStdString());

@@ -2,6 +2,8 @@
 // (short layout): the files their choices name, what they choose by themselves, read → edit → write round
 // trips against golden files, the mended reads (a missing table, a table another editor read, a version-1
 // table after one with texts), the light van handed between them and priced by the engine.
+#include "estimator/tables/forms/data_buka_norin_soku.h"
+
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -10,7 +12,6 @@
 #include "common/code_page.h"
 #include "editor_test_support.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
-#include "estimator/tables/forms/data_buka_norin_soku.h"
 #include "estimator/tables/forms/data_buka_norin_soku17.h"
 
 using namespace valkaro;
@@ -71,7 +72,7 @@ TEST_F(Before17, ChoicesNameTheirFiles) {
         const char* folder;
         const char* file;
     } cases[] = {
-        {0, 0, 3, 0, "roro16", "NORIN_SOKUA-30.bug"},   // ４級基準点測量: chosen at once
+        {0, 0, 3, 0, "roro16", "NORIN_SOKUA-30.bug"},    // ４級基準点測量: chosen at once
         {0, 6, 0, 23, "roro16", "NORIN_SOKUG-023.bug"},  // 用地測量, 打合せ協議
         {0, 6, 2, 10, "roro16", "NORIN_SOKUG-210.bug"},  // 登記資料収集, 合筆登記資料収集
         {0, 5, 0, 0, "roro16", "NORIN_SOKUF-00.bug"},    // ライトバン
@@ -163,7 +164,8 @@ TEST_F(Before17, AnOtherVersionIsWrittenBackAsVersionOne) {
     editor.Command1[0]->click();
     const std::string text = Utf8(folder.Bytes("roro16", "NORIN_SOKUF-00.bug"));
     EXPECT_EQ(text.substr(0, 10), "ver\r\n 1 \r\n");
-    EXPECT_NE(text.find("SAGYOURYOU\r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n 1 , 0 ,-1 , 1 "), std::string::npos);
+    EXPECT_NE(text.find("SAGYOURYOU\r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n 1 , 0 ,-1 , 1 "),
+              std::string::npos);
     Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUF-00.bug", Agri_Survey_Format);
     EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Machine_Fields[1][5], "x");  // the fifth field is carried through
@@ -219,10 +221,12 @@ TEST_F(Before17, EnterChainsAndTheCodeLookUp) {
         QLineEdit* from;
         QLineEdit* to;
     } moves[] = {
-        {editor.Text3, editor.Text7[0]},  {editor.Text7[3], editor.Text7[4]}, {editor.Text7[4], editor.Text7[4]},
-        {editor.Text6[2], editor.Text1[10]}, {editor.Text1[4], editor.Text6[1]}, {editor.Text1[28], editor.Text1[29]},
-        {editor.Text1[29], editor.Text1[29]}, {editor.Text4[4], editor.Text4[5]}, {editor.Text4[5], editor.Text4[5]},
-        {editor.Text5[10], editor.Text5[11]}, {editor.Text5[11], editor.Text5[11]},
+        {editor.Text3, editor.Text7[0]},      {editor.Text7[3], editor.Text7[4]},
+        {editor.Text7[4], editor.Text7[4]},   {editor.Text6[2], editor.Text1[10]},
+        {editor.Text1[4], editor.Text6[1]},   {editor.Text1[28], editor.Text1[29]},
+        {editor.Text1[29], editor.Text1[29]}, {editor.Text4[4], editor.Text4[5]},
+        {editor.Text4[5], editor.Text4[5]},   {editor.Text5[10], editor.Text5[11]},
+        {editor.Text5[11], editor.Text5[11]},
     };
     for (const auto& m : moves) {
         SCOPED_TRACE(m.from->objectName().toStdString());

@@ -3,8 +3,8 @@
 namespace valkaro::tables {
 namespace {
 
-const Editor_Setup Norin_Dositu_Setup{&Norin_Dositu_Catalogue, "農林　地質部掛数量入力", "設計歩掛け更新",
-                                      true, true, false};
+const Editor_Setup Norin_Dositu_Setup{
+    &Norin_Dositu_Catalogue, "農林　地質部掛数量入力", "設計歩掛け更新", true, true, false};
 
 }  // namespace
 

@@ -167,10 +167,12 @@ void Data_buka_norin_soku::Exit_Data() {
     Labour_Table_Buffer& t = table_;
     for (std::size_t r = 1; r <= 6; ++r) {
         Text6[r - 1]->setText(Q(t.Crew_Names[r]));
-        for (std::size_t c = 1; c <= 5; ++c) Text1[5 * (r - 1) + c - 1]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
+        for (std::size_t c = 1; c <= 5; ++c)
+            Text1[5 * (r - 1) + c - 1]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
         Show_Office_Field(Office_Field[r - 1], t.Office_Field_Flags[r]);
     }
-    for (std::size_t r = 1; r <= 12; ++r) Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
     for (std::size_t r = 1; r <= 5; ++r) {
         if (t.Machine_Fields[r][3].empty()) t.Machine_Fields[r][3] = "0";
         Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
@@ -190,7 +192,8 @@ void Data_buka_norin_soku::Save_Data() {
         for (std::size_t c = 1; c <= 5; ++c) t.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
         t.Office_Field_Flags[r] = Office_Field_Flag(Office_Field[r - 1], t.Office_Field_Flags[r]);
     }
-    for (std::size_t r = 1; r <= 12; ++r) Material_Line(r).Store(true, t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Store(true, t.Material_Codes[r], t.Material_Fields[r]);
     for (std::size_t r = 1; r <= 5; ++r) Machine_Line(r).Store(true, t.Machine_Codes[r], t.Machine_Fields[r]);
     t.Base_Quantity = Box_Number(Text3);
     t.Sundries_Rate = Box_Number(Text7[0]);

@@ -34,7 +34,8 @@ Data_buka_norin_soku17::Data_buka_norin_soku17(Global_Block& g, QWidget* parent)
         Office_Field[ur]->setCurrentIndex(-1);
         grid->addWidget(Text2[ur], 1 + r, 0);
         grid->addWidget(Office_Field[ur], 1 + r, 1);
-        for (int c = 0; c < 5; ++c) grid->addWidget(Text1[ur * 5 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
+        for (int c = 0; c < 5; ++c)
+            grid->addWidget(Text1[ur * 5 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
     }
     platform::Head_Columns(*grid, 0, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"});
     grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
@@ -44,7 +45,8 @@ Data_buka_norin_soku17::Data_buka_norin_soku17(Global_Block& g, QWidget* parent)
         Expense_Labels[ur] = new QLabel(QString::fromUtf8(row_labels[row]), this);
         Expense_Labels[ur]->setObjectName(QString("Label1_%1").arg(15 + row));
         grid->addWidget(Expense_Labels[ur], 8 + row, 1);
-        for (int c = 0; c < 3; ++c) grid->addWidget(Text1[30 + 3 * ur + static_cast<std::size_t>(c)], 8 + row, 2 + c);
+        for (int c = 0; c < 3; ++c)
+            grid->addWidget(Text1[30 + 3 * ur + static_cast<std::size_t>(c)], 8 + row, 2 + c);
     }
     platform::Head_Columns(*grid, 7, 2, {"機械経費", "通信運搬費等", "材料費"});
     grid->addWidget(new QLabel("７）基準値", this), 10, 0);
@@ -122,7 +124,8 @@ void Data_buka_norin_soku17::Exit_Data() {
 void Data_buka_norin_soku17::Save_Data() {
     for (std::size_t r = 1; r <= 6; ++r) {
         table_.Crew_Names[r] = S(Text2[r - 1]->text());
-        for (std::size_t c = 1; c <= 5; ++c) table_.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
+        for (std::size_t c = 1; c <= 5; ++c)
+            table_.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
         table_.Office_Field_Flags[r] = Office_Field_Flag(Office_Field[r - 1], table_.Office_Field_Flags[r]);
     }
     for (std::size_t i = 1; i <= 6; ++i) table_.Expense_Rates[i] = Box_Number(Text1[29 + i]);

@@ -1,8 +1,8 @@
-// Data_buka_norin_soku17: the agricultural surveying labour-table editor from edition 17 on ("測量歩掛数量入力"),
-// short layout: six crew rows of five grades with their office/field choice, two rows of expense percentages
-// (the second, without tree felling, for the control points), the base quantity and the reference texts. The
-// light-van table keeps the agricultural-surveying layout the engines read, and its material and machine rows
-// are handed to the editor of the earlier editions.
+// Data_buka_norin_soku17: the agricultural surveying labour-table editor from edition 17 on
+// ("測量歩掛数量入力"), short layout: six crew rows of five grades with their office/field choice, two rows
+// of expense percentages (the second, without tree felling, for the control points), the base quantity and
+// the reference texts. The light-van table keeps the agricultural-surveying layout the engines read, and its
+// material and machine rows are handed to the editor of the earlier editions.
 #pragma once
 
 #include <functional>
