@@ -407,7 +407,10 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         result.message = name + " が読めません（" + record->file_message + "）。";
         return result;
     }
-    if (!result.ok) result.message = name + " が読めません（" + result.message + "）。";
+    if (!result.ok) {
+        result.cut_short = true;
+        result.message = name + " が読めません（" + result.message + "）。";
+    }
     return result;
 }
 

@@ -17,6 +17,7 @@ using Labour_Table_Buffer = Labour_Table_Buffer_Record;
 struct Table_Read_Result {
     bool ok = false;
     bool missing = false;  // the file (or its folder) does not exist
+    bool cut_short = false;  // the file was read but ends before its last field: the table holds what it had
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
 };

@@ -8,6 +8,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <fstream>
 
 #include "common/code_page.h"
 #include "editor_test_support.h"
@@ -392,4 +393,23 @@ TEST_F(Before17, AnEditedLightVanChangesTheDayCost) {
     editor.Command1[0]->click();
     ASSERT_TRUE(calc::Unten_Cost_Calc(g));
     EXPECT_EQ(g.Van_Day_Cost, 6000 + 3400 + 600);
+}
+
+TEST_F(Before17, ATableCutShortShowsWhatItHoldsAndSaysSo) {
+    const std::string whole = Fixture_Bytes("agri_v1.bug");
+    const std::string cut = whole.substr(0, whole.find("KIKAI"));  // ends after the materials
+    std::ofstream(folder.Table("roro16", "NORIN_SOKUB-02.bug"), std::ios::binary) << cut;
+    std::ofstream(folder.Table("roro16", "NORIN_SOKUB-03.bug"), std::ios::binary) << "\x82\xA0\xFF\xFF";
+    folder.Put("agri_v1.bug", "roro16", "NORIN_SOKUB-01.bug");
+    Pick(editor, 1, 0, 1);
+    Choose(editor.Combo1[1], 2);
+    EXPECT_EQ(editor.Text6[0]->text(), "主任技師（①）");
+    EXPECT_EQ(editor.Text2[0]->text(), "Z001");
+    EXPECT_EQ(editor.Text8[0]->text(), "");  // past its end: as in a new table
+    EXPECT_EQ(editor.Text3->text(), "0");
+    EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-02.bug"), -1);
+    EXPECT_NE(editor.Status_Text().indexOf("途中で終わっています"), -1);
+    Choose(editor.Combo1[1], 3);  // not CP932 at all: nothing of it, nor of the table before
+    EXPECT_EQ(editor.Text6[0]->text(), "");
+    EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-03.bug"), -1);
 }

@@ -42,15 +42,15 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         QLineEdit* box;
         const char* after;
     } values[] = {
-        {"５）基準値", Text3, ""},          {"６）雑　品　材料費計の", Text7[0], "％"},
-        {"７）消耗品費等", Text7[1], "％"}, {"８）雑器材", Text7[2], "％"},
-        {"９）材料費", Text7[3], "％"},     {"１０）機械経費", Text7[4], "％"},
+        {"５）基準値", Text3, ""},      {"６）雑　品", Text7[0], "％"}, {"７）消耗品費等", Text7[1], "％"},
+        {"８）雑器材", Text7[2], "％"}, {"９）材料費", Text7[3], "％"}, {"１０）機械経費", Text7[4], "％"},
     };
     for (int line = 0; line < 3; ++line) {
         auto* row = new QHBoxLayout;
         for (int k = 0; k < 2; ++k) {
             const auto& v = values[2 * line + k];
             row->addWidget(label(v.before));
+            if (v.box == Text7[0]) row->addWidget(label("材料費計の"));
             row->addWidget(v.box);
             row->addWidget(label(v.after));
             row->addSpacing(24);

@@ -137,6 +137,9 @@ void Labour_Table_Editor::Buka_Read() {
     Table_Read_Result read = tables::Buka_Read(path, Format(), table_);
     if (read.ok) {
         status_->clear();
+    } else if (read.cut_short) {
+        // What the file holds is shown, the rest as in a new table, and the estimator is told.
+        status_->setText(Q(read.message) + "読めたところまで表示します。");
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
         table_ = New_Table();
