@@ -19,6 +19,10 @@
 #include "estimator/tables/forms/data_buka_hosyou.h"
 #include "estimator/tables/forms/data_buka_jiki.h"
 #include "estimator/tables/forms/data_buka_koen.h"
+#include "estimator/tables/forms/data_buka_norin_dositu.h"
+#include "estimator/tables/forms/data_buka_norin_sekkei.h"
+#include "estimator/tables/forms/data_buka_norin_soku.h"
+#include "estimator/tables/forms/data_buka_norin_soku17.h"
 #include "estimator/tables/forms/data_buka_sekkei.h"
 #include "estimator/tables/forms/data_buka_soku.h"
 #include "estimator/tables/forms/data_buka_suido.h"
@@ -54,6 +58,10 @@ void Register_Frame_Windows(Dialogs& dialogs) {
     a["Data_buka_suido"] = &tables::Show_Data_buka_suido;
     a["Data_buka_jiki"] = &tables::Show_Data_buka_jiki;
     a["Data_buka_hosyou"] = &tables::Show_Data_buka_hosyou;
+    a["Data_buka_norin_soku"] = &tables::Show_Data_buka_norin_soku;
+    a["Data_buka_norin_soku17"] = &tables::Show_Data_buka_norin_soku17;
+    a["Data_buka_norin_dositu"] = &tables::Show_Data_buka_norin_dositu;
+    a["Data_buka_norin_sekkei"] = &tables::Show_Data_buka_norin_sekkei;
     auto price_dialogs = std::make_shared<Price_Dialogs_Adapter>(dialogs);
     a["Data_syoki_tanka"] = [price_dialogs](QMdiArea& area, Global_Block& g) {
         calc::Data_syoki_tanka* form = calc::Show_Data_syoki_tanka(area, Px(g.Form_Left), *price_dialogs);

@@ -344,6 +344,14 @@ constexpr Catalogue_Work_Type Dositu_Work_Types[] = {
     {"現場内小運搬", Kinds_6},   {"軟弱地盤技術解析業務", Kinds_7}, {"地すべり調査", Kinds_8},
     {"弾性波探査業務", Kinds_9},
 };
+// The agricultural soil investigation: the first eight work types as above, and the landslide survey
+// without its water-level gauge.
+constexpr Catalogue_Work_Type Norin_Dositu_Work_Types[] = {
+    {"機械ボーリング", Kinds_0}, {"サンプリング", Kinds_1},         {"サウンディング及び現位置試験", Kinds_2},
+    {"足場仮設", Kinds_3},       {"その他間接調査費", Kinds_4},     {"解析等調査業務", Kinds_5},
+    {"現場内小運搬", Kinds_6},   {"軟弱地盤技術解析業務", Kinds_7},
+    {"地すべり調査", std::span<const Catalogue_Kind>(Kinds_8, 6)},
+};
 constexpr Catalogue_Kind Kinds_10[] = {{"１級基準点測量", Contents_22},
                                        {"２級基準点測量", Contents_23},
                                        {"３級基準点測量", Contents_24},
@@ -546,6 +554,7 @@ const Catalogue Koen_Catalogue{Table_Domain::Koen, Koen_Work_Types};
 const Catalogue Suido_Catalogue{Table_Domain::Suido, Suido_Work_Types};
 const Catalogue Jiki_Catalogue{Table_Domain::Jiki, Jiki_Work_Types};
 const Catalogue Hosyou_Catalogue{Table_Domain::Hosyou, Hosyou_Work_Types};
+const Catalogue Norin_Dositu_Catalogue{Table_Domain::Norin_Dositu, Norin_Dositu_Work_Types};
 
 int Catalogue::Content_Count() const {
     int n = 0;

@@ -44,6 +44,17 @@ extern const Catalogue Koen_Catalogue;    // parks: 6 park types, 84 tables
 extern const Catalogue Suido_Catalogue;   // water supply: 15 work types, 68 tables
 extern const Catalogue Jiki_Catalogue;    // magnetic exploration: 5 work types, 35 tables
 extern const Catalogue Hosyou_Catalogue;  // compensation: 1 work type, 6 tables
+// Agricultural surveying before edition 17 (7 work types, 65 tables) and from 17 on (66: the third-order
+// control points have a table with and one without permanent markers).
+extern const Catalogue Norin_Soku_Catalogue;
+extern const Catalogue Norin_Soku17_Catalogue;
+extern const Catalogue Norin_Dositu_Catalogue;  // agricultural soil investigation: 9 work types, 79 tables
+extern const Catalogue Norin_Sekkei_Catalogue;  // agricultural design: 23 work types, 66 kinds, 1070 tables
+
+// The agricultural design content as the list shows it: the checking task of B2 (position 24) and D1
+// (position 32) reads "照査" from agricultural edition 2 on and "点検照査とりまとめ" below; every other entry
+// as the catalogue holds it. "" outside the lists.
+std::string_view Norin_Sekkei_Content(int work_type, int kind, int content, int agri_edition);
 
 // The table-set list of every editor: position 0 the standard edition, 1 to 3 the estimator's own sets.
 inline constexpr std::array<std::string_view, 4> Table_Set_List = {"基本", "１", "２", "３"};

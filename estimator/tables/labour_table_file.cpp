@@ -221,6 +221,22 @@ bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t) 
     return true;
 }
 
+// A text field of a table: a text that holds "," goes inside double quotes, which list input strips, so
+// it reads back as it was typed; any other text as Unquoted_Field_Text makes it safe.
+std::string Field_Text(std::string_view text) {
+    if (text.find(',') == std::string_view::npos) return common::Unquoted_Field_Text(text);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
+        text.substr(1, text.size() - 2).find('"') == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += "＂";
+        else if (c == '\r' || c == '\n') quoted += ' ';
+        else quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::string Numbers_Line(const double* values, std::size_t first, std::size_t last) {
     std::string line;
     for (std::size_t i = first; i <= last; ++i) line += common::Number_Text(values[i]);
@@ -229,7 +245,7 @@ std::string Numbers_Line(const double* values, std::size_t first, std::size_t la
 
 void Write_Crew_Rows(common::Seq_Writer& out, const Labour_Table_Buffer& t, int rows) {
     for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
-        out.Raw_Line(common::Unquoted_Field_Text(t.Crew_Names[r]) + "," +
+        out.Raw_Line(Field_Text(t.Crew_Names[r]) + "," +
                      Numbers_Line(t.Crew_Counts[r].data(), 1, 10));
 }
 
@@ -238,16 +254,16 @@ void Write_Item_Rows(common::Seq_Writer& out, const std::array<std::string, N>& 
                      const std::array<Strings<5>, M>& fields) {
     static_assert(N == M);
     for (std::size_t r = 1; r < N; ++r) {
-        std::vector<std::string> row{common::Unquoted_Field_Text(codes[r])};
-        for (std::size_t f = 1; f <= 5; ++f) row.push_back(common::Unquoted_Field_Text(fields[r][f]));
+        std::vector<std::string> row{Field_Text(codes[r])};
+        for (std::size_t f = 1; f <= 5; ++f) row.push_back(Field_Text(fields[r][f]));
         out.Row(row);
     }
 }
 
 void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
     out.String("BUKAPAGE");
-    out.String(t.Page_Text);
-    out.String(t.Item_Text);
+    out.Raw_Line(Field_Text(t.Page_Text));
+    out.Raw_Line(Field_Text(t.Item_Text));
     for (int i = 0; i < 3; ++i) out.Empty_Line();
 }
 
@@ -342,7 +358,7 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
             Write_Crew_Rows(out, t, 15);
             out.String("ROUMUHI");
             for (std::size_t r = 1; r <= 5; ++r)
-                out.Raw_Line(common::Unquoted_Field_Text(t.Labour_Cost_Names[r]) + "," +
+                out.Raw_Line(Field_Text(t.Labour_Cost_Names[r]) + "," +
                              Numbers_Line(t.Labour_Cost_Counts[r].data(), 1, 10));
             Write_Materials_To_Daily_Output(out, t);
             if (format.version >= 1) {
@@ -414,7 +430,10 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         result.message = name + " が読めません（" + record->file_message + "）。";
         return result;
     }
-    if (!result.ok) result.message = name + " が読めません（" + result.message + "）。";
+    if (!result.ok) {
+        result.cut_short = true;
+        result.message = name + " が読めません（" + result.message + "）。";
+    }
     return result;
 }
 

@@ -17,6 +17,7 @@ using Labour_Table_Buffer = Labour_Table_Buffer_Record;
 struct Table_Read_Result {
     bool ok = false;
     bool missing = false;  // the file (or its folder) does not exist
+    bool cut_short = false;  // the file was read but ends before its last field: the table holds what it had
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
 };
@@ -37,7 +38,8 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
                                      Labour_Table_Buffer& table);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
-// whatever part of it an editor shows; a text never carries "," (it becomes "、") or a line break.
+// whatever part of it an editor shows; a text that holds "," is written inside double quotes, so it reads
+// back as it was, and a line break becomes a blank.
 std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format);
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message

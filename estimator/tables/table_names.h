@@ -122,6 +122,8 @@ inline constexpr std::array<std::string_view, 18> Unit_List = {
 };
 // The units the general editors offer: the list without "巻".
 inline constexpr int General_Editor_Units = 17;
+// The units the agricultural soil editor offers: the first twelve, "人" to "m2".
+inline constexpr int Agri_Soil_Units = 12;
 
 // The unit text of a position; "" outside the list.
 std::string_view Unit_Text(int position);

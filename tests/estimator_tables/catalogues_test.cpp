@@ -18,6 +18,8 @@ TEST(Catalogues, EachNamesItsNumberOfTablesAndEveryNameOnce) {
         {&Dositu_Catalogue, 10, 90}, {&Soku_Catalogue, 8, 79}, {&Sekkei_Catalogue, 15, 217},
         {&Gesui_Catalogue, 6, 202},  {&Koen_Catalogue, 6, 84}, {&Suido_Catalogue, 15, 68},
         {&Jiki_Catalogue, 5, 35},    {&Hosyou_Catalogue, 1, 6},
+        {&Norin_Soku_Catalogue, 7, 65}, {&Norin_Soku17_Catalogue, 7, 66},
+        {&Norin_Dositu_Catalogue, 9, 79}, {&Norin_Sekkei_Catalogue, 23, 1070},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Domain_Of(c.catalogue->domain).prefix);
@@ -85,6 +87,34 @@ TEST(Catalogues, EntriesNameTheirFiles) {
         {&Suido_Catalogue, 11, 5, 3, "ポンプ場実施設計（詳細設計）", "ポンプ場施設設計", "電　気",
          "SUIDOM-53.bug"},
         {&Suido_Catalogue, 3, 0, 0, "配水管設計協議", "設計協議", "設計協議", "SUIDOE-00.bug"},
+        {&Norin_Soku_Catalogue, 0, 3, 0, "基準点測量", "４級基準点測量", "４級基準点測量", "NORIN_SOKUA-30.bug"},
+        {&Norin_Soku_Catalogue, 0, 5, 0, "基準点測量", "３級、４級基準点設置", "３級、４級基準点設置",
+         "NORIN_SOKUA-50.bug"},
+        {&Norin_Soku_Catalogue, 6, 0, 23, "用地測量", "用地測量", "打合せ協議", "NORIN_SOKUG-023.bug"},
+        {&Norin_Soku_Catalogue, 6, 2, 10, "用地測量", "登記資料収集", "合筆登記資料収集", "NORIN_SOKUG-210.bug"},
+        {&Norin_Soku_Catalogue, 5, 0, 0, "ライトバン", "ライトバン", "ライトバン", "NORIN_SOKUF-00.bug"},
+        {&Norin_Soku_Catalogue, 3, 0, 8, "路線測量", "路線測量", "伐　採", "NORIN_SOKUD-08.bug"},
+        {&Norin_Soku17_Catalogue, 0, 2, 1, "基準点測量", "３級基準点測量", "３級基準点測量 永久標識設置なし ",
+         "NORIN_SOKUA-21.bug"},
+        {&Norin_Dositu_Catalogue, 0, 0, 2, "機械ボーリング", "機械ボーリング", "磯混じり土砂", "NORIN_DOSIA-02.bug"},
+        {&Norin_Dositu_Catalogue, 2, 5, 4, "サウンディング及び現位置試験", "現場透水試験", "注水法",
+         "NORIN_DOSIC-54.bug"},
+        {&Norin_Dositu_Catalogue, 2, 3, 0, "サウンディング及び現位置試験", "オランダ式二重勘コーン貫入試験",
+         "オランダ式二重勘コーン貫入試験", "NORIN_DOSIC-30.bug"},
+        {&Norin_Dositu_Catalogue, 4, 0, 3, "その他間接調査費", "その他管阿設調査費", "調査孔閉塞",
+         "NORIN_DOSIE-03.bug"},
+        {&Norin_Dositu_Catalogue, 7, 0, 13, "軟弱地盤技術解析業務", "軟弱地盤技術解析業務", "打合せ協議",
+         "NORIN_DOSIH-013.bug"},
+        {&Norin_Dositu_Catalogue, 8, 5, 5, "地すべり調査", "解　　析", "打合せ協議", "NORIN_DOSII-55.bug"},
+        {&Norin_Sekkei_Catalogue, 2, 0, 0, "その他打合せ", "打合せ協議", "その他打合せ", "NORIN_SEKEC-00.bug"},
+        {&Norin_Sekkei_Catalogue, 3, 1, 12, "ほ場整備", "実施設計", "排水路水理計算", "NORIN_SEKED-112.bug"},
+        {&Norin_Sekkei_Catalogue, 1, 1, 45, "畑地かんがい", "基本設計", "点検照査とりまとめ", "NORIN_SEKEB-145.bug"},
+        {&Norin_Sekkei_Catalogue, 0, 0, 0, "農道-道路計画", "構想設計", "現地踏査", "NORIN_SEKEA-00.bug"},
+        {&Norin_Sekkei_Catalogue, 3, 0, 0, "ほ場整備", "基本設計", "現地踏査", "NORIN_SEKED-00.bug"},
+        {&Norin_Sekkei_Catalogue, 22, 2, 18, "パイプライン（２≦Ｑ＜１５m3/Ｓ）", "実施設計", "点検とりまとめ",
+         "NORIN_SEKEW-218.bug"},
+        {&Norin_Sekkei_Catalogue, 12, 2, 16, "水路トンネル（１０≦Ｑ＜１５m3/Ｓ）", "実施設計", "照査",
+         "NORIN_SEKEM-216.bug"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -145,4 +175,58 @@ TEST(Catalogues, SoilGridRowsByContent) {
         EXPECT_EQ(g.shown_rows, c.shown) << c.work_type << c.kind << c.content;
         EXPECT_EQ(g.stored_rows, c.stored) << c.work_type << c.kind << c.content;
     }
+}
+
+TEST(Catalogues, AgriculturalSurveyingContentsPerKind) {
+    // Contents of each kind, work type by work type; from 17 on the third-order control points have two.
+    const std::vector<std::vector<int>> before = {{1, 1, 1, 1, 1, 1}, {7}, {1}, {9}, {1}, {1}, {24, 5, 11}};
+    for (const auto* catalogue : {&Norin_Soku_Catalogue, &Norin_Soku17_Catalogue}) {
+        for (std::size_t w = 0; w < before.size(); ++w) {
+            auto kinds = catalogue->Kinds(static_cast<int>(w));
+            ASSERT_EQ(kinds.size(), before[w].size()) << w;
+            for (std::size_t k = 0; k < kinds.size(); ++k) {
+                const int expected = catalogue == &Norin_Soku17_Catalogue && w == 0 && k == 2 ? 2 : before[w][k];
+                EXPECT_EQ(static_cast<int>(kinds[k].contents.size()), expected) << w << " " << k;
+            }
+        }
+    }
+    for (int k = 0; k < 4; ++k)  // the control points of each order have one table named as the kind
+        EXPECT_EQ(Norin_Soku_Catalogue.Contents(0, k)[0], Norin_Soku_Catalogue.Kinds(0)[static_cast<std::size_t>(k)].name);
+    EXPECT_EQ(Norin_Soku_Catalogue.Contents(1, 0)[6], "水準点設置（永久標識以外）");
+    EXPECT_EQ(Norin_Soku_Catalogue.Contents(6, 0)[9], "墓地管理者等調査");
+}
+
+TEST(Catalogues, AgriculturalDesignListsAndTheEditionDependentCheck) {
+    // 66 pairs of work type and kind over 21 distinct lists, each of its own size.
+    std::set<const std::string_view*> lists;
+    int pairs = 0;
+    for (const auto& w : Norin_Sekkei_Catalogue.work_types)
+        for (const auto& k : w.kinds) {
+            lists.insert(k.contents.data());
+            ++pairs;
+        }
+    EXPECT_EQ(pairs, 66);
+    EXPECT_EQ(lists.size(), 21u);
+    const struct {
+        int work_type, kind;
+        std::size_t size;
+    } sizes[] = {{0, 0, 18}, {0, 2, 19}, {1, 0, 28}, {1, 1, 46}, {1, 2, 28}, {2, 0, 1},   {3, 0, 53},
+                 {3, 1, 41}, {4, 2, 12}, {7, 0, 15}, {9, 2, 16}, {10, 0, 14}, {11, 1, 15}, {12, 2, 18},
+                 {13, 0, 12}, {16, 0, 16}, {18, 1, 17}, {19, 2, 11}, {21, 0, 15}, {22, 1, 18}, {21, 2, 19}};
+    for (const auto& c : sizes)
+        EXPECT_EQ(Norin_Sekkei_Catalogue.Contents(c.work_type, c.kind).size(), c.size) << c.work_type << " " << c.kind;
+    EXPECT_EQ(Norin_Sekkei_Catalogue.Kinds(3)[0].name, "基本設計");  // ほ場整備 has no 構想設計
+    EXPECT_EQ(Norin_Sekkei_Catalogue.Kinds(2).size(), 1u);
+    auto list_7 = Norin_Sekkei_Catalogue.Contents(3, 0);
+    for (std::size_t at : {30u, 33u, 35u, 39u, 41u}) EXPECT_EQ(list_7[at], "数量計算") << at;
+    EXPECT_EQ(list_7[49], "添付素面着色");
+    EXPECT_EQ(Norin_Sekkei_Catalogue.File_Name(3, 0, 33), "NORIN_SEKED-033.bug");
+    // The checking task of B2 and D1 follows the edition; the file stays the same.
+    EXPECT_EQ(Norin_Sekkei_Content(1, 2, 24, 17), "照査");
+    EXPECT_EQ(Norin_Sekkei_Content(1, 2, 24, 1), "点検照査とりまとめ");
+    EXPECT_EQ(Norin_Sekkei_Content(3, 1, 32, 1), "点検照査とりまとめ");
+    EXPECT_EQ(Norin_Sekkei_Content(12, 2, 16, 1), "照査");  // not edition-dependent
+    EXPECT_EQ(Norin_Sekkei_Content(1, 2, 25, 1), "かんがい方式の検討");
+    EXPECT_EQ(Norin_Sekkei_Content(1, 2, 28, 17), "");
+    EXPECT_EQ(Norin_Sekkei_Catalogue.File_Name(1, 2, 24), "NORIN_SEKEB-224.bug");
 }

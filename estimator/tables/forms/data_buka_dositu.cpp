@@ -13,8 +13,11 @@ const Editor_Setup Dositu_Setup{&Dositu_Catalogue, "地質調査歩掛数量入�
 
 }  // namespace
 
-Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
-    : Labour_Table_Editor(g, Dositu_Setup, parent) {
+Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent) : Data_buka_dositu(g, Dositu_Setup, false, parent) {}
+
+Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, bool agri, QWidget* parent)
+    : Labour_Table_Editor(g, setup, parent), agri_(agri) {
+    const int units = agri ? Agri_Soil_Units : General_Editor_Units;
     QGridLayout* grid = Body();
     auto label = [this](int i, const char* text) {
         Label1[static_cast<std::size_t>(i)] = new QLabel(QString::fromUtf8(text), this);
@@ -58,7 +61,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], General_Editor_Units);
+        Fill_Unit_List(Combo3[ur], units);
         Text9[ur] = New_Box(QString("Text9_%1").arg(r));
         grid->addWidget(Text2[ur], 12 + r, 0);
         grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
@@ -79,7 +82,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], General_Editor_Units);
+        Fill_Unit_List(Combo4[ur], units);
         grid->addWidget(Text8[ur], 25 + r, 0);
         grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
         grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);
@@ -89,14 +92,16 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, QWidget* parent)
     for (QLabel* head :
          platform::Head_Columns(*grid, 24, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"}))
         Table_Heads.push_back(head);
-    grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
-    grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);
-    Text10 = new QLineEdit(this);
-    Text10->setObjectName("Text10");
-    Text11 = new QLineEdit(this);
-    Text11->setObjectName("Text11");
-    grid->addWidget(Text10, 30, 0, 1, 2);
-    grid->addWidget(Text11, 30, 2, 1, 3);
+    if (!agri) {
+        grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
+        grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);
+        Text10 = new QLineEdit(this);
+        Text10->setObjectName("Text10");
+        Text11 = new QLineEdit(this);
+        Text11->setObjectName("Text11");
+        grid->addWidget(Text10, 30, 0, 1, 2);
+        grid->addWidget(Text11, 30, 2, 1, 3);
+    }
 
     // Enter chains.
     On_Enter(Text3, [this] { Focus(Text7[0]); });
@@ -141,11 +146,14 @@ void Data_buka_dositu::Set_View(int grid_rows) {
     for (QLineEdit* b : Text8) b->setVisible(table_view);
     for (QLineEdit* b : Text5) b->setVisible(table_view);
     for (QComboBox* b : Combo4) b->setVisible(table_view);
-    for (QLineEdit* b : Text7) b->setVisible(table_view);
+    // The agricultural editor keeps "８）材料費" in the engineer layout.
+    for (std::size_t k = 0; k < Text7.size(); ++k) Text7[k]->setVisible(table_view || (agri_ && k == 2));
     for (int i = 2; i <= 12; ++i)
-        if (i != 5) Label1[static_cast<std::size_t>(i)]->setVisible(table_view);
+        if (i != 5)
+            Label1[static_cast<std::size_t>(i)]->setVisible(table_view || (agri_ && (i == 9 || i == 11 || i == 12)));
     for (QLabel* head : Table_Heads) head->setVisible(table_view);
-    T_cnt = grid_rows == 0 ? 8 : grid_rows * 9 - 1;
+    // Enter leads along the rows the table stores; the agricultural editor only along the first.
+    T_cnt = grid_rows == 0 || agri_ ? 8 : grid_rows * 9 - 1;
 }
 
 void Data_buka_dositu::Work_Type_Chosen(int work_type) {
@@ -163,6 +171,8 @@ void Data_buka_dositu::Work_Type_Chosen(int work_type) {
 
 void Data_buka_dositu::Content_Chosen(int content) {
     Soil_Grid grid = Dositu_Grid(Work_Type(), Buka_no1, content);
+    // The agricultural editor shows no grid row that the table does not store.
+    if (agri_ && grid.shown_rows > 0) grid.shown_rows = grid.stored_rows;
     Set_View(grid.shown_rows);
     // Grid rows that the table does not store are shown but cannot be edited.
     for (int i = 9; i < 54; ++i) Text6[static_cast<std::size_t>(i)]->setReadOnly(i / 9 >= grid.stored_rows);
@@ -195,7 +205,8 @@ void Data_buka_dositu::Exit_Data() {
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
     for (std::size_t c = 1; c <= 5; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
     for (std::size_t r = 1; r <= 12; ++r) {
-        material_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
+        const double quantity = common::Val(t.Material_Fields[r][4]);
+        material_shown_[r] = agri_ ? quantity > 0 : quantity >= 0;
         if (material_shown_[r]) Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
     }
     for (std::size_t r = 1; r <= 4; ++r) {
@@ -206,8 +217,8 @@ void Data_buka_dositu::Exit_Data() {
     Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
     Text7[1]->setText(Number_Box_Text(t.Daily_Output));
     Text7[2]->setText(Number_Box_Text(t.Material_Rate));
-    Text10->setText(Q(t.Page_Text));
-    Text11->setText(Q(t.Item_Text));
+    if (Text10) Text10->setText(Q(t.Page_Text));
+    if (Text11) Text11->setText(Q(t.Item_Text));
 }
 
 void Data_buka_dositu::Save_Data() {
@@ -225,8 +236,8 @@ void Data_buka_dositu::Save_Data() {
     t.Sundries_Rate = Box_Number(Text7[0]);
     t.Daily_Output = Box_Number(Text7[1]);
     t.Material_Rate = Box_Number(Text7[2]);
-    t.Page_Text = S(Text10->text());
-    t.Item_Text = S(Text11->text());
+    if (Text10) t.Page_Text = S(Text10->text());
+    if (Text11) t.Item_Text = S(Text11->text());
 }
 
 Item_Line Data_buka_dositu::Material_Line(std::size_t r) const {

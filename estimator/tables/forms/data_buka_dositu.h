@@ -28,14 +28,19 @@ class Data_buka_dositu : public Labour_Table_Editor {
     std::array<QLineEdit*, 4> Text8{};    // machine codes
     std::array<QLineEdit*, 12> Text5{};   // machine name, spec (規格), quantity
     std::array<QComboBox*, 4> Combo4{};   // machine units
-    QLineEdit* Text10 = nullptr;          // page text
-    QLineEdit* Text11 = nullptr;          // item text
+    QLineEdit* Text10 = nullptr;          // page text (none in the agricultural editor)
+    QLineEdit* Text11 = nullptr;          // item text (none in the agricultural editor)
     std::array<QLabel*, 16> Label1{};
     // The column headings of the material and equipment tables, shown with them.
     std::vector<QLabel*> Table_Heads;
     int T_cnt = 8;
 
   protected:
+    // The agricultural soil editor: its own catalogue and question, twelve units, a material line shown only
+    // when its quantity is above 0, no reference texts, "８）材料費" kept in the engineer layout, and only the
+    // engineer rows a content stores shown.
+    Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, bool agri, QWidget* parent);
+
     void Work_Type_Chosen(int work_type) override;
     void Content_Chosen(int content) override;
     bool Auto_Kind(int) const override { return true; }
@@ -47,6 +52,7 @@ class Data_buka_dositu : public Labour_Table_Editor {
     Item_Line Material_Line(std::size_t r) const;  // r from 1
     Item_Line Machine_Line(std::size_t r) const;
 
+    bool agri_ = false;
     std::array<bool, 13> material_shown_{};
     std::array<bool, 5> machine_shown_{};
 };

@@ -87,7 +87,8 @@ int Labour_Table_Editor::Work_Type() const {
 
 void Labour_Table_Editor::Combo2_Click(int position) {
     // Choosing another set reads nothing: OK then writes the table shown into that set's folder.
-    B_no = Table_Set_Suffix(position, g_.Initial_Settings.Edition_Setting());
+    B_no = Table_Set_Suffix(position, setup_.agri_edition ? g_.Initial_Settings.Agri_Edition_Setting()
+                                                          : g_.Initial_Settings.Edition_Setting());
 }
 
 void Labour_Table_Editor::Choose_Work_Type(int work_type) {
@@ -136,6 +137,9 @@ void Labour_Table_Editor::Buka_Read() {
     Table_Read_Result read = tables::Buka_Read(path, Format(), table_);
     if (read.ok) {
         status_->clear();
+    } else if (read.cut_short) {
+        // What the file holds is shown, the rest as in a new table, and the estimator is told.
+        status_->setText(Q(read.message) + "読めたところまで表示します。");
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
         table_ = New_Table();
@@ -152,23 +156,24 @@ void Labour_Table_Editor::Command1_Click(int index) {
     }
     Save_Data();
     g_.Labour_Table_Buffer = table_;
-    Buka_Write();
+    // A window that closes after OK stays open when the write failed, so that nothing typed is lost.
+    if (Buka_Write() != Write_Outcome::Failed && setup_.close_after_ok) platform::Close_With_Frame(this);
 }
 
-bool Labour_Table_Editor::Buka_Write() {
-    if (shown_file_.empty()) return false;
+Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
+    if (shown_file_.empty()) return Write_Outcome::Not_Asked;
     QString title = QString::fromUtf8(setup_.question_title);
-    if (!Ask_Overwrite(title, "データを上書きします。")) return false;
+    if (!Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
     std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, shown_file_);
     Table_Write_Result written = tables::Buka_Write(path, Format(), table_);
     if (!written.ok) {
         status_->setText(Q(written.message));
         Report_Failure(title, Q(written.message));
-        return false;
+        return Write_Outcome::Failed;
     }
     status_->setText(written.message.empty() ? Q("歩掛ファイル " + path.string() + " を書き込みました。")
                                              : Q(written.message));
-    return true;
+    return Write_Outcome::Written;
 }
 
 void Labour_Table_Editor::Set_Shown_File(std::string name) {
@@ -205,7 +210,7 @@ bool Labour_Table_Editor::eventFilter(QObject* watched, QEvent* event) {
             if (found != enter_actions_.end()) found->second();
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn) {
+    } else if (event->type() == QEvent::FocusIn && setup_.select_all) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }

@@ -30,6 +30,12 @@ struct Editor_Setup {
     const Catalogue* catalogue = nullptr;
     const char* caption = "";         // window caption
     const char* question_title = "";  // title of the overwrite question
+    // The agricultural editors take the standard folder ("基本") from the agricultural edition.
+    bool agri_edition = false;
+    // The window closes after OK has asked its question (and the write, if any, went through).
+    bool close_after_ok = false;
+    // The number boxes select their whole text when they get the focus.
+    bool select_all = true;
 };
 
 class Labour_Table_Editor : public QWidget {
@@ -108,7 +114,8 @@ class Labour_Table_Editor : public QWidget {
     void Choose_Content(int content);
     void Buka_Read();
     void Command1_Click(int index);
-    bool Buka_Write();
+    enum class Write_Outcome { Not_Asked, Cancelled, Written, Failed };
+    Write_Outcome Buka_Write();
     void Set_Shown_File(std::string name);
 
     QGridLayout* body_ = nullptr;

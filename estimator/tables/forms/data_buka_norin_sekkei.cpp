@@ -1,0 +1,58 @@
+#include "estimator/tables/forms/data_buka_norin_sekkei.h"
+
+#include <QComboBox>
+
+namespace valkaro::tables {
+namespace {
+
+const Editor_Setup Norin_Sekkei_Setup{&Norin_Sekkei_Catalogue, "農林　設計歩掛数量入力", "設計歩掛け更新",
+                                      true};
+
+Crew_Grid_Setup Norin_Sekkei_Grid() {
+    Crew_Grid_Setup grid;
+    grid.rows = 18;
+    grid.columns = 8;
+    grid.grid_heading = "６）  作  業  区  分";
+    grid.grade_heads = {"主任技術", "技師長",  "主任技師", "技師(A)",
+                        "技師(B)",  "技師(C)", "技術員",   "製図工"};
+    grid.rate_label = "７）電算機使用料(％)";
+    grid.page_label = "９）歩掛頁番号";
+    grid.item_label = "１０）歩掛項目番号";
+    grid.totals = true;
+    return grid;
+}
+
+constexpr int Other_Meetings = 2;  // その他打合せ: its one kind 打合せ協議 is chosen at once
+
+}  // namespace
+
+Data_buka_norin_sekkei::Data_buka_norin_sekkei(Global_Block& g, QWidget* parent)
+    : Crew_Grid_Editor(g, Norin_Sekkei_Setup, Norin_Sekkei_Grid(), parent) {}
+
+bool Data_buka_norin_sekkei::Auto_Kind(int work_type) const {
+    return work_type == Other_Meetings;
+}
+
+void Data_buka_norin_sekkei::Work_Type_Chosen(int) {
+    Empty_Rows(11);
+}
+
+void Data_buka_norin_sekkei::Kind_Chosen(int kind) {
+    // The checking task's caption follows the agricultural edition.
+    const int edition = g_.Initial_Settings.Agri_Edition_Setting();
+    for (int c = 0; c < Combo1[1]->count(); ++c)
+        Combo1[1]->setItemText(c, Q(Norin_Sekkei_Content(Work_Type(), kind, c, edition)));
+}
+
+void Data_buka_norin_sekkei::Exit_Data() {
+    Crew_Grid_Editor::Exit_Data();
+    // The first crew row always shows the content's name, whatever name the file holds for it.
+    Text2[0]->setText(Combo1[1]->currentText());
+}
+
+QMdiSubWindow* Show_Data_buka_norin_sekkei(QMdiArea& area, Global_Block& g) {
+    return Show_In_Area(area, g, Data_buka_norin_sekkei::staticMetaObject,
+                        [&g] { return new Data_buka_norin_sekkei(g); });
+}
+
+}  // namespace valkaro::tables

@@ -1,0 +1,211 @@
+#include "estimator/tables/forms/data_buka_norin_soku.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+#include "common/numbers.h"
+#include "platform/desktop/heading_grid.h"
+
+namespace valkaro::tables {
+namespace {
+
+const Editor_Setup Norin_Soku_Setup{&Norin_Soku_Catalogue, "農林　測量歩掛数量入力", "測量歩掛け更新", true};
+
+constexpr int Light_Van = 5;  // work type ライトバン: "NORIN_SOKUF-00.bug"
+
+}  // namespace
+
+void Show_Office_Field(QComboBox* box, double flag) {
+    box->setCurrentIndex(flag == 0 || flag == 1 ? static_cast<int>(flag) : -1);
+}
+
+double Office_Field_Flag(const QComboBox* box, double held) {
+    if (box->currentIndex() >= 0) return box->currentIndex();
+    return held == 0 || held == 1 ? -1 : held;
+}
+
+Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
+    : Labour_Table_Editor(g, Norin_Soku_Setup, parent) {
+    QGridLayout* grid = Body();
+    auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    Text3 = New_Box("Text3");
+    for (int i = 0; i < 5; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    Combo5 = new QComboBox(this);
+    Combo5->setObjectName("Combo5");
+    for (int row = 1; row <= g.Price_Counts.Material_Count && row <= 300; ++row)
+        Combo5->addItem(Q(g.Material_Price_Table.Code[static_cast<std::size_t>(row)]));
+    Combo5->setCurrentIndex(-1);
+    // The single values, three lines of labelled boxes.
+    const struct {
+        const char* before;
+        QLineEdit* box;
+        const char* after;
+    } values[] = {
+        {"５）基準値", Text3, ""},      {"６）雑　品", Text7[0], "％"}, {"７）消耗品費等", Text7[1], "％"},
+        {"８）雑器材", Text7[2], "％"}, {"９）材料費", Text7[3], "％"}, {"１０）機械経費", Text7[4], "％"},
+    };
+    for (int line = 0; line < 3; ++line) {
+        auto* row = new QHBoxLayout;
+        for (int k = 0; k < 2; ++k) {
+            const auto& v = values[2 * line + k];
+            row->addWidget(label(v.before));
+            if (v.box == Text7[0]) row->addWidget(label("材料費計の"));
+            row->addWidget(v.box);
+            row->addWidget(label(v.after));
+            row->addSpacing(24);
+        }
+        if (line == 0) row->addWidget(Combo5);
+        row->addStretch(1);
+        grid->addLayout(row, line, 0, 1, 8);
+    }
+
+    grid->addWidget(label("１１）作業区分"), 3, 0);
+    for (int r = 0; r < 6; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text6[ur] = New_Box(QString("Text6_%1").arg(r), 150);
+        Office_Field[ur] = new QComboBox(this);
+        Office_Field[ur]->setObjectName(QString("Combo1_%1").arg(r + 3));
+        for (std::string_view item : Office_Field_List) Office_Field[ur]->addItem(Q(item));
+        Office_Field[ur]->setCurrentIndex(-1);
+        grid->addWidget(Text6[ur], 4 + r, 0);
+        grid->addWidget(Office_Field[ur], 4 + r, 1);
+        for (int c = 0; c < 5; ++c) {
+            Text1[ur * 5 + static_cast<std::size_t>(c)] = New_Box(QString("Text1_%1").arg(5 * r + c));
+            grid->addWidget(Text1[ur * 5 + static_cast<std::size_t>(c)], 4 + r, 2 + c);
+        }
+    }
+    platform::Head_Columns(*grid, 3, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"});
+
+    grid->addWidget(label("１２）コード"), 10, 0);
+    for (int r = 0; r < 12; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text4[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo3[ur] = new QComboBox(this);
+        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
+        Fill_Unit_List(Combo3[ur], General_Editor_Units);
+        grid->addWidget(Text2[ur], 11 + r, 0);
+        grid->addWidget(Text4[ur * 3], 11 + r, 1, 1, 2);
+        grid->addWidget(Text4[ur * 3 + 1], 11 + r, 3, 1, 2);
+        grid->addWidget(Combo3[ur], 11 + r, 5);
+        grid->addWidget(Text4[ur * 3 + 2], 11 + r, 6);
+    }
+    platform::Head_Columns(*grid, 10, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量"});
+    grid->addWidget(label("１３）コード"), 23, 0);
+    for (int r = 0; r < 5; ++r) {
+        auto ur = static_cast<std::size_t>(r);
+        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
+        for (int k = 0; k < 3; ++k)
+            Text5[ur * 3 + static_cast<std::size_t>(k)] =
+                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+        Combo4[ur] = new QComboBox(this);
+        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
+        Fill_Unit_List(Combo4[ur], General_Editor_Units);
+        grid->addWidget(Text8[ur], 24 + r, 0);
+        grid->addWidget(Text5[ur * 3], 24 + r, 1, 1, 2);
+        grid->addWidget(Text5[ur * 3 + 1], 24 + r, 3, 1, 2);
+        grid->addWidget(Combo4[ur], 24 + r, 5);
+        grid->addWidget(Text5[ur * 3 + 2], 24 + r, 6);
+    }
+    platform::Head_Columns(*grid, 23, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"});
+
+    // Enter chains.
+    On_Enter(Text3, [this] { Focus(Text7[0]); });
+    for (std::size_t k = 0; k < 5; ++k)
+        On_Enter(Text7[k], [this, k] {
+            if (k < 4) Focus(Text7[k + 1]);
+        });
+    for (std::size_t r = 0; r < 6; ++r) On_Enter(Text6[r], [this, r] { Focus(Text1[5 * r]); });
+    for (std::size_t i = 0; i < 30; ++i)
+        On_Enter(Text1[i], [this, i] {
+            if ((i + 1) % 5 == 0 && i < 29)
+                Focus(Text6[(i + 1) / 5]);
+            else if (i < 29)
+                Focus(Text1[i + 1]);
+        });
+    for (std::size_t i = 0; i < 36; ++i)
+        On_Enter(Text4[i], [this, i] {
+            if (i % 3 != 2) Focus(Text4[i + 1]);
+        });
+    for (std::size_t i = 0; i < 15; ++i)
+        On_Enter(Text5[i], [this, i] {
+            if (i <= 10) Focus(Text5[i + 1]);
+        });
+    for (std::size_t r = 0; r < 12; ++r)
+        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
+    for (std::size_t r = 0; r < 5; ++r)
+        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
+}
+
+Labour_Table_Buffer Data_buka_norin_soku::New_Table() const {
+    Labour_Table_Buffer t;
+    for (std::size_t i = 1; i <= 15; ++i) t.Office_Field_Flags[i] = -1;
+    return t;
+}
+
+void Data_buka_norin_soku::Open_Light_Van(int set_position) {
+    Combo2->setCurrentIndex(set_position);
+    emit Combo2->activated(set_position);
+    Combo1[2]->setCurrentIndex(Light_Van);
+    emit Combo1[2]->activated(Light_Van);
+}
+
+Item_Line Data_buka_norin_soku::Material_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text2[r - 1], Text4[b], Text4[b + 1], Combo3[r - 1], Text4[b + 2], nullptr};
+}
+
+Item_Line Data_buka_norin_soku::Machine_Line(std::size_t r) const {
+    const std::size_t b = 3 * (r - 1);
+    return {Text8[r - 1], Text5[b], Text5[b + 1], Combo4[r - 1], Text5[b + 2], nullptr};
+}
+
+void Data_buka_norin_soku::Exit_Data() {
+    Labour_Table_Buffer& t = table_;
+    for (std::size_t r = 1; r <= 6; ++r) {
+        Text6[r - 1]->setText(Q(t.Crew_Names[r]));
+        for (std::size_t c = 1; c <= 5; ++c)
+            Text1[5 * (r - 1) + c - 1]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
+        Show_Office_Field(Office_Field[r - 1], t.Office_Field_Flags[r]);
+    }
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
+    for (std::size_t r = 1; r <= 5; ++r) {
+        if (t.Machine_Fields[r][3].empty()) t.Machine_Fields[r][3] = "0";
+        Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
+    }
+    Text3->setText(Number_Box_Text(t.Base_Quantity));
+    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
+    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
+    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
+    Text7[3]->setText(Number_Box_Text(t.Work_Amount_3));
+    Text7[4]->setText(Number_Box_Text(t.Work_Amount_4));
+}
+
+void Data_buka_norin_soku::Save_Data() {
+    Labour_Table_Buffer& t = table_;
+    for (std::size_t r = 1; r <= 6; ++r) {
+        t.Crew_Names[r] = S(Text6[r - 1]->text());
+        for (std::size_t c = 1; c <= 5; ++c) t.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
+        t.Office_Field_Flags[r] = Office_Field_Flag(Office_Field[r - 1], t.Office_Field_Flags[r]);
+    }
+    for (std::size_t r = 1; r <= 12; ++r)
+        Material_Line(r).Store(true, t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 5; ++r) Machine_Line(r).Store(true, t.Machine_Codes[r], t.Machine_Fields[r]);
+    t.Base_Quantity = Box_Number(Text3);
+    t.Sundries_Rate = Box_Number(Text7[0]);
+    t.Daily_Output = Box_Number(Text7[1]);
+    t.Material_Rate = Box_Number(Text7[2]);
+    t.Work_Amount_3 = Box_Number(Text7[3]);
+    t.Work_Amount_4 = Box_Number(Text7[4]);
+}
+
+QMdiSubWindow* Show_Data_buka_norin_soku(QMdiArea& area, Global_Block& g) {
+    return Show_In_Area(area, g, Data_buka_norin_soku::staticMetaObject,
+                        [&g] { return new Data_buka_norin_soku(g); });
+}
+
+}  // namespace valkaro::tables

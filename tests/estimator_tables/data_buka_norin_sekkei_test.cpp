@@ -1,0 +1,236 @@
+// The agricultural design editor: the files its choices name, its one automatic choice, the content's name in
+// the first crew row, the column totals after two loads and on Enter, the golden file it writes, the mended
+// reads and writes, and the design engine pricing what it wrote.
+#include "estimator/tables/forms/data_buka_norin_sekkei.h"
+
+#include <gtest/gtest.h>
+
+#include "common/code_page.h"
+#include "editor_test_support.h"
+#include "estimator/calc/sekkei_buka_calc.h"
+#include "support/program_folder_test.h"
+
+using namespace valkaro;
+using namespace valkaro::tables;
+using namespace tables_test;
+
+namespace {
+
+struct Agri_Design : ::testing::Test, With_App {
+    Agri_Design() {
+        g.Initial_Settings.Agri_Edition_Setting() = 17;
+        g.Initial_Settings.Edition_Setting() = 16;
+        question.Attach(editor);
+        Choose(editor.Combo2, 0);
+    }
+    void Pick(int work_type, int kind, int content) {
+        Choose(editor.Combo1[2], work_type);
+        if (editor.Combo1[0]->currentIndex() != kind) Choose(editor.Combo1[0], kind);
+        Choose(editor.Combo1[1], content);
+    }
+    Labour_Table_Buffer Written(const std::string& set, const std::string& name) {
+        Labour_Table_Buffer t;
+        Table_Read_Result r = Buka_Read(folder.Table(set, name), Short_18_Format, t);
+        EXPECT_TRUE(r.ok) << r.message;
+        return t;
+    }
+    std::string Fixture_Bytes(const std::string& name) { return common::Read_File_Bytes(Fixture(name)).text; }
+    // A table of one named row whose first figure is `figure`.
+    void Put_One_Row(const std::string& name, double figure) {
+        Labour_Table_Buffer t;
+        t.Crew_Names[1] = "一行";
+        t.Crew_Counts[1][1] = figure;
+        ASSERT_TRUE(Buka_Write(folder.Table("roro17", name), Short_18_Format, t).ok);
+    }
+    QStringList Totals() const {
+        QStringList texts;
+        for (QLineEdit* box : editor.Totals) texts << box->text();
+        return texts;
+    }
+    Program_Folder folder;
+    Global_Block g;
+    Data_buka_norin_sekkei editor{g};
+    Question question;
+};
+
+}  // namespace
+
+TEST_F(Agri_Design, ChoicesNameTheirFiles) {
+    EXPECT_EQ(editor.windowTitle(), "農林　設計歩掛数量入力");
+    ASSERT_EQ(editor.Combo1[2]->count(), 23);
+    const struct {
+        int set, work_type, kind, content;
+        const char* folder;
+        const char* file;
+    } cases[] = {
+        {0, 2, 0, 0, "roro17", "NORIN_SEKEC-00.bug"},
+        {0, 3, 1, 12, "roro17", "NORIN_SEKED-112.bug"},
+        {2, 1, 1, 45, "roro2", "NORIN_SEKEB-145.bug"},
+        {2, 0, 2, 18, "roro2", "NORIN_SEKEA-218.bug"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        folder.Put("short18_v2.bug", c.folder, c.file);
+        Choose(editor.Combo2, c.set);
+        Pick(c.work_type, c.kind, c.content);
+        EXPECT_EQ(editor.Shown_File(), c.file);
+        EXPECT_EQ(editor.Status_Text(), "");
+        EXPECT_EQ(editor.Text2[1]->text(), "技師Ⅰ");
+        // The first crew row shows the content, whatever the file holds.
+        EXPECT_EQ(editor.Text2[0]->text(), editor.Combo1[1]->currentText());
+    }
+}
+
+TEST_F(Agri_Design, OnlyTheOtherMeetingsChooseTheirKind) {
+    Choose(editor.Combo1[2], 2);  // その他打合せ: its kind at once, its one content waits
+    EXPECT_EQ(editor.Combo1[0]->currentText(), "打合せ協議");
+    ASSERT_EQ(editor.Combo1[1]->count(), 1);
+    EXPECT_EQ(editor.Combo1[1]->itemText(0), "その他打合せ");
+    EXPECT_EQ(editor.Combo1[1]->currentIndex(), -1);
+    EXPECT_TRUE(editor.Shown_File().empty());
+    Choose(editor.Combo1[2], 3);  // ほ場整備: two kinds, neither chosen; the earlier contents are gone
+    EXPECT_EQ(editor.Combo1[0]->count(), 2);
+    EXPECT_EQ(editor.Combo1[0]->currentIndex(), -1);
+    EXPECT_EQ(editor.Combo1[1]->count(), 0);
+    EXPECT_FALSE(editor.Command1[0]->isEnabled());
+
+    // The checking task of B2 follows the edition.
+    Choose(editor.Combo1[2], 1);
+    Choose(editor.Combo1[0], 2);
+    EXPECT_EQ(editor.Combo1[1]->itemText(24), "照査");
+    g.Initial_Settings.Agri_Edition_Setting() = 1;
+    Choose(editor.Combo1[0], 2);
+    EXPECT_EQ(editor.Combo1[1]->itemText(24), "点検照査とりまとめ");
+}
+
+TEST_F(Agri_Design, TotalsAfterTwoLoadsAndOnEnter) {
+    folder.Put("short18_v2.bug", "roro17", "NORIN_SEKEA-00.bug");
+    Put_One_Row("NORIN_SEKEA-01.bug", 4);
+    Pick(0, 0, 0);
+    EXPECT_EQ(Totals()[0], "2.75");  // 1.5 + .25 + 0 + 3 - 2 over the named rows
+    EXPECT_EQ(Totals()[1], "10.25");
+    Choose(editor.Combo1[1], 1);
+    EXPECT_EQ(Totals()[0], "4");  // the second table alone
+    EXPECT_EQ(Totals()[1], "0");
+
+    editor.show();
+    editor.Text1[8]->setText("9");  // row 2 had no name in the table read: not counted
+    editor.Text1[0]->setText("5");
+    editor.Text2[1]->setText("追加");
+    Press_Enter(editor.Text1[0]);
+    EXPECT_TRUE(editor.Text1[1]->hasFocus());
+    EXPECT_EQ(Totals()[0], "5");
+    Press_Enter(editor.Text1[7]);  // last figure of row 1 to the name of row 2
+    EXPECT_TRUE(editor.Text2[1]->hasFocus());
+    Press_Enter(editor.Text2[1]);
+    EXPECT_TRUE(editor.Text1[8]->hasFocus());
+    Press_Enter(editor.Text1[143]);
+    EXPECT_TRUE(editor.Text1[143]->hasFocus());
+
+    question.answer = false;  // saved: the names as saved count from now on
+    editor.Command1[0]->click();
+    Press_Enter(editor.Text1[143]);
+    EXPECT_EQ(Totals()[0], "14");
+}
+
+TEST_F(Agri_Design, ReadEditWriteAgainstTheGoldenFile) {
+    Pick(0, 0, 0);  // not there yet: the table is new, its first row named after the content
+    EXPECT_NE(editor.Status_Text().indexOf("NORIN_SEKEA-00.bug"), -1);
+    EXPECT_EQ(editor.Text2[0]->text(), "現地踏査");
+    EXPECT_EQ(editor.Text2[1]->text(), "");
+    EXPECT_EQ(editor.Page_Box->text(), "");
+    editor.Text1[0]->setText("2");
+    editor.Text2[1]->setText("主任技師");
+    editor.Text1[8]->setText("1");
+    editor.Text1[9]->setText(" .5");
+    editor.Text2[2]->setText("A,B");
+    editor.Text3->setText("1");
+    editor.Rate_Box->setText("3");
+    editor.Page_Box->setText("12");
+    editor.Item_Box->setText("3-4");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.title, "設計歩掛け更新");
+    const std::string written = folder.Bytes("roro17", "NORIN_SEKEA-00.bug");
+    EXPECT_EQ(written, Fixture_Bytes("norin_sekkei_output.bug"));
+    EXPECT_NE(common::Cp932_To_Utf8(written).text.find("主任技師, 1  .5  0  0  0  0  0  0  0  0 \r\n"),
+              std::string::npos);
+    Pick(0, 0, 1);
+    Choose(editor.Combo1[1], 0);
+    EXPECT_EQ(editor.Text2[2]->text(), "A,B");
+    EXPECT_EQ(editor.Totals[0]->text(), "3");
+}
+
+TEST_F(Agri_Design, AVersionZeroTableIsWrittenWithEighteenRows) {
+    folder.Put("short18_v0.bug", "roro17", "NORIN_SEKEC-00.bug");
+    Pick(2, 0, 0);
+    EXPECT_EQ(editor.Text2[15]->text(), "");  // rows 16 to 18 of a new table, nothing of a table before
+    editor.Command1[0]->click();
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEC-00.bug");
+    EXPECT_EQ(t.Crew_Names[1], "その他打合せ");
+    EXPECT_EQ(t.Crew_Names[2], "技師Ⅰ");
+    EXPECT_EQ(t.Crew_Counts[2][9], 7);
+    EXPECT_EQ(t.Crew_Names[16], "");
+    EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes("roro17", "NORIN_SEKEC-00.bug")).text.substr(0, 10),
+              "ver\r\n 2 \r\n");
+}
+
+TEST_F(Agri_Design, WhatItDoesNotShowIsWrittenFromItsOwnTable) {
+    folder.Put("short18_v2.bug", "roro17", "NORIN_SEKEB-00.bug");
+    Put_One_Row("NORIN_SEKEB-01.bug", 4);
+    Pick(1, 0, 0);
+    Data_buka_norin_sekkei other(g);
+    Choose(other.Combo2, 0);
+    Choose(other.Combo1[2], 1);
+    Choose(other.Combo1[0], 0);
+    Choose(other.Combo1[1], 1);
+    EXPECT_EQ(g.Labour_Table_Buffer.Expense_Rates[2], 0);
+
+    question.answer = false;  // OK, then Cancel: the file stays as it was
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.asked, 1);
+    EXPECT_EQ(folder.Bytes("roro17", "NORIN_SEKEB-00.bug"), Fixture_Bytes("short18_v2.bug"));
+    question.answer = true;
+    editor.Command1[0]->click();
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEB-00.bug");
+    EXPECT_EQ(t.Crew_Names[1], "現地踏査");
+    EXPECT_EQ(t.Crew_Counts[1][10], 7);  // columns 9 and 10, rates 2-10 and the flags of this table
+    EXPECT_EQ(t.Expense_Rates[2], 2.5);
+    EXPECT_EQ(t.Expense_Rates[10], 3);
+    EXPECT_EQ(t.Crew_Counts[7][10], 9);
+}
+
+// The design engine prices an agricultural table as the editor wrote it.
+struct Agri_Design_Engine : test_support::Program_Folder_Test, With_App {};
+
+TEST_F(Agri_Design_Engine, AnEditedFarmRoadTableChangesItsEntry) {
+    const char* codes[] = {"C008", "C001", "C002", "C003", "C004", "C005", "C006", "C009"};
+    for (int i = 0; i < 8; ++i) Set_Price(i + 1, codes[i], 10000 * (i + 1));
+    g->Agri_Set_Flag = 1;
+    g->Calc_Item.Base_Qty = 1;
+    g->Calc_Item.Base_Unit = "km";
+    g->Calc_Item.Domain_Code = "$K002";
+    g->Calc_Item.Type_Code = "$T001";
+    g->Calc_Item.Block_Mode = 1;
+    Data_buka_norin_sekkei editor(*g);
+    Question question;
+    question.Attach(editor);
+    Choose(editor.Combo2, 0);
+    Choose(editor.Combo1[2], 0);
+    Choose(editor.Combo1[0], 0);
+    Choose(editor.Combo1[1], 0);  // 農道-道路計画, 構想設計, 現地踏査: NORIN_SEKEA-00.bug
+    ASSERT_TRUE(std::filesystem::create_directories(folder / "roro17"));
+    editor.Text1[2]->setText("1");  // 主任技師, one day
+    editor.Text3->setText("1");
+    editor.Command1[0]->click();
+    double totals[2] = {0, 0};
+    for (int run = 0; run < 2; ++run) {
+        g->Engine_Args.Table_File_Name = "NORIN_SEKEA-00.bug";
+        g->Calc_Item.Value_48 = 1;
+        ASSERT_TRUE(calc::Sekkei_Buka_Calc(*g));
+        totals[run] = g->Running_Totals.Item_Labour_Total;
+        editor.Text1[2]->setText("2");
+        editor.Command1[0]->click();
+    }
+    EXPECT_EQ(totals[0], 30000);
+    EXPECT_EQ(totals[1], 60000);
+}
