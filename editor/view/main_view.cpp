@@ -42,7 +42,7 @@ void Add_Table_Nodes(const Estimate_Table& table, std::int32_t n, std::vector<Tr
         for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
             const Estimate_Item* item = row.Items.Find(k);
             if (!item || item->Has_Breakdown == 1 || item->Line_Count == 0) continue;
-            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item->Sheet_Title + "］"});
+            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item->Sheet_Title.Str() + "］"});
         }
     }
 }
