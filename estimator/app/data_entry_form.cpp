@@ -250,15 +250,35 @@ void Data_Entry_Form::Show_Positive(QLineEdit* box, double element) {
     if (element > 0) box->setText(Number_Text(element));
 }
 
+namespace {
+
+// A stored value that names no entry of its list, kept on the box until the user picks an entry, so that
+// opening and closing a form gives it back as it was instead of -1.
+constexpr const char* Kept_List_Value = "valkaro_kept_list_value";
+constexpr const char* Kept_List_Watch = "valkaro_kept_list_watch";
+
+}  // namespace
+
 std::int16_t Data_Entry_Form::List_Index(const QComboBox* box) {
+    if (box->currentIndex() < 0) {
+        const QVariant kept = box->property(Kept_List_Value);
+        if (kept.isValid()) return static_cast<std::int16_t>(kept.toInt());
+    }
     return static_cast<std::int16_t>(box->currentIndex());
 }
 
 void Data_Entry_Form::Set_List_Index(QComboBox* box, double element) {
     // The element goes in as a whole number, a half to the even neighbour.
     const double v = common::Round_Half_Even(element);
-    const int index = v >= 0 && v < box->count() ? static_cast<int>(v) : -1;
-    box->setCurrentIndex(index);
+    const bool listed = v >= 0 && v < box->count();
+    box->setCurrentIndex(listed ? static_cast<int>(v) : -1);
+    // Set after the index: the change of index clears it.
+    box->setProperty(Kept_List_Value, listed || v < -32768 || v > 32767 ? QVariant() : QVariant(static_cast<int>(v)));
+    if (!box->property(Kept_List_Watch).toBool()) {
+        box->setProperty(Kept_List_Watch, true);
+        QObject::connect(box, &QComboBox::currentIndexChanged, box,
+                         [box] { box->setProperty(Kept_List_Value, QVariant()); });
+    }
 }
 
 void Data_Entry_Form::Load_Option(std::span<QRadioButton* const> group, double element) {

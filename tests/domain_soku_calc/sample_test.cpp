@@ -93,7 +93,10 @@ TEST_F(Sample_Test, TablesChangedBetweenTwoRunsAreReadAfresh) {
     const std::string first = Calculate();
     std::map<fs::path, std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder / "roro17")) {
+        // The surveying tables, which the sample prices from; the other domains' tables have their own
+        // layouts, and the folder also holds marker files the settings form looks for.
         if (entry.path().filename() == tables::Light_Van_Table) continue;
+        if (entry.path().filename().string().rfind("SOKU", 0) != 0) continue;
         kept[entry.path()] = test_support::Read_Bytes(entry.path());
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Short_15_Format, t).ok);
