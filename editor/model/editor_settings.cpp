@@ -18,13 +18,19 @@ constexpr int Values_Per_Line = 10;
 Settings_Report Read_File(const std::filesystem::path& folder, const char* name, std::string& text) {
     const std::filesystem::path path = common::Resolve_In(folder, name);
     common::Read_Result file = common::Read_Cp932_File(path);
-    if (!file.ok) return {false, path.string() + ": " + file.message};
+    if (!file.ok) return {false, file.message};  // names the file and the reason
     text = std::move(file.text);
     return {};
 }
 
 Settings_Report Short_File() {
-    return {false, "the file holds fewer values than are read"};
+    return {false, "値が足りません（ファイルが途中で切れているか、形が違います）。"};
+}
+
+// A report of a text read, naming the file it came from.
+Settings_Report Named(Settings_Report report, const std::filesystem::path& folder, const char* name) {
+    if (!report.ok) report.message = common::Resolve_In(folder, name).string() + ": " + report.message;
+    return report;
 }
 
 // Reads one line's worth of values; `take` gets the 1-based value number and the reader.
@@ -80,7 +86,7 @@ Settings_Report POut_Text_Read(std::string_view text, Output_Settings& settings)
 Settings_Report POut_Read(const std::filesystem::path& program_folder, Output_Settings& settings) {
     std::string text;
     Settings_Report report = Read_File(program_folder, POut_Name, text);
-    Settings_Report read = POut_Text_Read(text, settings);
+    Settings_Report read = Named(POut_Text_Read(text, settings), program_folder, POut_Name);
     return report.ok ? read : report;
 }
 
@@ -127,7 +133,7 @@ Settings_Report Settei_Read(const std::filesystem::path& program_folder, Output_
     std::string text;
     Settings_Report report = Read_File(program_folder / "data", Settei_Name, text);
     if (!report.ok) return report;
-    return Settei_Text_Read(text, settings);
+    return Named(Settei_Text_Read(text, settings), program_folder / "data", Settei_Name);
 }
 
 namespace {

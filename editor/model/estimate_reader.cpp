@@ -927,6 +927,11 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.work_path = model.Work_Path;
     // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
     if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    // Every value the calculation and the editor write ends its line: a file that does not end with a line
+    // end was cut inside its last value (a name cut short would otherwise read as a whole one).
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+        return {false, path_text + Read_Error_Tail, Read_Error_Title,
+                "ファイルが途中で切れています（最後の値の途中で終わっています）"};
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();

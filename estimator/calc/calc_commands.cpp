@@ -36,7 +36,9 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
     if (!run.result_written) {
-        host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。", Calc_Title);
+        host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" +
+                         (run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message),
+                     Calc_Title);
         return;
     }
     if (!run.missing_tables.empty()) {

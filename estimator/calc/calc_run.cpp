@@ -1,6 +1,10 @@
 // The calculation driver.
 #include "estimator/calc/calc_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "common/code_page.h"
@@ -64,11 +68,14 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Agri_Set_Flag = 0;
     // The file must be writable before anything is computed; opening it to append leaves it as it is.
     {
-        std::ofstream probe(Result_File_Path(), std::ios::binary | std::ios::app);
-        if (!probe) {
+        const std::filesystem::path path = Result_File_Path();
+        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
+            result.result_write_message = path.string() + " を書き込めません（" + common::Error_Reason(errno) + "）。";
             return result;
         }
+        ::close(fd);
     }
     g.Result_Output.Buffering = 1;
     Calc_Head_Write(g);
@@ -96,6 +103,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Result_Output.Text.clear();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
+        result.result_write_message = w.message;
         return result;
     }
     result.result_written = true;

@@ -72,6 +72,7 @@ class Generator_Table {
 // What the run did, for the command that started it.
 struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
+    std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
     std::vector<std::string> unpriced_entries;  // entries passed over for want of anything to price

@@ -63,7 +63,8 @@ std::string Table_Set_Suffix(int position, int edition) {
 }
 
 std::string Engine_Table_Suffix(double choice, int edition) {
-    if (choice == 0) return Edition_Suffix(edition);
+    // The engines name the folder by the whole edition number: edition 123 is "roro123", never "roro12".
+    if (choice == 0) return std::to_string(std::abs(edition));
     if (choice == 1) return "1";
     if (choice == 2) return "2";
     return "3";

@@ -104,8 +104,8 @@ std::string Edition_Suffix(int edition);
 // "1" to "3". Any other position gives "" (the folder "roro" itself, as before any choice).
 std::string Table_Set_Suffix(int position, int edition);
 
-// Folder suffix from a domain's table-set choice as the engines read it: 0 the edition, 1 "1", 2 "2",
-// any other value "3".
+// Folder suffix from a domain's table-set choice as the engines read it: 0 the edition's decimal digits
+// without sign, all of them, 1 "1", 2 "2", any other value "3".
 std::string Engine_Table_Suffix(double choice, int edition);
 
 // The table folder "roro" + suffix under the program folder, found without regard to letter case; the

@@ -93,7 +93,10 @@ TEST_F(Sample_Test, TablesChangedBetweenTwoRunsAreReadAfresh) {
     const std::string first = Calculate();
     std::map<fs::path, std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder / "roro17")) {
+        // The surveying tables, which the sample prices from; the other domains' tables have their own
+        // layouts, and the folder also holds marker files the settings form looks for.
         if (entry.path().filename() == tables::Light_Van_Table) continue;
+        if (entry.path().filename().string().rfind("SOKU", 0) != 0) continue;
         kept[entry.path()] = test_support::Read_Bytes(entry.path());
         Labour_Table_Buffer_Record t;
         ASSERT_TRUE(tables::Buka_Read(entry.path(), tables::Short_15_Format, t).ok);
@@ -105,6 +108,27 @@ TEST_F(Sample_Test, TablesChangedBetweenTwoRunsAreReadAfresh) {
     EXPECT_NE(changed, first);
     for (const auto& [path, bytes] : kept) test_support::Write_Bytes(path, bytes);
     EXPECT_EQ(Calculate(), first);
+}
+
+// The travel formula "( 40,900 × 1 + …" keeps its commas through open, save, calculate, open, save,
+// calculate: the project file and the statement hold it whole each time.
+TEST_F(Sample_Test, TheTravelFormulaKeepsItsCommasThroughSavesAndRuns) {
+    g->Initial_Settings.Option(10) = 1;
+    const std::string first = Calculate();
+    EXPECT_NE(first.find("40,900"), std::string::npos);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Project_Write(*g).ok);
+        const std::string saved = common::Read_Cp932_File(Project_File_Path(*g)).text;
+        EXPECT_NE(saved.find("( 40,900 × 1 + "), std::string::npos);
+        EXPECT_EQ(saved.find("40、900"), std::string::npos);
+        auto reopened = std::make_unique<Global_Block>(*g);
+        ASSERT_TRUE(Project_Read(*reopened, {}).ok());
+        g = std::move(reopened);
+        const std::string again = Calculate();
+        EXPECT_EQ(again.find("40、900"), std::string::npos);
+        EXPECT_EQ(again, first);
+    }
 }
 
 TEST_F(Sample_Test, EverySectionAndClosingEntryIsPriced) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/domains/soku/forms/help_soku.h"
 #include "estimator/domains/soku/forms/henka_chart.h"
@@ -334,6 +335,26 @@ TEST(SokuYouchi, CommonAndPerItemAreas) {
     EXPECT_FALSE(o.Text("Text2(3)")->isVisibleTo(o.form));
     o.Check("Check2")->click();
     EXPECT_EQ(o.Shown("Text2(3)"), "2");
+}
+
+// The shipped sample holds the land-survey record as the form writes it: opening and closing the form
+// changes none of its values, so the next calculation prices the same land-survey items.
+TEST(SokuYouchi, TheShippedSampleIsWhatTheFormWrites) {
+    const common::Read_Result file = common::Read_Cp932_File(
+        std::filesystem::path(VALKARO_SOURCE_DIR) / "data" / "data" / "サンプル測量.ork");
+    ASSERT_TRUE(file.ok) << file.message;
+    Global_Block g;
+    ASSERT_TRUE(Project_Read_Text(g, file.text, {}).ok());
+    g.Project_State = 2;
+    const auto before = g.SOKU_YOUCHI;
+    {
+        Opened o(g, "Data_soku_youchi");
+        o.Close();
+    }
+    EXPECT_EQ(g.SOKU_YOUCHI.I1, before.I1);
+    EXPECT_EQ(g.SOKU_YOUCHI.D1, before.D1);
+    EXPECT_EQ(g.SOKU_YOUCHI.D2, before.D2);
+    EXPECT_EQ(g.SOKU_YOUCHI.D2[2], 1.8);
 }
 
 TEST(SokuYouchi, AllCheckAndTheRegionalRecords) {

@@ -92,6 +92,18 @@ TEST(EditorSettings, FilesInTheProgramFolder) {
     EXPECT_EQ(back.Settei_Value, 1);
     EXPECT_EQ(back.Display_Name, "Valkaro");  // unquoted text ends at the comma
 
+    // A short or unreadable "POut.ini" is named in the message, with the reason in Japanese.
+    ASSERT_TRUE(common::Write_Cp932_File(folder / "POut.ini", "1,2\r\n").ok);
+    Settings_Report short_file = POut_Read(folder, back);
+    EXPECT_FALSE(short_file.ok);
+    EXPECT_NE(short_file.message.find("POut.ini: 値が足りません"), std::string::npos) << short_file.message;
+    std::filesystem::remove(folder / "POut.ini");
+    std::filesystem::create_directory(folder / "POut.ini");
+    short_file = POut_Read(folder, back);
+    EXPECT_NE(short_file.message.find("POut.ini はファイルではなくフォルダです"), std::string::npos) << short_file.message;
+    std::filesystem::remove(folder / "POut.ini");
+    ASSERT_TRUE(POut_Write(folder, settings).ok);
+
     EXPECT_TRUE(File_Exists((folder / "POut.ini").string()));
     EXPECT_TRUE(File_Exists((folder / "pout.INI").string()));
     EXPECT_TRUE(File_Exists((folder / "*.ini").string()));

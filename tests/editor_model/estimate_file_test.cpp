@@ -353,12 +353,22 @@ TEST(EstimateFileRead, HostileFilesAreRefusedAndLeaveTheModelAlone) {
         const char* reason;  // a part of the detail the user is shown
     };
     const Case cases[] = {
-        {"cut inside a value", [&] { return folder.Write("value.dat", whole.substr(0, in_value)); }, "line"},
+        {"cut inside a value", [&] { return folder.Write("value.dat", whole.substr(0, in_value)); },
+         "途中で切れています"},
+        {"cut inside the first table's name",
+         [&] {
+             const std::size_t name = whole.find("$K001\r\n");
+             const std::size_t cut = whole.find("\r\n", name + 7) + 2 + 4;  // two characters of the name
+             return folder.Write("name.dat", whole.substr(0, cut));
+         },
+         "途中で切れています"},
         {"cut at a line end", [&] { return folder.Write("line.dat", whole.substr(0, line_end)); }, "line"},
         {"a byte that is not CP932",
          [&] { return folder.Write("byte.dat", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
-         "offset"},
+         "バイト目"},
         {"junk", [&] { return folder.Write("junk.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx"); },
+         "途中で切れています"},
+        {"junk with line ends", [&] { return folder.Write("junk2.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx\r\n"); },
          "line"},
         {"a folder",
          [&] {
@@ -526,6 +536,25 @@ TEST(EstimateFileRead, ResultsOfTheSurveyingSampleReadAndWriteBack) {
         ASSERT_TRUE(Estimate_Text_Read(written, "again.dat", again).ok);
         EXPECT_EQ(Estimate_File_Text(again), written);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// An item numbered 1000 is written by the calculation with the code "$TT100" (its number cut to three
+// digits); the editor reads it as any other item.
+TEST(EstimateFileRead, AnItemNumberedAThousandReads) {
+    const common::Read_Result file = common::Read_Cp932_File(Fixtures / "calc_program.dat");
+    ASSERT_TRUE(file.ok);
+    std::string text = file.text;
+    const std::size_t at = text.find("$TT002\r\n 2 \r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("$TT002\r\n 2 \r\n").size(), "$TT100\r\n 1000 \r\n");
+    Estimate_Model model;
+    const Read_Report report = Estimate_Text_Read(text, "orsen_calc.dat", model);
+    ASSERT_TRUE(report.ok) << report.message << " " << report.detail;
+    EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Item_Count, 1000);
 }
 
 }  // namespace

@@ -229,3 +229,29 @@ TEST(DatabaseForms, CodeMasterGridAndMergerForm) {
     EXPECT_EQ(merger.windowTitle(), "市町村合併情報登録");
     EXPECT_EQ(merger.Combo1[9]->count(), 0);
 }
+
+namespace {
+
+// A stored list value that names no entry shows no choice, and comes back as it was when the form is
+// only opened and closed; once the user picks an entry, the pick is stored.
+TEST(ValkaroForms, AListValueOutsideItsListIsKept) {
+    test_support::Lasting_App();
+    QComboBox box;
+    box.addItems({"a", "b", "c"});
+    struct Case {
+        double stored;
+        int shown;
+        int saved;
+    };
+    const Case cases[] = {{1, 1, 1}, {7, -1, 7}, {-1, -1, -1}, {2.5, 2, 2}, {-3, -1, -3}, {1e6, -1, -1}};
+    for (const Case& c : cases) {
+        Data_Entry_Form::Set_List_Index(&box, c.stored);
+        EXPECT_EQ(box.currentIndex(), c.shown) << c.stored;
+        EXPECT_EQ(Data_Entry_Form::List_Index(&box), c.saved) << c.stored;
+    }
+    Data_Entry_Form::Set_List_Index(&box, 7);
+    box.setCurrentIndex(0);
+    EXPECT_EQ(Data_Entry_Form::List_Index(&box), 0);
+}
+
+}  // namespace

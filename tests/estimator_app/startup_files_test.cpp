@@ -143,3 +143,15 @@ TEST(StartupFiles, YearListsFromTheFilesPresent) {
     EXPECT_EQ(General_Edition_Years(t.Path()), (std::vector<int>{15, 16, 17}));
     EXPECT_EQ(Agri_Edition_Years(t.Path()), (std::vector<int>{16, 18}));
 }
+
+namespace {
+
+// The shipped table folder carries the marker files the settings form looks for, so its general and
+// agricultural edition lists offer 17.
+TEST(StartupFiles, TheShippedTablesOfferEdition17) {
+    const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
+    EXPECT_EQ(General_Edition_Years(shipped), std::vector<int>{17});
+    EXPECT_EQ(Agri_Edition_Years(shipped), std::vector<int>{17});
+}
+
+}  // namespace

@@ -132,7 +132,10 @@ TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
     fs::create_directories(folder / "data" / "orsen_calc.dat");
     Main_calc_Click(*g, host);
     ASSERT_GE(host.events.size(), 5u);
-    EXPECT_EQ(host.events[3], "message:計算結果を書き込めませんでした。前回の計算結果を表示します。");
+    // The message says why: here a folder stands where the result file goes.
+    EXPECT_EQ(host.events[3].rfind("message:計算結果を書き込めませんでした。前回の計算結果を表示します。\n", 0), 0u)
+        << host.events[3];
+    EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos) << host.events[3];
     EXPECT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
 }
 

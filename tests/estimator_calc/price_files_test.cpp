@@ -2,8 +2,9 @@
 // shorter file, padded codes, the print-zone writer, round trips and the grid's whole-number cells.
 #include "estimator/calc/price_files.h"
 
-#include "estimator/calc/calc_run.h"
+#include <functional>
 
+#include "estimator/calc/calc_run.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -120,6 +121,39 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         if (*c.message) EXPECT_FALSE(r.complete);
         else EXPECT_TRUE(r.complete) << r.message;
+    }
+}
+
+// Price files that cannot be read at all: a folder, an oversized file, a byte that is not CP932. Each is
+// named with its reason, and nothing of it is loaded.
+TEST_F(Price_File_Test, UnreadableFilesOnDiskAreNamed) {
+    const fs::path path = folder / "data" / "TANKA17.tnk";
+    g->Price_File_Name = path.string();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { fs::create_directories(path); }, "フォルダです"},
+        {"larger than any price file",
+         [&] {
+             test_support::Write_Bytes(path, "1\r\nC001,a,1,2,3\r\n");
+             fs::resize_file(path, std::uintmax_t{300} << 20);  // sparse: no disk is used
+         },
+         "大きすぎます"},
+        {"a byte that is not CP932", [&] { test_support::Write_Bytes(path, "1\r\nC001,\x81\x20,1,2,3\r\n"); }, "Shift-JIS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make();
+        g->Unit_Price_Table.Code[1] = "OLD";
+        const Price_Read_Result r = Tanka_Read(*g);
+        EXPECT_TRUE(r.missing);
+        EXPECT_NE(r.message.find("TANKA17.tnk"), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+        EXPECT_EQ(g->Price_Counts.Labour_Count, 0);
     }
 }
 

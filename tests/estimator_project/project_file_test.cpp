@@ -639,6 +639,61 @@ TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_EQ(Project_Lock::Take(dir.Path() / "none" / "x.ork").state, Project_Lock::State::Unavailable);
 }
 
+// Project files as they come to harm on disk. Each gives its message naming the file; a file that is
+// refused leaves the open project as it was, one cut short is read as far as it goes and says so.
+TEST(ProjectRead, HostileFilesOnDisk) {
+    Temp_Dir dir;
+    auto source = Reset_Block();
+    Fill_Distinct(*source);
+    const std::string whole = common::Utf8_To_Cp932_Lossy(Project_Text(*source)).text;
+    const std::size_t middle = whole.find("\r\n", whole.size() / 2);
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path()> make;
+        Project_Read_Status status;
+        bool cut;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"cut at a value", [&] { return dir.Write("value.ork", whole.substr(0, middle - 1)); },
+         Project_Read_Status::Read, true, "途中で切れています"},
+        {"cut at a line end", [&] { return dir.Write("line.ork", whole.substr(0, middle + 2)); },
+         Project_Read_Status::Read, true, "途中で切れています"},
+        {"a byte that is not CP932",
+         [&] { return dir.Write("byte.ork", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         Project_Read_Status::Cannot_Open, false, "Shift-JIS"},
+        {"junk", [&] { return dir.Write("junk.ork", std::string(5000, 'x') + "\r\n"); },
+         Project_Read_Status::Not_A_Project, false, "プロジェクトファイルではありません"},
+        {"a folder",
+         [&] {
+             std::filesystem::create_directories(dir / "folder.ork");
+             return dir / "folder.ork";
+         },
+         Project_Read_Status::Cannot_Open, false, "フォルダです"},
+        {"larger than any project",
+         [&] {
+             const std::filesystem::path p = dir.Write("large.ork", whole);
+             std::filesystem::resize_file(p, std::uintmax_t{300} << 20);  // sparse: no disk is used
+             return p;
+         },
+         Project_Read_Status::Cannot_Open, false, "大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = Reset_Block();
+        const std::string before = Project_Text(*g);
+        g->Project_Path = c.make().string();
+        const auto result = Project_Read(*g, No_Flags);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.cut_short, c.cut);
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(std::filesystem::path(g->Project_Path).filename().string()), std::string::npos)
+            << result.message;
+        if (c.status != Project_Read_Status::Read) EXPECT_EQ(Project_Text(*g), before);
+        else EXPECT_EQ(g->Project_Header.Job_Name, source->Project_Header.Job_Name);
+    }
+}
+
 TEST(ProjectRead, FileThatCannotBeReadChangesNothing) {
     Temp_Dir dir;
     test_support::Write_Bytes(dir / "bad.ork", "$HEAD\r\n\x82\r\n");  // a lead byte with no trail byte

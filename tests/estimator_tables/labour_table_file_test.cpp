@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "common/code_page.h"
@@ -283,6 +284,49 @@ TEST(Labour_Table_File, RandomBytesNeverCrashOrHang) {
             Parse_Labour_Table(text, f, t);
             (void)Compose_Labour_Table(t, f);
         }
+    }
+}
+
+// Table files as they come to harm on disk: each read fails with a message that names the file and the
+// reason, read as far as it went.
+TEST(Labour_Table_File, HostileFilesOnDisk) {
+    Temp_Folder folder;
+    const std::string whole = common::Read_File_Bytes(Fixture("short15_v2.bug")).text;
+    const std::size_t middle = whole.find("\r\n", whole.size() / 2);
+    struct Case {
+        const char* what;
+        std::function<fs::path()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut at a value", [&] { return folder.Write("value.bug", whole.substr(0, middle - 1)); }, "途中で終わっています"},
+        {"cut at a line end", [&] { return folder.Write("line.bug", whole.substr(0, middle + 2)); }, "途中で終わっています"},
+        {"a byte that is not CP932",
+         [&] { return folder.Write("byte.bug", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         "Shift-JIS"},
+        {"junk", [&] { return folder.Write("junk.bug", "\r\n" + std::string(3000, '7') + "\r\n"); }, "表の形が違います"},
+        {"a folder",
+         [&] {
+             fs::create_directories(folder.Path() / "folder.bug");
+             return folder.Path() / "folder.bug";
+         },
+         "フォルダです"},
+        {"larger than any table",
+         [&] {
+             const fs::path p = folder.Write("large.bug", whole);
+             fs::resize_file(p, std::uintmax_t{300} << 20);  // sparse: no disk is used
+             return p;
+         },
+         "大きすぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = c.make();
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Buka_Read(path, Short_15_Format, t);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find(path.filename().string()), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
     }
 }
 

@@ -199,7 +199,7 @@ TEST_F(Sewerage, SingleEntriesAreChosenAtOnce) {
     editor.Command1[0]->click();
     EXPECT_EQ(question.title, "下水道歩掛け更新");
     Labour_Table_Buffer t = Written("GESUIF-133.bug", Short_15_Format);
-    EXPECT_EQ(t.Crew_Names[4], "追加,行");
+    EXPECT_EQ(t.Crew_Names[4], "追加,行");  // inside double quotes in the file, read back whole
     EXPECT_EQ(t.Expense_Rates[2], 2.5);  // not shown, written back as read
     EXPECT_EQ(t.Office_Field_Flags[3], -1);
     EXPECT_EQ(t.Crew_Counts[7][10], 9);

@@ -72,6 +72,8 @@ TEST(Table_Names, TableFolders) {
     EXPECT_EQ(Engine_Table_Suffix(2, 17), "2");
     EXPECT_EQ(Engine_Table_Suffix(7, 17), "3");
     EXPECT_EQ(Engine_Table_Suffix(-1, 17), "3");
+    EXPECT_EQ(Engine_Table_Suffix(0, 123), "123");  // the whole edition, where the editors take two digits
+    EXPECT_EQ(Edition_Suffix(123), "12");
     EXPECT_EQ(Table_File_Path("/p", "17", "SEKEK-617.bug"), std::filesystem::path("/p/roro17/SEKEK-617.bug"));
     EXPECT_EQ(Table_File_Path("/p", "", "DOSIB-06.bug"), std::filesystem::path("/p/roro/DOSIB-06.bug"));
 }
