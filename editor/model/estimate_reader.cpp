@@ -50,7 +50,7 @@ class Field_Tokens {
         std::size_t start;
         std::size_t length;
         std::size_t next;  // where the field after it begins
-        bool split;        // an unquoted text with a blank inside
+        bool quoted;
     };
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
@@ -76,18 +76,13 @@ class Field_Tokens {
             end = close == std::string_view::npos ? size : close;
             pos = close == std::string_view::npos ? size : close + 1;
             while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
+            token.quoted = true;
         } else {
             token.start = pos;
-            std::size_t stop = size;  // the first blank of the field
             // The field runs to the next comma or line end.
-            for (; pos < size; ++pos) {
-                const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
-                if (kind == Ends_Field) break;
-                if (kind == Blank && stop == size) stop = pos;
-            }
+            while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
             end = pos;
             while (end > token.start && blank(end - 1)) --end;
-            token.split = stop < end;
         }
         if (pos < size && text[pos] == ',') {
             ++pos;
@@ -98,6 +93,14 @@ class Field_Tokens {
         token.length = end - token.start;
         token.next = pos;
         return token;
+    }
+
+    // True when the field is an unquoted text with a blank inside: a number read of it ends at the blank.
+    bool Split(const Token& token) const {
+        if (token.quoted) return false;
+        for (std::size_t at = token.start; at < token.start + token.length; ++at)
+            if (text_[at] == ' ' || text_[at] == '\t') return true;
+        return false;
     }
 
     // Where the first field that begins at `pos` or after and starts with "$" and one more character (a
@@ -112,13 +115,11 @@ class Field_Tokens {
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
 
   private:
-    // What a byte is to an unquoted field.
-    static constexpr unsigned char Ends_Field = 1, Blank = 2;
-    static constexpr std::array<unsigned char, 256> Kinds = [] {
-        std::array<unsigned char, 256> kinds{};
-        kinds[','] = kinds['\r'] = kinds['\n'] = Ends_Field;
-        kinds[' '] = kinds['\t'] = Blank;
-        return kinds;
+    // The bytes that end an unquoted field.
+    static constexpr std::array<bool, 256> Ends_Field = [] {
+        std::array<bool, 256> ends{};
+        ends[','] = ends['\r'] = ends['\n'] = true;
+        return ends;
     }();
 
     std::string_view text_;
@@ -162,7 +163,7 @@ class Field_Stream {
         if (!fallback_) {
             if (pos_ >= tokens_.Text().size()) Fail(what, "the file ends inside a record");
             const Field_Tokens::Token token = tokens_.Scan(pos_);
-            if (token.split) {
+            if (tokens_.Split(token)) {
                 fallback_base_ = pos_;
                 fallback_.emplace(tokens_.Text().substr(pos_));
             } else {
