@@ -24,9 +24,24 @@ struct Decimal {
     int point = 0;
 };
 
+// True for a whole number of at most 15 digits: its digits are exact, and no cut to 15 changes it.
+bool Short_Whole(double value) {
+    return std::fabs(value) < 1e15 && std::trunc(value) == value;
+}
+
 Decimal To_Decimal(double value, int significant = 15) {
     Decimal d;
     if (!std::isfinite(value) || value == 0) return d;
+    if (significant >= 15 && Short_Whole(value)) {
+        // Most amounts: the digits of the whole number, as the scientific text below would give them.
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(std::fabs(value))).ptr;
+        d.neg = value < 0;
+        d.digits.assign(buf, end);
+        d.point = static_cast<int>(d.digits.size());
+        while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+        return d;
+    }
     char buf[64];
     // to_chars with a precision prints exactly as printf's "%.*e" does, without the locale and stream work.
     const auto r =
@@ -332,7 +347,7 @@ double Int(double value) { return std::floor(value); }
 double Fix(double value) { return std::trunc(value); }
 
 double Cut_15(double value) {
-    if (!std::isfinite(value) || value == 0) return value;
+    if (!std::isfinite(value) || value == 0 || Short_Whole(value)) return value;
     char buf[General_Buffer];
     const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15);
     double cut = 0;
