@@ -54,10 +54,21 @@ class Field_Tokens {
     };
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
-        for (std::size_t pos = 0; pos < text.size();) {
-            const Token token = Scan(pos);
-            if (token.length >= 2 && text[token.start] == '$') tag_begins_.push_back(pos);
-            pos = token.next;
+        // Every field whose text begins with "$" is noted (more than the tags: the passes look at each
+        // one noted and pass those that are none). Only a quoted field needs the whole of Scan.
+        const std::size_t size = text.size();
+        for (std::size_t pos = 0; pos < size;) {
+            std::size_t at = pos;
+            while (at < size && (text[at] == ' ' || text[at] == '\t')) ++at;
+            if (at < size && text[at] == '"') {
+                if (at + 1 < size && text[at + 1] == '$') tag_begins_.push_back(pos);
+                pos = Scan(pos).next;
+                continue;
+            }
+            if (at < size && text[at] == '$') tag_begins_.push_back(pos);
+            while (at < size && !Ends_Field[static_cast<unsigned char>(text[at])]) ++at;
+            if (at < size && text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
+            pos = at + 1;
         }
     }
 
