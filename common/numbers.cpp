@@ -216,22 +216,26 @@ void Append_Framed(std::string& out, char* buf, std::size_t size) {
 static std::optional<double> Short_Decimal(std::string_view text) {
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::uint64_t digits = 0;
     int significant = 0, places = 0;
-    bool point = false, any = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!Is_Digit(c)) return std::nullopt;
+    while (p < end && *p == '0') ++p;  // leading zeros are not significant
+    bool any = p != text.data();
+    for (; p < end && Is_Digit(*p); ++p) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (++significant > 15) return std::nullopt;
         any = true;
-        if (digits != 0 || c != '0') ++significant;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++places;
-        if (significant > 15 || places > 22) return std::nullopt;
     }
-    if (!any) return std::nullopt;
+    if (p < end && *p == '.') {
+        for (++p; p < end && Is_Digit(*p); ++p) {
+            if ((digits != 0 || *p != '0') && ++significant > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (++places > 22) return std::nullopt;
+            any = true;
+        }
+    }
+    if (p != end || !any) return std::nullopt;
     return static_cast<double>(digits) / Powers[places];
 }
 
