@@ -24,9 +24,24 @@ struct Decimal {
     int point = 0;
 };
 
+// True for a whole number of at most 15 digits: its digits are exact, and no cut to 15 changes it.
+bool Short_Whole(double value) {
+    return std::fabs(value) < 1e15 && std::trunc(value) == value;
+}
+
 Decimal To_Decimal(double value, int significant = 15) {
     Decimal d;
     if (!std::isfinite(value) || value == 0) return d;
+    if (significant >= 15 && Short_Whole(value)) {
+        // Most amounts: the digits of the whole number, as the scientific text below would give them.
+        char buf[24];
+        const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(std::fabs(value))).ptr;
+        d.neg = value < 0;
+        d.digits.assign(buf, end);
+        d.point = static_cast<int>(d.digits.size());
+        while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+        return d;
+    }
     char buf[64];
     // to_chars with a precision prints exactly as printf's "%.*e" does, without the locale and stream work.
     const auto r =
@@ -201,22 +216,26 @@ void Append_Framed(std::string& out, char* buf, std::size_t size) {
 static std::optional<double> Short_Decimal(std::string_view text) {
     static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::uint64_t digits = 0;
     int significant = 0, places = 0;
-    bool point = false, any = false;
-    for (char c : text) {
-        if (c == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!Is_Digit(c)) return std::nullopt;
+    while (p < end && *p == '0') ++p;  // leading zeros are not significant
+    bool any = p != text.data();
+    for (; p < end && Is_Digit(*p); ++p) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (++significant > 15) return std::nullopt;
         any = true;
-        if (digits != 0 || c != '0') ++significant;
-        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-        if (point) ++places;
-        if (significant > 15 || places > 22) return std::nullopt;
     }
-    if (!any) return std::nullopt;
+    if (p < end && *p == '.') {
+        for (++p; p < end && Is_Digit(*p); ++p) {
+            if ((digits != 0 || *p != '0') && ++significant > 15) return std::nullopt;
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (++places > 22) return std::nullopt;
+            any = true;
+        }
+    }
+    if (p != end || !any) return std::nullopt;
     return static_cast<double>(digits) / Powers[places];
 }
 
@@ -334,7 +353,7 @@ double Int(double value) { return std::floor(value); }
 double Fix(double value) { return std::trunc(value); }
 
 double Cut_15(double value) {
-    if (!std::isfinite(value) || value == 0) return value;
+    if (!std::isfinite(value) || value == 0 || Short_Whole(value)) return value;
     char buf[General_Buffer];
     const auto r = std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::general, 15);
     double cut = 0;

@@ -10,6 +10,9 @@ namespace editor {
 double Round_Digits(double value, int digits, double adder) {
     // A whole number of fewer than 16 digits is its own floor: most amounts are.
     if (digits == 0 && adder == 0 && std::trunc(value) == value && std::fabs(value) < 1e15) return value;
+    // Below 10^15 the floor of the value cut to 15 digits is that of the decimal: the nearest Double of
+    // a 15-digit decimal with a fraction lies on the same side of every whole number.
+    if (digits == 0 && adder == 0 && std::fabs(value) < 1e15) return std::floor(common::Cut_15(value));
     // The shared rounding works in decimal (15 significant digits first) with the adder added below the
     // last kept place, which is this procedure's definition; the adder keeps its fraction.
     return common::Round_Digits_With_Adder(value, digits, adder);

@@ -68,8 +68,8 @@ class Short_Text {
 
   private:
     static constexpr std::size_t Inline_Capacity = 15;
-    static constexpr std::size_t Tag = 15;        // Inline_Capacity - size, or Heap_Tag
-    static constexpr char Heap_Tag = '\x7f';     // the heap: a pointer in bytes 0-7, the size in 8-14
+    static constexpr std::size_t Tag = 15;    // Inline_Capacity - size, or Heap_Tag
+    static constexpr char Heap_Tag = '\x7f';  // the heap: a pointer in bytes 0-7, the size in 8-14
 
     bool On_Heap() const noexcept { return bytes_[Tag] == Heap_Tag; }
     const char* Heap_Data() const noexcept {

@@ -54,14 +54,25 @@ class Field_Tokens {
         std::size_t start;
         std::size_t length;
         std::size_t next;  // where the field after it begins
-        bool split;        // an unquoted text with a blank inside
+        bool quoted;
     };
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
-        for (std::size_t pos = 0; pos < text.size();) {
-            const Token token = Scan(pos);
-            if (token.length >= 2 && text[token.start] == '$') tag_begins_.push_back(pos);
-            pos = token.next;
+        // Every field whose text begins with "$" is noted (more than the tags: the passes look at each
+        // one noted and pass those that are none). Only a quoted field needs the whole of Scan.
+        const std::size_t size = text.size();
+        for (std::size_t pos = 0; pos < size;) {
+            std::size_t at = pos;
+            while (at < size && (text[at] == ' ' || text[at] == '\t')) ++at;
+            if (at < size && text[at] == '"') {
+                if (at + 1 < size && text[at + 1] == '$') tag_begins_.push_back(pos);
+                pos = Scan(pos).next;
+                continue;
+            }
+            if (at < size && text[at] == '$') tag_begins_.push_back(pos);
+            while (at < size && !Ends_Field[static_cast<unsigned char>(text[at])]) ++at;
+            if (at < size && text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
+            pos = at + 1;
         }
     }
 
@@ -80,18 +91,13 @@ class Field_Tokens {
             end = close == std::string_view::npos ? size : close;
             pos = close == std::string_view::npos ? size : close + 1;
             while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
+            token.quoted = true;
         } else {
             token.start = pos;
-            std::size_t stop = size;  // the first blank of the field
             // The field runs to the next comma or line end.
-            for (; pos < size; ++pos) {
-                const unsigned char kind = Kinds[static_cast<unsigned char>(text[pos])];
-                if (kind == Ends_Field) break;
-                if (kind == Blank && stop == size) stop = pos;
-            }
+            while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
             end = pos;
             while (end > token.start && blank(end - 1)) --end;
-            token.split = stop < end;
         }
         if (pos < size && text[pos] == ',') {
             ++pos;
@@ -102,6 +108,14 @@ class Field_Tokens {
         token.length = end - token.start;
         token.next = pos;
         return token;
+    }
+
+    // True when the field is an unquoted text with a blank inside: a number read of it ends at the blank.
+    bool Split(const Token& token) const {
+        if (token.quoted) return false;
+        for (std::size_t at = token.start; at < token.start + token.length; ++at)
+            if (text_[at] == ' ' || text_[at] == '\t') return true;
+        return false;
     }
 
     // Where the first field that begins at `pos` or after and starts with "$" and one more character (a
@@ -116,13 +130,11 @@ class Field_Tokens {
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
 
   private:
-    // What a byte is to an unquoted field.
-    static constexpr unsigned char Ends_Field = 1, Blank = 2;
-    static constexpr std::array<unsigned char, 256> Kinds = [] {
-        std::array<unsigned char, 256> kinds{};
-        kinds[','] = kinds['\r'] = kinds['\n'] = Ends_Field;
-        kinds[' '] = kinds['\t'] = Blank;
-        return kinds;
+    // The bytes that end an unquoted field.
+    static constexpr std::array<bool, 256> Ends_Field = [] {
+        std::array<bool, 256> ends{};
+        ends[','] = ends['\r'] = ends['\n'] = true;
+        return ends;
     }();
 
     std::string_view text_;
@@ -166,7 +178,7 @@ class Field_Stream {
         if (!fallback_) {
             if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
             const Field_Tokens::Token token = tokens_.Scan(pos_);
-            if (token.split) {
+            if (tokens_.Split(token)) {
                 fallback_base_ = pos_;
                 fallback_.emplace(tokens_.Text().substr(pos_));
             } else {

@@ -457,6 +457,22 @@ double Labour_Price_Last(const Global_Block& g, std::string_view code) {
     return price;
 }
 
+Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code) {
+    Labour_Price_Pair prices;
+    bool found = false;
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
+        // Codes of one length differ mostly in their last character: it is looked at first.
+        const std::string& row_code = g.Unit_Price_Table.Code[r];
+        if (row_code.size() != code.size() || (!code.empty() && row_code.back() != code.back()) ||
+            row_code != code)
+            continue;
+        prices.last = g.Unit_Price_Table.Price_1[r];
+        if (!found) prices.first = prices.last;
+        found = true;
+    }
+    return prices;
+}
+
 int Material_Row(const Global_Block& g, std::string_view code) {
     for (int r = 1; r <= Material_Row_Limit; ++r) {
         if (g.Material_Price_Table.Code[r] == code) return r;

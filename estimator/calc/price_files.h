@@ -72,6 +72,12 @@ std::optional<std::int32_t> Whole_Number_Cell(std::string_view text);
 double Labour_Price(const Global_Block& g, std::string_view code);
 // The same, from the last matching row (the detail heads of the engines).
 double Labour_Price_Last(const Global_Block& g, std::string_view code);
+// Both of the above in one scan of the rows: the first row's price and the last row's.
+struct Labour_Price_Pair {
+    double first = 0;
+    double last = 0;
+};
+Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code);
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 

@@ -155,8 +155,10 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
             const bool graded = k <= setup.grades.size();
             b.Head_Names[static_cast<int>(k)] =
                 graded ? std::string(setup.grades[k - 1].name) : std::string();
-            b.Head_Values[static_cast<int>(k)] = graded ? Labour_Price_Last(g, setup.grades[k - 1].code) : 0;
-            prices[k] = graded ? Labour_Price(g, setup.grades[k - 1].code) : 0;
+            const Labour_Price_Pair both =
+                graded ? Labour_Prices(g, setup.grades[k - 1].code) : Labour_Price_Pair{};
+            b.Head_Values[static_cast<int>(k)] = both.last;
+            prices[k] = both.first;
         }
         b.Head_Count = Detail_Heads;
         ci.Base_Qty = base;

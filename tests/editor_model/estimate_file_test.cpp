@@ -538,6 +538,50 @@ TEST(EstimateFileRead, ResultsOfTheSurveyingSampleReadAndWriteBack) {
     }
 }
 
+// A tag is found wherever list input finds it: after blanks at the start of its line, or inside double
+// quotes; a "$" inside a text or a quoted text is no tag. Each form reads as the file written plainly.
+TEST(EstimateFileRead, TagsAfterBlanksOrInQuotesReadAsPlainOnes) {
+    const common::Read_Result file = common::Read_Cp932_File(std::filesystem::path(VALKARO_FIXTURES_DIR) /
+                                                             "domain_soku_calc" / "sample_detail.dat");
+    ASSERT_TRUE(file.ok);
+    Estimate_Model plain;
+    ASSERT_TRUE(Estimate_Text_Read(file.text, "plain.dat", plain).ok);
+    // Each line that starts with "$" rewritten by `form`.
+    auto rewrite = [&](const std::function<std::string(const std::string&)>& form) {
+        std::string out;
+        std::size_t at = 0;
+        while (at < file.text.size()) {
+            std::size_t end = file.text.find("\r\n", at);
+            end = end == std::string::npos ? file.text.size() : end + 2;
+            const std::string line = file.text.substr(at, end - at);
+            out += line.starts_with("$") ? form(line) : line;
+            at = end;
+        }
+        return out;
+    };
+    const std::string forms[] = {
+        rewrite([](const std::string& line) { return "  \t" + line; }),
+        rewrite([](const std::string& line) { return "\"" + line.substr(0, line.size() - 2) + "\"\r\n"; }),
+        rewrite([](const std::string& line) { return " \"" + line.substr(0, line.size() - 2) + "\" \r\n"; }),
+    };
+    for (const std::string& text : forms) {
+        Estimate_Model read;
+        const Read_Report report = Estimate_Text_Read(text, "forms.dat", read);
+        ASSERT_TRUE(report.ok) << report.detail;
+        Expect_Same_Statement(plain, read);
+    }
+    // Texts that hold "$K" where no field begins add no table.
+    std::string texts = file.text;
+    for (const char* from : {"都市近郊", "基準点測量"}) {
+        const std::size_t at = texts.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        texts.replace(at, std::string(from).size(), "\"a,$K009\"");
+    }
+    Estimate_Model with_texts;
+    ASSERT_TRUE(Estimate_Text_Read(texts, "texts.dat", with_texts).ok);
+    EXPECT_EQ(with_texts.Estimate_Tables.size(), plain.Estimate_Tables.size());
+}
+
 }  // namespace
 
 namespace {

@@ -56,8 +56,9 @@ Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
     for (int k = 1; k <= 6; ++k) {
         const Soku_Grade& grade = Soku_Grades[static_cast<std::size_t>(k - 1)];
         p.grade_names[k] = grade.name;
-        p.first_price[k] = calc::Labour_Price(g, grade.code);
-        p.last_price[k] = calc::Labour_Price_Last(g, grade.code);
+        const calc::Labour_Price_Pair prices = calc::Labour_Prices(g, grade.code);
+        p.first_price[k] = prices.first;
+        p.last_price[k] = prices.last;
     }
     p.detail_heads = detail_heads;
     return p;
