@@ -29,8 +29,7 @@ const editor::Estimate_Item& Item_At(const editor::Estimate_Model& model, int ta
 }
 
 void Insert_From(Excel_Context& ctx, const std::string& sheet, int first, int last, int at) {
-    int end = Row16(static_cast<long long>(last) + at - first);
-    (void)end;
+    Row16(static_cast<long long>(last) + at - first);  // the block's last row must be a 16-bit row too
     if (sheet.empty()) return;
     if (first < 1 || last < first)
         throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" + Number_Text(last));

@@ -562,6 +562,19 @@ TEST_F(Build_Fixture, BuildEndsWithTheCoverAndNoLeftoverRows) {
     EXPECT_EQ(fs::path(model.Work_Path), folder.Path() / "brevak.xls");
 }
 
+TEST_F(Build_Fixture, BuildUsesTheUsersTemplateAndChangesNeitherTemplate) {
+    auto read = workbook::Read_Xlsx_File(folder.Path() / "brevak.org");
+    read.book->Find_Sheet("新積算書横")->Set_Text(2, 1, "業務費積算書");
+    ASSERT_TRUE(workbook::Write_Xlsx_File(*read.book, folder.Path() / "Brevak.Go").ok);
+    const std::string user = Read_Bytes(folder.Path() / "Brevak.Go");
+    const std::string shipped = Read_Bytes(folder.Path() / "brevak.org");
+    ASSERT_TRUE(Workbook_Build(ctx, model, settings));
+    EXPECT_EQ(ctx.Statement().Get_Formula(2, 1), "業務費積算書");
+    EXPECT_EQ(Read_Bytes(folder.Path() / "Brevak.Go"), user);
+    EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.org"), shipped);
+    EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.xls"), user);
+}
+
 // Cell of a cover by the marker the template held there.
 workbook::Cell_Pos Marker_Cell(const char* marker) {
     auto read = workbook::Read_Xlsx_File(Shipped);
