@@ -169,7 +169,8 @@ std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
     std::string plain;
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    for (std::string_view sign : {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
+    for (std::string_view sign :
+         {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
         if (text.substr(i).starts_with(sign)) {
             i += sign.size();
             break;
@@ -178,7 +179,8 @@ std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
     for (; i < text.size(); ++i)
         if (text[i] != ',') plain += text[i];
     const double value = common::Round_Half_Even(common::Val(plain));
-    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
