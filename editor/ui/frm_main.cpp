@@ -269,6 +269,8 @@ bool frmMain::Form_Load() {
     Grid_Reset();
     const fs::path data_file = session_.Data_File();
     session_.Data_Path = data_file.string();
+    // The output settings are read with the statement at the start; afterwards the dialog keeps them.
+    POut_Read(session_.Program_Folder, session_.settings);
     if (!Read_Into_Session(data_file)) return false;
     session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
     Write_Statement(session_.Snapshot_Path);
@@ -281,7 +283,6 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::Read_Into_Session(const fs::path& path) {
-    POut_Read(session_.Program_Folder, session_.settings);
     const Statement_Read read = Read_Statement(path, session_.model);
     if (!read.report.ok) {
         dialogs_.Warning(this, Q(read.report.message + "\n" + Read_Detail_Text(read.report.detail)),
