@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "common/paths.h"
@@ -289,7 +290,7 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
                          Q(read.report.title));
         return false;
     }
-    session_.Cut_Short_Path = read.cut_short ? path.string() : std::string();
+    if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
     return true;
 }
@@ -602,7 +603,10 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
     if (confirm_replace && fs::exists(path, ec) &&
         !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
         return Write_Outcome::Declined;
-    const bool over_cut_file = !session_.Cut_Short_Path.empty() && Same_File(path, session_.Cut_Short_Path);
+    auto& cut = session_.Cut_Short_Paths;
+    const auto cut_file =
+        std::find_if(cut.begin(), cut.end(), [&](const std::string& p) { return Same_File(path, p); });
+    const bool over_cut_file = cut_file != cut.end();
     if (over_cut_file &&
         !dialogs_.Ok_Cancel(
             this,
@@ -614,7 +618,7 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;
     }
-    if (over_cut_file) session_.Cut_Short_Path.clear();
+    if (over_cut_file) cut.erase(cut_file);
     return Write_Outcome::Written;
 }
 

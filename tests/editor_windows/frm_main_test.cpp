@@ -375,6 +375,22 @@ TEST(FrmMain, FileCutShortIsShownAsFarAsReadAndClosingAsksFirst) {
     EXPECT_EQ(e.Data_Bytes(), cut);
 }
 
+TEST(FrmMain, DataFileCutShortStaysGuardedWhenAnotherStatementIsOpened) {
+    const std::string whole = test_support::Read_Bytes(Sample_Detail);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Session e(Session::Default_Settings(), cut);
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    const fs::path elsewhere = other.Write("other.dat", test_support::Read_Bytes(Sample_Summary));
+    e.answers.files.push_back(QString::fromStdString(elsewhere.string()));
+    e.w->Menu("mnuFileOpen")->trigger();
+    ASSERT_EQ(e.s->Data_Path, elsewhere.string());
+    e.answers.ok_cancel.push_back(false);
+    EXPECT_TRUE(e.w->close());
+    EXPECT_EQ(e.answers.asked.size(), 1u);
+    EXPECT_EQ(e.Data_Bytes(), cut);
+}
+
 TEST(FrmMain, FileCutShortIsWrittenOverWhenTheEstimatorSaysSo) {
     const std::string whole = test_support::Read_Bytes(Sample_Detail);
     Session e(Session::Default_Settings(), whole.substr(0, whole.size() / 2));
