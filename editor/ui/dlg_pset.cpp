@@ -18,11 +18,12 @@ namespace editor::ui {
 
 namespace {
 
-constexpr const char* Cover_Types[] = {"集計（縦）", "集計（横）", "明細（横）", "フリー（縦）", "フリー（横）"};
+constexpr const char* Cover_Types[] = {"集計（縦）", "集計（横）", "明細（横）", "フリー（縦）",
+                                       "フリー（横）"};
 constexpr int Cover_Lefts[] = {240, 1560, 2880, 4200, 5400};
-constexpr const char* Round_Modes[] = {"調整額入力",       "１桁調整（十）",   "２桁調整（百）", "３桁調整（千）",
-                                       "４桁調整（万）",   "５桁調整（十万）", "６桁調整（百万）",
-                                       "７桁調整（千万）"};
+constexpr const char* Round_Modes[] = {"調整額入力",       "１桁調整（十）",  "２桁調整（百）",
+                                       "３桁調整（千）",   "４桁調整（万）",  "５桁調整（十万）",
+                                       "６桁調整（百万）", "７桁調整（千万）"};
 constexpr const char* Subtotal_Places[] = {"無し", "上", "下"};
 constexpr int Subtotal_Lefts[] = {240, 1200, 2040};
 // The cover type the separate breakdown sheet goes with: "フリー（縦）".
@@ -75,10 +76,12 @@ void dlgPSet::Build() {
         Place(optOmote[i], Cover_Lefts[i], 360, 1215, 255);
         optOmote[i]->ensurePolished();
         const int left = std::max(optOmote[i]->x(), right);
-        optOmote[i]->setGeometry(left, optOmote[i]->y(), std::max(optOmote[i]->width(), optOmote[i]->sizeHint().width()),
+        optOmote[i]->setGeometry(left, optOmote[i]->y(),
+                                 std::max(optOmote[i]->width(), optOmote[i]->sizeHint().width()),
                                  optOmote[i]->height());
         right = optOmote[i]->geometry().right() + 3;
-        connect(optOmote[i], &QRadioButton::clicked, this, [this, i] { cover_type_ = static_cast<std::int16_t>(i); });
+        connect(optOmote[i], &QRadioButton::clicked, this,
+                [this, i] { cover_type_ = static_cast<std::int16_t>(i); });
     }
 
     frmPV = new QGroupBox("印字有無", page);
@@ -151,7 +154,8 @@ void dlgPSet::Form_Load() {
     const Output_Settings& o = session_.settings;
     Check1[0]->setChecked(o.Opt_Blank_Line != 0);
     Check1[1]->setChecked(o.Opt_Rate_Column != 0);
-    if (o.Opt_Subtotal_Pos >= 0 && o.Opt_Subtotal_Pos < 3) Option1[static_cast<std::size_t>(o.Opt_Subtotal_Pos)]->setChecked(true);
+    if (o.Opt_Subtotal_Pos >= 0 && o.Opt_Subtotal_Pos < 3)
+        Option1[static_cast<std::size_t>(o.Opt_Subtotal_Pos)]->setChecked(true);
     Check2_0->setChecked(o.Opt_File_Menu != 0);
     chkPV[0]->setChecked(o.Opt_Print_Adjust != 0);
     chkPV[1]->setChecked(o.Opt_Print_Tax != 0);
@@ -188,7 +192,8 @@ void dlgPSet::OKButton_Click() {
     o.Opt_Blank_Line = Check1[0]->isChecked() ? 1 : 0;
     o.Opt_Rate_Column = Check1[1]->isChecked() ? 1 : 0;
     for (int i = 0; i < 3; ++i)
-        if (Option1[static_cast<std::size_t>(i)]->isChecked()) o.Opt_Subtotal_Pos = static_cast<std::int16_t>(i);
+        if (Option1[static_cast<std::size_t>(i)]->isChecked())
+            o.Opt_Subtotal_Pos = static_cast<std::int16_t>(i);
     o.Opt_File_Menu = Check2_0->isChecked() ? 1 : 0;
     o.Opt_Print_Adjust = chkPV[0]->isChecked() ? 1 : 0;
     o.Opt_Print_Tax = chkPV[1]->isChecked() ? 1 : 0;

@@ -28,15 +28,17 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
     void Warning(QWidget* parent, const QString& text, const QString& title) override {
         valkaro::platform::Warning_Box(parent, title, text);
     }
-    std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QStringList& filters) override {
+    std::optional<QString> Open_File(QWidget* parent, const QString& folder,
+                                     const QStringList& filters) override {
         const QString chosen =
             QFileDialog::getOpenFileName(parent, QString(), folder, filters.join(";;"), nullptr);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen;
     }
-    std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QStringList& filters) override {
-        const QString chosen = QFileDialog::getSaveFileName(parent, QString(), proposed, filters.join(";;"), nullptr,
-                                                            QFileDialog::DontConfirmOverwrite);
+    std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                     const QStringList& filters) override {
+        const QString chosen = QFileDialog::getSaveFileName(parent, QString(), proposed, filters.join(";;"),
+                                                            nullptr, QFileDialog::DontConfirmOverwrite);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen;
     }

@@ -24,9 +24,11 @@ class Editor_Dialogs {
     // A failure, with the warning icon.
     virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;
     // The chosen file, or nothing when cancelled. `filters` are Qt name filters, the first one chosen.
-    virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder, const QStringList& filters) = 0;
+    virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
+                                             const QStringList& filters) = 0;
     // The chosen file name, or nothing when cancelled; the dialog itself never asks about an existing file.
-    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed, const QStringList& filters) = 0;
+    virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
+                                             const QStringList& filters) = 0;
     // Starts a program without waiting; false when it could not be started.
     virtual bool Start_Program(const std::filesystem::path& program) = 0;
     // Opens a file with the application the desktop has for it; false when none took it.

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <algorithm>
 #include <system_error>
 
 #include "common/paths.h"
@@ -148,9 +149,10 @@ void frmMain::Build_Controls() {
     Place(adjust_label, 3180, 2835, 2565, 350);
     txtMkin = Amount_Box(Frame1, "txtMkin");
     txtMkin->setReadOnly(false);
-    txtMkin->setStyleSheet("QLineEdit { border: 1px solid palette(dark); padding: 0px;"
-                           " background-color: rgb(254, 253, 224); }"
-                           " QLineEdit:disabled { background-color: palette(window); }");
+    txtMkin->setStyleSheet(
+        "QLineEdit { border: 1px solid palette(dark); padding: 0px;"
+        " background-color: rgb(254, 253, 224); }"
+        " QLineEdit:disabled { background-color: palette(window); }");
     Place(txtMkin, 4005, 2835, 1100, 350);
     txtMkin->installEventFilter(this);
     txtAKin = Amount_Box(Frame1, "txtAKin");
@@ -221,7 +223,8 @@ void frmMain::Build_Menus() {
             action = menu->menuAction();
         } else {
             const QString caption = QString::fromUtf8(item.caption.data(), item.caption.size());
-            action = item.parent.empty() ? menuBar()->addAction(caption) : submenus.at(item.parent)->addAction(caption);
+            action = item.parent.empty() ? menuBar()->addAction(caption)
+                                         : submenus.at(item.parent)->addAction(caption);
             const std::string name(item.name);
             connect(action, &QAction::triggered, this, [this, name] { Run_Menu(name); });
         }
@@ -267,6 +270,8 @@ bool frmMain::Form_Load() {
     Grid_Reset();
     const fs::path data_file = session_.Data_File();
     session_.Data_Path = data_file.string();
+    // The output settings are read with the statement at the start; afterwards the dialog keeps them.
+    POut_Read(session_.Program_Folder, session_.settings);
     if (!Read_Into_Session(data_file)) return false;
     session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
     Write_Statement(session_.Snapshot_Path);
@@ -279,14 +284,13 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::Read_Into_Session(const fs::path& path) {
-    POut_Read(session_.Program_Folder, session_.settings);
     const Statement_Read read = Read_Statement(path, session_.model);
     if (!read.report.ok) {
         dialogs_.Warning(this, Q(read.report.message + "\n" + Read_Detail_Text(read.report.detail)),
                          Q(read.report.title));
         return false;
     }
-    session_.Cut_Short_Path = read.cut_short ? path.string() : std::string();
+    if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
     return true;
 }
@@ -356,9 +360,15 @@ void frmMain::Show_Grid(const std::vector<Grid_Cells>& lines) {
         for (int c = 0; c < Grid_Columns; ++c) {
             auto* cell = new QTableWidgetItem(Q(lines[i][static_cast<std::size_t>(c)]));
             switch (Grid_Columns_Table[static_cast<std::size_t>(c)].align) {
-                case Grid_Column::Align::Left: cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter); break;
-                case Grid_Column::Align::Centre: cell->setTextAlignment(Qt::AlignCenter); break;
-                case Grid_Column::Align::Right: cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter); break;
+                case Grid_Column::Align::Left:
+                    cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+                    break;
+                case Grid_Column::Align::Centre:
+                    cell->setTextAlignment(Qt::AlignCenter);
+                    break;
+                case Grid_Column::Align::Right:
+                    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    break;
             }
             MSFlexGrid1->setItem(static_cast<int>(i) + 1, c, cell);
         }
@@ -405,7 +415,8 @@ void frmMain::Show_Recalc(const Recalc_Report& report) {
 void frmMain::Apply_Output_Settings() {
     for (const Edit_Menu_Item& item : Edit_Menu_Items())
         if (item.shown == Menu_Shown::File_Menu)
-            menus_.at(std::string(item.name))->setVisible(Menu_Item_Shown(item, session_.settings.Opt_File_Menu));
+            menus_.at(std::string(item.name))
+                ->setVisible(Menu_Item_Shown(item, session_.settings.Opt_File_Menu));
     txtMkin->setEnabled(session_.settings.Opt_Round_Mode == 0);
 }
 
@@ -437,29 +448,48 @@ void frmMain::Run_Menu(std::string_view name) {
         if (window) window(*this);
     };
     switch (found->command) {
-        case Menu_Command::File_Open: mnuFileOpen_Click(); break;
-        case Menu_Command::File_Save: mnuFileSave_Click(); break;
-        case Menu_Command::File_Save_As: mnuFileSaveN_Click(); break;
+        case Menu_Command::File_Open:
+            mnuFileOpen_Click();
+            break;
+        case Menu_Command::File_Save:
+            mnuFileSave_Click();
+            break;
+        case Menu_Command::File_Save_As:
+            mnuFileSaveN_Click();
+            break;
         case Menu_Command::Print_Preview:
             session_.Output_Mode = 0;
             call(windows_.Output_Launcher);
             break;
-        case Menu_Command::File_Exit: close(); break;
+        case Menu_Command::File_Exit:
+            close();
+            break;
         case Menu_Command::Excel_Output:
             session_.Output_Mode = 1;
             call(windows_.Output_Launcher);
             break;
-        case Menu_Command::Output_Settings: mnuPSet_Click(); break;
-        case Menu_Command::Cover_Workbook: mnuESet_Click(); break;
+        case Menu_Command::Output_Settings:
+            mnuPSet_Click();
+            break;
+        case Menu_Command::Cover_Workbook:
+            mnuESet_Click();
+            break;
         case Menu_Command::Quantity_Adjust:
             session_.KPer_Scope = 2;
             call(windows_.Quantity_Percentage);
             break;
-        case Menu_Command::System_Check: mnuHelpCheck_Click(); break;
-        case Menu_Command::Support_Page: mnuHP_Click(); break;
-        case Menu_Command::About: call(windows_.About_Box); break;
+        case Menu_Command::System_Check:
+            mnuHelpCheck_Click();
+            break;
+        case Menu_Command::Support_Page:
+            mnuHP_Click();
+            break;
+        case Menu_Command::About:
+            call(windows_.About_Box);
+            break;
         case Menu_Command::Submenu:
-        case Menu_Command::Separator: break;
+        case Menu_Command::Separator:
+            break;
     }
 }
 
@@ -498,8 +528,8 @@ void frmMain::mnuPSet_Click() {
 void frmMain::mnuESet_Click() {
     const auto workbook = common::Find_Existing(session_.Program_Folder / Cover_Workbook_Name);
     if (!workbook) {
-        dialogs_.Warning(this, Q((session_.Program_Folder / Cover_Workbook_Name).string() + " がありません。"),
-                         "鑑編集");
+        dialogs_.Warning(
+            this, Q((session_.Program_Folder / Cover_Workbook_Name).string() + " がありません。"), "鑑編集");
         return;
     }
     if (!dialogs_.Open_Document(*workbook))
@@ -519,14 +549,16 @@ void frmMain::mnuHelpCheck_Click() {
 
 void frmMain::mnuHP_Click() {
     const fs::path readme = common::Resolve_In(session_.Program_Folder, "README.md");
-    if (!dialogs_.Open_Document(readme)) dialogs_.Warning(this, Q(readme.string() + " を開けませんでした。"), "ｻﾎﾟｰﾄHP");
+    if (!dialogs_.Open_Document(readme))
+        dialogs_.Warning(this, Q(readme.string() + " を開けませんでした。"), "ｻﾎﾟｰﾄHP");
 }
 
 void frmMain::Node_Click(const QString& key) {
     const Node_Target target = Node_Click_Target(S(key));
     Estimate_Model& model = session_.model;
     switch (target.kind) {
-        case Node_Target::Kind::None: return;
+        case Node_Target::Kind::None:
+            return;
         case Node_Target::Kind::Table:
             model.Current_Table = target.table;
             if (windows_.Row_Editor) windows_.Row_Editor(*this);
@@ -568,21 +600,25 @@ void frmMain::Adjustment_Entered() {
 
 frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace) {
     std::error_code ec;
-    if (confirm_replace && fs::exists(path, ec) && !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
+    if (confirm_replace && fs::exists(path, ec) &&
+        !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
         return Write_Outcome::Declined;
-    const bool over_cut_file = !session_.Cut_Short_Path.empty() && Same_File(path, session_.Cut_Short_Path);
+    auto& cut = session_.Cut_Short_Paths;
+    const auto cut_file =
+        std::find_if(cut.begin(), cut.end(), [&](const std::string& p) { return Same_File(path, p); });
+    const bool over_cut_file = cut_file != cut.end();
     if (over_cut_file &&
-        !dialogs_.Ok_Cancel(this,
-                            Q(path.string() +
-                              " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。"),
-                            "上書き確認"))
+        !dialogs_.Ok_Cancel(
+            this,
+            Q(path.string() + " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。"),
+            "上書き確認"))
         return Write_Outcome::Declined;
     const Write_Report report = Estimate_File_Write(path, session_.model);
     if (!report.ok) {
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;
     }
-    if (over_cut_file) session_.Cut_Short_Path.clear();
+    if (over_cut_file) cut.erase(cut_file);
     return Write_Outcome::Written;
 }
 

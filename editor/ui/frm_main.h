@@ -85,7 +85,8 @@ class frmMain : public QMainWindow {
     QGroupBox* Frame1 = nullptr;
     QTableWidget* MSFlexGrid1 = nullptr;
     QLineEdit *txtGName = nullptr, *txtGIti = nullptr, *txtGGai = nullptr, *txtGTei = nullptr;
-    QLineEdit *txtGKin = nullptr, *txtMkin = nullptr, *txtAKin = nullptr, *txtGZei = nullptr, *txtGKei = nullptr;
+    QLineEdit *txtGKin = nullptr, *txtMkin = nullptr, *txtAKin = nullptr, *txtGZei = nullptr,
+              *txtGKei = nullptr;
     std::array<Date_Picker*, 2> dtpGKo{};
     Date_Picker* dtpGDay = nullptr;
     QPushButton* cmdEnd = nullptr;   // "終了", never shown

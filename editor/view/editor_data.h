@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editor/model/editor_settings.h"
 #include "editor/model/estimate_model.h"
@@ -19,12 +20,12 @@ struct Editor_Session {
     Output_Settings settings;  // Opt_*, Display_Name
     nimboCalc calc;
     std::filesystem::path Program_Folder;
-    std::string Data_Path;      // the result file shown; "上書保存" writes here
-    std::string Snapshot_Path;  // "orsen_calc.tmp" in the data folder
+    std::string Data_Path;         // the result file shown; "上書保存" writes here
+    std::string Snapshot_Path;     // "orsen_calc.tmp" in the data folder
     std::int16_t KPer_Scope = 0;   // 2 before the quantity-percentage dialog is opened from the main window
     std::int16_t Output_Mode = 0;  // 1 "EXCEL変換", 0 "ﾌﾟﾚﾋﾞｭｰ / 印刷"
-    // The file last read that was cut short (empty when none): writing over it asks first.
-    std::string Cut_Short_Path;
+    // The files read cut short in this run and not yet written over: writing over one asks first.
+    std::vector<std::string> Cut_Short_Paths;
 
     // The data folder's result file, which closing always writes.
     std::filesystem::path Data_File() const;

@@ -15,15 +15,22 @@ std::string Digits(std::int64_t n) {
     return std::to_string(n);
 }
 
+// Calls `visit` with each item of the row in use, numbers 1..Item_Count in order. Item numbers run on
+// through a domain, so a row's places are mostly empty: only those in use are visited.
+template <class Visit>
+void For_Each_Item(const Estimate_Row& row, Visit visit) {
+    for (const auto& [k, item] : row.Items)
+        if (k >= 1 && k <= row.Item_Count) visit(static_cast<std::int32_t>(k), item);
+}
+
 // A row that holds a rate entry ("$T999", "$TT999") stays out of the tree with its items.
 bool Holds_Rate_Entry(const Estimate_Row& row) {
-    for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
-        const Estimate_Item* item = row.Items.Find(k);
-        if (!item) continue;
+    bool found = false;
+    For_Each_Item(row, [&](std::int32_t, const Estimate_Item& item) {
         for (const char* code : Rate_Row_Codes)
-            if (item->Type_Code == code) return true;
-    }
-    return false;
+            if (item.Type_Code == code) found = true;
+    });
+    return found;
 }
 
 void Add_Table_Nodes(const Estimate_Table& table, std::int32_t n, std::vector<Tree_Node>& nodes) {
@@ -39,11 +46,10 @@ void Add_Table_Nodes(const Estimate_Table& table, std::int32_t n, std::vector<Tr
         if (Holds_Rate_Entry(row) || row.Item_Count == 0) continue;
         const std::string row_key = "child" + Digits(n) + "-" + Digits(r);
         nodes.push_back({row_key, table_key, row.Row_Name});
-        for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
-            const Estimate_Item* item = row.Items.Find(k);
-            if (!item || item->Has_Breakdown == 1 || item->Line_Count == 0) continue;
-            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item->Sheet_Title.Str() + "］"});
-        }
+        For_Each_Item(row, [&](std::int32_t k, const Estimate_Item& item) {
+            if (item.Has_Breakdown == 1 || item.Line_Count == 0) return;
+            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item.Sheet_Title.Str() + "］"});
+        });
     }
 }
 
@@ -169,7 +175,8 @@ std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
     std::string plain;
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    for (std::string_view sign : {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
+    for (std::string_view sign :
+         {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
         if (text.substr(i).starts_with(sign)) {
             i += sign.size();
             break;
@@ -178,7 +185,8 @@ std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
     for (; i < text.size(); ++i)
         if (text[i] != ',') plain += text[i];
     const double value = common::Round_Half_Even(common::Val(plain));
-    if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
+    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
+          value <= std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
     return static_cast<std::int32_t>(value);
 }

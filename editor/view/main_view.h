@@ -37,16 +37,16 @@ inline constexpr int Grid_Line_Height_Twips = 350;
 
 // The texts of the statement header. The amounts are empty while the model's totals are not valid.
 struct Header_Texts {
-    std::string txtGName;  // job name
-    std::string txtGKin;   // grand total
-    std::string txtMkin;   // adjustment
-    std::string txtAKin;   // net total
-    std::string txtGIti;   // location
-    std::string txtGGai;   // summary
-    std::string txtGTei;   // submitted to
+    std::string txtGName;                            // job name
+    std::string txtGKin;                             // grand total
+    std::string txtMkin;                             // adjustment
+    std::string txtAKin;                             // net total
+    std::string txtGIti;                             // location
+    std::string txtGGai;                             // summary
+    std::string txtGTei;                             // submitted to
     std::string Period_From, Period_To, Issue_Date;  // "yyyy/mm/dd" or "" (no date)
-    std::string txtGZei;   // consumption tax, 5 % of the net total
-    std::string txtGKei;   // net total with tax
+    std::string txtGZei;                             // consumption tax, 5 % of the net total
+    std::string txtGKei;                             // net total with tax
     bool operator==(const Header_Texts&) const = default;
 };
 

@@ -35,7 +35,8 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
     Statement_Read result;
     const std::string path_text = path.string();
     if (auto problem = common::Whole_File_Problem(path, Max_Statement_Bytes)) {
-        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック", *problem};
+        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック",
+                         *problem};
         return result;
     }
     common::Read_Result file = common::Read_Cp932_File(path);
@@ -47,7 +48,8 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
     return Read_Statement_Text(file.text, path_text, model);
 }
 
-Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model) {
+Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
+                                   Estimate_Model& model) {
     Statement_Read result;
     result.report = Estimate_Text_Read(text, path_text, model);
     if (result.report.ok || !result.report.ends_early) return result;

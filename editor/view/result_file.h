@@ -19,16 +19,17 @@ inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
 inline constexpr const char* Check_Program_Name = "nimboCheck";
 
 struct Statement_Read {
-    Read_Report report;   // as the reader gives it; on failure the model is as it was
+    Read_Report report;      // as the reader gives it; on failure the model is as it was
     bool cut_short = false;  // the file ended inside an entry: the entries before it were read
-    std::string notice;   // what the user is told of a file cut short
+    std::string notice;      // what the user is told of a file cut short
 };
 
 // Reads the result file into the model. A file that ends inside an entry is read again up to the start of
 // that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
 // The same on a text already decoded; `path_text` is the path the messages name.
-Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text, Estimate_Model& model);
+Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
+                                   Estimate_Model& model);
 
 // Where and why the reader refused a file (its `detail`), in Japanese words: "12 行目：…".
 std::string Read_Detail_Text(const std::string& detail);

@@ -1,12 +1,12 @@
 // The main window's view worked out from hand-built statements: the tree's keys and texts with their skip
 // rules, the summary grid's lines, the header's totals, and how tree keys, grid keys and the typed
 // adjustment are read back.
+#include "editor/view/main_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "editor/view/main_view.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ struct Item_Spec {
 };
 struct Row_Spec {
     std::string name;
-    std::vector<Item_Spec> items;
+    std::vector<Item_Spec> items = {};
     int base_items = 0;
 };
 struct Table_Spec {
     int n;
     std::string name;
-    std::vector<Row_Spec> rows;
+    std::vector<Row_Spec> rows = {};
     int total = 0;
 };
 
@@ -120,7 +120,10 @@ TEST(MainView, TreeNodesAndGridLinesFollowTheSkipRules) {
 
 TEST(MainView, NodeTextsParentsAndGridCells) {
     Estimate_Model model =
-        Statement({{1, "測量業務", {{"基準点測量", {{1, "$T001", 2, 0, "作業計画"}, {2, "$T001", 1, 0, "選点"}}}}, 1234567}});
+        Statement({{1,
+                    "測量業務",
+                    {{"基準点測量", {{1, "$T001", 2, 0, "作業計画"}, {2, "$T001", 1, 0, "選点"}}}},
+                    1234567}});
     const Main_View view = Build_Main_View(model);
     const std::vector<Tree_Node> expected = {
         {"t", "", "業務A"},
@@ -137,7 +140,8 @@ TEST(MainView, NodeTextsParentsAndGridCells) {
 
 TEST(MainView, FourteenTablesFillGridLinesOneToFourteen) {
     std::vector<Table_Spec> tables;
-    for (int n = 1; n <= 14; ++n) tables.push_back({n, "表" + std::to_string(n), {{"行", {{1, "$T001", 1}}}}, n});
+    for (int n = 1; n <= 14; ++n)
+        tables.push_back({n, "表" + std::to_string(n), {{"行", {{1, "$T001", 1}}}}, n});
     Estimate_Model model = Statement(tables);
     const Main_View view = Build_Main_View(model);
     ASSERT_EQ(view.grid_lines.size(), 14u);
@@ -157,8 +161,8 @@ struct Total_Case {
 
 TEST(MainView, HeaderTotalsTaxOnTheNetTotal) {
     const std::vector<Total_Case> cases = {
-        {10, 0, "¥10", "¥1", "¥11"},                // 0.5 rounds up
-        {12345, 0, "¥12,345", "¥617", "¥12,962"},   // the total from the unrounded sum
+        {10, 0, "¥10", "¥1", "¥11"},               // 0.5 rounds up
+        {12345, 0, "¥12,345", "¥617", "¥12,962"},  // the total from the unrounded sum
         {1234567, 4567, "¥1,230,000", "¥61,500", "¥1,291,500"},
         {0, 0, "¥0", "¥0", "¥0"},
         {100, 300, "¥-200", "¥-10", "¥-210"},
@@ -226,9 +230,9 @@ TEST(MainView, GridKeysNameTheirTable) {
 
 TEST(MainView, TypedAdjustmentReadsItsOwnDisplayBack) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"¥1,000", 1000}, {"\\1,000", 1000}, {"￥1,000", 1000}, {"1000", 1000},   {"¥4,567", 4567},
-        {"  ¥250", 250},  {"-1,000", -1000}, {"12.5", 12},      {"13.5", 14},     {"abc", 0},
-        {"", 0},          {"1,234,567", 1234567},
+        {"¥1,000", 1000}, {"\\1,000", 1000}, {"￥1,000", 1000}, {"1000", 1000},
+        {"¥4,567", 4567}, {"  ¥250", 250},   {"-1,000", -1000}, {"12.5", 12},
+        {"13.5", 14},     {"abc", 0},        {"", 0},           {"1,234,567", 1234567},
     };
     for (const auto& [text, amount] : cases) EXPECT_EQ(Adjustment_From_Text(text), amount) << text;
     EXPECT_EQ(Adjustment_From_Text("99999999999"), std::nullopt);

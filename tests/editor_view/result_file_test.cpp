@@ -1,12 +1,13 @@
 // Reading a statement for the main window: whole files, files cut short (the whole entries before the cut
 // kept, with a notice), damaged files refused, and the Japanese reasons of failed writes.
+#include "editor/view/result_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "editor/model/estimate_writer.h"
-#include "editor/view/result_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST(ReadStatement, HeaderCutShortOrDamagedFilesAreRefusedAndLeaveTheModelAlone)
 
 TEST(ReadStatement, FailedWritesAreToldInJapaneseWithTheFile) {
     const std::pair<const char*, const char*> reasons[] = {
-        {"/x/orsen_calc.dat: cannot be written (Permission denied)", "書き込みまたは読み込みの権限がありません"},
+        {"/x/orsen_calc.dat: cannot be written (Permission denied)",
+         "書き込みまたは読み込みの権限がありません"},
         {"/x/orsen_calc.dat: cannot be written (No space left on device)", "ディスクの空きが足りません"},
         {"/x/orsen_calc.dat: cannot be written (File name too long)", "ファイル名が長すぎます"},
         {"/x/orsen_calc.dat: cannot be written (Read-only file system)", "読み取り専用の場所です"},
@@ -111,7 +113,8 @@ TEST(ReadStatement, ReasonsOfARefusedFileAreJapaneseWithTheLine) {
     const std::pair<const char*, const char*> details[] = {
         {"line 12, header: the file ends inside a record", "12 行目：ファイルが項目の途中で終わっています"},
         {"line 340, table number: no such table", "340 行目：表の番号が正しくありません"},
-        {"line 7, line count: a count beyond the end of the file", "7 行目：件数がファイルの残りより多くなっています"},
+        {"line 7, line count: a count beyond the end of the file",
+         "7 行目：件数がファイルの残りより多くなっています"},
         {"/x/a.dat: not a Shift-JIS text (bad byte at offset 9)", "Shift-JIS でない文字があります"},
         {"/x/a.dat はファイルではなくフォルダです", "/x/a.dat はファイルではなくフォルダです"},
     };

@@ -1,6 +1,8 @@
 // The output-settings dialog on settings files: what its controls show at load, what clicks do, what OK
 // stores and writes into "POut.ini" and shows in the main window at once and at the next start, and that
 // Cancel changes nothing.
+#include "editor/ui/dlg_pset.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +13,6 @@
 #include <QTimer>
 #include <functional>
 
-#include "editor/ui/dlg_pset.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
 
@@ -21,7 +22,8 @@ namespace {
 
 using editor::ui::dlgPSet;
 
-editor::Output_Settings Settings(const std::string& separate, std::int16_t cover = 0, std::int16_t round = 0) {
+editor::Output_Settings Settings(const std::string& separate, std::int16_t cover = 0,
+                                 std::int16_t round = 0) {
     editor::Output_Settings o = Session::Default_Settings();
     o.Opt_Separate_Sheet = separate;
     o.Opt_Cover_Type = cover;
@@ -39,13 +41,14 @@ struct Case {
     const char* what;
     editor::Output_Settings file;
     std::function<void(dlgPSet&)> act;
-    std::function<void(dlgPSet&)> shown;               // controls after the actions, before OK
+    std::function<void(dlgPSet&)> shown;                         // controls after the actions, before OK
     std::function<void(const editor::Output_Settings&)> stored;  // the session's and the file's after OK
 };
 
 TEST(DlgPSet, LoadClickAndOkAsATable) {
     const Case cases[] = {
-        {"F at load: the cover frame and print frame disabled, type 3, both print boxes ticked; unticked + OK is N",
+        {"F at load: the cover frame and print frame disabled, type 3, both print boxes ticked; unticked + "
+         "OK is N",
          Settings("F", 1),
          [](dlgPSet& d) {
              EXPECT_TRUE(d.Check1[2]->isVisibleTo(&d));
@@ -68,13 +71,10 @@ TEST(DlgPSet, LoadClickAndOkAsATable) {
              EXPECT_EQ(o.Opt_Print_Adjust, 1);
              EXPECT_EQ(o.Opt_Print_Tax, 1);
          }},
-        {"empty: the box hidden, kept empty",
-         Settings(""),
-         [](dlgPSet& d) { EXPECT_FALSE(d.Check1[2]->isVisibleTo(&d)); },
-         [](dlgPSet&) {},
+        {"empty: the box hidden, kept empty", Settings(""),
+         [](dlgPSet& d) { EXPECT_FALSE(d.Check1[2]->isVisibleTo(&d)); }, [](dlgPSet&) {},
          [](const editor::Output_Settings& o) { EXPECT_EQ(o.Opt_Separate_Sheet, ""); }},
-        {"N ticked: F, cover type 3",
-         Settings("N", 0),
+        {"N ticked: F, cover type 3", Settings("N", 0),
          [](dlgPSet& d) {
              EXPECT_TRUE(d.Frame2->isEnabled());
              EXPECT_TRUE(d.optOmote[0]->isChecked());
@@ -88,8 +88,7 @@ TEST(DlgPSet, LoadClickAndOkAsATable) {
              EXPECT_EQ(o.Opt_Separate_Sheet, "F");
              EXPECT_EQ(o.Opt_Cover_Type, 3);
          }},
-        {"a cover type clicked, blank lines, the round mode and the file commands",
-         Settings("N", 0),
+        {"a cover type clicked, blank lines, the round mode and the file commands", Settings("N", 0),
          [](dlgPSet& d) {
              EXPECT_EQ(d.cboMaru->count(), 8);
              EXPECT_EQ(d.cboMaru->itemText(7), "７桁調整（千万）");

@@ -7,11 +7,11 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
@@ -313,7 +313,8 @@ TEST(FrmMain, UnwritableFolderIsToldAndTheOldFileStaysWhole) {
         e.w->Menu("mnuFileSave")->trigger();
     }
     ASSERT_EQ(e.answers.warnings.size(), 1u);
-    EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(e.data_file.string() + " に書き込めませんでした。")))
+    EXPECT_TRUE(e.answers.warnings[0].startsWith(
+        QString::fromStdString(e.data_file.string() + " に書き込めませんでした。")))
         << e.answers.warnings[0].toStdString();
     EXPECT_EQ(e.Data_Bytes(), before);
     // Closing: the failure, then the choice; staying keeps the window open.
@@ -340,7 +341,8 @@ TEST(FrmMain, FileTheReaderRefusesKeepsTheStatement) {
     e.answers.files.push_back(QString::fromStdString(bad.string()));
     e.w->Menu("mnuFileOpen")->trigger();
     ASSERT_EQ(e.answers.warnings.size(), 1u);
-    EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(bad.string() + "にエラーがありました。")));
+    EXPECT_TRUE(
+        e.answers.warnings[0].startsWith(QString::fromStdString(bad.string() + "にエラーがありました。")));
     EXPECT_EQ(e.answers.titles.at(0), "入力データチェック");
     EXPECT_EQ(e.w->windowTitle(), title);
     EXPECT_EQ(e.s->Data_Path, e.data_file.string());
@@ -370,6 +372,22 @@ TEST(FrmMain, FileCutShortIsShownAsFarAsReadAndClosingAsksFirst) {
     EXPECT_TRUE(e.w->close());
     ASSERT_EQ(e.answers.asked.size(), 1u);
     EXPECT_NE(e.answers.asked[0].indexOf("途中で切れていた"), -1);
+    EXPECT_EQ(e.Data_Bytes(), cut);
+}
+
+TEST(FrmMain, DataFileCutShortStaysGuardedWhenAnotherStatementIsOpened) {
+    const std::string whole = test_support::Read_Bytes(Sample_Detail);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Session e(Session::Default_Settings(), cut);
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    const fs::path elsewhere = other.Write("other.dat", test_support::Read_Bytes(Sample_Summary));
+    e.answers.files.push_back(QString::fromStdString(elsewhere.string()));
+    e.w->Menu("mnuFileOpen")->trigger();
+    ASSERT_EQ(e.s->Data_Path, elsewhere.string());
+    e.answers.ok_cancel.push_back(false);
+    EXPECT_TRUE(e.w->close());
+    EXPECT_EQ(e.answers.asked.size(), 1u);
     EXPECT_EQ(e.Data_Bytes(), cut);
 }
 

@@ -1,14 +1,13 @@
 // Pictures of nimboEdit's windows on the surveying sample, kept beside the tests for a person to look at,
 // and the checks that hold for them at 1024×768: the window fits the screen, every control lies inside its
 // frame, and no label's text is wider than the label.
-#include <QGroupBox>
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QScreen>
-
 #include <QTabWidget>
 
 #include "editor/ui/dlg_pset.h"
@@ -31,26 +30,30 @@ QStringList Layout_Faults(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || !w->parentWidget() || w->isWindow()) continue;
         const QRect inside = w->parentWidget()->rect();
-        if (!inside.contains(w->geometry()) && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+        if (!inside.contains(w->geometry()) && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith("qt_"))
             faults << w->objectName() + " lies outside its parent";
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
             // The text's room: the box less its frame and margins, as the box lays its text out.
             QStyleOptionFrame option;
             option.initFrom(box);
-            option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
-            const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box)
+            option.lineWidth =
+                box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+            const QRect room = box->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, box)
                                    .marginsRemoved(box->textMargins());
             const int text = box->fontMetrics().horizontalAdvance(box->text());
             if (text > room.width() - 2)
-                faults << box->objectName() + " \"" + box->text() + "\" is cut: " + QString::number(text) + " > " +
-                              QString::number(room.width() - 2);
+                faults << box->objectName() + " \"" + box->text() + "\" is cut: " + QString::number(text) +
+                              " > " + QString::number(room.width() - 2);
         }
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             // A check box or option button: its mark and its caption.
             const int need = button->sizeHint().width();
             if (need > button->width())
-                faults << button->objectName() + " \"" + button->text() + "\" is cut: " + QString::number(need) +
-                              " > " + QString::number(button->width());
+                faults << button->objectName() + " \"" + button->text() +
+                              "\" is cut: " + QString::number(need) + " > " +
+                              QString::number(button->width());
         }
         auto* label = qobject_cast<QLabel*>(w);
         if (label && !qobject_cast<editor::ui::Gap_Label*>(label) &&
