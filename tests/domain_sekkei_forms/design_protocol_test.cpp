@@ -117,10 +117,8 @@ TEST(DesignProtocol, LoadOrderOfEachForm) {
         bool filled_at_mark;
     };
     const Case cases[] = {
-        {"Data_sekkei_jyoken", "Check4", true, true},
-        {"Data_sekkei_douro", "Check1(0)", false, false},
-        {"Data_sekkei_kosa", "Check1(0)", false, false},
-        {"Data_sekkei_hodou", "Check1(0)", false, true},
+        {"Data_sekkei_jyoken", "Check4", true, true},     {"Data_sekkei_douro", "Check1(0)", false, false},
+        {"Data_sekkei_kosa", "Check1(0)", false, false},  {"Data_sekkei_hodou", "Check1(0)", false, true},
         {"Data_sekkei_sonota", "Check1(0)", false, true},
     };
     for (const Case& c : cases) {
@@ -497,8 +495,9 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     m.Settle();
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
     std::filesystem::create_directories(out);
-    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa",
-                             "Data_sekkei_hodou", "Data_sekkei_sonota"}) {
+    for (const char* form :
+         {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa", "Data_sekkei_hodou",
+          "Data_sekkei_sonota", "Data_sekkei_pan_nori", "Data_sekkei_pan_kiso", "Data_sekkei_pan_raku"}) {
         m.w->Nav().Form_Close();
         m.Settle();
         m.w->Show_Form(form);
