@@ -6,7 +6,9 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_nori.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_raku.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
@@ -30,11 +32,18 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_kosa"] = Make<Data_sekkei_kosa>();
     f["Data_sekkei_hodou"] = Make<Data_sekkei_hodou>();
     f["Data_sekkei_sonota"] = Make<Data_sekkei_sonota>();
+    f["Data_sekkei_pan_mon"] = Make<Data_sekkei_pan_mon>();
     f["Data_sekkei_pan_nori"] = Make<Data_sekkei_pan_nori>();
     f["Data_sekkei_pan_kiso"] = Make<Data_sekkei_pan_kiso>();
     f["Data_sekkei_pan_raku"] = Make<Data_sekkei_pan_raku>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
+    w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
+        return new Data_sekkei_mon1_hosei(g, Mon_Row_Kind::Portal_Frame);
+    };
+    w["Data_sekkei_mon1_hose1"] = [](Global_Block& g) -> QWidget* {
+        return new Data_sekkei_mon1_hosei(g, Mon_Row_Kind::Box_Culvert);
+    };
     for (std::string_view name : Help_Sekkei_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_sekkei(name); };
 }
