@@ -495,9 +495,10 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     m.Settle();
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
     std::filesystem::create_directories(out);
-    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa",
-                             "Data_sekkei_hodou", "Data_sekkei_sonota", "Data_sekkei_pan_mon",
-                             "Data_sekkei_pan_nori", "Data_sekkei_pan_kiso", "Data_sekkei_pan_raku"}) {
+    for (const char* form :
+         {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa", "Data_sekkei_hodou",
+          "Data_sekkei_sonota", "Data_sekkei_pan_mon", "Data_sekkei_pan_you", "Data_sekkei_pan_nori",
+          "Data_sekkei_pan_kiso", "Data_sekkei_pan_raku"}) {
         m.w->Nav().Form_Close();
         m.Settle();
         m.w->Show_Form(form);
@@ -505,9 +506,10 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
         EXPECT_TRUE(m.w->grab().save(QString::fromStdString((out / (std::string(form) + ".png")).string())));
     }
     m.g.Road_Correction_Row = 13;
-    for (const char* window : {"Data_sekkei_douro_hosei", "Help_sekkei_douro_tikei", "Help_douro_kyukei",
-                               "Help_sekkei_pan_mon_danmen", "Help_sekkei_pan_mon_hako",
-                               "Data_sekkei_mon1_hosei", "Data_sekkei_mon1_hose1"}) {
+    for (const char* window :
+         {"Data_sekkei_douro_hosei", "Help_sekkei_douro_tikei", "Help_douro_kyukei",
+          "Help_sekkei_pan_mon_danmen", "Help_sekkei_pan_mon_hako", "Data_sekkei_mon1_hosei",
+          "Data_sekkei_mon1_hose1", "Data_sekkei_pan_you_hosei4", "Data_sekkei_pan_you_hosei6"}) {
         QWidget* w = m.w->Show_Window(window);
         ASSERT_TRUE(w) << window;
         m.Settle();
