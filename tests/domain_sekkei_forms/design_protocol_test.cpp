@@ -94,6 +94,25 @@ TEST(DesignProtocol, KeyTreePathNoButtonsAndEveryCloseStores) {
     }
 }
 
+TEST(DesignProtocol, NumberBoxesTakeNoJapaneseInput) {
+    struct Case {
+        const char* form;
+        const char* box;
+        bool input_method;
+    };
+    const Case cases[] = {
+        {"Data_sekkei_jyoken", "Text1(0)", true},  {"Data_sekkei_jyoken", "Text1(3)", true},
+        {"Data_sekkei_jyoken", "Text1(4)", false}, {"Data_sekkei_jyoken", "Text1(7)", false},
+        {"Data_sekkei_douro", "Text2(3)", false},  {"Data_sekkei_hodou", "Text2(0)", false},
+        {"Data_sekkei_pan_mon", "Text3(2)", false}};
+    for (const Case& c : cases) {
+        Global_Block g;
+        Opened o(g, c.form);
+        EXPECT_EQ(o.Text(c.box)->testAttribute(Qt::WA_InputMethodEnabled), c.input_method)
+            << c.form << " " << c.box;
+    }
+}
+
 // What the controls held when the form was sized and when its path was marked tells the load order.
 class Order_Frame : public sekkei_test::Fake_Frame {
   public:
@@ -385,7 +404,7 @@ TEST(DesignInMainWindow, BorderlessBesideTheTree) {
     EXPECT_EQ(m.g.Current_Form_Code, "ae1");
 }
 
-TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
+TEST(DesignInMainWindow, SteppingThroughTheFormsStoresEach) {
     Main_Window m;
     bool active = true;
     m.w->Set_Active_Check([&] { return active; });
@@ -399,15 +418,16 @@ TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
         const char* key;
         const char* check;
     };
-    const Step steps[] = {{"Data_sekkei_jyoken", "ae1", "Check4"},
-                          {"Data_sekkei_douro", "ae2", "Check1(0)"},
-                          {"Data_sekkei_kosa", "ae3", "Check1(0)"},
-                          {"Data_sekkei_hodou", "ae4", "Check1(0)"},
-                          {"Data_sekkei_sonota", "ae5", "Check1(0)"}};
+    const Step steps[] = {
+        {"Data_sekkei_jyoken", "ae1", "Check4"},       {"Data_sekkei_douro", "ae2", "Check1(0)"},
+        {"Data_sekkei_kosa", "ae3", "Check1(0)"},      {"Data_sekkei_hodou", "ae4", "Check1(0)"},
+        {"Data_sekkei_sonota", "ae5", "Check1(0)"},    {"Data_sekkei_pan_mon", "ae61", "Check1(0)"},
+        {"Data_sekkei_pan_you", "ae62", "Check1(0)"},  {"Data_sekkei_pan_nori", "ae63", "Check1(0)"},
+        {"Data_sekkei_pan_kiso", "ae64", "Check1(0)"}, {"Data_sekkei_pan_raku", "ae65", "Check1(0)"}};
     for (const Step& s : steps) {
         ASSERT_EQ(m.g.Current_Form_Code, s.key);
         m.In<QCheckBox>(s.form, s.check)->setChecked(true);
-        if (std::string(s.key) == "ae5") break;
+        if (std::string(s.key) == "ae65") break;
         m.w->Run_Toolbar("次へ");
         m.Settle();
         EXPECT_FALSE(m.w->Loaded_Form(s.form)) << s.form;
@@ -422,17 +442,23 @@ TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
         m.w->Key_Tick();
         m.Settle();
     }
-    EXPECT_EQ(m.g.Current_Form_Code, "ae3");
+    EXPECT_EQ(m.g.Current_Form_Code, "ae63");
     m.w->Run_Toolbar("戻る");
     m.Settle();
-    EXPECT_EQ(m.g.Current_Form_Code, "ae2");
+    EXPECT_EQ(m.g.Current_Form_Code, "ae62");
     EXPECT_EQ(m.g.SEKI_JYOKEN_1.D2[10], 1);
     EXPECT_EQ(m.g.SEKI_DOU_1.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_KOSA_1.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_HODO.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_SONO.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_MON_3.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_YOU2.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_NORI.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_KISO.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_RAKU1.I1[1], 1);
     // The stored forms are marked in the tree.
-    for (const char* k : {"ae1", "ae3", "ae4", "ae5"}) EXPECT_TRUE(m.w->Tree()->Is_Checked(k)) << k;
+    for (const char* k : {"ae1", "ae3", "ae4", "ae5", "ae61", "ae63", "ae64", "ae65"})
+        EXPECT_TRUE(m.w->Tree()->Is_Checked(k)) << k;
 }
 
 TEST(DesignInMainWindow, HelpWindowOnceAndOutlivingTheForm) {
