@@ -274,3 +274,17 @@ TEST(SekkeiPanMon, EnterStepsAndHiddenRows) {
         EXPECT_EQ(QApplication::focusWidget(), o.Text(s.to)) << s.from;
     }
 }
+
+TEST(SekkeiPanMon, NumberTooLargeForASingleKeepsTheElement) {
+    Global_Block g;
+    g.Project_State = 2;
+    g.SEKI_MON_3.F2[1] = 3;
+    {
+        Opened o(g, "Data_sekkei_pan_mon");
+        o.Set("Text2(0)", "1e39");
+        o.Set("Text3(0)", "3e38");
+        o.Close();
+    }
+    EXPECT_EQ(g.SEKI_MON_3.F2[1], 3);
+    EXPECT_EQ(g.SEKI_MON_3.F3[1], 3e38f);
+}

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <cmath>
+#include <limits>
 
 #include "common/numbers.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
@@ -232,21 +234,25 @@ void Data_sekkei_pan_mon::Row_Button_Click(Mon_Row_Kind kind, int index) {
 
 void Data_sekkei_pan_mon::Save_Data() {
     auto& r = g_.SEKI_MON_3;
-    auto single = [](double v) { return static_cast<float>(v); };
+    // A number too large for a Single is not stored: the element keeps its value.
+    auto store = [](float& element, double v) {
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
+            element = static_cast<float>(v);
+    };
     for (std::size_t k = 0; k < 5; ++k) r.I1[k + 1] = Check_Value(check1_[k]);
     for (std::size_t row = 0; row < 2; ++row) {
-        r.F8[5 * row + 1] = single(Text_Number(text1_[row]));
+        store(r.F8[5 * row + 1], Text_Number(text1_[row]));
         for (std::size_t o = 0; o < 4; ++o) r.F8[5 * row + 2 + o] = Check_Value(check2_[4 * row + o]);
     }
     for (std::size_t i = 0; i < 10; ++i) {
-        r.F2[8 * i + 1] = single(Text_Number(text2_[i]));
-        r.F3[8 * i + 1] = single(Text_Number(text3_[i]));
+        store(r.F2[8 * i + 1], Text_Number(text2_[i]));
+        store(r.F3[8 * i + 1], Text_Number(text3_[i]));
     }
     for (std::size_t row = 0; row < 2; ++row) {
-        r.F4[3 * row + 1] = single(Text_Number(text4_[row]));
+        store(r.F4[3 * row + 1], Text_Number(text4_[row]));
         r.F4[3 * row + 2] = Check_Value(check3_[2 * row]);
         r.F4[3 * row + 3] = Check_Value(check3_[2 * row + 1]);
-        r.F5[3 * row + 1] = single(Text_Number(text5_[row]));
+        store(r.F5[3 * row + 1], Text_Number(text5_[row]));
         r.F5[3 * row + 2] = Check_Value(check4_[2 * row]);
         r.F5[3 * row + 3] = Check_Value(check4_[2 * row + 1]);
     }
