@@ -166,10 +166,16 @@ TEST(MonCorrection, CombinationRulesPerFamily) {
         SCOPED_TRACE(std::string(c.kind == Mon_Row_Kind::Box_Culvert ? "box " : "portal ") + c.message);
         Global_Block g;
         g.Project_State = 2;
+        g.SEKI_MON_3.F2[8 * 3 + 1] = 1;  // row 4) of both kinds has a count
+        g.SEKI_MON_3.F3[8 * 3 + 1] = 1;
+        Opened form(g, "Data_sekkei_pan_mon");
+        QPushButton* button = Data_sekkei_pan_mon::Open_Instance()->Row_Button(c.kind, 3);
+        const QString caption = button->text();
         auto d = Open_Dialog(g, c.kind, 3);
         test_support::Answers answers;
         d->Set_Dialogs(&answers);
         for (int i : c.ticked) d->Check1(i)->setChecked(true);
+        d->show();
         const auto before = g.SEKI_MON_3;
         const bool stored = d->Ok();
         if (*c.message) {
@@ -179,7 +185,10 @@ TEST(MonCorrection, CombinationRulesPerFamily) {
             EXPECT_EQ(g.SEKI_MON_3.F3, before.F3);
             EXPECT_EQ(g.SEKI_MON_3.F6, before.F6);
             EXPECT_EQ(g.SEKI_MON_3.F7, before.F7);
+            EXPECT_EQ(button->text(), caption);
+            EXPECT_TRUE(d->isVisible());
         } else {
+            EXPECT_FALSE(d->isVisible());
             EXPECT_TRUE(stored);
             EXPECT_TRUE(answers.messages.empty());
             const auto& rows = c.kind == Mon_Row_Kind::Portal_Frame ? g.SEKI_MON_3.F2 : g.SEKI_MON_3.F3;

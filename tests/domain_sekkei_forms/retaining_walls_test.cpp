@@ -143,10 +143,22 @@ TEST(WallCorrection, CombinationRulesPerFamily) {
         SCOPED_TRACE(std::to_string(c.member) + " " + c.message);
         Global_Block g;
         g.Project_State = 2;
+        for (Doubles<65>* row : {&g.SEKI_YOU2.D2, &g.SEKI_YOU2.D3, &g.SEKI_YOU2.D4})
+            for (const Wall_Item& item : Wall_Items())
+                (*row)[static_cast<std::size_t>(item.count_element)] = 1;
+        Opened form(g, "Data_sekkei_pan_you");
+        const int item = c.member == 4   ? 4 + c.index / 3
+                         : c.member == 6 ? 8
+                         : c.member == 5 ? 7
+                                         : c.member - 1;
+        QPushButton* button = Data_sekkei_pan_you::Open_Instance()->Row_Button(item, c.index % 3 + 1);
+        ASSERT_TRUE(button);
+        const QString caption = button->text();
         auto d = Open_Dialog(g, c.member, c.index);
         test_support::Answers answers;
         d->Set_Dialogs(&answers);
         for (int i : c.ticked) d->Check2(i)->setChecked(true);
+        d->show();
         const auto before = g.SEKI_YOU2;
         const bool stored = d->Ok();
         EXPECT_EQ(stored, !*c.message);
@@ -156,6 +168,12 @@ TEST(WallCorrection, CombinationRulesPerFamily) {
             EXPECT_EQ(g.SEKI_YOU2.D2, before.D2);
             EXPECT_EQ(g.SEKI_YOU2.D3, before.D3);
             EXPECT_EQ(g.SEKI_YOU2.D4, before.D4);
+            EXPECT_EQ(button->text(), caption);
+            EXPECT_TRUE(d->isVisible());  // still open, the boxes as set
+            for (int i : c.ticked) EXPECT_TRUE(d->Check2(i)->isChecked());
+        } else {
+            EXPECT_NE(button->text(), caption);
+            EXPECT_FALSE(d->isVisible());
         }
     }
 }
