@@ -94,6 +94,25 @@ TEST(DesignProtocol, KeyTreePathNoButtonsAndEveryCloseStores) {
     }
 }
 
+TEST(DesignProtocol, NumberBoxesTakeNoJapaneseInput) {
+    struct Case {
+        const char* form;
+        const char* box;
+        bool input_method;
+    };
+    const Case cases[] = {
+        {"Data_sekkei_jyoken", "Text1(0)", true},  {"Data_sekkei_jyoken", "Text1(3)", true},
+        {"Data_sekkei_jyoken", "Text1(4)", false}, {"Data_sekkei_jyoken", "Text1(7)", false},
+        {"Data_sekkei_douro", "Text2(3)", false},  {"Data_sekkei_hodou", "Text2(0)", false},
+        {"Data_sekkei_pan_mon", "Text3(2)", false}};
+    for (const Case& c : cases) {
+        Global_Block g;
+        Opened o(g, c.form);
+        EXPECT_EQ(o.Text(c.box)->testAttribute(Qt::WA_InputMethodEnabled), c.input_method)
+            << c.form << " " << c.box;
+    }
+}
+
 // What the controls held when the form was sized and when its path was marked tells the load order.
 class Order_Frame : public sekkei_test::Fake_Frame {
   public:
@@ -117,10 +136,8 @@ TEST(DesignProtocol, LoadOrderOfEachForm) {
         bool filled_at_mark;
     };
     const Case cases[] = {
-        {"Data_sekkei_jyoken", "Check4", true, true},
-        {"Data_sekkei_douro", "Check1(0)", false, false},
-        {"Data_sekkei_kosa", "Check1(0)", false, false},
-        {"Data_sekkei_hodou", "Check1(0)", false, true},
+        {"Data_sekkei_jyoken", "Check4", true, true},     {"Data_sekkei_douro", "Check1(0)", false, false},
+        {"Data_sekkei_kosa", "Check1(0)", false, false},  {"Data_sekkei_hodou", "Check1(0)", false, true},
         {"Data_sekkei_sonota", "Check1(0)", false, true},
     };
     for (const Case& c : cases) {
@@ -387,7 +404,7 @@ TEST(DesignInMainWindow, BorderlessBesideTheTree) {
     EXPECT_EQ(m.g.Current_Form_Code, "ae1");
 }
 
-TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
+TEST(DesignInMainWindow, SteppingThroughTheFormsStoresEach) {
     Main_Window m;
     bool active = true;
     m.w->Set_Active_Check([&] { return active; });
@@ -401,15 +418,16 @@ TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
         const char* key;
         const char* check;
     };
-    const Step steps[] = {{"Data_sekkei_jyoken", "ae1", "Check4"},
-                          {"Data_sekkei_douro", "ae2", "Check1(0)"},
-                          {"Data_sekkei_kosa", "ae3", "Check1(0)"},
-                          {"Data_sekkei_hodou", "ae4", "Check1(0)"},
-                          {"Data_sekkei_sonota", "ae5", "Check1(0)"}};
+    const Step steps[] = {
+        {"Data_sekkei_jyoken", "ae1", "Check4"},       {"Data_sekkei_douro", "ae2", "Check1(0)"},
+        {"Data_sekkei_kosa", "ae3", "Check1(0)"},      {"Data_sekkei_hodou", "ae4", "Check1(0)"},
+        {"Data_sekkei_sonota", "ae5", "Check1(0)"},    {"Data_sekkei_pan_mon", "ae61", "Check1(0)"},
+        {"Data_sekkei_pan_you", "ae62", "Check1(0)"},  {"Data_sekkei_pan_nori", "ae63", "Check1(0)"},
+        {"Data_sekkei_pan_kiso", "ae64", "Check1(0)"}, {"Data_sekkei_pan_raku", "ae65", "Check1(0)"}};
     for (const Step& s : steps) {
         ASSERT_EQ(m.g.Current_Form_Code, s.key);
         m.In<QCheckBox>(s.form, s.check)->setChecked(true);
-        if (std::string(s.key) == "ae5") break;
+        if (std::string(s.key) == "ae65") break;
         m.w->Run_Toolbar("次へ");
         m.Settle();
         EXPECT_FALSE(m.w->Loaded_Form(s.form)) << s.form;
@@ -424,17 +442,23 @@ TEST(DesignInMainWindow, SteppingThroughTheRoadFormsStoresEach) {
         m.w->Key_Tick();
         m.Settle();
     }
-    EXPECT_EQ(m.g.Current_Form_Code, "ae3");
+    EXPECT_EQ(m.g.Current_Form_Code, "ae63");
     m.w->Run_Toolbar("戻る");
     m.Settle();
-    EXPECT_EQ(m.g.Current_Form_Code, "ae2");
+    EXPECT_EQ(m.g.Current_Form_Code, "ae62");
     EXPECT_EQ(m.g.SEKI_JYOKEN_1.D2[10], 1);
     EXPECT_EQ(m.g.SEKI_DOU_1.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_KOSA_1.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_HODO.I1[1], 1);
     EXPECT_EQ(m.g.SEKI_SONO.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_MON_3.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_YOU2.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_NORI.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_KISO.I1[1], 1);
+    EXPECT_EQ(m.g.SEKI_RAKU1.I1[1], 1);
     // The stored forms are marked in the tree.
-    for (const char* k : {"ae1", "ae3", "ae4", "ae5"}) EXPECT_TRUE(m.w->Tree()->Is_Checked(k)) << k;
+    for (const char* k : {"ae1", "ae3", "ae4", "ae5", "ae61", "ae63", "ae64", "ae65"})
+        EXPECT_TRUE(m.w->Tree()->Is_Checked(k)) << k;
 }
 
 TEST(DesignInMainWindow, HelpWindowOnceAndOutlivingTheForm) {
@@ -497,8 +521,10 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
     m.Settle();
     const std::filesystem::path out = std::filesystem::temp_directory_path() / "valkaro_sekkei_pictures";
     std::filesystem::create_directories(out);
-    for (const char* form : {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa",
-                             "Data_sekkei_hodou", "Data_sekkei_sonota"}) {
+    for (const char* form :
+         {"Data_sekkei_jyoken", "Data_sekkei_douro", "Data_sekkei_kosa", "Data_sekkei_hodou",
+          "Data_sekkei_sonota", "Data_sekkei_pan_mon", "Data_sekkei_pan_you", "Data_sekkei_pan_nori",
+          "Data_sekkei_pan_kiso", "Data_sekkei_pan_raku"}) {
         m.w->Nav().Form_Close();
         m.Settle();
         m.w->Show_Form(form);
@@ -506,8 +532,10 @@ TEST(DesignInMainWindow, PicturesOfTheWindowsAt1024x768) {
         EXPECT_TRUE(m.w->grab().save(QString::fromStdString((out / (std::string(form) + ".png")).string())));
     }
     m.g.Road_Correction_Row = 13;
-    for (const char* window : {"Data_sekkei_douro_hosei", "Help_sekkei_douro_tikei", "Help_douro_kyukei",
-                               "Help_sekkei_pan_mon_danmen", "Help_sekkei_pan_mon_hako"}) {
+    for (const char* window :
+         {"Data_sekkei_douro_hosei", "Help_sekkei_douro_tikei", "Help_douro_kyukei",
+          "Help_sekkei_pan_mon_danmen", "Help_sekkei_pan_mon_hako", "Data_sekkei_mon1_hosei",
+          "Data_sekkei_mon1_hose1", "Data_sekkei_pan_you_hosei4", "Data_sekkei_pan_you_hosei6"}) {
         QWidget* w = m.w->Show_Window(window);
         ASSERT_TRUE(w) << window;
         m.Settle();

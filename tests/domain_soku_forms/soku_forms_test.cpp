@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "common/file_io.h"
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/domains/soku/forms/help_soku.h"
 #include "estimator/domains/soku/forms/henka_chart.h"
@@ -480,4 +481,20 @@ TEST(SokuProjectFile, SurveyingSectionsOfAJobEnteredThroughTheForms) {
     std::ifstream in_file(golden, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(in_file)), {});
     EXPECT_EQ(sections, expected);
+}
+
+// A table set outside the list (a damaged file) shows no choice and goes back into both records as read.
+TEST(SokuJyoken, TableSetOutsideTheListIsWrittenBackAsRead) {
+    for (const char* stored : {"7", "12345678901", "-1"}) {
+        Global_Block g;
+        g.Project_State = 2;
+        g.JYOKEN.Table_Set_Choice() = stored;
+        {
+            Opened o(g, "Data_soku_jyoken");
+            EXPECT_EQ(o.Shown("Combo1"), "-1") << stored;
+            o.Close();
+        }
+        EXPECT_EQ(g.JYOKEN.Table_Set_Choice(), stored);
+        EXPECT_EQ(g.SEKI_JYOKEN_1.D2[5], common::Val(stored)) << stored;
+    }
 }

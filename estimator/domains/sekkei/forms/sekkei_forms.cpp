@@ -6,6 +6,13 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_nori.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_raku.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_you_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
 #include "estimator/domains/sekkei/forms/help_sekkei.h"
 
@@ -27,8 +34,23 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_kosa"] = Make<Data_sekkei_kosa>();
     f["Data_sekkei_hodou"] = Make<Data_sekkei_hodou>();
     f["Data_sekkei_sonota"] = Make<Data_sekkei_sonota>();
+    f["Data_sekkei_pan_mon"] = Make<Data_sekkei_pan_mon>();
+    f["Data_sekkei_pan_you"] = Make<Data_sekkei_pan_you>();
+    f["Data_sekkei_pan_nori"] = Make<Data_sekkei_pan_nori>();
+    f["Data_sekkei_pan_kiso"] = Make<Data_sekkei_pan_kiso>();
+    f["Data_sekkei_pan_raku"] = Make<Data_sekkei_pan_raku>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
+    w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
+        return new Data_sekkei_mon1_hosei(g, Mon_Row_Kind::Portal_Frame);
+    };
+    w["Data_sekkei_mon1_hose1"] = [](Global_Block& g) -> QWidget* {
+        return new Data_sekkei_mon1_hosei(g, Mon_Row_Kind::Box_Culvert);
+    };
+    for (int member = 1; member <= 6; ++member)
+        w[std::string(Wall_Dialog_Names[member - 1])] = [member](Global_Block& g) -> QWidget* {
+            return new Data_sekkei_pan_you_hosei(g, member);
+        };
     for (std::string_view name : Help_Sekkei_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_sekkei(name); };
 }

@@ -3,8 +3,9 @@
 
 namespace valkaro::sekkei {
 
-// Registers Data_sekkei_jyoken ... Data_sekkei_sonota as data-entry forms, and the road correction dialog
-// and the four help windows as windows. Called once by the program before the main window opens.
+// Registers Data_sekkei_jyoken ... Data_sekkei_sonota, the general-structure forms as data-entry forms,
+// and the road, portal frame, box culvert and retaining wall correction dialogs and the four help windows
+// as windows. Called once by the program before the main window opens.
 void Register_Sekkei_Forms();
 
 }  // namespace valkaro::sekkei

@@ -119,8 +119,9 @@ void Data_soku_jyoken::Save_Data() {
         r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();
         r.S1[static_cast<std::size_t>(e.amount_string)] = Text1(e.amount_box)->text().toStdString();
     }
-    const int set = List_Index(combo1_);
-    r.Table_Set_Choice() = std::to_string(set);
+    // A damaged position kept by the list is written back as it was read, whatever its size.
+    const double set = List_Index(combo1_);
+    r.Table_Set_Choice() = common::Plain_Number_Text(set);
     g_.SEKI_JYOKEN_1.D2[5] = set;  // the design estimate uses the same table set
     r.D2[1] = Check_Value(Check1(3));
     for (int i = 2; i <= 5; ++i) r.D2[static_cast<std::size_t>(i)] = Text_Number(Text1(i + 9));
