@@ -1,10 +1,12 @@
 #include "estimator/domains/dositu/bukake_dositu_main1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "common/numbers.h"
+#include "estimator/domains/dositu/dositu_market_codes.h"
 
 namespace valkaro::dositu {
 
@@ -29,8 +31,7 @@ constexpr double Round_Up_From = 0.9;
 constexpr double Binary_Margin = 1e-4;
 
 std::string Code(int n) {
-    std::string s = std::to_string(n);
-    return "T" + std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
+    return Market_Code(n);
 }
 
 int Index(double stored) {
@@ -45,14 +46,6 @@ std::optional<std::string> Boring_Code(bool rock, int cls, int diameter) {
     if (rock && band == 2 && cls > 1) return std::nullopt;
     return Code((rock ? 16 : 1) + 5 * band + cls);
 }
-
-// The transport constants of the monorail and cableway codes "T055" to "T060": the two k of the extra days.
-struct Transport_Constants {
-    int code;
-    double k1, k2;
-};
-constexpr Transport_Constants Transport_Extras[] = {{55, 0.44, 0.57}, {56, 0.14, 0.38}, {57, 0.077, 0.1},
-                                                    {58, 0.41, 0.65}, {59, 0.19, 0.23}, {60, 0.11, 0.13}};
 
 class Days {
   public:
@@ -95,6 +88,11 @@ int Whole_Days(double fractional) {
 }
 
 }  // namespace
+
+std::string Market_Code(int number) {
+    std::string s = std::to_string(number);
+    return "T" + std::string(3 - std::min<std::size_t>(3, s.size()), '0') + s;
+}
 
 void Dositu_Days_Calc(Global_Block& g) {
     g.Soil_Day_Total = 0;
@@ -150,7 +148,7 @@ void Dositu_Days_Calc(Global_Block& g) {
         const int cls = Index(r6[r.distance]);
         const int code = r.first_code + (cls == 0 ? 0 : cls == 1 ? 1 : 2);
         d.Add(Code(code), r6[r.tonnes], Rail);
-        for (const Transport_Constants& e : Transport_Extras)
+        for (const Transport_Code& e : Transport_Codes)
             if (e.code == code)
                 for (double k : {e.k1, e.k2}) d.Add_Days(std::floor(r6[r.places] / k + 0.5), Rail);
     }
