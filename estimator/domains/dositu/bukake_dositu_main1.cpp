@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/numbers.h"
-#include "estimator/domains/dositu/dositu_market_codes.h"
+#include "estimator/domains/dositu/dositu_sijyou_tables.h"
 
 namespace valkaro::dositu {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
-#include "estimator/domains/dositu/dositu_market_codes.h"
+#include "estimator/domains/dositu/dositu_sijyou_tables.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 
 namespace valkaro::dositu {
