@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/domains/dositu/bukake_dositu_main1.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 
@@ -86,6 +88,15 @@ void Niti_set(Global_Block& g) {
         for (const Daily_Output_Row& d : Daily_Outputs)
             for (int n = d.first; n <= d.last; ++n)
                 if (t.Code[I(row)] == Market_Code(n)) t.Daily_Qty[I(row)] = std::string(d.output);
+}
+
+std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g) {
+    g.Field_Days_Office.assign(11, 0);
+    g.Field_Days.assign(11, 0);
+    std::vector<std::string> problems = calc::Load_Run_Prices(g);
+    Niti_set(g);
+    Dositu_Days_Calc(g);
+    return problems;
 }
 
 void Dositu_Ryohi_Load(Global_Block& g, Dositu_Ryohi_Boxes& b) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "estimator/project/global_block.h"
 
@@ -38,6 +39,11 @@ Dositu_Ryohi_Boxes Dositu_Ryohi_Created();
 // Niti_set: the daily output of the soil codes "T001" to "T078" into the eleventh field of the material
 // rows loaded; rows of other codes keep theirs.
 void Niti_set(Global_Block& g);
+
+// Dositu_Ryohi_Prepare: both Field_Days arrays cleared (1..10), the labour and material prices of the
+// settings' years read again, Niti_set and Dositu_Days_Calc. Returns the price files that were missing or
+// empty, each named (the form tells the user, then opens as usual).
+std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g);
 
 // The load step after the preparation (prices read, Niti_set, Dositu_Days_Calc): the light van's days into
 // the record, day boxes from the field days, the day rates from the unit prices, the lodging of the region
