@@ -199,7 +199,8 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     if (base == 10000) base = 1;
     if (base == 0) base = q;
     const bool detail = g.Breakdown_Type_Copy != 0;
-    const bool standard_qty = soil ? s.Option(13) != 0 : s.Option(13) != 0 && s.Option(1) == 0;
+    // With options 1 and 13 both on, F is applied once (in the quantities), not again in the closing.
+    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
     // The soil entry adds to the soil running sum and has no accuracy-control line.
     double& running_sum = soil ? rt.Soil_Total : rt.Survey_Total;
     const bool precision = !soil && rt.Precision_Switch == 1;

@@ -42,8 +42,8 @@ bool Norin_Soku_Buka_Calc(Global_Block& g);
 // Dositu_Soku_Buka_Calc: the light-van entry of the soil travel costs on the same engine. The van's
 // gasoline, running and ownership quantities and prices and its day price come from the soil travel record
 // ("$DOSI_RYOHI", last Single run: 13-18 and 5); crews of office rows feed the first Field_Days array and the
-// others the second; no accuracy-control line, five classes in the detail header, option 13 alone gives the
-// standard quantities; the entry adds to the soil running sum. False, with nothing written, when the table
+// others the second; no accuracy-control line, five classes in the detail header; the entry adds to the
+// soil running sum. False, with nothing written, when the table
 // cannot be read.
 bool Dositu_Soku_Buka_Calc(Global_Block& g);
 

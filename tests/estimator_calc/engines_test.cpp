@@ -4,6 +4,7 @@
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/calc/sekkei_closing.h"
+#include "support/golden.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -432,6 +433,26 @@ TEST_F(Soil_Van_Test, DetailHeaderHasFiveClassesWhateverTheBoatCrewSwitch) {
     Run_Soil();
     EXPECT_EQ(g->Line_Block.Head_Count, 5);
     EXPECT_EQ(g->Running_Totals.Soil_Total, g->Line_Block.Value_51);
+}
+
+// The entries as the result file holds them, summary and detail type, against reviewed fragments.
+TEST_F(Soil_Van_Test, EntriesEqualTheirGoldenFragments) {
+    g->Calc_Item.Domain_Code = "$K003";
+    g->Calc_Item.Domain_No = 3;
+    g->Calc_Item.Domain_Name = "地質業務";
+    g->Calc_Item.Row_Name = "旅費交通費 運転経費";
+    g->Calc_Item.Label_13 = "間接調査費";
+    g->Calc_Item.Sheet_Title = "連絡車運転";
+    g->Calc_Item.Value_48 = 1;
+    const auto fixtures = std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_calc";
+    for (int type : {0, 1}) {
+        ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        g->Calc_Item.Base_Qty = 12;
+        Run_Soil();
+        test_support::Expect_Golden(Result_Text(),
+                                    fixtures / (type == 0 ? "soil_van_summary.txt" : "soil_van_detail.txt"));
+    }
 }
 
 TEST_F(Soil_Van_Test, MissingTableWritesNothing) {
