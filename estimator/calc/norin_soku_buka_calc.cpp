@@ -72,6 +72,18 @@ void Copy_Names(Global_Block& g, const tables::Labour_Table_Buffer& t) {
     g.Labour_Table_Buffer.Machine_Codes = t.Machine_Codes;
 }
 
+// The light-van entry of the soil travel costs takes its quantities and prices from the soil travel record
+// (the last Single run of "$DOSI_RYOHI") and values of its own, not what a surveying run left.
+double Soil_Van(const Global_Block& g, int element) {
+    return g.DOSI_RYOHI.F5[static_cast<std::size_t>(element)];
+}
+// A quantity of the record as the text a table field holds: the Single's own digits ("0.8").
+std::string Soil_Van_Text(const Global_Block& g, int element) {
+    return common::Plain_Single_Text(g.DOSI_RYOHI.F5[static_cast<std::size_t>(element)]);
+}
+
+bool Survey_Staff_Calc(Global_Block& g, bool soil);
+
 }  // namespace
 
 std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file) {
@@ -82,6 +94,17 @@ std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::s
 }
 
 bool Norin_Soku_Buka_Calc(Global_Block& g) {
+    return Survey_Staff_Calc(g, false);
+}
+
+bool Dositu_Soku_Buka_Calc(Global_Block& g) {
+    return Survey_Staff_Calc(g, true);
+}
+
+namespace {
+
+// The engine of both: `soil` is the light-van entry of the soil travel costs.
+bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     Calc_Item_Record& ci = g.Calc_Item;
     Line_Block_Record& b = g.Line_Block;
     Running_Totals_Record& rt = g.Running_Totals;
@@ -104,6 +127,12 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
         return false;
     }
     Copy_Names(g, t);
+    if (soil) {
+        // The van's gasoline, running hours and ownership days of the travel record.
+        t.Material_Fields[1][4] = Soil_Van_Text(g, 13);
+        t.Machine_Fields[1][4] = Soil_Van_Text(g, 15);
+        t.Machine_Fields[2][4] = Soil_Van_Text(g, 17);
+    }
     std::array<double, 5> e{};
     if (!agri_layout) {
         const int first = g.Engine_Args.Engine_Mode == 2 ? 4 : 1;
@@ -129,7 +158,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
     bool incremented = false;
     std::string formula;
     for (const Increment& inc : Increments) {
-        if (g.Engine_Switches.Increment_Switches[inc.switch_no] != 1) continue;
+        if (soil || g.Engine_Switches.Increment_Switches[inc.switch_no] != 1) continue;
         if (inc.above_two && !(q > 2)) continue;
         for (int r = 1; r <= Rows; ++r) {
             for (int c = 1; c <= 10; ++c) {
@@ -144,7 +173,13 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
     }
     const double f = Round_Factor(g);
     if (g.Field_Days.size() < 11) g.Field_Days.resize(11, 0.0);
+    if (g.Field_Days_Office.size() < 11) g.Field_Days_Office.resize(11, 0.0);
     for (int r = 1; r <= Rows; ++r) {
+        if (soil && agri_layout && t.Office_Field_Flags[r] == 0) {
+            for (int c = 1; c <= 10; ++c)
+                g.Field_Days_Office[c] += Step_Round(f_factor * t.Crew_Counts[r][c], f, 0.5);
+            continue;
+        }
         if (t.Office_Field_Flags[r] == 0) continue;
         if (agri_layout) {
             for (int c = 1; c <= 10; ++c)
@@ -164,7 +199,11 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
     if (base == 10000) base = 1;
     if (base == 0) base = q;
     const bool detail = g.Breakdown_Type_Copy != 0;
+    // With options 1 and 13 both on, F is applied once (in the quantities), not again in the closing.
     const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    // The soil entry adds to the soil running sum and has no accuracy-control line.
+    double& running_sum = soil ? rt.Soil_Total : rt.Survey_Total;
+    const bool precision = !soil && rt.Precision_Switch == 1;
     double m = 0, w = 0;
     int n = 0;
 
@@ -172,7 +211,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
     auto expense_part = [&]() {
         if (!agri_layout) {
             for (int k = 1; k <= 4; ++k) {
-                if (k == 4 && rt.Precision_Switch != 1) continue;
+                if (k == 4 && !precision) continue;
                 const double rate = k == 4 ? rt.Precision_Rate : e[k];
                 if (!(rate > 0)) continue;
                 const double base_amount = k == 4 ? rt.Item_Labour_Total + w + m : rt.Item_Labour_Total;
@@ -192,9 +231,8 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
             const double qty = common::Val(fields[4]);
             if (!(qty > 0) || fields[1].empty()) continue;
             const int row = Material_Row(g, t.Material_Codes[i]);
-            const double price = row && g.Material_Price_Table.Diameter[row] == 0
-                                     ? common::Val(g.Material_Price_Table.Price_1[row])
-                                     : 0;
+            const double unit = soil ? Soil_Van(g, 14) : common::Val(g.Material_Price_Table.Price_1[row]);
+            const double price = row && g.Material_Price_Table.Diameter[row] == 0 ? unit : 0;
             const double line_qty = detail ? qty : qty * f_factor;
             const double amount = Yen(price * line_qty);
             material_total += amount;
@@ -219,8 +257,11 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
             if (fields[1].empty()) continue;
             double price;
             if (t.Machine_Codes[i] == "K113") {
-                price = g.Van_Day_Cost;
+                // The soil entry's van at the day price its own travel record worked out.
+                price = soil ? Soil_Van(g, 5) : g.Van_Day_Cost;
                 g.Vehicle_Used_Flag = 1;
+            } else if (soil) {
+                price = Material_Row(g, t.Machine_Codes[i]) ? Soil_Van(g, i == 1 ? 16 : 18) : 0;
             } else {
                 price = Material_Price_Of(g, t.Machine_Codes[i]);
             }
@@ -244,7 +285,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
                          "人件費+材料費+機械経費の" + rate_text(equipment_rate) + "％");
             }
         }
-        if (rt.Precision_Switch == 1) {
+        if (precision) {
             const double unit_price = Yen((rt.Item_Labour_Total + w + m) * rt.Precision_Rate);
             const double amount = Yen(unit_price * 1);
             if (amount > 0) {
@@ -286,7 +327,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += Yen(f_factor * b.Amount[i]);
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
-            rt.Survey_Total += b.Value_51;
+            running_sum += b.Value_51;
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
             Calc_Item_Write(g);
@@ -296,7 +337,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
-            rt.Survey_Total += sum;
+            running_sum += sum;
             b.Line_Count = static_cast<std::int16_t>(n);
             Calc_Item_Write(g);
         }
@@ -305,7 +346,7 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
         g.Engine_Row_Options.Design_Calc_Cut = 0;
         g.Engine_Row_Options.Excluded_Row_Count = 0;
         const bool compensation = ci.Domain_No == 7;
-        const int heads = compensation ? 5 : (g.Engine_Switches.Boat_Crew_Switch != 0 ? 6 : 5);
+        const int heads = compensation || soil ? 5 : (g.Engine_Switches.Boat_Crew_Switch != 0 ? 6 : 5);
         std::array<double, 11> prices{};
         for (int h = 1; h <= heads; ++h) {
             const Grade& grade = compensation ? Compensation_Grades[h - 1] : Survey_Grades[h - 1];
@@ -341,7 +382,10 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
         for (int i = 1; i <= n; ++i) line_sum += Yen(f_factor * b.Amount[i]);
         const double sum = row_sum_total + line_sum;
         b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
-        rt.Survey_Total += Floor_Cut(Ratio(sum, ci.Base_Qty)) * q;
+        if (soil)
+            running_sum += b.Value_51;
+        else
+            running_sum += Floor_Cut(Ratio(sum, ci.Base_Qty)) * q;
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
         Calc_Item_Write(g);
@@ -351,6 +395,8 @@ bool Norin_Soku_Buka_Calc(Global_Block& g) {
     rt.Item_Machine_Total = m;
     return true;
 }
+
+}  // namespace
 
 bool Unten_Cost_Calc(Global_Block& g) {
     g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);

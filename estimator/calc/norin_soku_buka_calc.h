@@ -1,6 +1,7 @@
 // Norin_Soku_Buka_Calc: the agricultural-surveying labour engine (six surveying grades, per-quantity
 // increments, expense or material and machine lines, field person-days), and Unten_Cost_Calc, the daily
-// cost of the light van from its table and the material prices.
+// cost of the light van from its table and the material prices; Dositu_Soku_Buka_Calc, the soil light-van
+// entry on the same engine.
 #pragma once
 
 #include <array>
@@ -37,6 +38,14 @@ std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::s
 // Returns false when the table could not be read: no entry, Item_Labour_Total and Item_Machine_Total 0,
 // the table noted for the end of the run.
 bool Norin_Soku_Buka_Calc(Global_Block& g);
+
+// Dositu_Soku_Buka_Calc: the light-van entry of the soil travel costs on the same engine. The van's
+// gasoline, running and ownership quantities and prices and its day price come from the soil travel record
+// ("$DOSI_RYOHI", last Single run: 13-18 and 5); crews of office rows feed the first Field_Days array and the
+// others the second; no accuracy-control line, five classes in the detail header; the entry adds to the
+// soil running sum. False, with nothing written, when the table
+// cannot be read.
+bool Dositu_Soku_Buka_Calc(Global_Block& g);
 
 // Sets Van_Day_Cost from the light-van table; false (cost 0, table noted) when it cannot be read.
 bool Unten_Cost_Calc(Global_Block& g);

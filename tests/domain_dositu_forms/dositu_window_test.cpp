@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <filesystem>
@@ -17,7 +19,9 @@
 #include "dositu_test_support.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
+#include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
+#include "support/dialog_answers.h"
 
 using namespace valkaro;
 
@@ -174,4 +178,118 @@ TEST(DosituWindow, HelpDialogsAtTheirOwnSize) {
         EXPECT_LE(w->height(), 768) << name;
         EXPECT_TRUE(m.Save(w, std::string(name) + ".png"));
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The travel-cost calculator.
+
+namespace {
+
+// The fixture program folder (no price files in it) and a calculator opened on the block.
+struct Calculator {
+    std::filesystem::path folder;
+    test_support::Answers answers;
+    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+    QPointer<dositu::Data_dositu_ryohi> w;
+    explicit Calculator(bool project = true) {
+        dositu_test::The_App();
+        folder =
+            std::filesystem::temp_directory_path() / ("valkaro_dositu_ryohi_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
+                              std::filesystem::copy_options::recursive);
+        common::Set_Program_Folder(folder);
+        g->Project_State = project ? 2 : 1;
+    }
+    void Open() { w = new dositu::Data_dositu_ryohi(*g, answers); }
+    ~Calculator() {
+        delete w.data();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+}  // namespace
+
+TEST(DosituRyohiWindow, NewProjectOpensWithNoModeAndTellsOfMissingPrices) {
+    Calculator c;
+    c.Open();
+    ASSERT_EQ(c.answers.warnings.size(), 1u);
+    EXPECT_TRUE(c.answers.warnings[0].startsWith("単価読込エラーです。"));
+    EXPECT_EQ(c.w->windowTitle(), "地質業務　旅費交通費");
+    EXPECT_FALSE(c.w->Option2(0)->isChecked());
+    EXPECT_FALSE(c.w->Option2(1)->isChecked());
+    EXPECT_FALSE(c.w->Frame6()->isEnabled());
+    EXPECT_FALSE(c.w->Frame7()->isEnabled());
+    EXPECT_TRUE(c.w->Option1(1)->isChecked());
+    EXPECT_EQ(c.w->Text1(3)->text(), "9333");
+    EXPECT_EQ(c.w->Text1(8)->text(), "9333");
+    EXPECT_EQ(c.w->Text1(13)->text(), "7428");
+    EXPECT_EQ(c.w->Text4(33)->text(), "7428");
+    EXPECT_EQ(c.w->Text10(1)->text(), "30");
+    EXPECT_EQ(c.w->Text3(5)->text(), "711");
+    EXPECT_TRUE(app::Window_Factories().count("Data_dositu_ryohi"));
+    c.w->show();
+    c.w->Option2(1)->click();
+    EXPECT_TRUE(c.w->Frame6()->isEnabled());
+    EXPECT_FALSE(c.w->Frame7()->isEnabled());
+    c.w->Option1(0)->click();
+    EXPECT_EQ(c.w->Text1(3)->text(), "12476");
+    c.w->adjustSize();
+    EXPECT_TRUE(c.w->grab().save(QString::fromStdString(
+        (std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "Data_dositu_ryohi.png")
+            .string())));
+}
+
+TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack) {
+    Calculator c;
+    dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
+    c.Open();
+    c.w->Option2(0)->click();
+    EXPECT_TRUE(c.w->Frame7()->isEnabled());
+    c.w->Text9(0)->setText("20");
+    c.w->Text9(1)->setText("4");
+    c.w->Text8()->setText("36");
+    emit c.w->Text8()->editingFinished();
+    EXPECT_EQ(c.w->Text3(0)->text(), "3.12");
+    c.w->Text3(0)->setText("0.8");
+    c.w->Command1_Click();
+    EXPECT_EQ(c.w->Text9(2)->text(), "1162");
+    EXPECT_EQ(c.w->Label9()->text(), "27888");
+    EXPECT_EQ(jyoken.Shown("Text1(1)"), "27888");
+    EXPECT_EQ(jyoken.Shown("Check1(0)"), "1");
+    c.w->Command2_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(c.w);
+    EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
+    EXPECT_EQ(jyoken.Shown("Check1(0)"), "0");
+    EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
+}
+
+TEST(DosituRyohiWindow, ConditionsFormClosedMeanwhileTakesTheTotalInItsRecord) {
+    Calculator c;
+    c.Open();
+    c.w->Option2(1)->click();
+    c.w->Text5(2)->setText("3");
+    c.w->Text2()->setText("1500");
+    c.w->Command1_Click();
+    const double amount = c.g->Travel_Amount[2];
+    EXPECT_GT(amount, 0);
+    EXPECT_EQ(c.g->DOSI_JYOKEN_2.D1[1], 1);
+    EXPECT_EQ(c.g->DOSI_JYOKEN_2.D1[2], amount);
+    EXPECT_EQ(c.g->Travel_Text[2].rfind("\"地質調査技師・技師 = ", 0), 0u);
+    c.w->Command2_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto& r = c.g->DOSI_RYOHI;
+    EXPECT_EQ(r.I1[1], 2);
+    EXPECT_EQ(r.F1[3], 3);
+    EXPECT_EQ(r.F1[21], 1500);
+    EXPECT_EQ(r.F4[2], static_cast<float>(amount));
+    EXPECT_EQ(r.F4[7], 1);
+    EXPECT_EQ(r.S1[2], c.g->Travel_Text[2]);
+    // Opened again, the stored mode and boxes come back.
+    c.Open();
+    EXPECT_TRUE(c.w->Option2(1)->isChecked());
+    EXPECT_TRUE(c.w->Frame6()->isEnabled());
+    EXPECT_EQ(c.w->Text2()->text(), "1500");
 }

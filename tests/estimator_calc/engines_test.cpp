@@ -4,6 +4,7 @@
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/calc/sekkei_closing.h"
+#include "support/golden.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -345,6 +346,120 @@ TEST_F(Agri_Engine_Test, DetailHeadsOfSurveyAndCompensationEntries) {
     Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
     EXPECT_EQ(g->Line_Block.Head_Names[5], "技師（Ｄ）");
     EXPECT_EQ(g->Line_Block.Head_Values[5], 777);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The soil light-van entry on the same engine.
+
+class Soil_Van_Test : public Agri_Engine_Test {
+  protected:
+    void SetUp() override {
+        Agri_Engine_Test::SetUp();
+        g->Initial_Settings.Option(3) = 17;
+        g->Initial_Settings.Option(6) = 0;
+        g->Calc_Item.Base_Qty = 12;  // light-van days
+        g->Calc_Item.Base_Unit = "台日";
+        g->Field_Days_Office.assign(11, 0.0);
+        auto& v = g->DOSI_RYOHI.F5;
+        v[5] = 1162;                  // the van's day price
+        v[13] = 0.8f, v[14] = 117;    // gasoline
+        v[15] = 2, v[16] = 179;       // running hours
+        v[17] = 1, v[18] = 711;       // ownership days
+        table.Base_Quantity = 10000;  // counts as 1
+        table.Crew_Counts[1][1] = 1;  // an office row
+        table.Crew_Counts[2][2] = 2;  // a field row
+        table.Office_Field_Flags[2] = 1;
+        table.Material_Codes[1] = "Z001";
+        table.Material_Fields[1] = {"", "ガソリン", "レギュラー", "6", "12", ""};
+        table.Machine_Codes[1] = "K113";
+        table.Machine_Fields[1] = {"", "ライトバン", "1500cc", "7", "1", ""};
+        table.Machine_Codes[2] = "K114";
+        table.Machine_Fields[2] = {"", "ライトバン運転経費", "1500cc", "7", "1", ""};
+        g->Material_Price_Table.Code[201] = "Z001";  // found past row 200
+        g->Material_Price_Table.Code[5] = "K114";
+        g->Running_Totals.Precision_Switch = 1;  // left by a surveying run: not the soil entry's
+        g->Running_Totals.Precision_Rate = 0.1;
+        g->Van_Day_Cost = 99999;
+    }
+    void Run_Soil() {
+        g->Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
+        Write_Table("roro17", "NORIN_SOKUF-00.bug", table, tbl::Agri_Survey_Format);
+        ASSERT_TRUE(Dositu_Soku_Buka_Calc(*g));
+    }
+};
+
+TEST_F(Soil_Van_Test, SummaryLinesFromTheTravelRecordAndThePlainSum) {
+    Set_Price(31, "S002", 5000);                                     // a class code past row 30
+    for (int i = 1; i <= 6; ++i) g->Unit_Price_Table.Code[i] = "X";  // only row 31 carries a class now
+    Set_Price(32, "S003", 3000);
+    g->Running_Totals.Survey_Total = 777;
+    Run_Soil();
+    const Line_Block_Record& b = g->Line_Block;
+    ASSERT_EQ(b.Line_Count, 5);
+    EXPECT_EQ(b.Spec[1], "主任技師");
+    EXPECT_EQ(b.Amount[1], 5000);
+    EXPECT_EQ(b.Amount[2], 6000);
+    EXPECT_EQ(b.Spec[3], "ガソリン");
+    EXPECT_DOUBLE_EQ(b.Qty[3], 0.8);
+    EXPECT_EQ(b.Unit_Price[3], 117);
+    EXPECT_EQ(b.Amount[3], 93);
+    EXPECT_EQ(b.Unit_Price[4], 1162);  // K113 at the record's day price, not a surveying run's
+    EXPECT_EQ(b.Amount[4], 2324);
+    EXPECT_EQ(b.Unit_Price[5], 711);  // the second machine row takes element 18
+    for (int i = 1; i <= 5; ++i) EXPECT_NE(b.Name[i], "精度管理費") << i;
+    EXPECT_EQ(g->Calc_Item.Base_Qty, 1);
+    EXPECT_EQ(b.Value_51, 5000 + 6000 + 93 + 2324 + 711);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, b.Value_51);
+    EXPECT_EQ(g->Running_Totals.Survey_Total, 777);
+    // Office crews feed the first array, field crews the second.
+    EXPECT_EQ(g->Field_Days_Office[1], 1);
+    EXPECT_EQ(g->Field_Days_Office[2], 0);
+    EXPECT_EQ(g->Field_Days[1], 0);
+    EXPECT_EQ(g->Field_Days[2], 2);
+    EXPECT_EQ(g->Vehicle_Used_Flag, 1);
+}
+
+TEST_F(Soil_Van_Test, FirstMachineRowOfAnotherCodeTakesElementSixteen) {
+    table.Machine_Codes[1] = "K114";
+    Run_Soil();
+    EXPECT_EQ(g->Line_Block.Unit_Price[4], 179);
+    EXPECT_EQ(g->Line_Block.Unit_Price[5], 711);
+}
+
+TEST_F(Soil_Van_Test, DetailHeaderHasFiveClassesWhateverTheBoatCrewSwitch) {
+    g->Breakdown_Type_Copy = 1;
+    g->Engine_Switches.Boat_Crew_Switch = 1;
+    table.Crew_Counts[3][6] = 1;
+    Run_Soil();
+    EXPECT_EQ(g->Line_Block.Head_Count, 5);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, g->Line_Block.Value_51);
+}
+
+// The entries as the result file holds them, summary and detail type, against reviewed fragments.
+TEST_F(Soil_Van_Test, EntriesEqualTheirGoldenFragments) {
+    g->Calc_Item.Domain_Code = "$K003";
+    g->Calc_Item.Domain_No = 3;
+    g->Calc_Item.Domain_Name = "地質業務";
+    g->Calc_Item.Row_Name = "旅費交通費 運転経費";
+    g->Calc_Item.Label_13 = "間接調査費";
+    g->Calc_Item.Sheet_Title = "連絡車運転";
+    g->Calc_Item.Value_48 = 1;
+    const auto fixtures = std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_calc";
+    for (int type : {0, 1}) {
+        ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        g->Calc_Item.Base_Qty = 12;
+        Run_Soil();
+        test_support::Expect_Golden(Result_Text(),
+                                    fixtures / (type == 0 ? "soil_van_summary.txt" : "soil_van_detail.txt"));
+    }
+}
+
+TEST_F(Soil_Van_Test, MissingTableWritesNothing) {
+    g->Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
+    EXPECT_FALSE(Dositu_Soku_Buka_Calc(*g));
+    EXPECT_EQ(g->Running_Totals.Soil_Total, 0);
+    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------------------

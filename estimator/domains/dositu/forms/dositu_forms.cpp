@@ -5,6 +5,7 @@
 #include "estimator/domains/dositu/forms/data_dositu_boling.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
 #include "estimator/domains/dositu/forms/data_dositu_nanjyaku.h"
+#include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/data_dositu_sijyou1.h"
 #include "estimator/domains/dositu/forms/data_dositu_sijyou2.h"
 #include "estimator/domains/dositu/forms/data_dositu_siken.h"
@@ -35,6 +36,7 @@ void Register_Dositu_Forms() {
     auto& w = app::Window_Factories();
     for (std::string_view name : Help_Dositu_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_dositu(name); };
+    w["Data_dositu_ryohi"] = [](Global_Block& g) -> QWidget* { return new Data_dositu_ryohi(g); };
 }
 
 }  // namespace valkaro::dositu

@@ -1,0 +1,394 @@
+#include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "estimator/app/twips.h"
+#include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
+#include "estimator/domains/dositu/forms/dositu_form_kit.h"
+#include "platform/desktop/heading_grid.h"
+
+namespace valkaro::dositu {
+
+namespace {
+
+constexpr const char* Class_Names[] = {"主任技師", "地質調査技師・技師", "主任地質調査員", "地質調査員"};
+
+using app::Make_Frame;
+using platform::Heading_Grid;
+
+QLineEdit* Number_Box(QWidget* parent, std::string_view array, int index, int digits = 6) {
+    QLineEdit* box = Make_Text(parent, array, index);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, '0')) + 10);
+    Ime_Off(box);
+    return box;
+}
+QLabel* Amount_Label(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedWidth(label->fontMetrics().horizontalAdvance("000000000") + 8);
+    return label;
+}
+// The light-yellow boxes the user types into (colour &H00C0FFFF).
+void Light_Yellow(QLineEdit* box) {
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    box->setPalette(p);
+}
+QRadioButton* Option(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QRadioButton(Q(caption), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+void Put_Common_Terms(Heading_Grid& grid, int r, QLineEdit* const* first) {
+    grid.Row_Label(r + 1, Class_Names[r]);
+    grid.Put(r + 1, 1, first[0]);
+    grid.Operator(r + 1, 2, "×　１");
+    grid.Operator(r + 1, 3, "＋");
+    grid.Put(r + 1, 4, first[1]);
+    grid.Operator(r + 1, 5, "× ２");
+    grid.Operator(r + 1, 6, "＋");
+    grid.Put(r + 1, 7, first[2]);
+    grid.Operator(r + 1, 8, "× ２");
+    grid.Operator(r + 1, 9, "＋");
+    grid.Put(r + 1, 10, first[3]);
+}
+
+template <std::size_t N>
+void To_Boxes(const std::array<QLineEdit*, N>& from, std::array<std::string, N>& to) {
+    for (std::size_t i = 0; i < N; ++i) to[i] = from[i]->text().toStdString();
+}
+template <std::size_t N>
+void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEdit*, N>& to) {
+    for (std::size_t i = 0; i < N; ++i) to[i]->setText(QString::fromStdString(from[i]));
+}
+
+}  // namespace
+
+Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), g_(g), dialogs_(dialogs) {
+    setObjectName("Data_dositu_ryohi");
+    setWindowTitle(Q("地質業務　旅費交通費"));
+    setProperty(app::Own_Place_Property, QPoint(0, 0));
+    auto* page = new QVBoxLayout(this);
+    page->setSpacing(2);
+    page->setContentsMargins(6, 4, 6, 4);
+
+    // The mode, the buttons, and the commute section beside them.
+    auto* top = new QHBoxLayout;
+    auto* frame5 = Make_Frame(this, "Frame5", "１）通勤及び宿泊の区分");
+    auto* modes = new QVBoxLayout(frame5);
+    option2_[0] = Option(frame5, "Option2(0)", "通勤による業務");
+    option2_[1] = Option(frame5, "Option2(1)", "現地に滞在して業務");
+    modes->addWidget(option2_[0]);
+    modes->addWidget(option2_[1]);
+    // The mode and, under it, the buttons; the commute section beside them.
+    auto* left = new QVBoxLayout;
+    left->addWidget(frame5);
+    top->addLayout(left);
+
+    frame7_ = Make_Frame(this, "Frame7", "通勤による業務");
+    auto* commute = new QVBoxLayout(frame7_);
+    auto* van_line = new QHBoxLayout;
+    auto* frame10 = Make_Frame(frame7_, "Frame10", "１日当り走行距離");
+    auto* distance = new QHBoxLayout(frame10);
+    text8_ = Number_Box(frame10, "Text8", -1, 5);
+    Light_Yellow(text8_);
+    distance->addWidget(text8_);
+    distance->addWidget(Make_Label(frame10, "km"));
+    distance->addStretch(1);
+    van_line->addWidget(frame10);
+    auto* frame8 = Make_Frame(frame7_, "Frame8", "旅費交通費計算");
+    auto* van = new QVBoxLayout(frame8);
+    van->addWidget(Make_Label(frame8, "外業日数　　　打合せ日数　　ライトバン単価　　　合計金額"));
+    auto* van_row = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        text9_[static_cast<std::size_t>(i)] = Number_Box(frame8, "Text9", i);
+        van_row->addWidget(text9_[static_cast<std::size_t>(i)]);
+    }
+    label9_ = Amount_Label(frame8, "Label9");
+    van_row->addWidget(label9_);
+    van_row->addStretch(1);
+    van->addLayout(van_row);
+    van_line->addWidget(frame8, 1);
+    commute->addLayout(van_line);
+    auto* frame3_1 = Make_Frame(frame7_, "Frame3(1)", "１）ライトバン単価");
+    auto* price = new QVBoxLayout(frame3_1);
+    auto* fuel = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        text10_[static_cast<std::size_t>(i)] = Number_Box(frame3_1, "Text10", i, 5);
+        fuel->addWidget(text10_[static_cast<std::size_t>(i)]);
+        if (i < 2) fuel->addWidget(Make_Label(frame3_1, i == 0 ? "/" : "×"));
+    }
+    fuel->addStretch(1);
+    price->addWidget(Make_Label(frame3_1, "１日当り走行距離/走行平均速度×1時間当り燃料消費量"));
+    price->addLayout(fuel);
+    const char* costs[] = {"２)ガソリン１日当り数量", "３)機械運転損料", "４)機械供用損料"};
+    for (int k = 0; k < 3; ++k) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(Make_Label(frame3_1, costs[k]));
+        row->addStretch(1);
+        for (int j = 0; j < 2; ++j) {
+            text3_[static_cast<std::size_t>(2 * k + j)] = Number_Box(frame3_1, "Text3", 2 * k + j, 5);
+            row->addWidget(text3_[static_cast<std::size_t>(2 * k + j)]);
+            if (j == 0) row->addWidget(Make_Label(frame3_1, "×"));
+        }
+        price->addLayout(row);
+    }
+    commute->addWidget(frame3_1);
+    top->addWidget(frame7_, 1);
+
+    QPushButton* command1 = Make_Button(this, "Command1", "計　　算");
+    QPushButton* ok = Make_Button(this, "Command2(0)", "Ｏ　　　Ｋ");
+    QPushButton* cancel = Make_Button(this, "Command2(1)", "キャンセル");
+    left->addWidget(command1);
+    left->addWidget(ok);
+    left->addWidget(cancel);
+    left->addStretch(1);
+    page->addLayout(top);
+
+    // The stay section.
+    frame6_ = Make_Frame(this, "Frame6", "現地に滞在して業務");
+    auto* stay_page = new QVBoxLayout(frame6_);
+    auto* upper = new QHBoxLayout;
+    auto* frame4 = Make_Frame(frame6_, "Frame4", "１）外業日数");
+    auto* days = new Heading_Grid(frame4);
+    frame4->setLayout(days);
+    for (int i = 0; i < 8; ++i) text5_[static_cast<std::size_t>(i)] = Number_Box(frame4, "Text5", i, 4);
+    days->Columns({"職種区分", "[外業日数", "休日補正日数]"});
+    for (int r = 0; r < 4; ++r) {
+        days->Row_Label(r + 1, Class_Names[r]);
+        days->Put(r + 1, 1, Text5(2 * r));
+        days->Put(r + 1, 2, Text5(2 * r + 1));
+    }
+    days->Finish();
+    upper->addWidget(frame4);
+    auto* side = new QVBoxLayout;
+    auto* frame3_0 = Make_Frame(frame6_, "Frame3(0)", "２）普通旅費計算地方");
+    auto* region = new QHBoxLayout(frame3_0);
+    option1_[0] = Option(frame3_0, "Option1(0)", "甲地方");
+    option1_[1] = Option(frame3_0, "Option1(1)", "乙地方");
+    option1_[1]->setChecked(true);
+    region->addWidget(option1_[0]);
+    region->addWidget(option1_[1]);
+    side->addWidget(frame3_0);
+    auto* frame2 = Make_Frame(frame6_, "Frame2", "３）交通費");
+    auto* fare = new QHBoxLayout(frame2);
+    fare->addWidget(Make_Label(frame2, "１）交通費片道(円）を入力"));
+    text2_ = Number_Box(frame2, "Text2", -1);
+    Light_Yellow(text2_);
+    fare->addWidget(text2_);
+    side->addWidget(frame2);
+    side->addStretch(1);
+    upper->addLayout(side);
+    upper->addStretch(1);
+    stay_page->addLayout(upper);
+
+    frame1_ = Make_Frame(frame6_, "Frame1", "４）旅費交通費計算");
+    auto* calc = new QVBoxLayout(frame1_);
+    calc->addWidget(Make_Label(frame1_, "１）普通旅費  （５日まで）"));
+    for (int i = 0; i < 20; ++i)
+        text1_[static_cast<std::size_t>(i)] = Number_Box(frame1_, "Text1", i, i % 5 == 4 ? 4 : 6);
+    for (int i = 0; i < 5; ++i)
+        label3_[static_cast<std::size_t>(i)] = Amount_Label(frame1_, Element_Name("Label3", i));
+    auto* ordinary = new Heading_Grid(frame1_);
+    ordinary->Columns({"職種区分", "基準日額", "移動日数", "", "日当", "日数", "", "交通費", "往復", "",
+                       "宿泊料", "", "日数", "", "金　　額"});
+    for (int r = 0; r < 4; ++r) {
+        Put_Common_Terms(*ordinary, r, &text1_[static_cast<std::size_t>(5 * r)]);
+        ordinary->Operator(r + 1, 11, "×");
+        ordinary->Put(r + 1, 12, Text1(5 * r + 4));
+        ordinary->Operator(r + 1, 13, "＝");
+        ordinary->Put(r + 1, 14, Label3(r));
+    }
+    ordinary->Put(5, 12, Make_Label(frame1_, "合計金額"), 1, 2);
+    ordinary->Put(5, 14, Label3(4));
+    ordinary->Finish();
+    calc->addLayout(ordinary);
+    calc->addWidget(Make_Label(frame1_, "２）滞在日額旅費　（６日以上）"));
+    for (int i = 0; i < 40; ++i) {
+        const bool nights = i % 10 >= 5 && i % 2 == 1;
+        text4_[static_cast<std::size_t>(i)] = Number_Box(frame1_, "Text4", i, nights ? 4 : 6);
+    }
+    for (int i = 0; i < 5; ++i)
+        label6_[static_cast<std::size_t>(i)] = Amount_Label(frame1_, Element_Name("Label6", i));
+    auto* stay = new Heading_Grid(frame1_);
+    stay->Columns({"職種区分", "基準日額", "移動日数", "",       "日当", "日数", "",        "交通費", "往復",
+                   "",         "宿泊料",   "",         "宿泊料", "",     "日数", "",        "宿泊料", "",
+                   "日数",     "",         "宿泊料",   "",       "日数", "",     "金　　額"});
+    const char* tiers[] = {"[　30日未満　]", "[30日以上60日未満]", "[　60日以上　]"};
+    for (int t = 0; t < 3; ++t) {
+        QLabel* tier = Make_Label(frame1_, tiers[t]);
+        tier->setObjectName(Element_Name("Label5", t));
+        tier->setAlignment(Qt::AlignCenter);
+        stay->Put_Above(12 + 4 * t, 3, tier);
+    }
+    for (int r = 0; r < 4; ++r) {
+        Put_Common_Terms(*stay, r, &text4_[static_cast<std::size_t>(10 * r)]);
+        stay->Operator(r + 1, 11, "＋");
+        for (int t = 0; t < 3; ++t) {
+            stay->Put(r + 1, 12 + 4 * t, Text4(10 * r + 4 + 2 * t));
+            stay->Operator(r + 1, 13 + 4 * t, "×");
+            stay->Put(r + 1, 14 + 4 * t, Text4(10 * r + 5 + 2 * t));
+            stay->Operator(r + 1, 15 + 4 * t, t < 2 ? "＋" : "＝");
+        }
+        stay->Put(r + 1, 24, Label6(r));
+    }
+    stay->Put(5, 22, Make_Label(frame1_, "合計金額"), 1, 2);
+    stay->Put(5, 24, Label6(4));
+    stay->Finish();
+    calc->addLayout(stay);
+    stay_page->addWidget(frame1_);
+    page->addWidget(frame6_);
+
+    connect(command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(ok, &QPushButton::clicked, this, [this] { Command2_Click(0); });
+    connect(cancel, &QPushButton::clicked, this, [this] { Command2_Click(1); });
+    for (int i = 0; i < 2; ++i)
+        connect(option2_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            Dositu_Ryohi_Boxes b = Boxes();
+            Dositu_Ryohi_Mode_Click(g_, b, i == 0 ? Ryohi_Mode::Commute : Ryohi_Mode::Stay);
+            Show(b);
+        });
+    for (int i = 0; i < 2; ++i)
+        connect(option1_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on) return;
+            Dositu_Ryohi_Boxes b = Boxes();
+            Dositu_Ryohi_Region_Click(b, i == 0);
+            Show(b);
+        });
+    connect(text2_, &QLineEdit::returnPressed, this, [this] {
+        Dositu_Ryohi_Boxes b = Boxes();
+        Dositu_Ryohi_Fare_Enter(b);
+        Show(b);
+    });
+    for (int r = 0; r < 4; ++r)
+        connect(Text5(2 * r), &QLineEdit::returnPressed, this, [this, r] {
+            Dositu_Ryohi_Boxes b = Boxes();
+            Dositu_Ryohi_Day_Enter(b, r);
+            Show(b);
+        });
+    // Enter and leaving the box both bring the distance into the gasoline line.
+    connect(text8_, &QLineEdit::editingFinished, this, [this] {
+        Dositu_Ryohi_Boxes b = Boxes();
+        Dositu_Ryohi_Distance_Enter(b);
+        Show(b);
+    });
+    setAttribute(Qt::WA_DeleteOnClose);
+    Show(Dositu_Ryohi_Created());
+    Form_Load();
+}
+
+Dositu_Ryohi_Boxes Data_dositu_ryohi::Boxes() const {
+    Dositu_Ryohi_Boxes b;
+    b.Mode = option2_[0]->isChecked()   ? Ryohi_Mode::Commute
+             : option2_[1]->isChecked() ? Ryohi_Mode::Stay
+                                        : Ryohi_Mode::None;
+    b.Kou = option1_[0]->isChecked();
+    To_Boxes(text5_, b.Text5);
+    b.Text2 = text2_->text().toStdString();
+    To_Boxes(text1_, b.Text1);
+    To_Boxes(text4_, b.Text4);
+    for (std::size_t i = 0; i < 5; ++i) {
+        b.Label3[i] = label3_[i]->text().toStdString();
+        b.Label6[i] = label6_[i]->text().toStdString();
+    }
+    b.Text8 = text8_->text().toStdString();
+    To_Boxes(text9_, b.Text9);
+    b.Label9 = label9_->text().toStdString();
+    To_Boxes(text10_, b.Text10);
+    To_Boxes(text3_, b.Text3);
+    return b;
+}
+
+void Data_dositu_ryohi::Show(const Dositu_Ryohi_Boxes& b) {
+    {
+        const QSignalBlocker b0(option1_[0]), b1(option1_[1]), b2(option2_[0]), b3(option2_[1]);
+        option1_[b.Kou ? 0 : 1]->setChecked(true);
+        if (b.Mode != Ryohi_Mode::None) option2_[b.Mode == Ryohi_Mode::Commute ? 0 : 1]->setChecked(true);
+    }
+    To_Widgets(b.Text5, text5_);
+    text2_->setText(QString::fromStdString(b.Text2));
+    To_Widgets(b.Text1, text1_);
+    To_Widgets(b.Text4, text4_);
+    for (std::size_t i = 0; i < 5; ++i) {
+        label3_[i]->setText(QString::fromStdString(b.Label3[i]));
+        label6_[i]->setText(QString::fromStdString(b.Label6[i]));
+    }
+    text8_->setText(QString::fromStdString(b.Text8));
+    To_Widgets(b.Text9, text9_);
+    label9_->setText(QString::fromStdString(b.Label9));
+    To_Widgets(b.Text10, text10_);
+    To_Widgets(b.Text3, text3_);
+    Set_Sections(b.Mode);
+}
+
+void Data_dositu_ryohi::Set_Sections(Ryohi_Mode mode) {
+    frame7_->setEnabled(mode == Ryohi_Mode::Commute);
+    frame6_->setEnabled(mode == Ryohi_Mode::Stay);
+    frame1_->setEnabled(false);  // the rate tables are filled by the form and take no typing
+}
+
+void Data_dositu_ryohi::Save_Data() {
+    Dositu_Ryohi_Save_Data(g_, Boxes());
+}
+
+void Data_dositu_ryohi::Exit_Data() {
+    Dositu_Ryohi_Boxes b = Boxes();
+    Dositu_Ryohi_Exit_Data(g_, b);
+    Show(b);
+}
+
+void Data_dositu_ryohi::Form_Load() {
+    const std::vector<std::string> problems = Dositu_Ryohi_Prepare(g_);
+    if (!problems.empty()) {
+        std::string text = "単価読込エラーです。";
+        for (const std::string& p : problems) text += "\n" + p;
+        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
+    }
+    Dositu_Ryohi_Boxes b = Boxes();
+    Dositu_Ryohi_Load(g_, b);
+    Show(b);
+}
+
+void Data_dositu_ryohi::Command1_Click() {
+    Dositu_Ryohi_Boxes b = Boxes();
+    const Ryohi_Result r = Dositu_Ryohi_Compute(g_, b);
+    Show(b);
+    if (r.write) Set_Target(QString::fromStdString(r.amount), true);
+}
+
+void Data_dositu_ryohi::Command2_Click(int index) {
+    if (index == 0)
+        Save_Data();
+    else
+        Set_Target(QString(), false);
+    close();
+}
+
+void Data_dositu_ryohi::Set_Target(const QString& amount, bool ticked) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* form = qobject_cast<Data_dositu_jyoken*>(w);
+        if (form && !form->Is_Unloaded()) {
+            form->Text1(1)->setText(amount);
+            form->Check1()->setChecked(ticked);
+            return;
+        }
+    }
+    // The conditions form has been closed meanwhile: its record takes the amount and the tick.
+    g_.DOSI_JYOKEN_2.D1[2] = amount.isEmpty() ? 0 : amount.toDouble();
+    g_.DOSI_JYOKEN_2.D1[1] = ticked ? 1 : 0;
+}
+
+}  // namespace valkaro::dositu

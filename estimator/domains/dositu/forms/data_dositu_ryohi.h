@@ -1,0 +1,79 @@
+// Data_dositu_ryohi: the soil travel-cost calculator ("地質業務　旅費交通費"), opened by the soil conditions
+// form. At load it reads the prices again and works out the field days, then computes in commute mode (the
+// light van) or stay mode on "計　　算" and hands the total to the conditions form. The arithmetic and the
+// record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and that core.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "estimator/app/dialogs.h"
+#include "estimator/domains/dositu/dositu_ryohi_calc.h"
+#include "estimator/project/global_block.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace valkaro::dositu {
+
+class Data_dositu_ryohi : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs = app::Standard_Dialogs(),
+                               QWidget* parent = nullptr);
+
+    void Save_Data();
+    void Exit_Data();
+    // The load step: prices, field days, the boxes, both sections disabled, the record when a project is
+    // open.
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click(int index);
+
+    QLineEdit* Text5(int i) const { return text5_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Text4(int i) const { return text4_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Text2() const { return text2_; }
+    QLineEdit* Text8() const { return text8_; }
+    QLineEdit* Text9(int i) const { return text9_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Text10(int i) const { return text10_[static_cast<std::size_t>(i)]; }
+    QLineEdit* Text3(int i) const { return text3_[static_cast<std::size_t>(i)]; }
+    QRadioButton* Option1(int i) const { return option1_[static_cast<std::size_t>(i)]; }
+    QRadioButton* Option2(int i) const { return option2_[static_cast<std::size_t>(i)]; }
+    QLabel* Label3(int i) const { return label3_[static_cast<std::size_t>(i)]; }
+    QLabel* Label6(int i) const { return label6_[static_cast<std::size_t>(i)]; }
+    QLabel* Label9() const { return label9_; }
+    QGroupBox* Frame6() const { return frame6_; }
+    QGroupBox* Frame7() const { return frame7_; }
+
+  private:
+    Dositu_Ryohi_Boxes Boxes() const;
+    void Show(const Dositu_Ryohi_Boxes& b);
+    void Set_Sections(Ryohi_Mode mode);
+    // The travel box and tick of the soil conditions form when it is open, else of its record.
+    void Set_Target(const QString& amount, bool ticked);
+
+    Global_Block& g_;
+    app::Dialogs& dialogs_;
+    std::array<QLineEdit*, 8> text5_{};
+    std::array<QLineEdit*, 20> text1_{};
+    std::array<QLineEdit*, 40> text4_{};
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text8_ = nullptr;
+    std::array<QLineEdit*, 3> text9_{};
+    std::array<QLineEdit*, 3> text10_{};
+    std::array<QLineEdit*, 6> text3_{};
+    std::array<QRadioButton*, 2> option1_{};
+    std::array<QRadioButton*, 2> option2_{};
+    std::array<QLabel*, 5> label3_{};
+    std::array<QLabel*, 5> label6_{};
+    QLabel* label9_ = nullptr;
+    QGroupBox* frame6_ = nullptr;
+    QGroupBox* frame7_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+};
+
+}  // namespace valkaro::dositu
