@@ -50,7 +50,10 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         for (int k = 0; k < 2; ++k) {
             const auto& v = values[2 * line + k];
             row->addWidget(label(v.before));
-            if (v.box == Text7[0]) row->addWidget(label("材料費計の"));
+            if (v.box == Text7[0]) {
+                row->addSpacing(8);
+                row->addWidget(label("材料費計の"));
+            }
             row->addWidget(v.box);
             row->addWidget(label(v.after));
             row->addSpacing(24);
