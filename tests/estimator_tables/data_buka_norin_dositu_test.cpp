@@ -240,3 +240,15 @@ TEST_F(Agri_Soil, EnterChainsAndTheCodeLookUp) {
     Press_Enter(editor.Text8[3]);
     EXPECT_EQ(editor.Text5[9]->text(), "養生シート");
 }
+
+TEST_F(Agri_Soil, AFailedWriteIsReportedAndTheWindowStaysOpen) {
+    folder.Put("full_v1.bug", "roro17", "NORIN_DOSIA-00.bug");
+    editor.show();
+    Pick(0, 0, 0);
+    Choose(editor.Combo2, 3);  // "roro3" does not exist
+    editor.Command1[0]->click();
+    EXPECT_NE(question.failure.indexOf("NORIN_DOSIA-00.bug"), -1);
+    EXPECT_NE(question.failure.indexOf("書き込めません"), -1);
+    EXPECT_TRUE(editor.isVisible());  // nothing typed is lost
+    EXPECT_FALSE(std::filesystem::exists(folder.Table("roro3", "NORIN_DOSIA-00.bug")));
+}

@@ -413,3 +413,22 @@ TEST_F(Before17, ATableCutShortShowsWhatItHoldsAndSaysSo) {
     EXPECT_EQ(editor.Text6[0]->text(), "");
     EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-03.bug"), -1);
 }
+
+TEST_F(Before17, AUnitOrFlagOutsideItsListShowsNoChoiceAndIsWrittenBackUnchanged) {
+    std::string text = Fixture_Bytes("agri_v1.bug");
+    text.replace(text.find(",6,12.5,3"), 9, ",23,12.5,3");              // material row 1: unit 23
+    text.replace(text.find(" 1 , 0 ,-1 , 1 "), 15, " 2 , 0 ,-1 , 1 ");  // crew row 1: flag 2
+    std::ofstream(folder.Table("roro16", "NORIN_SOKUC-00.bug"), std::ios::binary) << text;
+    Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
+    EXPECT_EQ(editor.Combo3[0]->currentIndex(), -1);
+    EXPECT_EQ(editor.Combo3[0]->count(), 17);
+    EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
+    editor.Command1[0]->click();
+    EXPECT_EQ(folder.Bytes("roro16", "NORIN_SOKUC-00.bug"), text);
+    Choose(editor.Combo3[0], 2);
+    Choose(editor.Office_Field[0], 0);
+    editor.Command1[0]->click();
+    Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUC-00.bug", Agri_Survey_Format);
+    EXPECT_EQ(t.Material_Fields[1][3], "2");
+    EXPECT_EQ(t.Office_Field_Flags[1], 0);
+}

@@ -61,7 +61,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
                 New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], units);
+        Fill_Unit_List(Combo3[ur], units, agri);
         Text9[ur] = New_Box(QString("Text9_%1").arg(r));
         grid->addWidget(Text2[ur], 12 + r, 0);
         grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
@@ -82,7 +82,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
                 New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], units);
+        Fill_Unit_List(Combo4[ur], units, agri);
         grid->addWidget(Text8[ur], 25 + r, 0);
         grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
         grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);

@@ -50,7 +50,10 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         for (int k = 0; k < 2; ++k) {
             const auto& v = values[2 * line + k];
             row->addWidget(label(v.before));
-            if (v.box == Text7[0]) row->addWidget(label("材料費計の"));
+            if (v.box == Text7[0]) {
+                row->addSpacing(8);
+                row->addWidget(label("材料費計の"));
+            }
             row->addWidget(v.box);
             row->addWidget(label(v.after));
             row->addSpacing(24);
@@ -86,7 +89,7 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], General_Editor_Units);
+        Fill_Unit_List(Combo3[ur], General_Editor_Units, true);
         grid->addWidget(Text2[ur], 11 + r, 0);
         grid->addWidget(Text4[ur * 3], 11 + r, 1, 1, 2);
         grid->addWidget(Text4[ur * 3 + 1], 11 + r, 3, 1, 2);
@@ -103,7 +106,7 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
                 New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], General_Editor_Units);
+        Fill_Unit_List(Combo4[ur], General_Editor_Units, true);
         grid->addWidget(Text8[ur], 24 + r, 0);
         grid->addWidget(Text5[ur * 3], 24 + r, 1, 1, 2);
         grid->addWidget(Text5[ur * 3 + 1], 24 + r, 3, 1, 2);

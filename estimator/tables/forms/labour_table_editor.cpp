@@ -256,7 +256,8 @@ void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) co
     if (fifth) fields[5] = fifth->text().toStdString();
 }
 
-void Fill_Unit_List(QComboBox* box, int count) {
+void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen) {
+    box->setProperty("Foreign_Unchosen", foreign_unchosen);
     box->clear();
     for (int i = 0; i < count && i < static_cast<int>(Unit_List.size()); ++i) {
         const std::string_view unit = Unit_List[static_cast<std::size_t>(i)];
@@ -269,11 +270,15 @@ void Fill_Unit_List(QComboBox* box, int count) {
 void Show_Unit(QComboBox* box, const std::string& field) {
     const int units = box->property("Unit_Count").toInt();
     while (box->count() > units) box->removeItem(box->count() - 1);
+    box->setProperty("Held_Unit", QString());
     int position = common::CInt(common::Val(field));
     if (position < 0) {
         box->setCurrentIndex(-1);
     } else if (position < units) {
         box->setCurrentIndex(position);
+    } else if (box->property("Foreign_Unchosen").toBool()) {
+        box->setCurrentIndex(-1);
+        box->setProperty("Held_Unit", QString::fromStdString(field));
     } else {
         box->addItem(QString::number(position), position);
         box->setCurrentIndex(box->count() - 1);
@@ -281,7 +286,10 @@ void Show_Unit(QComboBox* box, const std::string& field) {
 }
 
 std::string Unit_Field(const QComboBox* box) {
-    if (box->currentIndex() < 0) return "-1";
+    if (box->currentIndex() < 0) {
+        const QString held = box->property("Held_Unit").toString();
+        return held.isEmpty() ? "-1" : held.toStdString();
+    }
     return std::to_string(box->currentData().toInt());
 }
 

@@ -141,12 +141,14 @@ struct Item_Line {
     void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
 };
 
-// A unit list of the first `count` units of Unit_List, nothing chosen.
-void Fill_Unit_List(QComboBox* box, int count);
-// Shows a unit field: "-1" (or any negative) chooses nothing; a position the list does not offer is shown
-// as its number, so that it is written back unchanged.
+// A unit list of the first `count` units of Unit_List, nothing chosen. With `foreign_unchosen` a position the
+// list does not offer shows no choice (the agricultural editors); else it is shown as its number.
+void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen = false);
+// Shows a unit field: "-1" (or any negative) chooses nothing; a position the list does not offer is written
+// back unchanged unless another unit is chosen.
 void Show_Unit(QComboBox* box, const std::string& field);
-// The unit field of a list: the position chosen, or "-1".
+// The unit field of a list: the position chosen, the position it was shown with when the list does not offer
+// it and nothing was chosen since, or "-1".
 std::string Unit_Field(const QComboBox* box);
 
 // Shows the editor whose class is `type` in the MDI area, creating its one instance with `create` on first
