@@ -943,7 +943,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     // end was cut inside its last value (a name cut short would otherwise read as a whole one).
     if (!text.empty() && text.back() != '\n' && text.back() != '\r')
         return {false, path_text + Read_Error_Tail, Read_Error_Title,
-                "ファイルが途中で切れています（最後の値の途中で終わっています）"};
+                "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();

@@ -241,9 +241,9 @@ TEST(ValkaroForms, AListValueOutsideItsListIsKept) {
     struct Case {
         double stored;
         int shown;
-        int saved;
+        double saved;
     };
-    const Case cases[] = {{1, 1, 1}, {7, -1, 7}, {-1, -1, -1}, {2.5, 2, 2}, {-3, -1, -3}, {1e6, -1, -1}};
+    const Case cases[] = {{1, 1, 1}, {7, -1, 7}, {-1, -1, -1}, {2.5, 2, 2}, {-3, -1, -3}, {1e6, -1, 1e6}};
     for (const Case& c : cases) {
         Data_Entry_Form::Set_List_Index(&box, c.stored);
         EXPECT_EQ(box.currentIndex(), c.shown) << c.stored;

@@ -117,8 +117,11 @@ void Data_norin_soku_kijyun::Save_Data() {
     auto& rec = g_.NSOKU_KIJYUN_1;
     for (int i = 1; i <= 5; ++i) rec.I1[static_cast<std::size_t>(i)] = Check_Value(Check1(i - 1));
     // An emptied points, marker-count or meetings box stores 0, so a quantity can be taken out again.
+    // Before edition 17 there is no felling column: its element is stored as -1, whatever an older file held.
+    const bool felling = Agri_Table_Year(g_) > 16;
     for (int r = 0; r < 12; ++r) {
         for (int j = 1; j <= 3; ++j) rec.D1[Line_Element(r, j)] = List_Index(Combo1(4 * r + j - 1));
+        if (!felling) rec.D1[Line_Element(r, 1)] = -1;
         rec.D1[Line_Element(r, 4)] = -1;
         rec.D1[Line_Element(r, 5)] = Text_Number(Text1(r));
     }
