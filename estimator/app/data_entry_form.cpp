@@ -273,7 +273,8 @@ void Data_Entry_Form::Set_List_Index(QComboBox* box, double element) {
     const bool listed = v >= 0 && v < box->count();
     box->setCurrentIndex(listed ? static_cast<int>(v) : -1);
     // Set after the index: the change of index clears it.
-    box->setProperty(Kept_List_Value, listed || v < -32768 || v > 32767 ? QVariant() : QVariant(static_cast<int>(v)));
+    box->setProperty(Kept_List_Value,
+                     listed || v < -32768 || v > 32767 ? QVariant() : QVariant(static_cast<int>(v)));
     if (!box->property(Kept_List_Watch).toBool()) {
         box->setProperty(Kept_List_Watch, true);
         QObject::connect(box, &QComboBox::currentIndexChanged, box,
