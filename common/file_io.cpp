@@ -22,7 +22,9 @@ std::string Not_A_File(const fs::path& path, mode_t mode) {
     return path.string() + " は通常のファイルではありません（パイプや装置など）。";
 }
 
-std::string Size_Text(std::uintmax_t bytes) { return std::to_string(bytes) + " バイト"; }
+std::string Size_Text(std::uintmax_t bytes) {
+    return std::to_string(bytes) + " バイト";
+}
 
 // The file a save writes to: a symbolic link is followed to its target (relative to the link's folder),
 // so the link stays a link. A chain that does not end within 40 links is left as it is.
@@ -99,8 +101,9 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
         const int err = errno;
-        result.message = err == ENOENT || err == ENOTDIR ? path.string() + " がありません。"
-                                                         : path.string() + " を開けません（" + Error_Reason(err) + "）。";
+        result.message = err == ENOENT || err == ENOTDIR
+                             ? path.string() + " がありません。"
+                             : path.string() + " を開けません（" + Error_Reason(err) + "）。";
         return result;
     }
     // A pipe is never opened: opening one to read waits for a writer that may never come.
@@ -142,7 +145,8 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
                 ::close(fd);
                 result.text.clear();
                 result.text.shrink_to_fit();
-                result.message = path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
+                result.message =
+                    path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
                 return result;
             }
             result.text.append(buffer, static_cast<std::size_t>(n));

@@ -30,9 +30,11 @@ std::string Error_Reason(int err);
 
 // Raw bytes of a file. A missing file, a folder, a pipe or device (never opened, so it cannot hang the
 // read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
-Read_Result Read_File_Bytes(const std::filesystem::path& path, std::uintmax_t max_bytes = Default_Max_File_Bytes);
+Read_Result Read_File_Bytes(const std::filesystem::path& path,
+                            std::uintmax_t max_bytes = Default_Max_File_Bytes);
 // A CP932 file decoded to UTF-8. A bad byte sequence fails the read and names its offset.
-Read_Result Read_Cp932_File(const std::filesystem::path& path, std::uintmax_t max_bytes = Default_Max_File_Bytes);
+Read_Result Read_Cp932_File(const std::filesystem::path& path,
+                            std::uintmax_t max_bytes = Default_Max_File_Bytes);
 
 // Replaces (or creates) a file with exactly these bytes, whole or not at all. A symbolic link is written
 // through to its target and stays a link; a file without write permission and a folder or pipe standing

@@ -653,7 +653,8 @@ bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& 
 
 bool orsen_main::Read_Chosen_Project(const QString& path) {
     // A project another running Valkaro has open is left to it: nothing here changes.
-    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込")) return false;
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込"))
+        return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -794,7 +795,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
             break;
     }
     if (!chosen) return Save_Outcome::Cancelled;
-    const std::filesystem::path target = With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
+    const std::filesystem::path target =
+        With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
     if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存"))
         return Save_Outcome::Failed;
     const std::string previous = g_.Project_Path;

@@ -72,7 +72,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
-            result.result_write_message = path.string() + " を書き込めません（" + common::Error_Reason(errno) + "）。";
+            result.result_write_message =
+                path.string() + " を書き込めません（" + common::Error_Reason(errno) + "）。";
             return result;
         }
         ::close(fd);

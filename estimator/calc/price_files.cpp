@@ -158,8 +158,8 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
     const double value = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || errno != 0 || !std::isfinite(value)) return false;
     for (char ch : text) {
-        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == '+' || ch == 'E' ||
-              ch == 'e'))
+        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == '+' ||
+              ch == 'E' || ch == 'e'))
             return false;
     }
     const double rounded = common::Round_Half_Even(value);
@@ -233,8 +233,8 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         const std::vector<std::string> fields = Row_Fields(*line);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        const bool whole = fields.size() == 5 && Long_Field(fields, 2, p1) & Long_Field(fields, 3, p2) &
-                                                     Long_Field(fields, 4, p3);
+        const bool whole = fields.size() == 5 &&
+                           Long_Field(fields, 2, p1) & Long_Field(fields, 3, p2) & Long_Field(fields, 4, p3);
         if (!whole) {
             if (!Long_Field(fields, 2, p1)) p1 = 0;
             if (!Long_Field(fields, 3, p2)) p2 = 0;

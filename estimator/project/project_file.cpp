@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <optional>
 #include <type_traits>
 
@@ -192,7 +191,8 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
 }
 
 std::filesystem::path Project_Lock::Lock_Path(const std::filesystem::path& project_path) {
-    const std::filesystem::path folder = project_path.has_parent_path() ? project_path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        project_path.has_parent_path() ? project_path.parent_path() : std::filesystem::path(".");
     return folder / ("." + project_path.filename().string() + ".lock");
 }
 
@@ -210,11 +210,13 @@ Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_pa
             if (err == EWOULDBLOCK) {
                 out.state = State::Held;
                 out.message = project_path.string() +
-                              " は、ほかに起動している Valkaro で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
+                              " は、ほかに起動している Valkaro "
+                              "で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
             }
             return out;
         }
-        struct stat held {}, now {};
+        struct stat held = {};
+        struct stat now = {};
         if (::fstat(fd, &held) == 0 && ::stat(lock_file.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
             held.st_dev == now.st_dev) {
             out.state = State::Taken;

@@ -76,9 +76,9 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
 class Project_Lock {
   public:
     enum class State {
-        Taken,         // this program now holds the project
-        Held,          // another running program holds it: do not open or save it
-        Unavailable,   // no lock could be made (a read-only folder, say): nothing to protect against
+        Taken,        // this program now holds the project
+        Held,         // another running program holds it: do not open or save it
+        Unavailable,  // no lock could be made (a read-only folder, say): nothing to protect against
     };
     struct Outcome {
         State state = State::Unavailable;

@@ -135,8 +135,8 @@ Syoki_Read_Result Syoki_Read(Global_Block& g, const std::filesystem::path& data_
     if (file.exists && !result.read_whole) {
         result.message = !file.problem.empty()
                              ? file.problem
-                             : common::Resolve_In(data_folder, Syoki_Name).string() + " の " + std::to_string(line) +
-                                   " 行目から先が読めません。";
+                             : common::Resolve_In(data_folder, Syoki_Name).string() + " の " +
+                                   std::to_string(line) + " 行目から先が読めません。";
         result.message += "\n読めなかった設定は初期値で動かします。ファイルはそのまま残します。";
     }
 

@@ -27,9 +27,9 @@ struct Syoki_Read_Result {
 // a value that is no number or does not fit its Integer, a byte that is not CP932); what was read keeps its
 // new value, the rest keep theirs; a UTF-8 byte-order mark in front is skipped. Then: an edition below 10
 // sets the edition, both price years and the agricultural edition to 17 and writes the file again at once,
-// unless the file exists and could not be read whole (then it is left as it is and `message` says why); Round_Digits_Setting becomes 1000 for a
-// decimals setting of 1 and 100 for any other (0 is two decimals; a value the settings form cannot give is
-// taken as 0); and "gaiyou.ini" is read.
+// unless the file exists and could not be read whole (then it is left as it is and `message` says why);
+// Round_Digits_Setting becomes 1000 for a decimals setting of 1 and 100 for any other (0 is two decimals; a
+// value the settings form cannot give is taken as 0); and "gaiyou.ini" is read.
 Syoki_Read_Result Syoki_Read(Global_Block& g,
                              const std::filesystem::path& data_folder = common::Data_Folder());
 

@@ -78,8 +78,9 @@ class Field_Source {
         if (Could_Be_Tag(field)) return true;
         failed_ = true;
         message_ = replay_ ? replay_->parse_message
-                           : "表の形が違います（" + std::to_string(Field_Line()) + "行目は「" + std::string(tag) +
-                                 "」の見出しのはずですが、" + (field.empty() ? std::string("空です") : "値です") + "）";
+                           : "表の形が違います（" + std::to_string(Field_Line()) + "行目は「" +
+                                 std::string(tag) + "」の見出しのはずですが、" +
+                                 (field.empty() ? std::string("空です") : "値です") + "）";
         return false;
     }
     // Empty lines that close a file: a file that ends before them has lost nothing.
@@ -93,7 +94,8 @@ class Field_Source {
   private:
     // A tag begins with a letter (or a misspelling of one); a value line begins with a number.
     static bool Could_Be_Tag(const std::string& field) {
-        return !field.empty() && std::string_view("0123456789+-.").find(field.front()) == std::string_view::npos;
+        return !field.empty() &&
+               std::string_view("0123456789+-.").find(field.front()) == std::string_view::npos;
     }
     // The line of the field just taken.
     int Field_Line() {

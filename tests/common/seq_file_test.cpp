@@ -114,7 +114,8 @@ TEST(Writers, UnquotedTextReadsBackWhole) {
     for (const Case& c : cases) {
         const std::string written = common::Unquoted_Field_Text(c.text);
         EXPECT_EQ(written, c.written) << c.text;
-        EXPECT_EQ(All_Strings(written + "\r\nnext\r\n"), (std::vector<std::string>{c.read_back, "next"})) << c.text;
+        EXPECT_EQ(All_Strings(written + "\r\nnext\r\n"), (std::vector<std::string>{c.read_back, "next"}))
+            << c.text;
         // What was read back is written again as the same bytes: open and save change nothing.
         EXPECT_EQ(common::Unquoted_Field_Text(c.read_back), written) << c.text;
     }
@@ -140,7 +141,8 @@ TEST(Writers, SeqWriterTextReadsBackAsWritten) {
     w.String("\"a,b\"");
     w.Date(45351);
     w.Row({" 1 ", "x", " 2.5 "});
-    EXPECT_EQ(w.Text(), "\"工事,名\"\r\n-1 \r\n .5 \r\n 2.5 \r\n\r\n\"a,b\"\r\n2024/02/29\r\n 1 ,x, 2.5 \r\n");
+    EXPECT_EQ(w.Text(),
+              "\"工事,名\"\r\n-1 \r\n .5 \r\n 2.5 \r\n\r\n\"a,b\"\r\n2024/02/29\r\n 1 ,x, 2.5 \r\n");
     EXPECT_EQ(w.Line_Count(), 8);
     List_Reader r(w.Text());
     EXPECT_EQ(r.Read_String(), "工事,名");

@@ -341,8 +341,8 @@ TEST(SokuYouchi, CommonAndPerItemAreas) {
 // The shipped sample holds the land-survey record as the form writes it: opening and closing the form
 // changes none of its values, so the next calculation prices the same land-survey items.
 TEST(SokuYouchi, TheShippedSampleIsWhatTheFormWrites) {
-    const common::Read_Result file = common::Read_Cp932_File(
-        std::filesystem::path(VALKARO_SOURCE_DIR) / "data" / "data" / "サンプル測量.ork");
+    const common::Read_Result file = common::Read_Cp932_File(std::filesystem::path(VALKARO_SOURCE_DIR) /
+                                                             "data" / "data" / "サンプル測量.ork");
     ASSERT_TRUE(file.ok) << file.message;
     Global_Block g;
     ASSERT_TRUE(Project_Read_Text(g, file.text, {}).ok());

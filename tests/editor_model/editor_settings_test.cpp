@@ -100,7 +100,8 @@ TEST(EditorSettings, FilesInTheProgramFolder) {
     std::filesystem::remove(folder / "POut.ini");
     std::filesystem::create_directory(folder / "POut.ini");
     short_file = POut_Read(folder, back);
-    EXPECT_NE(short_file.message.find("POut.ini はファイルではなくフォルダです"), std::string::npos) << short_file.message;
+    EXPECT_NE(short_file.message.find("POut.ini はファイルではなくフォルダです"), std::string::npos)
+        << short_file.message;
     std::filesystem::remove(folder / "POut.ini");
     ASSERT_TRUE(POut_Write(folder, settings).ok);
 

@@ -364,12 +364,14 @@ TEST(EstimateFileRead, HostileFilesAreRefusedAndLeaveTheModelAlone) {
          "途中で切れています"},
         {"cut at a line end", [&] { return folder.Write("line.dat", whole.substr(0, line_end)); }, "line"},
         {"a byte that is not CP932",
-         [&] { return folder.Write("byte.dat", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         [&] {
+             return folder.Write("byte.dat", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle));
+         },
          "バイト目"},
         {"junk", [&] { return folder.Write("junk.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx"); },
          "途中で切れています"},
-        {"junk with line ends", [&] { return folder.Write("junk2.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx\r\n"); },
-         "line"},
+        {"junk with line ends",
+         [&] { return folder.Write("junk2.dat", std::string(5000, '\x7f') + "\r\n$K001\r\nx\r\n"); }, "line"},
         {"a folder",
          [&] {
              std::filesystem::create_directories(folder / "folder.dat");

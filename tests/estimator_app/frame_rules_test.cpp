@@ -79,7 +79,8 @@ TEST(DbSettings, DriveFileAndBrowseResult) {
     EXPECT_EQ(t.Read("Drive.ini"), "/db/nyusatu.mdb\r\n/data/Valkaro.mdb\r\n/backup/\r\n\r\n\r\n\r\n\r\n");
     EXPECT_EQ(Read_Drive_Paths(t.Path()),
               (std::array<std::string, 3>{"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}));
-    // A comma would end the value on reading; the value is written inside double quotes, so it comes back whole.
+    // A comma would end the value on reading; the value is written inside double quotes, so it comes back
+    // whole.
     ASSERT_TRUE(Write_Drive_Settings(t.Path(), {"/a,b/", "", ""}).ok);
     EXPECT_EQ(Read_Drive_Paths(t.Path())[0], "/a,b/");
     EXPECT_EQ(Browse_Path_Text("/srv/db", 0), "/srv/db/nyusatu.mdb");

@@ -218,7 +218,8 @@ TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     EXPECT_TRUE(fs::exists(data / "named.dat"));
     // No hidden project or result copy; the lock of the open project is hidden by design.
     for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().extension() != ".lock") EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        if (entry.path().extension() != ".lock")
+            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 // The saves that once lost a project: a name its result copy takes, a read-only file, a link, and a
@@ -247,7 +248,8 @@ TEST(ValkaroFile, SavesThatWouldLoseTheProjectAreRefusedAndTold) {
     f.g->Project_Header.Job_Name = "changed";
     f.answers.files.push_back(QString::fromStdString(locked.string()));
     EXPECT_FALSE(f.w->File_save());
-    EXPECT_TRUE(f.answers.warnings.back().contains("読み取り専用")) << f.answers.warnings.back().toStdString();
+    EXPECT_TRUE(f.answers.warnings.back().contains("読み取り専用"))
+        << f.answers.warnings.back().toStdString();
     EXPECT_EQ(f.t.Read("工事A.ork"), before);
 
     // Saved through a link: the file it points to is written, the link stays.

@@ -133,9 +133,11 @@ TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
     Main_calc_Click(*g, host);
     ASSERT_GE(host.events.size(), 5u);
     // The message says why: here a folder stands where the result file goes.
-    EXPECT_EQ(host.events[3].rfind("message:計算結果を書き込めませんでした。前回の計算結果を表示します。\n", 0), 0u)
+    EXPECT_EQ(
+        host.events[3].rfind("message:計算結果を書き込めませんでした。前回の計算結果を表示します。\n", 0), 0u)
         << host.events[3];
-    EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos) << host.events[3];
+    EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos)
+        << host.events[3];
     EXPECT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
 }
 

@@ -104,7 +104,8 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
         const char* message;
     };
     const Case cases[] = {
-        {"cut at a line end", "3\r\nC001,a,1,2,3\r\nC002,b,1,2,3\r\n", 2, "途中で切れています（3 行のうち 2 行"},
+        {"cut at a line end", "3\r\nC001,a,1,2,3\r\nC002,b,1,2,3\r\n", 2,
+         "途中で切れています（3 行のうち 2 行"},
         {"cut after the last comma", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,", 2, "行 2 が読めません"},
         {"cut inside a value", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,3", 2, ""},
         {"junk", "これは単価ファイルではありません\r\nx,y\r\n", 0, "行数ではありません"},
@@ -119,8 +120,10 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
         const Price_Read_Result r = Parse_Tanka(c.text, t, count);
         EXPECT_EQ(count, c.rows);
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
-        if (*c.message) EXPECT_FALSE(r.complete);
-        else EXPECT_TRUE(r.complete) << r.message;
+        if (*c.message)
+            EXPECT_FALSE(r.complete);
+        else
+            EXPECT_TRUE(r.complete) << r.message;
     }
 }
 
@@ -142,7 +145,8 @@ TEST_F(Price_File_Test, UnreadableFilesOnDiskAreNamed) {
              fs::resize_file(path, std::uintmax_t{300} << 20);  // sparse: no disk is used
          },
          "大きすぎます"},
-        {"a byte that is not CP932", [&] { test_support::Write_Bytes(path, "1\r\nC001,\x81\x20,1,2,3\r\n"); }, "Shift-JIS"},
+        {"a byte that is not CP932", [&] { test_support::Write_Bytes(path, "1\r\nC001,\x81\x20,1,2,3\r\n"); },
+         "Shift-JIS"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

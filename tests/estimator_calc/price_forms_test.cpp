@@ -141,7 +141,8 @@ TEST_F(Price_Form_Test, BadCellIsNamedAndTheGridStaysOpen) {
 TEST_F(Price_Form_Test, UnreadableRowIsShownNamedAndKept) {
     std::string text = "21\r\n";
     for (int i = 1; i <= 21; ++i)
-        text += i == 12 ? "C012,技師,1,2\r\n" : "C" + std::to_string(100 + i) + ",n" + std::to_string(i) + ",1,2,3\r\n";
+        text += i == 12 ? "C012,技師,1,2\r\n"
+                        : "C" + std::to_string(100 + i) + ",n" + std::to_string(i) + ",1,2,3\r\n";
     Write("data/TANKA17.tnk", text);
     g->Price_File_Name = labour;
     tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);

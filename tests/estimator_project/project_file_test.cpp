@@ -687,10 +687,13 @@ TEST(ProjectRead, HostileFilesOnDisk) {
         EXPECT_EQ(result.status, c.status);
         EXPECT_EQ(result.cut_short, c.cut);
         EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
-        EXPECT_NE(result.message.find(std::filesystem::path(g->Project_Path).filename().string()), std::string::npos)
+        EXPECT_NE(result.message.find(std::filesystem::path(g->Project_Path).filename().string()),
+                  std::string::npos)
             << result.message;
-        if (c.status != Project_Read_Status::Read) EXPECT_EQ(Project_Text(*g), before);
-        else EXPECT_EQ(g->Project_Header.Job_Name, source->Project_Header.Job_Name);
+        if (c.status != Project_Read_Status::Read)
+            EXPECT_EQ(Project_Text(*g), before);
+        else
+            EXPECT_EQ(g->Project_Header.Job_Name, source->Project_Header.Job_Name);
     }
 }
 

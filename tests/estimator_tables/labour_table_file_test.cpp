@@ -256,7 +256,8 @@ TEST(Labour_Table_File, FieldsOutOfStepStopTheReadAtTheNextTag) {
     } cases[] = {
         {"a blank line before the first value", "\r\n" + good, "1行目は「ver」の見出しのはずですが、空です"},
         {"a value missing in the last crew row",
-         good.substr(0, good.find("\r\nHIMOKU") - 3) + good.substr(good.find("\r\nHIMOKU")), "「HIMOKU」の見出し"},
+         good.substr(0, good.find("\r\nHIMOKU") - 3) + good.substr(good.find("\r\nHIMOKU")),
+         "「HIMOKU」の見出し"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,12 +300,17 @@ TEST(Labour_Table_File, HostileFilesOnDisk) {
         const char* reason;
     };
     const Case cases[] = {
-        {"cut at a value", [&] { return folder.Write("value.bug", whole.substr(0, middle - 1)); }, "途中で終わっています"},
-        {"cut at a line end", [&] { return folder.Write("line.bug", whole.substr(0, middle + 2)); }, "途中で終わっています"},
+        {"cut at a value", [&] { return folder.Write("value.bug", whole.substr(0, middle - 1)); },
+         "途中で終わっています"},
+        {"cut at a line end", [&] { return folder.Write("line.bug", whole.substr(0, middle + 2)); },
+         "途中で終わっています"},
         {"a byte that is not CP932",
-         [&] { return folder.Write("byte.bug", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle)); },
+         [&] {
+             return folder.Write("byte.bug", whole.substr(0, middle) + "\x81\x20" + whole.substr(middle));
+         },
          "Shift-JIS"},
-        {"junk", [&] { return folder.Write("junk.bug", "\r\n" + std::string(3000, '7') + "\r\n"); }, "表の形が違います"},
+        {"junk", [&] { return folder.Write("junk.bug", "\r\n" + std::string(3000, '7') + "\r\n"); },
+         "表の形が違います"},
         {"a folder",
          [&] {
              fs::create_directories(folder.Path() / "folder.bug");

@@ -140,7 +140,8 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
     if (!result) return out;
     if (Result_Copy_Clash(project_path)) {
-        out.message = project_path.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
+        out.message =
+            project_path.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
         return out;
     }
     common::Write_Result w = common::Copy_File_Whole(*result, Result_Copy_Name(project_path));
