@@ -319,12 +319,6 @@ TEST(DosituAsietc, CaptionsKeepTheirBlanks) {
     EXPECT_EQ(o.Check("Check1(3)")->text(), "1-4)水上足場　　　（水深１ｍ未満）");
     EXPECT_EQ(o.Check("Check1(4)")->text(), "1-5)水上足場　　　　　　　（水深1m以上3m未満）");
     EXPECT_EQ(o.Check("Check2(1)")->text(), "2-2)搬入路伐採等　");
-    // The wrapped captions take a click anywhere on them, as a check box does.
-    QCheckBox* water = o.Check("Check1(4)");
-    water->resize(water->sizeHint());
-    EXPECT_GT(water->sizeHint().height(), o.Check("Check1(0)")->sizeHint().height());
-    water->click();
-    EXPECT_TRUE(water->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------------------

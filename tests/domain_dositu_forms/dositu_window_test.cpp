@@ -152,12 +152,19 @@ TEST(DosituWindow, EveryFormAt1024x768) {
             if (!c->isVisibleTo(form) || !(qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) ||
                                            qobject_cast<QCheckBox*>(c)))
                 continue;
-            scroll->ensureWidgetVisible(c);
+            // Scrolled as far as needed to show the whole control.
+            const QRect in_page(c->mapTo(scroll->widget(), QPoint(0, 0)), c->size());
+            scroll->horizontalScrollBar()->setValue(
+                std::max(0, in_page.right() + 1 - scroll->viewport()->width()));
+            scroll->verticalScrollBar()->setValue(
+                std::max(0, in_page.bottom() + 1 - scroll->viewport()->height()));
             const QRect in_view(c->mapTo(scroll->viewport(), QPoint(0, 0)), c->size());
             EXPECT_TRUE(scroll->viewport()->rect().contains(in_view))
-                << name << " " << c->objectName().toStdString() << " at " << in_view.y() << "+"
-                << in_view.height() << " in " << scroll->viewport()->height() << " max "
-                << scroll->verticalScrollBar()->maximum() << ", page " << scroll->widget()->height();
+                << name << " " << c->objectName().toStdString() << " at " << in_view.x() << "," << in_view.y()
+                << " w " << scroll->viewport()->width() << " pw " << scroll->widget()->width() << " hmax "
+                << scroll->horizontalScrollBar()->maximum() << "+" << in_view.height() << " in "
+                << scroll->viewport()->height() << " max " << scroll->verticalScrollBar()->maximum()
+                << ", page " << scroll->widget()->height();
         }
         if (std::string(name) == "Data_dositu_sijyou1") {
             EXPECT_TRUE(m.Save(m.w.get(), "Data_dositu_sijyou1_scrolled.png"));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 
@@ -26,14 +27,14 @@ constexpr double Row_Height = 330;
 
 struct Scaffold_Row {
     std::string_view caption;
-    double check_top, box_top;
+    double top;
 };
-// The two water rows run over two and three lines.
-constexpr Scaffold_Row Scaffold_Rows[] = {{"1-1)平坦地足場", 1080, 1080},
-                                          {"1-2)湿地足場", 1560, 1560},
-                                          {"1-3)傾斜地足場", 2040, 2040},
-                                          {"1-4)水上足場　　　（水深１ｍ未満）", 2520, 2640},
-                                          {"1-5)水上足場　　　　　　　（水深1m以上3m未満）", 3120, 3240}};
+// The two water rows keep their captions on one line, blanks and all; the boxes stand right of them.
+constexpr Scaffold_Row Scaffold_Rows[] = {{"1-1)平坦地足場", 1080},
+                                          {"1-2)湿地足場", 1560},
+                                          {"1-3)傾斜地足場", 2040},
+                                          {"1-4)水上足場　　　（水深１ｍ未満）", 2520},
+                                          {"1-5)水上足場　　　　　　　（水深1m以上3m未満）", 3000}};
 constexpr double Scaffold_Box_Left = 2760;
 
 constexpr std::string_view Indirect_Captions[] = {"2-1)準備及び跡片づけ", "2-2)搬入路伐採等　",
@@ -52,56 +53,61 @@ constexpr double Analysis_Tops[] = {1200, 1680, 2160, 2640, 3120};
 Data_dositu_asietc::Data_dositu_asietc(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
+    for (int i = 0; i < 5; ++i) {
+        check1_[static_cast<std::size_t>(i)] = Make_Check(b, "Check1", i, Scaffold_Rows[i].caption);
+        At(Check1(i), 480, Scaffold_Rows[i].top);
+    }
+    double box_left = Scaffold_Box_Left;
+    for (QCheckBox* c : check1_) box_left = std::max(box_left, Right_Edge(c) + 60);
+    // The left frames widen to the scaffolding boxes; the analysis column and the buttons follow.
+    const double left_width = box_left + 495 + 240 - 240;
+    const double dx = 240 + left_width + 345 - 5160;
     Label_At(b, "１．足場仮設", 240, 240);
     Label_At(b, "２）その他間接調査費", 240, 4080);
-    Label_At(b, "３）解析等調査業務", 5160, 240);
+    Label_At(b, "３）解析等調査業務", 5160 + dx, 240);
 
-    Frame_At(b, 240, 600, 4575, 3255);
-    Label_At(b, "ヶ所数", 2760, 840);
+    Frame_At(b, 240, 600, left_width, 3255);
+    Label_At(b, "ヶ所数", box_left, 840);
     for (int i = 0; i < 5; ++i) {
-        const Scaffold_Row& row = Scaffold_Rows[i];
-        check1_[static_cast<std::size_t>(i)] =
-            Make_Wrapped_Check(b, "Check1", i, row.caption, Scaffold_Box_Left - 480 - 60);
         text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
-        At(Check1(i), 480, row.check_top);
-        At(Text1(i), Scaffold_Box_Left, row.box_top, 495, Row_Height);
+        At(Text1(i), box_left, Scaffold_Rows[i].top, 495, Row_Height);
     }
 
-    Frame_At(b, 240, 4320, 4575, 2655);
+    Frame_At(b, 240, 4320, left_width, 2655);
     for (int i = 0; i < 4; ++i) {
         check2_[static_cast<std::size_t>(i)] = Make_Check(b, "Check2", i, Indirect_Captions[i]);
         At(Check2(i), 480, Indirect_Tops[i]);
     }
     for (int i = 0; i < 3; ++i) text2_[static_cast<std::size_t>(i)] = Make_Text(b, "Text2", i);
-    At(Text2(0), 720, 5280, 735, Row_Height);
-    Label_At(b, "(m)　概算距離＝道路延長＋標高差×６", 1560, 5340);
+    At(Text2(0), 720, 5400, 735, Row_Height);
+    Label_At(b, "(m)　概算距離＝道路延長＋標高差×６", 1560, 5460);
     At(Text2(1), Place_Box_Left, 5880, 495, Row_Height);
     At(Text2(2), Place_Box_Left, 6240, 495, Row_Height);
     Label_At(b, "(ヶ所)", Place_Box_Left + 540, 5940);
     Label_At(b, "(ヶ所)", Place_Box_Left + 540, 6300);
 
-    Frame_At(b, 5160, 600, 3255, 3735);
-    Label_At(b, "補正対象ボーリング本数", 5400, 900);
+    Frame_At(b, 5160 + dx, 600, 3255, 3735);
+    Label_At(b, "補正対象ボーリング本数", 5400 + dx, 900);
     text4_ = Make_Text(b, "Text4", -1);
-    At(text4_, 7440, 840, 615, Row_Height);
+    At(text4_, 7440 + dx, 840, 615, Row_Height);
     for (int i = 0; i < 5; ++i) {
         check3_[static_cast<std::size_t>(i)] = Make_Check(b, "Check3", i, Analysis_Captions[i]);
-        At(Check3(i), 5400, Analysis_Tops[i]);
+        At(Check3(i), 5400 + dx, Analysis_Tops[i]);
     }
     text3_ = Make_Text(b, "Text3", -1);
-    At(text3_, 5880, 3480, 615, Row_Height);
-    Label_At(b, "（回数：標準４回）", 6600, 3540);
+    At(text3_, 5880 + dx, 3480, 615, Row_Height);
+    Label_At(b, "（回数：標準４回）", 6600 + dx, 3540);
     check5_ = Make_Check(b, "Check5", -1, "3-6)労務費のみ計上");
-    At(check5_, 5400, 3960);
+    At(check5_, 5400 + dx, 3960);
 
-    Frame_At(b, 5160, 4560, 3255, 615);
+    Frame_At(b, 5160 + dx, 4560, 3255, 615);
     check4_ = Make_Check(b, "Check4", -1, "４）印刷製本費");
-    At(check4_, 5400, 4680);
+    At(check4_, 5400 + dx, 4680);
 
-    Button_At(Command1(0), b, 7200, 6360, 1095, 375);
-    Button_At(Command1(2), b, 5760, 6360, 1095, 375);
-    Button_At(Command1(1), b, 7200, 6960, 1095, 375);
-    Button_At(Command1(3), b, 5760, 6960, 1095, 375);
+    Button_At(Command1(0), b, 7200 + dx, 6360, 1095, 375);
+    Button_At(Command1(2), b, 5760 + dx, 6360, 1095, 375);
+    Button_At(Command1(1), b, 7200 + dx, 6960, 1095, 375);
+    Button_At(Command1(3), b, 5760 + dx, 6960, 1095, 375);
     Button_Bar()->hide();
     Fit_Page(b);
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 
@@ -46,7 +47,7 @@ constexpr Single_Test Single_Tests[] = {{"4-2) 孔内水平載荷試験（普通
                                         {"4-5) スウェーデン式サウンディング", "ｍ", 3960},
                                         {"4-6) オランダ式二重管コーン貫入試験", "ｍ", 4320},
                                         {"4-7) ポータブルコーン貫入試験（単管式）", "ｍ", 4680}};
-constexpr double Single_Box_Left = 11940;
+constexpr double Single_Box_Left = 12480;
 
 // Penetration and permeability rows: rows 1-3 on the left, 4-5 on the right.
 struct Table_Row {
@@ -79,7 +80,8 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     At(casing_head, 4980, 960);
     auto* depth = Make_Button(b, "Command2", "深度(m)");
     At(depth, 5640, 960, 615, 495);
-    Label_At(b, " 箇所", 6360, 1200);
+    // The holes heading right of the depth button, whose caption is never cut.
+    Label_At(b, " 箇所", std::max(6360.0, Right_Edge(depth) + 30), 1200);
     for (int r = 1; r <= 10; ++r) {
         const double top = 1440 + 360 * (r - 1);
         Label_At(b, QString("%1)").arg(r).toStdString(), 285, top + 60);
@@ -105,14 +107,14 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     At(choice, 1800, 5280, 1095, 330);
     const char* sampling[] = {"2-1） シンウォールサンプリング", "2-2) デニソンサンプリング",
                               "2-3) トリプルサンプリング"};
-    const double sampling_at[][4] = {
-        {600, 5880, 2160, 6120}, {600, 6480, 2160, 6720}, {3720, 5880, 5280, 6120}};
+    // One row per sampling, its count box right of the caption.
     for (int i = 0; i < 3; ++i) {
+        const double top = 5880 + 360 * i;
         check2_[static_cast<std::size_t>(i)] = Make_Check(b, "Check2", i, sampling[i]);
         text2_[static_cast<std::size_t>(i)] = Make_Text(b, "Text2", i);
-        At(Check2(i), sampling_at[i][0], sampling_at[i][1]);
-        Label_At(b, "試料数", sampling_at[i][2] - 720, sampling_at[i][3] + 30);
-        At(Text2(i), sampling_at[i][2], sampling_at[i][3], 735, Row_Height);
+        At(Check2(i), 600, top);
+        Label_At(b, "試料数", 3600, top + 30);
+        At(Text2(i), 4320, top, 735, Row_Height);
     }
 
     // Site transport.
@@ -137,7 +139,7 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
     At(Text4(1), 5040, 9000, 735, Row_Height);
 
     // Sounding and in-situ tests.
-    Frame_At(b, 7440, 600, 5520, 6495);
+    Frame_At(b, 7440, 600, 6060, 6495);
     check3_[0] = Make_Check(b, "Check3", 0, "4-1) 標準貫入試験　");
     At(Check3(0), 7800, 960);
     for (double left : {7920.0, 10320.0}) Label_At(b, "地　　質", left, 1320);
@@ -153,11 +155,9 @@ Data_dositu_boling::Data_dositu_boling(Global_Block& g, QWidget* parent)
         const Single_Test& t = Single_Tests[k];
         check3_[static_cast<std::size_t>(k + 1)] = Make_Check(b, "Check3", k + 1, t.caption);
         text3_[static_cast<std::size_t>(k + 5)] = Make_Text(b, "Text3", k + 5);
-        At(Text3(k + 5), Single_Box_Left, t.top, 615, Row_Height);
-        // The caption runs on in blanks under the count box and ends in the box's unit.
-        Pad_Caption_To(Check3(k + 1), t.caption, t.unit, 7800, Single_Box_Left + 615 + 60);
+        Check3(k + 1)->setText(Q(Caption_With_Unit(t.caption, t.unit)));
         At(Check3(k + 1), 7800, t.top);
-        Text3(k + 5)->raise();
+        At(Text3(k + 5), std::max(Single_Box_Left, Right_Edge(Check3(k + 1)) + 60), t.top, 615, Row_Height);
     }
     check3_[7] = Make_Check(b, "Check3", 7, "4-8) 現場透水試験");
     At(Check3(7), 7800, 5280);

@@ -84,7 +84,7 @@ Data_dositu_jyoken::Data_dositu_jyoken(Global_Block& g, QWidget* parent)
         At(Text2(2 * k + 1), 3480, Analysis_Tops[k], 1335, Row_Height);
     }
     Button_At(Command1(0), b, 9120, 4680, 975, 375);
-    Button_At(Command1(2), b, 8040, 4800, 975, 375);
+    Button_At(Command1(2), b, 7800, 4800, 975, 375);
     Button_At(Command1(1), b, 9480, 5160, 975, 375);
     Button_Bar()->hide();
     Fit_Page(b);

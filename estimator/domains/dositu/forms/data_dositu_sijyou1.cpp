@@ -107,7 +107,7 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
     Label_At(b, "２．サンプリング　：市場単価", 7440, 240);
     auto* choice = Make_Button(b, "Command4", "選定方法");
     At(choice, 10080, 180, 1095, Row_Height);
-    Frame_At(b, 7440, 600, 6060, 1320);
+    Frame_At(b, 7440, 600, 6720, 1320);
     const std::string_view sampling[] = {"2-1） シンウォールサンプリング", "2-2) デニソンサンプリング",
                                          "2-3) トリプルサンプリング"};
     for (int i = 0; i < 3; ++i) {
@@ -121,7 +121,7 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
 
     // Sounding and in-situ tests.
     Label_At(b, "３．サウンディング及び原位置試験：市場単価", 7440, 2160);
-    Frame_At(b, 7440, 2400, 6060, 7590);
+    Frame_At(b, 7440, 2400, 6720, 7590);
     check3_[0] = Make_Check(b, "Check3", 0, "3-1) 標準貫入試験　");
     At(Check3(0), 7680, 2520);
     Label_At(b, "地　　質", 7920, 2850);
@@ -137,18 +137,13 @@ Data_dositu_sijyou1::Data_dositu_sijyou1(Global_Block& g, QWidget* parent)
         const double top = 4860 + Row_Step * i;
         const Single_Test& t = Single_Tests[i];
         text3_[I(5 + i)] = Make_Text(b, "Text3", 5 + i);
-        At(Text3(5 + i), Single_Box_Left, top, Single_Box_Width, Row_Height);
-        const double unit_left = Single_Box_Left + Single_Box_Width + 60;
-        if (t.unit.empty()) {
-            check3_[I(1 + i)] = Make_Check(b, "Check3", 1 + i, t.caption);
-            Label_At(b, "ｍ", unit_left, top + 45);
-        } else {
-            check3_[I(1 + i)] = Make_Check(b, "Check3", 1 + i, t.caption);
-            // The caption runs on in blanks under the box and ends in the box's unit.
-            Pad_Caption_To(Check3(1 + i), t.caption, t.unit, 7680, unit_left);
-        }
+        check3_[I(1 + i)] = Make_Check(b, "Check3", 1 + i, t.caption);
+        // The caption runs on to its unit; 3-8) has a label of its own for it, after the box.
+        if (!t.unit.empty()) Check3(1 + i)->setText(Q(Caption_With_Unit(t.caption, t.unit)));
         At(Check3(1 + i), 7680, top);
-        Text3(5 + i)->raise();
+        const double box_left = std::max(Single_Box_Left, Right_Edge(Check3(1 + i)) + 60);
+        At(Text3(5 + i), box_left, top, Single_Box_Width, Row_Height);
+        if (t.unit.empty()) Label_At(b, "ｍ", box_left + Single_Box_Width + 60, top + 45);
     }
     check3_[9] = Make_Check(b, "Check3", 9, "3-10) 現場透水試験");
     At(Check3(9), 7680, 7560);

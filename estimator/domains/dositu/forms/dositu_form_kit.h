@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "estimator/app/form_kit.h"
@@ -65,11 +66,6 @@ std::span<const std::string_view> Depth_Classes(int method);
 // ---------------------------------------------------------------------------------------------------------
 // Placing at form coordinates.
 
-// A check box whose caption wraps inside the width it is given, as a caption of two or three lines did;
-// its text stays the caption as written, blanks and all.
-QCheckBox* Make_Wrapped_Check(QWidget* parent, std::string_view array, int index, std::string_view caption,
-                              double width);
-
 // Puts `w` at (left, top) of the form's page, in twips; a width or height of 0 keeps the control's own.
 void At(QWidget* w, double left, double top, double width = 0, double height = 0);
 // A label at (left, top) twips, at its own size.
@@ -78,10 +74,11 @@ QWidget* Label_At(QWidget* page, std::string_view caption, double left, double t
 QFrame* Frame_At(QWidget* page, double left, double top, double width, double height);
 // A button of the form's button row moved onto the page at (left, top) twips, width × height.
 void Button_At(QPushButton* b, QWidget* page, double left, double top, double width, double height);
-// A check box whose caption runs on in full-width blanks and ends in `unit`, so that the unit stands at
-// `unit_left` (twips) when the box stands at `left`.
-void Pad_Caption_To(QCheckBox* box, std::string_view caption, std::string_view unit, double left,
-                    double unit_left);
+// A test's caption as it runs on in full-width blanks to the unit of its count box ("回", "ｍ"); the box
+// stands right of it.
+std::string Caption_With_Unit(std::string_view caption, std::string_view unit);
+// The right edge of a placed control, in twips of the page.
+double Right_Edge(const QWidget* w);
 // The page takes the size that holds every control on it, so a form larger than its window scrolls.
 void Fit_Page(QWidget* page);
 
