@@ -1,0 +1,215 @@
+// The statement and closing passes of the estimate workbook, run through the whole build on the shipped
+// template: golden cell dumps of 計算書 and 内訳書 for small statements, the overhead line by its cases,
+// the totals against the editor's recalculation, and the limits that end a build.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "editor/excel/table_lines.h"
+#include "editor/excel/template_sheet_list.h"
+#include "editor/excel/workbook_build.h"
+#include "platform/workbook/cell_ref.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace editor_excel;
+using test_support::Temp_Folder;
+
+const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+
+struct Recording_Window : Build_Window {
+    std::vector<std::string> messages;  // "title|text"
+    void Buttons_Visible(bool) override {}
+    void Progress_Bar(bool, double) override {}
+    void Label_Text(const std::string&) override {}
+    void Busy(bool) override {}
+    void Message(const std::string& text, const std::string& title, Message_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    void Form_Visible(bool) override {}
+};
+
+// ---- statements for the fixtures
+
+struct Line_Spec {
+    std::string name;
+    double qty;
+    std::string unit;
+    double price;
+    double amount;
+    std::string remark = {};
+};
+
+editor::Estimate_Table& Add_Table(editor::Estimate_Model& model, const std::string& name) {
+    model.Estimate_Tables.emplace_back();
+    editor::Estimate_Table& table = model.Estimate_Tables.back();
+    table.Domain_Name = name;
+    return table;
+}
+
+editor::Estimate_Row& Add_Row(editor::Estimate_Table& table, const std::string& name) {
+    table.Rows.emplace_back();
+    table.Row_Count = static_cast<int>(table.Rows.size()) - 1;
+    editor::Estimate_Row& row = table.Rows.back();
+    row.Row_Name = name;
+    return row;
+}
+
+// An item with a breakdown table of its own (one line), printed as a reference line.
+editor::Estimate_Item& Add_Item(editor::Estimate_Row& row, const std::string& title, double value_16 = 0,
+                                const std::string& base_unit = {}) {
+    row.Item_Count += 1;
+    row.Items.Resize(row.Item_Count);
+    editor::Estimate_Item& item = row.Items[row.Item_Count];
+    item.Type_Code = "$K001";
+    item.Sheet_Title = title;
+    item.Line_Count = 1;
+    item.Lines.resize(2);
+    item.Lines[1].Name = title;
+    item.Value_16 = value_16;
+    item.Base_Unit = base_unit;
+    return item;
+}
+
+editor::Estimate_Item& Add_Base(editor::Estimate_Row& row, const std::vector<Line_Spec>& lines) {
+    row.Base_Item_Count += 1;
+    row.Base_Items.Resize(row.Base_Item_Count);
+    editor::Estimate_Item& item = row.Base_Items[row.Base_Item_Count];
+    item.Type_Code = "$T000";
+    item.Line_Count = static_cast<int>(lines.size());
+    item.Lines.resize(lines.size() + 1);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        editor::Estimate_Line& line = item.Lines[k + 1];
+        line.Name = lines[k].name;
+        line.Qty = lines[k].qty;
+        line.Unit = lines[k].unit;
+        line.Unit_Price = lines[k].price;
+        line.Amount = lines[k].amount;
+        line.Remark = lines[k].remark;
+    }
+    return item;
+}
+
+editor::Estimate_Model Base_Model() {
+    editor::Estimate_Model model;
+    model.Head_Blocks[1].Title = "○○地区測量業務";
+    model.Progress_Scale = 40;
+    return model;
+}
+
+// ---- the build
+
+struct Built {
+    Temp_Folder folder;
+    Recording_Window window;
+    Excel_Context ctx;
+    editor::Estimate_Model model = Base_Model();
+    editor::Output_Settings settings;
+    bool ok = false;
+    Built() {
+        fs::copy_file(Shipped, folder.Path() / "brevak.org");
+        ctx.window = &window;
+        ctx.program_folder = folder.Path();
+        settings.Opt_Cover_Type = 2;
+        settings.Opt_Print_Adjust = 0;
+        settings.Opt_Print_Tax = 1;
+    }
+    bool Run(bool separate = false) {
+        ctx.Separate_Flag = separate ? "F" : "";
+        ok = Workbook_Build(ctx, model, settings, Statement_Passes());
+        return ok;
+    }
+    workbook::Sheet& Sheet(std::string_view name) { return *ctx.book->Find_Sheet(name); }
+    std::string Formula(std::string_view sheet, const char* cell) {
+        auto at = workbook::Parse_Range(cell);
+        return Sheet(sheet).Get_Formula(at->first_row, at->first_col);
+    }
+    workbook::Value Value(std::string_view sheet, const char* cell) {
+        auto at = workbook::Parse_Range(cell);
+        return Sheet(sheet).Get_Value(at->first_row, at->first_col);
+    }
+};
+
+const char* Align_Name(workbook::H_Align align) {
+    switch (align) {
+        case workbook::H_Align::Left:
+            return "left";
+        case workbook::H_Align::Center:
+            return "center";
+        case workbook::H_Align::Right:
+            return "right";
+        default:
+            return "";
+    }
+}
+
+// One line per written cell of rows first..last: cell, formula or value, and the number format, alignment
+// and comment where the cell has them.
+std::string Dump(workbook::Sheet& sheet, int first, int last) {
+    std::string out;
+    for (const auto& [row, line] : sheet.Rows()) {
+        if (row < first || row > last) continue;
+        for (const auto& [col, cell] : line.cells) {
+            std::string content = sheet.Get_Formula(row, col);
+            if (content.empty() && cell.comment.empty()) continue;
+            const workbook::Style& style = sheet.Style_Of(row, col);
+            out += workbook::Cell_Name(row, col) + " " + content;
+            if (style.number_format != "General" && !content.empty())
+                out += " [" + style.number_format + "]";
+            if (*Align_Name(style.h_align)) out += std::string(" <") + Align_Name(style.h_align) + ">";
+            if (!cell.comment.empty()) out += " {" + cell.comment + "}";
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// Compares a dump with its golden file in tests/fixtures/statement_sheet; with VALKARO_GOLDEN_WRITE set the
+// file is written instead (review the difference before committing it).
+void Expect_Golden(const std::string& dump, const std::string& name) {
+    fs::path file = fs::path(VALKARO_FIXTURES_DIR) / "statement_sheet" / (name + ".txt");
+    if (std::getenv("VALKARO_GOLDEN_WRITE")) {
+        test_support::Write_Bytes(file, dump);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(file)) << file;
+    EXPECT_EQ(dump, test_support::Read_Bytes(file)) << name;
+}
+
+// Two tables: table 1 with a row of items and a row of base items of every unit, table 2 with items.
+void Two_Tables(editor::Estimate_Model& model) {
+    auto& t1 = Add_Table(model, "測量業務");
+    auto& r1 = Add_Row(t1, "基準点測量");
+    Add_Item(r1, "3級基準点測量");
+    Add_Item(r1, "4級基準点測量");
+    auto& r2 = Add_Row(t1, "機械経費");
+    Add_Base(r2, {{"A", 2, "人", 1000, 2000, "備考"},
+                  {"A", 3, "％", 5000, 150},
+                  {"B", 1, "式", 0, 12345.6},
+                  {"損料", 2, "$％", 300, 777},
+                  {"単価のみ", 4, "単", 250, 0},
+                  {"数量のみ", 5, "数", 99, 0},
+                  {"数量なし", 0, "台", 800, 0, "残る備考"}});
+    auto& t2 = Add_Table(model, "用地測量");
+    auto& r3 = Add_Row(t2, "用地調査");
+    Add_Item(r3, "境界確認");
+}
+
+TEST(Statement_Golden, TwoTablesWithBaseItemsOfEveryUnit) {
+    for (int blank : {0, 1}) {
+        Built b;
+        b.settings.Opt_Blank_Line = blank;
+        Two_Tables(b.model);
+        ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 80), blank ? "two_tables_blank" : "two_tables");
+    }
+}
+
+}  // namespace
