@@ -13,6 +13,7 @@
 #include "editor/excel/table_lines.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_recalc.h"
 #include "platform/workbook/cell_ref.h"
 #include "support/temp_folder.h"
 
@@ -210,6 +211,80 @@ TEST(Statement_Golden, TwoTablesWithBaseItemsOfEveryUnit) {
         ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
         Expect_Golden(Dump(b.Sheet("計算書"), 1, 80), blank ? "two_tables_blank" : "two_tables");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Table 1 with one lump line whose amount is the 合計 `total`, and the amount text of header block 1.
+void Survey_Total(editor::Estimate_Model& model, double total, const std::string& given) {
+    model.Head_Blocks[1].Amount_Text = given;
+    auto& row = Add_Row(Add_Table(model, "測量業務"), "直接測量費");
+    Add_Base(row, {{"測量作業", 1, "式", 0, total}});
+}
+
+TEST(Statement_Closing, OverheadLineByGivenAmountAndTotal) {
+    struct Case {
+        double given, total;
+        double rate;
+        const char* j;
+        const char* comment;
+    };
+    const char* standard = "編集する場合には【諸経費率表】を参照下さい！";
+    const char* back = "総計丸め処理逆算にて算出！";
+    const char* rounddown = "=ROUNDDOWN($H34*I34/100 ,0)";  // written "=RoundDown(" and read back in capitals
+    const Case cases[] = {
+        {0, 499999, 87.8, rounddown, standard},
+        {0, 1000000, 80.5, rounddown, standard},
+        {0, 2000000, 73.7, rounddown, standard},
+        {0, 10000000, 60.1, rounddown, standard},
+        {0, 100000000, 44.9, rounddown, standard},
+        {1200000, 1000000, 20.0, "200000", back},
+        {1000, 0, 0.0, "1000", back},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::to_string(c.given) + " / " + std::to_string(c.total);
+        Built b;
+        Survey_Total(b.model, c.total, c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)) + "円");
+        ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
+        // Title A30, the lump line 31, its 計 32, 合計 33, the overhead line 34, 工種計 35.
+        const std::string R = "34", G = "33";
+        EXPECT_EQ(b.Formula("計算書", "E33"), "合　計") << what;
+        EXPECT_EQ(b.Formula("計算書", "B34"), "　　　諸経費") << what;
+        EXPECT_EQ(b.Formula("計算書", "G34"), "％") << what;
+        EXPECT_EQ(b.Value("計算書", "H34").number, c.rate) << what;
+        EXPECT_EQ(b.Sheet("計算書").Style_Of(34, 8).number_format, "###,##0.0") << what;
+        EXPECT_EQ(b.Formula("計算書", "I34"), "=J" + G) << what;
+        EXPECT_EQ(b.Formula("計算書", "J34"), c.j) << what;
+        EXPECT_EQ(b.Sheet("計算書").Comment(34, 8), c.comment) << what;
+        EXPECT_EQ(b.Formula("計算書", "J30"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.Formula("計算書", "E35"), "工種計") << what;
+        EXPECT_EQ(b.Formula("計算書", "J35"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, c.rate) << what;
+        EXPECT_TRUE(b.window.messages.empty()) << what;
+
+        // The editor's recalculation gives the same rate.
+        editor::Estimate_Model again = Base_Model();
+        Survey_Total(again, c.total, c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)));
+        editor::nimboCalc calc;
+        if (editor::Estimate_Recalc(again, calc, 0, "/w/data/orsen_calc.dat").ok)
+            EXPECT_EQ(again.Head_Blocks[1].Overhead_Rate, c.rate) << what;
+    }
+}
+
+TEST(Statement_Closing, ATotalThatIsNoNumberIsToldAndTheLastRateKept) {
+    Built b;
+    Survey_Total(b.model, 2000000, "");
+    b.model.Head_Blocks[1].Overhead_Rate = 55.55;
+    auto spoil = [](Workbook_Builder& builder) {
+        Check(builder.Statement().Set_Formula(builder.Grand_Total_Row, 10, "=1/0"));
+    };
+    ASSERT_TRUE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
+    ASSERT_EQ(b.window.messages.size(), 1u);
+    EXPECT_EQ(b.window.messages[0], "出力チェック|出力時にエラーがありました。33行目");
+    EXPECT_EQ(b.Value("計算書", "H34").number, 55.6);
+    EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, 55.6);
 }
 
 }  // namespace
