@@ -288,3 +288,69 @@ TEST(Statement_Closing, ATotalThatIsNoNumberIsToldAndTheLastRateKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two tables of lump rows only: the workbook's totals are the recalculation's.
+void Lump_Tables(editor::Estimate_Model& model) {
+    model.Head_Blocks[1].Amount_Text = "";
+    auto& t1 = Add_Table(model, "測量業務");
+    // The amounts as the editor keeps them: quantity × unit price to whole yen.
+    Add_Base(Add_Row(t1, "基準点測量"), {{"測量技師", 2.5, "人", 31234, 78085}, {"材料費", 3, "％", 40000, 1200},
+                                          {"機械損料", 1, "式", 0, 12345}});
+    Add_Base(Add_Row(t1, "水準測量"), {{"測量助手", 7, "人", 18765, 131355}});
+    auto& t2 = Add_Table(model, "用地測量");
+    Add_Base(Add_Row(t2, "境界測量"), {{"測量技師", 3, "人", 31234, 93702}, {"測量助手", 3, "人", 18765, 56295}});
+}
+
+TEST(Statement_Totals, TitleLinesAndTheAmountBeforeTaxAreTheRecalculations) {
+    for (int adjust : {0, 1}) {
+        Built b;
+        Lump_Tables(b.model);
+        b.model.Statement_Head.Adjust_Amount = 1234;
+        editor::nimboCalc calc;
+        editor::Recalc_Report report = editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+        ASSERT_TRUE(report.ok) << report.message;
+        b.settings.Opt_Print_Adjust = adjust;
+        ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+        // Title lines: table 1 in A30, table 2 two lines below table 1's 工種計.
+        workbook::Sheet& sheet = b.Sheet("計算書");
+        int found = 0;
+        for (int row = 30; row < 50; ++row) {
+            std::string a = sheet.Get_Formula(row, 1);
+            for (int t = 1; t <= 2; ++t) {
+                if (a != b.model.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name) continue;
+                ++found;
+                EXPECT_EQ(sheet.Get_Value(row, 10).number, b.model.Estimate_Tables[static_cast<std::size_t>(t)].Total_Flag)
+                    << "table " << t << " adjust " << adjust;
+            }
+        }
+        EXPECT_EQ(found, 2);
+        EXPECT_EQ(b.Value("計算書", "B10").number, adjust ? b.model.Net_Total : b.model.Grand_Total)
+            << "adjust " << adjust;
+    }
+}
+
+// A table of 25 items: the 21st line ends page 1, and the next page is numbered in K51.
+TEST(Statement_Pages, ATableCrossingAPage) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
+    for (int n = 1; n <= 25; ++n) Add_Item(row, "項目" + std::to_string(n));
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    EXPECT_EQ(b.Formula("計算書", "K26"), "Page 1");
+    EXPECT_EQ(b.Formula("計算書", "K51"), "Page 2");
+    // Lines 0..20 of page 1 are rows 30..50: title, heading, items 1..19.
+    EXPECT_EQ(b.Formula("計算書", "B50"), "　　　項目19");
+    EXPECT_EQ(b.Formula("計算書", "B55"), "　　　項目20");
+    EXPECT_EQ(b.Formula("計算書", "K55"), "第 20 表参照");
+    const editor::Estimate_Item& item20 = b.model.Estimate_Tables[1].Rows[1].Items[20];
+    EXPECT_EQ(item20.Out_Page, 3);  // Page_No is the page's number + 1 while it is filled
+    EXPECT_EQ(item20.Out_Line, 55);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[1].Items[19].Out_Page, 2);
+    EXPECT_EQ(b.Formula("計算書", "E61"), "計");
+    EXPECT_EQ(b.Formula("計算書", "J61").substr(0, 11), "=+J32+J33+J");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(25), 25);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index.at(25), 1);
+}
+
+}  // namespace
