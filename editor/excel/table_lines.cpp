@@ -46,6 +46,12 @@ bool Expense_Row(const std::string& name) {
     return name == Expense_Name || Starts_With(name, std::string(Expense_Name) + " ");
 }
 
+// A cell's formula (or constant, or nothing) with `terms` appended.
+std::string Extended(std::string present, const std::string& terms) {
+    if (present.empty() || present[0] != '=') present = "=" + present;
+    return present + terms;
+}
+
 // One run of the statement pass: the frame and the variables only this pass uses.
 class Statement_Writer {
   public:
@@ -416,9 +422,7 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
         int u = b_.Detail_Base + b_.Detail_Off;
         Text(detail, u + 1, Col_A, "　" + line.Name);
         Number(detail, u + 1, Col_J, line.Unit_Price);
-        std::string present = detail.Get_Formula(40, Col_J);
-        if (present.empty() || present[0] != '=') present = "=" + present;
-        Formula(detail, 40, Col_J, present + "+J" + Num(u + 1));
+        Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
     }
 }
 
@@ -530,6 +534,10 @@ void Closing_Pass(Workbook_Builder& b) {
                 }
                 Clear(detail, 43, Col_F);
                 Clear(detail, 45, Col_F);
+                // The second block's total is the design work's: it carries the first block's direct-labour
+                // total (every 直接人件費 line adds to J40) and the first block's direct expenses.
+                Formula(detail, 100, Col_J, Extended(detail.Get_Formula(100, Col_J), "+J40"));
+                Formula(detail, 116, Col_K, Extended(detail.Get_Formula(116, Col_K), "+SUM(K49:K55)"));
             } else {
                 Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K56");
                 Check(ctx.book->Delete_Rows(detail, 61, 240));

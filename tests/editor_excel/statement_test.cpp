@@ -181,7 +181,15 @@ void Expect_Golden(const std::string& dump, const std::string& name) {
         return;
     }
     ASSERT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(dump, test_support::Read_Bytes(file)) << name;
+    const std::string golden = test_support::Read_Bytes(file);
+    if (dump == golden) return;
+    // The first line that differs, rather than the whole dump.
+    std::size_t at = 0;
+    while (at < dump.size() && at < golden.size() && dump[at] == golden[at]) ++at;
+    std::size_t start = dump.rfind('\n', at == 0 ? 0 : at - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    auto line_at = [start](const std::string& text) { return text.substr(start, text.find('\n', start) - start); };
+    ADD_FAILURE() << name << ": built \"" << line_at(dump) << "\", golden \"" << line_at(golden) << "\"";
 }
 
 // Two tables: table 1 with a row of items and a row of base items of every unit, table 2 with items.
@@ -351,6 +359,63 @@ TEST(Statement_Pages, ATableCrossingAPage) {
     EXPECT_EQ(b.Formula("計算書", "J61").substr(0, 11), "=+J32+J33+J");
     EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(25), 25);
     EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index.at(25), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The design-work table: items, a 直接経費 row, a row of items named "直接経費 ..." and the lump of
+// 直接人件費, 諸経費 and 技術経費 (whose third line's quantity 35 picks Rate_Row_Terms(4)).
+void Design_Table(editor::Estimate_Model& model, int items = 2, int expenses = 2) {
+    auto& table = Add_Table(model, "設計業務");
+    auto& work = Add_Row(table, "詳細設計");
+    for (int n = 1; n <= items; ++n) Add_Item(work, "設計項目" + std::to_string(n), 10 * n, "橋");
+    auto& travel = Add_Row(table, "直接経費 旅費");
+    Add_Item(travel, "旅費交通費");
+    std::vector<Line_Spec> expense_lines{{"直接経費", 1, "式", 0, 0}};
+    for (int k = 1; k <= expenses; ++k)
+        expense_lines.push_back({"経費" + std::to_string(k), 1, "式", 1000.0 * k, 1000.0 * k});
+    Add_Base(Add_Row(table, "直接経費"), expense_lines);
+    Add_Base(Add_Row(table, "直接人件費"), {{"直接人件費", 1, "一式", 500000, 500000},
+                                           {"諸経費", 30, "％", 0, 0},
+                                           {"技術経費", 35, "％", 0, 0}});
+}
+
+TEST(Statement_Golden, DesignTableItemised) {
+    Built b;
+    Two_Tables(b.model);
+    Design_Table(b.model);
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    Expect_Golden(Dump(b.Sheet("計算書"), 1, 100), "design_itemised");
+    EXPECT_EQ(b.ctx.Rate_Count, 1);
+    for (std::size_t k = 0; k <= 10; ++k)
+        EXPECT_EQ(b.ctx.Rate_Row_Terms[k].empty(), k != 4) << k;
+}
+
+TEST(Statement_Golden, DesignTableOnTheSeparateSheet) {
+    struct Case {
+        const char* name;
+        int items, expenses;
+        const char* title_link;
+        double total;  // direct labour 500000, 諸経費 30 ％, 技術経費 35 ％, and the direct expenses
+    };
+    const Case cases[] = {
+        {"separate_one_block", 2, 2, "=内訳書!K56", 500000 + 150000 + 227500 + 3000},
+        {"separate_two_blocks", 16, 2, "=内訳書!K116", 500000 + 150000 + 227500 + 3000},
+        {"separate_eight_expenses", 2, 8, "=内訳書!K116", 500000 + 150000 + 227500 + 36000},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        Survey_Total(b.model, 1000000, "");
+        Design_Table(b.model, c.items, c.expenses);
+        ASSERT_TRUE(b.Run(true)) << c.name << ": " << b.window.messages.at(0);
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 100) + "----\n" + Dump(b.Sheet("内訳書"), 1, 240), c.name);
+        auto title = b.Sheet("計算書").Find("別紙　内訳書");
+        ASSERT_TRUE(title) << c.name;
+        EXPECT_EQ(b.Sheet("計算書").Get_Formula(title->row, 10), c.title_link) << c.name;
+        EXPECT_EQ(b.Sheet("計算書").Get_Value(title->row, 10).number, c.total) << c.name;
+    }
 }
 
 }  // namespace
