@@ -419,3 +419,102 @@ TEST(Statement_Golden, DesignTableOnTheSeparateSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Statement_Limits, EachEndsTheBuildWithItsMessage) {
+    struct Case {
+        const char* what;
+        bool separate;
+        std::function<void(editor::Estimate_Model&)> arrange;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Rate_Index above 10", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"),
+                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}, {"技術経費", 120, "％", 0, 0}});
+         },
+         "直接人件費の区分 12"},
+        {"Rate_Index below 0", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"),
+                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}, {"技術経費", -20, "％", 0, 0}});
+         },
+         "直接人件費の区分 -2"},
+        {"a 直接人件費 lump with two lines", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "人件費"),
+                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}});
+         },
+         "工種「人件費」の直接人件費には 3 行目がありません"},
+        {"a Row_Map row above 100", true,
+         [](editor::Estimate_Model& m) {
+             auto& table = Add_Table(m, "設計業務");
+             for (int r = 1; r <= 100; ++r) Add_Row(table, "空");
+             Add_Item(Add_Row(table, "詳細設計"), "設計項目");
+         },
+         "工種と項目の番号は 100 までです: 101, 1"},
+        {"a fifteenth direct expense", true,
+         [](editor::Estimate_Model& m) {
+             std::vector<Line_Spec> lines;
+             for (int k = 1; k <= 15; ++k) lines.push_back({"経費" + std::to_string(k), 1, "式", 100, 100});
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接経費"), lines);
+         },
+         "直接経費の欄（116 行目）があふれました: 経費15"},
+        {"a lump whose line count passes its lines", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "測量業務"), "機械経費"), {{"A", 1, "式", 0, 1}}).Line_Count = 3;
+         },
+         "工種「機械経費」の明細の行数が正しくありません"},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        c.arrange(b.model);
+        EXPECT_FALSE(b.Run(c.separate)) << c.what;
+        ASSERT_EQ(b.window.messages.size(), 1u) << c.what;
+        EXPECT_NE(b.window.messages[0].find(c.named), std::string::npos) << c.what << ": " << b.window.messages[0];
+        EXPECT_EQ(b.ctx.book, nullptr) << c.what;
+    }
+}
+
+// The summary block has room for rows 14-19: the tables past it are left out of it, J20 adds every
+// table's title line, and the user is told which tables.
+TEST(Statement_Summary, TablesPastRow19AreToldAndStillCounted) {
+    struct Case {
+        int tables, blank;
+        int lines;  // summary lines written
+    };
+    for (Case c : {Case{7, 0, 6}, Case{4, 1, 3}, Case{6, 0, 6}}) {
+        Built b;
+        b.settings.Opt_Blank_Line = c.blank;
+        for (int t = 1; t <= c.tables; ++t)
+            Add_Base(Add_Row(Add_Table(b.model, "業務" + std::to_string(t)), "工種"),
+                     {{"作業", 1, "式", 0, 1000.0 * t}});
+        std::string what = std::to_string(c.tables) + " tables, blank " + std::to_string(c.blank);
+        ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
+        int written = 0;
+        for (int row = 14; row <= 19; ++row)
+            if (!b.Sheet("計算書").Get_Formula(row, 2).empty()) ++written;
+        EXPECT_EQ(written, c.lines) << what;
+        double titles = 0;
+        for (int row = 26; row < 26 + 25 * 4; ++row)
+            if (b.Sheet("計算書").Get_Formula(row, 1).rfind("業務", 0) == 0)
+                titles += b.Sheet("計算書").Get_Value(row, 10).number;
+        EXPECT_EQ(b.Value("計算書", "J20").number, titles) << what;
+        EXPECT_EQ(b.Formula("計算書", "B20"), "小　計") << what;
+        if (c.lines == c.tables) {
+            EXPECT_EQ(b.Formula("計算書", "J20"), "=SUM(J14:J19)") << what;
+            EXPECT_TRUE(b.window.messages.empty()) << what;
+        } else {
+            ASSERT_EQ(b.window.messages.size(), 1u) << what;
+            EXPECT_NE(b.window.messages[0].find("第 " + std::to_string(c.tables) + " 表　業務" +
+                                                std::to_string(c.tables)),
+                      std::string::npos)
+                << b.window.messages[0];
+            EXPECT_EQ(b.window.messages[0].find("第 1 表"), std::string::npos) << b.window.messages[0];
+        }
+    }
+}
+
+}  // namespace
