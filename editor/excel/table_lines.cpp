@@ -478,8 +478,8 @@ void Closing_Pass(Workbook_Builder& b) {
     for (int t = 1; t <= upper; ++t) {
         const editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
         if (t > Max_Table_Index && table.Row_Count == 0) continue;  // never printed; the set-up checked the rest
-        if (t == 1) {
-            if (b.Round_Row(1) == 0) continue;
+        // Table 1 has its overhead line; printed on 内訳書 it has none and is linked like any other table.
+        if (t == 1 && b.Round_Row(1) != 0) {
             const int R = b.Round_Row(1), G = b.Grand_Total_Row;
             const std::string r_text = Num(R), g_text = Num(G);
             const double amount = common::Val(model.Head_Blocks[1].Amount_Text);
@@ -488,6 +488,8 @@ void Closing_Pass(Workbook_Builder& b) {
             if (amount != 0) {
                 // Back-calculated from the given total; over a 合計 of 0 the rate is 0.0 and the overhead
                 // the whole given amount.
+                if (!total.Is_Number() && !total.Is_Empty())
+                    throw Build_Error("出力時にエラーがありました。" + g_text + "行目");
                 double direct = total.Is_Number() ? total.number : 0;
                 editor::Overhead_Result result = editor::Survey_Overhead(amount, direct);
                 rate = result.ok ? result.rate : 0.0;

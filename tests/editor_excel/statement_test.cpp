@@ -518,3 +518,72 @@ TEST(Statement_Summary, TablesPastRow19AreToldAndStillCounted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Statement_Rows, WhatEachKindOfRowAndItemPrints) {
+    Built b;
+    auto& table = Add_Table(b.model, "測量業務");
+    auto& only_breakdown = Add_Row(table, "代価のみ");  // row 1: prints nothing, one index entry
+    Add_Item(only_breakdown, "一般");
+    Add_Item(only_breakdown, "代価").Type_Code = "$T999";
+    Add_Row(table, "空の工種");                          // row 2: neither items nor base items
+    auto& mixed = Add_Row(table, "基準点測量");          // row 3: items and base items: only the items
+    Add_Item(mixed, "明細あり").Has_Breakdown = 1;       // index entry, no line
+    Add_Item(mixed, "行なし").Line_Count = 0;            // neither
+    editor::Estimate_Item& printed = Add_Item(mixed, "印刷");
+    Add_Base(mixed, {{"印刷されない", 1, "式", 0, 5}});
+    printed.Out_Page = 99;  // stale values of an earlier recalculation
+    printed.Out_Line = 999;
+    table.Breakdown_Row_Index.assign(10, 7);
+    table.Breakdown_Item_Index.assign(10, 7);
+    auto& lump = Add_Row(table, "機械経費");             // row 4: a lump with an empty base item first
+    Add_Base(lump, {});
+    Add_Base(lump, {{"損料", 1, "式", 0, 300}});
+    Add_Row(Add_Table(b.model, "空の表"), "空");         // table 2: no printed row, no summary line
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+
+    EXPECT_EQ(b.Formula("計算書", "A30"), "測量業務");
+    EXPECT_EQ(b.Formula("計算書", "A31"), "基準点測量");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[3].Out_Line, 31);
+    EXPECT_EQ(b.Formula("計算書", "B32"), "　　　印刷");
+    EXPECT_EQ(b.Formula("計算書", "K32"), "第 3 表参照");
+    EXPECT_EQ(printed.Out_Line, 32);
+    EXPECT_EQ(printed.Out_Page, 2);
+    EXPECT_EQ(b.Formula("計算書", "J33"), "=+J32");
+    EXPECT_EQ(b.Formula("計算書", "B34"), "損料");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[2].Out_Line, 34);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[1].Out_Line, 0);
+    EXPECT_EQ(b.Formula("計算書", "J35"), "=+J34");
+    EXPECT_EQ(b.Formula("計算書", "J36"), "=+J33+J35");  // 合計: the rows that wrote a 計 line
+    EXPECT_EQ(b.Sheet("計算書").Find("印刷されない"), std::nullopt);
+    EXPECT_EQ(b.Sheet("計算書").Find("代価のみ"), std::nullopt);
+    EXPECT_EQ(b.Sheet("計算書").Find("空の表"), std::nullopt);
+    EXPECT_EQ(b.Formula("計算書", "B15"), "");
+    // Index by item number: the breakdown-only row's $T999 (item 2 of row 1), then row 3's items 1 and 3.
+    const std::vector<std::int32_t> rows{0, 3, 1, 3}, items{0, 1, 2, 3};
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index, rows);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index, items);
+}
+
+TEST(Statement_Closing, TheDesignTableOnTheSeparateSheetAsTableOneIsLinked) {
+    Built b;
+    Design_Table(b.model);
+    ASSERT_TRUE(b.Run(true)) << b.window.messages.at(0);
+    EXPECT_EQ(b.Formula("計算書", "A55"), "設計業務");
+    EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K56");
+    EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 3000);
+}
+
+TEST(Statement_Closing, ABackCalculationOverATotalThatIsNoNumberEndsTheBuild) {
+    Built b;
+    Survey_Total(b.model, 2000000, "2500000");
+    auto spoil = [](Workbook_Builder& builder) {
+        Check(builder.Statement().Set_Formula(builder.Grand_Total_Row, 10, "=1/0"));
+    };
+    EXPECT_FALSE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
+    ASSERT_EQ(b.window.messages.size(), 1u);
+    EXPECT_EQ(b.window.messages[0], "計算書作成|出力時にエラーがありました。33行目");
+}
+
+}  // namespace
