@@ -131,7 +131,8 @@ void Statement_Writer::Table(int t) {
 
     // The breakdown index is the builder's own: entries of an earlier recalculation are dropped.
     int most = 0;
-    for (int r = 1; r <= table.Row_Count; ++r) most = std::max(most, table.Rows[static_cast<std::size_t>(r)].Item_Count);
+    for (int r = 1; r <= table.Row_Count; ++r)
+        most = std::max(most, table.Rows[static_cast<std::size_t>(r)].Item_Count);
     table.Breakdown_Row_Index.assign(static_cast<std::size_t>(most) + 1, 0);
     table.Breakdown_Item_Index.assign(static_cast<std::size_t>(most) + 1, 0);
 
@@ -294,7 +295,8 @@ void Statement_Writer::Base_Items(editor::Estimate_Row& row, int t, int r) {
         editor::Estimate_Item& item = row.Base_Items[j];
         if (item.Line_Count == 0) continue;
         if (item.Line_Count < 0 || static_cast<int>(item.Lines.size()) <= item.Line_Count)
-            throw Build_Error("表 " + Num(t) + " の工種「" + row.Row_Name + "」の明細の行数が正しくありません");
+            throw Build_Error("表 " + Num(t) + " の工種「" + row.Row_Name +
+                              "」の明細の行数が正しくありません");
         item.Out_Page = ctx_.Page_No;
         item.Out_Line = Line();
         if (Blank_Line()) {
@@ -398,7 +400,9 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
     if (Expense_Row(row.Row_Name)) {
         if (line.Name == Expense_Name || line.Unit_Price == 0) return;
         b_.Expense_Count += 1;
-        if (b_.Detail_Base >= 60 && b_.Expense_Count == 6) {
+        // The first block's list moves on to the second block's once the items have; the second block's
+        // list keeps its seven rows.
+        if (b_.Expense_Base == 48 && b_.Detail_Base >= 60 && b_.Expense_Count == 6) {
             b_.Expense_Count = 1;
             b_.Expense_Base += 60;
             b_.Second_Block = 1;
@@ -453,12 +457,14 @@ void Statement_Writer::Finish() {
         Formula(sheet_, Summary_Last_Row + 1, Col_J, "=" + terms);
         std::string names;
         for (int t : left_out_)
-            names += "\n　第 " + Num(t) + " 表　" + model_.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name;
+            names += "\n　第 " + Num(t) + " 表　" +
+                     model_.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name;
         if (ctx_.window)
-            ctx_.window->Message("計算書の集計欄に入りきらない表があります。次の表は集計欄に載りませんが、"
-                                 "小計には含めています。" +
-                                     names,
-                                 ctx_.texts->caption, Message_Icon::Exclamation);
+            ctx_.window->Message(
+                "計算書の集計欄に入りきらない表があります。次の表は集計欄に載りませんが、"
+                "小計には含めています。" +
+                    names,
+                ctx_.texts->caption, Message_Icon::Exclamation);
     }
     b_.Page_Row = 0;
     b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + b_.Page_Stride);
@@ -477,7 +483,8 @@ void Closing_Pass(Workbook_Builder& b) {
     int upper = static_cast<int>(model.Estimate_Tables.size()) - 1;
     for (int t = 1; t <= upper; ++t) {
         const editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-        if (t > Max_Table_Index && table.Row_Count == 0) continue;  // never printed; the set-up checked the rest
+        if (t > Max_Table_Index && table.Row_Count == 0)
+            continue;  // never printed; the set-up checked the rest
         // Table 1 has its overhead line; printed on 内訳書 it has none and is linked like any other table.
         if (t == 1 && b.Round_Row(1) != 0) {
             const int R = b.Round_Row(1), G = b.Grand_Total_Row;

@@ -11,7 +11,6 @@ namespace editor_excel {
 // Texts the passes write and test against.
 inline constexpr const char* Design_Domain = "設計業務";
 inline constexpr const char* Separate_Mark = "別紙　内訳書";
-inline constexpr const char* Summary_Overflow_Title = "計算書作成";
 
 // The statement pass (runs on 計算書, the active sheet, right after the set-up).
 void Statement_Pass(Workbook_Builder& builder);

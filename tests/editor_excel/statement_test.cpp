@@ -162,8 +162,7 @@ std::string Dump(workbook::Sheet& sheet, int first, int last) {
             if (content.empty() && cell.comment.empty()) continue;
             const workbook::Style& style = sheet.Style_Of(row, col);
             out += workbook::Cell_Name(row, col) + " " + content;
-            if (style.number_format != "General" && !content.empty())
-                out += " [" + style.number_format + "]";
+            if (style.number_format != "General" && !content.empty()) out += " [" + style.number_format + "]";
             if (*Align_Name(style.h_align)) out += std::string(" <") + Align_Name(style.h_align) + ">";
             if (!cell.comment.empty()) out += " {" + cell.comment + "}";
             out += "\n";
@@ -188,7 +187,9 @@ void Expect_Golden(const std::string& dump, const std::string& name) {
     while (at < dump.size() && at < golden.size() && dump[at] == golden[at]) ++at;
     std::size_t start = dump.rfind('\n', at == 0 ? 0 : at - 1);
     start = start == std::string::npos ? 0 : start + 1;
-    auto line_at = [start](const std::string& text) { return text.substr(start, text.find('\n', start) - start); };
+    auto line_at = [start](const std::string& text) {
+        return text.substr(start, text.find('\n', start) - start);
+    };
     ADD_FAILURE() << name << ": built \"" << line_at(dump) << "\", golden \"" << line_at(golden) << "\"";
 }
 
@@ -254,7 +255,8 @@ TEST(Statement_Closing, OverheadLineByGivenAmountAndTotal) {
     for (const Case& c : cases) {
         std::string what = std::to_string(c.given) + " / " + std::to_string(c.total);
         Built b;
-        Survey_Total(b.model, c.total, c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)) + "円");
+        Survey_Total(b.model, c.total,
+                     c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)) + "円");
         ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
         // Title A30, the lump line 31, its 計 32, 合計 33, the overhead line 34, 工種計 35.
         const std::string R = "34", G = "33";
@@ -304,11 +306,13 @@ void Lump_Tables(editor::Estimate_Model& model) {
     model.Head_Blocks[1].Amount_Text = "";
     auto& t1 = Add_Table(model, "測量業務");
     // The amounts as the editor keeps them: quantity × unit price to whole yen.
-    Add_Base(Add_Row(t1, "基準点測量"), {{"測量技師", 2.5, "人", 31234, 78085}, {"材料費", 3, "％", 40000, 1200},
-                                          {"機械損料", 1, "式", 0, 12345}});
+    Add_Base(Add_Row(t1, "基準点測量"), {{"測量技師", 2.5, "人", 31234, 78085},
+                                         {"材料費", 3, "％", 40000, 1200},
+                                         {"機械損料", 1, "式", 0, 12345}});
     Add_Base(Add_Row(t1, "水準測量"), {{"測量助手", 7, "人", 18765, 131355}});
     auto& t2 = Add_Table(model, "用地測量");
-    Add_Base(Add_Row(t2, "境界測量"), {{"測量技師", 3, "人", 31234, 93702}, {"測量助手", 3, "人", 18765, 56295}});
+    Add_Base(Add_Row(t2, "境界測量"),
+             {{"測量技師", 3, "人", 31234, 93702}, {"測量助手", 3, "人", 18765, 56295}});
 }
 
 TEST(Statement_Totals, TitleLinesAndTheAmountBeforeTaxAreTheRecalculations) {
@@ -329,7 +333,8 @@ TEST(Statement_Totals, TitleLinesAndTheAmountBeforeTaxAreTheRecalculations) {
             for (int t = 1; t <= 2; ++t) {
                 if (a != b.model.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name) continue;
                 ++found;
-                EXPECT_EQ(sheet.Get_Value(row, 10).number, b.model.Estimate_Tables[static_cast<std::size_t>(t)].Total_Flag)
+                EXPECT_EQ(sheet.Get_Value(row, 10).number,
+                          b.model.Estimate_Tables[static_cast<std::size_t>(t)].Total_Flag)
                     << "table " << t << " adjust " << adjust;
             }
         }
@@ -378,8 +383,8 @@ void Design_Table(editor::Estimate_Model& model, int items = 2, int expenses = 2
         expense_lines.push_back({"経費" + std::to_string(k), 1, "式", 1000.0 * k, 1000.0 * k});
     Add_Base(Add_Row(table, "直接経費"), expense_lines);
     Add_Base(Add_Row(table, "直接人件費"), {{"直接人件費", 1, "一式", 500000, 500000},
-                                           {"諸経費", 30, "％", 0, 0},
-                                           {"技術経費", 35, "％", 0, 0}});
+                                            {"諸経費", 30, "％", 0, 0},
+                                            {"技術経費", 35, "％", 0, 0}});
 }
 
 TEST(Statement_Golden, DesignTableItemised) {
@@ -389,8 +394,7 @@ TEST(Statement_Golden, DesignTableItemised) {
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
     Expect_Golden(Dump(b.Sheet("計算書"), 1, 100), "design_itemised");
     EXPECT_EQ(b.ctx.Rate_Count, 1);
-    for (std::size_t k = 0; k <= 10; ++k)
-        EXPECT_EQ(b.ctx.Rate_Row_Terms[k].empty(), k != 4) << k;
+    for (std::size_t k = 0; k <= 10; ++k) EXPECT_EQ(b.ctx.Rate_Row_Terms[k].empty(), k != 4) << k;
 }
 
 TEST(Statement_Golden, DesignTableOnTheSeparateSheet) {
@@ -432,14 +436,16 @@ TEST(Statement_Limits, EachEndsTheBuildWithItsMessage) {
     const Case cases[] = {
         {"Rate_Index above 10", false,
          [](editor::Estimate_Model& m) {
-             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"),
-                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}, {"技術経費", 120, "％", 0, 0}});
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"), {{"直接人件費", 1, "一式", 1000, 1000},
+                                                                        {"諸経費", 30, "％", 0, 0},
+                                                                        {"技術経費", 120, "％", 0, 0}});
          },
          "直接人件費の区分 12"},
         {"Rate_Index below 0", false,
          [](editor::Estimate_Model& m) {
-             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"),
-                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}, {"技術経費", -20, "％", 0, 0}});
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"), {{"直接人件費", 1, "一式", 1000, 1000},
+                                                                        {"諸経費", 30, "％", 0, 0},
+                                                                        {"技術経費", -20, "％", 0, 0}});
          },
          "直接人件費の区分 -2"},
         {"a 直接人件費 lump with two lines", false,
@@ -473,7 +479,8 @@ TEST(Statement_Limits, EachEndsTheBuildWithItsMessage) {
         c.arrange(b.model);
         EXPECT_FALSE(b.Run(c.separate)) << c.what;
         ASSERT_EQ(b.window.messages.size(), 1u) << c.what;
-        EXPECT_NE(b.window.messages[0].find(c.named), std::string::npos) << c.what << ": " << b.window.messages[0];
+        EXPECT_NE(b.window.messages[0].find(c.named), std::string::npos)
+            << c.what << ": " << b.window.messages[0];
         EXPECT_EQ(b.ctx.book, nullptr) << c.what;
     }
 }
@@ -527,20 +534,20 @@ TEST(Statement_Rows, WhatEachKindOfRowAndItemPrints) {
     auto& only_breakdown = Add_Row(table, "代価のみ");  // row 1: prints nothing, one index entry
     Add_Item(only_breakdown, "一般");
     Add_Item(only_breakdown, "代価").Type_Code = "$T999";
-    Add_Row(table, "空の工種");                          // row 2: neither items nor base items
-    auto& mixed = Add_Row(table, "基準点測量");          // row 3: items and base items: only the items
-    Add_Item(mixed, "明細あり").Has_Breakdown = 1;       // index entry, no line
-    Add_Item(mixed, "行なし").Line_Count = 0;            // neither
+    Add_Row(table, "空の工種");                     // row 2: neither items nor base items
+    auto& mixed = Add_Row(table, "基準点測量");     // row 3: items and base items: only the items
+    Add_Item(mixed, "明細あり").Has_Breakdown = 1;  // index entry, no line
+    Add_Item(mixed, "行なし").Line_Count = 0;       // neither
     editor::Estimate_Item& printed = Add_Item(mixed, "印刷");
     Add_Base(mixed, {{"印刷されない", 1, "式", 0, 5}});
     printed.Out_Page = 99;  // stale values of an earlier recalculation
     printed.Out_Line = 999;
     table.Breakdown_Row_Index.assign(10, 7);
     table.Breakdown_Item_Index.assign(10, 7);
-    auto& lump = Add_Row(table, "機械経費");             // row 4: a lump with an empty base item first
+    auto& lump = Add_Row(table, "機械経費");  // row 4: a lump with an empty base item first
     Add_Base(lump, {});
     Add_Base(lump, {{"損料", 1, "式", 0, 300}});
-    Add_Row(Add_Table(b.model, "空の表"), "空");         // table 2: no printed row, no summary line
+    Add_Row(Add_Table(b.model, "空の表"), "空");  // table 2: no printed row, no summary line
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
 
     EXPECT_EQ(b.Formula("計算書", "A30"), "測量業務");
@@ -584,6 +591,35 @@ TEST(Statement_Closing, ABackCalculationOverATotalThatIsNoNumberEndsTheBuild) {
     EXPECT_FALSE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
     ASSERT_EQ(b.window.messages.size(), 1u);
     EXPECT_EQ(b.window.messages[0], "計算書作成|出力時にエラーがありました。33行目");
+}
+
+}  // namespace
+
+namespace {
+
+// Once the items have moved on to the second block, the sixth direct expense starts the second block's
+// list, which holds seven; one more ends the build.
+TEST(Statement_Separate, DirectExpensesAfterTheItemsMovedOn) {
+    for (int expenses : {12, 13}) {
+        Built b;
+        Design_Table(b.model, 16, expenses);
+        bool built = b.Run(true);
+        if (expenses == 13) {
+            EXPECT_FALSE(built);
+            ASSERT_EQ(b.window.messages.size(), 1u);
+            EXPECT_NE(b.window.messages[0].find("直接経費の欄（116 行目）があふれました: 経費13"),
+                      std::string::npos)
+                << b.window.messages[0];
+            continue;
+        }
+        ASSERT_TRUE(built) << b.window.messages.at(0);
+        EXPECT_EQ(b.Formula("内訳書", "A53"), "経費5");
+        EXPECT_EQ(b.Formula("内訳書", "A54"), "");
+        EXPECT_EQ(b.Formula("内訳書", "A109"), "経費6");
+        EXPECT_EQ(b.Formula("内訳書", "A115"), "経費12");
+        EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K116");
+        EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 78000);
+    }
 }
 
 }  // namespace
