@@ -623,3 +623,20 @@ TEST(Statement_Separate, DirectExpensesAfterTheItemsMovedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 直接人件費 line with nothing before it has no terms: "=0", which the spreadsheet takes, not "=".
+// Its 諸経費 and 技術経費 lines stand on it.
+TEST(Statement_Design, LabourLineWithNothingBeforeItIsZero) {
+    Built b;
+    Add_Base(Add_Row(Add_Table(b.model, "設計業務"), "直接人件費"),
+             {{"直接人件費", 1, "一式", 0, 0}, {"諸経費", 30, "％", 0, 0}, {"技術経費", 45, "％", 0, 0}});
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    EXPECT_EQ(b.Formula("計算書", "I31"), "=0");
+    EXPECT_EQ(b.Formula("計算書", "I32"), "=I31");
+    EXPECT_EQ(b.Formula("計算書", "I33"), "=I32+J32");
+    EXPECT_EQ(b.ctx.Rate_Row_Terms[4], "I31");  // 45 / 10 = 4.5, halves to even
+}
+
+}  // namespace
