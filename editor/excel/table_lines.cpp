@@ -1,6 +1,7 @@
 // The statement pass and the closing pass of nimboEdit's estimate workbook.
 #include "editor/excel/table_lines.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
