@@ -350,6 +350,7 @@ TEST(Statement_Pages, ATableCrossingAPage) {
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
     for (int n = 1; n <= 25; ++n) Add_Item(row, "項目" + std::to_string(n));
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    Expect_Golden(Dump(b.Sheet("計算書"), 26, 80), "page_crossing");
     EXPECT_EQ(b.Formula("計算書", "K26"), "Page 1");
     EXPECT_EQ(b.Formula("計算書", "K51"), "Page 2");
     // Lines 0..20 of page 1 are rows 30..50: title, heading, items 1..19.
