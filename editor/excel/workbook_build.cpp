@@ -163,10 +163,11 @@ void Workbook_Builder::Set_Up() {
 }
 
 void Workbook_Builder::New_Statement_Page(bool first_table) {
-    if (!first_table)
+    if (!first_table) {
         Page_Block_Insert(ctx, 1, Page_Len, Row16(static_cast<long long>(ctx.Page_No) * Page_Stride + 1));
-    Head_Row = Row16(static_cast<long long>(Head_Row) + Page_Stride);
-    Body_Top = Row16(static_cast<long long>(Body_Top) + Page_Stride);
+        Head_Row = Row16(static_cast<long long>(Head_Row) + Page_Stride);
+        Body_Top = Row16(static_cast<long long>(Body_Top) + Page_Stride);
+    }
     Page_Row = 0;
     int old_page = ctx.Page_No;
     ctx.Page_No += 1;

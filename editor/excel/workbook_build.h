@@ -60,7 +60,8 @@ class Workbook_Builder {
 
     // Whether a line may still go on the current page (Page_Row < Page_Len - 4).
     bool Line_Fits() const { return Page_Row < Page_Len - 4; }
-    // Begins a new statement page; the first table's page is the one the set-up inserted.
+    // Begins a new statement page. For the first table (first_table) the page is the one the set-up
+    // inserted and Head_Row and Body_Top already point into it: only its number is written.
     void New_Statement_Page(bool first_table);
     // The sheet 計算書.
     workbook::Sheet& Statement() { return ctx.Statement(); }

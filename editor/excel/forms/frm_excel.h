@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/excel/block_operations.h"
+#include "editor/excel/table_lines.h"
 #include "editor/excel/workbook_build.h"
 
 class QLabel;
@@ -84,7 +85,7 @@ class frmEXCEL : public QWidget, public Build_Window {
     editor::Estimate_Model& model_;
     const editor::Output_Settings& settings_;
     Excel_Context ctx_;
-    Build_Passes passes_;
+    Build_Passes passes_ = Statement_Passes();  // the breakdown pass joins when it is built
     Preview preview_;
     Name_Dialog name_dialog_;
     Message_Box message_box_;

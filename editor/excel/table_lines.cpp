@@ -1,0 +1,569 @@
+// The statement pass and the closing pass of nimboEdit's estimate workbook.
+#include "editor/excel/table_lines.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+#include "editor/excel/template_sheet_list.h"
+#include "editor/model/overhead_rate.h"
+
+namespace editor_excel {
+
+namespace {
+
+constexpr int Col_A = 1, Col_B = 2, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8, Col_I = 9, Col_J = 10,
+              Col_K = 11;
+constexpr const char* Indent3 = "　　　";  // three full-width spaces
+constexpr const char* Expense_Name = "直接経費";
+constexpr const char* Labour_Name = "直接人件費";
+constexpr const char* Overhead_Name = "諸経費";
+constexpr const char* Tech_Name = "技術経費";
+
+std::string Num(long long n) {
+    return std::to_string(n);
+}
+
+void Text(workbook::Sheet& sheet, int row, int col, const std::string& text) {
+    Check(sheet.Set_Text(Row16(row), col, text));
+}
+void Number(workbook::Sheet& sheet, int row, int col, double value) {
+    Check(sheet.Set_Number(Row16(row), col, value));
+}
+// A formula; one built from no terms ("=" alone) is written "=0", which the spreadsheet accepts.
+void Formula(workbook::Sheet& sheet, int row, int col, const std::string& formula) {
+    Check(sheet.Set_Formula(Row16(row), col, formula == "=" ? std::string("=0") : formula));
+}
+void Clear(workbook::Sheet& sheet, int row, int col) {
+    Check(sheet.Set_Formula(Row16(row), col, ""));
+}
+
+bool Starts_With(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+// "直接経費" itself or a row named "直接経費 ..." (half-width blank).
+bool Expense_Row(const std::string& name) {
+    return name == Expense_Name || Starts_With(name, std::string(Expense_Name) + " ");
+}
+
+// A cell's formula (or constant, or nothing) with `terms` appended.
+std::string Extended(std::string present, const std::string& terms) {
+    if (present.empty() || present[0] != '=') present = "=" + present;
+    return present + terms;
+}
+
+// One run of the statement pass: the frame and the variables only this pass uses.
+class Statement_Writer {
+  public:
+    explicit Statement_Writer(Workbook_Builder& builder)
+        : b_(builder), ctx_(builder.ctx), model_(builder.model), sheet_(builder.Statement()) {}
+
+    void Run();
+
+  private:
+    int Line() const { return Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
+    void Advance() { b_.Page_Row = Row16(static_cast<long long>(b_.Page_Row) + 1); }
+    void Page_Check() {
+        if (!b_.Line_Fits()) b_.New_Statement_Page(false);
+    }
+    bool Blank_Line() const { return b_.settings.Opt_Blank_Line == 1; }
+    bool Design() const { return ctx_.Prev_Domain == Design_Domain; }
+    workbook::Sheet& Detail_Sheet() { return ctx_.Sheet_Named(Separate_Sheet_Name); }
+
+    static bool Printed_Row(const editor::Estimate_Row& row) {
+        return row.Item_Count != 0 || row.Base_Item_Count != 0;
+    }
+    void Table(int t);
+    void Row(editor::Estimate_Table& table, int t, int r);
+    void Index_Entry(editor::Estimate_Table& table, int r, int n);
+    void Reference_Line(const editor::Estimate_Item& item, int n);
+    void Detail_Item(editor::Estimate_Item& item, int r, int n);
+    void Base_Items(editor::Estimate_Row& row, int t, int r);
+    void Base_Line(const editor::Estimate_Item& item, int t, int r, int k);
+    void Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line);
+    void Row_Rate_Term(const editor::Estimate_Row& row);
+    void Summary(int t);
+    void Finish();
+
+    Workbook_Builder& b_;
+    Excel_Context& ctx_;
+    editor::Estimate_Model& model_;
+    workbook::Sheet& sheet_;
+    bool separate_ = false;  // the current table is the design table on 内訳書
+    int Overhead_Base_Row = 0, Tech_Base_Row = 0;
+    bool Item_Seen = false;
+    std::string Prev_Name;
+    std::vector<int> left_out_;  // tables the summary block has no room for
+};
+
+void Statement_Writer::Run() {
+    int upper = static_cast<int>(model_.Estimate_Tables.size()) - 1;
+    for (int t = 1; t <= upper; ++t) {
+        editor::Estimate_Table& table = model_.Estimate_Tables[static_cast<std::size_t>(t)];
+        if (table.Row_Count == 0) continue;
+        if (static_cast<int>(table.Rows.size()) <= table.Row_Count)
+            throw Build_Error("表 " + Num(t) + "（" + table.Domain_Name + "）の工種の数が正しくありません");
+        bool any = false;
+        for (int r = 1; r <= table.Row_Count; ++r)
+            if (Printed_Row(table.Rows[static_cast<std::size_t>(r)])) any = true;
+        if (!any) continue;  // nothing to print: passed over like a table without rows
+        b_.Title_Row(t);     // a table index beyond the frame's arrays ends the build here
+        Table(t);
+        if (t != upper) {
+            Advance();
+            Page_Check();
+            Advance();
+            Page_Check();
+        }
+        Summary(t);
+        ctx_.Prev_Domain = "# ";
+        ctx_.Total_Terms.clear();
+    }
+    Finish();
+}
+
+void Statement_Writer::Table(int t) {
+    editor::Estimate_Table& table = model_.Estimate_Tables[static_cast<std::size_t>(t)];
+    separate_ = ctx_.Separate() && table.Domain_Name == Design_Domain;
+    if (!b_.Line_Fits() || ctx_.Page_No == 1) b_.New_Statement_Page(ctx_.Page_No == 1);
+    Progress_Show(ctx_, 1);
+    ctx_.Prev_Domain = "# ";
+
+    // The breakdown index is the builder's own: entries of an earlier recalculation are dropped.
+    int most = 0;
+    for (int r = 1; r <= table.Row_Count; ++r)
+        most = std::max(most, table.Rows[static_cast<std::size_t>(r)].Item_Count);
+    table.Breakdown_Row_Index.assign(static_cast<std::size_t>(most) + 1, 0);
+    table.Breakdown_Item_Index.assign(static_cast<std::size_t>(most) + 1, 0);
+
+    for (int r = 1; r <= table.Row_Count; ++r) Row(table, t, r);
+
+    if (!separate_) {
+        if (t == 1) {
+            Text(sheet_, Line(), Col_E, "合　計");
+            Formula(sheet_, Line(), Col_J, "=" + ctx_.Total_Terms);
+            b_.Grand_Total_Row = Line();
+            Advance();
+            Page_Check();
+            b_.Round_Row(1) = Line();
+            Advance();
+            Page_Check();
+            if (Blank_Line()) {
+                Advance();
+                Page_Check();
+            }
+        } else {
+            Text(sheet_, Line(), Col_E, "工種計");
+            Formula(sheet_, Line(), Col_J, "=" + ctx_.Total_Terms);
+        }
+        b_.Kind_Total_Row(t) = Line();
+    }
+}
+
+void Statement_Writer::Index_Entry(editor::Estimate_Table& table, int r, int n) {
+    table.Breakdown_Row_Index.at(static_cast<std::size_t>(n)) = r;
+    table.Breakdown_Item_Index.at(static_cast<std::size_t>(n)) = n;
+}
+
+void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
+    editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+    if (!Printed_Row(row)) return;
+    if (row.Item_Count > row.Items.Upper() || row.Base_Item_Count > row.Base_Items.Upper())
+        throw Build_Error("表 " + Num(t) + " の工種「" + row.Row_Name + "」の項目の数が正しくありません");
+
+    // Title line, on the table's first printed row.
+    if (table.Domain_Name != ctx_.Prev_Domain) {
+        if (table.Domain_Name == Design_Domain) Rate_Terms_Clear(ctx_);
+        Text(sheet_, Line(), Col_A, table.Domain_Name);
+        if (separate_) Text(sheet_, Line(), Col_K, Separate_Mark);
+        b_.Title_Row(t) = Line();
+        if (!separate_)
+            Advance();
+        else
+            Text(Detail_Sheet(), 4, 3, model_.Head_Blocks[1].Title);
+        ctx_.Prev_Domain = table.Domain_Name;
+    } else {
+        Clear(sheet_, Line(), Col_A);
+    }
+
+    // A row that only carries a breakdown.
+    for (int n = 1; n <= row.Item_Count; ++n) {
+        const editor::Estimate_Item* item = row.Items.Find(n);
+        if (item && (item->Type_Code == "$TT999" || item->Type_Code == "$T999")) {
+            Index_Entry(table, r, n);
+            return;
+        }
+    }
+
+    if (row.Item_Count != 0) {
+        if (separate_) {
+            b_.Detail_Off += 2;
+            Text(Detail_Sheet(), b_.Detail_Base + b_.Detail_Off, Col_A, row.Row_Name);
+            row.Out_Line = Line();
+        } else {
+            Text(sheet_, Line(), Col_A, row.Row_Name);
+            row.Out_Line = Line();
+            Advance();
+            Page_Check();
+        }
+        Item_Seen = false;
+        for (int n = 1; n <= row.Item_Count; ++n) {
+            editor::Estimate_Item& item = row.Items[n];
+            if (item.Has_Breakdown == 1) {
+                Index_Entry(table, r, n);
+            } else if (item.Line_Count != 0) {
+                Index_Entry(table, r, n);
+                if (separate_) {
+                    Detail_Item(item, r, n);
+                } else {
+                    Reference_Line(item, n);
+                    ctx_.Sum_Terms += "+J" + Num(Line());
+                    item.Out_Page = ctx_.Page_No;
+                    item.Out_Line = Line();
+                    Advance();
+                    Page_Check();
+                }
+            }
+        }
+    } else {
+        Base_Items(row, t, r);
+    }
+
+    // Row subtotal and close. A row that wrote no 計 line adds no term to the table's total.
+    if (!ctx_.Sum_Terms.empty()) {
+        if (!separate_) {
+            Text(sheet_, Line(), Col_E, "計");
+            Formula(sheet_, Line(), Col_J, "=" + ctx_.Sum_Terms);
+        }
+        if (Design()) Row_Rate_Term(row);
+        ctx_.Total_Terms += "+J" + Num(Line());
+        Advance();
+    }
+    Page_Check();
+    ctx_.Sum_Terms.clear();
+}
+
+void Statement_Writer::Row_Rate_Term(const editor::Estimate_Row& row) {
+    std::string line = Num(Line());
+    if (row.Item_Count != 0) {
+        if (Starts_With(row.Row_Name, std::string(Expense_Name) + " ")) return;
+        ctx_.Rate_Terms += (row.Row_Name == Expense_Name ? "-J" : "+J") + line;
+    } else if (!Expense_Row(row.Row_Name)) {
+        ctx_.Rate_Terms += "+J" + line;
+    }
+}
+
+void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) {
+    int line = Line();
+    Text(sheet_, line, Col_B, Indent3 + item.Sheet_Title);
+    Text(sheet_, line, Col_G, "式");
+    Number(sheet_, line, Col_H, 1);
+    Clear(sheet_, line, Col_I);
+    Clear(sheet_, line, Col_J);
+    Text(sheet_, line, Col_K, "第 " + Num(n) + " 表参照");
+}
+
+void Statement_Writer::Detail_Item(editor::Estimate_Item& item, int r, int n) {
+    if (Item_Seen)
+        b_.Detail_Off += 2;
+    else
+        Item_Seen = true;
+    if (b_.Detail_Base + b_.Detail_Off >= 60) b_.Second_Block = 1;
+    int u = b_.Detail_Base + b_.Detail_Off;
+    b_.Row_Map(r, n) = u;
+    workbook::Sheet& detail = Detail_Sheet();
+    Text(detail, u + 1, Col_A, "　" + item.Sheet_Title);
+    Text(detail, u + 1, Col_K, "第 " + Num(n) + " 表参照");
+    Number(detail, u, Col_B, item.Value_16);
+    Text(detail, u + 1, Col_B, item.Base_Unit);
+    ctx_.Sum_Terms += "+J" + Num(Line());
+    item.Out_Page = ctx_.Page_No;
+    item.Out_Line = Line();
+    if (b_.Detail_Page == 1 && b_.Detail_Off >= 30) {
+        b_.Detail_Base += 60;
+        b_.Detail_Off = 0;
+        b_.Detail_Page = 2;
+    } else if (b_.Detail_Page == 2 && b_.Detail_Off >= 30) {
+        b_.Detail_Base += 120;
+        b_.Detail_Off = 0;
+        b_.Detail_Page = 3;
+    }
+}
+
+void Statement_Writer::Base_Items(editor::Estimate_Row& row, int t, int r) {
+    for (int j = 1; j <= row.Base_Item_Count; ++j) {
+        editor::Estimate_Item& item = row.Base_Items[j];
+        if (item.Line_Count == 0) continue;
+        if (item.Line_Count < 0 || static_cast<int>(item.Lines.size()) <= item.Line_Count)
+            throw Build_Error("表 " + Num(t) + " の工種「" + row.Row_Name +
+                              "」の明細の行数が正しくありません");
+        item.Out_Page = ctx_.Page_No;
+        item.Out_Line = Line();
+        if (Blank_Line()) {
+            Advance();
+            Page_Check();
+        }
+        if (separate_) {
+            for (int k = 1; k <= item.Line_Count; ++k)
+                Detail_Base_Line(row, item.Lines[static_cast<std::size_t>(k)]);
+            continue;
+        }
+        Prev_Name = "# ";
+        ctx_.Prev_Name_Set = 0;
+        for (int k = 1; k <= item.Line_Count; ++k) Base_Line(item, t, r, k);
+    }
+}
+
+void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r, int k) {
+    const editor::Estimate_Line& line = item.Lines[static_cast<std::size_t>(k)];
+    const int at = Line();
+    const std::string row_text = Num(at);
+    const bool new_name = line.Name != Prev_Name && ctx_.Prev_Name_Set == 1;
+
+    Text(sheet_, at, Col_B, new_name ? Indent3 + line.Name : line.Name);
+    Number(sheet_, at, Col_H, line.Qty);
+    Text(sheet_, at, Col_G, line.Unit);
+    Number(sheet_, at, Col_I, line.Unit_Price);
+
+    if (line.Unit == "％") {
+        Formula(sheet_, at, Col_J, "=ROUNDDOWN($H" + row_text + "*I" + row_text + "/100 ,0)");
+    } else if (line.Unit == "$％") {
+        Number(sheet_, at, Col_J, line.Amount);
+        Text(sheet_, at, Col_G, "％");
+    } else if (line.Unit == "単") {
+        Clear(sheet_, at, Col_H);
+        Clear(sheet_, at, Col_G);
+        Clear(sheet_, at, Col_J);
+    } else if (line.Unit == "数") {
+        Clear(sheet_, at, Col_G);
+        Clear(sheet_, at, Col_I);
+        Clear(sheet_, at, Col_J);
+    } else if (line.Unit == "式") {
+        Clear(sheet_, at, Col_I);
+        Formula(sheet_, at, Col_J, "=ROUNDDOWN(" + common::Plain_Number_Text(line.Amount) + ",0)");
+    } else {
+        Formula(sheet_, at, Col_J, "=ROUNDDOWN($H" + row_text + "*I" + row_text + ",0)");
+    }
+
+    Text(sheet_, at, Col_K, line.Remark);
+    Prev_Name = line.Name;
+    ctx_.Prev_Name_Set = 1;
+
+    if (line.Qty != 0) {
+        if (line.Unit != "数" && line.Unit != "単") ctx_.Sum_Terms += "+J" + row_text;
+    } else {
+        Clear(sheet_, at, Col_H);
+        Clear(sheet_, at, Col_G);
+        Clear(sheet_, at, Col_I);
+        Clear(sheet_, at, Col_J);
+    }
+
+    if (Design()) {
+        if (!new_name) {
+            if (line.Name == Expense_Name) {
+                ctx_.Rate_Terms += "-I" + row_text;
+            } else if (line.Name == Labour_Name) {
+                ctx_.Rate_Count += 1;
+                Formula(sheet_, at, Col_I, "=" + ctx_.Rate_Terms);
+                if (item.Line_Count < 3)
+                    throw Build_Error("表 " + Num(t) + " の工種「" +
+                                      model_.Estimate_Tables[static_cast<std::size_t>(t)]
+                                          .Rows[static_cast<std::size_t>(r)]
+                                          .Row_Name +
+                                      "」の直接人件費には 3 行目がありません");
+                double index = common::Round_Half_Even(item.Lines[3].Qty / 10);
+                if (!(index >= 0 && index <= 10))
+                    throw Build_Error("表 " + Num(t) + " の直接人件費の区分 " +
+                                      common::Plain_Number_Text(index) + " は 0 から 10 の範囲にありません");
+                ctx_.Rate_Row_Terms[static_cast<std::size_t>(index)] = "I" + row_text;
+            }
+        }
+        if (k + 1 <= item.Line_Count) {
+            const std::string& next = item.Lines[static_cast<std::size_t>(k) + 1].Name;
+            if (next == Overhead_Name) Overhead_Base_Row = at;
+            if (next == Tech_Name) Tech_Base_Row = at;
+        }
+        // Without a line before it to stand on, the line keeps its unit price.
+        if (line.Name == Overhead_Name && Overhead_Base_Row != 0)
+            Formula(sheet_, at, Col_I, "=I" + Num(Overhead_Base_Row));
+        if (line.Name == Tech_Name && Tech_Base_Row != 0)
+            Formula(sheet_, at, Col_I, "=I" + Num(Tech_Base_Row) + "+J" + Num(Tech_Base_Row));
+    }
+    Advance();
+    Page_Check();
+}
+
+void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line) {
+    workbook::Sheet& detail = Detail_Sheet();
+    if (line.Name == Overhead_Name) Number(detail, 43, Col_F, line.Qty / 100);
+    if (line.Name == Tech_Name) Number(detail, 45, Col_F, line.Qty / 100);
+    if (Expense_Row(row.Row_Name)) {
+        if (line.Name == Expense_Name || line.Unit_Price == 0) return;
+        b_.Expense_Count += 1;
+        // The first block's list moves on to the second block's once the items have; the second block's
+        // list keeps its seven rows.
+        if (b_.Expense_Base == 48 && b_.Detail_Base >= 60 && b_.Expense_Count == 6) {
+            b_.Expense_Count = 1;
+            b_.Expense_Base += 60;
+            b_.Second_Block = 1;
+        }
+        // The first block's list ends above its total (K56); the list goes on in the second block.
+        if (b_.Expense_Base + b_.Expense_Count == 56) {
+            b_.Expense_Count = 1;
+            b_.Expense_Base = 108;
+            b_.Second_Block = 1;
+        }
+        int at = b_.Expense_Base + b_.Expense_Count;
+        if (at >= 116)
+            throw Build_Error("内訳書の直接経費の欄（" + Num(at) + " 行目）があふれました: " + line.Name);
+        Text(detail, at, Col_A, line.Name);
+        Number(detail, at, Col_K, line.Unit_Price);
+    } else if (Starts_With(row.Row_Name, Labour_Name)) {
+        if (Item_Seen)
+            b_.Detail_Off += 2;
+        else
+            Item_Seen = true;
+        int u = b_.Detail_Base + b_.Detail_Off;
+        Text(detail, u + 1, Col_A, "　" + line.Name);
+        Number(detail, u + 1, Col_J, line.Unit_Price);
+        Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
+    }
+}
+
+void Statement_Writer::Summary(int t) {
+    int at = Row16(14LL + b_.Summary_Line);
+    bool room = ctx_.Separate() || ctx_.Excel_Layout != 3 || at <= Summary_Last_Row;
+    if (room) {
+        std::string title = Num(b_.Title_Row(t));
+        Formula(sheet_, at, Col_B, "=A" + title);
+        Text(sheet_, at, Col_G, "式");
+        Number(sheet_, at, Col_H, 1);
+        Formula(sheet_, at, Col_J, "=J" + title);
+    } else {
+        left_out_.push_back(t);
+    }
+    b_.Summary_Line += Blank_Line() ? 2 : 1;
+}
+
+void Statement_Writer::Finish() {
+    ctx_.Prev_Domain = "# ";
+    Terms_Reset(ctx_, 1);
+    if (!left_out_.empty()) {
+        // The subtotal adds every table's title line, so the amount stays whole.
+        std::string terms;
+        int upper = static_cast<int>(model_.Estimate_Tables.size()) - 1;
+        for (int t = 1; t <= upper && t <= Max_Table_Index; ++t)
+            if (b_.Title_Row(t) != 0) terms += "+J" + Num(b_.Title_Row(t));
+        Formula(sheet_, Summary_Last_Row + 1, Col_J, "=" + terms);
+        std::string names;
+        for (int t : left_out_)
+            names += "\n　第 " + Num(t) + " 表　" +
+                     model_.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name;
+        if (ctx_.window)
+            ctx_.window->Message(
+                "計算書の集計欄に入りきらない表があります。次の表は集計欄に載りませんが、"
+                "小計には含めています。" +
+                    names,
+                ctx_.texts->caption, Message_Icon::Exclamation);
+    }
+    b_.Page_Row = 0;
+    b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + b_.Page_Stride);
+    b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Stride);
+    long long top = static_cast<long long>(ctx_.Page_No) * b_.Page_Stride;
+    Rows_Delete(ctx_, Row16(top + 1), Row16(top + b_.Page_Stride + 1));
+    Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Row16(top + 1));
+}
+
+}  // namespace
+
+void Closing_Pass(Workbook_Builder& b) {
+    Excel_Context& ctx = b.ctx;
+    editor::Estimate_Model& model = b.model;
+    workbook::Sheet& sheet = b.Statement();
+    int upper = static_cast<int>(model.Estimate_Tables.size()) - 1;
+    for (int t = 1; t <= upper; ++t) {
+        const editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
+        if (t > Max_Table_Index && table.Row_Count == 0)
+            continue;  // never printed; the set-up checked the rest
+        // Table 1 has its overhead line; printed on 内訳書 it has none and is linked like any other table.
+        if (t == 1 && b.Round_Row(1) != 0) {
+            const int R = b.Round_Row(1), G = b.Grand_Total_Row;
+            const std::string r_text = Num(R), g_text = Num(G);
+            const double amount = common::Val(model.Head_Blocks[1].Amount_Text);
+            workbook::Value total = sheet.Get_Value(G, Col_J);
+            double rate = 0;
+            if (amount != 0) {
+                // Back-calculated from the given total; over a 合計 of 0 the rate is 0.0 and the overhead
+                // the whole given amount.
+                if (!total.Is_Number() && !total.Is_Empty())
+                    throw Build_Error("出力時にエラーがありました。" + g_text + "行目");
+                double direct = total.Is_Number() ? total.number : 0;
+                editor::Overhead_Result result = editor::Survey_Overhead(amount, direct);
+                rate = result.ok ? result.rate : 0.0;
+                Check(sheet.Add_Comment(R, Col_H, "総計丸め処理逆算にて算出！"));
+                Number(sheet, R, Col_J, amount - direct);
+            } else {
+                if (total.Is_Number() || total.Is_Empty()) {
+                    rate = editor::Overhead_Formula_Rate(total.Is_Number() ? total.number : 0);
+                } else {
+                    if (ctx.window)
+                        ctx.window->Message("出力時にエラーがありました。" + g_text + "行目", "出力チェック",
+                                            Message_Icon::Exclamation);
+                    rate = model.Head_Blocks[1].Overhead_Rate;
+                    rate = common::Val(common::Format_0_0(common::Round_Half_Even(rate * 100) / 100));
+                }
+                Check(sheet.Add_Comment(R, Col_H, "編集する場合には【諸経費率表】を参照下さい！"));
+                Formula(sheet, R, Col_J, "=RoundDown($H" + r_text + "*I" + r_text + "/100 ,0)");
+            }
+            model.Head_Blocks[1].Overhead_Rate = rate;
+            Formula(sheet, R, Col_I, "=J" + g_text);
+            Check(sheet.Set_Number_Format(workbook::Range{R, Col_H, R, Col_H}, "###,##0.0"));
+            Number(sheet, R, Col_H, rate);
+            Text(sheet, R, Col_G, "％");
+            Text(sheet, R, Col_B, std::string(Indent3) + Overhead_Name);
+            const std::string title_formula = "=+J" + r_text + "+J" + g_text;
+            Formula(sheet, b.Title_Row(1), Col_J, title_formula);
+            Text(sheet, b.Kind_Total_Row(1), Col_E, "工種計");
+            Formula(sheet, b.Kind_Total_Row(1), Col_J, title_formula);
+            continue;
+        }
+        if (b.Kind_Total_Row(t) == 0 && b.Title_Row(t) == 0) continue;
+        if (table.Domain_Name == Design_Domain && ctx.Separate()) {
+            workbook::Sheet& detail = ctx.Sheet_Named(Separate_Sheet_Name);
+            if (b.Second_Block == 1) {
+                Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K116");
+                const std::pair<int, int> moves[] = {{43, 103}, {45, 105}};
+                for (auto [from, to] : moves) {
+                    if (detail.Get_Value(from, Col_F).Is_Empty()) continue;
+                    workbook::Value v = detail.Get_Value(from, Col_F);
+                    if (v.Is_Number())
+                        Number(detail, to, Col_F, v.number);
+                    else
+                        Text(detail, to, Col_F, workbook::Value_Text(v));
+                }
+                Clear(detail, 43, Col_F);
+                Clear(detail, 45, Col_F);
+                // The second block's total is the design work's: it carries the first block's direct-labour
+                // total (every 直接人件費 line adds to J40) and the first block's direct expenses.
+                Formula(detail, 100, Col_J, Extended(detail.Get_Formula(100, Col_J), "+J40"));
+                Formula(detail, 116, Col_K, Extended(detail.Get_Formula(116, Col_K), "+SUM(K49:K55)"));
+            } else {
+                Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K56");
+                Check(ctx.book->Delete_Rows(detail, 61, 240));
+            }
+        } else {
+            Formula(sheet, b.Title_Row(t), Col_J, "=J" + Num(b.Kind_Total_Row(t)));
+        }
+    }
+}
+
+void Statement_Pass(Workbook_Builder& builder) {
+    Statement_Writer(builder).Run();
+}
+
+Build_Passes Statement_Passes(std::function<void(Workbook_Builder&)> breakdown) {
+    return Build_Passes{Statement_Pass, std::move(breakdown), Closing_Pass};
+}
+
+}  // namespace editor_excel

@@ -1,0 +1,643 @@
+// The statement and closing passes of the estimate workbook, run through the whole build on the shipped
+// template: golden cell dumps of 計算書 and 内訳書 for small statements, the overhead line by its cases,
+// the totals against the editor's recalculation, and the limits that end a build.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "editor/excel/table_lines.h"
+#include "editor/excel/template_sheet_list.h"
+#include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_recalc.h"
+#include "platform/workbook/cell_ref.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace editor_excel;
+using test_support::Temp_Folder;
+
+const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+
+struct Recording_Window : Build_Window {
+    std::vector<std::string> messages;  // "title|text"
+    void Buttons_Visible(bool) override {}
+    void Progress_Bar(bool, double) override {}
+    void Label_Text(const std::string&) override {}
+    void Busy(bool) override {}
+    void Message(const std::string& text, const std::string& title, Message_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    void Form_Visible(bool) override {}
+};
+
+// ---- statements for the fixtures
+
+struct Line_Spec {
+    std::string name;
+    double qty;
+    std::string unit;
+    double price;
+    double amount;
+    std::string remark = {};
+};
+
+editor::Estimate_Table& Add_Table(editor::Estimate_Model& model, const std::string& name) {
+    model.Estimate_Tables.emplace_back();
+    editor::Estimate_Table& table = model.Estimate_Tables.back();
+    table.Domain_Name = name;
+    return table;
+}
+
+editor::Estimate_Row& Add_Row(editor::Estimate_Table& table, const std::string& name) {
+    table.Rows.emplace_back();
+    table.Row_Count = static_cast<int>(table.Rows.size()) - 1;
+    editor::Estimate_Row& row = table.Rows.back();
+    row.Row_Name = name;
+    return row;
+}
+
+// An item with a breakdown table of its own (one line), printed as a reference line.
+editor::Estimate_Item& Add_Item(editor::Estimate_Row& row, const std::string& title, double value_16 = 0,
+                                const std::string& base_unit = {}) {
+    row.Item_Count += 1;
+    row.Items.Resize(row.Item_Count);
+    editor::Estimate_Item& item = row.Items[row.Item_Count];
+    item.Type_Code = "$K001";
+    item.Sheet_Title = title;
+    item.Line_Count = 1;
+    item.Lines.resize(2);
+    item.Lines[1].Name = title;
+    item.Value_16 = value_16;
+    item.Base_Unit = base_unit;
+    return item;
+}
+
+editor::Estimate_Item& Add_Base(editor::Estimate_Row& row, const std::vector<Line_Spec>& lines) {
+    row.Base_Item_Count += 1;
+    row.Base_Items.Resize(row.Base_Item_Count);
+    editor::Estimate_Item& item = row.Base_Items[row.Base_Item_Count];
+    item.Type_Code = "$T000";
+    item.Line_Count = static_cast<int>(lines.size());
+    item.Lines.resize(lines.size() + 1);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        editor::Estimate_Line& line = item.Lines[k + 1];
+        line.Name = lines[k].name;
+        line.Qty = lines[k].qty;
+        line.Unit = lines[k].unit;
+        line.Unit_Price = lines[k].price;
+        line.Amount = lines[k].amount;
+        line.Remark = lines[k].remark;
+    }
+    return item;
+}
+
+editor::Estimate_Model Base_Model() {
+    editor::Estimate_Model model;
+    model.Head_Blocks[1].Title = "○○地区測量業務";
+    model.Progress_Scale = 40;
+    return model;
+}
+
+// ---- the build
+
+struct Built {
+    Temp_Folder folder;
+    Recording_Window window;
+    Excel_Context ctx;
+    editor::Estimate_Model model = Base_Model();
+    editor::Output_Settings settings;
+    bool ok = false;
+    Built() {
+        fs::copy_file(Shipped, folder.Path() / "brevak.org");
+        ctx.window = &window;
+        ctx.program_folder = folder.Path();
+        settings.Opt_Cover_Type = 2;
+        settings.Opt_Print_Adjust = 0;
+        settings.Opt_Print_Tax = 1;
+    }
+    bool Run(bool separate = false) {
+        ctx.Separate_Flag = separate ? "F" : "";
+        ok = Workbook_Build(ctx, model, settings, Statement_Passes());
+        return ok;
+    }
+    workbook::Sheet& Sheet(std::string_view name) { return *ctx.book->Find_Sheet(name); }
+    std::string Formula(std::string_view sheet, const char* cell) {
+        auto at = workbook::Parse_Range(cell);
+        return Sheet(sheet).Get_Formula(at->first_row, at->first_col);
+    }
+    workbook::Value Value(std::string_view sheet, const char* cell) {
+        auto at = workbook::Parse_Range(cell);
+        return Sheet(sheet).Get_Value(at->first_row, at->first_col);
+    }
+};
+
+const char* Align_Name(workbook::H_Align align) {
+    switch (align) {
+        case workbook::H_Align::Left:
+            return "left";
+        case workbook::H_Align::Center:
+            return "center";
+        case workbook::H_Align::Right:
+            return "right";
+        default:
+            return "";
+    }
+}
+
+// One line per written cell of rows first..last: cell, formula or value, and the number format, alignment
+// and comment where the cell has them.
+std::string Dump(workbook::Sheet& sheet, int first, int last) {
+    std::string out;
+    for (const auto& [row, line] : sheet.Rows()) {
+        if (row < first || row > last) continue;
+        for (const auto& [col, cell] : line.cells) {
+            std::string content = sheet.Get_Formula(row, col);
+            if (content.empty() && cell.comment.empty()) continue;
+            const workbook::Style& style = sheet.Style_Of(row, col);
+            out += workbook::Cell_Name(row, col) + " " + content;
+            if (style.number_format != "General" && !content.empty()) out += " [" + style.number_format + "]";
+            if (*Align_Name(style.h_align)) out += std::string(" <") + Align_Name(style.h_align) + ">";
+            if (!cell.comment.empty()) out += " {" + cell.comment + "}";
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+// Compares a dump with its golden file in tests/fixtures/statement_sheet; with VALKARO_GOLDEN_WRITE set the
+// file is written instead (review the difference before committing it).
+void Expect_Golden(const std::string& dump, const std::string& name) {
+    fs::path file = fs::path(VALKARO_FIXTURES_DIR) / "statement_sheet" / (name + ".txt");
+    if (std::getenv("VALKARO_GOLDEN_WRITE")) {
+        test_support::Write_Bytes(file, dump);
+        return;
+    }
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const std::string golden = test_support::Read_Bytes(file);
+    if (dump == golden) return;
+    // The first line that differs, rather than the whole dump.
+    std::size_t at = 0;
+    while (at < dump.size() && at < golden.size() && dump[at] == golden[at]) ++at;
+    std::size_t start = dump.rfind('\n', at == 0 ? 0 : at - 1);
+    start = start == std::string::npos ? 0 : start + 1;
+    auto line_at = [start](const std::string& text) {
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    ADD_FAILURE() << name << ": built \"" << line_at(dump) << "\", golden \"" << line_at(golden) << "\"";
+}
+
+// Two tables: table 1 with a row of items and a row of base items of every unit, table 2 with items.
+void Two_Tables(editor::Estimate_Model& model) {
+    auto& t1 = Add_Table(model, "測量業務");
+    auto& r1 = Add_Row(t1, "基準点測量");
+    Add_Item(r1, "3級基準点測量");
+    Add_Item(r1, "4級基準点測量");
+    auto& r2 = Add_Row(t1, "機械経費");
+    Add_Base(r2, {{"A", 2, "人", 1000, 2000, "備考"},
+                  {"A", 3, "％", 5000, 150},
+                  {"B", 1, "式", 0, 12345.6},
+                  {"損料", 2, "$％", 300, 777},
+                  {"単価のみ", 4, "単", 250, 0},
+                  {"数量のみ", 5, "数", 99, 0},
+                  {"数量なし", 0, "台", 800, 0, "残る備考"}});
+    auto& t2 = Add_Table(model, "用地測量");
+    auto& r3 = Add_Row(t2, "用地調査");
+    Add_Item(r3, "境界確認");
+}
+
+TEST(Statement_Golden, TwoTablesWithBaseItemsOfEveryUnit) {
+    for (int blank : {0, 1}) {
+        Built b;
+        b.settings.Opt_Blank_Line = blank;
+        Two_Tables(b.model);
+        ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 80), blank ? "two_tables_blank" : "two_tables");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Table 1 with one lump line whose amount is the 合計 `total`, and the amount text of header block 1.
+void Survey_Total(editor::Estimate_Model& model, double total, const std::string& given) {
+    model.Head_Blocks[1].Amount_Text = given;
+    auto& row = Add_Row(Add_Table(model, "測量業務"), "直接測量費");
+    Add_Base(row, {{"測量作業", 1, "式", 0, total}});
+}
+
+TEST(Statement_Closing, OverheadLineByGivenAmountAndTotal) {
+    struct Case {
+        double given, total;
+        double rate;
+        const char* j;
+        const char* comment;
+    };
+    const char* standard = "編集する場合には【諸経費率表】を参照下さい！";
+    const char* back = "総計丸め処理逆算にて算出！";
+    const char* rounddown = "=ROUNDDOWN($H34*I34/100 ,0)";  // written "=RoundDown(" and read back in capitals
+    const Case cases[] = {
+        {0, 499999, 87.8, rounddown, standard},
+        {0, 1000000, 80.5, rounddown, standard},
+        {0, 2000000, 73.7, rounddown, standard},
+        {0, 10000000, 60.1, rounddown, standard},
+        {0, 100000000, 44.9, rounddown, standard},
+        {1200000, 1000000, 20.0, "200000", back},
+        {1000, 0, 0.0, "1000", back},
+    };
+    for (const Case& c : cases) {
+        std::string what = std::to_string(c.given) + " / " + std::to_string(c.total);
+        Built b;
+        Survey_Total(b.model, c.total,
+                     c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)) + "円");
+        ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
+        // Title A30, the lump line 31, its 計 32, 合計 33, the overhead line 34, 工種計 35.
+        const std::string R = "34", G = "33";
+        EXPECT_EQ(b.Formula("計算書", "E33"), "合　計") << what;
+        EXPECT_EQ(b.Formula("計算書", "B34"), "　　　諸経費") << what;
+        EXPECT_EQ(b.Formula("計算書", "G34"), "％") << what;
+        EXPECT_EQ(b.Value("計算書", "H34").number, c.rate) << what;
+        EXPECT_EQ(b.Sheet("計算書").Style_Of(34, 8).number_format, "###,##0.0") << what;
+        EXPECT_EQ(b.Formula("計算書", "I34"), "=J" + G) << what;
+        EXPECT_EQ(b.Formula("計算書", "J34"), c.j) << what;
+        EXPECT_EQ(b.Sheet("計算書").Comment(34, 8), c.comment) << what;
+        EXPECT_EQ(b.Formula("計算書", "J30"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.Formula("計算書", "E35"), "工種計") << what;
+        EXPECT_EQ(b.Formula("計算書", "J35"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, c.rate) << what;
+        EXPECT_TRUE(b.window.messages.empty()) << what;
+
+        // The editor's recalculation gives the same rate.
+        editor::Estimate_Model again = Base_Model();
+        Survey_Total(again, c.total, c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)));
+        editor::nimboCalc calc;
+        if (editor::Estimate_Recalc(again, calc, 0, "/w/data/orsen_calc.dat").ok)
+            EXPECT_EQ(again.Head_Blocks[1].Overhead_Rate, c.rate) << what;
+    }
+}
+
+TEST(Statement_Closing, ATotalThatIsNoNumberIsToldAndTheLastRateKept) {
+    Built b;
+    Survey_Total(b.model, 2000000, "");
+    b.model.Head_Blocks[1].Overhead_Rate = 55.55;
+    auto spoil = [](Workbook_Builder& builder) {
+        Check(builder.Statement().Set_Formula(builder.Grand_Total_Row, 10, "=1/0"));
+    };
+    ASSERT_TRUE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
+    ASSERT_EQ(b.window.messages.size(), 1u);
+    EXPECT_EQ(b.window.messages[0], "出力チェック|出力時にエラーがありました。33行目");
+    EXPECT_EQ(b.Value("計算書", "H34").number, 55.6);
+    EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, 55.6);
+}
+
+}  // namespace
+
+namespace {
+
+// Two tables of lump rows only: the workbook's totals are the recalculation's.
+void Lump_Tables(editor::Estimate_Model& model) {
+    model.Head_Blocks[1].Amount_Text = "";
+    auto& t1 = Add_Table(model, "測量業務");
+    // The amounts as the editor keeps them: quantity × unit price to whole yen.
+    Add_Base(Add_Row(t1, "基準点測量"), {{"測量技師", 2.5, "人", 31234, 78085},
+                                         {"材料費", 3, "％", 40000, 1200},
+                                         {"機械損料", 1, "式", 0, 12345}});
+    Add_Base(Add_Row(t1, "水準測量"), {{"測量助手", 7, "人", 18765, 131355}});
+    auto& t2 = Add_Table(model, "用地測量");
+    Add_Base(Add_Row(t2, "境界測量"),
+             {{"測量技師", 3, "人", 31234, 93702}, {"測量助手", 3, "人", 18765, 56295}});
+}
+
+TEST(Statement_Totals, TitleLinesAndTheAmountBeforeTaxAreTheRecalculations) {
+    for (int adjust : {0, 1}) {
+        Built b;
+        Lump_Tables(b.model);
+        b.model.Statement_Head.Adjust_Amount = 1234;
+        editor::nimboCalc calc;
+        editor::Recalc_Report report = editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+        ASSERT_TRUE(report.ok) << report.message;
+        b.settings.Opt_Print_Adjust = adjust;
+        ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+        // Title lines: table 1 in A30, table 2 two lines below table 1's 工種計.
+        workbook::Sheet& sheet = b.Sheet("計算書");
+        int found = 0;
+        for (int row = 30; row < 50; ++row) {
+            std::string a = sheet.Get_Formula(row, 1);
+            for (int t = 1; t <= 2; ++t) {
+                if (a != b.model.Estimate_Tables[static_cast<std::size_t>(t)].Domain_Name) continue;
+                ++found;
+                EXPECT_EQ(sheet.Get_Value(row, 10).number,
+                          b.model.Estimate_Tables[static_cast<std::size_t>(t)].Total_Flag)
+                    << "table " << t << " adjust " << adjust;
+            }
+        }
+        EXPECT_EQ(found, 2);
+        EXPECT_EQ(b.Value("計算書", "B10").number, adjust ? b.model.Net_Total : b.model.Grand_Total)
+            << "adjust " << adjust;
+    }
+}
+
+// A table of 25 items: the 21st line ends page 1, and the next page is numbered in K51.
+TEST(Statement_Pages, ATableCrossingAPage) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
+    for (int n = 1; n <= 25; ++n) Add_Item(row, "項目" + std::to_string(n));
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    Expect_Golden(Dump(b.Sheet("計算書"), 26, 80), "page_crossing");
+    EXPECT_EQ(b.Formula("計算書", "K26"), "Page 1");
+    EXPECT_EQ(b.Formula("計算書", "K51"), "Page 2");
+    // Lines 0..20 of page 1 are rows 30..50: title, heading, items 1..19.
+    EXPECT_EQ(b.Formula("計算書", "B50"), "　　　項目19");
+    EXPECT_EQ(b.Formula("計算書", "B55"), "　　　項目20");
+    EXPECT_EQ(b.Formula("計算書", "K55"), "第 20 表参照");
+    const editor::Estimate_Item& item20 = b.model.Estimate_Tables[1].Rows[1].Items[20];
+    EXPECT_EQ(item20.Out_Page, 3);  // Page_No is the page's number + 1 while it is filled
+    EXPECT_EQ(item20.Out_Line, 55);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[1].Items[19].Out_Page, 2);
+    EXPECT_EQ(b.Formula("計算書", "E61"), "計");
+    EXPECT_EQ(b.Formula("計算書", "J61").substr(0, 11), "=+J32+J33+J");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(25), 25);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index.at(25), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The design-work table: items, a 直接経費 row, a row of items named "直接経費 ..." and the lump of
+// 直接人件費, 諸経費 and 技術経費 (whose third line's quantity 35 picks Rate_Row_Terms(4)).
+void Design_Table(editor::Estimate_Model& model, int items = 2, int expenses = 2) {
+    auto& table = Add_Table(model, "設計業務");
+    auto& work = Add_Row(table, "詳細設計");
+    for (int n = 1; n <= items; ++n) Add_Item(work, "設計項目" + std::to_string(n), 10 * n, "橋");
+    auto& travel = Add_Row(table, "直接経費 旅費");
+    Add_Item(travel, "旅費交通費");
+    std::vector<Line_Spec> expense_lines{{"直接経費", 1, "式", 0, 0}};
+    for (int k = 1; k <= expenses; ++k)
+        expense_lines.push_back({"経費" + std::to_string(k), 1, "式", 1000.0 * k, 1000.0 * k});
+    Add_Base(Add_Row(table, "直接経費"), expense_lines);
+    Add_Base(Add_Row(table, "直接人件費"), {{"直接人件費", 1, "一式", 500000, 500000},
+                                            {"諸経費", 30, "％", 0, 0},
+                                            {"技術経費", 35, "％", 0, 0}});
+}
+
+TEST(Statement_Golden, DesignTableItemised) {
+    Built b;
+    Two_Tables(b.model);
+    Design_Table(b.model);
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    Expect_Golden(Dump(b.Sheet("計算書"), 1, 100), "design_itemised");
+    EXPECT_EQ(b.ctx.Rate_Count, 1);
+    for (std::size_t k = 0; k <= 10; ++k) EXPECT_EQ(b.ctx.Rate_Row_Terms[k].empty(), k != 4) << k;
+}
+
+TEST(Statement_Golden, DesignTableOnTheSeparateSheet) {
+    struct Case {
+        const char* name;
+        int items, expenses;
+        const char* title_link;
+        double total;  // direct labour 500000, 諸経費 30 ％, 技術経費 35 ％, and the direct expenses
+    };
+    const Case cases[] = {
+        {"separate_one_block", 2, 2, "=内訳書!K56", 500000 + 150000 + 227500 + 3000},
+        {"separate_two_blocks", 16, 2, "=内訳書!K116", 500000 + 150000 + 227500 + 3000},
+        {"separate_eight_expenses", 2, 8, "=内訳書!K116", 500000 + 150000 + 227500 + 36000},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        Survey_Total(b.model, 1000000, "");
+        Design_Table(b.model, c.items, c.expenses);
+        ASSERT_TRUE(b.Run(true)) << c.name << ": " << b.window.messages.at(0);
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 100) + "----\n" + Dump(b.Sheet("内訳書"), 1, 240), c.name);
+        auto title = b.Sheet("計算書").Find("別紙　内訳書");
+        ASSERT_TRUE(title) << c.name;
+        EXPECT_EQ(b.Sheet("計算書").Get_Formula(title->row, 10), c.title_link) << c.name;
+        EXPECT_EQ(b.Sheet("計算書").Get_Value(title->row, 10).number, c.total) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Statement_Limits, EachEndsTheBuildWithItsMessage) {
+    struct Case {
+        const char* what;
+        bool separate;
+        std::function<void(editor::Estimate_Model&)> arrange;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Rate_Index above 10", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"), {{"直接人件費", 1, "一式", 1000, 1000},
+                                                                        {"諸経費", 30, "％", 0, 0},
+                                                                        {"技術経費", 120, "％", 0, 0}});
+         },
+         "直接人件費の区分 12"},
+        {"Rate_Index below 0", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接人件費"), {{"直接人件費", 1, "一式", 1000, 1000},
+                                                                        {"諸経費", 30, "％", 0, 0},
+                                                                        {"技術経費", -20, "％", 0, 0}});
+         },
+         "直接人件費の区分 -2"},
+        {"a 直接人件費 lump with two lines", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "人件費"),
+                      {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}});
+         },
+         "工種「人件費」の直接人件費には 3 行目がありません"},
+        {"a Row_Map row above 100", true,
+         [](editor::Estimate_Model& m) {
+             auto& table = Add_Table(m, "設計業務");
+             for (int r = 1; r <= 100; ++r) Add_Row(table, "空");
+             Add_Item(Add_Row(table, "詳細設計"), "設計項目");
+         },
+         "工種と項目の番号は 100 までです: 101, 1"},
+        {"a fifteenth direct expense", true,
+         [](editor::Estimate_Model& m) {
+             std::vector<Line_Spec> lines;
+             for (int k = 1; k <= 15; ++k) lines.push_back({"経費" + std::to_string(k), 1, "式", 100, 100});
+             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接経費"), lines);
+         },
+         "直接経費の欄（116 行目）があふれました: 経費15"},
+        {"a lump whose line count passes its lines", false,
+         [](editor::Estimate_Model& m) {
+             Add_Base(Add_Row(Add_Table(m, "測量業務"), "機械経費"), {{"A", 1, "式", 0, 1}}).Line_Count = 3;
+         },
+         "工種「機械経費」の明細の行数が正しくありません"},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        c.arrange(b.model);
+        EXPECT_FALSE(b.Run(c.separate)) << c.what;
+        ASSERT_EQ(b.window.messages.size(), 1u) << c.what;
+        EXPECT_NE(b.window.messages[0].find(c.named), std::string::npos)
+            << c.what << ": " << b.window.messages[0];
+        EXPECT_EQ(b.ctx.book, nullptr) << c.what;
+    }
+}
+
+// The summary block has room for rows 14-19: the tables past it are left out of it, J20 adds every
+// table's title line, and the user is told which tables.
+TEST(Statement_Summary, TablesPastRow19AreToldAndStillCounted) {
+    struct Case {
+        int tables, blank;
+        int lines;  // summary lines written
+    };
+    for (Case c : {Case{7, 0, 6}, Case{4, 1, 3}, Case{6, 0, 6}}) {
+        Built b;
+        b.settings.Opt_Blank_Line = c.blank;
+        for (int t = 1; t <= c.tables; ++t)
+            Add_Base(Add_Row(Add_Table(b.model, "業務" + std::to_string(t)), "工種"),
+                     {{"作業", 1, "式", 0, 1000.0 * t}});
+        std::string what = std::to_string(c.tables) + " tables, blank " + std::to_string(c.blank);
+        ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
+        int written = 0;
+        for (int row = 14; row <= 19; ++row)
+            if (!b.Sheet("計算書").Get_Formula(row, 2).empty()) ++written;
+        EXPECT_EQ(written, c.lines) << what;
+        double titles = 0;
+        for (int row = 26; row < 26 + 25 * 4; ++row)
+            if (b.Sheet("計算書").Get_Formula(row, 1).rfind("業務", 0) == 0)
+                titles += b.Sheet("計算書").Get_Value(row, 10).number;
+        EXPECT_EQ(b.Value("計算書", "J20").number, titles) << what;
+        EXPECT_EQ(b.Formula("計算書", "B20"), "小　計") << what;
+        if (c.lines == c.tables) {
+            EXPECT_EQ(b.Formula("計算書", "J20"), "=SUM(J14:J19)") << what;
+            EXPECT_TRUE(b.window.messages.empty()) << what;
+        } else {
+            ASSERT_EQ(b.window.messages.size(), 1u) << what;
+            EXPECT_NE(b.window.messages[0].find("第 " + std::to_string(c.tables) + " 表　業務" +
+                                                std::to_string(c.tables)),
+                      std::string::npos)
+                << b.window.messages[0];
+            EXPECT_EQ(b.window.messages[0].find("第 1 表"), std::string::npos) << b.window.messages[0];
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Statement_Rows, WhatEachKindOfRowAndItemPrints) {
+    Built b;
+    auto& table = Add_Table(b.model, "測量業務");
+    auto& only_breakdown = Add_Row(table, "代価のみ");  // row 1: prints nothing, one index entry
+    Add_Item(only_breakdown, "一般");
+    Add_Item(only_breakdown, "代価").Type_Code = "$T999";
+    Add_Row(table, "空の工種");                     // row 2: neither items nor base items
+    auto& mixed = Add_Row(table, "基準点測量");     // row 3: items and base items: only the items
+    Add_Item(mixed, "明細あり").Has_Breakdown = 1;  // index entry, no line
+    Add_Item(mixed, "行なし").Line_Count = 0;       // neither
+    editor::Estimate_Item& printed = Add_Item(mixed, "印刷");
+    Add_Base(mixed, {{"印刷されない", 1, "式", 0, 5}});
+    printed.Out_Page = 99;  // stale values of an earlier recalculation
+    printed.Out_Line = 999;
+    table.Breakdown_Row_Index.assign(10, 7);
+    table.Breakdown_Item_Index.assign(10, 7);
+    auto& lump = Add_Row(table, "機械経費");  // row 4: a lump with an empty base item first
+    Add_Base(lump, {});
+    Add_Base(lump, {{"損料", 1, "式", 0, 300}});
+    Add_Row(Add_Table(b.model, "空の表"), "空");  // table 2: no printed row, no summary line
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+
+    EXPECT_EQ(b.Formula("計算書", "A30"), "測量業務");
+    EXPECT_EQ(b.Formula("計算書", "A31"), "基準点測量");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[3].Out_Line, 31);
+    EXPECT_EQ(b.Formula("計算書", "B32"), "　　　印刷");
+    EXPECT_EQ(b.Formula("計算書", "K32"), "第 3 表参照");
+    EXPECT_EQ(printed.Out_Line, 32);
+    EXPECT_EQ(printed.Out_Page, 2);
+    EXPECT_EQ(b.Formula("計算書", "J33"), "=+J32");
+    EXPECT_EQ(b.Formula("計算書", "B34"), "損料");
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[2].Out_Line, 34);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[1].Out_Line, 0);
+    EXPECT_EQ(b.Formula("計算書", "J35"), "=+J34");
+    EXPECT_EQ(b.Formula("計算書", "J36"), "=+J33+J35");  // 合計: the rows that wrote a 計 line
+    EXPECT_EQ(b.Sheet("計算書").Find("印刷されない"), std::nullopt);
+    EXPECT_EQ(b.Sheet("計算書").Find("代価のみ"), std::nullopt);
+    EXPECT_EQ(b.Sheet("計算書").Find("空の表"), std::nullopt);
+    EXPECT_EQ(b.Formula("計算書", "B15"), "");
+    // Index by item number: the breakdown-only row's $T999 (item 2 of row 1), then row 3's items 1 and 3.
+    const std::vector<std::int32_t> rows{0, 3, 1, 3}, items{0, 1, 2, 3};
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index, rows);
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index, items);
+}
+
+TEST(Statement_Closing, TheDesignTableOnTheSeparateSheetAsTableOneIsLinked) {
+    Built b;
+    Design_Table(b.model);
+    ASSERT_TRUE(b.Run(true)) << b.window.messages.at(0);
+    EXPECT_EQ(b.Formula("計算書", "A55"), "設計業務");
+    EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K56");
+    EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 3000);
+}
+
+TEST(Statement_Closing, ABackCalculationOverATotalThatIsNoNumberEndsTheBuild) {
+    Built b;
+    Survey_Total(b.model, 2000000, "2500000");
+    auto spoil = [](Workbook_Builder& builder) {
+        Check(builder.Statement().Set_Formula(builder.Grand_Total_Row, 10, "=1/0"));
+    };
+    EXPECT_FALSE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
+    ASSERT_EQ(b.window.messages.size(), 1u);
+    EXPECT_EQ(b.window.messages[0], "計算書作成|出力時にエラーがありました。33行目");
+}
+
+}  // namespace
+
+namespace {
+
+// Once the items have moved on to the second block, the sixth direct expense starts the second block's
+// list, which holds seven; one more ends the build.
+TEST(Statement_Separate, DirectExpensesAfterTheItemsMovedOn) {
+    for (int expenses : {12, 13}) {
+        Built b;
+        Design_Table(b.model, 16, expenses);
+        bool built = b.Run(true);
+        if (expenses == 13) {
+            EXPECT_FALSE(built);
+            ASSERT_EQ(b.window.messages.size(), 1u);
+            EXPECT_NE(b.window.messages[0].find("直接経費の欄（116 行目）があふれました: 経費13"),
+                      std::string::npos)
+                << b.window.messages[0];
+            continue;
+        }
+        ASSERT_TRUE(built) << b.window.messages.at(0);
+        EXPECT_EQ(b.Formula("内訳書", "A53"), "経費5");
+        EXPECT_EQ(b.Formula("内訳書", "A54"), "");
+        EXPECT_EQ(b.Formula("内訳書", "A109"), "経費6");
+        EXPECT_EQ(b.Formula("内訳書", "A115"), "経費12");
+        EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K116");
+        EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 78000);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A 直接人件費 line with nothing before it has no terms: "=0", which the spreadsheet takes, not "=".
+// Its 諸経費 and 技術経費 lines stand on it.
+TEST(Statement_Design, LabourLineWithNothingBeforeItIsZero) {
+    Built b;
+    Add_Base(Add_Row(Add_Table(b.model, "設計業務"), "直接人件費"),
+             {{"直接人件費", 1, "一式", 0, 0}, {"諸経費", 30, "％", 0, 0}, {"技術経費", 45, "％", 0, 0}});
+    ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
+    EXPECT_EQ(b.Formula("計算書", "I31"), "=0");
+    EXPECT_EQ(b.Formula("計算書", "I32"), "=I31");
+    EXPECT_EQ(b.Formula("計算書", "I33"), "=I32+J32");
+    EXPECT_EQ(b.ctx.Rate_Row_Terms[4], "I31");  // 45 / 10 = 4.5, halves to even
+}
+
+}  // namespace
