@@ -12,6 +12,9 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator/domains/soku/soku_calc_run.h"
+#include "estimator/tables/labour_table_file.h"
+#include "support/program_folder_test.h"
 
 using namespace valkaro;
 using namespace valkaro::norin_soku;
@@ -477,6 +480,33 @@ TEST_F(Norin_Generator_Test, SectionsFollowOneAnotherInRowsAndItems) {
     }
     EXPECT_EQ(Row_Number(*g), 5);
     EXPECT_EQ(soku::Item_Number(*g), 5);
+}
+
+// The travel calculator's surveying-only run: a control-point grade's field person-days are counted.
+class Norin_Travel_Days_Test : public test_support::Program_Folder_Test {};
+
+TEST_F(Norin_Travel_Days_Test, ControlPointFieldDaysReachTheTravelCalculator) {
+    Labour_Table_Buffer_Record t;
+    t.Base_Quantity = 1;
+    t.Office_Field_Flags[1] = 1;  // field work
+    t.Crew_Counts[1][1] = 3, t.Crew_Counts[1][2] = 2;
+    t.Crew_Counts[2][1] = 7;  // office work: not a field day
+    Write_Table("roro17", "NORIN_SOKUA-00.bug", t, tables::Short_15_Format);
+    g->JYOKEN.Table_Set_Choice() = "0";
+    g->NSOKU_KIJYUN_1.I1[1] = 1;
+    g->NSOKU_KIJYUN_1.D1[2] = 0, g->NSOKU_KIJYUN_1.D1[3] = 0, g->NSOKU_KIJYUN_1.D1[5] = 4;
+    calc::Generator_Table generators;
+    soku::Register_Soku_Generator(generators);
+    Register_Norin_Soku_Generator(generators);
+    const soku::Soku_Calc_Run_Result r = soku::Soku_Calc_Run(*g, generators);
+    EXPECT_TRUE(r.missing_tables.empty());
+    ASSERT_GE(g->Field_Days.size(), 3u);
+    EXPECT_DOUBLE_EQ(g->Field_Days[1], 3);
+    EXPECT_DOUBLE_EQ(g->Field_Days[2], 2);
+    // Without the grade nothing is counted.
+    g->NSOKU_KIJYUN_1.I1[1] = 0;
+    soku::Soku_Calc_Run(*g, generators);
+    EXPECT_DOUBLE_EQ(g->Field_Days[1], 0);
 }
 
 }  // namespace
