@@ -223,4 +223,17 @@ TEST_F(Agri_Sample_Test, EveryAgriculturalSectionIsPriced) {
     }
 }
 
+// Edition 16: the agricultural tables of a fixture "roro16" folder in the agricultural-surveying layout.
+TEST_F(Agri_Sample_Test, EditionSixteenEqualsItsGoldenFile) {
+    fs::copy(Golden / "roro16", folder / "roro16", fs::copy_options::recursive);
+    g->Initial_Settings.Option(3) = 16;
+    g->Initial_Settings.Option(10) = 0;
+    const std::string first = Calculate();
+    Expect_Golden(first, "agri_sample_16.dat");
+    g->Engine_Given_Flag = 1;
+    EXPECT_EQ(Calculate(), first);
+    EXPECT_NE(first.find("１級基準点測量"), std::string::npos);
+    EXPECT_EQ(first.find("万㎡"), std::string::npos);  // "ha" before 17
+}
+
 }  // namespace
