@@ -174,6 +174,62 @@ TEST_F(Norin_Generator_Test, ControlPointsCombinedModeTablesAndGates) {
     }
 }
 
+TEST_F(Norin_Generator_Test, MarkerEntriesByGradeAndKind) {
+    struct Case {
+        int grade, kind;
+        double points;  // of the grade's first group
+        std::string file, title;
+        int variant;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 3, "NORIN_SOKUA-40.bug", "１級基準点設置 地上埋設(上面舗装)", 0},
+        {2, 0, 3, "NORIN_SOKUA-40.bug", "２級基準点設置 地上埋設(上面舗装)", 1},
+        {3, 1, 3, "NORIN_SOKUA-50.bug", "３級基準点設置 ３級・４級基準点埋設", 1},
+        {4, 0, 3, "NORIN_SOKUA-50.bug", "４級基準点設置 ３級・４級基準点埋設", 1},
+        {3, 2, 3, "", "", 0},   // no table for the kind
+        {1, -1, 3, "", "", 0},  // no kind chosen
+        {2, 1, 3, "", "", 0},
+        {1, 0, 0, "", "", 0},  // the grade did not run
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto& r = g->NSOKU_KIJYUN_1;
+        r.I1[c.grade] = 1;
+        Group(c.grade, 1, 0, 6, 2, c.points);  // 森林 低山地 0.2
+        r.D2[c.grade] = 4, r.D2[c.grade + 4] = c.kind;
+        const auto& calls = Run();
+        const std::size_t grade_entries = c.points > 0 ? 1 : 0;
+        ASSERT_EQ(calls.size(), grade_entries + (c.file.empty() ? 0 : 1)) << c.grade << "," << c.kind;
+        if (c.file.empty()) continue;
+        const Call& m = calls.back();
+        EXPECT_EQ(m.file, c.file);
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.variant, c.variant);
+        EXPECT_DOUBLE_EQ(m.qty, 4);
+        EXPECT_DOUBLE_EQ(m.factor, 1.2);
+    }
+}
+
+TEST_F(Norin_Generator_Test, GradeFourSeparateGroupsAndItsUnroundedMarkerRate) {
+    auto& r = g->NSOKU_KIJYUN_1;
+    r.I1[4] = 1;
+    Group(4, 1, 0, 6, 0, 1);  // 0.1
+    Group(4, 2, 1, 6, 0, 0);
+    Group(4, 3, 1, 4, 1, 4);  // -0.1, a felling choice differing from group 1's
+    r.D2[4] = 3, r.D2[8] = 0;
+    // Groups 1 and 3 only: combined (the separate mode needs group 2).
+    ASSERT_EQ(Run().size(), 2u);
+    Group(4, 2, 1, 6, 2, 2);  // 0.2
+    const auto& calls = Run();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].variant, 1);
+    EXPECT_EQ(calls[1].variant, 2);
+    EXPECT_EQ(calls[1].file, "NORIN_SOKUA-30.bug");
+    // (0.1 x 1 + 0.2 x 2 - 0.1 x 4) / 7, left unrounded for grade 4.
+    EXPECT_NEAR(calls[3].pairs[0].second, 0.1 / 7, 1e-12);
+    EXPECT_EQ(calls[3].title, "４級基準点設置 ３級・４級基準点埋設");
+}
+
 TEST_F(Norin_Generator_Test, ControlPointsRoundingOfGradeOneOnly) {
     // 森林 平地 0.1 on 1 point, 耕地 平地 0 on 2: weighted 0.0333...
     for (int grade : {1, 2}) {

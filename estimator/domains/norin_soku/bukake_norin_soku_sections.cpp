@@ -163,10 +163,8 @@ void Sections::Kijyun() {
         const double total = points[1] + points[2] + points[3];
         if (r.I1[grade] != 1 || !(total > 0)) continue;
         if (grade == 4 && common::Round_Half_Even(total) == 0) continue;
-        // Grade 4 counts a group whose points round to a whole number other than 0.
-        auto counts = [&](int j) {
-            return grade == 4 ? points[j] > 0 && common::Round_Half_Even(points[j]) != 0 : points[j] > 0;
-        };
+        // In the separate mode grade 4 takes every group whose points are not 0, the others those above 0.
+        auto counts = [&](int j) { return grade == 4 ? points[j] != 0 : points[j] > 0; };
         auto table_of = [&](int j) {
             const bool felling_other = CInt(fell[j]) != 0;
             const int content = grade == 3 && felling_other && from_17 ? 1 : 0;
