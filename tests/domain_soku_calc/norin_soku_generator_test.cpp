@@ -369,12 +369,17 @@ TEST_F(Norin_Generator_Test, PlaneTableCorrectionOfATenthKilometre) {
 
 TEST_F(Norin_Generator_Test, RouteLabelsInOrder) {
     auto& r = g->NSOKU_ROSEN1;
-    r.I1[1] = 1, r.I1[5] = 1, r.I1[4] = 1;
+    r.I1[1] = 1, r.I1[5] = 1, r.I1[4] = 1, r.I1[7] = 1;
     r.D1[1] = 0, r.D1[2] = 0, r.D1[3] = 2;  // 大市街地 平地 1.0, 2 km
     r.D1[15] = 1;                           // 1 km under heavy traffic: 0.1
     r.D1[18] = 3, r.D1[19] = 0;
+    r.D1[20] = 1, r.D1[21] = 2;  // cross sections every 20 m, 75 m to 95 m wide: 0.2
     const auto& calls = Run();
-    ASSERT_EQ(calls.size(), 3u);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[3].file, "NORIN_SOKUD-06.bug");
+    EXPECT_EQ(calls[3].pairs[3].first, "測点間隔幅 :(20m : 75m～95m) による変化率＝");
+    EXPECT_DOUBLE_EQ(calls[3].pairs[3].second, 0.2);
+    EXPECT_DOUBLE_EQ(calls[3].factor, 2.3);
     EXPECT_EQ(calls[0].file, "NORIN_SOKUD-00.bug");
     EXPECT_EQ(calls[0].title, "全体計画");
     EXPECT_DOUBLE_EQ(calls[0].qty, 1);
