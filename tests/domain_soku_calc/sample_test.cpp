@@ -195,7 +195,8 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
-        if (name.rfind("SOKU", 0) != 0 && name != tables::Light_Van_Table) continue;  // the other domains' own
+        // The two surveying domains' tables; the other domains test their own.
+        if (name.rfind("SOKU", 0) != 0 && name.rfind("NORIN_SOKU", 0) != 0) continue;
         const tables::Table_Format& format =
             name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
         Labour_Table_Buffer_Record t;
@@ -204,7 +205,59 @@ TEST(Sample_Tables, AreWrittenInTheProgramsOwnTableForm) {
             << name;
         ++tables;
     }
-    EXPECT_EQ(tables, 80);
+    EXPECT_EQ(tables, 144);
+}
+
+
+// The shipped agricultural surveying sample: every agricultural section and the closing entries.
+class Agri_Sample_Test : public Sample_Test {
+  protected:
+    void SetUp() override {
+        Sample_Test::SetUp();
+        g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder, "サンプル農林測量.ork"));
+        g->Initial_Settings.Option(6) = 1;
+        g->Initial_Settings.Option(15) = 1;
+        g->Initial_Settings.Option(16) = 1;
+        g->Initial_Settings.Option(17) = 1;
+    }
+};
+
+TEST_F(Agri_Sample_Test, BothTypesEqualTheirGoldenFilesEveryRun) {
+    for (const auto& [type, name] : {std::pair{0, "agri_sample_summary.dat"}, {1, "agri_sample_detail.dat"}}) {
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+        const std::string first = Calculate();
+        Expect_Golden(first, name);
+        EXPECT_EQ(Calculate(), first) << name;
+        // A given flag left on by an earlier run changes nothing.
+        g->Engine_Given_Flag = 1;
+        EXPECT_EQ(Calculate(), first) << name;
+    }
+}
+
+TEST_F(Agri_Sample_Test, EveryAgriculturalSectionIsPriced) {
+    g->Initial_Settings.Option(10) = 0;
+    const std::string text = Calculate();
+    for (const char* row : {"基準点測量", "水準測量", "水準点設置", "平板測量", "路線測量", "用地測量",
+                            "公共用地境界確定協議", "登記資料収集整理業務", "旅費交通費", "安全費"}) {
+        EXPECT_NE(text.find("\r\n" + std::string(row) + "\r\n"), std::string::npos) << row;
+    }
+    for (const char* title : {"３級基準点設置 地上埋設(上面舗装) ", "合筆登記資料収集整理", "伐採"}) {
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    }
+}
+
+// Edition 16: the agricultural tables of a fixture "roro16" folder in the agricultural-surveying layout.
+TEST_F(Agri_Sample_Test, EditionSixteenEqualsItsGoldenFile) {
+    fs::copy(Golden / "roro16", folder / "roro16", fs::copy_options::recursive);
+    g->Initial_Settings.Option(3) = 16;
+    g->Initial_Settings.Option(10) = 0;
+    const std::string first = Calculate();
+    Expect_Golden(first, "agri_sample_16.dat");
+    g->Engine_Given_Flag = 1;
+    EXPECT_EQ(Calculate(), first);
+    EXPECT_NE(first.find("１級基準点測量"), std::string::npos);
+    EXPECT_EQ(first.find("万㎡"), std::string::npos);  // "ha" before 17
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
-// The agricultural-surveying generator's frame and the closing entries of the surveying table.
+// The agricultural-surveying generator's frame, its sections and the closing entries of the surveying table.
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "common/numbers.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
+#include "estimator/domains/norin_soku/bukake_norin_soku_sections.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/table_names.h"
@@ -42,13 +45,13 @@ void Header(Global_Block& g, const std::string& row_name, const std::string& lab
     c.Value_48 = 1;
 }
 
-void Light_Van(Global_Block& g) {
+void Light_Van(Global_Block& g, Norin_Soku_Engine& engine) {
     if (g.Vehicle_Used_Flag != 1) return;
     g.Running_Totals.Precision_Switch = 0;
     g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
     g.Engine_Args.Engine_Mode = 1;
     Header(g, "運転歩掛", "直接作業費", "ライトバン", "$T999", Item_Number(g), 1, "台日");
-    calc::Norin_Soku_Buka_Calc(g);
+    engine.Buka_Calc(g);
     ++Row_Number(g);
 }
 
@@ -97,8 +100,13 @@ void Safety(Global_Block& g) {
 
 }  // namespace
 
-void Norin_Soku_Generate(Global_Block& g) {
+void Norin_Soku_Table_Engine::Buka_Calc(Global_Block& g) {
+    calc::Norin_Soku_Buka_Calc(g);
+}
+
+void Norin_Soku_Generate(Global_Block& g, Norin_Soku_Engine& engine) {
     g.Vehicle_Used_Flag = 0;
+    g.Engine_Given_Flag = 0;
     g.Multiply_Corrections = 0;
     if (g.Initial_Settings.Option(3) <= 16) calc::Unten_Cost_Calc(g);
     const double choice = common::Round_Half_Even(g.JYOKEN.D1[3]);
@@ -106,10 +114,25 @@ void Norin_Soku_Generate(Global_Block& g) {
     if (choice == 1) g.Running_Totals.Precision_Switch = 1;
     g.Running_Totals.Precision_Rate = 0.09;
 
-    Light_Van(g);
+    Sections sections(g, engine);
+    sections.Kijyun();
+    sections.Suijyun();
+    sections.Benchmarks();
+    sections.Heiban();
+    for (const auto* route : {&g.NSOKU_ROSEN, &g.NSOKU_ROSEN1, &g.NSOKU_ROSEN2}) sections.Rosen(*route);
+    sections.Youchi();
+    sections.Kokyou();
+    sections.Registration();
+
+    Light_Van(g, engine);
     Travel(g);
     Extra_Items(g);
     Safety(g);
+}
+
+void Norin_Soku_Generate(Global_Block& g) {
+    Norin_Soku_Table_Engine engine;
+    Norin_Soku_Generate(g, engine);
 }
 
 void Register_Norin_Soku_Generator(calc::Generator_Table& table) {
