@@ -1,9 +1,15 @@
 #include "editor/ui/registration.h"
 
+#include "editor/ui/row_editor.h"
+
 namespace editor::ui {
 
 Editor_Windows Plugged_Windows() {
     Editor_Windows windows;
+    windows.Row_Editor = [](frmMain& main) {
+        auto* editor = new frmEditU(main);
+        editor->show();
+    };
     return windows;
 }
 

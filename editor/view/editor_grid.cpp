@@ -53,7 +53,7 @@ Edit_Totals Edit_Totals_Of(double grand_total) {
     return {Amount_Box_Text(grand_total), Amount_Box_Text(tax), Amount_Box_Text(tax + grand_total)};
 }
 
-Edit_Closing Edit_View_Close(Editor_Session& session) {
+Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc_Report()>& recalc) {
     Edit_Closing closing;
     const std::filesystem::path path = session.Data_File();
     session.Data_Path = path.string();
@@ -69,10 +69,38 @@ Edit_Closing Edit_View_Close(Editor_Session& session) {
             closing.message = read.message + "\n" + Read_Detail_Text(read.detail);
         }
     }
-    const Recalc_Report report = session.Recalc();
+    const Recalc_Report report = recalc ? recalc() : session.Recalc();
     if (!report.ok && closing.message.empty()) closing.message = report.message;
     closing.totals = Edit_Totals_Of(session.model.Grand_Total);
     return closing;
+}
+
+Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int columns, int fixed_lines) {
+    Cell_Place next = current;
+    switch (key) {
+        case Cell_Key::Enter:
+        case Cell_Key::Tab:
+            if (current.column == columns - 2 && current.line < lines - 1) {
+                next = {current.line + 1, 0};
+            } else if (current.column < columns - 2) {
+                next.column = current.column + 1;
+            }
+            break;
+        case Cell_Key::Up:
+            if (current.line > fixed_lines) next.line = current.line - 1;
+            break;
+        case Cell_Key::Down:
+            if (current.line < lines - 1) next.line = current.line + 1;
+            break;
+    }
+    return next;
+}
+
+std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed) {
+    if (typed.empty()) return cell_text;
+    const unsigned char first = static_cast<unsigned char>(typed[0]);
+    if (first > 32 && first != 127) return typed;
+    return cell_text;
 }
 
 }  // namespace editor

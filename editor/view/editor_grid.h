@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +65,22 @@ struct Edit_Closing {
     std::string message;  // in Japanese, naming the file
     Edit_Totals totals;
 };
-Edit_Closing Edit_View_Close(Editor_Session& session);
+// `recalc` is the recalculation the window shows (the main window's); none: the session's own.
+Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc_Report()>& recalc = {});
+
+// Where the current cell goes after a key in the floating box has taken its text back: Enter and Tab go
+// one column right and, from the column left of the key column, to column 0 of the next line; Up and
+// Down one line, never into the fixed lines nor past the last line.
+enum class Cell_Key { Enter, Tab, Up, Down };
+struct Cell_Place {
+    int line = 0, column = 0;
+    bool operator==(const Cell_Place&) const = default;
+};
+Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int columns, int fixed_lines = 2);
+
+// What the floating box opens with: a typed character (code above 32, or a double-byte one) alone, any
+// other key (Enter, space, Escape, Backspace, F2, an input-method key) the cell's text.
+std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed);
 
 // The answers of the editors' commands.
 inline constexpr const char* Not_Editable_Text = "編集項目ではありません。";
