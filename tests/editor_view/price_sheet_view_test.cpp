@@ -1,7 +1,7 @@
 // The breakdown editor's view and commands on hand-built breakdowns: the class headings and rows, the gap
 // of rows 20 to 24, the drawing-class text of correction 15, the corrections and the per-unit row, the
 // heading boxes, and the commands that take cells back, move, delete and change the heading.
-#include "editor/view/breakdown_view.h"
+#include "editor/view/price_sheet_view.h"
 
 #include <gtest/gtest.h>
 

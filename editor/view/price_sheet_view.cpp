@@ -1,4 +1,4 @@
-#include "editor/view/breakdown_view.h"
+#include "editor/view/price_sheet_view.h"
 
 #include <algorithm>
 #include <charconv>
