@@ -15,6 +15,7 @@
 
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
+#include "editor/ui/price_sheet_editor.h"
 
 namespace editor::ui {
 
@@ -298,6 +299,7 @@ void frmEditU::Grid_DblClick() {
     bool open = false;
     const Edit_Outcome outcome = Row_Edit_Open(main_.Session(), view_.grid, line, open);
     Tell(outcome);
+    if (open) (new frmEditD(main_, this))->show();
 }
 
 void frmEditU::OK_Click() {

@@ -9,6 +9,7 @@
 
 #include "editor/model/estimate_reader.h"
 #include "editor/ui/registration.h"
+#include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor_session.h"
 
@@ -197,6 +198,51 @@ TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
     QApplication::processEvents();
     EXPECT_EQ(e.Item(1).Sheet_Title, now);
     EXPECT_TRUE(e.session.w->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The breakdown editor opened by a double-click on an item line of the summary-row editor.
+editor::ui::frmEditD* Open_Breakdown(Row_Editor& e, int line) {
+    e.Go(line, 1);
+    e.u->Grid_DblClick();
+    QApplication::processEvents();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<editor::ui::frmEditD*>(top); d && d->isVisible()) return d;
+    return nullptr;
+}
+
+TEST(BreakdownEditor, OpensFromAnItemLineEditsAManDayAndReturns) {
+    Row_Editor e;
+    const int line = e.Line_Of("Tanka=");
+    editor::ui::frmEditD* d = Open_Breakdown(e, line);
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(e.u->isVisible());
+    EXPECT_TRUE(d->Text2[2]->text().startsWith(QString::fromUtf8("第 1 表")));
+    EXPECT_EQ(d->Text2[0]->text().toStdString(), e.Item(1).Sheet_Title);
+    EXPECT_EQ(d->Grid().Key(2), "KoumokuN=1");
+    QApplication::processEvents();
+    const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "breakdown_editor.png";
+    EXPECT_TRUE(d->grab().save(QString::fromStdString(out.string())));
+    EXPECT_LE(d->frameGeometry().width(), 1024);
+    EXPECT_LE(d->frameGeometry().height(), 768);
+
+    // A man-day typed into class 2 of the first row: stored, written, the cursor one column right.
+    d->MSFlexGrid1->setCurrentCell(2, 2);
+    d->MSFlexGrid1->setFocus();
+    Key(d->MSFlexGrid1, Qt::Key_9, "9");
+    EXPECT_EQ(d->Text1->text(), "9");
+    Key(d->Text1, Qt::Key_Return);
+    EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[2], 9);
+    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[2], 9);
+    EXPECT_EQ(d->MSFlexGrid1->currentColumn(), 3);
+
+    d->OK_Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(e.u->isVisible());
+    EXPECT_FALSE(e.session.w->isVisible());
 }
 
 }  // namespace
