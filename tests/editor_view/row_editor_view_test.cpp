@@ -485,4 +485,17 @@ TEST_F(Row_Commands, EveryRedrawWritesTheDataFolderFile) {
     EXPECT_EQ(Row(session.model, 1).Row_Name, "書けない行");
 }
 
+TEST_F(Row_Commands, AnOrdinaryItemKeepsItsAmountThroughTheFirstRedraw) {
+    // A summary-type statement, as "読込表示" reads it: its items are not breakdowns.
+    Read(Sample_Summary);
+    session.model.Current_Table = 1;
+    Estimate_Item& item = session.model.Estimate_Tables[1].Rows[1].Items[1];
+    ASSERT_NE(item.Type_Code.compare(0, 3, "$TT"), 0);
+    item.Value_51 = 12345;
+    Redraw();
+    EXPECT_EQ(session.model.Estimate_Tables[1].Rows[1].Items[1].Value_51, 12345);
+    EXPECT_EQ(Row(File_Model(), 1).Items[1].Value_51, 12345);
+    EXPECT_EQ(grid.Text(Line_Of("Tanka="), 6), "12345");
+}
+
 }  // namespace
