@@ -19,21 +19,29 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 const QColor Box_Colour(255, 248, 236);
 const QColor Shading_Colour(214, 232, 207);
 const QColor Pale_Yellow(254, 253, 224);
 constexpr int Fixed_Lines = 2;
 // Column widths in pixels (1900, default, default, 1000 × 5, default, 1100, 1300 twips, the key hidden).
-constexpr std::array<int, Breakdown_Grid_Columns> Column_Widths{127, 64, 64, 67, 67, 67, 67, 67, 64, 73, 87, 0};
+constexpr std::array<int, Breakdown_Grid_Columns> Column_Widths{127, 64, 64, 67, 67, 67,
+                                                                67,  67, 64, 73, 87, 0};
 
 Qt::Alignment Alignment(Cell_Align align) {
     switch (align) {
-        case Cell_Align::Centre: return Qt::AlignCenter;
-        case Cell_Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case Cell_Align::Left: break;
+        case Cell_Align::Centre:
+            return Qt::AlignCenter;
+        case Cell_Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Cell_Align::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -98,9 +106,8 @@ void frmEditD::Build_Controls() {
     MSFlexGrid1->setGeometry(15, 40, 830, 500);
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at));
-    });
+    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     // A double-click edits the cell, as F2 does.
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cell_box_.Open(QString()); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
@@ -173,7 +180,7 @@ void frmEditD::Build_Menus() {
             for (int c = 0; c < MSFlexGrid1->columnCount(); ++c)
                 if (QTableWidgetItem* item = MSFlexGrid1->item(l, c))
                     item->setBackground(item->background().style() == Qt::NoBrush ? QBrush(Shading_Colour)
-                                                                                 : QBrush());
+                                                                                  : QBrush());
         Set_Current(line, column);
     });
     mnuEdit->addSeparator();
@@ -286,8 +293,8 @@ void frmEditD::Delete_Line() {
 void frmEditD::Heading_Left() {
     if (drawing_ || closing_) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
-    const Edit_Outcome outcome =
-        Breakdown_Heading_Commit(main_.Session().model, S(Text2[0]->text()), S(Text2[1]->text()), S(Text2[3]->text()));
+    const Edit_Outcome outcome = Breakdown_Heading_Commit(main_.Session().model, S(Text2[0]->text()),
+                                                          S(Text2[1]->text()), S(Text2[3]->text()));
     Tell(outcome);
     After_Change(outcome, line, column);
 }
@@ -320,11 +327,20 @@ bool frmEditD::Box_Key(int key) {
             MSFlexGrid1->setFocus();
             return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter: move = Cell_Key::Enter; break;
-        case Qt::Key_Tab: move = Cell_Key::Tab; break;
-        case Qt::Key_Up: move = Cell_Key::Up; break;
-        case Qt::Key_Down: move = Cell_Key::Down; break;
-        default: return false;
+        case Qt::Key_Enter:
+            move = Cell_Key::Enter;
+            break;
+        case Qt::Key_Tab:
+            move = Cell_Key::Tab;
+            break;
+        case Qt::Key_Up:
+            move = Cell_Key::Up;
+            break;
+        case Qt::Key_Down:
+            move = Cell_Key::Down;
+            break;
+        default:
+            return false;
     }
     Cell_Edit_Commit();
     const Cell_Place next = Cell_After_Key(move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
@@ -334,7 +350,8 @@ bool frmEditD::Box_Key(int key) {
 }
 
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) return Box_Key(static_cast<QKeyEvent*>(event)->key());
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return Box_Key(static_cast<QKeyEvent*>(event)->key());
     if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Tab) {
@@ -342,7 +359,8 @@ bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) && event->type() == QEvent::FocusOut)
+    if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) &&
+        event->type() == QEvent::FocusOut)
         Heading_Left();
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -21,8 +21,12 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 const QColor Box_Colour(255, 248, 236);
 const QColor Shading_Colour(214, 232, 207);
@@ -31,14 +35,19 @@ constexpr int Line_Height_Twips = 350;
 
 Qt::Alignment Alignment(Cell_Align align) {
     switch (align) {
-        case Cell_Align::Centre: return Qt::AlignCenter;
-        case Cell_Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-        case Cell_Align::Left: break;
+        case Cell_Align::Centre:
+            return Qt::AlignCenter;
+        case Cell_Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Cell_Align::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-int Twips_To_Pixels(int twips) { return twips / 15; }
+int Twips_To_Pixels(int twips) {
+    return twips / 15;
+}
 
 }  // namespace
 
@@ -55,9 +64,13 @@ void Cell_Box::Open(const QString& typed) {
     box_->setFocus();
 }
 
-bool Cell_Box::Is_Open() const { return box_->isVisible(); }
+bool Cell_Box::Is_Open() const {
+    return box_->isVisible();
+}
 
-void Cell_Box::Close() { box_->hide(); }
+void Cell_Box::Close() {
+    box_->hide();
+}
 
 frmEditU::frmEditU(frmMain& main, QWidget* parent) : QMainWindow(parent), main_(main) {
     setObjectName("frmEditU");
@@ -98,9 +111,8 @@ void frmEditU::Build_Controls() {
     MSFlexGrid1->setGeometry(15, 40, 830, 530);
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at));
-    });
+    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid_DblClick(); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
         if (drawing_) return;
@@ -330,11 +342,20 @@ bool frmEditU::Box_Key(int key) {
             MSFlexGrid1->setFocus();
             return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter: move = Cell_Key::Enter; break;
-        case Qt::Key_Tab: move = Cell_Key::Tab; break;
-        case Qt::Key_Up: move = Cell_Key::Up; break;
-        case Qt::Key_Down: move = Cell_Key::Down; break;
-        default: return false;
+        case Qt::Key_Enter:
+            move = Cell_Key::Enter;
+            break;
+        case Qt::Key_Tab:
+            move = Cell_Key::Tab;
+            break;
+        case Qt::Key_Up:
+            move = Cell_Key::Up;
+            break;
+        case Qt::Key_Down:
+            move = Cell_Key::Down;
+            break;
+        default:
+            return false;
     }
     Cell_Edit_Commit();
     const Cell_Place next = Cell_After_Key(move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},

@@ -14,9 +14,15 @@ namespace {
 
 constexpr int Max_Classes = 8;  // the grid's columns 1 to 8
 
-std::string Text(double value) { return common::Plain_Number_Text(value); }
-double Floor(double value) { return Round_Digits(value, 0, 0); }
-bool Is_Sheet(const std::string& code) { return code == "$T999" || code == "$TT999"; }
+std::string Text(double value) {
+    return common::Plain_Number_Text(value);
+}
+double Floor(double value) {
+    return Round_Digits(value, 0, 0);
+}
+bool Is_Sheet(const std::string& code) {
+    return code == "$T999" || code == "$TT999";
+}
 
 Estimate_Item* Selected_Item(Estimate_Model& model, Estimate_Row** row_out = nullptr) {
     const std::int32_t t = model.Current_Table, R = model.Current_Row, I = model.Current_Item;
@@ -37,11 +43,13 @@ std::int32_t Sheet_Number(const Estimate_Model& model) {
         std::vector<std::pair<std::int32_t, std::int32_t>> places;  // (item, row)
         for (std::size_t R = 1; R < table.Rows.size() && R <= static_cast<std::size_t>(table.Row_Count); ++R)
             for (const auto& [I, item] : table.Rows[R].Items)
-                if (I >= 1 && Is_Sheet(item.Type_Code)) places.emplace_back(I, static_cast<std::int32_t>(R));
+                if (I >= 1 && Is_Sheet(std::string(item.Type_Code)))
+                    places.emplace_back(I, static_cast<std::int32_t>(R));
         std::sort(places.begin(), places.end());
         for (const auto& [I, R] : places) {
             ++n;
-            if (static_cast<std::int32_t>(t) == model.Current_Table && R == model.Current_Row && I == model.Current_Item)
+            if (static_cast<std::int32_t>(t) == model.Current_Table && R == model.Current_Row &&
+                I == model.Current_Item)
                 return n;
         }
     }
@@ -50,7 +58,8 @@ std::int32_t Sheet_Number(const Estimate_Model& model) {
 
 class Breakdown_Drawing {
   public:
-    Breakdown_Drawing(Estimate_Model& model, Breakdown_View& view) : model_(model), view_(view), grid_(view.grid) {}
+    Breakdown_Drawing(Estimate_Model& model, Breakdown_View& view)
+        : model_(model), view_(view), grid_(view.grid) {}
 
     void Draw() {
         Estimate_Row* row = nullptr;
@@ -58,12 +67,13 @@ class Breakdown_Drawing {
         if (!row || row->Item_Count == 0 || !found || found->Line_Count == 0) return;
         Estimate_Item& item = *found;
         Heading(item);
-        if (item.Type_Code.compare(0, 3, "$TT") != 0) return;
+        if (std::string(item.Type_Code).compare(0, 3, "$TT") != 0) return;
         const int A = std::clamp<int>(item.Head_Count, 0, Max_Classes);
-        const bool corr15 = !item.Corr_Labels(15).empty() || item.Corr_Rates(15) != 0;
+        const bool corr15 = !std::string(item.Corr_Labels(15)).empty() || item.Corr_Rates(15) != 0;
         std::array<double, Max_Classes + 1> S{};
         double S9 = 0, L = 0;
-        const int rows = std::clamp<int>(item.Breakdown_Count, 0, static_cast<int>(item.Breakdown_Rows.size()) - 1);
+        const int rows =
+            std::clamp<int>(item.Breakdown_Count, 0, static_cast<int>(item.Breakdown_Rows.size()) - 1);
         const auto H = [&](int j) { return item.Heads.Values(static_cast<std::size_t>(j)); };
         if (row->Row_No != 0) {
             for (int k = 1; k <= rows; ++k) {
@@ -71,12 +81,13 @@ class Breakdown_Drawing {
                 if (r_ == 20) r_ = 25;
                 if (r_ == 0) {
                     for (int j = 1; j <= A; ++j) {
-                        grid_.Set(0, j, item.Heads.Names(static_cast<std::size_t>(j)), Cell_Align::Centre);
+                        grid_.Set(0, j, std::string(item.Heads.Names(static_cast<std::size_t>(j))),
+                                  Cell_Align::Centre);
                         grid_.Set(1, j, Text(H(j)), Cell_Align::Right);
                     }
                     r_ = 2;
                 }
-                grid_.Set(r_, 0, W.Name, Cell_Align::Left);
+                grid_.Set(r_, 0, std::string(W.Name), Cell_Align::Left);
                 grid_.Set(r_, 11, "KoumokuN=" + std::to_string(k), Cell_Align::Left);
                 double a = 0;
                 for (int j = 1; j <= A; ++j) {
@@ -86,7 +97,8 @@ class Breakdown_Drawing {
                 grid_.Set(r_, 9, Text(Floor(a)), Cell_Align::Right);
                 if (corr15 && W.Values[8] > 0)
                     grid_.Set(r_, 10, "製図工( " + Text(Floor(W.Values[8] * H(8))) + " )", Cell_Align::Right);
-                for (int j = 1; j <= A; ++j) S[static_cast<std::size_t>(j)] += W.Values[static_cast<std::size_t>(j)];
+                for (int j = 1; j <= A; ++j)
+                    S[static_cast<std::size_t>(j)] += W.Values[static_cast<std::size_t>(j)];
                 S9 += a;
                 Gap_Step();
             }
@@ -94,7 +106,8 @@ class Breakdown_Drawing {
         if (item.Breakdown_Count != 0) {
             Gap_Step();
             grid_.Set(r_, 0, item.TT_Line_Count != 0 ? "小　　計" : "合　　計", Cell_Align::Right);
-            for (int j = 1; j <= A; ++j) grid_.Set(r_, j, Text(S[static_cast<std::size_t>(j)]), Cell_Align::Right);
+            for (int j = 1; j <= A; ++j)
+                grid_.Set(r_, j, Text(S[static_cast<std::size_t>(j)]), Cell_Align::Right);
             grid_.Set(r_, 9, Text(S9), Cell_Align::Right);
             if (S[8] > 0) grid_.Set(r_, 10, "製図工( " + Text(Floor(H(8) * S[8])) + " )", Cell_Align::Right);
             if (model_.Head_Blocks[1].Labour_Subtotal_Flag == 1) {
@@ -109,8 +122,8 @@ class Breakdown_Drawing {
             for (int k = 1; k <= lines; ++k) {
                 const Estimate_Line& N = item.TT_Lines[static_cast<std::size_t>(k)];
                 Gap_Step();
-                grid_.Set(r_, 0, N.Spec, Cell_Align::Left);
-                grid_.Set(r_, 1, N.Unit, Cell_Align::Centre);
+                grid_.Set(r_, 0, std::string(N.Spec), Cell_Align::Left);
+                grid_.Set(r_, 1, std::string(N.Unit), Cell_Align::Centre);
                 grid_.Set(r_, 2, Text(N.Qty), Cell_Align::Right);
                 grid_.Set(r_, 3, "*", Cell_Align::Centre);
                 grid_.Set(r_, 4, Text(Floor(N.Unit_Price)), Cell_Align::Right);
@@ -118,7 +131,7 @@ class Breakdown_Drawing {
                 const double m = Floor(N.Unit_Price * N.Qty);
                 grid_.Set(r_, 9, Text(m), Cell_Align::Right);
                 L += m;
-                grid_.Set(r_, 10, N.Remark, Cell_Align::Left);
+                grid_.Set(r_, 10, std::string(N.Remark), Cell_Align::Left);
                 grid_.Set(r_, 11, "KoumokuND=" + std::to_string(k), Cell_Align::Left);
             }
             Gap_Step();
@@ -137,14 +150,16 @@ class Breakdown_Drawing {
 
     void Heading(const Estimate_Item& item) {
         Breakdown_Heading h;
-        h.Sheet_No = Is_Sheet(item.Type_Code) ? "単価表 " + std::to_string(Sheet_Number(model_))
-                                              : "第 " + std::to_string(model_.Current_Item) + " 表";
-        if (model_.Head_Blocks[1].Ref_Text_Flag == 1 && item.Ref_Text != "0" && !item.Ref_Text.empty())
-            h.Sheet_No += " ( " + item.Ref_Text + " )";
-        h.Title = item.Sheet_Title;
+        h.Sheet_No = Is_Sheet(std::string(item.Type_Code))
+                         ? "単価表 " + std::to_string(Sheet_Number(model_))
+                         : "第 " + std::to_string(model_.Current_Item) + " 表";
+        if (model_.Head_Blocks[1].Ref_Text_Flag == 1 && std::string(item.Ref_Text) != "0" &&
+            !std::string(item.Ref_Text).empty())
+            h.Sheet_No += " ( " + std::string(item.Ref_Text) + " )";
+        h.Title = std::string(item.Sheet_Title);
         h.Base_Qty = Text(item.Base_Qty);
-        h.Base_Unit = item.Base_Unit;
-        h.Content = item.Content(0);
+        h.Base_Unit = std::string(item.Base_Unit);
+        h.Content = std::string(item.Content(0));
         view_.heading = std::move(h);
     }
 
@@ -152,7 +167,7 @@ class Breakdown_Drawing {
         ++r_;
         std::vector<std::string> set_aside;
         for (std::size_t k = 1; k <= 13; ++k) {
-            const std::string& label = item.Corr_Labels(k);
+            const std::string label(item.Corr_Labels(k));
             if (label.empty()) continue;
             if (item.Corr_Rates(k) == 0) {
                 set_aside.push_back(label);
@@ -167,9 +182,9 @@ class Breakdown_Drawing {
             grid_.Set(r_, 0, "補正率＝", Cell_Align::Left);
             grid_.Set(r_, 1, Text(item.Value_48), Cell_Align::Right);
             grid_.Set(r_, 11, "Ho=0", Cell_Align::Left);
-        } else if (!item.Text_49.empty()) {
+        } else if (!std::string(item.Text_49).empty()) {
             ++r_;
-            grid_.Set(r_, 0, item.Text_49, Cell_Align::Left);
+            grid_.Set(r_, 0, std::string(item.Text_49), Cell_Align::Left);
         }
         if (item.Value_48 != 0) {
             ++r_;
@@ -182,14 +197,16 @@ class Breakdown_Drawing {
             const double G = Floor(B * item.Value_48);
             if (B != 0) grid_.Set(r_, 9, Text(G), Cell_Align::Right);
             ++r_;
-            grid_.Set(r_, 0, "1" + item.Base_Unit + "当たり", Cell_Align::Left);
+            grid_.Set(r_, 0, "1" + std::string(item.Base_Unit) + "当たり", Cell_Align::Left);
             if (item.Base_Qty != 0) {
                 const double U = Floor(G / item.Base_Qty);
                 grid_.Set(r_, 9, Text(U), Cell_Align::Right);
                 item.Value_51 = U * item.Value_16;
             }
         }
-        const auto present = [&](std::size_t k) { return !item.Corr_Labels(k).empty() || item.Corr_Rates(k) != 0; };
+        const auto present = [&](std::size_t k) {
+            return !std::string(item.Corr_Labels(k)).empty() || item.Corr_Rates(k) != 0;
+        };
         if (present(14) || present(15)) ++r_;
         for (const std::string& label : set_aside) {
             ++r_;
@@ -198,7 +215,7 @@ class Breakdown_Drawing {
         for (std::size_t k : {14u, 15u}) {
             if (!present(k)) continue;
             ++r_;
-            grid_.Set(r_, 0, item.Corr_Labels(k), Cell_Align::Left);
+            grid_.Set(r_, 0, std::string(item.Corr_Labels(k)), Cell_Align::Left);
             if (item.Corr_Rates(k) != 0) grid_.Set(r_, 9, Text(item.Corr_Rates(k)), Cell_Align::Right);
         }
     }
@@ -275,7 +292,7 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         item->Labour_Amount = 0;
         for (std::size_t i = 1; i <= 10; ++i) {
             const double cost = row.Values[i] * item->Heads.Values(i);
-            if (item->Heads.Names(i) == "製図工")
+            if (std::string(item->Heads.Names(i)) == "製図工")
                 row.Drawing_Amount += cost;
             else
                 row.Labour_Amount += cost;
@@ -284,7 +301,8 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         row.Drawing_Amount = Floor(row.Drawing_Amount);
         outcome.changed = true;
     } else if (key.kind == "KoumokuND") {
-        if (key.k < 1 || key.k > item->TT_Line_Count || static_cast<std::size_t>(key.k) >= item->TT_Lines.size())
+        if (key.k < 1 || key.k > item->TT_Line_Count ||
+            static_cast<std::size_t>(key.k) >= item->TT_Lines.size())
             return outcome;
         const std::optional<double> qty = Strict_Number(cell(2)), price = Strict_Number(cell(4));
         if (!qty || !price) {
@@ -355,8 +373,8 @@ Edit_Outcome Breakdown_Edit_Delete(Estimate_Model& model, const Edit_Grid& grid,
     return outcome;
 }
 
-Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& title, const std::string& base_qty,
-                                      const std::string& unit) {
+Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& title,
+                                      const std::string& base_qty, const std::string& unit) {
     Edit_Outcome outcome;
     outcome.redraw = true;
     Estimate_Item* item = Selected_Item(model);

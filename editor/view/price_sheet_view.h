@@ -44,7 +44,7 @@ Edit_Outcome Breakdown_Edit_Move(Estimate_Model& model, const Edit_Grid& grid, i
 std::optional<std::string> Breakdown_Delete_Question(const Edit_Grid& grid, int line);
 Edit_Outcome Breakdown_Edit_Delete(Estimate_Model& model, const Edit_Grid& grid, int line);
 // The heading boxes left: an emptied box stores nothing; a base quantity that reads as 0 is refused.
-Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& title, const std::string& base_qty,
-                                      const std::string& unit);
+Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& title,
+                                      const std::string& base_qty, const std::string& unit);
 
 }  // namespace editor

@@ -15,11 +15,19 @@ namespace {
 constexpr const char* Indent = "　　　";
 constexpr const char* Design_Work = "設計業務";
 
-std::string Text(double value) { return common::Plain_Number_Text(value); }
-double Floor(double value) { return Round_Digits(value, 0, 0); }
-std::string Digits(std::int64_t value) { return std::to_string(value); }
+std::string Text(double value) {
+    return common::Plain_Number_Text(value);
+}
+double Floor(double value) {
+    return Round_Digits(value, 0, 0);
+}
+std::string Digits(std::int64_t value) {
+    return std::to_string(value);
+}
 
-bool Is_Lump_Sheet(const std::string& code) { return code == "$T999" || code == "$TT999"; }
+bool Is_Lump_Sheet(const std::string& code) {
+    return code == "$T999" || code == "$TT999";
+}
 
 // One drawing of a table: the working values of Init_View.
 class Row_Drawing {
@@ -32,33 +40,36 @@ class Row_Drawing {
         if (t < 1 || static_cast<std::size_t>(t) >= model_.Estimate_Tables.size()) return;
         Estimate_Table& table = model_.Estimate_Tables[static_cast<std::size_t>(t)];
         if (table.Row_Count == 0) return;
-        design_ = table.Domain_Name == Design_Work;
+        design_ = std::string(table.Domain_Name) == Design_Work;
         bool heading = false;
-        for (std::int32_t R = 1; R <= table.Row_Count && static_cast<std::size_t>(R) < table.Rows.size(); ++R) {
+        for (std::int32_t R = 1; R <= table.Row_Count && static_cast<std::size_t>(R) < table.Rows.size();
+             ++R) {
             Estimate_Row& row = table.Rows[static_cast<std::size_t>(R)];
             if (row.Item_Count == 0 && row.Base_Item_Count == 0) continue;
             if (!heading) {
                 heading = true;
-                view_.txtGName = table.Domain_Name;
-                grid_.Set(r_, 0, table.Domain_Name, Cell_Align::Centre);
+                view_.txtGName = std::string(table.Domain_Name);
+                grid_.Set(r_, 0, std::string(table.Domain_Name), Cell_Align::Centre);
                 grid_.Set(r_, 6, Digits(table.Total_Flag), Cell_Align::Right);
                 if (session_.settings.Opt_Blank_Line == 1) ++r_;
             }
             bool lump_sheet = false;
             for (const auto& [S, item] : row.Items)
-                if (S >= 1 && S <= row.Item_Count && Is_Lump_Sheet(item.Type_Code)) lump_sheet = true;
+                if (S >= 1 && S <= row.Item_Count && Is_Lump_Sheet(std::string(item.Type_Code)))
+                    lump_sheet = true;
             if (lump_sheet) continue;
             if (row.Item_Count != 0) {
-                grid_.Set(r_, 1, row.Row_Name, Cell_Align::Left);
-                grid_.Set(r_, 8, "Meisai=" + row.Row_Name + "=" + Digits(t) + "=" + Digits(R), Cell_Align::Left);
+                grid_.Set(r_, 1, std::string(row.Row_Name), Cell_Align::Left);
+                grid_.Set(r_, 8, "Meisai=" + std::string(row.Row_Name) + "=" + Digits(t) + "=" + Digits(R),
+                          Cell_Align::Left);
                 ++r_;
                 Item_Lines(t, R, row);
             } else {
                 for (auto& [I, base] : row.Base_Items) {
                     if (I < 1 || I > row.Base_Item_Count || base.Line_Count == 0) continue;
                     ++r_;
-                    const std::int32_t count =
-                        std::min<std::int32_t>(base.Line_Count, static_cast<std::int32_t>(base.Lines.size()) - 1);
+                    const std::int32_t count = std::min<std::int32_t>(
+                        base.Line_Count, static_cast<std::int32_t>(base.Lines.size()) - 1);
                     for (std::int32_t H = 1; H <= count; ++H) Line_Rules(t, R, I, H, base, table);
                 }
             }
@@ -75,15 +86,17 @@ class Row_Drawing {
             if (S < 1 || S > row.Item_Count) continue;
             if (item.Has_Breakdown == 1 || item.Line_Count == 0) continue;
             // Only a breakdown's amount follows its unit price here; every other item keeps its own.
-            if (item.Type_Code.compare(0, 3, "$TT") == 0) item.Value_51 = Floor(item.Unit_Amount * item.Value_16);
-            grid_.Set(r_, 1, Indent + item.Sheet_Title, Cell_Align::Left);
-            grid_.Set(r_, 3, item.Base_Unit, Cell_Align::Centre);
+            if (std::string(item.Type_Code).compare(0, 3, "$TT") == 0)
+                item.Value_51 = Floor(item.Unit_Amount * item.Value_16);
+            grid_.Set(r_, 1, Indent + std::string(item.Sheet_Title), Cell_Align::Left);
+            grid_.Set(r_, 3, std::string(item.Base_Unit), Cell_Align::Centre);
             grid_.Set(r_, 4, Text(item.Value_16), Cell_Align::Right);
             grid_.Set(r_, 5, Text(item.Unit_Amount), Cell_Align::Right);
             grid_.Set(r_, 6, Text(item.Value_51), Cell_Align::Right);
             grid_.Set(r_, 7, "第 " + Digits(S) + " 表参照", Cell_Align::Left);
             grid_.Set(r_, 8,
-                      "Tanka=" + item.Sheet_Title + "=" + Digits(t) + "=" + Digits(R) + "=" + Digits(S),
+                      "Tanka=" + std::string(item.Sheet_Title) + "=" + Digits(t) + "=" + Digits(R) + "=" +
+                          Digits(S),
                       Cell_Align::Left);
             row_formula_ += "+" + Text(item.Value_51);
             ++r_;
@@ -93,41 +106,44 @@ class Row_Drawing {
     void Line_Rules(std::int32_t t, std::int32_t R, std::int32_t I, std::int32_t H, Estimate_Item& base,
                     const Estimate_Table& table) {
         Estimate_Line& line = base.Lines[static_cast<std::size_t>(H)];
-        const bool indented = H > 1 && line.Name != base.Lines[static_cast<std::size_t>(H) - 1].Name;
-        const bool percent = line.Unit == "％" || line.Unit == "$％";
+        const bool indented =
+            H > 1 && std::string(line.Name) != std::string(base.Lines[static_cast<std::size_t>(H) - 1].Name);
+        const bool percent = std::string(line.Unit) == "％" || std::string(line.Unit) == "$％";
         if (indented)
-            line.Amount = percent ? Floor(line.Unit_Price * line.Qty / 100) : Floor(line.Unit_Price * line.Qty);
-        grid_.Set(r_, 1, indented ? Indent + line.Name : line.Name, Cell_Align::Left);
-        grid_.Set(r_, 3, line.Unit, Cell_Align::Centre);
+            line.Amount =
+                percent ? Floor(line.Unit_Price * line.Qty / 100) : Floor(line.Unit_Price * line.Qty);
+        grid_.Set(r_, 1, indented ? Indent + std::string(line.Name) : std::string(line.Name),
+                  Cell_Align::Left);
+        grid_.Set(r_, 3, std::string(line.Unit), Cell_Align::Centre);
         grid_.Set(r_, 4, Text(line.Qty), Cell_Align::Right);
         grid_.Set(r_, 5, Text(line.Unit_Price), Cell_Align::Right);
         grid_.Set(r_, 8,
-                  std::string(indented ? "MeiTan=" : "Koumoku=") + line.Name + "=" + Digits(t) + "=" + Digits(R) +
-                      "=" + Digits(I) + "=" + Digits(H),
+                  std::string(indented ? "MeiTan=" : "Koumoku=") + std::string(line.Name) + "=" + Digits(t) +
+                      "=" + Digits(R) + "=" + Digits(I) + "=" + Digits(H),
                   Cell_Align::Left);
-        if (line.Unit == "％") {
+        if (std::string(line.Unit) == "％") {
             grid_.Set(r_, 6, Text(Floor(line.Unit_Price * line.Qty / 100)), Cell_Align::Right);
-        } else if (line.Unit == "$％") {
+        } else if (std::string(line.Unit) == "$％") {
             grid_.Set(r_, 3, "％", Cell_Align::Right);
             grid_.Set(r_, 6, Text(line.Amount), Cell_Align::Right);
-        } else if (line.Unit == "単") {
+        } else if (std::string(line.Unit) == "単") {
             grid_.Set(r_, 3, "", Cell_Align::Right);
             grid_.Set(r_, 4, "", Cell_Align::Right);
             grid_.Set(r_, 6, "", Cell_Align::Right);
-        } else if (line.Unit == "数") {
+        } else if (std::string(line.Unit) == "数") {
             grid_.Set(r_, 3, "", Cell_Align::Right);
             grid_.Set(r_, 5, "", Cell_Align::Right);
             grid_.Set(r_, 6, "", Cell_Align::Right);
-        } else if (line.Unit == "式") {
+        } else if (std::string(line.Unit) == "式") {
             grid_.Set(r_, 5, "", Cell_Align::Right);
             grid_.Set(r_, 6, Text(line.Amount), Cell_Align::Right);
         } else {
             grid_.Set(r_, 6, Text(line.Amount), Cell_Align::Right);
         }
-        grid_.Set(r_, 7, line.Remark, Cell_Align::Left);
+        grid_.Set(r_, 7, std::string(line.Remark), Cell_Align::Left);
         if (!indented && line.Qty == 0)
             for (int c = 3; c <= 6; ++c) grid_.Set(r_, c, "", Cell_Align::Right);
-        if (line.Qty != 0 && line.Unit != "単" && line.Unit != "数") {
+        if (line.Qty != 0 && std::string(line.Unit) != "単" && std::string(line.Unit) != "数") {
             if (!indented || !design_) row_formula_ += "+" + Text(line.Amount);
         }
         if (design_) Closing_Line(line, indented);
@@ -138,19 +154,19 @@ class Row_Drawing {
     // The closing lines of a design-work table: their unit prices are the sum of the rows above them.
     void Closing_Line(Estimate_Line& line, bool indented) {
         const double corr = model_.Corr15_Flag == "OFF" ? direct_price_ : 0;
-        if (!indented && line.Name == "直接経費") {
+        if (!indented && std::string(line.Name) == "直接経費") {
             direct_price_ = std::nearbyint(line.Unit_Price);
-        } else if (!indented && line.Name == "直接人件費") {
+        } else if (!indented && std::string(line.Name) == "直接人件費") {
             line.Unit_Price = Sum(design_formula_) - corr;
             grid_.Set(r_, 5, Text(line.Unit_Price), Cell_Align::Right);
-        } else if (line.Name == "諸経費") {
+        } else if (std::string(line.Name) == "諸経費") {
             line.Unit_Price = Sum(design_formula_) - corr;
             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
             grid_.Set(r_, 5, Text(Floor(line.Unit_Price)), Cell_Align::Right);
             grid_.Set(r_, 6, Text(line.Amount), Cell_Align::Right);
             overhead_base_ = Floor(line.Unit_Price) + line.Amount;
             row_formula_ += "+" + Text(line.Amount);
-        } else if (line.Name == "技術経費") {
+        } else if (std::string(line.Name) == "技術経費") {
             line.Unit_Price = Sum(design_formula_) - corr;
             line.Amount = Floor(overhead_base_ * line.Qty / 100);
             grid_.Set(r_, 5, Text(overhead_base_), Cell_Align::Right);
@@ -166,8 +182,8 @@ class Row_Drawing {
         grid_.Set(r_, 2, "計", Cell_Align::Centre);
         grid_.Set(r_, 6, Text(v), Cell_Align::Right);
         if (design_) {
-            if (row.Row_Name.rfind("直接経費 ", 0) == 0) {
-            } else if (row.Row_Name == "直接経費") {
+            if (std::string(row.Row_Name).rfind("直接経費 ", 0) == 0) {
+            } else if (std::string(row.Row_Name) == "直接経費") {
                 design_formula_ += "-" + Text(v);
             } else {
                 design_formula_ += "+" + Text(v);
@@ -192,14 +208,16 @@ class Row_Drawing {
         grid_.Set(r_, 3, "％", Cell_Align::Centre);
         grid_.Set(r_, 4, overhead.ok ? Text(overhead.rate) : "", Cell_Align::Right);
         grid_.Set(r_, 5, Text(table.Total_1), Cell_Align::Right);
-        grid_.Set(r_, 6, Text(overhead.ok ? overhead.amount : Floor(price - table.Total_1)), Cell_Align::Right);
+        grid_.Set(r_, 6, Text(overhead.ok ? overhead.amount : Floor(price - table.Total_1)),
+                  Cell_Align::Right);
         if (price != 0)
             for (int c = 0; c < Row_Grid_Columns; ++c) grid_.Set_Tip(r_, c, Overhead_Tip);
         r_ += session_.settings.Opt_Blank_Line == 1 ? 2 : 1;
         grid_.Set(r_, 2, "工種計", Cell_Align::Centre);
         grid_.Set(r_, 6, Text(table.Total_3 + table.Total_1), Cell_Align::Right);
         const double whole = std::nearbyint(table.Total_3 + table.Total_1);
-        if (whole > -2147483648.0 && whole < 2147483648.0) table.Total_Flag = static_cast<std::int32_t>(whole);
+        if (whole > -2147483648.0 && whole < 2147483648.0)
+            table.Total_Flag = static_cast<std::int32_t>(whole);
         if (heading) {
             const int current = r_;
             grid_.Set(1, 6, Digits(table.Total_Flag), Cell_Align::Right);
@@ -237,7 +255,8 @@ Edit_Outcome Not_Editable() {
 }
 
 // The item an item key names, with the selection set from it; null when the key names none.
-Estimate_Item* Keyed_Item(Estimate_Model& model, const std::vector<std::string>& parts, Estimate_Row** row_out) {
+Estimate_Item* Keyed_Item(Estimate_Model& model, const std::vector<std::string>& parts,
+                          Estimate_Row** row_out) {
     if (parts.size() != 5 || parts[0] != "Tanka") return nullptr;
     const std::int32_t t = Key_Number(parts, 2), R = Key_Number(parts, 3), S = Key_Number(parts, 4);
     if (t < 1 || static_cast<std::size_t>(t) >= model.Estimate_Tables.size()) return nullptr;
@@ -381,7 +400,8 @@ Edit_Outcome Row_Edit_Delete(Editor_Session& session, const Edit_Grid& grid, int
         const std::int32_t gone = model.Current_Row;
         table.Rows.erase(table.Rows.begin() + gone);
         table.Row_Count -= 1;
-        for (std::int32_t R = gone; R <= table.Row_Count && static_cast<std::size_t>(R) < table.Rows.size(); ++R) {
+        for (std::int32_t R = gone; R <= table.Row_Count && static_cast<std::size_t>(R) < table.Rows.size();
+             ++R) {
             Estimate_Row& moved = table.Rows[static_cast<std::size_t>(R)];
             const std::int32_t old = R + 1;
             if (moved.Row_No == old) moved.Row_No = R;

@@ -83,14 +83,15 @@ struct Breakdown {
 TEST(BreakdownView, ThreeClassesTwoRows) {
     Breakdown b({{"技師", 40000}, {"技術員", 30000}, {"助手", 20000}}, 2);
     const Breakdown_View view = Draw_Breakdown_View(b.model);
-    Expect_Cells(view.grid, {
-        {0, 0, "種別", C}, {0, 1, "技師", C}, {0, 3, "助手", C}, {0, 9, "金額", C},
-        {1, 1, "40000", R}, {1, 3, "20000", R},
-        {2, 0, "作業1", L}, {2, 1, "0.5", R}, {2, 3, "1.5", R}, {2, 9, "80000", R}, {2, 11, "KoumokuN=1", L},
-        {3, 0, "作業2", L}, {3, 11, "KoumokuN=2", L},
-        {4, 0, "", L},
-        {5, 0, "合　　計", R}, {5, 1, "1", R}, {5, 3, "3", R}, {5, 9, "160000", R}, {5, 11, "", L},
-    });
+    Expect_Cells(
+        view.grid,
+        {
+            {0, 0, "種別", C},        {0, 1, "技師", C},   {0, 3, "助手", C},        {0, 9, "金額", C},
+            {1, 1, "40000", R},       {1, 3, "20000", R},  {2, 0, "作業1", L},       {2, 1, "0.5", R},
+            {2, 3, "1.5", R},         {2, 9, "80000", R},  {2, 11, "KoumokuN=1", L}, {3, 0, "作業2", L},
+            {3, 11, "KoumokuN=2", L}, {4, 0, "", L},       {5, 0, "合　　計", R},    {5, 1, "1", R},
+            {5, 3, "3", R},           {5, 9, "160000", R}, {5, 11, "", L},
+        });
     ASSERT_TRUE(view.heading);
     EXPECT_EQ(*view.heading, (Breakdown_Heading{"第 3 表", "基準点測量", "1", "点", "当たり", ""}));
 }
@@ -119,11 +120,11 @@ TEST(BreakdownView, CorrectionFifteenLeavesTheDrawingClassOut) {
     const Breakdown_View view = Draw_Breakdown_View(b.model);
     // Classes 1-7: 0.5 + 1 + ... + 3.5 = 14 at unit price 1; class 8 not in the amount.
     Expect_Cells(view.grid, {
-        {2, 9, "14", R},
-        {2, 10, "製図工( 60000 )", R},
-        {4, 10, "製図工( 60000 )", R},
-        {4, 8, "2", R},
-    });
+                                {2, 9, "14", R},
+                                {2, 10, "製図工( 60000 )", R},
+                                {4, 10, "製図工( 60000 )", R},
+                                {4, 8, "2", R},
+                            });
 }
 
 TEST(BreakdownView, LinesCorrectionsAndThePerUnitRow) {
@@ -137,17 +138,16 @@ TEST(BreakdownView, LinesCorrectionsAndThePerUnitRow) {
     b.item.Ref_Text = "0";
     const Breakdown_View view = Draw_Breakdown_View(b.model);
     // Row 2: 0.5 × 1000 = 500; subtotal on 4; line on 6, its subtotal on 8; corrections from 10.
-    Expect_Cells(view.grid, {
-        {4, 0, "小　　計", R},
-        {6, 0, "機械損料", L}, {6, 1, "式", C}, {6, 2, "2", R}, {6, 3, "*", C}, {6, 4, "150", R},
-        {6, 5, "=", C}, {6, 9, "301", R}, {6, 10, "日", L}, {6, 11, "KoumokuND=1", L},
-        {8, 0, "小　　計", R}, {8, 9, "301", R},
-        {10, 0, "地形補正", L}, {10, 1, "1.1", R},
-        {11, 0, "補正率＝", L}, {11, 1, "1.2", R}, {11, 11, "Ho=0", L},
-        {12, 0, "補正後合計", L}, {12, 2, "1.2", R}, {12, 4, "801", R}, {12, 9, "961", R},
-        {13, 0, "1点当たり", L}, {13, 9, "480", R},
-        {14, 0, "別記", L},
-    });
+    Expect_Cells(
+        view.grid,
+        {
+            {4, 0, "小　　計", R},  {6, 0, "機械損料", L},     {6, 1, "式", C},        {6, 2, "2", R},
+            {6, 3, "*", C},         {6, 4, "150", R},          {6, 5, "=", C},         {6, 9, "301", R},
+            {6, 10, "日", L},       {6, 11, "KoumokuND=1", L}, {8, 0, "小　　計", R},  {8, 9, "301", R},
+            {10, 0, "地形補正", L}, {10, 1, "1.1", R},         {11, 0, "補正率＝", L}, {11, 1, "1.2", R},
+            {11, 11, "Ho=0", L},    {12, 0, "補正後合計", L},  {12, 2, "1.2", R},      {12, 4, "801", R},
+            {12, 9, "961", R},      {13, 0, "1点当たり", L},   {13, 9, "480", R},      {14, 0, "別記", L},
+        });
     EXPECT_EQ(b.item.Value_51, 480 * 4);
     EXPECT_EQ(view.heading->Sheet_No, "第 3 表");  // Ref_Text "0": no suffix
 }
@@ -189,7 +189,8 @@ TEST(BreakdownView, CommandsOnRowsAndLines) {
     view = Draw_Breakdown_View(b.model);
     const int ho_free_line = 7;  // 旅費
     ASSERT_EQ(view.grid.Key(ho_free_line), "KoumokuND=1");
-    EXPECT_EQ(Breakdown_Edit_Commit(b.model, view.grid, ho_free_line, 4, "abc").message.find("単価「abc」"), 0u);
+    EXPECT_EQ(Breakdown_Edit_Commit(b.model, view.grid, ho_free_line, 4, "abc").message.find("単価「abc」"),
+              0u);
     EXPECT_EQ(b.item.TT_Lines[1].Unit_Price, 100);
     ASSERT_TRUE(Breakdown_Edit_Commit(b.model, view.grid, ho_free_line, 4, "150.9").changed);
     EXPECT_EQ(b.item.TT_Lines[1].Amount, 150);

@@ -130,32 +130,32 @@ TEST(RowEditView, BlankLineOptionPutsTheFirstRowNextToOrBelowTheHeading) {
         ASSERT_TRUE(view.txtGName);
         EXPECT_EQ(*view.txtGName, "測量");
         Expect_Cells(view.grid, {
-            {1, 0, "測量", C},
-            {1, 6, "7093", R},
-            {1 + b, 1, "基準点測量", L},
-            {1 + b, 8, "Meisai=基準点測量=1=1", L},
-            {2 + b, 1, "　　　4級基準点測量", L},
-            {2 + b, 3, "点", C},
-            {2 + b, 4, "3", R},
-            {2 + b, 5, "1000", R},
-            {2 + b, 6, "3000", R},
-            {2 + b, 7, "第 1 表参照", L},
-            {2 + b, 8, "Tanka=4級基準点測量=1=1=1", L},
-            {3 + b, 1, "　　　選点", L},
-            {3 + b, 6, "777", R},  // not a breakdown: its own amount stays
-            {3 + b, 8, "Tanka=選点=1=1=2", L},
-            {4 + b, 2, "計", C},
-            {4 + b, 6, "3777", R},
-            {5 + b, 2, "合　計", C},
-            {5 + b, 6, "3777", R},
-            {6 + b, 1, "　　　諸経費", L},
-            {6 + b, 3, "％", C},
-            {6 + b, 4, "87.8", R},
-            {6 + b, 5, "3777", R},
-            {6 + b, 6, "3316", R},
-            {7 + 2 * b, 2, "工種計", C},
-            {7 + 2 * b, 6, "7093", R},
-        });
+                                    {1, 0, "測量", C},
+                                    {1, 6, "7093", R},
+                                    {1 + b, 1, "基準点測量", L},
+                                    {1 + b, 8, "Meisai=基準点測量=1=1", L},
+                                    {2 + b, 1, "　　　4級基準点測量", L},
+                                    {2 + b, 3, "点", C},
+                                    {2 + b, 4, "3", R},
+                                    {2 + b, 5, "1000", R},
+                                    {2 + b, 6, "3000", R},
+                                    {2 + b, 7, "第 1 表参照", L},
+                                    {2 + b, 8, "Tanka=4級基準点測量=1=1=1", L},
+                                    {3 + b, 1, "　　　選点", L},
+                                    {3 + b, 6, "777", R},  // not a breakdown: its own amount stays
+                                    {3 + b, 8, "Tanka=選点=1=1=2", L},
+                                    {4 + b, 2, "計", C},
+                                    {4 + b, 6, "3777", R},
+                                    {5 + b, 2, "合　計", C},
+                                    {5 + b, 6, "3777", R},
+                                    {6 + b, 1, "　　　諸経費", L},
+                                    {6 + b, 3, "％", C},
+                                    {6 + b, 4, "87.8", R},
+                                    {6 + b, 5, "3777", R},
+                                    {6 + b, 6, "3316", R},
+                                    {7 + 2 * b, 2, "工種計", C},
+                                    {7 + 2 * b, 6, "7093", R},
+                                });
         EXPECT_EQ(s.table.Rows[1].Items[1].Value_51, 3000);
         EXPECT_EQ(s.table.Rows[1].Items[2].Value_51, 777);
         EXPECT_EQ(s.session.model.Head_Blocks[1].Overhead_Rate, 87.8);
@@ -165,44 +165,56 @@ TEST(RowEditView, BlankLineOptionPutsTheFirstRowNextToOrBelowTheHeading) {
 
 TEST(RowEditView, LumpLinesAreIndentedWhenTheirNameChangesAndShownByUnit) {
     Table_Session s(2, 2, "測量");
-    s.Add_Lines_Row("測量作業", {
-        Line("X", "式", 1, 100, 100, "備考X"),
-        Line("Y", "％", 15, 2000, 1),   // indented: amount worked out again
-        Line("Y", "％", 15, 2000, 1),   // same name: not indented, shows 300 but keeps 1
-        Line("Z", "$％", 2, 100, 50),
-        Line("単価", "単", 3, 40, 120),
-        Line("数量", "数", 3, 40, 120),
-        Line("式", "式", 2, 40, 80),
-        Line("式", "式", 0, 40, 80),     // not indented with quantity 0: only name and remark
-    });
+    s.Add_Lines_Row("測量作業",
+                    {
+                        Line("X", "式", 1, 100, 100, "備考X"),
+                        Line("Y", "％", 15, 2000, 1),  // indented: amount worked out again
+                        Line("Y", "％", 15, 2000, 1),  // same name: not indented, shows 300 but keeps 1
+                        Line("Z", "$％", 2, 100, 50), Line("単価", "単", 3, 40, 120),
+                        Line("数量", "数", 3, 40, 120), Line("式", "式", 2, 40, 80),
+                        Line("式", "式", 0, 40, 80),  // not indented with quantity 0: only name and remark
+                    });
     const Row_View view = Draw_Row_View(s.session);
     const Estimate_Item& base = s.table.Rows[1].Base_Items[1];
-    Expect_Cells(view.grid, {
-        {1, 0, "測量", C},
-        {1, 1, "", L},  // the line after the heading stays empty before the base item's lines
-        {2, 1, "X", L},
-        {2, 5, "", R},
-        {2, 6, "100", R},
-        {2, 7, "備考X", L},
-        {2, 8, "Koumoku=X=2=1=1=1", L},
-        {3, 1, "　　　Y", L},
-        {3, 6, "300", R},
-        {3, 8, "MeiTan=Y=2=1=1=2", L},
-        {4, 1, "Y", L},
-        {4, 6, "300", R},
-        {4, 8, "Koumoku=Y=2=1=1=3", L},
-        {5, 3, "％", R},
-        {5, 6, "2", R},
-        {5, 8, "MeiTan=Z=2=1=1=4", L},
-        {6, 3, "", R}, {6, 4, "", R}, {6, 5, "40", R}, {6, 6, "", R},
-        {7, 3, "", R}, {7, 4, "3", R}, {7, 5, "", R}, {7, 6, "", R},
-        {8, 1, "　　　式", L}, {8, 5, "", R}, {8, 6, "80", R},
-        {9, 1, "式", L}, {9, 3, "", R}, {9, 4, "", R}, {9, 5, "", R}, {9, 6, "", R},
-        // X 100 + Y 300 (indented, outside design work) + Y 1 + Z 2 + 式 80
-        {10, 2, "計", C},
-        {10, 6, "483", R},
-        {11, 2, "工種計", C},
-    });
+    Expect_Cells(view.grid,
+                 {
+                     {1, 0, "測量", C},
+                     {1, 1, "", L},  // the line after the heading stays empty before the base item's lines
+                     {2, 1, "X", L},
+                     {2, 5, "", R},
+                     {2, 6, "100", R},
+                     {2, 7, "備考X", L},
+                     {2, 8, "Koumoku=X=2=1=1=1", L},
+                     {3, 1, "　　　Y", L},
+                     {3, 6, "300", R},
+                     {3, 8, "MeiTan=Y=2=1=1=2", L},
+                     {4, 1, "Y", L},
+                     {4, 6, "300", R},
+                     {4, 8, "Koumoku=Y=2=1=1=3", L},
+                     {5, 3, "％", R},
+                     {5, 6, "2", R},
+                     {5, 8, "MeiTan=Z=2=1=1=4", L},
+                     {6, 3, "", R},
+                     {6, 4, "", R},
+                     {6, 5, "40", R},
+                     {6, 6, "", R},
+                     {7, 3, "", R},
+                     {7, 4, "3", R},
+                     {7, 5, "", R},
+                     {7, 6, "", R},
+                     {8, 1, "　　　式", L},
+                     {8, 5, "", R},
+                     {8, 6, "80", R},
+                     {9, 1, "式", L},
+                     {9, 3, "", R},
+                     {9, 4, "", R},
+                     {9, 5, "", R},
+                     {9, 6, "", R},
+                     // X 100 + Y 300 (indented, outside design work) + Y 1 + Z 2 + 式 80
+                     {10, 2, "計", C},
+                     {10, 6, "483", R},
+                     {11, 2, "工種計", C},
+                 });
     EXPECT_EQ(base.Lines[2].Amount, 300);
     EXPECT_EQ(base.Lines[3].Amount, 1);
     EXPECT_EQ(base.Lines[4].Amount, 2);  // "$％": unit price × quantity ÷ 100, worked out again
@@ -216,12 +228,18 @@ TEST(RowEditView, DesignWorkClosingLinesTakeTheSumOfTheRowsAbove) {
         double labour, overhead, technical;
     };
     const std::vector<Case> cases = {
-        {"ON", 0,
+        {"ON",
+         0,
          {{10, 5, "400", R}, {11, 5, "400", R}, {11, 6, "200", R}, {12, 5, "600", R}, {12, 6, "180", R}},
-         400, 400, 180},
-        {"OFF", 100,
+         400,
+         400,
+         180},
+        {"OFF",
+         100,
          {{10, 5, "300", R}, {11, 5, "300", R}, {11, 6, "150", R}, {12, 5, "450", R}, {12, 6, "135", R}},
-         300, 300, 135},
+         300,
+         300,
+         135},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flag);
@@ -277,15 +295,15 @@ TEST(RowEditView, SurveyOverheadRateByTotalAndByDesiredPrice) {
         s.table.Total_3 = 12;
         const Row_View view = Draw_Row_View(s.session);
         Expect_Cells(view.grid, {
-            {4, 2, "合　計", C},
-            {5, 1, "　　　諸経費", L},
-            {5, 4, c.rate, R},
-            {5, 5, common::Plain_Number_Text(c.total), R},
-            {5, 6, c.amount, R},
-            {6, 2, "工種計", C},
-            {6, 6, common::Plain_Number_Text(c.total + 12), R},
-            {1, 6, common::Plain_Number_Text(c.total + 12), R},
-        });
+                                    {4, 2, "合　計", C},
+                                    {5, 1, "　　　諸経費", L},
+                                    {5, 4, c.rate, R},
+                                    {5, 5, common::Plain_Number_Text(c.total), R},
+                                    {5, 6, c.amount, R},
+                                    {6, 2, "工種計", C},
+                                    {6, 6, common::Plain_Number_Text(c.total + 12), R},
+                                    {1, 6, common::Plain_Number_Text(c.total + 12), R},
+                                });
         for (int col = 0; col < Row_Grid_Columns; ++col)
             EXPECT_EQ(view.grid.Cell(5, col).tip, c.tip ? Overhead_Tip : "");
     }
@@ -303,7 +321,7 @@ TEST(RowEditView, RowsWithALumpSheetOrNothingAreNotDrawn) {
     Table_Session::Add_Item(sheet, 1, Item("$TT999", "単価", "式", 1, 10));
     const Row_View view = Draw_Row_View(s.session);
     EXPECT_EQ(Filled(view.grid), (std::vector<std::tuple<int, int, std::string>>{
-                                      {1, 0, "測量"}, {1, 2, "工種計"}, {1, 6, "0"}}));
+                                     {1, 0, "測量"}, {1, 2, "工種計"}, {1, 6, "0"}}));
 }
 
 TEST(RowEditView, TheGridGrowsToHoldEveryLine) {
@@ -355,7 +373,9 @@ class Row_Commands : public ::testing::Test {
         if (outcome.redraw) Redraw();
         return outcome;
     }
-    const Estimate_Row& Row(const Estimate_Model& model, int r) const { return model.Estimate_Tables[1].Rows[r]; }
+    const Estimate_Row& Row(const Estimate_Model& model, int r) const {
+        return model.Estimate_Tables[1].Rows[r];
+    }
 
     test_support::Temp_Folder folder;
     Editor_Session session;

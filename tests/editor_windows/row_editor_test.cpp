@@ -1,6 +1,8 @@
 // The summary-row editor offscreen on the surveying sample: opening it from the main window, the floating
 // box driven by keys (what it opens with, where the cursor goes, what reaches the model and the file), the
 // delete question, "OK", and a picture of the window at 1024×768.
+#include "editor/ui/row_editor.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -8,9 +10,8 @@
 #include <QTableWidget>
 
 #include "editor/model/estimate_reader.h"
-#include "editor/ui/registration.h"
 #include "editor/ui/price_sheet_editor.h"
-#include "editor/ui/row_editor.h"
+#include "editor/ui/registration.h"
 #include "editor_session.h"
 
 using namespace editor_session;
@@ -53,7 +54,9 @@ struct Row_Editor {
         u->MSFlexGrid1->setFocus();
         QApplication::processEvents();
     }
-    const editor::Estimate_Item& Item(int n) const { return session.s->model.Estimate_Tables[1].Rows[1].Items[n]; }
+    const editor::Estimate_Item& Item(int n) const {
+        return session.s->model.Estimate_Tables[1].Rows[1].Items[n];
+    }
     editor::Estimate_Model File() const {
         editor::Estimate_Model model;
         EXPECT_TRUE(editor::Estimate_File_Read(session.data_file, model).ok);
@@ -65,7 +68,8 @@ TEST(RowEditor, OpensInTheMainWindowsPlaceAndFitsTheScreen) {
     Row_Editor e;
     EXPECT_FALSE(e.session.w->isVisible());
     EXPECT_TRUE(e.u->windowTitle().startsWith("ABC Edit "));
-    EXPECT_EQ(e.u->txtGName->text(), QString::fromStdString(e.session.s->model.Estimate_Tables[1].Domain_Name));
+    EXPECT_EQ(e.u->txtGName->text(),
+              QString::fromStdString(e.session.s->model.Estimate_Tables[1].Domain_Name));
     EXPECT_EQ(e.Cell(0, 1), "内容");
     EXPECT_TRUE(e.u->MSFlexGrid1->isColumnHidden(8));
     EXPECT_EQ(e.u->Text1->palette().color(QPalette::Base), QColor(255, 248, 236));
