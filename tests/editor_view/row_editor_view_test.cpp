@@ -309,6 +309,32 @@ TEST(RowEditView, SurveyOverheadRateByTotalAndByDesiredPrice) {
     }
 }
 
+TEST(RowEditView, KeysInTheBoxMoveTheCursorAsTheGridEditorsDo) {
+    struct Case {
+        Cell_Key key;
+        Cell_Place from, to;
+        int lines, columns;
+    };
+    const std::vector<Case> cases = {
+        {Cell_Key::Enter, {5, 3}, {5, 4}, 121, 9},     {Cell_Key::Tab, {5, 3}, {5, 4}, 121, 9},
+        {Cell_Key::Enter, {5, 7}, {6, 0}, 121, 9},      // the wrap column of the summary-row editor
+        {Cell_Key::Enter, {120, 7}, {120, 7}, 121, 9},  // the last line: stays
+        {Cell_Key::Enter, {5, 10}, {6, 0}, 42, 12},     // the breakdown editor wraps after column 10
+        {Cell_Key::Enter, {1, 8}, {1, 9}, 2, 11},       // the labour-class dialog: column 9 is its last
+        {Cell_Key::Enter, {1, 9}, {1, 9}, 2, 11},       // and its one line is the last
+        {Cell_Key::Up, {2, 1}, {2, 1}, 121, 9},         // never into the fixed lines
+        {Cell_Key::Up, {3, 1}, {2, 1}, 121, 9},        {Cell_Key::Down, {120, 1}, {120, 1}, 121, 9},
+        {Cell_Key::Down, {119, 1}, {120, 1}, 121, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from.line) + "," + std::to_string(c.from.column));
+        EXPECT_EQ(Cell_After_Key(c.key, c.from, c.lines, c.columns), c.to);
+    }
+    EXPECT_EQ(Cell_Edit_Open_Text("元", "a"), "a");
+    EXPECT_EQ(Cell_Edit_Open_Text("元", "測"), "測");
+    for (const char* key : {"\r", " ", "\x1b", "\b", ""}) EXPECT_EQ(Cell_Edit_Open_Text("元", key), "元");
+}
+
 TEST(RowEditView, TotalsUnderTheGrid) {
     EXPECT_EQ(Edit_Totals_Of(1234567), (Edit_Totals{"\u00a51,234,567", "\u00a561,728", "\u00a51,296,295"}));
     EXPECT_EQ(Edit_Totals_Of(1000000), (Edit_Totals{"\u00a51,000,000", "\u00a550,000", "\u00a51,050,000"}));
