@@ -1,9 +1,20 @@
 #include "editor/ui/registration.h"
 
+#include "editor/ui/price_sheet_editor.h"
+#include "editor/ui/row_editor.h"
+
 namespace editor::ui {
 
 Editor_Windows Plugged_Windows() {
     Editor_Windows windows;
+    windows.Row_Editor = [](frmMain& main) {
+        auto* editor = new frmEditU(main);
+        editor->show();
+    };
+    windows.Breakdown_Editor = [](frmMain& main) {
+        auto* editor = new frmEditD(main, nullptr);
+        editor->show();
+    };
     return windows;
 }
 

@@ -1,0 +1,386 @@
+#include "editor/ui/price_sheet_editor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "editor/ui/form_kit.h"
+#include "editor/ui/frm_main.h"
+
+namespace editor::ui {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string S(const QString& s) {
+    return s.toStdString();
+}
+
+const QColor Box_Colour(255, 248, 236);
+const QColor Shading_Colour(214, 232, 207);
+const QColor Pale_Yellow(254, 253, 224);
+constexpr int Fixed_Lines = 2;
+// Column widths in pixels (1900, default, default, 1000 × 5, default, 1100, 1300 twips, the key hidden).
+constexpr std::array<int, Breakdown_Grid_Columns> Column_Widths{127, 64, 64, 67, 67, 67,
+                                                                67,  67, 64, 73, 87, 0};
+
+Qt::Alignment Alignment(Cell_Align align) {
+    switch (align) {
+        case Cell_Align::Centre:
+            return Qt::AlignCenter;
+        case Cell_Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Cell_Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+frmEditD::frmEditD(frmMain& main, frmEditU* summary, QWidget* parent)
+    : QMainWindow(parent), main_(main), summary_(summary) {
+    setObjectName("frmEditD");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Build_Controls();
+    Build_Menus();
+    cell_box_ = Cell_Box(MSFlexGrid1, Text1);
+    QWidget* before = summary ? static_cast<QWidget*>(summary) : static_cast<QWidget*>(&main_);
+    setGeometry(before->geometry());
+    MSF_T();
+    Text1->hide();
+    Set_Current(Fixed_Lines, 0);
+    const Editor_Session& session = main_.Session();
+    setWindowTitle(Q(session.settings.Display_Name + " Edit " + session.Data_Path));
+    main_.hide();
+    if (summary) summary->hide();
+}
+
+void frmEditD::Build_Controls() {
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+    client->setFont(Form_Font());
+    resize(861, 624 + menuBar()->sizeHint().height());
+
+    auto box = [client](const char* name, int left, int width) {
+        auto* b = new QLineEdit(client);
+        b->setObjectName(name);
+        b->setGeometry(left, 8, width, 24);
+        return b;
+    };
+    Text2[0] = box("Text2(0)", 16, 200);
+    Text2[1] = box("Text2(1)", 232, 67);
+    Text2[3] = box("Text2(3)", 304, 35);
+    Text2[2] = box("Text2(2)", 648, 197);
+    Text2[1]->setAlignment(Qt::AlignCenter);
+    Text2[3]->setAlignment(Qt::AlignCenter);
+    Text2[2]->setReadOnly(true);
+    for (int i : {0, 1, 3}) {
+        QPalette p = Text2[i]->palette();
+        p.setColor(QPalette::Base, Pale_Yellow);
+        Text2[i]->setPalette(p);
+        Text2[i]->installEventFilter(this);
+    }
+    auto* per = new QLabel("当たり", client);
+    per->setObjectName("Label1(0)");
+    per->setGeometry(344, 8, 60, 24);
+
+    MSFlexGrid1 = new QTableWidget(Breakdown_Grid_Lines, Breakdown_Grid_Columns, client);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->horizontalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->setAttribute(Qt::WA_InputMethodEnabled);
+    MSFlexGrid1->setGeometry(15, 40, 830, 500);
+    MSFlexGrid1->installEventFilter(this);
+    MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
+    // A double-click edits the cell, as F2 does.
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cell_box_.Open(QString()); });
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
+        if (drawing_) return;
+        if (cell_box_.Is_Open()) Cell_Edit_Commit();
+        if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
+    });
+
+    Text1 = new QLineEdit(MSFlexGrid1->viewport());
+    Text1->setObjectName("Text1");
+    Text1->setFrame(false);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, Box_Colour);
+    Text1->setPalette(palette);
+    Text1->hide();
+    Text1->installEventFilter(this);
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (drawing_) return;
+        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
+    });
+
+    txtJoken = new QLineEdit(client);
+    txtJoken->setObjectName("txtJoken(0)");
+    txtJoken->setReadOnly(true);
+    txtJoken->setGeometry(15, 548, 830, 24);
+
+    auto* lblKin0 = new QLabel("金額", client);
+    lblKin0->setObjectName("lblKin(0)");
+    lblKin0->setGeometry(15, 582, 40, 24);
+    txtGKin = new QLineEdit(client);
+    txtGKin->setObjectName("txtGKin");
+    txtGKin->setGeometry(58, 582, 120, 24);
+    auto* lblKin1 = new Gap_Label("（消費税　　　　　　　　） 合計", client);
+    lblKin1->setObjectName("lblKin(1)");
+    lblKin1->setGeometry(190, 582, 230, 24);
+    txtGZei = new QLineEdit(client);
+    txtGZei->setObjectName("txtGZei");
+    txtGZei->setGeometry(250, 582, 110, 24);
+    txtGKei = new QLineEdit(client);
+    txtGKei->setObjectName("txtGKei");
+    txtGKei->setGeometry(425, 582, 120, 24);
+    for (QLineEdit* amount : {txtGKin, txtGZei, txtGKei}) {
+        amount->setReadOnly(true);
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette grey = amount->palette();
+        grey.setColor(QPalette::Text, QColor(128, 128, 128));
+        amount->setPalette(grey);
+        amount->raise();
+    }
+
+    OKButton = new QPushButton("OK", client);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(768, 582, 77, 26);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OK_Click(); });
+}
+
+void frmEditD::Build_Menus() {
+    auto add = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, slot);
+        menus_[name] = action;
+        return action;
+    };
+    mnuEdit = menuBar()->addMenu("編集(&E)");
+    mnuEdit->setObjectName("mnuEdit");
+    add(mnuEdit, "mnuEditRowLine", "行罫線", [this] {
+        const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+        for (int l = Fixed_Lines + 1; l < MSFlexGrid1->rowCount(); l += 2)
+            for (int c = 0; c < MSFlexGrid1->columnCount(); ++c)
+                if (QTableWidgetItem* item = MSFlexGrid1->item(l, c))
+                    item->setBackground(item->background().style() == Qt::NoBrush ? QBrush(Shading_Colour)
+                                                                                  : QBrush());
+        Set_Current(line, column);
+    });
+    mnuEdit->addSeparator();
+    add(mnuEdit, "mnuEditRowUp", "↑移動", [this] { Move_Line(true); });
+    add(mnuEdit, "mnuEditRowDown", "↓移動", [this] { Move_Line(false); });
+    mnuEdit->addSeparator();
+    QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Line(); });
+    mnuEdit->setDefaultAction(remove);
+    QAction* ok = menuBar()->addAction("OK(&O)");
+    ok->setObjectName("mnuOK");
+    connect(ok, &QAction::triggered, this, [this] { OK_Click(); });
+    menus_["mnuOK"] = ok;
+}
+
+QAction* frmEditD::Menu(const std::string& name) const {
+    auto found = menus_.find(name);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+void frmEditD::MSF_T() {
+    Editor_Session& session = main_.Session();
+    view_ = Draw_Breakdown_View(session.model);
+    const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
+    Show_View();
+    txtGKin->setText(Q(closing.totals.txtGKin));
+    txtGZei->setText(Q(closing.totals.txtGZei));
+    txtGKei->setText(Q(closing.totals.txtGKei));
+    Set_Current(std::min(view_.grid.Current_Line + 1, MSFlexGrid1->rowCount() - 1), 0);
+    if (!closing.ok) main_.Dialogs().Warning(this, Q(closing.message), Q(Not_Editable_Title));
+}
+
+void frmEditD::Show_View() {
+    drawing_ = true;
+    const Edit_Grid& grid = view_.grid;
+    MSFlexGrid1->clear();
+    MSFlexGrid1->setRowCount(grid.Lines());
+    for (int c = 0; c < Breakdown_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[c]);
+    MSFlexGrid1->setColumnHidden(Breakdown_Grid_Columns - 1, true);
+    const QBrush fixed = palette().button();
+    for (int l = 0; l < grid.Lines(); ++l) {
+        MSFlexGrid1->setRowHeight(l, 23);
+        for (int c = 0; c < Breakdown_Grid_Columns; ++c) {
+            auto* item = new QTableWidgetItem(Q(grid.Text(l, c)));
+            item->setTextAlignment(Alignment(grid.Cell(l, c).align));
+            if (l < Fixed_Lines) {
+                item->setBackground(fixed);
+                item->setFlags(Qt::ItemIsEnabled);
+            }
+            MSFlexGrid1->setItem(l, c, item);
+        }
+    }
+    if (view_.heading) {
+        Text2[2]->setText(Q(view_.heading->Sheet_No));
+        Text2[0]->setText(Q(view_.heading->Title));
+        Text2[1]->setText(Q(view_.heading->Base_Qty));
+        Text2[3]->setText(Q(view_.heading->Base_Unit));
+        txtJoken->setText(Q(view_.heading->Content));
+    }
+    drawing_ = false;
+}
+
+void frmEditD::Set_Current(int line, int column) {
+    const bool was = drawing_;
+    drawing_ = true;
+    line = std::clamp(line, Fixed_Lines, MSFlexGrid1->rowCount() - 1);
+    column = std::clamp(column, 0, Breakdown_Grid_Columns - 2);
+    MSFlexGrid1->setCurrentCell(line, column, QItemSelectionModel::ClearAndSelect);
+    drawing_ = was;
+}
+
+void frmEditD::Tell(const Edit_Outcome& outcome) {
+    if (!outcome.message.empty()) main_.Dialogs().Message(this, Q(outcome.message), Q(outcome.title));
+}
+
+void frmEditD::After_Change(const Edit_Outcome& outcome, int line, int column) {
+    if (outcome.changed) main_.Recalc();
+    MSFlexGrid1->hide();
+    MSF_T();
+    MSFlexGrid1->show();
+    MSFlexGrid1->setFocus();
+    Set_Current(line, column);
+}
+
+void frmEditD::Cell_Edit_Commit() {
+    if (!cell_box_.Is_Open()) return;
+    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    const std::string text = S(Text1->text());
+    cell_box_.Close();
+    const Edit_Outcome outcome = Breakdown_Edit_Commit(main_.Session().model, view_.grid, line, column, text);
+    Tell(outcome);
+    After_Change(outcome, line, column);
+}
+
+void frmEditD::Move_Line(bool up) {
+    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    const Edit_Outcome outcome = Breakdown_Edit_Move(main_.Session().model, view_.grid, line, up);
+    if (!outcome.redraw) return Tell(outcome);
+    After_Change(outcome, up ? line - 1 : line + 1, column);
+}
+
+void frmEditD::Delete_Line() {
+    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    const std::optional<std::string> question = Breakdown_Delete_Question(view_.grid, line);
+    if (!question) return Tell(Breakdown_Edit_Delete(main_.Session().model, view_.grid, line));
+    if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title)) return;
+    const Edit_Outcome outcome = Breakdown_Edit_Delete(main_.Session().model, view_.grid, line);
+    After_Change(outcome, line + 1, column);
+}
+
+void frmEditD::Heading_Left() {
+    if (drawing_ || closing_) return;
+    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    const Edit_Outcome outcome = Breakdown_Heading_Commit(main_.Session().model, S(Text2[0]->text()),
+                                                          S(Text2[1]->text()), S(Text2[3]->text()));
+    Tell(outcome);
+    After_Change(outcome, line, column);
+}
+
+void frmEditD::OK_Click() {
+    cell_box_.Close();
+    closing_ = true;
+    frmEditU* summary = summary_;
+    if (!summary) summary = new frmEditU(main_);
+    if (!main_.isMaximized() || main_.isMinimized()) summary->setGeometry(geometry());
+    close();
+    summary->MSF_T();
+    summary->show();
+}
+
+void frmEditD::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        event->ignore();
+        return;
+    }
+    main_.Recalc();
+    event->accept();
+}
+
+bool frmEditD::Box_Key(int key) {
+    Cell_Key move;
+    switch (key) {
+        case Qt::Key_Escape:
+            cell_box_.Close();
+            MSFlexGrid1->setFocus();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            move = Cell_Key::Enter;
+            break;
+        case Qt::Key_Tab:
+            move = Cell_Key::Tab;
+            break;
+        case Qt::Key_Up:
+            move = Cell_Key::Up;
+            break;
+        case Qt::Key_Down:
+            move = Cell_Key::Down;
+            break;
+        default:
+            return false;
+    }
+    Cell_Edit_Commit();
+    const Cell_Place next = Cell_After_Key(move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
+                                           MSFlexGrid1->rowCount(), Breakdown_Grid_Columns, Fixed_Lines);
+    Set_Current(next.line, next.column);
+    return true;
+}
+
+bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return Box_Key(static_cast<QKeyEvent*>(event)->key());
+    if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape || key == Qt::Key_Tab) {
+            event->accept();
+            return true;
+        }
+    }
+    if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) &&
+        event->type() == QEvent::FocusOut)
+        Heading_Left();
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2) {
+            cell_box_.Open(QString());
+            return true;
+        }
+        const QString text = key->text();
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
+            text.isEmpty())
+            return false;
+        cell_box_.Open(text);
+        return true;
+    }
+    if (watched == MSFlexGrid1 && event->type() == QEvent::InputMethod) {
+        cell_box_.Open(QString());
+        QApplication::sendEvent(Text1, event);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace editor::ui

@@ -1,0 +1,86 @@
+// frmEditU: the summary-row editor of one table. It takes the main window's place and hides it; the grid
+// shows the table as the view draws it, a borderless box floats over the cell being edited, and every
+// change is recalculated, redrawn and written to the data folder's result file at once. "OK" shows the
+// main window again.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <string>
+
+#include "editor/view/row_editor_view.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace editor::ui {
+
+class frmMain;
+
+// The box that floats over a grid's current cell while it is edited (back colour RGB (255, 248, 236)).
+// Both grid editors use it.
+class Cell_Box {
+  public:
+    Cell_Box(QTableWidget* grid, QLineEdit* box) : grid_(grid), box_(box) {}
+    // Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text.
+    void Open(const QString& typed);
+    bool Is_Open() const;
+    void Close();
+
+  private:
+    QTableWidget* grid_;
+    QLineEdit* box_;
+};
+
+class frmEditU : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit frmEditU(frmMain& main, QWidget* parent = nullptr);
+
+    // Lays the grid out afresh and fills it (the view, then the write, read-back and recalculation).
+    void MSF_T();
+    // The commands of the menu.
+    void Move_Item(bool up);
+    void Delete_Item();
+    void Row_Line_Shading();
+    void Grid_DblClick();
+    void OK_Click();
+    // The take-back of the floating box into the model.
+    void Cell_Edit_Commit();
+
+    QAction* Menu(const std::string& name) const;
+    const Edit_Grid& Grid() const { return view_.grid; }
+
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit *txtGName = nullptr, *txtGKin = nullptr, *txtGZei = nullptr, *txtGKei = nullptr;
+    QPushButton* OKButton = nullptr;
+    QMenu* mnuEdit = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Build_Controls();
+    void Build_Menus();
+    void Show_View();
+    void Set_Current(int line, int column);
+    void Tell(const Edit_Outcome& outcome);
+    void After_Change(const Edit_Outcome& outcome, int line, int column);
+    // A key in the floating box: true when it was handled.
+    bool Box_Key(int key);
+
+    frmMain& main_;
+    Row_View view_;
+    Cell_Box cell_box_{nullptr, nullptr};
+    std::map<std::string, QAction*, std::less<>> menus_;
+    bool drawing_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace editor::ui

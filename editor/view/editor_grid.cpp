@@ -1,0 +1,106 @@
+#include "editor/view/editor_grid.h"
+
+#include <cmath>
+
+#include "common/numbers.h"
+#include "editor/model/editor_utils.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_writer.h"
+#include "editor/view/main_view.h"
+#include "editor/view/result_file.h"
+
+namespace editor {
+
+Edit_Grid::Edit_Grid(int lines, int columns)
+    : columns_(columns), cells_(static_cast<std::size_t>(lines), std::vector<Edit_Cell>(columns)) {}
+
+void Edit_Grid::Set(int line, int column, std::string text, Cell_Align align) {
+    if (line < 0 || column < 0 || column >= columns_) return;
+    if (line >= Lines()) cells_.resize(static_cast<std::size_t>(line) + 1, std::vector<Edit_Cell>(columns_));
+    Edit_Cell& cell = cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+    cell.text = std::move(text);
+    cell.align = align;
+    Current_Line = line;
+}
+
+void Edit_Grid::Set_Tip(int line, int column, std::string tip) {
+    if (line < 0 || column < 0 || column >= columns_) return;
+    if (line >= Lines()) cells_.resize(static_cast<std::size_t>(line) + 1, std::vector<Edit_Cell>(columns_));
+    cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)].tip = std::move(tip);
+}
+
+const Edit_Cell& Edit_Grid::Cell(int line, int column) const {
+    static const Edit_Cell empty;
+    if (line < 0 || line >= Lines() || column < 0 || column >= columns_) return empty;
+    return cells_[static_cast<std::size_t>(line)][static_cast<std::size_t>(column)];
+}
+
+std::vector<std::string> Key_Parts(std::string_view key) {
+    if (key.empty()) return {};
+    auto parts = Split_Text(key, "=");
+    return parts ? *parts : std::vector<std::string>{};
+}
+
+std::int32_t Key_Number(const std::vector<std::string>& parts, std::size_t index) {
+    if (index >= parts.size()) return 0;
+    const double value = std::nearbyint(common::Val(parts[index]));
+    if (!(value > -2147483648.0 && value < 2147483648.0)) return 0;
+    return static_cast<std::int32_t>(value);
+}
+
+Edit_Totals Edit_Totals_Of(double grand_total) {
+    const double tax = grand_total * 0.05;
+    return {Amount_Box_Text(grand_total), Amount_Box_Text(tax), Amount_Box_Text(tax + grand_total)};
+}
+
+Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc_Report()>& recalc) {
+    Edit_Closing closing;
+    const std::filesystem::path path = session.Data_File();
+    session.Data_Path = path.string();
+    const Write_Report written = Estimate_File_Write(path, session.model);
+    if (!written.ok) {
+        closing.ok = false;
+        closing.message = Write_Failure_Text(path, written);
+    } else {
+        // The reader leaves the model as it was when it refuses the file.
+        const Read_Report read = Estimate_File_Read(path, session.model);
+        if (!read.ok) {
+            closing.ok = false;
+            closing.message = read.message + "\n" + Read_Detail_Text(read.detail);
+        }
+    }
+    const Recalc_Report report = recalc ? recalc() : session.Recalc();
+    if (!report.ok && closing.message.empty()) closing.message = report.message;
+    closing.totals = Edit_Totals_Of(session.model.Grand_Total);
+    return closing;
+}
+
+Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int columns, int fixed_lines) {
+    Cell_Place next = current;
+    switch (key) {
+        case Cell_Key::Enter:
+        case Cell_Key::Tab:
+            if (current.column == columns - 2 && current.line < lines - 1) {
+                next = {current.line + 1, 0};
+            } else if (current.column < columns - 2) {
+                next.column = current.column + 1;
+            }
+            break;
+        case Cell_Key::Up:
+            if (current.line > fixed_lines) next.line = current.line - 1;
+            break;
+        case Cell_Key::Down:
+            if (current.line < lines - 1) next.line = current.line + 1;
+            break;
+    }
+    return next;
+}
+
+std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed) {
+    if (typed.empty()) return cell_text;
+    const unsigned char first = static_cast<unsigned char>(typed[0]);
+    if (first > 32 && first != 127) return typed;
+    return cell_text;
+}
+
+}  // namespace editor
