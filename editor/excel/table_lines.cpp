@@ -256,7 +256,7 @@ void Statement_Writer::Row_Rate_Term(const editor::Estimate_Row& row) {
 
 void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) {
     int line = Line();
-    Text(sheet_, line, Col_B, Indent3 + item.Sheet_Title);
+    Text(sheet_, line, Col_B, Indent3 + item.Sheet_Title.Str());
     Text(sheet_, line, Col_G, "式");
     Number(sheet_, line, Col_H, 1);
     Clear(sheet_, line, Col_I);
@@ -273,10 +273,10 @@ void Statement_Writer::Detail_Item(editor::Estimate_Item& item, int r, int n) {
     int u = b_.Detail_Base + b_.Detail_Off;
     b_.Row_Map(r, n) = u;
     workbook::Sheet& detail = Detail_Sheet();
-    Text(detail, u + 1, Col_A, "　" + item.Sheet_Title);
+    Text(detail, u + 1, Col_A, "　" + item.Sheet_Title.Str());
     Text(detail, u + 1, Col_K, "第 " + Num(n) + " 表参照");
     Number(detail, u, Col_B, item.Value_16);
-    Text(detail, u + 1, Col_B, item.Base_Unit);
+    Text(detail, u + 1, Col_B, item.Base_Unit.Str());
     ctx_.Sum_Terms += "+J" + Num(Line());
     item.Out_Page = ctx_.Page_No;
     item.Out_Line = Line();
@@ -321,9 +321,9 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
     const std::string row_text = Num(at);
     const bool new_name = line.Name != Prev_Name && ctx_.Prev_Name_Set == 1;
 
-    Text(sheet_, at, Col_B, new_name ? Indent3 + line.Name : line.Name);
+    Text(sheet_, at, Col_B, new_name ? Indent3 + line.Name.Str() : line.Name.Str());
     Number(sheet_, at, Col_H, line.Qty);
-    Text(sheet_, at, Col_G, line.Unit);
+    Text(sheet_, at, Col_G, line.Unit.Str());
     Number(sheet_, at, Col_I, line.Unit_Price);
 
     if (line.Unit == "％") {
@@ -346,7 +346,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
         Formula(sheet_, at, Col_J, "=ROUNDDOWN($H" + row_text + "*I" + row_text + ",0)");
     }
 
-    Text(sheet_, at, Col_K, line.Remark);
+    Text(sheet_, at, Col_K, line.Remark.Str());
     Prev_Name = line.Name;
     ctx_.Prev_Name_Set = 1;
 
@@ -380,7 +380,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
             }
         }
         if (k + 1 <= item.Line_Count) {
-            const std::string& next = item.Lines[static_cast<std::size_t>(k) + 1].Name;
+            const std::string next = item.Lines[static_cast<std::size_t>(k) + 1].Name.Str();
             if (next == Overhead_Name) Overhead_Base_Row = at;
             if (next == Tech_Name) Tech_Base_Row = at;
         }
@@ -416,8 +416,8 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
         }
         int at = b_.Expense_Base + b_.Expense_Count;
         if (at >= 116)
-            throw Build_Error("内訳書の直接経費の欄（" + Num(at) + " 行目）があふれました: " + line.Name);
-        Text(detail, at, Col_A, line.Name);
+            throw Build_Error("内訳書の直接経費の欄（" + Num(at) + " 行目）があふれました: " + line.Name.Str());
+        Text(detail, at, Col_A, line.Name.Str());
         Number(detail, at, Col_K, line.Unit_Price);
     } else if (Starts_With(row.Row_Name, Labour_Name)) {
         if (Item_Seen)
@@ -425,7 +425,7 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
         else
             Item_Seen = true;
         int u = b_.Detail_Base + b_.Detail_Off;
-        Text(detail, u + 1, Col_A, "　" + line.Name);
+        Text(detail, u + 1, Col_A, "　" + line.Name.Str());
         Number(detail, u + 1, Col_J, line.Unit_Price);
         Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
     }

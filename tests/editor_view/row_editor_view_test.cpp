@@ -470,7 +470,7 @@ TEST_F(Row_Commands, FirstUpAndLastDownMoveNothing) {
     const std::string file = test_support::Read_Bytes(session.Data_File());
     const int first = Line_Of("Tanka=");
     EXPECT_FALSE(Row_Edit_Move(session, grid, first, true).changed);
-    const int last = Line_Of("Tanka=" + Row(session.model, 1).Items[7].Sheet_Title + "=1=1=7");
+    const int last = Line_Of("Tanka=" + Row(session.model, 1).Items[7].Sheet_Title.Str() + "=1=1=7");
     EXPECT_FALSE(Row_Edit_Move(session, grid, last, false).changed);
     Redraw();
     EXPECT_EQ(test_support::Read_Bytes(session.Data_File()), file);
@@ -478,8 +478,8 @@ TEST_F(Row_Commands, FirstUpAndLastDownMoveNothing) {
 
 TEST_F(Row_Commands, AMovedItemKeepsItsPlaceThroughTheRoundTripAndTheNextEdit) {
     const int third = Line_Of("Tanka=") + 2;
-    const std::string second_title = Row(session.model, 1).Items[2].Sheet_Title;
-    const std::string third_title = Row(session.model, 1).Items[3].Sheet_Title;
+    const std::string second_title = Row(session.model, 1).Items[2].Sheet_Title.Str();
+    const std::string third_title = Row(session.model, 1).Items[3].Sheet_Title.Str();
     ASSERT_TRUE(Row_Edit_Move(session, grid, third, true).changed);
     Redraw();
     EXPECT_EQ(grid.Text(third - 1, 1), "　　　" + third_title);
@@ -496,8 +496,8 @@ TEST_F(Row_Commands, AMovedItemKeepsItsPlaceThroughTheRoundTripAndTheNextEdit) {
 TEST_F(Row_Commands, DeletingAsksAndTheLastPricedItemTakesItsRow) {
     const int first = Line_Of("Tanka=");
     EXPECT_EQ(Row_Delete_Question(grid, first),
-              "【" + Row(session.model, 1).Items[1].Sheet_Title + "】を削除します。");
-    const std::string second_title = Row(session.model, 1).Items[2].Sheet_Title;
+              "【" + Row(session.model, 1).Items[1].Sheet_Title.Str() + "】を削除します。");
+    const std::string second_title = Row(session.model, 1).Items[2].Sheet_Title.Str();
     ASSERT_TRUE(Row_Edit_Delete(session, grid, first).changed);
     Redraw();
     EXPECT_EQ(Row(File_Model(), 1).Item_Count, 6);

@@ -136,7 +136,7 @@ TEST(RowEditor, KeysOpenTheBoxAndMoveTheCursor) {
 TEST(RowEditor, EnterTakesTheTextBackAndEscapeDoesNot) {
     Row_Editor e;
     const int line = e.Line_Of("Tanka=");
-    const std::string title = e.Item(1).Sheet_Title;
+    const std::string title = e.Item(1).Sheet_Title.Str();
 
     // Escape after typing: the cell shows the text, the model keeps its value.
     e.Go(line, 1);
@@ -174,7 +174,7 @@ TEST(RowEditor, EnterTakesTheTextBackAndEscapeDoesNot) {
 TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
     Row_Editor e;
     const int line = e.Line_Of("Tanka=");
-    const std::string title = e.Item(1).Sheet_Title;
+    const std::string title = e.Item(1).Sheet_Title.Str();
     const int count = e.session.s->model.Estimate_Tables[1].Rows[1].Item_Count;
     e.Go(line, 1);
     e.session.answers.yes_no = {false};
@@ -194,7 +194,7 @@ TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
     ASSERT_FALSE(e.session.answers.messages.empty());
     EXPECT_EQ(e.session.answers.messages.back(), QString::fromUtf8("編集項目ではありません。"));
 
-    const std::string now = e.Item(1).Sheet_Title;
+    const std::string now = e.Item(1).Sheet_Title.Str();
     e.Go(line, 1);
     Key(e.u->MSFlexGrid1, Qt::Key_Y, "y");
     e.u->OK_Click();
