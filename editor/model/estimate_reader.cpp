@@ -37,7 +37,9 @@ double RD(double value) {
 
 struct Read_Failure {
     std::string detail;
+    bool end_of_file = false;  // the file ended where a field was due
 };
+constexpr const char* End_Inside_Record = "the file ends inside a record";
 
 // The fields of the file, taken apart once and shared by every pass: where each field's text stands in the
 // decoded file (inside the quotes of a quoted field) and where the field after it begins, as list input
@@ -103,10 +105,23 @@ class Field_Tokens {
         return text_.substr(token.start, token.length & ~Split_Bit);
     }
 
+    // A field read into a number must hold one (an empty field is 0); otherwise its leading number counts.
+    bool strict_numbers = false;
+
   private:
     std::string_view text_;
     std::vector<Token> tokens_;
 };
+
+// An empty field or a decimal number as a whole ("12", "-1.05", "1.5E3", "+2", ".5").
+bool Is_Number(std::string_view field) {
+    if (field.empty()) return true;
+    if (field.front() == '+') field.remove_prefix(1);
+    if (field.empty()) return false;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return ec == std::errc() && ptr == field.data() + field.size();
+}
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
 // the shared fields. A number read of a field that holds a blank ends at the blank, so the fields after
@@ -122,11 +137,11 @@ class Field_Stream {
     std::string_view View(const char* what) {
         if (fallback_) {
             auto value = fallback_->Read_String();
-            if (!value) Fail(what, "the file ends inside a record");
+            if (!value) Fail(what, End_Inside_Record);
             fallback_value_ = std::move(*value);
             return fallback_value_;
         }
-        if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
+        if (index_ >= tokens_.Size()) Fail(what, End_Inside_Record);
         return tokens_.View(tokens_[index_++]);
     }
     std::string String(const char* what) { return std::string(View(what)); }
@@ -141,11 +156,13 @@ class Field_Stream {
         }
         if (fallback_) {
             auto number = fallback_->Read_Number();
-            if (!number) Fail(what, "the file ends inside a record");
+            if (!number) Fail(what, End_Inside_Record);
             value = *number;
         } else {
-            if (index_ >= tokens_.Size()) Fail(what, "the file ends inside a record");
-            value = common::Val(tokens_.View(tokens_[index_++]));
+            if (index_ >= tokens_.Size()) Fail(what, End_Inside_Record);
+            const std::string_view field = tokens_.View(tokens_[index_++]);
+            if (tokens_.strict_numbers && !Is_Number(field)) Fail(what, "text where a number belongs");
+            value = common::Val(field);
         }
         if (!std::isfinite(value)) Fail(what, "the number is out of range");
         return value;
@@ -181,7 +198,8 @@ class Field_Stream {
     }
 
     [[noreturn]] void Fail(const char* what, const char* why) const {
-        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why};
+        throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why,
+                           std::string_view(why) == End_Inside_Record};
     }
 
   private:
@@ -239,13 +257,16 @@ struct Read_State {
     std::string corr15_flag = "OFF";
     std::int32_t progress_scale = 0;
     std::string work_path;  // for the scratch reset
+    bool filling = false;   // the counting passes are done and every list is sized
 };
 
 class Result_File_Reader {
   public:
     Result_File_Reader(std::string_view text, const std::string& path, const Reader_Switches& switches,
                        Read_State& state)
-        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {}
+        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {
+        tokens_.strict_numbers = switches.strict_numbers;
+    }
 
     void Read() {
         Count_Tables();
@@ -287,6 +308,8 @@ class Result_File_Reader {
             std::string_view field = in.View("field");
             if (!Tag_Is(field, 'K')) continue;
             ++records;
+            if (switches_.max_table_records > 0 && records > switches_.max_table_records)
+                in.Fail("table records", "more records than the progress scale can count");
             std::int16_t t = in.Integer("table number");
             if (t > highest) highest = t;
         }
@@ -366,10 +389,11 @@ class Result_File_Reader {
 
     // The filling pass: the header, then the records to the end of the file.
     void Fill() {
+        state_.filling = true;
         Field_Stream in(tokens_);
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
-        while (Ends_In_Dat(path_) && !in.At_End()) {
+        while (Reads_Records(path_) && !in.At_End()) {
             std::string code = in.String("domain code");
             std::int32_t t = in.Integer("table number");
             Estimate_Table& table = Table(t, in);
@@ -445,7 +469,16 @@ class Result_File_Reader {
         return Item(Row(table, r, in).Items, n, in);
     }
 
-    void Scratch_Reset() { Scratch_Table_Reset(state_.tables[0], state_.work_path); }
+    bool Reads_Records(std::string_view path) const {
+        if (switches_.dat_exact_case) return path.ends_with("dat");
+        return Ends_In_Dat(path);
+    }
+    void Scratch_Reset() {
+        if (Reads_Records(state_.work_path))
+            Scratch_Table_Reset(state_.tables[0], state_.work_path);
+        else
+            state_.tables[0] = Estimate_Table{};
+    }
 
     void Read_Header(Field_Stream& in) {
         for (int i = 1; i <= Header_Blocks; ++i) {
@@ -875,11 +908,16 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.work_path = model.Work_Path;
     // Field offsets are kept in 32 bits and lengths in 31: a text that long never comes from a file.
     if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    Read_Report cut;
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
+        // A file cut short in the filling pass has its lists sized and filled as far as it goes.
+        if (!(switches.keep_cut_short && failure.end_of_file && state.filling))
+            return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail};
+        cut.detail = failure.detail;
+        cut.cut_short = true;
     } catch (const std::bad_alloc&) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
@@ -890,7 +928,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     model.Progress_Scale = state.progress_scale;
     model.Grand_Total = 0;
     model.Totals_Valid = false;  // the totals are those of the statement read before
-    return {};
+    return cut;
 }
 
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
