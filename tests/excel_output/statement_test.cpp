@@ -10,6 +10,7 @@
 
 #include "editor/excel/workbook_build.h"
 #include "excel_output/statement_12.h"
+#include "excel_output/unit_tables_12.h"
 #include "platform/workbook/xlsx.h"
 
 namespace {
@@ -55,6 +56,7 @@ struct Model_Maker {
     static void Items(editor::Estimate_Table& table, int r, const char* row_name, int n) {
         editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
         row.Row_Name = row_name;
+        row.Row_No = r;
         row.Item_Count = n;
         row.Items.Reset(n);
         for (int k = 1; k <= n; ++k) {
@@ -70,6 +72,7 @@ struct Model_Maker {
                      const std::vector<editor::Estimate_Line>& lines) {
         editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
         row.Row_Name = row_name;
+        row.Row_No = r;
         row.Base_Item_Count = 1;
         row.Items.Reset(0);
         row.Base_Items.Reset(1);
@@ -84,6 +87,8 @@ struct Built {
     Excel_Context ctx;
     editor::Output_Settings settings;
     brevak::Statement_Result result;
+    bool with_tables = false;
+    brevak::Unit_Tables_State tables;
     workbook::Sheet* sheet = nullptr;
     std::string F(const std::string& cell) const {
         auto range = workbook::Parse_Range(cell);
@@ -101,6 +106,7 @@ void Build(Built& built, editor::Estimate_Model& model, int layout) {
     Workbook_Builder builder(built.ctx, model, built.settings);
     builder.Set_Up();
     built.result = brevak::Statement_Write(builder);
+    if (built.with_tables) built.tables = brevak::Unit_Tables_Write(builder, built.result);
     built.sheet = &built.ctx.Statement();
 }
 
@@ -219,6 +225,125 @@ TEST(BrevakStatement, DesignWorkLinksAndSumsWithoutTerms) {
     Built empty;
     Build(empty, only.model, 1);
     EXPECT_EQ(empty.F("G56"), "=0");
+}
+
+// ---------------------------------------------------------------- unit-price tables
+
+// Item i of row r gets these lines (all of one group unless the names differ).
+void Lines_Of(editor::Estimate_Item& item, const std::vector<editor::Estimate_Line>& lines) {
+    item.Line_Count = static_cast<std::int32_t>(lines.size());
+    item.Lines.assign(1, editor::Estimate_Line{});
+    item.Lines.insert(item.Lines.end(), lines.begin(), lines.end());
+    item.Base_Qty = 1;
+    item.Base_Unit = "m";
+    item.Value_16 = 2;
+}
+
+std::vector<editor::Estimate_Line> Same_Lines(int n) {
+    return std::vector<editor::Estimate_Line>(static_cast<std::size_t>(n), Line("技師", 1, "人", 100));
+}
+
+TEST(BrevakUnitTables, PlacementsHeadingsAndStatementLinks) {
+    Model_Maker maker;
+    maker.model.Head_Blocks[1].Ref_Text_Flag = 1;
+    editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
+    Model_Maker::Items(table, 1, "基準点測量", 3);
+    for (int k = 1; k <= 3; ++k) Lines_Of(table.Rows[1].Items[k], Same_Lines(1));
+    table.Rows[1].Items[3].Ref_Text = "p.12";
+    table.Rows[1].Items[2].Value_16 = 12.345;
+    table.Rows[1].Items[2].Value_48 = -1.05;
+    Built built;
+    built.with_tables = true;
+    Build(built, maker.model, 1);
+
+    // Table 1 "up" on the block after the statement (rows 101-150), its page label on the block's top.
+    EXPECT_EQ(built.F("H101"), "Page 2");
+    EXPECT_EQ(built.F("A102"), "第 1 表");
+    EXPECT_EQ(built.F("A103"), "項目1");
+    EXPECT_EQ(built.F("H103"), "m 当たり");
+    EXPECT_EQ(built.F("A105"), "技師");
+    EXPECT_EQ(built.F("G105"), "=ROUNDDOWN($E105*F105,0)");
+    EXPECT_EQ(built.F("B106"), "小　　計");
+    EXPECT_EQ(built.F("B108"), "合　　計");
+    EXPECT_EQ(built.F("G108"), "=+G106");
+    EXPECT_EQ(built.F("B109"), "1m当たり");
+    EXPECT_EQ(built.F("G109"), "=ROUNDDOWN(G108/1,0)");
+    // Its statement line.
+    EXPECT_EQ(built.F("D57"), "m");
+    EXPECT_EQ(built.F("F57"), "=G109");
+    EXPECT_EQ(built.F("G57"), "=ROUNDDOWN(E57*F57,0)");
+    EXPECT_EQ(built.sheet->Get_Value(57, 7).number, 200);
+
+    // Table 2 "down": heading on row 27 of the same page, "代　価　表", lines from page row 30.
+    EXPECT_EQ(built.F("A127"), "第 2 表");
+    EXPECT_EQ(built.F("D127"), "代　価　表");
+    EXPECT_EQ(built.F("A130"), "技師");
+    // Value_48 −1.05: the corrected total multiplies the subtotals by the rate row below.
+    EXPECT_EQ(built.F("B133"), "補正後合計");
+    EXPECT_EQ(built.F("E133"), "=+G131");
+    EXPECT_EQ(built.F("G133"), "=ROUNDDOWN(C133*E133,0)");
+    const std::string rate_cell = built.F("C133");
+    ASSERT_EQ(rate_cell.substr(0, 2), "=H");
+    const int rate_row = std::stoi(rate_cell.substr(2));
+    EXPECT_EQ(built.F("F" + std::to_string(rate_row)), "補正率＝");
+    EXPECT_EQ(built.sheet->Get_Value(rate_row, 8).number, 1.05);
+    EXPECT_EQ(built.sheet->Get_Value(133, 7).number, 105);
+    // Value_16 12.345 shows its decimals on the statement line.
+    EXPECT_EQ(built.sheet->Style_Of(58, 5).number_format, "###,##0.0#### ");
+    EXPECT_NE(built.sheet->Style_Of(57, 5).number_format, "###,##0.0#### ");
+
+    // Table 3 "up" on the block after page 3, with its reference.
+    EXPECT_EQ(built.F("H151"), "Page 3");
+    EXPECT_EQ(built.F("A152"), "第 3 表 ( p.12 )");
+}
+
+TEST(BrevakUnitTables, PlannedRowsAndLongTables) {
+    Model_Maker maker;
+    editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
+    Model_Maker::Items(table, 1, "基準点測量", 2);
+    Lines_Of(table.Rows[1].Items[1], Same_Lines(17));
+    Lines_Of(table.Rows[1].Items[2], Same_Lines(18));
+    EXPECT_EQ(brevak::Planned_Rows_Of(maker.model, 1, 1, 1), 21);
+    EXPECT_EQ(brevak::Planned_Rows_Of(maker.model, 1, 1, 2), 22);
+
+    // Portrait: 21 planned rows take the upper half, the long table then a page of its own; the lower
+    // half after a "down" state stays empty.
+    {
+        Built built;
+        built.with_tables = true;
+        editor::Estimate_Model model = maker.model;
+        Build(built, model, 1);
+        EXPECT_EQ(built.F("A102"), "第 1 表");
+        EXPECT_EQ(built.F("A105"), "技師");
+        EXPECT_EQ(built.F("G121"), "=ROUNDDOWN($E121*F121,0)");  // line 17
+        EXPECT_EQ(built.F("B122"), "小　　計");
+        EXPECT_EQ(built.F("B124"), "合　　計");
+        EXPECT_EQ(built.F("A127"), "");  // no "down" table
+        EXPECT_EQ(built.F("H151"), "Page 3");
+        EXPECT_EQ(built.F("A152"), "第 2 表");
+        EXPECT_EQ(built.F("G172"), "=ROUNDDOWN($E172*F172,0)");  // line 18
+        EXPECT_EQ(built.F("B173"), "小　　計");
+        EXPECT_EQ(built.F("B175"), "合　　計");
+        EXPECT_EQ(built.sheet->Get_Value(57, 7).number, 2 * 1700);
+        EXPECT_EQ(built.sheet->Get_Value(58, 7).number, 2 * 1800);
+    }
+    // Landscape: every table begins a page; the long one has two pages and turns before its total row,
+    // the second page taking its label and the table's heading.
+    {
+        Built built;
+        built.with_tables = true;
+        editor::Estimate_Model model = maker.model;
+        Build(built, model, 2);
+        EXPECT_EQ(built.F("H51"), "Page 2");
+        EXPECT_EQ(built.F("A52"), "第 1 表");
+        EXPECT_EQ(built.F("H76"), "Page 3");
+        EXPECT_EQ(built.F("A77"), "第 2 表");
+        EXPECT_EQ(built.F("B98"), "小　　計");
+        EXPECT_EQ(built.F("H101"), "Page 4");
+        EXPECT_EQ(built.F("A102"), "第 2 表");
+        EXPECT_EQ(built.F("B105"), "合　　計");
+        EXPECT_EQ(built.sheet->Get_Value(33, 7).number, 2 * 1800);
+    }
 }
 
 }  // namespace
