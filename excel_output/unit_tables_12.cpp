@@ -99,10 +99,6 @@ class Unit_Tables_Pass {
         else
             editor_excel::Breakdown_Block_Insert(ctx_, 1, L_, at);
     }
-    void Rows_Grow(int pages = 1) {
-        b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + static_cast<long long>(L_) * pages);
-        b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + static_cast<long long>(L_) * pages);
-    }
     int Next_Block_Top() const { return Row16(static_cast<long long>(ctx_.Page_No) * L_ + 1); }
 
     // "up": offsets 21 .. 24 are the page's foot and the next page's head; in landscape the page turns.
@@ -111,11 +107,29 @@ class Unit_Tables_Pass {
         s_.Line_No = 25;
         if (landscape_) Page_Turn();
     }
+    // A new page of the current table: a one-page block goes in where the table's blocks end, and the page
+    // gets its label and the table's heading.
     void Page_Turn() {
         ctx_.Page_No += 1;
-        editor_excel::Page_Heading_Write(ctx_, b_.model, Row16(static_cast<long long>(ctx_.Page_No - 1) * L_ + 1),
-                                         t_, r_, i_, Row16(b_.Head_Row - 1));
-        turned_ = true;
+        const long long top = static_cast<long long>(ctx_.Page_No - 1) * L_ + 1;
+        if (top > block_end_) {
+            Block_Insert(false, Row16(top));
+            block_end_ = static_cast<int>(top) + L_ - 1;
+        }
+        editor_excel::Page_Heading_Write(ctx_, b_.model, Row16(top), t_, r_, i_, Row16(b_.Head_Row - 1));
+    }
+    // Before a row is written: a row past the current page turns the page, the row then going to the new
+    // page's first line, below its heading rows.
+    void Room() {
+        while (Row() > static_cast<long long>(ctx_.Page_No) * L_) {
+            Page_Turn();
+            s_.Line_No = static_cast<int>(static_cast<long long>(ctx_.Page_No - 1) * L_ + 5 - b_.Body_Top);
+        }
+    }
+    // The next table's block follows the last page written.
+    void Rows_To_Next_Block() {
+        b_.Head_Row = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 3);
+        b_.Body_Top = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 5);
     }
     // The offset after a subtotal row at offset m: one empty row.
     void After_Subtotal() {
@@ -140,14 +154,13 @@ class Unit_Tables_Pass {
         t_ = t;
         r_ = r;
         i_ = i;
-        turned_ = false;
         s_.Planned_Rows = Planned_Rows_Of(b_.model, t, r, i);
         const bool long_table = s_.Planned_Rows >= 22;
         if (long_table) {
             const long long top = static_cast<long long>(ctx_.Page_No) * L_ + 1;
             editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L_));
             Block_Insert(true, Row16(top));
-            if (s_.Placement == "down") Rows_Grow();
+            if (s_.Placement == "down") Rows_To_Next_Block();
             s_.Placement = landscape_ ? "up" : "all";
         }
         Table_Write(b_.model.Estimate_Tables[static_cast<std::size_t>(t)].Rows[static_cast<std::size_t>(r)].Items[i]);
@@ -156,7 +169,7 @@ class Unit_Tables_Pass {
         // the lower half (it would otherwise be written over).
         if (s_.Placement == "down" || s_.Placement == "all" || (!landscape_ && s_.Placement == "up" && ended_low)) {
             Block_Insert(false, Next_Block_Top());
-            Rows_Grow();
+            Rows_To_Next_Block();
             s_.Placement = "up";
             s_.Line_No = 0;
         } else if (!landscape_) {
@@ -166,8 +179,7 @@ class Unit_Tables_Pass {
             s_.Placement = "up";
             s_.Line_No = 0;
             Block_Insert(false, Next_Block_Top());
-            // Past the one-page block when the table turned its page on it, past both pages of a long one.
-            Rows_Grow(long_table || turned_ ? 2 : 1);
+            Rows_To_Next_Block();
         }
     }
 
@@ -177,6 +189,7 @@ class Unit_Tables_Pass {
         const int h = down ? b_.Head_Row + 24 : b_.Head_Row - 1;
         editor_excel::Build_Level_Reset(ctx_, 3);
         if (!down) ctx_.Page_No += 1;
+        block_end_ = ctx_.Page_No * L_ + (landscape_ && s_.Planned_Rows >= 22 ? L_ : 0);
         editor_excel::Progress_Show(ctx_, 1);
         if (!down) Page_Label();
         std::string heading;
@@ -215,6 +228,7 @@ class Unit_Tables_Pass {
                 After_Subtotal();
                 editor_excel::Build_Level_Reset(ctx_, 2);
             }
+            Room();
             const int at = Row();
             Text(at, c_.table, name != ctx_.Prev_Domain ? name : std::string());
             Text(at, c_.name, S(line.Spec));
@@ -250,6 +264,7 @@ class Unit_Tables_Pass {
             if (landscape_) Page_Turn();
         }
         int corrected_total_row = 0;
+        Room();
         int at = Row();
         const std::string subtotals = ctx_.Kind_Terms.empty() ? "=0" : "=" + ctx_.Kind_Terms;
         if (item.Value_48 >= 0) {
@@ -268,10 +283,12 @@ class Unit_Tables_Pass {
             Formula(at, c_.amount, "=ROUNDDOWN(" + C_ + Number(at) + "*" + E_ + Number(at) + ",0)");
         }
         s_.Line_No += 1;
+        Room();
         const int u = Row();
         Text(u, c_.name, "1" + S(item.Base_Unit) + "当たり");
         if (item.Base_Qty != 0)
-            Formula(u, c_.amount, "=ROUNDDOWN(" + G_ + Number(u - 1) + "/" + Decimal(item.Base_Qty) + ",0)");
+            // The total row (the row above, unless the page turned between them).
+            Formula(u, c_.amount, "=ROUNDDOWN(" + G_ + Number(at) + "/" + Decimal(item.Base_Qty) + ",0)");
         else
             Num(u, c_.amount, 0);
 
@@ -282,6 +299,7 @@ class Unit_Tables_Pass {
     }
 
     void Subtotal(const std::string& group) {
+        Room();
         const int at = Row();
         Text(at, c_.name, "小　　計");
         Formula(at, c_.amount, ctx_.Sum_Terms.empty() ? "=0" : "=" + ctx_.Sum_Terms);
@@ -316,11 +334,13 @@ class Unit_Tables_Pass {
     }
 
     void Corrections(const editor::Estimate_Item& item, int corrected_total_row) {
-        auto next = [&] {
+        // The next row; a row that stays empty turns no page.
+        auto next = [&](bool written = true) {
             s_.Line_No += 1;
+            if (written) Room();
             return Row();
         };
-        int at = next();
+        int at = next(Has_Rates(item));
         if (Has_Rates(item)) Text(at, c_.qty, "変化率");
         std::array<std::string, 16> notes{};
         for (std::size_t k = 1; k <= 13; ++k) {
@@ -342,7 +362,7 @@ class Unit_Tables_Pass {
             Format(at, c_.remark, Number_Format);
             if (corrected_total_row != 0) Formula(corrected_total_row, c_.label, "=" + H_ + Number(at));
         }
-        if (Direct_Pair(item, 14) || Direct_Pair(item, 15)) next();
+        if (Direct_Pair(item, 14) || Direct_Pair(item, 15)) next(false);
         for (const std::string& note : notes) {
             if (note.empty()) continue;
             at = next();
@@ -375,7 +395,7 @@ class Unit_Tables_Pass {
     std::string A_, C_, E_, F_, G_, H_;
     Unit_Tables_State s_;
     int t_ = 0, r_ = 0, i_ = 0;
-    bool turned_ = false;
+    int block_end_ = 0;  // last row of the blocks in place for the current table
 };
 
 }  // namespace

@@ -346,4 +346,32 @@ TEST(BrevakUnitTables, PlannedRowsAndLongTables) {
     }
 }
 
+TEST(BrevakUnitTables, OverLongTableTurnsItsPagesAndOverwritesNothing) {
+    for (int layout : {1, 2}) {
+        Model_Maker maker;
+        editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
+        Model_Maker::Items(table, 1, "基準点測量", 2);
+        Lines_Of(table.Rows[1].Items[1], Same_Lines(60));
+        Lines_Of(table.Rows[1].Items[2], Same_Lines(1));
+        Built built;
+        built.with_tables = true;
+        Build(built, maker.model, layout);
+        const int L = layout == 1 ? 50 : 25;
+        // Every line of table 1 on its pages, the heading repeated on each new page, nothing written over.
+        int lines = 0, headings = 0, table_2 = 0;
+        for (int row = 2 * L + 1; row <= 12 * L; ++row) {
+            if (built.F("A" + std::to_string(row)) == "技師" || built.F("E" + std::to_string(row)) == "1") ++lines;
+            if (built.F("A" + std::to_string(row)) == "第 1 表") ++headings;
+            if (built.F("A" + std::to_string(row)) == "第 2 表") table_2 = row;
+        }
+        EXPECT_EQ(lines, 61) << layout;  // 60 lines of table 1 and the one of table 2
+        EXPECT_GE(headings, 2) << layout;
+        ASSERT_GT(table_2, 0) << layout;
+        EXPECT_EQ((table_2 - 2) % L, 0) << layout;  // on the heading row of a fresh page
+        // Table 1's total is whole: 60 lines of 100.
+        const auto& items = maker.model.Estimate_Tables[1].Rows[1].Items;
+        EXPECT_EQ(built.sheet->Get_Value(items[1].Out_Line, 7).number, 2 * 6000) << layout;
+    }
+}
+
 }  // namespace
