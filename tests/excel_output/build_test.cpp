@@ -161,4 +161,25 @@ TEST(BrevakBuild, SurveyingSampleInBothLayouts) {
     }
 }
 
+TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {
+    // Landscape has summary rows up to 25: the seventh table's line (row 26) is left out.
+    std::string text = Header("0");
+    for (int t = 1; t <= 7; ++t) {
+        std::string record = Lump_Record(1000);
+        const std::string k = "$K00" + std::to_string(t) + "," + std::to_string(t) + ",";
+        record.replace(0, 8, k);
+        text += record;
+    }
+    Brevak_Build build;
+    build.Run(text, 2);
+    ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built)
+        << (build.window.messages.empty() ? "" : build.window.messages.back());
+    workbook::Sheet& sheet = build.Statement();
+    EXPECT_EQ(sheet.Get_Formula(24, 2).rfind("=A", 0), 0u);  // the sixth table's line
+    EXPECT_EQ(sheet.Get_Formula(26, 2), "");                  // the statement page's own heading stays
+    EXPECT_EQ(build.result.notice, std::string(brevak::Off_Front_Page_Message) + "第7表");
+    // The total: table 1 with its overhead (1000 + 878) and six tables of 1000.
+    EXPECT_EQ(sheet.Get_Value(10, 2).number, 1878 + 6 * 1000);
+}
+
 }  // namespace
