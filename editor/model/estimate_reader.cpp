@@ -42,6 +42,7 @@ constexpr const char* Count_Beyond_End = "a count beyond the end of the file";
 struct Read_Failure {
     std::string detail;
     bool ends_early = false;  // the file ended where a record still had fields to come
+    bool end_of_file = false;  // the file ended where a field was due
 };
 
 // The fields of the file as list input takes them when a text is due: where a field's text stands in the
@@ -129,6 +130,9 @@ class Field_Tokens {
     std::string_view Text() const { return text_; }
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
 
+    // A field read into a number must hold one (an empty field is 0); otherwise its leading number counts.
+    bool strict_numbers = false;
+
   private:
     // The bytes that end an unquoted field.
     static constexpr std::array<bool, 256> Ends_Field = [] {
@@ -140,6 +144,16 @@ class Field_Tokens {
     std::string_view text_;
     std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order
 };
+
+// An empty field or a decimal number as a whole ("12", "-1.05", "1.5E3", "+2", ".5").
+bool Is_Number(std::string_view field) {
+    if (field.empty()) return true;
+    if (field.front() == '+') field.remove_prefix(1);
+    if (field.empty()) return false;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return ec == std::errc() && ptr == field.data() + field.size();
+}
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
 // the fields of the text. A number read of a field that holds a blank ends at the blank, so the fields
@@ -183,7 +197,9 @@ class Field_Stream {
                 fallback_.emplace(tokens_.Text().substr(pos_));
             } else {
                 pos_ = token.next;
-                value = common::Val(tokens_.View(token));
+                const std::string_view field = tokens_.View(token);
+                if (tokens_.strict_numbers && !Is_Number(field)) Fail(what, "text where a number belongs");
+                value = common::Val(field);
             }
         }
         if (fallback_) {
@@ -229,7 +245,8 @@ class Field_Stream {
     [[noreturn]] void Fail(const char* what, const char* why) const {
         const std::string_view reason = why;
         throw Read_Failure{"line " + std::to_string(Line()) + ", " + what + ": " + why,
-                           reason == Ends_Inside_Record || reason == Count_Beyond_End};
+                           reason == Ends_Inside_Record || reason == Count_Beyond_End,
+                           reason == Ends_Inside_Record};
     }
 
   private:
@@ -287,13 +304,16 @@ struct Read_State {
     std::string corr15_flag = "OFF";
     std::int32_t progress_scale = 0;
     std::string work_path;  // for the scratch reset
+    bool filling = false;   // the counting passes are done and every list is sized
 };
 
 class Result_File_Reader {
   public:
     Result_File_Reader(std::string_view text, const std::string& path, const Reader_Switches& switches,
                        Read_State& state)
-        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {}
+        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {
+        tokens_.strict_numbers = switches.strict_numbers;
+    }
 
     void Read() {
         Count_Tables();
@@ -335,6 +355,8 @@ class Result_File_Reader {
             std::string_view field = in.View("field");
             if (!Tag_Is(field, 'K')) continue;
             ++records;
+            if (switches_.max_table_records > 0 && records > switches_.max_table_records)
+                in.Fail("table records", "more records than the progress scale can count");
             std::int16_t t = in.Integer("table number");
             if (t > highest) highest = t;
         }
@@ -414,10 +436,11 @@ class Result_File_Reader {
 
     // The filling pass: the header, then the records to the end of the file.
     void Fill() {
+        state_.filling = true;
         Field_Stream in(tokens_);
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
-        while (Ends_In_Dat(path_) && !in.At_End()) {
+        while (Reads_Records(path_) && !in.At_End()) {
             std::string code = in.String("domain code");
             std::int32_t t = in.Integer("table number");
             Estimate_Table& table = Table(t, in);
@@ -493,7 +516,16 @@ class Result_File_Reader {
         return Item(Row(table, r, in).Items, n, in);
     }
 
-    void Scratch_Reset() { Scratch_Table_Reset(state_.tables[0], state_.work_path); }
+    bool Reads_Records(std::string_view path) const {
+        if (switches_.dat_exact_case) return path.ends_with("dat");
+        return Ends_In_Dat(path);
+    }
+    void Scratch_Reset() {
+        if (Reads_Records(state_.work_path))
+            Scratch_Table_Reset(state_.tables[0], state_.work_path);
+        else
+            state_.tables[0] = Estimate_Table{};
+    }
 
     void Read_Header(Field_Stream& in) {
         for (int i = 1; i <= Header_Blocks; ++i) {
@@ -939,16 +971,28 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     state.work_path = model.Work_Path;
     // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
     if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    Read_Report cut;
     // Every value the calculation and the editor write ends its line: a file that does not end with a line
-    // end was cut inside its last value (a name cut short would otherwise read as a whole one).
-    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
-        return {false, path_text + Read_Error_Tail, Read_Error_Title,
-                "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
+    // end was cut inside its last value (a name cut short would otherwise read as a whole one). Where a
+    // file cut short is kept, it is read up to its last line end.
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
+        if (!switches.keep_cut_short)
+            return {false, path_text + Read_Error_Tail, Read_Error_Title,
+                    "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
+        const std::size_t last = text.find_last_of("\r\n");
+        text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+        cut.detail = "ファイルが途中で切れています（最後の値の途中で終わっています）";
+        cut.cut_short = true;
+    }
     try {
         Result_File_Reader reader(text, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail, failure.ends_early};
+        // A file cut short in the filling pass has its lists sized and filled as far as it goes.
+        if (!(switches.keep_cut_short && failure.end_of_file && state.filling))
+            return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail, failure.ends_early};
+        cut.detail = failure.detail;
+        cut.cut_short = true;
     } catch (const std::bad_alloc&) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
@@ -959,7 +1003,7 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     model.Progress_Scale = state.progress_scale;
     model.Grand_Total = 0;
     model.Totals_Valid = false;  // the totals are those of the statement read before
-    return {};
+    return cut;
 }
 
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,

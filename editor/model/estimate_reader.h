@@ -38,6 +38,18 @@ struct Reader_Switches {
     bool blank_bad_dates = true;
     // The tenth value of "$HEAD10" is the adjustment amount (otherwise it is dropped).
     bool read_adjust_amount = true;
+    // A file that ends inside a record keeps what was read before the end (the report says so with
+    // `cut_short`); otherwise it is a read error.
+    bool keep_cut_short = false;
+    // More table records than this (when above 0) is a read error: the progress scale, twice the count,
+    // must fit a 16-bit integer.
+    int max_table_records = 0;
+    // Records are read only when the path ends in "dat" exactly, upper case not counting (the same test
+    // decides the scratch table's reset); otherwise any letter case will do.
+    bool dat_exact_case = false;
+    // A field read into a number that holds text is a read error (otherwise it counts as its leading
+    // number, 0 for none).
+    bool strict_numbers = false;
 };
 
 // The result of a reading. On failure `message` and `title` are the texts the user is shown, and
@@ -49,6 +61,8 @@ struct Read_Report {
     std::string detail;
     // The file ended inside a record (or a count reached past its end): a file cut short.
     bool ends_early = false;
+    // The file ended inside a record and the model holds what came before (keep_cut_short only).
+    bool cut_short = false;
 };
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,

@@ -1,5 +1,8 @@
 #include "platform/process/process.h"
 
+#include <QDir>
+#include <QLockFile>
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -139,6 +142,20 @@ bool Process_Running_Containing(std::string_view text) {
         if (Lower(name).find(wanted) != std::string::npos) return true;
     }
     return false;
+}
+
+Instance_Lock::Instance_Lock(std::string_view program)
+    : lock_(std::make_unique<QLockFile>(QDir(QDir::tempPath())
+                                            .filePath(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())) +
+                                                      QStringLiteral(".instance.lock")))) {
+    lock_->setStaleLockTime(0);  // only a dead owner's lock is stale
+    acquired_ = lock_->tryLock(0);
+}
+
+Instance_Lock::~Instance_Lock() = default;
+
+bool Instance_Lock::Acquired() const {
+    return acquired_;
 }
 
 }  // namespace valkaro::platform

@@ -1,0 +1,35 @@
+// brevak's reading of the result file for layouts 1 and 2: the editor's reader core with brevak's record
+// rules (two content blocks after a comment record, the comment's own fields into the item last read,
+// "$TT" items read as ordinary ones, nothing priced, the path's "dat" in lower case only, at most 16,383
+// records), and the reset of the scratch table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "editor/model/estimate_model.h"
+#include "editor/model/estimate_reader.h"
+
+namespace brevak {
+
+inline constexpr int Max_Table_Records = 16383;  // twice the count must fit a 16-bit integer
+inline constexpr const char* Cut_Short_Message =
+    "結果ファイルが途中で終わっています。読めたところまでで作成します。";
+
+// brevak's record rules for the editor's reader core.
+const editor::Reader_Switches& Old_Reader_Switches();
+
+// Reads the result file into `model` afresh (the model's Work_Path becomes `path`, which the scratch
+// table's reset looks at). On a read error the report carries the message "<path>にエラーがありました。
+// 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that ends
+// inside a record is kept as far as it was read and the report says `cut_short`.
+editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model);
+// The same on a decoded text (tests and the fuzz target).
+editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,
+                                           editor::Estimate_Model& model);
+
+// Table 0 of the model reset for the result path: sized empty when the path ends in "dat" (lower case),
+// else an empty record.
+void Scratch_Table_Clear(editor::Estimate_Model& model, std::string_view result_path);
+
+}  // namespace brevak

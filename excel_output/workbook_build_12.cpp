@@ -1,0 +1,85 @@
+#include "excel_output/workbook_build_12.h"
+
+#include "common/paths.h"
+#include "excel_output/brevak_reader.h"
+#include "excel_output/closing_12.h"
+#include "excel_output/statement_12.h"
+#include "excel_output/unit_tables_12.h"
+#include "platform/workbook/xlsx.h"
+
+namespace brevak {
+
+void Build_Finish(editor_excel::Excel_Context& ctx) {
+    if (ctx.window) ctx.window->Busy(false);
+    editor_excel::Progress_Show(ctx, 2);
+    if (ctx.window) {
+        ctx.window->Buttons_Visible(true);
+        ctx.window->Progress_Bar(false, ctx.Bar_Value);
+    }
+}
+
+Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
+                                  const editor_excel::Template_Copier& copy) {
+    Build_12_Result result;
+    ctx.texts = &editor_excel::Output_Window_Texts();
+    ctx.Excel_Layout = state.Excel_Layout;
+    ctx.Separate_Flag.clear();
+    if (ctx.window) ctx.window->Form_Visible(true);
+    ctx.Bar_Value = 0;
+    editor_excel::Progress_Show(ctx, 0);
+    if (ctx.window) ctx.window->Busy(true);
+    try {
+        ctx.book.reset();
+        const editor_excel::Copy_Result copied = copy(ctx.program_folder);
+        if (!copied.ok) throw editor_excel::Build_Error(copied.message);
+        const std::optional<std::filesystem::path> found =
+            common::Find_Existing(ctx.program_folder / "BREVAK.XLS");
+        if (!found || !std::filesystem::is_regular_file(*found)) {
+            editor_excel::Excel_Error_Report(ctx, 1);
+            return result;
+        }
+        result.read = Estimate_File_Read_Old(state.Result_Path, state.Model);
+        if (!result.read.ok) {
+            if (ctx.window) ctx.window->Busy(false);
+            result.outcome = Build_Outcome::Read_Error;
+            return result;
+        }
+        if (result.read.cut_short) result.notice = Cut_Short_Message;
+        ctx.Progress_Scale = state.Model.Progress_Scale;
+        workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
+        if (!read.ok()) throw editor_excel::Build_Error(found->filename().string() + ": " + read.message);
+        ctx.book = std::move(read.book);
+
+        editor::Output_Settings settings;  // brevak has no output settings: no adjustment row
+        editor_excel::Workbook_Builder builder(ctx, state.Model, settings);
+        builder.Set_Up();
+        Statement_Result statement = Statement_Write(builder);
+        Unit_Tables_Write(builder, statement);
+        Closing_Rows_Write(builder, statement);
+        if (!statement.Tables_Off_Front_Page.empty()) {
+            // The total cell adds every table's heading line, so the total stays whole.
+            std::string sum = "=";
+            for (std::size_t t = 1; t < statement.Heading_Rows.size(); ++t)
+                if (statement.Heading_Rows[t] != 0) sum += "+G" + std::to_string(statement.Heading_Rows[t]);
+            editor_excel::Check(builder.Statement().Set_Formula(10, 2, sum));
+            std::string tables;
+            for (int t : statement.Tables_Off_Front_Page)
+                tables += (tables.empty() ? "" : "、") + std::string("第") + std::to_string(t) + "表";
+            if (!result.notice.empty()) result.notice += "\n";
+            result.notice += Off_Front_Page_Message + tables;
+        }
+        builder.Statement_Pages_Set();
+        Cover_Write_12(ctx, state.Model);
+        state.Page_No = ctx.Page_No;
+        state.Page_Base = ctx.Page_Base;
+        Build_Finish(ctx);
+        result.outcome = Build_Outcome::Built;
+        return result;
+    } catch (const std::exception& error) {
+        editor_excel::Excel_Error_Report(ctx, 0, error.what());
+        result.outcome = Build_Outcome::Failed;
+        return result;
+    }
+}
+
+}  // namespace brevak

@@ -1,0 +1,39 @@
+// The whole build of layouts 1 and 2 (Workbook_Build_12): the template copy, the result file, the
+// statement, the unit-price tables, the closing rows and the cover, and the end of the build.
+#pragma once
+
+#include <string>
+
+#include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_reader.h"
+#include "excel_output/brevak_state.h"
+
+namespace brevak {
+
+enum class Build_Outcome {
+    Built,       // the workbook is in ctx.book; the window shows its buttons
+    Failed,      // the failure was shown (Excel_Error_Report); ctx.book is empty
+    Read_Error,  // the result file could not be read: the caller shows `read` and ends the program
+};
+
+struct Build_12_Result {
+    Build_Outcome outcome = Build_Outcome::Failed;
+    editor::Read_Report read;
+    // What the user is told after a build that went through: a result file cut short, front-page summary
+    // lines left out. Empty when there is nothing to tell.
+    std::string notice;
+};
+
+inline constexpr const char* Off_Front_Page_Message =
+    "総括表に載せきれない表があります（総額には含まれています）: ";
+
+// The end of a build that went through: pointer back, the completion text, the three buttons instead of
+// the progress bar.
+void Build_Finish(editor_excel::Excel_Context& ctx);
+
+// Builds layout state.Excel_Layout (1 or 2) from state.Result_Path into ctx.book, ctx.program_folder
+// holding the templates.
+Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
+                                  const editor_excel::Template_Copier& copy = editor_excel::Template_Copy);
+
+}  // namespace brevak

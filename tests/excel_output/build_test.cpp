@@ -1,0 +1,185 @@
+// The whole build of layouts 1 and 2 from result files: the overhead line by both rules, the totals and the
+// cover, the read error and the cut-short notice, and the surveying sample in both layouts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "editor/excel/workbook_build.h"
+#include "excel_output/brevak_reader.h"
+#include "excel_output/closing_12.h"
+#include "excel_output/workbook_build_12.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace editor_excel;
+
+const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+
+struct Recording_Window : Build_Window {
+    std::vector<std::string> labels, messages;
+    bool buttons = true, bar = false;
+    void Buttons_Visible(bool v) override { buttons = v; }
+    void Progress_Bar(bool visible, double) override { bar = visible; }
+    void Label_Text(const std::string& text) override { labels.push_back(text); }
+    void Busy(bool) override {}
+    void Message(const std::string& text, const std::string& title, Message_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    void Form_Visible(bool) override {}
+};
+
+std::string Header(const std::string& amount_text) {
+    std::string text = "$HEAD1,○○業務," + amount_text + ",1,1,0,0,0,0,0,0\r\n";
+    for (int n = 2; n <= 9; ++n) text += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    text += "$HEAD10,○○業務,○○市地内,基準点測量,2024/04/01,0,○○市長,2024/03/15,0,0,0\r\n";
+    return text;
+}
+
+// One lump-sum entry of table 1 whose one line is worth `amount`.
+std::string Lump_Record(double amount) {
+    return "$K001,1,測量業務,$M001,1,測量,$T000,0,1,0,1\r\n測量一式,,1,式,0," + std::to_string(amount) +
+           ",,0,0\r\n見出し,表題,1,1,式" + std::string(",,0") + [] {
+               std::string pairs;
+               for (int k = 2; k <= 15; ++k) pairs += ",,0";
+               return pairs;
+           }() + ",0,,0,0,0,\r\n";
+}
+
+struct Brevak_Build {
+    test_support::Temp_Folder folder;
+    Recording_Window window;
+    Excel_Context ctx;
+    brevak::Brevak_State state;
+    brevak::Build_12_Result result;
+    void Run(const std::string& text, int layout) {
+        fs::copy_file(Shipped, folder.Path() / "brevak.org", fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "orsen_calc.dat", text).ok);
+        Run_File(folder.Path() / "orsen_calc.dat", layout);
+    }
+    void Run_File(const fs::path& path, int layout) {
+        if (!fs::exists(folder.Path() / "brevak.org")) fs::copy_file(Shipped, folder.Path() / "brevak.org");
+        ctx.window = &window;
+        ctx.program_folder = folder.Path();
+        state.Result_Path = path.string();
+        state.Excel_Layout = layout;
+        result = brevak::Workbook_Build_12(ctx, state);
+    }
+    workbook::Sheet& Statement() { return ctx.Statement(); }
+};
+
+TEST(BrevakBuild, OverheadByTheRateCurveAndByTheRoundedTotal) {
+    struct Case {
+        double total;     // 合計 of table 1
+        const char* given;  // rounded total T in the header
+        double rate;
+        double overhead;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {400000, "0", 87.8, 351200, brevak::Rate_Table_Comment},
+        {1000000, "0", 80.5, 805000, brevak::Rate_Table_Comment},
+        {100000000, "0", 44.9, 44900000, brevak::Rate_Table_Comment},
+        {1000000, "1300000", 30.0, 300000, brevak::Rounded_Total_Comment},
+        {0, "1000", 0.0, 1000, brevak::Rounded_Total_Comment},  // no 合計: the total is the overhead
+    };
+    for (const Case& c : cases) {
+        Brevak_Build build;
+        build.Run(Header(c.given) + Lump_Record(c.total), 1);
+        ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built)
+            << (build.window.messages.empty() ? "" : build.window.messages.back());
+        workbook::Sheet& sheet = build.Statement();
+        // Heading 55, empty 56, line 57, 計 58, 合計 59, overhead 60, 工種計 62.
+        EXPECT_EQ(sheet.Get_Formula(59, 3), "合　計");
+        EXPECT_EQ(sheet.Get_Value(60, 5).number, c.rate) << c.total;
+        EXPECT_EQ(sheet.Get_Value(60, 7).number, c.overhead) << c.total;
+        EXPECT_EQ(sheet.Comment(60, 5), c.comment);
+        EXPECT_EQ(sheet.Get_Formula(60, 2), "　　　諸経費");
+        EXPECT_EQ(sheet.Get_Value(62, 7).number, c.total + c.overhead);
+        EXPECT_EQ(sheet.Get_Value(10, 2).number, c.total + c.overhead);  // the front page's total
+        EXPECT_EQ(build.state.Model.Head_Blocks[1].Overhead_Rate, c.rate);
+    }
+}
+
+TEST(BrevakBuild, CoverButtonsAndTheEndOfTheBuild) {
+    Brevak_Build build;
+    build.Run(Header("0") + Lump_Record(400000), 2);
+    ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built);
+    EXPECT_TRUE(build.window.buttons);
+    EXPECT_FALSE(build.window.bar);
+    EXPECT_EQ(build.window.labels.front(), "ＥＸＣＥＬデータ作成中､しばらくお待ち下さい!");
+    EXPECT_EQ(build.window.labels.back().rfind("計算完了【総括－明細－単価：Page ", 0), 0u);
+    workbook::Sheet& cover = build.ctx.Sheet_Named("表書横");
+    EXPECT_EQ(build.ctx.book->Active_Sheet(), &cover);
+    EXPECT_FALSE(cover.Find("★業務名"));
+    EXPECT_FALSE(cover.Find("★合計"));
+    EXPECT_TRUE(cover.Find("○○市地内"));
+    EXPECT_TRUE(build.result.notice.empty());
+}
+
+TEST(BrevakBuild, ReadErrorCutShortAndMissingTemplate) {
+    {
+        Brevak_Build build;
+        build.Run(Header("0") + "$K001,1,測量業務,$M001,x,測量\r\n", 1);
+        EXPECT_EQ(build.result.outcome, brevak::Build_Outcome::Read_Error);
+        EXPECT_EQ(build.result.read.title, "入力データチェック");
+        EXPECT_FALSE(build.ctx.book);
+    }
+    {
+        Brevak_Build build;
+        const std::string whole = Header("0") + Lump_Record(1000) + Lump_Record(2000);
+        build.Run(whole.substr(0, whole.size() - 12), 1);
+        ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built);
+        EXPECT_EQ(build.result.notice, brevak::Cut_Short_Message);
+    }
+    {
+        Brevak_Build build;
+        build.ctx.window = &build.window;
+        build.ctx.program_folder = build.folder.Path();
+        build.state.Excel_Layout = 1;
+        build.result = brevak::Workbook_Build_12(build.ctx, build.state);
+        EXPECT_EQ(build.result.outcome, brevak::Build_Outcome::Failed);
+        ASSERT_EQ(build.window.messages.size(), 1u);
+        EXPECT_EQ(build.window.messages[0].rfind("ＥＸＣＥＬ出力|", 0), 0u);
+    }
+}
+
+TEST(BrevakBuild, SurveyingSampleInBothLayouts) {
+    for (int layout : {1, 2}) {
+        Brevak_Build build;
+        build.Run_File(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat", layout);
+        ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built)
+            << layout << (build.window.messages.empty() ? "" : build.window.messages.back());
+        workbook::Sheet& sheet = build.Statement();
+        const double total = sheet.Get_Value(10, 2).number;
+        EXPECT_GT(total, 0) << layout;
+        EXPECT_EQ(sheet.Get_Formula(14, 2).rfind("=A", 0), 0u);
+    }
+}
+
+TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {
+    // Landscape has summary rows up to 25: the seventh table's line (row 26) is left out.
+    std::string text = Header("0");
+    for (int t = 1; t <= 7; ++t) {
+        std::string record = Lump_Record(1000);
+        const std::string k = "$K00" + std::to_string(t) + "," + std::to_string(t) + ",";
+        record.replace(0, 8, k);
+        text += record;
+    }
+    Brevak_Build build;
+    build.Run(text, 2);
+    ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built)
+        << (build.window.messages.empty() ? "" : build.window.messages.back());
+    workbook::Sheet& sheet = build.Statement();
+    EXPECT_EQ(sheet.Get_Formula(24, 2).rfind("=A", 0), 0u);  // the sixth table's line
+    EXPECT_EQ(sheet.Get_Formula(26, 2), "");                  // the statement page's own heading stays
+    EXPECT_EQ(build.result.notice, std::string(brevak::Off_Front_Page_Message) + "第7表");
+    // The total: table 1 with its overhead (1000 + 878) and six tables of 1000.
+    EXPECT_EQ(sheet.Get_Value(10, 2).number, 1878 + 6 * 1000);
+}
+
+}  // namespace
