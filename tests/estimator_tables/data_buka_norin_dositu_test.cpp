@@ -1,13 +1,17 @@
 // The agricultural soil editor: the files its choices name, its two layouts and the engineer rows it loads
 // and stores, material lines shown only with a quantity (the hidden ones written back as read), the golden
-// file it writes, other versions written back as version 1, and the window closing after OK.
+// file it writes, other versions written back as version 1, the window closing after OK, and the price codes
+// listed for reference.
 #include "estimator/tables/forms/data_buka_norin_dositu.h"
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "common/code_page.h"
 #include "common/numbers.h"
 #include "editor_test_support.h"
+#include "estimator/tables/forms/data_buka_norin_soku.h"
 
 using namespace valkaro;
 using namespace valkaro::tables;
@@ -251,4 +255,40 @@ TEST_F(Agri_Soil, AFailedWriteIsReportedAndTheWindowStaysOpen) {
     EXPECT_NE(question.failure.indexOf("書き込めません"), -1);
     EXPECT_TRUE(editor.isVisible());  // nothing typed is lost
     EXPECT_FALSE(std::filesystem::exists(folder.Table("roro3", "NORIN_DOSIA-00.bug")));
+}
+
+TEST(Agri_Soil_Reference, ThePriceCodesAreListedForReferenceAsTheSurveyingEditorListsThem) {
+    With_App app;
+    Global_Block g;
+    g.Price_Counts.Material_Count = 3;
+    for (std::size_t row = 1; row <= 4; ++row) g.Material_Price_Table.Code[row] = "Z00" + std::to_string(row);
+    Data_buka_norin_dositu editor{g};
+    const QStringList loaded{"Z001", "Z002", "Z003"};  // row 4 is past the count of loaded prices
+    QStringList listed;
+    for (int i = 0; i < editor.List1->count(); ++i) listed << editor.List1->item(i)->text();
+    EXPECT_EQ(listed, loaded);
+    QStringList in_combo;
+    for (int i = 0; i < editor.Combo5->count(); ++i) in_combo << editor.Combo5->itemText(i);
+    EXPECT_EQ(in_combo, loaded);
+    EXPECT_EQ(editor.Combo5->currentIndex(), -1);
+    EXPECT_EQ(editor.List1->currentRow(), -1);
+    Data_buka_norin_soku survey{g};
+    ASSERT_EQ(survey.Combo5->count(), 3);
+    EXPECT_EQ(survey.Combo5->itemText(2), "Z003");
+
+    // Choosing in them does nothing: no table, no look-up into a line.
+    Choose(editor.Combo5, 1);
+    editor.List1->setCurrentRow(2);
+    EXPECT_EQ(editor.Shown_File(), "");
+    EXPECT_EQ(editor.Text2[0]->text(), "");
+    EXPECT_EQ(editor.Text4[0]->text(), "");
+
+    // A count beyond the table's room lists every row it holds, no more.
+    g.Price_Counts.Material_Count = 5000;
+    Data_buka_norin_dositu full{g};
+    EXPECT_EQ(full.List1->count(), 300);
+    EXPECT_EQ(full.Combo5->count(), 300);
+    g.Price_Counts.Material_Count = 0;
+    Data_buka_norin_dositu none{g};
+    EXPECT_EQ(none.List1->count(), 0);
 }

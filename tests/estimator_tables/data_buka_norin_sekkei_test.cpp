@@ -1,6 +1,6 @@
 // The agricultural design editor: the files its choices name, its one automatic choice, the content's name in
 // the first crew row, the column totals after two loads and on Enter, the golden file it writes, the mended
-// reads and writes, and the design engine pricing what it wrote.
+// reads and writes, the design engine pricing what it wrote, and its tab order and select-all on focus.
 #include "estimator/tables/forms/data_buka_norin_sekkei.h"
 
 #include <gtest/gtest.h>
@@ -233,4 +233,57 @@ TEST_F(Agri_Design_Engine, AnEditedFarmRoadTableChangesItsEntry) {
     }
     EXPECT_EQ(totals[0], 30000);
     EXPECT_EQ(totals[1], 60000);
+}
+
+TEST_F(Agri_Design, TheBaseQuantityComesFirstAndOnlyThreeKindsOfBoxSelectAllOnFocus) {
+    // The first box the tab order reaches, and the box focused when the window opens.
+    const auto next_tab = [this](QWidget* from) {
+        QWidget* w = from->nextInFocusChain();
+        while (w != &editor && !(w->focusPolicy() & Qt::TabFocus)) w = w->nextInFocusChain();
+        return w;
+    };
+    QWidget* first = next_tab(&editor);
+    EXPECT_EQ(first, editor.Text3) << first->objectName().toStdString();
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    EXPECT_TRUE(editor.Text3->hasFocus());
+    // Tab leads from the base quantity to the table set, and along a row of the grid to the next name.
+    const struct {
+        QWidget* from;
+        QWidget* to;
+    } tabs[] = {
+        {editor.Text3, editor.Combo2},         {editor.Text1[7], editor.Text2[1]},
+        {editor.Text2[17], editor.Text1[136]}, {editor.Rate_Box, editor.Command1[0]},
+        {editor.Command1[1], &editor},  // and round to the base quantity
+    };
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.from->objectName().toStdString());
+        EXPECT_EQ(next_tab(t.from), t.to);
+    }
+
+    editor.Text3->setText("1.5");
+    editor.Text2[2]->setText("技師");
+    editor.Text1[9]->setText("2");
+    editor.Rate_Box->setText("3");
+    editor.Totals[0]->setText("4");
+    editor.Page_Box->setText("p");
+    editor.Item_Box->setText("i");
+    const struct {
+        QLineEdit* box;
+        bool selects;
+    } boxes[] = {
+        {editor.Text3, true},     {editor.Text2[2], true},   {editor.Text1[9], true},
+        {editor.Rate_Box, false}, {editor.Totals[0], false}, {editor.Page_Box, false},
+        {editor.Item_Box, false},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->objectName().toStdString());
+        editor.Combo2->setFocus();
+        b.box->deselect();
+        b.box->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(b.box->hasFocus());
+        EXPECT_EQ(b.box->hasSelectedText(), b.selects);
+    }
 }

@@ -1,5 +1,9 @@
 #include "estimator/tables/forms/data_buka_norin_dositu.h"
 
+#include <QComboBox>
+#include <QGridLayout>
+#include <QListWidget>
+
 namespace valkaro::tables {
 namespace {
 
@@ -11,6 +15,17 @@ const Editor_Setup Norin_Dositu_Setup{
 Data_buka_norin_dositu::Data_buka_norin_dositu(Global_Block& g, QWidget* parent)
     : Data_buka_dositu(g, Norin_Dositu_Setup, true, parent) {
     On_Enter(Text1[4], [] {});  // Enter leads along the investigation crew up to its fourth figure
+    // Beside the choice, right of the lists.
+    Combo5 = new QComboBox(this);
+    Combo5->setObjectName("Combo5");
+    Combo5->addItems(Price_Codes());
+    Combo5->setCurrentIndex(-1);
+    List1 = new QListWidget(this);
+    List1->setObjectName("List1");
+    List1->addItems(Price_Codes());
+    List1->setFixedSize(120, 56);
+    Head()->addWidget(Combo5, 0, 5);
+    Head()->addWidget(List1, 1, 5, 2, 1);
 }
 
 Labour_Table_Buffer Data_buka_norin_dositu::New_Table() const {

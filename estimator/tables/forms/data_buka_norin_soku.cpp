@@ -33,8 +33,7 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
     for (int i = 0; i < 5; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
     Combo5 = new QComboBox(this);
     Combo5->setObjectName("Combo5");
-    for (int row = 1; row <= g.Price_Counts.Material_Count && row <= 300; ++row)
-        Combo5->addItem(Q(g.Material_Price_Table.Code[static_cast<std::size_t>(row)]));
+    Combo5->addItems(Price_Codes());
     Combo5->setCurrentIndex(-1);
     // The single values, three lines of labelled boxes.
     const struct {

@@ -30,7 +30,7 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     };
 
     auto* outer = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
+    auto* head = head_ = new QGridLayout;
     outer->addLayout(head);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName("Combo2");
@@ -190,6 +190,10 @@ void Labour_Table_Editor::Select_All_On_Focus(QLineEdit* box) {
     box->installEventFilter(this);
 }
 
+void Labour_Table_Editor::Keep_Caret_On_Focus(QLineEdit* box) {
+    keep_caret_.insert(box);
+}
+
 QLineEdit* Labour_Table_Editor::New_Box(const QString& name, int width) {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
@@ -210,19 +214,35 @@ bool Labour_Table_Editor::eventFilter(QObject* watched, QEvent* event) {
             if (found != enter_actions_.end()) found->second();
             return true;
         }
-    } else if (event->type() == QEvent::FocusIn && setup_.select_all) {
+    } else if (event->type() == QEvent::FocusIn && setup_.select_all && !keep_caret_.contains(watched)) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
     }
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+// The material-price rows loaded, 1 to the count the prices give, within the table's room.
+std::size_t Price_Rows(const Global_Block& g) {
+    int rows = std::min<int>(g.Price_Counts.Material_Count,
+                             static_cast<int>(g.Material_Price_Table.Code.size()) - 1);
+    return static_cast<std::size_t>(std::max(rows, 0));
+}
+
+}  // namespace
+
+QStringList Labour_Table_Editor::Price_Codes() const {
+    QStringList codes;
+    for (std::size_t row = 1; row <= Price_Rows(g_); ++row) codes << Q(g_.Material_Price_Table.Code[row]);
+    return codes;
+}
+
 void Labour_Table_Editor::Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit) {
     std::string wanted = S(code->text());
     if (wanted.empty()) return;  // an empty code would match the first empty row behind the prices
     const Material_Price_Table_Record& prices = g_.Material_Price_Table;
-    int rows = std::min<int>(g_.Price_Counts.Material_Count, static_cast<int>(prices.Code.size()) - 1);
-    for (std::size_t row = 1; row <= static_cast<std::size_t>(std::max(rows, 0)); ++row) {
+    for (std::size_t row = 1; row <= Price_Rows(g_); ++row) {
         if (prices.Code[row] != wanted) continue;
         name->setText(Q(prices.Name[row]));
         spec->setText(Q(prices.Spec[row]));
@@ -246,7 +266,8 @@ void Item_Line::Show(const std::string& code_text, const Strings<5>& fields, boo
 
 void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) const {
     const bool typed = !code->text().isEmpty() || !name->text().isEmpty() || !spec->text().isEmpty() ||
-                       !qty->text().isEmpty() || (fifth && !fifth->text().isEmpty()) || unit->currentIndex() >= 0;
+                       !qty->text().isEmpty() || (fifth && !fifth->text().isEmpty()) ||
+                       unit->currentIndex() >= 0;
     if (!shown && !typed) return;
     code_text = code->text().toStdString();
     fields[1] = name->text().toStdString();

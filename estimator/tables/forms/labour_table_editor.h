@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,12 +78,16 @@ class Labour_Table_Editor : public QWidget {
     virtual bool Auto_Content(int /*work_type*/, int /*kind*/) const { return false; }
 
     int Work_Type() const;
-    // The area below the cascade where a member puts its controls.
+    // The area below the cascade where a member puts its controls, and the cascade's own area, whose
+    // columns from 5 on are free for a member's controls beside the choice.
     QGridLayout* Body() const { return body_; }
+    QGridLayout* Head() const { return head_; }
 
     // Enter in `from` runs `action`; the box selects its whole text when it gets the focus.
     void On_Enter(QWidget* from, std::function<void()> action);
     void Select_All_On_Focus(QLineEdit* box);
+    // The box keeps the default caret when it gets the focus, though the editor's other boxes select all.
+    void Keep_Caret_On_Focus(QLineEdit* box);
     QLineEdit* New_Box(const QString& name, int width = 60);
     static void Focus(QWidget* w);
 
@@ -89,6 +95,9 @@ class Labour_Table_Editor : public QWidget {
     // code fills the line's name, spec (規格) and unit, and the name box takes the focus. An empty code
     // looks nothing up.
     void Code_Lookup(QLineEdit* code, QLineEdit* name, QLineEdit* spec, QComboBox* unit);
+    // The codes of the loaded material-price rows in row order, for the editors' reference lists; nothing
+    // reacts to a choice in them.
+    QStringList Price_Codes() const;
 
     // A number as the boxes show it ("0", "1.5") and a box's text as a number (its leading number, 0).
     static QString Number_Box_Text(double value);
@@ -118,10 +127,12 @@ class Labour_Table_Editor : public QWidget {
     Write_Outcome Buka_Write();
     void Set_Shown_File(std::string name);
 
+    QGridLayout* head_ = nullptr;
     QGridLayout* body_ = nullptr;
     QLabel* status_ = nullptr;
     std::string shown_file_;
     std::map<QObject*, std::function<void()>> enter_actions_;
+    std::set<QObject*> keep_caret_;
 };
 
 // One material or machine line of an editor: its code, name, spec (規格), unit and quantity boxes, and the
@@ -136,8 +147,8 @@ struct Item_Line {
 
     // Shows a row's code and fields; with `zero_empty` a name, spec (規格) or quantity of "0" shows empty.
     void Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const;
-    // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it then
-    // keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
+    // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it
+    // then keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
     void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
 };
 
