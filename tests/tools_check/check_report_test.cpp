@@ -118,8 +118,10 @@ TEST(Check_Report, WholeReportFromFixtureFolders) {
     {
         Program_Folder p("1\r\n\"ABC\"\r\n", true, check_test::Current_Sheets, true,
                          "Package: libreoffice-calc\nStatus: install ok installed\nVersion: 4:7.4.7-1\n");
-        check::Check_Result r = check::Check_Report(p.sources);
+        std::string shown;
+        check::Check_Result r = check::Check_Report(p.sources, [&shown](const std::string& lines) { shown = lines; });
         EXPECT_EQ(r.display_name, "ABC");
+        EXPECT_EQ(shown, r.version_lines);
         EXPECT_EQ(r.version_lines, "　 Valkaro ： Ver. 1.2.3.4\n　 nimboEdit ： Ver. 1.2.3.5");
         EXPECT_EQ(r.report, versions + "\n\n" + current + "\n\n" + pc + "\n\n　 EXCEL ： Ver. 7.4.7");
     }

@@ -18,6 +18,7 @@
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "tools/check/forms/check_window.h"
+#include "tools/check/version_stamp.h"
 #include "tools_check/check_fixture.h"
 
 namespace {
@@ -124,6 +125,14 @@ TEST(Check_Window, SecondInstanceIsRefused) {
     EXPECT_EQ(calls.refusals, QStringList{" Edit|既に起動されています"});
     EXPECT_EQ(f.folder.Read("brevak.org"), template_before);  // the template is not touched
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Check_Window, BuiltProgramCarriesTheProjectVersion) {
+    EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / "nimboCheck"), VALKARO_PROJECT_VERSION);
 }
 
 }  // namespace

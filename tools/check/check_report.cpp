@@ -152,7 +152,7 @@ std::string Excel_Section(std::string_view version) {
     return "　 EXCEL ： Ver. " + (version.empty() ? std::string("****") : std::string(version));
 }
 
-Check_Result Check_Report(const Check_Sources& sources) {
+Check_Result Check_Report(const Check_Sources& sources, const std::function<void(const std::string&)>& versions_shown) {
     Check_Result result;
     Report report;
 
@@ -163,6 +163,7 @@ Check_Result Check_Report(const Check_Sources& sources) {
     std::string valkaro = File_Version(sources.program_folder / "Valkaro");
     std::string editor_version = File_Version(sources.program_folder / "nimboEdit");
     result.version_lines = "　 Valkaro ： Ver. " + valkaro + "\n　 nimboEdit ： Ver. " + editor_version;
+    if (versions_shown) versions_shown(result.version_lines);
     report.Append_Section(Version_Section(valkaro, editor_version));
     if (!settei.ok) {
         const std::filesystem::path settei_path = sources.program_folder / "data" / "orsensettei.ini";

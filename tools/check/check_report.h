@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ struct Check_Result {
 
 // Steps 2 to 8 of the check window's load: settings, versions, the template upgrade, the operating
 // system, the spreadsheet application. Never throws; every failure is a line of the report.
-Check_Result Check_Report(const Check_Sources& sources);
+// `versions_shown`, when given, gets the two version lines as soon as they are known (the window shows
+// them while the template is upgraded).
+Check_Result Check_Report(const Check_Sources& sources,
+                          const std::function<void(const std::string&)>& versions_shown = {});
 
 }  // namespace check

@@ -133,7 +133,10 @@ bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
         return false;
     }
     RichTextBox1->setPlainText(QString());
-    check::Check_Result result = check::Check_Report(sources_);
+    check::Check_Result result = check::Check_Report(sources_, [this](const std::string& versions) {
+        RichTextBox1->setPlainText(QString::fromStdString(versions));
+        QApplication::processEvents();
+    });
     display_name_ = QString::fromStdString(result.display_name);
     RichTextBox1->setPlainText(QString::fromStdString(result.report));
     return true;
