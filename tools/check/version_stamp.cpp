@@ -1,5 +1,6 @@
 #include "tools/check/version_stamp.h"
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -57,7 +58,8 @@ std::string File_Version(const std::filesystem::path& program) {
     constexpr std::size_t piece = 1 << 20;
     const std::size_t keep = Version_Marker.size() + 24;
     std::string window;
-    std::vector<char> buffer(piece);
+    const std::uintmax_t size = std::filesystem::file_size(program, ec);
+    std::vector<char> buffer(ec ? piece : static_cast<std::size_t>(std::min<std::uintmax_t>(piece, size + 1)));
     for (;;) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         std::streamsize got = in.gcount();
