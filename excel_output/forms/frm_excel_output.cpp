@@ -12,6 +12,7 @@
 
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
+#include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
 #include "platform/workbook_view/sheet_view.h"
 
@@ -87,7 +88,7 @@ frmEXCEL::frmEXCEL(std::string command_line, std::filesystem::path program_folde
     };
     instance_test_ = [this] {
         lock_ = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
-        return lock_->Acquired();
+        return lock_->Acquire();
     };
 }
 

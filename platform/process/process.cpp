@@ -1,7 +1,6 @@
 #include "platform/process/process.h"
 
 #include <QDir>
-#include <QLockFile>
 
 #include <unistd.h>
 
@@ -144,18 +143,5 @@ bool Process_Running_Containing(std::string_view text) {
     return false;
 }
 
-Instance_Lock::Instance_Lock(std::string_view program)
-    : lock_(std::make_unique<QLockFile>(QDir(QDir::tempPath())
-                                            .filePath(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())) +
-                                                      QStringLiteral(".instance.lock")))) {
-    lock_->setStaleLockTime(0);  // only a dead owner's lock is stale
-    acquired_ = lock_->tryLock(0);
-}
-
-Instance_Lock::~Instance_Lock() = default;
-
-bool Instance_Lock::Acquired() const {
-    return acquired_;
-}
 
 }  // namespace valkaro::platform

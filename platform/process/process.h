@@ -12,7 +12,6 @@
 #include <string_view>
 
 class QLocalServer;
-class QLockFile;
 
 namespace valkaro::platform {
 
@@ -50,18 +49,5 @@ void Wait_Sec(float seconds);
 // lower-cased. False when the process list cannot be read.
 bool Process_Running_Containing(std::string_view text);
 
-// One running instance of a program: the first holds the lock for as long as this object lives; a second
-// finds it taken. A lock left by an instance that crashed is taken over.
-class Instance_Lock {
-  public:
-    explicit Instance_Lock(std::string_view program);
-    ~Instance_Lock();
-    // False when another instance of the program is running.
-    bool Acquired() const;
-
-  private:
-    std::unique_ptr<QLockFile> lock_;
-    bool acquired_ = false;
-};
 
 }  // namespace valkaro::platform

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
@@ -99,11 +100,11 @@ TEST(BrevakWindow, SecondInstanceAndReadError) {
     {
         valkaro::platform::Instance_Lock first("brevak_test_lock");
         valkaro::platform::Instance_Lock second("brevak_test_lock");
-        EXPECT_TRUE(first.Acquired());
-        EXPECT_FALSE(second.Acquired());
+        EXPECT_TRUE(first.Acquire());
+        EXPECT_FALSE(second.Acquire());
     }
     valkaro::platform::Instance_Lock again("brevak_test_lock");
-    EXPECT_TRUE(again.Acquired());
+    EXPECT_TRUE(again.Acquire());
 
     Launch launch(Sample.string() + " 1");
     launch.form->Set_Instance_Test([] { return false; });

@@ -1,0 +1,142 @@
+// The template upgrade on small workbooks made here: sheets added after their models, the adjustment and
+// tax rows, the sections it reports, and a template left whole when it cannot be upgraded.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/workbook/xlsx.h"
+#include "support/temp_folder.h"
+#include "tools/check/format_upgrade.h"
+#include "tools_check/check_fixture.h"
+
+namespace {
+
+using check_test::Current_Sheets;
+using check_test::Old_Sheets;
+using check_test::Write_Template;
+
+const std::string Sheets_Added =
+    "　 brevak.org ： \n　 出力書式ファイルに\n　 ［フリータイプ縦］と\n　 ［フリータイプ横］を追加しました。";
+const std::string Rows_Added =
+    "　 brevak.org ： \n　 出力書式ファイルの\n　 ［新積算書横］に\n　 調整金額計算式を追加しました。";
+const std::string Current = "　 brevak.org ： 出力書式ファイルは最新の状態です。";
+
+struct Upgrade_Case {
+    const char* what;
+    std::vector<std::string> sheets;
+    bool with_rows;
+    std::string sections;  // what the upgrade appends after a first section "X"
+    std::vector<std::string> sheets_after;
+};
+
+TEST(Format_Upgrade, SheetsAndRowsAsTheTemplateLacksThem) {
+    const std::vector<std::string> upgraded{"積算書", "新積算書横", "表書", "フリータイプ縦",
+                                            "表書横", "新表書横", "フリータイプ横"};
+    const Upgrade_Case cases[] = {
+        {"current", Current_Sheets, true, "X\n\n" + Current, Current_Sheets},
+        {"old", Old_Sheets, false, "X\n\n" + Sheets_Added + "\n\n" + Rows_Added, upgraded},
+        {"landscape free sheet only missing",
+         {"積算書", "新積算書横", "表書", "フリータイプ縦", "表書横", "新表書横"}, true,
+         "X\n\n" + Sheets_Added + "\n\n" + Current, upgraded},
+        {"rows only missing", Current_Sheets, false, "X\n\n" + Rows_Added, Current_Sheets},
+        {"a name with a trailing blank does not count",
+         {"積算書", "新積算書横", "表書", "フリータイプ縦 ", "表書横", "新表書横", "フリータイプ横"}, true,
+         "X\n\n" + Sheets_Added + "\n\n" + Current,
+         {"積算書", "新積算書横", "表書", "フリータイプ縦", "フリータイプ縦 ", "表書横", "新表書横", "フリータイプ横"}},
+    };
+    for (const Upgrade_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::Temp_Folder folder;
+        const auto path = folder.Path() / "brevak.org";
+        Write_Template(path, c.sheets, c.with_rows);
+        const std::string before = test_support::Read_Bytes(path);
+
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        EXPECT_EQ(report.text, c.sections);
+        auto read = workbook::Read_Xlsx_File(path);
+        ASSERT_TRUE(read.ok()) << read.message;
+        EXPECT_EQ(read.book->Sheet_Names(), c.sheets_after);
+        if (c.sheets == c.sheets_after && c.with_rows) {
+            EXPECT_EQ(test_support::Read_Bytes(path), before);
+        }
+
+        // A second run finds everything and leaves the file byte for byte.
+        const std::string upgraded_bytes = test_support::Read_Bytes(path);
+        check::Report again;
+        check::Format_Upgrade(path, again);
+        EXPECT_EQ(again.text, Current);
+        EXPECT_EQ(test_support::Read_Bytes(path), upgraded_bytes);
+    }
+}
+
+TEST(Format_Upgrade, AdjustmentBlockFormulasLabelsAndValues) {
+    test_support::Temp_Folder folder;
+    const auto path = folder.Path() / "brevak.org";
+    Write_Template(path, Current_Sheets, false);
+    check::Report report;
+    check::Format_Upgrade(path, report);
+    auto read = workbook::Read_Xlsx_File(path);
+    ASSERT_TRUE(read.ok());
+    workbook::Sheet& s = *read.book->Find_Sheet("新積算書横");
+    EXPECT_EQ(s.Get_Formula(10, 2), "=J22");
+    EXPECT_EQ(s.Get_Formula(20, 10), "=SUM(J14:J19)");
+    EXPECT_EQ(s.Get_Formula(22, 10), "=SUM(J20-J21)");
+    EXPECT_EQ(s.Get_Formula(23, 10), "=SUM(J22)*0.05");
+    EXPECT_EQ(s.Get_Formula(24, 10), "=SUM(J22:J23)");
+    const char* labels[] = {"小　計", "調整額", "改め計", "消費税", "合　計"};
+    for (int row = 20; row <= 24; ++row) {
+        EXPECT_EQ(s.Get_Formula(row, 2), labels[row - 20]);
+        EXPECT_EQ(s.Style_Of(row, 2).h_align, workbook::H_Align::Center) << row;
+    }
+    // Row 23 repeated in row 24 before the labels and formulas were written.
+    EXPECT_EQ(s.Get_Formula(24, 3), "行23");
+    EXPECT_EQ(s.Get_Formula(24, 5), "7");
+    // 1400+1500+...+1900 = 9900; less 100 = 9800; tax 490; total 10290; B10 the amount before tax.
+    EXPECT_EQ(s.Get_Value(20, 10).number, 9900);
+    EXPECT_EQ(s.Get_Value(22, 10).number, 9800);
+    EXPECT_EQ(s.Get_Value(23, 10).number, 490);
+    EXPECT_EQ(s.Get_Value(24, 10).number, 10290);
+    EXPECT_EQ(s.Get_Value(10, 2).number, 9800);
+}
+
+TEST(Format_Upgrade, TemplateThatCannotBeUpgradedIsLeftWhole) {
+    test_support::Temp_Folder folder;
+    const auto path = folder.Path() / "brevak.org";
+    const char* head = "X\n\n　 brevak.org ： \n　 出力書式ファイル「";
+
+    {  // missing
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        EXPECT_EQ(report.text.rfind(head, 0), 0u) << report.text;
+        EXPECT_NE(report.text.find("ファイルがありません"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+    {  // not a workbook
+        test_support::Write_Bytes(path, "not a workbook");
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        EXPECT_NE(report.text.find("読み込めません"), std::string::npos) << report.text;
+        EXPECT_EQ(test_support::Read_Bytes(path), "not a workbook");
+    }
+    {  // the model of a missing sheet is absent
+        Write_Template(path, {"積算書", "新積算書横", "表書", "フリータイプ縦", "表書横"}, false);
+        const std::string before = test_support::Read_Bytes(path);
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        EXPECT_NE(report.text.find("シート［新表書横］がありません"), std::string::npos) << report.text;
+        EXPECT_EQ(test_support::Read_Bytes(path), before);
+    }
+    if (::geteuid() != 0) {  // read-only folder: the write fails, the old file stays
+        Write_Template(path, Old_Sheets, false);
+        const std::string before = test_support::Read_Bytes(path);
+        ::chmod(folder.Path().c_str(), 0555);
+        check::Report report{"X"};
+        check::Format_Upgrade(path, report);
+        ::chmod(folder.Path().c_str(), 0755);
+        EXPECT_NE(report.text.find("書き込めません"), std::string::npos) << report.text;
+        EXPECT_EQ(test_support::Read_Bytes(path), before);
+    }
+}
+
+}  // namespace

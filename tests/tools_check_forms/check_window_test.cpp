@@ -1,0 +1,138 @@
+// nimboCheck's windows offscreen: captions and menu, the report in the box, the about box's texts, the
+// support page, the refusal of a second instance, and a picture of each window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTextEdit>
+#include <QLabel>
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "platform/desktop/desktop.h"
+#include "platform/process/instance_lock.h"
+#include "support/font_cache_leaks.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+#include "tools/check/forms/check_window.h"
+#include "tools/check/version_stamp.h"
+#include "tools_check/check_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path Pictures = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
+
+struct Calls {
+    QStringList refusals, warnings;
+    std::vector<QUrl> opened;
+};
+
+check_forms::Check_Services Recording(Calls& calls) {
+    check_forms::Check_Services s;
+    s.refusal = [&calls](QWidget*, const QString& title, const QString& text) { calls.refusals << title + "|" + text; };
+    s.warning = [&calls](QWidget*, const QString& title, const QString& text) { calls.warnings << title + "|" + text; };
+    s.open_url = [&calls](const QUrl& url) {
+        calls.opened.push_back(url);
+        return true;
+    };
+    return s;
+}
+
+struct Folder {
+    test_support::Temp_Folder folder;
+    check::Check_Sources sources;
+    Folder() {
+        folder.Write("Valkaro", check_test::Stamped_Program("1.2.3.4"));
+        folder.Write("nimboEdit", check_test::Stamped_Program("1.2.3.4"));
+        fs::create_directories(folder / "data");
+        common::Write_Cp932_File(folder / "data" / "orsensettei.ini", "1\r\n\"ABC\"\r\n");
+        check_test::Write_Template(folder / "brevak.org", check_test::Old_Sheets, false);
+        folder.Write("os-release", "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
+        folder.Write("status", "");
+        sources = {folder.Path(), folder / "os-release", folder / "status", "6.1.0-test"};
+    }
+};
+
+QString Lock_Name() { return QStringLiteral("nimboCheck-test-%1").arg(QCoreApplication::applicationPid()); }
+
+TEST(Check_Window, ReportMenuAndAbout) {
+    QApplication& app = test_support::Lasting_App();
+    valkaro::platform::Desktop_Setup(app);
+    Folder f;
+    Calls calls;
+    valkaro::platform::Instance_Lock lock(Lock_Name().toStdString());
+    auto* window = new check_forms::frmMain(f.sources, {1, 2, 3}, Recording(calls));
+    ASSERT_TRUE(window->Load(lock));
+    EXPECT_EQ(window->windowTitle(), "nimbo Check");
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->RichTextBox1->isReadOnly());
+    EXPECT_EQ(window->RichTextBox1->width(), 321);
+    EXPECT_EQ(window->centralWidget()->size(), QSize(342, 283));
+    EXPECT_EQ(window->mnuHelp->title(), "ﾍﾙﾌﾟ(&H)");
+    QList<QAction*> items = window->mnuHelp->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "ｻﾎﾟｰﾄHP(&H)");
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+    const QString report = window->RichTextBox1->toPlainText();
+    EXPECT_TRUE(report.startsWith("【 System 】\n\n　 Valkaro ： Ver. 1.2.3.4\n　 nimboEdit ： Ver. 1.2.3.4\n\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains("［フリータイプ横］を追加しました。"));
+    EXPECT_TRUE(report.endsWith("　 EXCEL ： Ver. ****"));
+    EXPECT_EQ(window->Display_Name(), "ABC");
+    window->grab().save(QString::fromStdString((Pictures / "nimbo_check.png").string()));
+
+    // The support page: the README installed beside the programs; a missing one is named.
+    window->mnuHP->trigger();
+    ASSERT_EQ(calls.warnings.size(), 1);
+    EXPECT_TRUE(calls.warnings[0].contains("README.md」がありません。"));
+    f.folder.Write("README.md", "# help");
+    window->mnuHP->trigger();
+    ASSERT_EQ(calls.opened.size(), 1u);
+    EXPECT_EQ(calls.opened[0], QUrl::fromLocalFile(QString::fromStdString((f.folder / "README.md").string())));
+
+    QPointer<check_forms::frmMain> alive(window);
+    window->mnuHelpAbout->trigger();
+    QPointer<check_forms::dlgAbout> about(window->About());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());  // the check window is unloaded
+    ASSERT_FALSE(about.isNull());
+    EXPECT_EQ(about->windowTitle(), "ﾊﾞｰｼﾞｮﾝ情報");
+    EXPECT_EQ(about->lblTitle->text(), "ABC Check");
+    EXPECT_EQ(about->lblVersion->text(), "Version 1.2.3");
+    EXPECT_EQ(about->lblDescription0->text(), "『 ABC 』 チェックツール");
+    EXPECT_EQ(about->lblDescription1->text(), "");
+    EXPECT_EQ(about->size(), QSize(268, 143));
+    about->grab().save(QString::fromStdString((Pictures / "nimbo_check_about.png").string()));
+    about->close();
+}
+
+TEST(Check_Window, SecondInstanceIsRefused) {
+    test_support::Lasting_App();
+    Folder f;
+    const std::string template_before = f.folder.Read("brevak.org");
+    valkaro::platform::Instance_Lock first(Lock_Name().toStdString() + "-2");
+    ASSERT_TRUE(first.Acquire());
+    Calls calls;
+    valkaro::platform::Instance_Lock second(Lock_Name().toStdString() + "-2");
+    check_forms::frmMain window(f.sources, {1, 2, 3}, Recording(calls));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_FALSE(window.Load(second));
+    EXPECT_EQ(calls.refusals, QStringList{" Edit|既に起動されています"});
+    EXPECT_EQ(f.folder.Read("brevak.org"), template_before);  // the template is not touched
+    EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Check_Window, BuiltProgramCarriesTheProjectVersion) {
+    EXPECT_EQ(check::File_Version(fs::path(VALKARO_PROGRAM_DIR) / "nimboCheck"), VALKARO_PROJECT_VERSION);
+}
+
+}  // namespace

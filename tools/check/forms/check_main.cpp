@@ -1,0 +1,24 @@
+// nimboCheck: shows the installed versions, brings the shipped template up to date and reports it.
+#include <QApplication>
+
+#include "common/paths.h"
+#include "platform/desktop/desktop.h"
+#include "platform/process/instance_lock.h"
+#include "tools/check/forms/check_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("nimboCheck");
+    valkaro::platform::Desktop_Setup(app);
+    check::Check_Sources sources;
+    sources.program_folder = common::Program_Folder();
+    valkaro::platform::Instance_Lock lock("nimboCheck");
+    auto* window = new check_forms::frmMain(
+        sources, {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH},
+        check_forms::Standard_Check_Services());
+    if (!window->Load(lock)) {
+        delete window;
+        return 0;
+    }
+    return app.exec();
+}

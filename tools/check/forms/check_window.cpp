@@ -1,0 +1,165 @@
+#include "tools/check/forms/check_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTextEdit>
+
+#include "common/twips.h"
+#include "platform/desktop/desktop.h"
+#include "platform/process/instance_lock.h"
+
+namespace check_forms {
+
+using common::Px;
+
+namespace {
+
+// "ＭＳ Ｐゴシック", or the proportional gothic that stands in for it here.
+QFont Form_Font(double points, bool bold = false) {
+    QFont font;
+    QStringList families{QStringLiteral("ＭＳ Ｐゴシック")};
+    for (const char* family : valkaro::platform::Ui_Font_Families) families << QString::fromUtf8(family);
+    font.setFamilies(families);
+    // Points at the 96 dots per inch that 15 twips a pixel stand for.
+    font.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* Label(QWidget* parent, int left, int top, int width, int height, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(Px(left), Px(top), Px(width), Px(height));
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void White(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Check_Services Standard_Check_Services() {
+    Check_Services services;
+    services.refusal = [](QWidget* parent, const QString& title, const QString& text) {
+        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    };
+    services.open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    services.warning = [](QWidget* parent, const QString& title, const QString& text) {
+        valkaro::platform::Warning_Box(parent, title, text);
+    };
+    return services;
+}
+
+dlgAbout::dlgAbout(const QString& display_name, Program_Version version, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    White(this);
+    setFixedSize(Px(4020), Px(2145));
+
+    auto* picIcon = new QLabel(this);
+    picIcon->setGeometry(Px(240), Px(240), Px(480), Px(480));
+    picIcon->setPixmap(QApplication::windowIcon().pixmap(Px(480), Px(480)));
+
+    lblTitle = Label(this, 1050, 210, 4095, 480, display_name + QStringLiteral(" Check"));
+    lblTitle->setFont(Form_Font(15.75, true));
+    QPalette title_palette = lblTitle->palette();
+    title_palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    title_palette.setColor(QPalette::Window, Qt::white);
+    lblTitle->setPalette(title_palette);
+    lblVersion = Label(this, 1050, 780, 4092, 225,
+                       QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    lblDescription0 = Label(this, 210, 1365, 5460, 300,
+                            QStringLiteral("『 ") + display_name + QStringLiteral(" 』 チェックツール"));
+    lblDescription1 = Label(this, 210, 1680, 5460, 300, QString());
+    for (QLabel* label : {lblVersion, lblDescription0, lblDescription1}) label->setFont(Form_Font(9));
+
+    // Line1: a white line of two pixels, running past the right edge like the labels.
+    auto* line = new QFrame(this);
+    line->setGeometry(Px(240), Px(2130) - 1, Px(5657 - 240), 2);
+    line->setFrameShape(QFrame::NoFrame);
+    White(line);
+}
+
+frmMain::frmMain(check::Check_Sources sources, Program_Version version, Check_Services services, QWidget* parent)
+    : QMainWindow(parent), sources_(std::move(sources)), version_(version), services_(std::move(services)) {
+    setWindowTitle(QStringLiteral("nimbo Check"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
+    mnuHP = mnuHelp->addAction(QStringLiteral("ｻﾎﾟｰﾄHP(&H)"));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"));
+    connect(mnuHP, &QAction::triggered, this, &frmMain::Open_Support_Page);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::Show_About);
+
+    auto* client = new QWidget(this);
+    White(client);
+    client->setFixedSize(Px(5130), Px(4245));
+    setCentralWidget(client);
+    RichTextBox1 = new QTextEdit(client);
+    RichTextBox1->setGeometry(Px(120), Px(120), Px(4815), Px(3975));
+    RichTextBox1->setFont(Form_Font(9));
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setAcceptRichText(false);
+    RichTextBox1->setLineWrapMode(QTextEdit::WidgetWidth);
+    RichTextBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
+    // Topmost (the window's flags) and shown at once, so the work below happens in a visible window.
+    show();
+    QApplication::processEvents();
+    if (!lock.Acquire()) {
+        // The settings are not read yet, so the title is the display name's empty text and " Edit".
+        services_.refusal(this, QStringLiteral(" Edit"), QStringLiteral("既に起動されています"));
+        return false;
+    }
+    RichTextBox1->setPlainText(QString());
+    check::Check_Result result = check::Check_Report(sources_, [this](const std::string& versions) {
+        RichTextBox1->setPlainText(QString::fromStdString(versions));
+        QApplication::processEvents();
+    });
+    display_name_ = QString::fromStdString(result.display_name);
+    RichTextBox1->setPlainText(QString::fromStdString(result.report));
+    return true;
+}
+
+void frmMain::Open_Support_Page() {
+    const std::filesystem::path page = sources_.program_folder / "README.md";
+    std::error_code ec;
+    const QString file = QString::fromStdString(page.string());
+    if (!std::filesystem::is_regular_file(page, ec)) {
+        services_.warning(this, windowTitle(), QStringLiteral("サポート情報のファイル「%1」がありません。").arg(file));
+        return;
+    }
+    if (!services_.open_url(QUrl::fromLocalFile(file))) {
+        services_.warning(this, windowTitle(), QStringLiteral("サポート情報のファイル「%1」を開けませんでした。").arg(file));
+    }
+}
+
+void frmMain::Show_About() {
+    // The check window goes; the about box is then the program's only window.
+    about_ = new dlgAbout(display_name_, version_);
+    about_->show();
+    close();
+}
+
+}  // namespace check_forms
