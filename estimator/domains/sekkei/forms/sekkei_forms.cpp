@@ -6,6 +6,9 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kjyoubu.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kyaku.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kyodai.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
@@ -39,6 +42,9 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_pan_nori"] = Make<Data_sekkei_pan_nori>();
     f["Data_sekkei_pan_kiso"] = Make<Data_sekkei_pan_kiso>();
     f["Data_sekkei_pan_raku"] = Make<Data_sekkei_pan_raku>();
+    f["DAta_sekkei_kyodai"] = Make<DAta_sekkei_kyodai>();
+    f["Data_sekkei_kyaku"] = Make<Data_sekkei_kyaku>();
+    f["Data_sekkei_kjyoubu"] = Make<Data_sekkei_kjyoubu>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
