@@ -157,6 +157,16 @@ const std::vector<Form_Case>& Forms() {
          "Text1(0)",
          "Check1(0)",
          "Text4(4)"},
+        {"Data_sekkei_kase_hasi", "ae75", {"koku", "seke", "e7", "ae75"}, {}, "Check2(0)", "Check1(0)",
+         "Check3(4)"},
+        {"Data_sekkei_ouhasi",
+         "ae76",
+         {"koku", "seke", "e7", "ae76"},
+         {"Text2(0)", "Text3(0)", "Text4(0)", "Text2(1)", "Text3(1)", "Text4(1)", "Text2(2)", "Text3(2)", "Text4(2)",
+          "Text1"},
+         "Text1",
+         "Check1(0)",
+         "Text4(2)"},
     };
     return cases;
 }
@@ -227,6 +237,12 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_kjyoubu", 0, "Data_sekkei_kase_hasi"},
         {"Data_sekkei_kjyoubu", 2, "Data_sekkei_kyaku"},
         {"Data_sekkei_kjyoubu", 3, ""},
+        {"Data_sekkei_kase_hasi", 0, "Data_sekkei_ouhasi"},
+        {"Data_sekkei_kase_hasi", 2, "Data_sekkei_kjyoubu"},
+        {"Data_sekkei_kase_hasi", 3, ""},
+        {"Data_sekkei_ouhasi", 0, "Data_sekkei_tika"},
+        {"Data_sekkei_ouhasi", 2, "Data_sekkei_kase_hasi"},
+        {"Data_sekkei_ouhasi", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -241,7 +257,7 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         static const char* const captions[] = {"次　へ", "キャンセル", "戻　る", "終　了"};
         EXPECT_EQ(o.Shown((std::string("Command1(") + std::to_string(c.button) + ")").c_str()),
                   captions[c.button]);
-        o.Set(f->box, "12");
+        o.Set(f->tick, "1");
         o.Click(c.button);
         EXPECT_FALSE(o.form);
         EXPECT_EQ(o.frame.flag_updates, 1);
@@ -426,4 +442,88 @@ TEST(BridgeKjyoubu, AStoredTypeOutsideTheListIsWrittenBackUnchanged) {
         o.Close();
     }
     EXPECT_EQ(g.SEKI_KJYOUBU.D1[2], 40);
+}
+
+TEST(BridgeKaseHasi, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_kase_hasi",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   g.SEKI_KASEKOU.I1[6] = 1;  // kept: no control owns them
+                   g.SEKI_KASEKOU.D1[11] = 4;
+                   g.SEKI_KASEKOU.D1[20] = 5;
+                   g.SEKI_KASEKOU.D1[2] = 1;  // untick: 0
+               },
+               {{"Check1(2)", "1"},
+                {"Check2(2)", "1"},
+                {"Check3(2)", "1"},  // both methods: stored both
+                {"Check3(0)", "0"},
+                {"Check2(4)", "1"}},  // a method without its work
+               {{EL(SEKI_KASEKOU.I1[1]), 0},
+                {EL(SEKI_KASEKOU.I1[3]), 1},
+                {EL(SEKI_KASEKOU.I1[6]), 1},
+                {EL(SEKI_KASEKOU.D1[2]), 0},
+                {EL(SEKI_KASEKOU.D1[5]), 1},
+                {EL(SEKI_KASEKOU.D1[6]), 1},
+                {EL(SEKI_KASEKOU.D1[9]), 1},
+                {EL(SEKI_KASEKOU.D1[11]), 4},
+                {EL(SEKI_KASEKOU.D1[20]), 5}},
+               {{"Check1(2)", "1"}, {"Check2(4)", "1"}, {"Check1(4)", "0"}, {"Check3(2)", "1"}});
+}
+
+TEST(BridgeOuhasi, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_ouhasi",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   for (std::size_t v : {14, 15, 29, 30, 44, 45, 47, 50}) g.SEKI_HOKYOU.D1[v] = static_cast<double>(v);
+                   g.SEKI_HOKYOU.D1[40] = 7;  // pile type 7: "深礎", saved as 2
+               },
+               {{"Check1(0)", "1"},
+                {"Check3(0)", "1"},
+                {"Check5(0)", "1"},
+                {"Text2(0)", "80"},
+                {"Option2(0)", "1"},
+                {"Option7(0)", "1"},
+                {"Option5(0)", "1"},
+                {"Text3(0)", "12abc"},
+                {"Check9(0)", "1"},
+                {"Text4(0)", " x12"},
+                {"Check8(1)", "1"},
+                {"Check1(4)", "1"},
+                {"Text1", ""}},
+               {{EL(SEKI_HOKYOU.I1[1]), 1},
+                {EL(SEKI_HOKYOU.I1[5]), 1},
+                {EL(SEKI_HOKYOU.D1[1]), 0},
+                {EL(SEKI_HOKYOU.D1[2]), 1},
+                {EL(SEKI_HOKYOU.D1[6]), 1},
+                {EL(SEKI_HOKYOU.D1[7]), 80},
+                {EL(SEKI_HOKYOU.D1[8]), 1},
+                {EL(SEKI_HOKYOU.D1[9]), 1},
+                {EL(SEKI_HOKYOU.D1[10]), 1},
+                {EL(SEKI_HOKYOU.D1[11]), 12},
+                {EL(SEKI_HOKYOU.D1[12]), 1},
+                {EL(SEKI_HOKYOU.D1[13]), 0},
+                {EL(SEKI_HOKYOU.D1[20]), 1},
+                {EL(SEKI_HOKYOU.D1[23]), 0},  // cleared record: 直接基礎
+                {EL(SEKI_HOKYOU.D1[24]), 0},  // 一般構造物
+                {EL(SEKI_HOKYOU.D1[25]), 0},  // 既製
+                {EL(SEKI_HOKYOU.D1[40]), 2},
+                {EL(SEKI_HOKYOU.D1[46]), 0},
+                {EL(SEKI_HOKYOU.D1[14]), 14},
+                {EL(SEKI_HOKYOU.D1[15]), 15},
+                {EL(SEKI_HOKYOU.D1[29]), 29},
+                {EL(SEKI_HOKYOU.D1[30]), 30},
+                {EL(SEKI_HOKYOU.D1[44]), 44},
+                {EL(SEKI_HOKYOU.D1[45]), 45},
+                {EL(SEKI_HOKYOU.D1[47]), 47},
+                {EL(SEKI_HOKYOU.D1[50]), 50}},
+               {{"Option2(0)", "1"},
+                {"Option7(0)", "1"},
+                {"Option5(0)", "1"},
+                {"Option1(1)", "1"},
+                {"Option3(1)", "1"},
+                {"Option4(1)", "1"},
+                {"Option6(2)", "1"},
+                {"Text3(0)", "12"},
+                {"Text4(0)", ""},
+                {"Text2(0)", "80"}});
 }

@@ -6,10 +6,12 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kase_hasi.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kjyoubu.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kyaku.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kyodai.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_ouhasi.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_nori.h"
@@ -45,6 +47,8 @@ void Register_Sekkei_Forms() {
     f["DAta_sekkei_kyodai"] = Make<DAta_sekkei_kyodai>();
     f["Data_sekkei_kyaku"] = Make<Data_sekkei_kyaku>();
     f["Data_sekkei_kjyoubu"] = Make<Data_sekkei_kjyoubu>();
+    f["Data_sekkei_kase_hasi"] = Make<Data_sekkei_kase_hasi>();
+    f["Data_sekkei_ouhasi"] = Make<Data_sekkei_ouhasi>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
