@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "estimator/app/core/data_form_table.h"
+#include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "sekkei_test_support.h"
 
@@ -167,6 +168,8 @@ const std::vector<Form_Case>& Forms() {
          "Text1",
          "Check1(0)",
          "Text4(2)"},
+        {"Data_sekkei_tika", "ae13", {"koku", "seke", "ae13"}, {"Text1(0)", "Text1(1)"}, "Text1(1)", "Check1(0)",
+         "Check5(4)"},
     };
     return cases;
 }
@@ -243,6 +246,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_ouhasi", 0, "Data_sekkei_tika"},
         {"Data_sekkei_ouhasi", 2, "Data_sekkei_kase_hasi"},
         {"Data_sekkei_ouhasi", 3, ""},
+        {"Data_sekkei_tika", 0, "Data_sekkei_kyodo"},
+        {"Data_sekkei_tika", 2, "Data_sekkei_ouhasi"},
+        {"Data_sekkei_tika", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -526,4 +532,96 @@ TEST(BridgeOuhasi, ControlsToRecordAndBack) {
                 {"Text3(0)", "12"},
                 {"Text4(0)", ""},
                 {"Text2(0)", "80"}});
+}
+
+TEST(BridgeTika, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_tika",
+               [](Global_Block& g) {
+                   Project_Clear(g, [] {});
+                   g.Project_State = 2;
+                   g.SEKI_TIKA.D1[8] = 8;  // no control owns them
+                   g.SEKI_TIKA.D1[40] = 40;
+                   g.SEKI_TIKA.I1[13] = 1;
+               },
+               {{"Check1(2)", "1"},
+                {"Check2(1)", "0"},
+                {"Check7(2)", "0"},
+                {"Check1(11)", "1"},
+                {"Text1(0)", "2"},
+                {"Text1(1)", "12abc"},
+                {"Check5(3)", "1"},
+                {"Option2", "1"},
+                {"Text1(2)", "6"},
+                {"Check6", "1"},
+                {"Text1(3)", " x12"},
+                {"Check5(4)", "1"}},
+               {{EL(SEKI_TIKA.I1[3]), 1},
+                {EL(SEKI_TIKA.I1[12]), 1},
+                {EL(SEKI_TIKA.I1[1]), 0},
+                {EL(SEKI_TIKA.I1[13]), 1},
+                {EL(SEKI_TIKA.D1[1]), 2},
+                {EL(SEKI_TIKA.D1[2]), 12},
+                {EL(SEKI_TIKA.D1[6]), 1},
+                {EL(SEKI_TIKA.D1[7]), 1},
+                {EL(SEKI_TIKA.D1[8]), 8},
+                {EL(SEKI_TIKA.D1[10]), 1},
+                {EL(SEKI_TIKA.D1[11]), 0},
+                {EL(SEKI_TIKA.D1[24]), 1},
+                {EL(SEKI_TIKA.D1[25]), 2},
+                {EL(SEKI_TIKA.D1[26]), 6},
+                {EL(SEKI_TIKA.D1[27]), 1},
+                {EL(SEKI_TIKA.D1[28]), 0},
+                {EL(SEKI_TIKA.D1[31]), 0},
+                {EL(SEKI_TIKA.D1[40]), 40}},
+               {{"Check2(1)", "0"}, {"Check2(0)", "1"}, {"Option2", "1"}, {"Text1(2)", "6"}, {"Text1(1)", "12"}});
+}
+
+TEST(BridgeTika, ANewCrossingAndItsPileControls) {
+    Global_Block g;
+    Project_Clear(g, [] {});
+    g.Project_State = 2;
+    {
+        Opened o(g, "Data_sekkei_tika");
+        for (const char* name : {"Check2(0)", "Check2(4)", "Check3(2)", "Check4(4)", "Check7(0)", "Check7(2)"})
+            EXPECT_EQ(o.Shown(name), "1") << name;
+        EXPECT_EQ(o.Shown("Check1(0)"), "0");
+        EXPECT_EQ(o.Shown("Option3"), "1");
+        for (const char* name : {"Option1", "Text1(2)", "Text1(3)", "Check6", "Frame2"})
+            EXPECT_FALSE(o.form->findChild<QWidget*>(name)->isEnabled()) << name;
+        // The pile controls follow the condition and keep their contents.
+        o.Check("Check5(3)")->click();
+        EXPECT_TRUE(o.Text("Text1(2)")->isEnabled());
+        o.Set("Text1(2)", "4");
+        o.Set("Option1", "1");
+        o.Check("Check5(3)")->click();
+        EXPECT_FALSE(o.Text("Text1(2)")->isEnabled());
+        EXPECT_EQ(o.Shown("Text1(2)"), "4");
+        // "全チェック" ticks the twelve steps only.
+        o.Set("Check3(1)", "0");
+        o.form->findChild<QPushButton*>("Command2")->click();
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(o.Shown(("Check1(" + std::to_string(k) + ")").c_str()), "1") << k;
+        EXPECT_EQ(o.Shown("Check3(1)"), "0");
+        EXPECT_EQ(o.Shown("Check5(0)"), "0");
+        o.Close();
+    }
+    EXPECT_EQ(g.SEKI_TIKA.D1[25], 1);
+    EXPECT_EQ(g.SEKI_TIKA.D1[26], 4);
+    EXPECT_EQ(g.SEKI_TIKA.D1[6], 0);
+    EXPECT_EQ(g.SEKI_TIKA.D1[16], 0);
+    // Without changes a new crossing stores "深礎".
+    Global_Block h;
+    Project_Clear(h, [] {});
+    h.Project_State = 2;
+    {
+        Opened o(h, "Data_sekkei_tika");
+        o.Close();
+    }
+    EXPECT_EQ(h.SEKI_TIKA.D1[25], 3);
+    // A stored pile foundation opens with the pile controls enabled.
+    Opened o(g, "Data_sekkei_tika");
+    EXPECT_FALSE(o.Text("Text1(3)")->isEnabled());
+    g.SEKI_TIKA.D1[6] = 1;
+    Opened p(g, "Data_sekkei_tika");
+    EXPECT_TRUE(p.Text("Text1(3)")->isEnabled());
 }

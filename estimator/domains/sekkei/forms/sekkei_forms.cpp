@@ -19,6 +19,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_tika.h"
 #include "estimator/domains/sekkei/forms/help_sekkei.h"
 
 namespace valkaro::sekkei {
@@ -49,6 +50,7 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_kjyoubu"] = Make<Data_sekkei_kjyoubu>();
     f["Data_sekkei_kase_hasi"] = Make<Data_sekkei_kase_hasi>();
     f["Data_sekkei_ouhasi"] = Make<Data_sekkei_ouhasi>();
+    f["Data_sekkei_tika"] = Make<Data_sekkei_tika>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
