@@ -170,6 +170,16 @@ const std::vector<Form_Case>& Forms() {
          "Text4(2)"},
         {"Data_sekkei_tika", "ae13", {"koku", "seke", "ae13"}, {"Text1(0)", "Text1(1)"}, "Text1(1)", "Check1(0)",
          "Check5(4)"},
+        {"Data_sekkei_kyodo",
+         "ae8",
+         {"koku", "seke", "ae8"},
+         {"Text6",    "Text5(0)",  "Text5(1)",  "Text5(2)", "Text5(3)", "Text5(4)", "Text5(5)", "Text5(6)",
+          "Text5(7)", "Text5(8)",  "Text5(9)",  "Text5(10)", "Text5(11)", "Text5(12)", "Text5(13)", "Text1(0)",
+          "Text1(1)", "Text2(0)",  "Text2(1)",  "Text2(2)", "Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)",
+          "Text3(4)", "Text3(5)",  "Text4(0)",  "Text4(1)"},
+         "Text5(0)",
+         "Check7(0)",
+         "Check5(0)"},
     };
     return cases;
 }
@@ -249,6 +259,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_tika", 0, "Data_sekkei_kyodo"},
         {"Data_sekkei_tika", 2, "Data_sekkei_ouhasi"},
         {"Data_sekkei_tika", 3, ""},
+        {"Data_sekkei_kyodo", 0, "Data_sekkei_denkyo"},
+        {"Data_sekkei_kyodo", 2, "Data_sekkei_tika"},
+        {"Data_sekkei_kyodo", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -624,4 +637,87 @@ TEST(BridgeTika, ANewCrossingAndItsPileControls) {
     g.SEKI_TIKA.D1[6] = 1;
     Opened p(g, "Data_sekkei_tika");
     EXPECT_TRUE(p.Text("Text1(3)")->isEnabled());
+}
+
+TEST(BridgeKyodo, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_kyodo",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   g.SEKI_KYODO.D1[17] = 17;  // no control owns them
+                   g.SEKI_KYODO.D1[31] = 31;
+                   g.SEKI_KYODO.I1[13] = 1;
+                   g.SEKI_TONNERU.I1[15] = 1;
+                   g.SEKI_TONNERU.D1[20] = 20;
+                   g.SEKI_TONNERU.D1[18] = 9;  // outside the list: kept
+               },
+               {{"Check7(4)", "1"},
+                {"Text5(4)", "2"},
+                {"Combo2", "1"},
+                {"Check8", "1"},
+                {"Text7", "1"},
+                {"Text6", "12abc"},
+                {"Text5(13)", " x12"},
+                {"Check1", "1"},
+                {"Text1(0)", "0.8"},
+                {"Check2(1)", "1"},
+                {"Combo1(0)", "1"},
+                {"Combo1(2)", "1"},
+                {"Text2(1)", "3"},
+                {"Check3(6)", "1"},
+                {"Check2(4)", "1"},
+                {"Text3(3)", "2"},
+                {"Check5(0)", "1"},
+                {"Check4", "1"},
+                {"Check6(1)", "1"},
+                {"Text4(1)", "4"}},
+               {{EL(SEKI_TONNERU.I1[5]), 1},
+                {EL(SEKI_TONNERU.I1[15]), 1},
+                {EL(SEKI_TONNERU.D1[5]), 2},
+                {EL(SEKI_TONNERU.D1[14]), 0},
+                {EL(SEKI_TONNERU.D1[15]), 12},
+                {EL(SEKI_TONNERU.D1[16]), 1},
+                {EL(SEKI_TONNERU.D1[17]), 1},
+                {EL(SEKI_TONNERU.D1[18]), 9},
+                {EL(SEKI_TONNERU.D1[19]), 1},
+                {EL(SEKI_TONNERU.D1[20]), 20},
+                {EL(SEKI_KYODO.I1[1]), 1},
+                {EL(SEKI_KYODO.I1[3]), 1},
+                {EL(SEKI_KYODO.I1[6]), 1},
+                {EL(SEKI_KYODO.I1[12]), 1},
+                {EL(SEKI_KYODO.I1[13]), 1},
+                {EL(SEKI_KYODO.D1[1]), 0.8},
+                {EL(SEKI_KYODO.D1[4]), 1},
+                {EL(SEKI_KYODO.D1[5]), 3},
+                {EL(SEKI_KYODO.D1[6]), 0},
+                {EL(SEKI_KYODO.D1[7]), 1},
+                {EL(SEKI_KYODO.D1[8]), 0},
+                {EL(SEKI_KYODO.D1[16]), 1},
+                {EL(SEKI_KYODO.D1[17]), 17},
+                {EL(SEKI_KYODO.D1[20]), 1},
+                {EL(SEKI_KYODO.D1[22]), 2},
+                {EL(SEKI_KYODO.D1[23]), 1},
+                {EL(SEKI_KYODO.D1[27]), 4},
+                {EL(SEKI_KYODO.D1[31]), 31}},
+               {{"Combo2", "1"}, {"Combo3", "-1"}, {"Text7", "1"}, {"Text1(0)", "0.8"}, {"Combo1(2)", "1"},
+                {"Text5(13)", ""}});
+}
+
+TEST(BridgeKyodo, ANewTunnelShowsEveryListOnItsFirstItem) {
+    Global_Block g;
+    Project_Clear(g, [] {});
+    g.Project_State = 2;
+    Opened o(g, "Data_sekkei_kyodo");
+    const std::pair<const char*, const char*> shown[] = {{"Combo2", "面壁型"},      {"Combo3", "等級ＡＡ"},
+                                                         {"Combo1(0)", "無"},      {"Combo1(1)", "市街地"},
+                                                         {"Combo1(2)", "既設道路"}, {"Combo1(3)", "無"}};
+    for (auto [name, text] : shown) EXPECT_EQ(o.Combo(name)->currentText(), text) << name;
+    // Text7 neither moves on Enter nor selects its text on focus.
+    o.form->show();
+    QApplication::setActiveWindow(o.form);
+    o.Set("Text7", "15");
+    o.Text("Text7")->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(o.Text("Text7")->hasSelectedText());
+    Press_Enter(o.Text("Text7"));
+    EXPECT_EQ(QApplication::focusWidget(), o.Text("Text7"));
 }

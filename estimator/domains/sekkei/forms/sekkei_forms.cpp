@@ -10,6 +10,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_kjyoubu.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kyaku.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kyodai.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kyodo.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_ouhasi.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
@@ -51,6 +52,7 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_kase_hasi"] = Make<Data_sekkei_kase_hasi>();
     f["Data_sekkei_ouhasi"] = Make<Data_sekkei_ouhasi>();
     f["Data_sekkei_tika"] = Make<Data_sekkei_tika>();
+    f["Data_sekkei_kyodo"] = Make<Data_sekkei_kyodo>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
