@@ -180,6 +180,14 @@ const std::vector<Form_Case>& Forms() {
          "Text5(0)",
          "Check7(0)",
          "Check5(0)"},
+        {"Data_sekkei_denkyo",
+         "ae9",
+         {"koku", "seke", "ae9"},
+         {"Text1(0)", "Text1(1)", "Text1(2)", "Text2(0)", "Text2(1)", "Text3(0)", "Text3(1)", "Text3(2)",
+          "Text3(3)", "Text3(4)", "Text3(5)", "Text3(6)", "Text3(7)", "Text3(8)"},
+         "Text3(8)",
+         "Check2(5)",
+         "Check2(5)"},
     };
     return cases;
 }
@@ -262,6 +270,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_kyodo", 0, "Data_sekkei_denkyo"},
         {"Data_sekkei_kyodo", 2, "Data_sekkei_tika"},
         {"Data_sekkei_kyodo", 3, ""},
+        {"Data_sekkei_denkyo", 0, "Data_sekkei_kasetu"},
+        {"Data_sekkei_denkyo", 2, "Data_sekkei_kyodo"},
+        {"Data_sekkei_denkyo", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -720,4 +731,42 @@ TEST(BridgeKyodo, ANewTunnelShowsEveryListOnItsFirstItem) {
     EXPECT_FALSE(o.Text("Text7")->hasSelectedText());
     Press_Enter(o.Text("Text7"));
     EXPECT_EQ(QApplication::focusWidget(), o.Text("Text7"));
+}
+
+TEST(BridgeDenkyo, ControlsToRecordAndBackThroughTheSharedStorage) {
+    Round_Trip("Data_sekkei_denkyo",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   g.SEKI_DENKYO.I1[12] = 1;  // no control owns them; the wider twin's elements stay
+                   g.SEKI_DENKYO.D1[15] = 15;
+                   g.SEKI_DENKYO.D1[36] = 2.0;
+                   g.SEKI_DENKYO.I1[35] = 1;
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "2"},
+                {"Text1(1)", "350"},
+                {"Text1(2)", "12abc"},
+                {"Check1(2)", "1"},
+                {"Text2(1)", " x12"},
+                {"Check2(1)", "1"},
+                {"Text3(3)", "3"},
+                {"Check2(5)", "1"},
+                {"Check2(7)", "1"},
+                {"Text3(8)", "1"}},
+               {{EL(SEKI_DENKYO.I1[1]), 1},
+                {EL(SEKI_DENKYO.I1[3]), 1},
+                {EL(SEKI_DENKYO.I1[5]), 1},
+                {EL(SEKI_DENKYO.I1[9]), 1},
+                {EL(SEKI_DENKYO.I1[11]), 1},
+                {EL(SEKI_DENKYO.I1[12]), 1},
+                {EL(SEKI_DENKYO.I1[35]), 1},
+                {EL(SEKI_DENKYO.D1[1]), 2},
+                {EL(SEKI_DENKYO.D1[2]), 350},
+                {EL(SEKI_DENKYO.D1[3]), 12},
+                {EL(SEKI_DENKYO.D1[5]), 0},
+                {EL(SEKI_DENKYO.D1[9]), 3},
+                {EL(SEKI_DENKYO.D1[14]), 1},
+                {EL(SEKI_DENKYO.D1[15]), 15},
+                {EL(SEKI_DENKYO.D1[36]), 2}},
+               {{"Text1(1)", "350"}, {"Text2(1)", ""}, {"Check2(5)", "1"}, {"Text3(8)", "1"}});
 }

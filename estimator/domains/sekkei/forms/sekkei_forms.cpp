@@ -1,6 +1,7 @@
 #include "estimator/domains/sekkei/forms/sekkei_forms.h"
 
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_denkyo.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_hodou.h"
@@ -53,6 +54,7 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_ouhasi"] = Make<Data_sekkei_ouhasi>();
     f["Data_sekkei_tika"] = Make<Data_sekkei_tika>();
     f["Data_sekkei_kyodo"] = Make<Data_sekkei_kyodo>();
+    f["Data_sekkei_denkyo"] = Make<Data_sekkei_denkyo>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
