@@ -177,6 +177,9 @@ Data_sekkei_kyodo::Data_sekkei_kyodo(Global_Block& g, QWidget* parent)
     for (auto* list : {&text5_, &text1_, &text2_, &text3_, &text4_}) order.insert(order.end(), list->begin(), list->end());
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
     Set_Entry_Order(order);
+    // Room for a number with decimals in every box.
+    for (QLineEdit* box : order) box->setMinimumWidth(64);
+    text7_->setMinimumWidth(64);
 }
 
 void Data_sekkei_kyodo::Save_Data() {

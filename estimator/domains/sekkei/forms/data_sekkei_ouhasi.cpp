@@ -107,6 +107,8 @@ Data_sekkei_ouhasi::Data_sekkei_ouhasi(Global_Block& g, QWidget* parent)
     order.push_back(text1_);
     for (std::size_t k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
     Set_Entry_Order(order);
+    // Room for a number with decimals in every box.
+    for (QLineEdit* box : order) box->setMinimumWidth(64);
 }
 
 void Data_sekkei_ouhasi::Save_Data() {
