@@ -188,6 +188,14 @@ const std::vector<Form_Case>& Forms() {
          "Text3(8)",
          "Check2(5)",
          "Check2(5)"},
+        {"Data_sekkei_kasetu",
+         "ae10",
+         {"koku", "seke", "ae10"},
+         {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text2(0)",
+          "Text2(1)", "Text2(2)", "Text2(3)"},
+         "Text2(3)",
+         "Check6(1)",
+         "Check4(3)"},
     };
     return cases;
 }
@@ -273,6 +281,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_denkyo", 0, "Data_sekkei_kasetu"},
         {"Data_sekkei_denkyo", 2, "Data_sekkei_kyodo"},
         {"Data_sekkei_denkyo", 3, ""},
+        {"Data_sekkei_kasetu", 0, "Data_sekkei_kasen"},
+        {"Data_sekkei_kasetu", 2, "Data_sekkei_denkyo"},
+        {"Data_sekkei_kasetu", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -769,4 +780,61 @@ TEST(BridgeDenkyo, ControlsToRecordAndBackThroughTheSharedStorage) {
                 {EL(SEKI_DENKYO.D1[15]), 15},
                 {EL(SEKI_DENKYO.D1[36]), 2}},
                {{"Text1(1)", "350"}, {"Text2(1)", ""}, {"Check2(5)", "1"}, {"Text3(8)", "1"}});
+}
+
+TEST(BridgeKasetu, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_kasetu",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   g.SEKI_KASETU.I1[9] = 1;  // no control owns them
+                   g.SEKI_KASETU.D1[25] = 25;
+               },
+               {{"Check1(1)", "1"},
+                {"Text1(1)", "2"},
+                {"Text1(2)", "12abc"},
+                {"Check6(0)", "1"},
+                {"Check1(3)", "1"},
+                {"Check2(1)", "1"},
+                {"Text1(6)", " x12"},
+                {"Check3(3)", "1"},
+                {"Text2(3)", "1"},
+                {"Check5(3)", "1"},
+                {"Check4(2)", "1"}},
+               {{EL(SEKI_KASETU.I1[2]), 1},
+                {EL(SEKI_KASETU.I1[4]), 1},
+                {EL(SEKI_KASETU.I1[8]), 1},
+                {EL(SEKI_KASETU.I1[9]), 1},
+                {EL(SEKI_KASETU.D1[2]), 2},
+                {EL(SEKI_KASETU.D1[3]), 12},
+                {EL(SEKI_KASETU.D1[8]), 0},
+                {EL(SEKI_KASETU.D1[9]), 1},
+                {EL(SEKI_KASETU.D1[19]), 1},
+                {EL(SEKI_KASETU.D1[20]), 1},
+                {EL(SEKI_KASETU.D1[21]), 1},
+                {EL(SEKI_KASETU.D1[22]), 0},
+                {EL(SEKI_KASETU.D1[23]), 1},
+                {EL(SEKI_KASETU.D1[25]), 25}},
+               {{"Check4(2)", "1"}, {"Check5(3)", "1"}, {"Check6(0)", "1"}, {"Text1(2)", "12"}, {"Text1(6)", ""}});
+}
+
+TEST(BridgeKasetu, ValuesBeyondTheNarrowSectionSurviveAProjectSaveAndReopen) {
+    auto g = std::make_unique<Global_Block>();
+    g->Project_State = 2;
+    {
+        Opened o(*g, "Data_sekkei_kasetu");
+        EXPECT_EQ(o.Shown("Check3(3)"), "0");
+        EXPECT_EQ(o.Check("Check3(3)")->text(), "2-2）工事用仮橋・仮桟橋");
+        for (const char* name : {"Check4(2)", "Check3(3)", "Check5(3)", "Check4(3)", "Check6(0)", "Check6(1)"})
+            o.Set(name, "1");
+        o.Set("Text2(3)", "3");
+        o.Close();
+    }
+    auto h = std::make_unique<Global_Block>();
+    ASSERT_TRUE(Project_Read_Text(*h, Project_Text(*g), [](Global_Block&) {}).ok());
+    for (std::size_t v : {19, 21, 22, 23, 24}) EXPECT_EQ(h->SEKI_KASETU.D1[v], 1) << v;
+    EXPECT_EQ(h->SEKI_KASETU.D1[20], 3);
+    h->Project_State = 2;
+    Opened o(*h, "Data_sekkei_kasetu");
+    EXPECT_EQ(o.Shown("Check6(1)"), "1");
+    EXPECT_EQ(o.Shown("Text2(3)"), "3");
 }
