@@ -196,6 +196,14 @@ const std::vector<Form_Case>& Forms() {
          "Text2(3)",
          "Check6(1)",
          "Check4(3)"},
+        {"Data_sekkei_kasen",
+         "ae11",
+         {"koku", "seke", "ae11"},
+         {"Text1(0)", "Text1(1)", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)",
+          "Text2(6)", "Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)", "Text3(5)"},
+         "Text2(3)",
+         "Check6(1)",
+         "Text3(5)"},
     };
     return cases;
 }
@@ -284,6 +292,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_kasetu", 0, "Data_sekkei_kasen"},
         {"Data_sekkei_kasetu", 2, "Data_sekkei_denkyo"},
         {"Data_sekkei_kasetu", 3, ""},
+        {"Data_sekkei_kasen", 0, "Data_sekkei_sabou"},
+        {"Data_sekkei_kasen", 2, "Data_sekkei_kasetu"},
+        {"Data_sekkei_kasen", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -837,4 +848,84 @@ TEST(BridgeKasetu, ValuesBeyondTheNarrowSectionSurviveAProjectSaveAndReopen) {
     Opened o(*h, "Data_sekkei_kasetu");
     EXPECT_EQ(o.Shown("Check6(1)"), "1");
     EXPECT_EQ(o.Shown("Text2(3)"), "3");
+}
+
+TEST(BridgeKasen, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_kasen",
+               [](Global_Block& g) {
+                   At_Edition(g, 2);
+                   g.SEKI_KASEN.D1[12] = 12;  // no control owns them
+                   g.SEKI_HIMON.D1[20] = 20;
+                   g.SEKI_HAISUI.I1[6] = 1;
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "120"},
+                {"Option1(0)", "1"},
+                {"Combo1(0)", "1"},
+                {"Combo1(2)", "0"},
+                {"Check1(1)", "0"},  // unticked: saved, not loaded back
+                {"Text1(2)", "40"},
+                {"Combo1(4)", "1"},
+                {"Text1(1)", "5"},  // shown without its tick
+                {"Check2(1)", "1"},
+                {"Combo2", "2"},
+                {"Text2(1)", "12abc"},
+                {"Text2(4)", " x12"},
+                {"Check3(2)", "1"},
+                {"Check6(0)", "1"},
+                {"Text3(5)", "3"}},
+               {{EL(SEKI_KASEN.I1[1]), 1},
+                {EL(SEKI_KASEN.I1[2]), 0},
+                {EL(SEKI_KASEN.D1[1]), 120},
+                {EL(SEKI_KASEN.D1[2]), 1},
+                {EL(SEKI_KASEN.D1[3]), 1},
+                {EL(SEKI_KASEN.D1[4]), -1},
+                {EL(SEKI_KASEN.D1[5]), 0},
+                {EL(SEKI_KASEN.D1[6]), 5},
+                {EL(SEKI_KASEN.D1[7]), 40},
+                {EL(SEKI_KASEN.D1[8]), 2},  // no bank chosen: both banks
+                {EL(SEKI_KASEN.D1[10]), 1},
+                {EL(SEKI_KASEN.D1[12]), 12},
+                {EL(SEKI_HIMON.I1[2]), 1},
+                {EL(SEKI_HIMON.D1[2]), 2},
+                {EL(SEKI_HIMON.D1[3]), 12},
+                {EL(SEKI_HIMON.D1[6]), 0},
+                {EL(SEKI_HIMON.D1[10]), 1},
+                {EL(SEKI_HIMON.D1[20]), 20},
+                {EL(SEKI_HAISUI.D1[2]), 1},
+                {EL(SEKI_HAISUI.D1[10]), 3},
+                {EL(SEKI_HAISUI.I1[6]), 1}},
+               {{"Text1(0)", "120"},
+                {"Option1(0)", "1"},
+                {"Combo1(0)", "1"},
+                {"Text1(2)", ""},
+                {"Combo1(4)", "-1"},
+                {"Text1(1)", "5"},
+                {"Combo2", "2"},
+                {"Check6(0)", "1"}});
+}
+
+TEST(BridgeKasen, TheSluiceTypesFollowTheEdition) {
+    for (int edition : {2, 3}) {
+        SCOPED_TRACE(edition);
+        Global_Block g;
+        At_Edition(g, edition);
+        g.SEKI_HIMON.D1[2] = 2;  // the third type of an older edition
+        {
+            Opened o(g, "Data_sekkei_kasen");
+            QComboBox* types = o.Combo("Combo2");
+            if (edition == 2) {
+                ASSERT_EQ(types->count(), 3);
+                EXPECT_EQ(types->itemText(1), "剛指示直接基礎　標準設計無し （予備設計あり）-");
+                EXPECT_EQ(o.Shown("Combo2"), "2");
+            } else {
+                ASSERT_EQ(types->count(), 2);
+                EXPECT_EQ(types->itemText(0), "柔構造型式");
+                EXPECT_EQ(types->itemText(1), "剛指示直接基礎");
+                EXPECT_EQ(o.Shown("Combo2"), "-1");
+            }
+            o.Close();
+        }
+        EXPECT_EQ(g.SEKI_HIMON.D1[2], 2);  // never turned into −1
+    }
 }

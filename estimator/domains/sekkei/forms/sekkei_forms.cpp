@@ -8,6 +8,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_jyoken.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kosa.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kase_hasi.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_kasen.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kasetu.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kjyoubu.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_kyaku.h"
@@ -57,6 +58,7 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_kyodo"] = Make<Data_sekkei_kyodo>();
     f["Data_sekkei_denkyo"] = Make<Data_sekkei_denkyo>();
     f["Data_sekkei_kasetu"] = Make<Data_sekkei_kasetu>();
+    f["Data_sekkei_kasen"] = Make<Data_sekkei_kasen>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
