@@ -204,6 +204,14 @@ const std::vector<Form_Case>& Forms() {
          "Text2(3)",
          "Check6(1)",
          "Text3(5)"},
+        {"Data_sekkei_sabou",
+         "ae12",
+         {"koku", "seke", "ae12"},
+         {"Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)",
+          "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)", "Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)"},
+         "Text3(4)",
+         "Check4(1)",
+         "Text2(7)"},
     };
     return cases;
 }
@@ -295,6 +303,9 @@ TEST(BridgeForms, ButtonsStoreRecomputeAndShow) {
         {"Data_sekkei_kasen", 0, "Data_sekkei_sabou"},
         {"Data_sekkei_kasen", 2, "Data_sekkei_kasetu"},
         {"Data_sekkei_kasen", 3, ""},
+        {"Data_sekkei_sabou", 0, "Data_gesui_jyoken"},
+        {"Data_sekkei_sabou", 2, "Data_sekkei_kasen"},
+        {"Data_sekkei_sabou", 3, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.button));
@@ -928,4 +939,47 @@ TEST(BridgeKasen, TheSluiceTypesFollowTheEdition) {
         }
         EXPECT_EQ(g.SEKI_HIMON.D1[2], 2);  // never turned into −1
     }
+}
+
+TEST(BridgeSabou, ControlsToRecordAndBack) {
+    Round_Trip("Data_sekkei_sabou",
+               [](Global_Block& g) {
+                   g.Project_State = 2;
+                   g.SEKI_SABOU.D1[5] = 2.0;  // not exactly 1.0: shown unticked, saved 0
+                   g.SEKI_SABOU.D1[20] = 20;  // no control owns them
+                   g.SEKI_RYUBOKU.I1[15] = 1;
+                   g.SEKI_RYURO.D1[20] = 7;
+               },
+               {{"Check1(0)", "1"},
+                {"Text1(0)", "2"},
+                {"Check2(0)", "1"},
+                {"Text1(1)", "12abc"},  // counted without its tick, shown again
+                {"Check3(4)", "1"},
+                {"Text2(4)", "1"},
+                {"Check4(1)", "1"},
+                {"Text2(5)", " x12"},
+                {"Check5(0)", "1"},
+                {"Text3(0)", "350"},
+                {"Check6(1)", "1"},
+                {"Check5(5)", "1"},
+                {"Text3(4)", "4"}},
+               {{EL(SEKI_SABOU.I1[1]), 1},
+                {EL(SEKI_SABOU.I1[2]), 0},
+                {EL(SEKI_SABOU.D1[1]), 2},
+                {EL(SEKI_SABOU.D1[2]), 1},
+                {EL(SEKI_SABOU.D1[3]), 12},
+                {EL(SEKI_SABOU.D1[5]), 0},
+                {EL(SEKI_SABOU.D1[20]), 20},
+                {EL(SEKI_RYUBOKU.I1[5]), 1},
+                {EL(SEKI_RYUBOKU.I1[15]), 1},
+                {EL(SEKI_RYUBOKU.D1[5]), 1},
+                {EL(SEKI_RYUBOKU.D1[6]), 0},
+                {EL(SEKI_RYUBOKU.D1[10]), 1},
+                {EL(SEKI_RYURO.I1[1]), 1},
+                {EL(SEKI_RYURO.I1[6]), 1},
+                {EL(SEKI_RYURO.D1[1]), 350},
+                {EL(SEKI_RYURO.D1[5]), 4},
+                {EL(SEKI_RYURO.D1[7]), 1},
+                {EL(SEKI_RYURO.D1[20]), 7}},
+               {{"Text1(1)", "12"}, {"Check2(0)", "1"}, {"Check2(1)", "0"}, {"Check4(1)", "1"}, {"Text3(0)", "350"}});
 }

@@ -22,6 +22,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_raku.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you_hosei.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_sabou.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_sonota.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_tika.h"
 #include "estimator/domains/sekkei/forms/help_sekkei.h"
@@ -59,6 +60,7 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_denkyo"] = Make<Data_sekkei_denkyo>();
     f["Data_sekkei_kasetu"] = Make<Data_sekkei_kasetu>();
     f["Data_sekkei_kasen"] = Make<Data_sekkei_kasen>();
+    f["Data_sekkei_sabou"] = Make<Data_sekkei_sabou>();
     auto& w = app::Window_Factories();
     w["Data_sekkei_douro_hosei"] = [](Global_Block& g) -> QWidget* { return new Data_sekkei_douro_hosei(g); };
     w["Data_sekkei_mon1_hosei"] = [](Global_Block& g) -> QWidget* {
