@@ -44,6 +44,19 @@ constexpr app::Data_Form_Spec Design_Spec(std::string_view form, std::string_vie
                                .borderless = true};
 }
 
+// A bridge or facility form: the same child window, with its four Command1 buttons shown and stepping to
+// its neighbours.
+constexpr app::Data_Form_Spec Facility_Spec(std::string_view form, std::string_view caption,
+                                            std::string_view key, std::span<const std::string_view> path,
+                                            std::string_view next, std::string_view back,
+                                            app::Load_Order order) {
+    app::Data_Form_Spec s = Design_Spec(form, caption, key, path, order);
+    s.next = next;
+    s.back = back;
+    s.buttons = app::Four_Buttons;
+    return s;
+}
+
 // A box for a number: the input method off.
 inline QLineEdit* Make_Number(QWidget* parent, std::string_view array, int index) {
     QLineEdit* box = Make_Text(parent, array, index);

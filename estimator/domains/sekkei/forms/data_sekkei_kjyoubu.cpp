@@ -1,0 +1,184 @@
+#include "estimator/domains/sekkei/forms/data_sekkei_kjyoubu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+
+namespace valkaro::sekkei {
+
+namespace {
+
+constexpr std::string_view Path[] = {Koku, Seke, "e7", "ae74"};
+constexpr app::Data_Form_Spec Spec =
+    Facility_Spec("Data_sekkei_kjyoubu", "橋梁設計　コンクリート上部工・鋼橋上部工", "ae74", Path,
+                  "Data_sekkei_kase_hasi", "Data_sekkei_kyaku", app::Load_Order::Size_Exit_Mark);
+
+constexpr std::string_view Row_Captions[] = {"１）上部工", "２）上部工", "３）上部工", "４）上部工", "５）上部工"};
+constexpr std::string_view Kinds[] = {"ｺﾝｸﾘｰﾄ上部工", "鋼橋上部工"};
+constexpr std::string_view Concrete[] = {
+    "(RC)単純床板橋(～10m)",
+    "(RC)単純Ｔ桁橋(5～20m)予備有り",
+    "(RC)単純中空床板橋(5～20m)予備あり",
+    "(RC)３径間連続中空床板橋(25～70m)予備あり",
+    "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
+    "(RC)３径間連続ラーメン橋(10～35m)予備あり",
+    "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
+    "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
+    "(PC)プレテンションホロー桁橋(5～30m)予備有り",
+    "(PC)単純中空床板橋(10～35m)予備あり",
+    "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
+    "(PC)単純箱桁橋(25～70m)予備あり",
+    "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
+    "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
+    "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
+    "(PC)３径間連続中空床板橋(35～105m)予備あり",
+    "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
+    "(PC)３径間連続箱桁橋(65～225m)予備あり",
+};
+// Item 17 repeats the text of item 13.
+constexpr std::string_view Steel[] = {
+    "(鋼)単純Ｈ形橋(5～35m)予備有り",
+    "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
+    "(鋼)単純鈑桁橋(10～40m)予備あり",
+    "(鋼)単純合成鈑桁橋(15～50m)予備あり",
+    "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
+    "(鋼)単純箱桁橋(20～75m)予備あり",
+    "(鋼)単純合成箱桁橋(25～70m)予備あり",
+    "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
+    "(鋼)ゲルバー桁橋(50～195m)予備あり",
+    "(鋼)単純トラス橋(35～110m)予備あり",
+    "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
+    "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
+    "(鋼)ゲルバートラス橋(120～350m)予備あり",
+    "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
+    "(鋼)３径間連続トラス橋(125～380m)予備あり",
+    "(鋼)３径間連続箱桁橋(110～320m)予備あり",
+    "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり",
+    "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
+};
+
+// The first value of row r (0-based): 17 (r + 1) − 16.
+constexpr std::size_t Base(std::size_t r) { return 17 * (r + 1) - 16; }
+
+}  // namespace
+
+Data_sekkei_kjyoubu::Data_sekkei_kjyoubu(Global_Block& g, QWidget* parent)
+    : app::Data_Form_Protocol(g, Spec, parent) {
+    QWidget* b = Body();
+    auto* grid = new QGridLayout(b);
+    for (int r = 0; r < 5; ++r) {
+        QGroupBox* f = Make_Frame(b, Element_Name("Frame1", r).toStdString(), "");
+        auto* fg = new QGridLayout(f);
+        check1_.push_back(Make_Check(f, "Check1", r, Row_Captions[r]));
+        combo2_.push_back(Make_Combo(f, "Combo2", r));
+        Fill_List(combo2_.back(), Kinds);
+        combo1_.push_back(Make_Combo(f, "Combo1", r));
+        text1_.push_back(Make_Number(f, "Text1", r));
+        text2_.push_back(Make_Number(f, "Text2", r));
+        check3_.push_back(Make_Check(f, "Check3", r, "予備設計無し"));
+        check4_.push_back(Make_Check(f, "Check4", r, "斜　橋"));
+        check5_.push_back(Make_Check(f, "Check5", r, "バチ形橋"));
+        check6_.push_back(Make_Check(f, "Check6", r, "曲線橋"));
+        check7_.push_back(Make_Check(f, "Check7", r, "径間が変化"));
+        check8_.push_back(Make_Check(f, "Check8", r, "1.類似構造物　橋長(m)"));
+        text3_.push_back(Make_Number(f, "Text3", r));
+        check9_.push_back(Make_Check(f, "Check9", r, "2.類似構造物　橋長(m)"));
+        text4_.push_back(Make_Number(f, "Text4", r));
+        check10_.push_back(Make_Check(f, "Check10", r, "標準設計を使用"));
+        text5_.push_back(Make_Number(f, "Text5", r));
+        fg->addWidget(check1_.back(), 0, 0);
+        fg->addWidget(Make_Label(f, "上部工種類"), 0, 1);
+        fg->addWidget(combo2_.back(), 0, 2);
+        fg->addWidget(Make_Label(f, "橋　　種　　類"), 0, 3);
+        fg->addWidget(combo1_.back(), 0, 4, 1, 4);
+        fg->addWidget(Make_Label(f, "橋長"), 1, 1);
+        auto* length = new QHBoxLayout;
+        length->addWidget(text1_.back());
+        length->addWidget(Make_Label(f, "（ｍ）"));
+        fg->addLayout(length, 1, 2);
+        fg->addWidget(Make_Label(f, "径間数"), 1, 3);
+        fg->addWidget(text2_.back(), 1, 4);
+        fg->addWidget(check3_.back(), 2, 1);
+        fg->addWidget(check4_.back(), 2, 2);
+        fg->addWidget(check5_.back(), 2, 3);
+        fg->addWidget(check6_.back(), 2, 4);
+        fg->addWidget(check7_.back(), 2, 5);
+        fg->addWidget(check8_.back(), 3, 1, 1, 2);
+        fg->addWidget(text3_.back(), 3, 3);
+        fg->addWidget(check9_.back(), 3, 4, 1, 2);
+        fg->addWidget(text4_.back(), 3, 6);
+        fg->addWidget(check10_.back(), 1, 5);
+        fg->addWidget(Make_Label(f, "技術経費率（％）"), 1, 6);
+        fg->addWidget(text5_.back(), 1, 7);
+        grid->addWidget(f, r, 0);
+        connect(combo2_.back(), &QComboBox::currentIndexChanged, this, [this, r] { Combo2_Click(r); });
+    }
+    grid->addWidget(Button_Bar(), 5, 0, Qt::AlignLeft);
+    grid->setRowStretch(6, 1);
+    grid->setColumnStretch(1, 1);
+
+    std::vector<QLineEdit*> order;
+    for (int r = 0; r < 5; ++r)
+        for (QLineEdit* box : {text1_[r], text2_[r], text3_[r], text4_[r]}) order.push_back(box);
+    Set_Entry_Order(order);
+}
+
+void Data_sekkei_kjyoubu::Combo2_Click(int row) {
+    QComboBox* types = combo1_[static_cast<std::size_t>(row)];
+    types->clear();
+    if (combo2_[static_cast<std::size_t>(row)]->currentIndex() == 0)
+        Fill_List(types, Concrete);
+    else
+        Fill_List(types, Steel);
+    Set_List_Index(types, -1);  // no type, and no position kept from before
+}
+
+void Data_sekkei_kjyoubu::Save_Data() {
+    auto& k = g_.SEKI_KJYOUBU;
+    for (std::size_t r = 0; r < 5; ++r) {
+        const std::size_t v = Base(r);
+        k.I1[r + 1] = Check_Value(check1_[r]);
+        k.D1[v] = List_Index(combo2_[r]);
+        k.D1[v + 1] = List_Index(combo1_[r]);
+        k.D1[v + 2] = Text_Number(text1_[r]);
+        k.D1[v + 3] = Check_Value(check3_[r]);
+        k.D1[v + 4] = Check_Value(check4_[r]);
+        k.D1[v + 5] = Check_Value(check5_[r]);
+        k.D1[v + 6] = Check_Value(check6_[r]);
+        k.D1[v + 7] = Check_Value(check7_[r]);
+        k.D1[v + 8] = Text_Number(text2_[r]);
+        k.D1[v + 9] = Check_Value(check8_[r]);
+        k.D1[v + 10] = Check_Value(check9_[r]);
+        k.D1[v + 11] = Text_Number(text3_[r]);
+        k.D1[v + 12] = Text_Number(text4_[r]);
+        k.D1[v + 13] = Check_Value(check10_[r]);
+    }
+}
+
+void Data_sekkei_kjyoubu::Exit_Data() {
+    const auto& k = g_.SEKI_KJYOUBU;
+    for (std::size_t r = 0; r < 5; ++r) {
+        if (k.I1[r + 1] != 0) check1_[r]->setChecked(true);
+        if (k.I1[r + 1] != 1) continue;
+        const std::size_t v = Base(r);
+        // The kind's list is filled even when the stored kind is the one shown already.
+        Set_List_Index(combo2_[r], k.D1[v]);
+        Combo2_Click(static_cast<int>(r));
+        Set_List_Index(combo1_[r], k.D1[v + 1]);
+        text1_[r]->setText(Number_Text(k.D1[v + 2]));
+        text2_[r]->setText(Number_Text(k.D1[v + 8]));
+        text3_[r]->setText(Number_Text(k.D1[v + 11]));
+        text4_[r]->setText(Number_Text(k.D1[v + 12]));
+        for (auto [box, offset] : {std::pair{check3_[r], 3}, {check4_[r], 4}, {check5_[r], 5}, {check6_[r], 6},
+                                   {check7_[r], 7}, {check8_[r], 9}, {check9_[r], 10}, {check10_[r], 13}})
+            if (k.D1[v + static_cast<std::size_t>(offset)] != 0) box->setChecked(true);
+    }
+}
+
+}  // namespace valkaro::sekkei
