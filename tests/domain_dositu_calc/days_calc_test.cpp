@@ -112,6 +112,12 @@ TEST(DosituDaysCalc, RecordFixturesToFieldDays) {
              g.DOSI_SIJYOU2.I1[12] = 1, g.DOSI_SIJYOU2.D1[20] = 18;  // enclosure: 18 / 18
          },
          {{0, 0, 24, 30}, 30, 0, {0, 0, 0, 0, 24, 8, 30, 10}}},
+        {"12 field days give 4 rest days, 6 give 2",
+         [](Global_Block& g) {
+             Daily(g, 1, "T067", "1");
+             g.DOSI_SIJYOU2.I1[1] = 1, g.DOSI_SIJYOU2.D1[1] = 12;  // flat scaffolding: 6 / 12
+         },
+         {{0, 0, 6, 12}, 12, 0, {0, 0, 0, 0, 6, 2, 12, 4}}},
         {"4 days after an earlier 11 leaves no rest days",
          [](Global_Block& g) {
              g.DOSI_RYOHI.F1[8] = 4;  // from a longer computation before

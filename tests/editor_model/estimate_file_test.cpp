@@ -517,6 +517,21 @@ TEST(EstimateFileWrite, WholeFileAgainstGolden) {
     std::filesystem::remove_all(folder);
 }
 
+// A result file the editor wrote, opened and saved again without a change, is the same file byte for byte.
+TEST(EstimateFileWrite, OpenAndSaveOfAnEditorFileKeepsEveryByte) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_model_resave_test";
+    std::filesystem::create_directories(folder);
+    Estimate_Model model;
+    const Read_Report report = Estimate_File_Read(Fixtures / "editor_forms_written.dat", model);
+    ASSERT_TRUE(report.ok) << report.detail;
+    ASSERT_TRUE(Estimate_File_Write(folder / "saved.dat", model).ok);
+    const common::Read_Result saved = common::Read_File_Bytes(folder / "saved.dat");
+    const common::Read_Result opened = common::Read_File_Bytes(Fixtures / "editor_forms_written.dat");
+    ASSERT_TRUE(saved.ok && opened.ok);
+    EXPECT_EQ(saved.text, opened.text);
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {
