@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/excel/block_operations.h"
+#include "editor/excel/forms/workbook_window.h"
 #include "excel_output/brevak_state.h"
 
 class QLabel;
@@ -83,6 +84,7 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     Message_Box message_box_;
     Instance_Test instance_test_;
     std::unique_ptr<valkaro::platform::Instance_Lock> lock_;
+    editor_excel::Workbook_Controls controls_;
     bool busy_ = false;
     bool ended_ = false;
 };

@@ -3,12 +3,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "editor/excel/forms/workbook_window.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook_view/sheet_view.h"
@@ -16,11 +15,6 @@
 namespace editor_excel {
 
 namespace {
-
-// Twips of the form's layout to pixels (15 twips a pixel).
-constexpr int Px(int twips) {
-    return twips / 15;
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -38,32 +32,12 @@ frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings&
     ctx_.texts = &Editor_Window_Texts();
     ctx_.program_folder = std::move(program_folder);
     setWindowTitle(QString::fromUtf8(Caption));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setFixedSize(Px(5940), Px(1200));
-
-    LblName = new QLabel(QStringLiteral("LblName"), this);
-    LblName->setGeometry(Px(120), Px(240), Px(5655), Px(255));
-    QPalette label = LblName->palette();
-    label.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // &H00800000& (BGR): dark blue
-    label.setColor(QPalette::Window, palette().color(QPalette::Base));
-    LblName->setPalette(label);
-    LblName->setAutoFillBackground(true);
-
-    CommandEP = new QPushButton(QStringLiteral("表示／印刷"), this);
-    CommandEP->setGeometry(Px(120), Px(720), Px(1500), Px(350));
-    CommandEN = new QPushButton(QStringLiteral("保存"), this);
-    CommandEN->setGeometry(Px(1800), Px(720), Px(1500), Px(350));
-    CommandEE = new QPushButton(QStringLiteral("終了"), this);
-    CommandEE->setGeometry(Px(4320), Px(720), Px(1500), Px(350));
-    // The bar lies over the buttons.
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setGeometry(Px(120), Px(720), Px(5655), Px(375));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->raise();
+    controls_ = editor_excel::Workbook_Controls_Build(this);
+    LblName = controls_.LblName;
+    CommandEP = controls_.CommandEP;
+    CommandEN = controls_.CommandEN;
+    CommandEE = controls_.CommandEE;
+    ProgressBar1 = controls_.ProgressBar1;
 
     connect(CommandEP, &QPushButton::clicked, this, &frmEXCEL::CommandEP_Click);
     connect(CommandEN, &QPushButton::clicked, this, &frmEXCEL::CommandEN_Click);
@@ -72,11 +46,7 @@ frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings&
     preview_ = [this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
         workbook_view::Show_Print_Preview(book, sheets, this);
     };
-    name_dialog_ = [this] {
-        return QFileDialog::getSaveFileName(this, QString(), QString(),
-                                            QStringLiteral("Excel ブック (*.xlsx);;すべてのファイル (*)"))
-            .toStdString();
-    };
+    name_dialog_ = [this] { return editor_excel::Workbook_Name_Ask(this); };
     message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
         if (icon == Message_Icon::Information)
             QMessageBox::information(this, Q(title), Q(text));
@@ -136,28 +106,19 @@ void frmEXCEL::closeEvent(QCloseEvent* event) {
 }
 
 void frmEXCEL::Buttons_Visible(bool visible) {
-    CommandEP->setVisible(visible);
-    CommandEN->setVisible(visible);
-    CommandEE->setVisible(visible);
+    editor_excel::Workbook_Buttons_Visible(controls_, visible);
 }
 
 void frmEXCEL::Progress_Bar(bool visible, double value) {
-    ProgressBar1->setVisible(visible);
-    ProgressBar1->setValue(static_cast<int>(value));
+    editor_excel::Workbook_Progress_Bar(controls_, visible, value);
 }
 
 void frmEXCEL::Label_Text(const std::string& text) {
-    LblName->setText(Q(text));
-    LblName->repaint();
+    editor_excel::Workbook_Label_Text(controls_, text);
 }
 
 void frmEXCEL::Busy(bool busy) {
-    if (busy == busy_) return;
-    busy_ = busy;
-    if (busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        QApplication::restoreOverrideCursor();
+    editor_excel::Workbook_Busy(busy_, busy);
 }
 
 void frmEXCEL::Message(const std::string& text, const std::string& title, Message_Icon icon) {

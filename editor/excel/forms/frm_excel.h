@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/excel/block_operations.h"
+#include "editor/excel/forms/workbook_window.h"
 #include "editor/excel/table_lines.h"
 #include "editor/excel/workbook_build.h"
 
@@ -89,6 +90,7 @@ class frmEXCEL : public QWidget, public Build_Window {
     Preview preview_;
     Name_Dialog name_dialog_;
     Message_Box message_box_;
+    editor_excel::Workbook_Controls controls_;
     bool busy_ = false;
     bool unloaded_ = false;
 };
