@@ -23,6 +23,8 @@ TEST(Version_Stamp, ReadFromBytesAndFiles) {
         {check_test::Stamped_Program("1.2.3"), ""},
         {check_test::Stamped_Program("1.2.3.4.5"), ""},
         {check_test::Stamped_Program("1..3.4"), ""},
+        {check_test::Stamped_Program("1.2.038488.4"), ""},  // six digits are no version number
+        {std::string(check::Version_Marker) + "4444.20.038488.8", ""},  // nor where the bytes end
         {std::string(check::Version_Marker), ""},
         {"no stamp at all", ""},
         // The marker also stands in the reader's own text; the first well-formed stamp counts.

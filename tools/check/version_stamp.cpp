@@ -8,7 +8,8 @@ namespace check {
 
 namespace {
 
-// The "a.b.c.d" at the start of `text` ending at a NUL (or the end), or "".
+// The "a.b.c.d" at the start of `text` ending at a NUL (or the end), or "". Each number has at most five
+// digits, so the longest stamp (23 bytes) always ends inside the 24 bytes looked at.
 std::string Parse_Stamp(std::string_view text) {
     std::string out;
     int parts = 0;
@@ -16,7 +17,7 @@ std::string Parse_Stamp(std::string_view text) {
     while (parts < 4) {
         std::size_t start = i;
         long value = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 6) {
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 5) {
             value = value * 10 + (text[i] - '0');
             ++i;
         }
