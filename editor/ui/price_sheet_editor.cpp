@@ -14,6 +14,7 @@
 
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
+#include "editor/ui/grid_editor_parts.h"
 
 namespace editor::ui {
 
@@ -26,25 +27,11 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
-const QColor Box_Colour(255, 248, 236);
-const QColor Shading_Colour(214, 232, 207);
 const QColor Pale_Yellow(254, 253, 224);
-constexpr int Fixed_Lines = 2;
+constexpr int Fixed_Lines = Grid_Fixed_Lines;
 // Column widths in pixels (1900, default, default, 1000 × 5, default, 1100, 1300 twips, the key hidden).
 constexpr std::array<int, Breakdown_Grid_Columns> Column_Widths{127, 64, 64, 67, 67, 67,
                                                                 67,  67, 64, 73, 87, 0};
-
-Qt::Alignment Alignment(Cell_Align align) {
-    switch (align) {
-        case Cell_Align::Centre:
-            return Qt::AlignCenter;
-        case Cell_Align::Right:
-            return Qt::AlignRight | Qt::AlignVCenter;
-        case Cell_Align::Left:
-            break;
-    }
-    return Qt::AlignLeft | Qt::AlignVCenter;
-}
 
 }  // namespace
 
@@ -96,16 +83,7 @@ void frmEditD::Build_Controls() {
     per->setObjectName("Label1(0)");
     per->setGeometry(344, 8, 60, 24);
 
-    MSFlexGrid1 = new QTableWidget(Breakdown_Grid_Lines, Breakdown_Grid_Columns, client);
-    MSFlexGrid1->setObjectName("MSFlexGrid1");
-    MSFlexGrid1->horizontalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->setAttribute(Qt::WA_InputMethodEnabled);
-    MSFlexGrid1->setGeometry(15, 40, 830, 500);
-    MSFlexGrid1->installEventFilter(this);
-    MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    MSFlexGrid1 = Build_Edit_Grid(client, Breakdown_Grid_Lines, Breakdown_Grid_Columns, 500, this);
     connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     // A double-click edits the cell, as F2 does.
@@ -116,14 +94,7 @@ void frmEditD::Build_Controls() {
         if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
     });
 
-    Text1 = new QLineEdit(MSFlexGrid1->viewport());
-    Text1->setObjectName("Text1");
-    Text1->setFrame(false);
-    QPalette palette = Text1->palette();
-    palette.setColor(QPalette::Base, Box_Colour);
-    Text1->setPalette(palette);
-    Text1->hide();
-    Text1->installEventFilter(this);
+    Text1 = Build_Cell_Box(MSFlexGrid1, this);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
         if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
@@ -134,53 +105,23 @@ void frmEditD::Build_Controls() {
     txtJoken->setReadOnly(true);
     txtJoken->setGeometry(15, 548, 830, 24);
 
-    auto* lblKin0 = new QLabel("金額", client);
-    lblKin0->setObjectName("lblKin(0)");
-    lblKin0->setGeometry(15, 582, 40, 24);
-    txtGKin = new QLineEdit(client);
-    txtGKin->setObjectName("txtGKin");
-    txtGKin->setGeometry(58, 582, 120, 24);
-    auto* lblKin1 = new Gap_Label("（消費税　　　　　　　　） 合計", client);
-    lblKin1->setObjectName("lblKin(1)");
-    lblKin1->setGeometry(190, 582, 230, 24);
-    txtGZei = new QLineEdit(client);
-    txtGZei->setObjectName("txtGZei");
-    txtGZei->setGeometry(250, 582, 110, 24);
-    txtGKei = new QLineEdit(client);
-    txtGKei->setObjectName("txtGKei");
-    txtGKei->setGeometry(425, 582, 120, 24);
-    for (QLineEdit* amount : {txtGKin, txtGZei, txtGKei}) {
-        amount->setReadOnly(true);
-        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette grey = amount->palette();
-        grey.setColor(QPalette::Text, QColor(128, 128, 128));
-        amount->setPalette(grey);
-        amount->raise();
-    }
-
-    OKButton = new QPushButton("OK", client);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(768, 582, 77, 26);
+    const Grid_Totals totals = Build_Grid_Totals(client);
+    txtGKin = totals.txtGKin;
+    txtGZei = totals.txtGZei;
+    txtGKei = totals.txtGKei;
+    OKButton = totals.OKButton;
     connect(OKButton, &QPushButton::clicked, this, [this] { OK_Click(); });
 }
 
 void frmEditD::Build_Menus() {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, auto slot) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, slot);
-        menus_[name] = action;
-        return action;
+    auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> slot) {
+        return Add_Grid_Menu(this, menu, menus_, name, caption, std::move(slot));
     };
     mnuEdit = menuBar()->addMenu("編集(&E)");
     mnuEdit->setObjectName("mnuEdit");
     add(mnuEdit, "mnuEditRowLine", "行罫線", [this] {
         const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
-        for (int l = Fixed_Lines + 1; l < MSFlexGrid1->rowCount(); l += 2)
-            for (int c = 0; c < MSFlexGrid1->columnCount(); ++c)
-                if (QTableWidgetItem* item = MSFlexGrid1->item(l, c))
-                    item->setBackground(item->background().style() == Qt::NoBrush ? QBrush(Shading_Colour)
-                                                                                  : QBrush());
+        Shade_Alternate_Lines(MSFlexGrid1);
         Set_Current(line, column);
     });
     mnuEdit->addSeparator();
@@ -189,10 +130,7 @@ void frmEditD::Build_Menus() {
     mnuEdit->addSeparator();
     QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Line(); });
     mnuEdit->setDefaultAction(remove);
-    QAction* ok = menuBar()->addAction("OK(&O)");
-    ok->setObjectName("mnuOK");
-    connect(ok, &QAction::triggered, this, [this] { OK_Click(); });
-    menus_["mnuOK"] = ok;
+    Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
 }
 
 QAction* frmEditD::Menu(const std::string& name) const {
@@ -224,7 +162,7 @@ void frmEditD::Show_View() {
         MSFlexGrid1->setRowHeight(l, 23);
         for (int c = 0; c < Breakdown_Grid_Columns; ++c) {
             auto* item = new QTableWidgetItem(Q(grid.Text(l, c)));
-            item->setTextAlignment(Alignment(grid.Cell(l, c).align));
+            item->setTextAlignment(Cell_Alignment(grid.Cell(l, c).align));
             if (l < Fixed_Lines) {
                 item->setBackground(fixed);
                 item->setFlags(Qt::ItemIsEnabled);
@@ -320,30 +258,15 @@ void frmEditD::closeEvent(QCloseEvent* event) {
 }
 
 bool frmEditD::Box_Key(int key) {
-    Cell_Key move;
-    switch (key) {
-        case Qt::Key_Escape:
-            cell_box_.Close();
-            MSFlexGrid1->setFocus();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            move = Cell_Key::Enter;
-            break;
-        case Qt::Key_Tab:
-            move = Cell_Key::Tab;
-            break;
-        case Qt::Key_Up:
-            move = Cell_Key::Up;
-            break;
-        case Qt::Key_Down:
-            move = Cell_Key::Down;
-            break;
-        default:
-            return false;
+    if (key == Qt::Key_Escape) {
+        cell_box_.Close();
+        MSFlexGrid1->setFocus();
+        return true;
     }
+    const std::optional<Cell_Key> move = Box_Move_Key(key);
+    if (!move) return false;
     Cell_Edit_Commit();
-    const Cell_Place next = Cell_After_Key(move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
+    const Cell_Place next = Cell_After_Key(*move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
                                            MSFlexGrid1->rowCount(), Breakdown_Grid_Columns, Fixed_Lines);
     Set_Current(next.line, next.column);
     return true;
@@ -352,34 +275,13 @@ bool frmEditD::Box_Key(int key) {
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1 && event->type() == QEvent::KeyPress)
         return Box_Key(static_cast<QKeyEvent*>(event)->key());
-    if (watched == Text1 && event->type() == QEvent::ShortcutOverride) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape || key == Qt::Key_Tab) {
-            event->accept();
-            return true;
-        }
-    }
+    if (watched == Text1 && Box_Shortcut_Override(event)) return true;
     if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) &&
         event->type() == QEvent::FocusOut)
         Heading_Left();
-    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F2) {
-            cell_box_.Open(QString());
-            return true;
-        }
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
-            text.isEmpty())
-            return false;
-        cell_box_.Open(text);
-        return true;
-    }
-    if (watched == MSFlexGrid1 && event->type() == QEvent::InputMethod) {
-        cell_box_.Open(QString());
-        QApplication::sendEvent(Text1, event);
-        return true;
-    }
+    if (watched == MSFlexGrid1 &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+        return Grid_Key_Opens_Box(event, cell_box_, Text1);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,0 +1,172 @@
+#include "editor/ui/grid_editor_parts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "editor/ui/form_kit.h"
+#include "editor/ui/row_editor.h"
+
+namespace editor::ui {
+
+namespace {
+
+const QColor Box_Colour(255, 248, 236);
+const QColor Shading_Colour(214, 232, 207);
+
+}  // namespace
+
+QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int height, QObject* filter) {
+    auto* grid = new QTableWidget(lines, columns, client);
+    grid->setObjectName("MSFlexGrid1");
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setAttribute(Qt::WA_InputMethodEnabled);
+    grid->setGeometry(15, 40, 830, height);
+    grid->installEventFilter(filter);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    return grid;
+}
+
+QLineEdit* Build_Cell_Box(QTableWidget* grid, QObject* filter) {
+    auto* box = new QLineEdit(grid->viewport());
+    box->setObjectName("Text1");
+    box->setFrame(false);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Box_Colour);
+    box->setPalette(palette);
+    box->hide();
+    box->installEventFilter(filter);
+    return box;
+}
+
+Grid_Totals Build_Grid_Totals(QWidget* client) {
+    Grid_Totals totals;
+    auto* lblKin0 = new QLabel("金額", client);
+    lblKin0->setObjectName("lblKin(0)");
+    lblKin0->setGeometry(15, 582, 40, 24);
+    totals.txtGKin = new QLineEdit(client);
+    totals.txtGKin->setObjectName("txtGKin");
+    totals.txtGKin->setGeometry(58, 582, 120, 24);
+    auto* lblKin1 = new Gap_Label("（消費税　　　　　　　　） 合計", client);
+    lblKin1->setObjectName("lblKin(1)");
+    lblKin1->setGeometry(190, 582, 230, 24);
+    totals.txtGZei = new QLineEdit(client);
+    totals.txtGZei->setObjectName("txtGZei");
+    totals.txtGZei->setGeometry(250, 582, 110, 24);
+    totals.txtGKei = new QLineEdit(client);
+    totals.txtGKei->setObjectName("txtGKei");
+    totals.txtGKei->setGeometry(425, 582, 120, 24);
+    for (QLineEdit* amount : {totals.txtGKin, totals.txtGZei, totals.txtGKei}) {
+        amount->setReadOnly(true);
+        amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QPalette grey = amount->palette();
+        grey.setColor(QPalette::Text, QColor(128, 128, 128));
+        amount->setPalette(grey);
+        amount->raise();
+    }
+
+    totals.OKButton = new QPushButton("OK", client);
+    totals.OKButton->setObjectName("OKButton");
+    totals.OKButton->setGeometry(768, 582, 77, 26);
+    return totals;
+}
+
+QAction* Add_Grid_Menu(QObject* owner, QMenu* menu, std::map<std::string, QAction*, std::less<>>& menus,
+                       const char* name, const char* caption, std::function<void()> slot) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, owner, std::move(slot));
+    menus[name] = action;
+    return action;
+}
+
+QAction* Add_Grid_OK_Menu(QObject* owner, QMenuBar* bar, std::map<std::string, QAction*, std::less<>>& menus,
+                          std::function<void()> slot) {
+    QAction* ok = bar->addAction("OK(&O)");
+    ok->setObjectName("mnuOK");
+    QObject::connect(ok, &QAction::triggered, owner, std::move(slot));
+    menus["mnuOK"] = ok;
+    return ok;
+}
+
+Qt::Alignment Cell_Alignment(Cell_Align align) {
+    switch (align) {
+        case Cell_Align::Centre:
+            return Qt::AlignCenter;
+        case Cell_Align::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case Cell_Align::Left:
+            break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void Shade_Alternate_Lines(QTableWidget* grid) {
+    for (int l = Grid_Fixed_Lines + 1; l < grid->rowCount(); l += 2) {
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(l, c);
+            if (!item) continue;
+            const bool plain = item->background().style() == Qt::NoBrush;
+            item->setBackground(plain ? QBrush(Shading_Colour) : QBrush());
+        }
+    }
+}
+
+std::optional<Cell_Key> Box_Move_Key(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return Cell_Key::Enter;
+        case Qt::Key_Tab:
+            return Cell_Key::Tab;
+        case Qt::Key_Up:
+            return Cell_Key::Up;
+        case Qt::Key_Down:
+            return Cell_Key::Down;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool Box_Shortcut_Override(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Escape && key != Qt::Key_Tab) return false;
+    event->accept();
+    return true;
+}
+
+bool Grid_Key_Opens_Box(QEvent* event, Cell_Box& cell_box, QLineEdit* box) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F2) {
+            cell_box.Open(QString());
+            return true;
+        }
+        const QString text = key->text();
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
+            text.isEmpty())
+            return false;
+        cell_box.Open(text);
+        return true;
+    }
+    if (event->type() == QEvent::InputMethod) {
+        // An input-method key opens the box on the cell's text; the composition goes on in the box.
+        cell_box.Open(QString());
+        QApplication::sendEvent(box, event);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace editor::ui
