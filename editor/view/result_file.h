@@ -24,7 +24,8 @@ struct Statement_Read {
     std::string notice;      // what the user is told of a file cut short
 };
 
-// Reads the result file into the model. A file that ends inside an entry is read again up to the start of
+// Reads the result file into the model, with the line counts the writer gives "$TT" items without
+// breakdown rows. A file that ends inside an entry is read again up to the start of
 // that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
 // The same on a text already decoded; `path_text` is the path the messages name.

@@ -18,33 +18,15 @@
 #include "support/golden.h"
 
 using namespace valkaro;
+using sekkei_test::Enter;
+using sekkei_test::New_Project;
 using sekkei_test::Opened;
+using sekkei_test::Section;
 
 namespace {
 
 const std::filesystem::path Fixtures = std::filesystem::path(VALKARO_FIXTURES_DIR);
 
-std::string Section(const std::string& text, const std::string& tag) {
-    const std::string head = "\r\n" + tag + "\r\n";
-    std::size_t at = text.find(head);
-    if (at == std::string::npos) return "(missing " + tag + ")\r\n";
-    at += 2;
-    std::size_t end = text.find("\r\n$", at + tag.size());
-    return text.substr(at, end == std::string::npos ? std::string::npos : end + 2 - at);
-}
-
-void Enter(Global_Block& g, const char* form, const std::vector<std::pair<const char*, QString>>& edits) {
-    Opened o(g, form);
-    for (const auto& [control, value] : edits) o.Set(control, value);
-    o.Close();
-}
-
-std::unique_ptr<Global_Block> New_Project() {
-    auto g = std::make_unique<Global_Block>();
-    Project_Clear(*g, {}, 45000);
-    g->Project_State = 2;
-    return g;
-}
 
 }  // namespace
 

@@ -268,6 +268,25 @@ TEST(FrmMain, OpenElsewhereThenCloseWritesThatStatementIntoTheDataFolder) {
     EXPECT_EQ(test_support::Read_Bytes(elsewhere), test_support::Read_Bytes(Sample_Summary));
 }
 
+// A detail-type statement's travel costs are a "$TT" item with lines and no breakdown rows: the same file
+// shows the same totals whether it is loaded at start-up (which writes its snapshot first) or opened.
+TEST(FrmMain, OpeningAFileShowsTheTotalsOfTheStartUpLoad) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::int32_t at_start = e.s->model.Grand_Total;
+    const editor::Estimate_Row& travel = e.s->model.Estimate_Tables[1].Rows[12];
+    ASSERT_EQ(travel.Row_Name, "旅費交通費");
+    EXPECT_EQ(travel.Row_Amount, 845979);
+    test_support::Temp_Folder other;
+    const fs::path same = other.Write("same.dat", test_support::Read_Bytes(Sample_Detail));
+    e.answers.files.push_back(QString::fromStdString(same.string()));
+    e.w->Menu("mnuFileOpen")->trigger();
+    ASSERT_EQ(e.s->Data_Path, same.string());
+    EXPECT_EQ(e.s->model.Estimate_Tables[1].Rows[12].Row_Amount, 845979);
+    EXPECT_EQ(e.s->model.Grand_Total, at_start);
+    EXPECT_EQ(e.w->txtGKin->text().toStdString(), editor::Amount_Box_Text(at_start));
+}
+
 TEST(FrmMain, SaveAsCancelledWritesNothingAndAnExistingFileIsAskedFor) {
     Session e;
     ASSERT_TRUE(e.loaded);
