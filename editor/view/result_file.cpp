@@ -29,17 +29,13 @@ std::optional<std::size_t> Last_Entry_Start(std::string_view text) {
     return last;
 }
 
-// The windows read a statement as the writer leaves it in memory: a "$TT" item without breakdown rows
-// counts its own lines. Read plainly, such an item (the travel costs of a detail-type file) would show
-// nothing and be left out of the totals until the statement was first written, so that the same file
-// opened with ファイル→開く gave a lower total than at start-up.
-Reader_Switches Window_Switches() {
+}  // namespace
+
+Reader_Switches Window_Reader_Switches() {
     Reader_Switches switches;
     switches.breakdown_line_count_from_lines = true;
     return switches;
 }
-
-}  // namespace
 
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
     Statement_Read result;
@@ -61,12 +57,12 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
                                    Estimate_Model& model) {
     Statement_Read result;
-    result.report = Estimate_Text_Read(text, path_text, model, Window_Switches());
+    result.report = Estimate_Text_Read(text, path_text, model, Window_Reader_Switches());
     if (result.report.ok || !result.report.ends_early) return result;
     // A file cut short: the entries before the one it ends in.
     const auto start = Last_Entry_Start(text);
     if (!start) return result;
-    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model, Window_Switches());
+    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model, Window_Reader_Switches());
     if (!shorter.ok) return result;
     result.report = shorter;
     result.cut_short = true;

@@ -18,6 +18,13 @@ inline constexpr const char* Snapshot_File_Name = "orsen_calc.tmp";
 inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
 inline constexpr const char* Check_Program_Name = "nimboCheck";
 
+// How the windows read a statement: as the writer leaves it in memory, a "$TT" item without breakdown
+// rows counts its own lines. Read plainly, such an item (the travel costs of a detail-type file) would
+// show nothing and be left out of the totals until the statement was next written, so that the same file
+// gave one total at start-up (which writes the snapshot first), another after ファイル→開く and another
+// after each edit's read-back.
+Reader_Switches Window_Reader_Switches();
+
 struct Statement_Read {
     Read_Report report;      // as the reader gives it; on failure the model is as it was
     bool cut_short = false;  // the file ended inside an entry: the entries before it were read

@@ -14,6 +14,8 @@
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/view/result_file.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -529,6 +531,21 @@ TEST_F(Row_Commands, EveryRedrawWritesTheDataFolderFile) {
     EXPECT_FALSE(closing.ok);
     EXPECT_NE(closing.message.find("orsen_calc.dat"), std::string::npos);
     EXPECT_EQ(Row(session.model, 1).Row_Name, "書けない行");
+}
+
+// The travel costs of a detail-type statement are a "$TT" item with lines and no breakdown rows: every
+// redraw's read-back keeps them in the totals, as the main window counts them when it opens the file.
+TEST_F(Row_Commands, TheReadBackOfEveryEditKeepsTheTravelCosts) {
+    Estimate_Model opened;
+    ASSERT_TRUE(Read_Statement(Sample_Detail, opened).report.ok);
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(opened, calc, 0, "").ok);
+    ASSERT_EQ(opened.Estimate_Tables[1].Rows[12].Row_Name, "旅費交通費");
+    ASSERT_GT(opened.Estimate_Tables[1].Rows[12].Row_Amount, 0);
+    EXPECT_EQ(session.model.Grand_Total, opened.Grand_Total);
+    Commit(Line_Of("Meisai="), 1, "基準点測量");
+    EXPECT_EQ(session.model.Estimate_Tables[1].Rows[12].Row_Amount, opened.Estimate_Tables[1].Rows[12].Row_Amount);
+    EXPECT_EQ(session.model.Grand_Total, opened.Grand_Total);
 }
 
 TEST_F(Row_Commands, AnOrdinaryItemKeepsItsAmountThroughTheFirstRedraw) {
