@@ -18,21 +18,13 @@ inline constexpr const char* Snapshot_File_Name = "orsen_calc.tmp";
 inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
 inline constexpr const char* Check_Program_Name = "nimboCheck";
 
-// How the windows read a statement: as the writer leaves it in memory, a "$TT" item without breakdown
-// rows counts its own lines. Read plainly, such an item (the travel costs of a detail-type file) would
-// show nothing and be left out of the totals until the statement was next written, so that the same file
-// gave one total at start-up (which writes the snapshot first), another after ファイル→開く and another
-// after each edit's read-back.
-Reader_Switches Window_Reader_Switches();
-
 struct Statement_Read {
     Read_Report report;      // as the reader gives it; on failure the model is as it was
     bool cut_short = false;  // the file ended inside an entry: the entries before it were read
     std::string notice;      // what the user is told of a file cut short
 };
 
-// Reads the result file into the model, with the line counts the writer gives "$TT" items without
-// breakdown rows. A file that ends inside an entry is read again up to the start of
+// Reads the result file into the model. A file that ends inside an entry is read again up to the start of
 // that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
 // The same on a text already decoded; `path_text` is the path the messages name.
