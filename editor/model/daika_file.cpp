@@ -179,6 +179,10 @@ const Estimate_Item* Selected_Item(const Estimate_Model& model, const Estimate_T
 
 }  // namespace
 
+std::filesystem::path Daika_File_Path(const std::filesystem::path& program_folder) {
+    return common::Resolve_In(program_folder, Daika_File_Name);
+}
+
 Daika_Read Daika_Text_Read(std::string_view text) {
     Daika_Read read;
     common::List_Reader in(text);

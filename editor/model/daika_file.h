@@ -21,6 +21,9 @@ inline constexpr const char* Daika_Default_Name = "新規代価";
 // Block numbers are written with three digits: 000 to 999.
 inline constexpr int Daika_Max_Blocks = 1000;
 
+// The file in the program folder (found without regard to letter case).
+std::filesystem::path Daika_File_Path(const std::filesystem::path& program_folder);
+
 // The prompts of the register command.
 inline constexpr const char* Daika_Save_Question = "代価を保存しますか。";
 inline constexpr const char* Daika_Save_Title = "代価保存";
