@@ -272,6 +272,9 @@ TEST(RegisterBreakdown, PromptsAndCancelAtEither) {
         Editors e;
         editor::ui::frmEditD* d = e.Open_Breakdown();
         ASSERT_NE(d, nullptr);
+        const std::string shipped =
+            test_support::Read_Bytes(fs::path(VALKARO_SOURCE_DIR) / "data" / editor::Daika_File_Name);
+        test_support::Write_Bytes(e.Registered(), shipped);
         e.session.answers.ok_cancel = c.ok_cancel;
         e.session.answers.inputs = c.inputs;
         d->Menu("mnuDaiOUT")->trigger();
@@ -281,7 +284,7 @@ TEST(RegisterBreakdown, PromptsAndCancelAtEither) {
             EXPECT_EQ(e.session.answers.asked[1], "代価名称を入力して下さい。");
             EXPECT_EQ(e.session.answers.input_defaults.back(), "新規代価");
         }
-        EXPECT_EQ(fs::exists(e.Registered()), c.written);
+        EXPECT_EQ(test_support::Read_Bytes(e.Registered()) == shipped, !c.written);
         if (c.written) {
             const editor::Daika_List list = editor::Breakdown_List(e.Registered());
             EXPECT_EQ(list.entries, (std::vector<editor::Daika_Entry>{{c.name, 1}}));
@@ -315,6 +318,17 @@ TEST(RegisterBreakdown, FileCutShortIsWrittenOverOnlyWhenAgreed) {
     d->Register_Click();
     EXPECT_EQ(editor::Breakdown_List(e.Registered()).entries,
               (std::vector<editor::Daika_Entry>{{"一", 1}, {"三", 2}}));
+
+    // The insert dialog lists the whole blocks of a file cut short and says so.
+    test_support::Write_Bytes(e.Registered(), cut);
+    editor::ui::dlgInsertU u(*e.session.w, *e.u);
+    u.Check2->setChecked(true);
+    u.OKButton_Click();
+    EXPECT_EQ(u.MSFlexGrid1->item(0, 0)->text(), "一");
+    EXPECT_EQ(u.MSFlexGrid1->item(1, 0), nullptr);
+    ASSERT_FALSE(e.session.answers.messages.empty());
+    EXPECT_TRUE(e.session.answers.messages.back().contains("途中で切れています"));
+    u.CancelButton_Click();
 }
 
 TEST(InsertDialogs, Pictures) {
