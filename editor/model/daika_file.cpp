@@ -74,7 +74,9 @@ class Block_Parser {
     void Skip() { Text(); }
 
     void Body(Daika_Block& block) {
-        block.Tag = Text();
+        // Blank lines between two blocks are passed over.
+        do block.Tag = Text();
+        while (block.Tag.empty());
         if (!Starts_With(block.Tag, Daika_Tag)) throw Stop{Outcome::Damaged};
         block.Name = Text();
         Estimate_Item& item = block.Item;

@@ -262,6 +262,7 @@ TEST(DaikaFile, FilesNotWholeListTheirWholeBlocks) {
                                   "\"\"\r\n1\r\n\"\"\r\n\"$TT001\"\r\n1\r\n1\r\n\"0\"\r\n11\r\n",
          1, "読めません"},
         {"empty lines at the end", whole + "\r\n\r\n", 2, ""},
+        {"empty lines between blocks", whole.substr(0, third) + "\r\n\r\n" + whole.substr(third), 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -273,6 +274,13 @@ TEST(DaikaFile, FilesNotWholeListTheirWholeBlocks) {
         else
             EXPECT_EQ(list.notice, "");
     }
+
+    // A registration after empty lines at the end is listed with the others.
+    test_support::Write_Bytes(file, Cp932(whole + "\r\n\r\n"));
+    Estimate_Model after_blanks = Breakdown_Model();
+    ASSERT_EQ(Register_Breakdown(file, after_blanks, "後").status, Daika_Register_Status::Written);
+    EXPECT_EQ(Breakdown_List(file).entries.size(), 3u);
+    EXPECT_EQ(Breakdown_List(file).notice, "");
 
     // Written over only when the caller agrees: the whole blocks, then the new one with the next number.
     test_support::Write_Bytes(file, Cp932(whole.substr(0, third + 40)));
