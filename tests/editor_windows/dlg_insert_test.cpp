@@ -72,26 +72,32 @@ QStringList Bar_Texts(QMenuBar* bar) {
     return texts;
 }
 
+// How a menu entry opened its modal dialog: not at all, inside the entry's own event, or after it returned.
+enum class Opened { Never, At_Once, After_The_Event };
+
 // The modal dialog a menu entry opens, answered by `answer` once it is shown (within five seconds).
 template <class Dialog>
-bool Opened_By(QAction* entry, const std::function<void(Dialog&)>& answer) {
-    bool seen = false;
+Opened Opened_By(QAction* entry, const std::function<void(Dialog&)>& answer) {
+    bool seen = false, returned = false;
+    Opened how = Opened::Never;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
             poll.stop();
             seen = true;
+            how = returned ? Opened::After_The_Event : Opened::At_Once;
             answer(*d);
         }
     });
     poll.start();
     entry->trigger();
+    returned = true;
     QElapsedTimer clock;
     clock.start();
     while (!seen && clock.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     poll.stop();
-    return seen;
+    return how;
 }
 
 TEST(InsertDialogs, MenuEntriesOpenThem) {
@@ -100,11 +106,12 @@ TEST(InsertDialogs, MenuEntriesOpenThem) {
                                                      "↓移動", "-", "行の削除"}));
     const std::string before = e.session.Data_Bytes();
     // The summary-row editor's entry opens the dialog after the menu's event has returned.
-    EXPECT_TRUE(
-        Opened_By<editor::ui::dlgInsertU>(e.u->Menu("mnuEditRowInsert"), [](editor::ui::dlgInsertU& d) {
-            EXPECT_EQ(d.windowTitle(), "データ追加設定");
-            d.CancelButton_Click();
-        }));
+    EXPECT_EQ(Opened_By<editor::ui::dlgInsertU>(e.u->Menu("mnuEditRowInsert"),
+                                                [](editor::ui::dlgInsertU& d) {
+                                                    EXPECT_EQ(d.windowTitle(), "データ追加設定");
+                                                    d.CancelButton_Click();
+                                                }),
+              Opened::After_The_Event);
     EXPECT_EQ(e.session.Data_Bytes(), before);
 
     editor::ui::frmEditD* d = e.Open_Breakdown();
@@ -117,10 +124,13 @@ TEST(InsertDialogs, MenuEntriesOpenThem) {
     EXPECT_EQ(bar.mid(bar.size() - 2), (QStringList{"代価登録(&D)", "OK(&O)"}));
     EXPECT_EQ(Menu_Texts(d->Menu("mnuDai")->menu()), QStringList{"保存(&O)"});
     const editor::Estimate_Item item = e.Model().Estimate_Tables[1].Rows[1].Items[1];
-    EXPECT_TRUE(Opened_By<editor::ui::dlgInsertD>(d->Menu("mnuEditRowInsert"), [](editor::ui::dlgInsertD& i) {
-        EXPECT_EQ(i.windowTitle(), "データ追加設定");
-        i.CancelButton_Click();
-    }));
+    // The breakdown editor's opens it at once.
+    EXPECT_EQ(Opened_By<editor::ui::dlgInsertD>(d->Menu("mnuEditRowInsert"),
+                                                [](editor::ui::dlgInsertD& i) {
+                                                    EXPECT_EQ(i.windowTitle(), "データ追加設定");
+                                                    i.CancelButton_Click();
+                                                }),
+              Opened::At_Once);
     EXPECT_EQ(e.Model().Estimate_Tables[1].Rows[1].Items[1], item);
 }
 
