@@ -14,12 +14,49 @@ namespace {
 
 class Record_Writer {
   public:
-    explicit Record_Writer(Estimate_Model& model) : model_(model) {}
+    explicit Record_Writer(common::Quoted_Writer& out) : out_(out) {}
 
-    std::string Write() {
-        Header();
-        for (std::size_t t = 1; t < model_.Estimate_Tables.size(); ++t) Table(model_.Estimate_Tables[t]);
-        return out_.Text();
+    void Write(Estimate_Model& model) {
+        Header(model);
+        for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) Table(model.Estimate_Tables[t]);
+    }
+
+    void Breakdown_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
+        Fields_1_6(table, row);
+        S(item.Type_Code);
+        L(item.Block_Mode);
+        L(item.Line_Flag);
+        Filler();
+        item.Head_Count = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
+        L(item.Head_Count);
+        if (item.Head_Count == 0) item.Head_Count = 1;
+        std::vector<std::string> names, values;
+        for (std::int32_t k = 1; k <= item.Head_Count; ++k) {
+            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)).Str());
+            values.push_back(common::Plain_Number_Text(item.Heads.Values(static_cast<std::size_t>(k))));
+        }
+        out_.Unquoted_Row(names);
+        L(item.Head_Count);
+        out_.Unquoted_Row(values);
+        const std::int32_t rows = std::clamp<std::int32_t>(
+            item.Breakdown_Count, 0, static_cast<std::int32_t>(item.Breakdown_Rows.size()) - 1);
+        item.Breakdown_Count = std::max<std::int32_t>(rows, 0);
+        L(item.Breakdown_Count);
+        item.Line_Count = item.Breakdown_Count;
+        if (item.Lines.size() < static_cast<std::size_t>(item.Breakdown_Count) + 1)
+            item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
+        for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
+            const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
+            std::vector<std::string> fields{breakdown.Code.Str(), breakdown.Name.Str()};
+            for (int k = 1; k <= 10; ++k)
+                fields.push_back(common::Plain_Number_Text(breakdown.Values[static_cast<std::size_t>(k)]));
+            out_.Unquoted_Row(fields);
+            item.Lines[static_cast<std::size_t>(b)].Name = breakdown.Code;
+        }
+        Lines(item.TT_Line_Count, item.TT_Lines);
+        if (item.Breakdown_Count == 0) item.Line_Count = item.TT_Line_Count;
+        Fields_13_53(item);
+        if (item.Breakdown_Count > 0 || item.Content_Count > 0) Content(item.Content_Count, item);
     }
 
   private:
@@ -28,11 +65,11 @@ class Record_Writer {
     void D(double value) { out_.Double_Line(value); }
     void Filler() { out_.String_Line("0"); }
 
-    void Header() {
+    void Header(const Estimate_Model& model) {
         for (int n = 1; n <= 10; ++n) {
             S("$HEAD" + std::to_string(n));
             if (n < 10) {
-                const Header_Domain_Block& block = model_.Head_Blocks[static_cast<std::size_t>(n)];
+                const Header_Domain_Block& block = model.Head_Blocks[static_cast<std::size_t>(n)];
                 S(block.Title);
                 S(block.Amount_Text);
                 L(block.Labour_Subtotal_Flag);
@@ -40,7 +77,7 @@ class Record_Writer {
                 for (int k = 0; k < 5; ++k) Filler();
                 L(block.Decimals_Option);
             } else {
-                const Statement_Head_Block& head = model_.Statement_Head;
+                const Statement_Head_Block& head = model.Statement_Head;
                 S(head.Job_Name_10);
                 S(head.Location);
                 S(head.Summary);
@@ -220,44 +257,6 @@ class Record_Writer {
         if (head.Content_Count > 0) Content(head.Content_Count, head);
     }
 
-    void Breakdown_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
-        Fields_1_6(table, row);
-        S(item.Type_Code);
-        L(item.Block_Mode);
-        L(item.Line_Flag);
-        Filler();
-        item.Head_Count = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
-        L(item.Head_Count);
-        if (item.Head_Count == 0) item.Head_Count = 1;
-        std::vector<std::string> names, values;
-        for (std::int32_t k = 1; k <= item.Head_Count; ++k) {
-            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)).Str());
-            values.push_back(common::Plain_Number_Text(item.Heads.Values(static_cast<std::size_t>(k))));
-        }
-        out_.Unquoted_Row(names);
-        L(item.Head_Count);
-        out_.Unquoted_Row(values);
-        const std::int32_t rows = std::clamp<std::int32_t>(
-            item.Breakdown_Count, 0, static_cast<std::int32_t>(item.Breakdown_Rows.size()) - 1);
-        item.Breakdown_Count = std::max<std::int32_t>(rows, 0);
-        L(item.Breakdown_Count);
-        item.Line_Count = item.Breakdown_Count;
-        if (item.Lines.size() < static_cast<std::size_t>(item.Breakdown_Count) + 1)
-            item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
-        for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
-            const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-            std::vector<std::string> fields{breakdown.Code.Str(), breakdown.Name.Str()};
-            for (int k = 1; k <= 10; ++k)
-                fields.push_back(common::Plain_Number_Text(breakdown.Values[static_cast<std::size_t>(k)]));
-            out_.Unquoted_Row(fields);
-            item.Lines[static_cast<std::size_t>(b)].Name = breakdown.Code;
-        }
-        Lines(item.TT_Line_Count, item.TT_Lines);
-        if (item.Breakdown_Count == 0) item.Line_Count = item.TT_Line_Count;
-        Fields_13_53(item);
-        if (item.Breakdown_Count > 0 || item.Content_Count > 0) Content(item.Content_Count, item);
-    }
-
     void Table_Record(Estimate_Table& table) {
         Estimate_Item& item = table.Table_Item;
         S(table.Domain_Code);
@@ -321,14 +320,20 @@ class Record_Writer {
         if (comment.Content_Count > 0) Content(comment.Content_Count, comment);
     }
 
-    Estimate_Model& model_;
-    common::Quoted_Writer out_;
+    common::Quoted_Writer& out_;
 };
 
 }  // namespace
 
 std::string Estimate_File_Text(Estimate_Model& model) {
-    return Record_Writer(model).Write();
+    common::Quoted_Writer out;
+    Record_Writer(out).Write(model);
+    return out.Text();
+}
+
+void Write_Breakdown_Item(common::Quoted_Writer& out, const Estimate_Table& table, const Estimate_Row& row,
+                          Estimate_Item& item) {
+    Record_Writer(out).Breakdown_Item(table, row, item);
 }
 
 Write_Report Estimate_File_Write(const std::filesystem::path& path, Estimate_Model& model) {

@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -21,6 +23,13 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
     bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
+    }
+    std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
+                                      const QString& default_text) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, default_text, &ok);
+        if (!ok) return std::nullopt;
+        return text;
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         valkaro::platform::Notice_Box(parent, title, text);

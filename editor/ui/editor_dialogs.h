@@ -1,6 +1,7 @@
 // What nimboEdit's windows ask of the user and of the desktop, behind one interface so that tests can answer
-// it: questions, messages, the open and save dialogs, starting a program and opening a file or page with the
-// application the desktop gives it. The program uses the Qt dialogs and the desktop's own services.
+// it: questions, a line of text, messages, the open and save dialogs, starting a program and opening a file
+// or page with the application the desktop gives it. The program uses the Qt dialogs and the desktop's own
+// services.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,9 @@ class Editor_Dialogs {
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // Yes/No question; true for Yes.
     virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A line of text asked for with `prompt`, the box holding `default_text` at first; nothing when cancelled.
+    virtual std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
+                                              const QString& default_text) = 0;
     // A notice, with the information icon.
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
     // A failure, with the warning icon.

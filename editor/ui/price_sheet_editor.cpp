@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "editor/model/daika_file.h"
+#include "editor/ui/dlg_insert.h"
+#include "editor/ui/editor_dialogs.h"
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
 #include "editor/ui/grid_editor_parts.h"
@@ -131,6 +134,64 @@ void frmEditD::Build_Menus() {
     QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Line(); });
     mnuEdit->setDefaultAction(remove);
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
+    Add_Insert_Menu();
+    Add_Register_Menu();
+}
+
+// "金額表示" (checked, disabled) under "行罫線", and "データの追加" between two separators above "↑移動".
+void frmEditD::Add_Insert_Menu() {
+    QAction* up = Menu("mnuEditRowUp");
+    QAction* amounts = new QAction("金額表示", mnuEdit);
+    amounts->setObjectName("mnuEditKin");
+    amounts->setCheckable(true);
+    amounts->setChecked(true);
+    amounts->setEnabled(false);
+    mnuEdit->insertAction(mnuEdit->actions().value(1), amounts);
+    menus_["mnuEditKin"] = amounts;
+    QAction* insert = new QAction("データの追加", mnuEdit);
+    insert->setObjectName("mnuEditRowInsert");
+    connect(insert, &QAction::triggered, this, [this] { Insert_Click(); });
+    mnuEdit->insertAction(up, insert);
+    mnuEdit->insertSeparator(up);
+    menus_["mnuEditRowInsert"] = insert;
+}
+
+// The top-level "代価登録(&D)" with its one entry "保存(&O)", before "OK(&O)".
+void frmEditD::Add_Register_Menu() {
+    auto* register_menu = new QMenu("代価登録(&D)", this);
+    register_menu->setObjectName("mnuDai");
+    QAction* save = register_menu->addAction("保存(&O)");
+    save->setObjectName("mnuDaiOUT");
+    connect(save, &QAction::triggered, this, [this] { Register_Click(); });
+    menus_["mnuDaiOUT"] = save;
+    QAction* placed = menuBar()->insertMenu(Menu("mnuOK"), register_menu);
+    placed->setObjectName("mnuDai");
+    menus_["mnuDai"] = placed;
+}
+
+void frmEditD::Insert_Click() {
+    dlgInsertD dialog(main_, *this);
+    dialog.exec();
+}
+
+void frmEditD::Register_Click() {
+    Editor_Dialogs& dialogs = main_.Dialogs();
+    if (!dialogs.Ok_Cancel(this, Daika_Save_Question, Daika_Save_Title)) return;
+    const std::optional<QString> name =
+        dialogs.Input_Text(this, Daika_Name_Prompt, Daika_Name_Title, Daika_Default_Name);
+    // Cancel in the name prompt registers nothing.
+    if (!name) return;
+    Editor_Session& session = main_.Session();
+    const std::filesystem::path file = Daika_File_Path(session.Program_Folder);
+    Daika_Register_Result result = Register_Breakdown(file, session.model, S(*name));
+    if (result.status == Daika_Register_Status::Damaged) {
+        if (!dialogs.Yes_No(this, Q(result.message), Daika_Save_Title)) return;
+        result = Register_Breakdown(file, session.model, S(*name), true);
+    }
+    if (result.status != Daika_Register_Status::Written)
+        dialogs.Warning(this, Q(result.message), Daika_Save_Title);
+    else if (!result.message.empty())
+        dialogs.Message(this, Q(result.message), Daika_Save_Title);
 }
 
 QAction* frmEditD::Menu(const std::string& name) const {

@@ -36,6 +36,10 @@ class frmEditD : public QMainWindow {
     void Heading_Left();
     void OK_Click();
     void Cell_Edit_Commit();
+    // "データの追加": the insert dialog dlgInsertD, at once.
+    void Insert_Click();
+    // "代価登録(&D)" / "保存(&O)": the breakdown shown registered in "original.roro" after two prompts.
+    void Register_Click();
 
     QAction* Menu(const std::string& name) const;
     const Edit_Grid& Grid() const { return view_.grid; }
@@ -55,6 +59,8 @@ class frmEditD : public QMainWindow {
   private:
     void Build_Controls();
     void Build_Menus();
+    void Add_Insert_Menu();
+    void Add_Register_Menu();
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "editor/ui/dlg_insert.h"
 #include "editor/ui/form_kit.h"
 #include "editor/ui/frm_main.h"
 #include "editor/ui/grid_editor_parts.h"
@@ -131,6 +132,28 @@ void frmEditU::Build_Menus() {
     QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Item(); });
     mnuEdit->setDefaultAction(remove);
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
+    Add_Insert_Menu();
+}
+
+// "データの追加" between two separators, above "↑移動".
+void frmEditU::Add_Insert_Menu() {
+    QAction* up = Menu("mnuEditRowUp");
+    QAction* insert = new QAction("データの追加", mnuEdit);
+    insert->setObjectName("mnuEditRowInsert");
+    connect(insert, &QAction::triggered, this, [this] { Insert_Click(); });
+    mnuEdit->insertAction(up, insert);
+    mnuEdit->insertSeparator(up);
+    menus_["mnuEditRowInsert"] = insert;
+}
+
+void frmEditU::Insert_Click() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            dlgInsertU dialog(main_, *this);
+            dialog.exec();
+        },
+        Qt::QueuedConnection);
 }
 
 QAction* frmEditU::Menu(const std::string& name) const {

@@ -49,6 +49,8 @@ class frmEditU : public QMainWindow {
     void Row_Line_Shading();
     void Grid_DblClick();
     void OK_Click();
+    // "データの追加": the insert dialog dlgInsertU, shown once the menu's event has returned.
+    void Insert_Click();
     // The take-back of the floating box into the model.
     void Cell_Edit_Commit();
 
@@ -68,6 +70,7 @@ class frmEditU : public QMainWindow {
   private:
     void Build_Controls();
     void Build_Menus();
+    void Add_Insert_Menu();
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);

@@ -33,7 +33,7 @@ inline const fs::path Sample_Summary = Fixtures / "domain_soku_calc" / "sample_s
 class Answers : public editor::ui::Editor_Dialogs {
   public:
     std::deque<bool> ok_cancel, yes_no;
-    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<QString>> files, inputs;
     std::vector<QString> asked, messages, warnings, titles;
     std::vector<fs::path> started, opened;
     bool start_works = true, open_works = true;
@@ -45,6 +45,11 @@ class Answers : public editor::ui::Editor_Dialogs {
     bool Yes_No(QWidget*, const QString& text, const QString&) override {
         asked.push_back(text);
         return Next(yes_no).value_or(false);
+    }
+    std::optional<QString> Input_Text(QWidget*, const QString& prompt, const QString&, const QString& shown) override {
+        asked.push_back(prompt);
+        input_defaults.push_back(shown);
+        return Next(inputs).value_or(std::nullopt);
     }
     void Message(QWidget*, const QString& text, const QString& title) override {
         messages.push_back(text);
@@ -73,7 +78,7 @@ class Answers : public editor::ui::Editor_Dialogs {
         opened.push_back(file);
         return open_works;
     }
-    std::vector<QString> folders, proposals;
+    std::vector<QString> folders, proposals, input_defaults;
     QStringList last_filters;
 
   private:
