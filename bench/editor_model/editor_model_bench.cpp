@@ -2,7 +2,9 @@
 // same numbers; the result-file reader against reading and decoding the same file (raw bytes and one iconv
 // call, nothing parsed), with the memory of the statement read; and the recalculation of statements read
 // from result files of the shipped surveying sample calculated many times over with varied prices
-// (tests/support/repeated_sample.h), at about 10,000 and 100,000 lines.
+// (tests/support/repeated_sample.h), at about 10,000 and 100,000 lines; and one committed edit of the
+// summary-row editor (take the cell back, recalculate, draw, write, read back, recalculate) against
+// writing and reading the same statement, at about 1,000 and 10,000 lines.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <muParser.h>
@@ -28,7 +30,11 @@
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "editor/model/estimate_recalc.h"
+#include "editor/model/estimate_writer.h"
 #include "editor/model/nimbo_calc.h"
+#include "editor/view/editor_data.h"
+#include "editor/view/result_file.h"
+#include "editor/view/row_editor_view.h"
 
 namespace {
 
@@ -287,5 +293,69 @@ void BM_Recalc_Growth_10000_To_100000(benchmark::State& state) {
         static_cast<double>(Statement_Lines(large)) / static_cast<double>(Statement_Lines(small));
 }
 BENCHMARK(BM_Recalc_Growth_10000_To_100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The first line of the drawn grid that holds an item's quantity.
+int First_Item_Line(const editor::Edit_Grid& grid) {
+    for (int l = 0; l < grid.Lines(); ++l)
+        if (grid.Key(l).rfind("Tanka=", 0) == 0) return l;
+    return -1;
+}
+
+// One edit as the summary-row editor commits it: the quantity taken back, the recalculation, then the
+// redraw with its closing steps (write the data folder's file, read it back, recalculate). The floor is
+// writing and reading that same statement file.
+void BM_Committed_Edit_Against_Write_Read(benchmark::State& state) {
+    const std::size_t lines = static_cast<std::size_t>(state.range(0));
+    test_support::Temp_Folder folder;
+    std::filesystem::create_directories(folder.Path() / "data");
+    editor::Editor_Session session;
+    session.Program_Folder = folder.Path();
+    if (!editor::Read_Statement(Sample_Result(Times_For_Lines(lines)).path, session.model).report.ok) {
+        state.SkipWithError("sample not read");
+        return;
+    }
+    session.model.Current_Table = 1;
+    session.Recalc();
+    editor::Row_View_Result drawn = editor::Init_Row_View(session);
+    const int line = First_Item_Line(drawn.view.grid);
+    if (line < 0) {
+        state.SkipWithError("no item line");
+        return;
+    }
+    const std::filesystem::path floor_file = folder.Path() / "floor.dat";
+    // Quantities as an estimator types them, each different from the one before.
+    const char* quantities[] = {"2", "3.5", "1", "12", "0.75", "4"};
+    double edit_time = 0, floor_time = 0;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        const editor::Edit_Outcome outcome =
+            editor::Row_Edit_Commit(session, drawn.view.grid, line, 4, quantities[k++ % std::size(quantities)]);
+        if (outcome.changed) session.Recalc();
+        drawn = editor::Init_Row_View(session);
+        if (!drawn.closing.ok) state.SkipWithError(drawn.closing.message.c_str());
+        auto middle = Clock::now();
+        {
+            if (!editor::Estimate_File_Write(floor_file, session.model).ok) state.SkipWithError("floor write");
+            editor::Estimate_Model read_back;
+            if (!editor::Estimate_File_Read(floor_file, read_back).ok) state.SkipWithError("floor read");
+            benchmark::DoNotOptimize(read_back);
+        }
+        auto end = Clock::now();
+        edit_time += Seconds(middle - start);
+        floor_time += Seconds(end - middle);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["edit_ms"] = 1000 * edit_time / n;
+    state.counters["floor_ms"] = 1000 * floor_time / n;
+    state.counters["ratio"] = edit_time / floor_time;
+    state.counters["lines"] = static_cast<double>(Statement_Lines(session.model));
+}
+BENCHMARK(BM_Committed_Edit_Against_Write_Read)->Arg(1000)->Arg(10000)->ArgName("lines")->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace

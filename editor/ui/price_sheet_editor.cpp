@@ -299,14 +299,20 @@ void frmEditD::Heading_Left() {
 }
 
 void frmEditD::OK_Click() {
+    // The box's text is not taken: hidden first, so no take-back runs.
     cell_box_.Close();
     closing_ = true;
     frmEditU* summary = summary_;
-    if (!summary) summary = new frmEditU(main_);
+    std::string& flag = main_.Session().Summary_Redraw_Flag;
+    flag = "close";
+    if (summary)
+        flag = "open";  // shown again below, it redraws on its activation
+    else
+        summary = new frmEditU(main_);  // opened from the main window's tree: its load draws it
     if (!main_.isMaximized() || main_.isMinimized()) summary->setGeometry(geometry());
     close();
-    summary->MSF_T();
     summary->show();
+    summary->activateWindow();
 }
 
 void frmEditD::closeEvent(QCloseEvent* event) {

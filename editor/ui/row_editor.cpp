@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -280,6 +281,24 @@ void frmEditU::OK_Click() {
     closing_ = true;
     close();
     main_.show();
+}
+
+void frmEditU::Redraw_When_Asked() {
+    std::string& flag = main_.Session().Summary_Redraw_Flag;
+    if (flag != "open") return;
+    flag = "close";
+    MSF_T();
+}
+
+void frmEditU::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Redraw_When_Asked();
+}
+
+void frmEditU::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Where the platform activates no window (off screen), being shown again is the activation.
+    Redraw_When_Asked();
 }
 
 void frmEditU::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,9 @@ class frmEditU : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Activation: the redraw the breakdown editor asked for on its way back.
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Build_Controls();
@@ -77,6 +80,7 @@ class frmEditU : public QMainWindow {
     void After_Change(const Edit_Outcome& outcome, int line, int column);
     // A key in the floating box: true when it was handled.
     bool Box_Key(int key);
+    void Redraw_When_Asked();
 
     frmMain& main_;
     Row_View view_;

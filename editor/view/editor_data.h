@@ -23,6 +23,9 @@ struct Editor_Session {
     std::string Data_Path;         // the result file shown; "上書保存" writes here
     std::string Snapshot_Path;     // "orsen_calc.tmp" in the data folder
     std::int16_t KPer_Scope = 0;   // 2 before the quantity-percentage dialog is opened from the main window
+    // "open" while the summary-row editor, shown again by the breakdown editor's "OK", is to redraw when it
+    // is next activated; "close" once it has (empty at start).
+    std::string Summary_Redraw_Flag;
     std::int16_t Output_Mode = 0;  // 1 "EXCEL変換", 0 "ﾌﾟﾚﾋﾞｭｰ / 印刷"
     // The files read cut short in this run and not yet written over: writing over one asks first.
     std::vector<std::string> Cut_Short_Paths;

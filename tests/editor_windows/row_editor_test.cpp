@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/registration.h"
@@ -247,6 +248,58 @@ TEST(BreakdownEditor, OpensFromAnItemLineEditsAManDayAndReturns) {
     QApplication::processEvents();
     EXPECT_TRUE(e.u->isVisible());
     EXPECT_FALSE(e.session.w->isVisible());
+    // Shown again, the summary-row editor redrew once: the item's amount is the one the edit gave.
+    EXPECT_EQ(e.session.s->Summary_Redraw_Flag, "close");
+    EXPECT_EQ(e.Cell(line, 6).toStdString(), common::Plain_Number_Text(e.Item(1).Value_51));
+}
+
+// Man-days typed into a labour-class cell and taken back with Enter: the number at the start of the text,
+// 0 when there is none, in the model and the file alike; the cursor one column on.
+TEST(BreakdownEditor, ManDaysTypedIntoAClassCell) {
+    struct Case {
+        const char* typed;
+        double stored;
+    };
+    const Case cases[] = {{"9", 9}, {"0.5", 0.5}, {"1.5人", 1.5}, {"", 0}, {"abc", 0}, {"2,5", 2}, {"-1", -1}};
+    Row_Editor e;
+    const int line = e.Line_Of("Tanka=");
+    editor::ui::frmEditD* d = Open_Breakdown(e, line);
+    ASSERT_NE(d, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        d->MSFlexGrid1->setCurrentCell(2, 3);
+        d->MSFlexGrid1->setFocus();
+        Key(d->MSFlexGrid1, Qt::Key_F2);
+        ASSERT_TRUE(d->Text1->isVisible());
+        d->Text1->setText(QString::fromUtf8(c.typed));
+        Key(d->Text1, Qt::Key_Return);
+        EXPECT_FALSE(d->Text1->isVisible());
+        EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[3], c.stored);
+        EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[3], c.stored);
+        EXPECT_EQ(d->MSFlexGrid1->currentColumn(), 4);
+    }
+    d->OK_Click();
+    QApplication::processEvents();
+}
+
+// "OK" while the box is open: what was typed is not taken, in the model or the file.
+TEST(BreakdownEditor, OkWithTheBoxOpenLeavesTheTypedTextUntaken) {
+    Row_Editor e;
+    const int line = e.Line_Of("Tanka=");
+    editor::ui::frmEditD* d = Open_Breakdown(e, line);
+    ASSERT_NE(d, nullptr);
+    const double before = e.Item(1).Breakdown_Rows[1].Values[3];
+    const std::string file_before = e.session.Data_Bytes();
+    d->MSFlexGrid1->setCurrentCell(2, 3);
+    d->MSFlexGrid1->setFocus();
+    Key(d->MSFlexGrid1, Qt::Key_7, "7");
+    ASSERT_TRUE(d->Text1->isVisible());
+    d->OK_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[3], before);
+    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[3], before);
+    EXPECT_EQ(e.session.Data_Bytes(), file_before);
+    EXPECT_TRUE(e.u->isVisible());
 }
 
 }  // namespace
