@@ -1,5 +1,6 @@
 #include "editor/view/editor_grid.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -101,6 +102,17 @@ std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string&
     const unsigned char first = static_cast<unsigned char>(typed[0]);
     if (first > 32 && first != 127) return typed;
     return cell_text;
+}
+
+std::optional<double> Strict_Number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace editor
