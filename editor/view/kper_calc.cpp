@@ -68,15 +68,7 @@ KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double perce
             break;
         }
         case KPer_Item: {
-            Estimate_Item* item = nullptr;
-            const std::int32_t t = model.Current_Table, R = model.Current_Row, I = model.Current_Item;
-            if (t >= 1 && static_cast<std::size_t>(t) < model.Estimate_Tables.size()) {
-                Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-                if (R >= 1 && static_cast<std::size_t>(R) < table.Rows.size()) {
-                    Estimate_Row& row = table.Rows[static_cast<std::size_t>(R)];
-                    if (I >= 1 && I <= row.Item_Count) item = row.Items.Find(I);
-                }
-            }
+            Estimate_Item* item = Current_Item_Of(model);
             if (item && Has_Breakdown_Rows(*item)) {
                 KPer_Scale_Item(*item, percentage);
                 outcome.items = 1;
