@@ -36,6 +36,11 @@ class frmEditD : public QMainWindow {
     void Heading_Left();
     void OK_Click();
     void Cell_Edit_Commit();
+    // "単価変更(&T)": asks first, then the labour-class dialog. "数量調整(&K)": KPer_Scope 0, then dlgKPer.
+    void mnuBu_Click();
+    void mnuTKin_Click();
+    // The percentage applied to this item, then the redraw (dlg_kper.cpp).
+    void KPer_Calc(double percentage);
 
     QAction* Menu(const std::string& name) const;
     const Edit_Grid& Grid() const { return view_.grid; }
@@ -55,6 +60,7 @@ class frmEditD : public QMainWindow {
   private:
     void Build_Controls();
     void Build_Menus();
+    void Add_Adjust_Menus();  // "単価変更(&T)" and "数量調整(&K)" (dlg_setb.cpp)
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);

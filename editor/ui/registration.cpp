@@ -1,5 +1,7 @@
 #include "editor/ui/registration.h"
 
+#include "editor/ui/dlg_kper.h"
+#include "editor/ui/frm_main.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 
@@ -15,6 +17,7 @@ Editor_Windows Plugged_Windows() {
         auto* editor = new frmEditD(main, nullptr);
         editor->show();
     };
+    windows.Quantity_Percentage = [](frmMain& main) { Show_KPer_Dialog(main, &main); };
     return windows;
 }
 

@@ -49,6 +49,9 @@ class frmEditU : public QMainWindow {
     void Row_Line_Shading();
     void Grid_DblClick();
     void OK_Click();
+    // "数量調整(&K)": KPer_Scope 1, then dlgKPer; the percentage applied to this table, then the redraws.
+    void mnuTKin_Click();
+    void KPer_Calc(double percentage);
     // The take-back of the floating box into the model.
     void Cell_Edit_Commit();
 
@@ -68,6 +71,7 @@ class frmEditU : public QMainWindow {
   private:
     void Build_Controls();
     void Build_Menus();
+    void Add_Adjust_Menus();  // "数量調整(&K)" (dlg_kper.cpp)
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);
