@@ -1,6 +1,8 @@
 #include "editor/ui/dlg_kper.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenuBar>
 #include <QLineEdit>
@@ -38,6 +40,8 @@ dlgKPer::dlgKPer(Editor_Dialogs& dialogs, QWidget* parent)
     setModal(true);
     setFont(Form_Font());
     setFixedSize(common::Px(3750), common::Px(1335));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     lblLabels[0] = new QLabel("数　量　：", this);
     lblLabels[0]->setObjectName("lblLabels(0)");
@@ -142,11 +146,14 @@ void frmEditU::Add_Adjust_Menus() {
 }
 
 void frmEditU::mnuTKin_Click() {
+    // A box left open takes nothing back (as a menu never did); the adjustment's redraw shows the model.
+    cell_box_.Close();
     main_.Session().KPer_Scope = KPer_Table;
     Show_KPer_Dialog(main_, this);
 }
 
 void frmEditD::mnuTKin_Click() {
+    cell_box_.Close();
     main_.Session().KPer_Scope = KPer_Item;
     Show_KPer_Dialog(main_, this);
 }

@@ -88,7 +88,7 @@ TEST(AboutBox, TextsFontsAndPlace) {
         const char* title;
         const char* description;
     };
-    for (const Case& c : {Case{"ABC", "ABC Edit", "『 ABC 』 編集オプション"}, Case{"", " Edit", "『  』 編集オプション"}}) {
+    for (const Case& c : {Case{"Valkaro", "Valkaro Edit", "『 Valkaro 』 編集オプション"}, Case{"", " Edit", "『  』 編集オプション"}}) {
         SCOPED_TRACE(c.name);
         editor::ui::dlgAbout about(QString::fromUtf8(c.name), {1, 2, 3});
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
