@@ -76,7 +76,8 @@ void White(QWidget* widget) {
 }
 
 // A label at its place; one that reaches past the box is cut at its edge, as the box draws it.
-QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& text) {
+QLabel* Label(QWidget* parent, const char* name, int left, int top, int width, int height,
+              const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     Place(label, left, top, width, height);
@@ -111,9 +112,11 @@ dlgAbout::dlgAbout(const QString& display_name, Program_Version version, QWidget
     QPalette blue = lblTitle->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 128));
     lblTitle->setPalette(blue);
-    lblVersion = Label(this, "lblVersion", 1050, 780, 4092, 225,
-                       QString("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
-    lblDescription0 = Label(this, "lblDescription(0)", 210, 1365, 5460, 300, "『 " + display_name + " 』 編集オプション");
+    lblVersion =
+        Label(this, "lblVersion", 1050, 780, 4092, 225,
+              QString("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    lblDescription0 =
+        Label(this, "lblDescription(0)", 210, 1365, 5460, 300, "『 " + display_name + " 』 編集オプション");
     lblDescription1 = Label(this, "lblDescription(1)", 210, 1680, 5460, 300, QString());
 
     // Line1(0): white, two pixels, on the white of the box.

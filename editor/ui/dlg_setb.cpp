@@ -37,7 +37,9 @@ constexpr std::array<int, Class_Grid_Columns> Column_Widths{127, 64, 64, 67, 67,
 }  // namespace
 
 dlgSetB::dlgSetB(frmMain& main, frmEditD& editor)
-    : QDialog(&editor, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), main_(main), editor_(editor) {
+    : QDialog(&editor, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(main),
+      editor_(editor) {
     setObjectName("dlgSetB");
     setWindowTitle(Class_Dialog_Caption);
     setModal(true);
@@ -104,11 +106,13 @@ void dlgSetB::Form_Load() {
     Text2[3]->setText(Q(sheet.Base_Unit));
     Text2[2]->setText(Q(sheet.Table_Label));
     const QSignalBlocker quiet(MSFlexGrid1);
-    for (int c = 0; c < Class_Grid_Columns; ++c) MSFlexGrid1->setColumnWidth(c, Column_Widths[static_cast<std::size_t>(c)]);
+    for (int c = 0; c < Class_Grid_Columns; ++c)
+        MSFlexGrid1->setColumnWidth(c, Column_Widths[static_cast<std::size_t>(c)]);
     for (int l = 0; l < Class_Grid_Lines; ++l) {
         MSFlexGrid1->setRowHeight(l, Line_Height);
         for (int c = 0; c < Class_Grid_Columns; ++c) {
-            auto* item = new QTableWidgetItem(Q(sheet.cells[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(
+                Q(sheet.cells[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)]));
             item->setTextAlignment(l == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
             MSFlexGrid1->setItem(l, c, item);
         }
@@ -177,8 +181,7 @@ bool dlgSetB::eventFilter(QObject* watched, QEvent* event) {
         return Box_Key(static_cast<QKeyEvent*>(event)->key());
     if (watched == Text1 && Box_Shortcut_Override(event)) return true;
     if (watched == MSFlexGrid1 && event->type() == QEvent::FocusIn) Take_Back();
-    if (watched == MSFlexGrid1 &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+    if (watched == MSFlexGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
         return Grid_Key_Opens_Box(event, cell_box_, Text1);
     return QDialog::eventFilter(watched, event);
 }

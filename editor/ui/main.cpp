@@ -13,9 +13,9 @@ int main(int argc, char** argv) {
     valkaro::platform::Desktop_Setup(app);
     QApplication::setWindowIcon(editor::ui::Program_Icon());
     auto session = std::make_unique<editor::Editor_Session>();
-    editor::ui::frmMain main_window(*session, editor::ui::Standard_Editor_Dialogs(),
-                                    editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR,
-                                                                 VALKARO_VERSION_PATCH}));
+    editor::ui::frmMain main_window(
+        *session, editor::ui::Standard_Editor_Dialogs(),
+        editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}));
     if (!main_window.Form_Load()) return 1;
     QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
     // Valkaro's editor check asks the window of this name to close.

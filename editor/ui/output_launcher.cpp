@@ -9,8 +9,8 @@ namespace editor::ui {
 
 void Output_Launch(frmMain& main, const Workbook_Window_Setup& setup) {
     Editor_Session& session = main.Session();
-    auto form = std::make_unique<editor_excel::frmEXCEL>(session.model, session.settings, session.Program_Folder,
-                                                         &main);
+    auto form = std::make_unique<editor_excel::frmEXCEL>(session.model, session.settings,
+                                                         session.Program_Folder, &main);
     form->Separate_Flag = session.settings.Opt_Separate_Sheet;
     if (setup) setup(*form);
     // The load step: the build, then the preview, which returns when the estimator closes it.

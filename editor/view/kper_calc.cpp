@@ -17,8 +17,8 @@ bool Has_Breakdown_Rows(const Estimate_Item& item) {
 // Every item of rows 1 .. Row_Count of the table that has breakdown rows, scaled and recalculated.
 int Scale_Table(Editor_Session& session, Estimate_Table& table, double percentage) {
     int scaled = 0;
-    const std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(std::max(table.Row_Count, 0)),
-                                                   table.Rows.size() - 1);
+    const std::size_t rows =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(table.Row_Count, 0)), table.Rows.size() - 1);
     for (std::size_t R = 1; R <= rows; ++R) {
         Estimate_Row& row = table.Rows[R];
         for (auto& [I, item] : row.Items) {
@@ -48,7 +48,8 @@ double KPer_Value(double value, double percentage) {
 
 void KPer_Scale_Item(Estimate_Item& item, double percentage) {
     for (Breakdown_Row& row : item.Breakdown_Rows)
-        for (std::size_t j = First_Class; j <= Last_Class; ++j) row.Values[j] = KPer_Value(row.Values[j], percentage);
+        for (std::size_t j = First_Class; j <= Last_Class; ++j)
+            row.Values[j] = KPer_Value(row.Values[j], percentage);
 }
 
 KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double percentage,
@@ -64,7 +65,8 @@ KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double perce
         case KPer_Table: {
             const std::int32_t t = model.Current_Table;
             if (t >= 1 && static_cast<std::size_t>(t) < model.Estimate_Tables.size())
-                outcome.items = Scale_Table(session, model.Estimate_Tables[static_cast<std::size_t>(t)], percentage);
+                outcome.items =
+                    Scale_Table(session, model.Estimate_Tables[static_cast<std::size_t>(t)], percentage);
             break;
         }
         case KPer_Item: {

@@ -36,9 +36,9 @@ void KPer_Scale_Item(Estimate_Item& item, double percentage);
 
 // What a member did.
 struct KPer_Outcome {
-    int items = 0;            // items scaled
-    bool written = false;     // the member itself wrote the data folder's file and read it back
-    Edit_Closing closing;     // that write's outcome (when `written`)
+    int items = 0;         // items scaled
+    bool written = false;  // the member itself wrote the data folder's file and read it back
+    Edit_Closing closing;  // that write's outcome (when `written`)
 };
 
 // KPer_Calc of the window that `scope` names, on the model of `session`:

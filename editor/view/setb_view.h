@@ -10,8 +10,8 @@
 
 namespace editor {
 
-inline constexpr int Class_Grid_Lines = 2;      // line 0 the class names, line 1 their unit prices
-inline constexpr int Class_Grid_Columns = 11;   // 0 種別, 1-8 the classes, 9 金額, 10 適用
+inline constexpr int Class_Grid_Lines = 2;     // line 0 the class names, line 1 their unit prices
+inline constexpr int Class_Grid_Columns = 11;  // 0 種別, 1-8 the classes, 9 金額, 10 適用
 inline constexpr int First_Class_Column = 1, Last_Class_Column = 8;
 
 inline constexpr const char* Class_Dialog_Caption = "歩掛（作業区分）";

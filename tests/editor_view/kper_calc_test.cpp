@@ -32,7 +32,8 @@ TEST(KPerValue, RoundsToOneDecimalWithHalvesUp) {
              {2, 150, 3},
              {0.3, 110, 0.3},  // 0.33
              {0.35, 100, 0.4},
-             {1.05, 100, 1.1},  // 1.05 × 100 / 100 is not exactly 1.05: the decimal rounding still sees a half
+             // 1.05 has no exact binary form: the decimal rounding still sees the half.
+             {1.05, 100, 1.1},
              {5, 0, 0},
              {0, 50, 0},
              {0, -100, 0},
@@ -62,7 +63,8 @@ TEST(KPerPercentage, TakesOneNumberOnly) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KPer_Percentage(c.text), c.expected);
     }
-    EXPECT_EQ(KPer_Not_Number_Text("abc"), "数量「abc」は数値ではありません。パーセントを数値で入力して下さい。");
+    EXPECT_EQ(KPer_Not_Number_Text("abc"),
+              "数量「abc」は数値ではありません。パーセントを数値で入力して下さい。");
 }
 
 TEST(KPerScaleItem, ScalesClassesOneToEightOfEveryRowOnly) {
@@ -128,7 +130,11 @@ class KPer_Members : public ::testing::Test {
         ASSERT_EQ(Values(session.model, 3, 2, 1)[1], 0.25);
     }
     static const std::array<double, 11>& Values(const Estimate_Model& model, int t, int I, int k) {
-        return model.Estimate_Tables[static_cast<std::size_t>(t)].Rows[1].Items[I].Breakdown_Rows[static_cast<std::size_t>(k)].Values;
+        return model.Estimate_Tables[static_cast<std::size_t>(t)]
+            .Rows[1]
+            .Items[I]
+            .Breakdown_Rows[static_cast<std::size_t>(k)]
+            .Values;
     }
     Estimate_Model File_Model() const {
         Estimate_Model model;
@@ -144,27 +150,32 @@ class KPer_Members : public ::testing::Test {
 
 TEST_F(KPer_Members, EachReachScalesItsItemsAndLeavesTheOthers) {
     using Values_11 = std::array<double, 11>;
-    const Values_11 t1_row1{0, 1, 2, .5}, t1_row2{0, 0, 1, 2};
-    const Values_11 t3_row1{0, .25, 0, 1.5}, t3_row2{0, 1, .24, 0, 0, 0, 0, 0, 0, 9, 10};
+    // The man-days of the two breakdown items, row by row: as read, and as each case leaves them.
+    struct Days {
+        Values_11 t1_1, t1_2, t3_1, t3_2;
+    };
+    const Days read{{0, 1, 2, .5}, {0, 0, 1, 2}, {0, .25, 0, 1.5}, {0, 1, .24, 0, 0, 0, 0, 0, 0, 9, 10}};
+    const Days all_50{{0, .5, 1, .3}, {0, 0, .5, 1}, {0, .1, 0, .8}, {0, .5, .1, 0, 0, 0, 0, 0, 0, 9, 10}};
+    const Days t3_100{read.t1_1, read.t1_2, {0, .3, 0, 1.5}, {0, 1, .2, 0, 0, 0, 0, 0, 0, 9, 10}};
+    const Days t1_minus_100{{0, -1, -2, -.5}, {0, 0, -1, -2}, read.t3_1, read.t3_2};
+    const Days t1_item_200{{0, 2, 4, 1}, {0, 0, 2, 4}, read.t3_1, read.t3_2};
     struct Case {
         const char* name;
         std::int16_t scope;
         std::int32_t table, item;  // the selection
         double percentage;
-        Values_11 t1_1, t1_2, t3_1, t3_2;
+        Days days;
         int items;
         bool written;
     };
     for (const Case& c : std::vector<Case>{
-             {"whole estimate", KPer_Estimate, 0, 0, 50,
-              {0, .5, 1, .3}, {0, 0, .5, 1}, {0, .1, 0, .8}, {0, .5, .1, 0, 0, 0, 0, 0, 0, 9, 10}, 2, true},
-             {"table 3", KPer_Table, 3, 0, 100, t1_row1, t1_row2, {0, .3, 0, 1.5}, {0, 1, .2, 0, 0, 0, 0, 0, 0, 9, 10},
-              1, true},
-             {"table 1", KPer_Table, 1, 0, -100, {0, -1, -2, -.5}, {0, 0, -1, -2}, t3_row1, t3_row2, 1, true},
-             {"table without rows", KPer_Table, 2, 0, 50, t1_row1, t1_row2, t3_row1, t3_row2, 0, true},
-             {"item of table 1", KPer_Item, 1, 2, 200, {0, 2, 4, 1}, {0, 0, 2, 4}, t3_row1, t3_row2, 1, false},
-             {"item without breakdown rows", KPer_Item, 3, 1, 200, t1_row1, t1_row2, t3_row1, t3_row2, 0, false},
-             {"no window", 5, 1, 2, 200, t1_row1, t1_row2, t3_row1, t3_row2, 0, false},
+             {"whole estimate", KPer_Estimate, 0, 0, 50, all_50, 2, true},
+             {"table 3", KPer_Table, 3, 0, 100, t3_100, 1, true},
+             {"table 1", KPer_Table, 1, 0, -100, t1_minus_100, 1, true},
+             {"table without rows", KPer_Table, 2, 0, 50, read, 0, true},
+             {"item of table 1", KPer_Item, 1, 2, 200, t1_item_200, 1, false},
+             {"item without breakdown rows", KPer_Item, 3, 1, 200, read, 0, false},
+             {"no window", 5, 1, 2, 200, read, 0, false},
          }) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -182,10 +193,10 @@ TEST_F(KPer_Members, EachReachScalesItsItemsAndLeavesTheOthers) {
         EXPECT_EQ(Data_File_Written(), c.written);
         EXPECT_EQ(recalculated, c.scope == 5 ? 0 : 1);
         const auto check = [&](const Estimate_Model& model) {
-            EXPECT_EQ(Values(model, 1, 2, 1), c.t1_1);
-            EXPECT_EQ(Values(model, 1, 2, 2), c.t1_2);
-            EXPECT_EQ(Values(model, 3, 2, 1), c.t3_1);
-            EXPECT_EQ(Values(model, 3, 2, 2), c.t3_2);
+            EXPECT_EQ(Values(model, 1, 2, 1), c.days.t1_1);
+            EXPECT_EQ(Values(model, 1, 2, 2), c.days.t1_2);
+            EXPECT_EQ(Values(model, 3, 2, 1), c.days.t3_1);
+            EXPECT_EQ(Values(model, 3, 2, 2), c.days.t3_2);
         };
         check(session.model);
         if (c.written) {

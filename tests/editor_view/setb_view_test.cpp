@@ -58,10 +58,10 @@ Class_Sheet Loaded(Estimate_Model& model) {
 TEST(ClassSheet, StartsFromTheBreakdownGridAndTheItem) {
     Estimate_Model model = Model();
     const Class_Sheet sheet = Loaded(model);
-    EXPECT_EQ(sheet.cells[0], (std::array<std::string, 11>{"種別", "技師長", "技師Ａ", "技師Ｂ", "技術員", "製図工",
-                                                            "", "", "", "金額", "適用"}));
-    EXPECT_EQ(sheet.cells[1],
-              (std::array<std::string, 11>{"", "60000", "50000", "40000", "30000", "20000", "", "", "", "", ""}));
+    EXPECT_EQ(sheet.cells[0], (std::array<std::string, 11>{"種別", "技師長", "技師Ａ", "技師Ｂ", "技術員",
+                                                           "製図工", "", "", "", "金額", "適用"}));
+    EXPECT_EQ(sheet.cells[1], (std::array<std::string, 11>{"", "60000", "50000", "40000", "30000", "20000",
+                                                           "", "", "", "", ""}));
     EXPECT_EQ(sheet.Title, "基準点測量");
     EXPECT_EQ(sheet.Base_Qty, "2.5");
     EXPECT_EQ(sheet.Base_Unit, "点");
@@ -81,38 +81,56 @@ TEST(ClassSheet, OkStoresOrRefusesAsATable) {
         Stored stored;
     };
     const auto All = Classes;
+    const auto Plus = [](std::pair<std::string, double> extra) {
+        auto heads = Classes;
+        heads.push_back(std::move(extra));
+        return heads;
+    };
+    auto renamed = Classes;
+    renamed[1] = {"主任技師", 55000};
     const std::vector<Case> cases{
         {"OK at once keeps every class", [](Class_Sheet&) {}, "", {5, All}},
         {"the last price cleared: one class fewer, its name and price kept beyond the count",
-         [](Class_Sheet& s) { s.cells[1][5].clear(); }, "", {4, All}},
+         [](Class_Sheet& s) { s.cells[1][5].clear(); },
+         "",
+         {4, All}},
         {"a class added in column 6",
          [](Class_Sheet& s) {
              s.cells[0][6] = "測量助手";
              s.cells[1][6] = "18000.5";
          },
          "",
-         {6,
-          {{"技師長", 60000}, {"技師Ａ", 50000}, {"技師Ｂ", 40000}, {"技術員", 30000}, {"製図工", 20000},
-           {"測量助手", 18000.5}}}},
-        {"a price without a name: an empty name", [](Class_Sheet& s) { s.cells[1][6] = " 100 "; }, "",
-         {6,
-          {{"技師長", 60000}, {"技師Ａ", 50000}, {"技師Ｂ", 40000}, {"技術員", 30000}, {"製図工", 20000},
-           {"", 100}}}},
+         {6, Plus({"測量助手", 18000.5})}},
+        {"a price without a name: an empty name",
+         [](Class_Sheet& s) { s.cells[1][6] = " 100 "; },
+         "",
+         {6, Plus({"", 100})}},
         {"a renamed class and a new price",
          [](Class_Sheet& s) {
              s.cells[0][2] = "主任技師";
              s.cells[1][2] = "55000";
          },
          "",
-         {5, {{"技師長", 60000}, {"主任技師", 55000}, {"技師Ｂ", 40000}, {"技術員", 30000}, {"製図工", 20000}}}},
-        {"a gap", [](Class_Sheet& s) { s.cells[1][2].clear(); },
-         "2 列目の単価が空です。単価は 1 列目から空けずに入力して下さい。", {5, All}},
-        {"a price that is not a number", [](Class_Sheet& s) { s.cells[1][3] = "4万"; },
-         "3 列目の単価「4万」は数値ではありません。", {5, All}},
-        {"a base quantity of 0", [](Class_Sheet& s) { s.Base_Qty = "0"; }, "基準数量は 0 にできません。", {5, All}},
-        {"a base quantity that is not a number", [](Class_Sheet& s) { s.Base_Qty = "2点"; },
-         "基準数量「2点」は数値ではありません。", {5, All}},
-        {"an empty base quantity", [](Class_Sheet& s) { s.Base_Qty.clear(); }, "基準数量「」は数値ではありません。",
+         {5, renamed}},
+        {"a gap",
+         [](Class_Sheet& s) { s.cells[1][2].clear(); },
+         "2 列目の単価が空です。単価は 1 列目から空けずに入力して下さい。",
+         {5, All}},
+        {"a price that is not a number",
+         [](Class_Sheet& s) { s.cells[1][3] = "4万"; },
+         "3 列目の単価「4万」は数値ではありません。",
+         {5, All}},
+        {"a base quantity of 0",
+         [](Class_Sheet& s) { s.Base_Qty = "0"; },
+         "基準数量は 0 にできません。",
+         {5, All}},
+        {"a base quantity that is not a number",
+         [](Class_Sheet& s) { s.Base_Qty = "2点"; },
+         "基準数量「2点」は数値ではありません。",
+         {5, All}},
+        {"an empty base quantity",
+         [](Class_Sheet& s) { s.Base_Qty.clear(); },
+         "基準数量「」は数値ではありません。",
          {5, All}},
     };
     for (const Case& c : cases) {

@@ -143,7 +143,8 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
         for (const auto& [place, values] : before) {
             std::array<double, 11> expected = values;
             // Only items with breakdown rows are touched: a row list of one element (place 0) is none.
-            if (c.in_reach(place) && before.count({std::get<0>(place), std::get<1>(place), std::get<2>(place), 1})) {
+            if (c.in_reach(place) &&
+                before.count({std::get<0>(place), std::get<1>(place), std::get<2>(place), 1})) {
                 for (std::size_t j = 1; j <= 8; ++j) expected[j] = editor::KPer_Value(values[j], percentage);
             }
             if (expected != values) ++scaled;
@@ -249,7 +250,8 @@ TEST(LabourClasses, EditedCellsReachTheItemAtOkOnly) {
     b.show();
     QApplication::processEvents();
     // Loaded from the breakdown editor's two heading lines; the first price current.
-    for (int c = 0; c <= 10; ++c) EXPECT_EQ(Cell(b.MSFlexGrid1, 0, c), e.d->MSFlexGrid1->item(0, c)->text()) << c;
+    for (int c = 0; c <= 10; ++c)
+        EXPECT_EQ(Cell(b.MSFlexGrid1, 0, c), e.d->MSFlexGrid1->item(0, c)->text()) << c;
     EXPECT_EQ(Cell(b.MSFlexGrid1, 1, 1), e.d->MSFlexGrid1->item(1, 1)->text());
     EXPECT_EQ(b.MSFlexGrid1->currentRow(), 1);
     EXPECT_EQ(b.MSFlexGrid1->currentColumn(), 1);

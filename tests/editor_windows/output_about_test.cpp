@@ -40,9 +40,8 @@ struct Output {
                 events.push_back("name");
                 return chosen;
             });
-            form.Set_Message_Box([this](const std::string&, const std::string& text, editor_excel::Message_Icon) {
-                events.push_back("message " + text);
-            });
+            form.Set_Message_Box([this](const std::string&, const std::string& text,
+                                        editor_excel::Message_Icon) { events.push_back("message " + text); });
         });
     }
 };
@@ -88,7 +87,8 @@ TEST(AboutBox, TextsFontsAndPlace) {
         const char* title;
         const char* description;
     };
-    for (const Case& c : {Case{"Valkaro", "Valkaro Edit", "『 Valkaro 』 編集オプション"}, Case{"", " Edit", "『  』 編集オプション"}}) {
+    for (const Case& c : {Case{"Valkaro", "Valkaro Edit", "『 Valkaro 』 編集オプション"},
+                          Case{"", " Edit", "『  』 編集オプション"}}) {
         SCOPED_TRACE(c.name);
         editor::ui::dlgAbout about(QString::fromUtf8(c.name), {1, 2, 3});
         EXPECT_EQ(about.windowTitle(), QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ情報"));
