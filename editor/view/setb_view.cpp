@@ -1,5 +1,7 @@
 #include "editor/view/setb_view.h"
 
+#include <algorithm>
+
 #include "common/numbers.h"
 
 namespace editor {
@@ -21,10 +23,24 @@ Class_Sheet Class_Sheet_Load(Estimate_Model& model, const Edit_Grid& breakdown_g
         for (int c = 0; c < Class_Grid_Columns; ++c)
             sheet.cells[static_cast<std::size_t>(l)][static_cast<std::size_t>(c)] = breakdown_grid.Text(l, c);
     sheet.Table_Label = "第 " + std::to_string(model.Current_Item) + " 表";
-    if (const Estimate_Item* item = Current_Item_Of(model)) {
-        sheet.Title = item->Sheet_Title.Str();
-        sheet.Base_Qty = common::Plain_Number_Text(item->Base_Qty);
-        sheet.Base_Unit = item->Base_Unit.Str();
+    const Estimate_Item* item = Current_Item_Of(model);
+    if (!item) return sheet;
+    sheet.Title = item->Sheet_Title.Str();
+    sheet.Base_Qty = common::Plain_Number_Text(item->Base_Qty);
+    sheet.Base_Unit = item->Base_Unit.Str();
+    // The breakdown editor draws the classes only above breakdown rows. Without rows its heading lines are
+    // empty, and "OK" on them would take every class away: the dialog then shows the item's own.
+    bool drawn = false;
+    for (int j = First_Class_Column; j <= Last_Class_Column; ++j)
+        drawn = drawn || !sheet.cells[0][static_cast<std::size_t>(j)].empty() ||
+                !sheet.cells[1][static_cast<std::size_t>(j)].empty();
+    if (!drawn) {
+        const int count = std::clamp<int>(item->Head_Count, 0, Last_Class_Column);
+        for (int j = First_Class_Column; j <= count; ++j) {
+            sheet.cells[0][static_cast<std::size_t>(j)] = item->Heads.Names(static_cast<std::size_t>(j)).Str();
+            sheet.cells[1][static_cast<std::size_t>(j)] =
+                common::Plain_Number_Text(item->Heads.Values(static_cast<std::size_t>(j)));
+        }
     }
     return sheet;
 }

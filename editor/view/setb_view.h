@@ -28,7 +28,8 @@ struct Class_Sheet {
 };
 
 // The dialog at load: lines 0 and 1, columns 0 to 10, of the breakdown editor's grid, and the heading values
-// of the item Current_Table, Current_Row, Current_Item (empty when the selection names none).
+// of the item Current_Table, Current_Row, Current_Item (empty when the selection names none). When the grid
+// shows no class (an item without breakdown rows), the item's classes and prices are shown instead.
 Class_Sheet Class_Sheet_Load(Estimate_Model& model, const Edit_Grid& breakdown_grid);
 
 // "OK": Head_Count becomes the number of prices in columns 1 to 8 and the first that many columns give the

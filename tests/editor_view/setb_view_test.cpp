@@ -68,6 +68,21 @@ TEST(ClassSheet, StartsFromTheBreakdownGridAndTheItem) {
     EXPECT_EQ(sheet.Table_Label, "第 3 表");
 }
 
+TEST(ClassSheet, AnItemWithoutBreakdownRowsKeepsItsClasses) {
+    Estimate_Model model = Model();
+    Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[3];
+    item.Breakdown_Count = 0;
+    item.Breakdown_Rows.clear();
+    item.TT_Line_Count = item.Line_Count = 1;
+    item.TT_Lines.assign(2, Estimate_Line{});
+    const Class_Sheet sheet = Loaded(model);
+    EXPECT_EQ(sheet.cells[0][1], "技師長");
+    EXPECT_EQ(sheet.cells[1][5], "20000");
+    EXPECT_EQ(sheet.cells[0][9], "金額");
+    ASSERT_TRUE(Class_Sheet_Commit(model, sheet).changed);
+    EXPECT_EQ(item.Head_Count, 5);
+}
+
 struct Stored {
     std::int32_t count;
     std::vector<std::pair<std::string, double>> heads;  // Names(1..) and Values(1..) up to the last set
