@@ -37,7 +37,8 @@ Class_Sheet Class_Sheet_Load(Estimate_Model& model, const Edit_Grid& breakdown_g
     if (!drawn) {
         const int count = std::clamp<int>(item->Head_Count, 0, Last_Class_Column);
         for (int j = First_Class_Column; j <= count; ++j) {
-            sheet.cells[0][static_cast<std::size_t>(j)] = item->Heads.Names(static_cast<std::size_t>(j)).Str();
+            sheet.cells[0][static_cast<std::size_t>(j)] =
+                item->Heads.Names(static_cast<std::size_t>(j)).Str();
             sheet.cells[1][static_cast<std::size_t>(j)] =
                 common::Plain_Number_Text(item->Heads.Values(static_cast<std::size_t>(j)));
         }
