@@ -73,7 +73,7 @@ void dlgKPer::cmdOK_Click() {
     const std::string text = txtPer->text().toStdString();
     const std::optional<double> percentage = KPer_Percentage(text);
     if (!percentage) {
-        dialogs_.Warning(this, Q(KPer_Not_Number_Text(text)), Q(KPer_Caption));
+        dialogs_.Warning(this, Q(KPer_Refusal_Text(text)), Q(KPer_Caption));
         txtPer->setFocus();
         txtPer->selectAll();
         return;

@@ -21,10 +21,13 @@ inline constexpr std::int16_t KPer_Estimate = 2;  // the main window
 inline constexpr const char* KPer_Caption = "数量調整";
 inline constexpr const char* KPer_Start_Text = "100";
 
-// The percentage typed in txtPer, or nothing when the text is not a number (the dialog then says so
-// with KPer_Not_Number_Text and stays open).
+// The largest percentage taken, either way: beyond it a man-day could grow past what a number holds.
+inline constexpr double KPer_Limit = 1000000;
+
+// The percentage typed in txtPer, or nothing when the text is not a number or lies beyond ±KPer_Limit
+// (the dialog then says why with KPer_Refusal_Text and stays open).
 std::optional<double> KPer_Percentage(std::string_view text);
-std::string KPer_Not_Number_Text(const std::string& text);
+std::string KPer_Refusal_Text(const std::string& text);
 
 // One man-day value scaled by P %: 0 stays 0; any other value v becomes v × P / 100 rounded to one
 // decimal with halves going up (-0.25 → -0.2).

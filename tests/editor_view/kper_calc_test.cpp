@@ -59,12 +59,17 @@ TEST(KPerPercentage, TakesOneNumberOnly) {
              {"10%", std::nullopt},
              {"1,000", std::nullopt},
              {"１００", std::nullopt},
+             {"1000000", 1000000},
+             {"-1000000", -1000000},
+             {"1000001", std::nullopt},
+             {"1e300", std::nullopt},
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(KPer_Percentage(c.text), c.expected);
     }
-    EXPECT_EQ(KPer_Not_Number_Text("abc"),
+    EXPECT_EQ(KPer_Refusal_Text("abc"),
               "数量「abc」は数値ではありません。パーセントを数値で入力して下さい。");
+    EXPECT_EQ(KPer_Refusal_Text("1e300"), "数量「1e300」は -1000000 から 1000000 の範囲で入力して下さい。");
 }
 
 TEST(KPerScaleItem, ScalesClassesOneToEightOfEveryRowOnly) {
