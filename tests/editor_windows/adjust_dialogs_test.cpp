@@ -19,6 +19,7 @@
 #include "editor/ui/registration.h"
 #include "editor/ui/row_editor.h"
 #include "editor/view/kper_calc.h"
+#include "editor/view/main_view.h"
 #include "editor_session.h"
 
 using namespace editor_session;
@@ -116,6 +117,7 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
             e.u = nullptr;
         }
         const auto before = Man_Days(e.session.s->model);
+        const std::int32_t total = e.session.s->model.Grand_Total;
         When_Shown<dlgKPer>([&](dlgKPer& k) {
             EXPECT_EQ(k.windowTitle(), "数量調整");
             EXPECT_EQ(k.txtPer->text(), "100");
@@ -155,6 +157,10 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
         }
         EXPECT_GT(scaled, 0);
         EXPECT_EQ(e.session.s->Data_Path, e.session.data_file.string());
+        // The totals follow, in the main window's boxes too.
+        EXPECT_NE(e.session.s->model.Grand_Total, total);
+        EXPECT_EQ(e.session.w->txtGKin->text().toStdString(),
+                  editor::Amount_Box_Text(e.session.s->model.Grand_Total));
     }
 }
 
