@@ -65,6 +65,8 @@ class frmMain : public QMainWindow {
     void mnuHelpCheck_Click();
     void mnuHP_Click();
     void Run_Menu(std::string_view name);
+    // The quantity percentage applied to the whole estimate, then the view drawn again (dlg_kper.cpp).
+    void KPer_Calc(double percentage);
 
     // A tree node clicked (its key) and a grid line double-clicked.
     void Node_Click(const QString& key);

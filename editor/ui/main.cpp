@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
     valkaro::platform::Desktop_Setup(app);
+    QApplication::setWindowIcon(editor::ui::Program_Icon());
     auto session = std::make_unique<editor::Editor_Session>();
-    editor::ui::frmMain main_window(*session, editor::ui::Standard_Editor_Dialogs(),
-                                    editor::ui::Plugged_Windows());
+    editor::ui::frmMain main_window(
+        *session, editor::ui::Standard_Editor_Dialogs(),
+        editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}));
     if (!main_window.Form_Load()) return 1;
     QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
     // Valkaro's editor check asks the window of this name to close.

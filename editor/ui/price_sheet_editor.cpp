@@ -133,6 +133,7 @@ void frmEditD::Build_Menus() {
     mnuEdit->addSeparator();
     QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Line(); });
     mnuEdit->setDefaultAction(remove);
+    Add_Adjust_Menus();
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
     Add_Insert_Menu();
     Add_Register_Menu();

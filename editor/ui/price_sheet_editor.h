@@ -40,6 +40,11 @@ class frmEditD : public QMainWindow {
     void Insert_Click();
     // "代価登録(&D)" / "保存(&O)": the breakdown shown registered in "original.roro" after two prompts.
     void Register_Click();
+    // "単価変更(&T)": asks first, then the labour-class dialog. "数量調整(&K)": KPer_Scope 0, then dlgKPer.
+    void mnuBu_Click();
+    void mnuTKin_Click();
+    // The percentage applied to this item, then the redraw (dlg_kper.cpp).
+    void KPer_Calc(double percentage);
 
     QAction* Menu(const std::string& name) const;
     const Edit_Grid& Grid() const { return view_.grid; }
@@ -61,6 +66,7 @@ class frmEditD : public QMainWindow {
     void Build_Menus();
     void Add_Insert_Menu();
     void Add_Register_Menu();
+    void Add_Adjust_Menus();  // "単価変更(&T)" and "数量調整(&K)" (dlg_setb.cpp)
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "editor/ui/dlg_about.h"
+
 namespace editor::ui {
 
 class frmMain;
@@ -25,7 +27,7 @@ struct Editor_Windows {
     std::function<void(frmMain&)> About_Box;
 };
 
-// The windows the program has.
-Editor_Windows Plugged_Windows();
+// The windows the program has; the about box shows `version`.
+Editor_Windows Plugged_Windows(Program_Version version = {});
 
 }  // namespace editor::ui

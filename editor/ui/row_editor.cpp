@@ -132,6 +132,7 @@ void frmEditU::Build_Menus() {
     mnuEdit->addSeparator();
     QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Item(); });
     mnuEdit->setDefaultAction(remove);
+    Add_Adjust_Menus();
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
     Add_Insert_Menu();
 }

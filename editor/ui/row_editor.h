@@ -51,6 +51,9 @@ class frmEditU : public QMainWindow {
     void OK_Click();
     // "データの追加": the insert dialog dlgInsertU, shown once the menu's event has returned.
     void Insert_Click();
+    // "数量調整(&K)": KPer_Scope 1, then dlgKPer; the percentage applied to this table, then the redraws.
+    void mnuTKin_Click();
+    void KPer_Calc(double percentage);
     // The take-back of the floating box into the model.
     void Cell_Edit_Commit();
 
@@ -74,6 +77,7 @@ class frmEditU : public QMainWindow {
     void Build_Controls();
     void Build_Menus();
     void Add_Insert_Menu();
+    void Add_Adjust_Menus();  // "数量調整(&K)" (dlg_kper.cpp)
     void Show_View();
     void Set_Current(int line, int column);
     void Tell(const Edit_Outcome& outcome);

@@ -1,5 +1,6 @@
 #include "editor/view/editor_grid.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "common/numbers.h"
@@ -101,6 +102,26 @@ std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string&
     const unsigned char first = static_cast<unsigned char>(typed[0]);
     if (first > 32 && first != 127) return typed;
     return cell_text;
+}
+
+Estimate_Item* Current_Item_Of(Estimate_Model& model) {
+    const std::int32_t t = model.Current_Table, R = model.Current_Row, I = model.Current_Item;
+    if (t < 1 || static_cast<std::size_t>(t) >= model.Estimate_Tables.size()) return nullptr;
+    Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
+    if (R < 1 || static_cast<std::size_t>(R) >= table.Rows.size()) return nullptr;
+    Estimate_Row& row = table.Rows[static_cast<std::size_t>(R)];
+    return I >= 1 && I <= row.Item_Count ? row.Items.Find(I) : nullptr;
+}
+
+std::optional<double> Strict_Number(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,13 @@ Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int colum
 // What the floating box opens with: a typed character (code above 32, or a double-byte one) alone, any
 // other key (Enter, space, Escape, Backspace, F2, an input-method key) the cell's text.
 std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed);
+
+// The item Current_Table, Current_Row, Current_Item of the model, or none when the selection names no item.
+Estimate_Item* Current_Item_Of(Estimate_Model& model);
+
+// A cell's text as a number, blanks around it and a leading "+" allowed; nothing when the text is empty or
+// anything but one number (a grid cell where the model needs a number takes nothing else).
+std::optional<double> Strict_Number(std::string_view text);
 
 // The answers of the editors' commands.
 inline constexpr const char* Not_Editable_Text = "編集項目ではありません。";

@@ -235,18 +235,6 @@ class Row_Drawing {
     double direct_price_ = 0, overhead_base_ = 0;
 };
 
-// A number typed into a cell: blanks around it allowed, nothing else.
-std::optional<double> Strict_Number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 Edit_Outcome Not_Editable() {
     Edit_Outcome outcome;
     outcome.message = Not_Editable_Text;

@@ -1,0 +1,24 @@
+#include "editor/ui/output_launcher.h"
+
+#include <memory>
+
+#include "editor/excel/forms/frm_excel.h"
+#include "editor/ui/frm_main.h"
+
+namespace editor::ui {
+
+void Output_Launch(frmMain& main, const Workbook_Window_Setup& setup) {
+    Editor_Session& session = main.Session();
+    auto form = std::make_unique<editor_excel::frmEXCEL>(session.model, session.settings,
+                                                         session.Program_Folder, &main);
+    form->Separate_Flag = session.settings.Opt_Separate_Sheet;
+    if (setup) setup(*form);
+    // The load step: the build, then the preview, which returns when the estimator closes it.
+    form->Form_Load();
+    if (session.Output_Mode == 1)
+        form->CommandEN_Click();
+    else
+        form->CommandEE_Click();
+}
+
+}  // namespace editor::ui

@@ -1,0 +1,318 @@
+// "数量調整" and "単価変更" offscreen on the surveying sample: the percentage dialog opened from each of the
+// three windows scales what that window holds and leaves its file; Cancel and a text that is not a number
+// change nothing; the labour-class dialog asked for, edited with the floating box, refused and stored.
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <tuple>
+
+#include "editor/model/estimate_reader.h"
+#include "editor/ui/dlg_kper.h"
+#include "editor/ui/dlg_setb.h"
+#include "editor/ui/price_sheet_editor.h"
+#include "editor/ui/registration.h"
+#include "editor/ui/row_editor.h"
+#include "editor/view/kper_calc.h"
+#include "editor/view/main_view.h"
+#include "editor_session.h"
+
+using namespace editor_session;
+using editor::ui::dlgKPer;
+using editor::ui::dlgSetB;
+using editor::ui::frmEditD;
+using editor::ui::frmEditU;
+
+namespace {
+
+void Key(QWidget* target, int key, const QString& text = QString()) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QApplication::processEvents();
+}
+
+void Save(QWidget* w, const char* name) {
+    QApplication::processEvents();
+    const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / name;
+    EXPECT_TRUE(w->grab().save(QString::fromStdString(out.string()))) << out;
+}
+
+// Every breakdown row's man-days, by table, row, item and row number.
+using Place = std::tuple<int, int, int, int>;
+std::map<Place, std::array<double, 11>> Man_Days(const editor::Estimate_Model& model) {
+    std::map<Place, std::array<double, 11>> days;
+    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t)
+        for (std::size_t R = 1; R < model.Estimate_Tables[t].Rows.size(); ++R)
+            for (const auto& [I, item] : model.Estimate_Tables[t].Rows[R].Items)
+                for (std::size_t k = 0; k < item.Breakdown_Rows.size(); ++k)
+                    days[{static_cast<int>(t), static_cast<int>(R), I, static_cast<int>(k)}] =
+                        item.Breakdown_Rows[k].Values;
+    return days;
+}
+
+editor::Estimate_Model File_Model(const fs::path& path) {
+    editor::Estimate_Model model;
+    EXPECT_TRUE(editor::Estimate_File_Read(path, model).ok);
+    return model;
+}
+
+// Runs `act` on the modal dialog of type D once it is shown.
+template <class D>
+void When_Shown(const std::function<void(D&)>& act) {
+    QTimer::singleShot(0, [act] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        act(*d);
+    });
+}
+
+// The summary-row editor of table 1 and the breakdown editor of its first item, opened as the estimator does.
+struct Editors {
+    Session session;
+    frmEditU* u = nullptr;
+    frmEditD* d = nullptr;
+    explicit Editors(bool breakdown) {
+        session.s->model.Current_Table = 1;
+        u = new frmEditU(*session.w);
+        u->show();
+        if (!breakdown) return;
+        session.s->model.Current_Row = 1;
+        session.s->model.Current_Item = 1;
+        d = new frmEditD(*session.w, u);
+        d->show();
+        QApplication::processEvents();
+    }
+    ~Editors() {
+        if (d) d->OK_Click();
+        if (u) u->OK_Click();
+        QApplication::processEvents();
+    }
+};
+
+TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
+    struct Case {
+        const char* what;
+        std::int16_t scope;
+        const char* text;
+        // Whether a place is in the window's reach.
+        std::function<bool(const Place&)> in_reach;
+    };
+    const std::vector<Case> cases{
+        {"main window, 50 %", editor::KPer_Estimate, "50", [](const Place&) { return true; }},
+        {"summary-row editor of table 1, 120 %", editor::KPer_Table, "120",
+         [](const Place& p) { return std::get<0>(p) == 1; }},
+        {"breakdown editor of item 1, -100 %", editor::KPer_Item, " -100 ",
+         [](const Place& p) { return std::get<0>(p) == 1 && std::get<1>(p) == 1 && std::get<2>(p) == 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Editors e(c.scope == editor::KPer_Item);
+        if (c.scope == editor::KPer_Estimate) {
+            e.u->OK_Click();
+            e.u = nullptr;
+        }
+        const auto before = Man_Days(e.session.s->model);
+        const std::int32_t total = e.session.s->model.Grand_Total;
+        When_Shown<dlgKPer>([&](dlgKPer& k) {
+            EXPECT_EQ(k.windowTitle(), "数量調整");
+            EXPECT_EQ(k.txtPer->text(), "100");
+            k.txtPer->setText(c.text);
+            k.cmdOK->click();
+        });
+        switch (c.scope) {
+            case editor::KPer_Estimate:
+                e.session.s->KPer_Scope = editor::KPer_Estimate;
+                editor::ui::Plugged_Windows().Quantity_Percentage(*e.session.w);
+                break;
+            case editor::KPer_Table:
+                e.u->findChild<QAction*>("mnuTKin")->trigger();
+                break;
+            case editor::KPer_Item:
+                e.d->findChild<QAction*>("mnuTKin")->trigger();
+                break;
+        }
+        EXPECT_EQ(e.session.s->KPer_Scope, c.scope);
+        const double percentage = editor::KPer_Percentage(c.text).value();
+        const auto after = Man_Days(e.session.s->model);
+        const auto in_file = Man_Days(File_Model(e.session.data_file));
+        int scaled = 0;
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& [place, values] : before) {
+            std::array<double, 11> expected = values;
+            // Only items with breakdown rows are touched: a row list of one element (place 0) is none.
+            if (c.in_reach(place) &&
+                before.count({std::get<0>(place), std::get<1>(place), std::get<2>(place), 1})) {
+                for (std::size_t j = 1; j <= 8; ++j) expected[j] = editor::KPer_Value(values[j], percentage);
+            }
+            if (expected != values) ++scaled;
+            EXPECT_EQ(after.at(place), expected);
+            if (std::get<3>(place) >= 1) {
+                EXPECT_EQ(in_file.at(place), expected);
+            }
+        }
+        EXPECT_GT(scaled, 0);
+        EXPECT_EQ(e.session.s->Data_Path, e.session.data_file.string());
+        // The totals follow, in the main window's boxes too.
+        EXPECT_NE(e.session.s->model.Grand_Total, total);
+        EXPECT_EQ(e.session.w->txtGKin->text().toStdString(),
+                  editor::Amount_Box_Text(e.session.s->model.Grand_Total));
+    }
+}
+
+TEST(QuantityPercentage, CancelAndATextThatIsNoNumberChangeNothing) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::string file = e.Data_Bytes();
+    const auto before = Man_Days(e.s->model);
+    When_Shown<dlgKPer>([&](dlgKPer& k) {
+        k.txtPer->setText("５０");
+        k.cmdOK->click();
+        // The dialog stays open and says why.
+        EXPECT_TRUE(k.isVisible());
+        ASSERT_FALSE(e.answers.warnings.empty());
+        EXPECT_EQ(e.answers.warnings.back(),
+                  QString::fromUtf8("数量「５０」は数値ではありません。パーセントを数値で入力して下さい。"));
+        k.txtPer->setText("200");
+        k.cmdCancel->click();
+    });
+    e.s->KPer_Scope = editor::KPer_Estimate;
+    editor::ui::Plugged_Windows().Quantity_Percentage(*e.w);
+    EXPECT_EQ(Man_Days(e.s->model), before);
+    EXPECT_EQ(e.Data_Bytes(), file);
+}
+
+TEST(QuantityPercentage, DialogLayout) {
+    Session e;
+    dlgKPer k(e.answers, e.w.get());
+    k.show();
+    EXPECT_EQ(k.lblLabels[0]->text(), QString::fromUtf8("数　量　："));
+    EXPECT_EQ(k.lblLabels[1]->text(), QString::fromUtf8("％"));
+    EXPECT_EQ(k.cmdCancel->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+    EXPECT_TRUE(k.cmdOK->isDefault());
+    EXPECT_EQ(k.txtPer->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    for (QWidget* w : k.findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->objectName().isEmpty()) {
+            EXPECT_TRUE(k.rect().contains(w->geometry())) << w->objectName().toStdString();
+        }
+    }
+    for (QLabel* l : {k.lblLabels[0], k.lblLabels[1]})
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+    Save(&k, "dlg_kper.png");
+    k.reject();
+}
+
+QString Cell(QTableWidget* grid, int line, int column) {
+    const QTableWidgetItem* item = grid->item(line, column);
+    return item ? item->text() : QString();
+}
+
+TEST(LabourClasses, TheMenuAsksFirst) {
+    Editors e(true);
+    const editor::Estimate_Item before = e.session.s->model.Estimate_Tables[1].Rows[1].Items[1];
+    QAction* menu = e.d->findChild<QAction*>("mnuBu");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->text(), QString::fromUtf8("単価変更(&T)"));
+    e.session.answers.ok_cancel = {false};
+    menu->trigger();
+    ASSERT_EQ(e.session.answers.asked.size(), 1u);
+    EXPECT_EQ(e.session.answers.asked.back(), QString::fromUtf8("単価編集しますか。"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    e.session.answers.ok_cancel = {true};
+    bool shown = false;
+    When_Shown<dlgSetB>([&](dlgSetB& b) {
+        shown = true;
+        EXPECT_EQ(b.windowTitle(), QString::fromUtf8("歩掛（作業区分）"));
+        Save(&b, "dlg_setb.png");
+        EXPECT_LE(b.frameGeometry().right(), 1024);
+        b.reject();  // Esc: the dialog stays
+        EXPECT_TRUE(b.isVisible());
+        b.OKButton->click();
+    });
+    menu->trigger();
+    EXPECT_TRUE(shown);
+    const editor::Estimate_Item& after = e.session.s->model.Estimate_Tables[1].Rows[1].Items[1];
+    EXPECT_EQ(after.Head_Count, before.Head_Count);
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(before.Head_Count); ++j) {
+        EXPECT_EQ(after.Heads.Names(j), before.Heads.Names(j));
+        EXPECT_EQ(after.Heads.Values(j), before.Heads.Values(j));
+    }
+}
+
+TEST(LabourClasses, EditedCellsReachTheItemAtOkOnly) {
+    Editors e(true);
+    const auto& item = [&]() -> const editor::Estimate_Item& {
+        return e.session.s->model.Estimate_Tables[1].Rows[1].Items[1];
+    };
+    const int count = item().Head_Count;
+    ASSERT_GE(count, 2);
+    ASSERT_LT(count, 8);
+    dlgSetB b(*e.session.w, *e.d);
+    b.show();
+    QApplication::processEvents();
+    // Loaded from the breakdown editor's two heading lines; the first price current.
+    for (int c = 0; c <= 10; ++c)
+        EXPECT_EQ(Cell(b.MSFlexGrid1, 0, c), e.d->MSFlexGrid1->item(0, c)->text()) << c;
+    EXPECT_EQ(Cell(b.MSFlexGrid1, 1, 1), e.d->MSFlexGrid1->item(1, 1)->text());
+    EXPECT_EQ(b.MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(b.MSFlexGrid1->currentColumn(), 1);
+    EXPECT_EQ(b.Text2[2]->text(), QString::fromUtf8("第 1 表"));
+    EXPECT_EQ(b.Text2[0]->text().toStdString(), item().Sheet_Title.Str());
+
+    // A new class typed into the column after the last one: name, Enter (to the next column), then its price.
+    b.MSFlexGrid1->setCurrentCell(0, count + 1);
+    b.MSFlexGrid1->setFocus();
+    Key(b.MSFlexGrid1, Qt::Key_A, "a");
+    b.Text1->setText(QString::fromUtf8("測量助手"));
+    Key(b.Text1, Qt::Key_Return);
+    EXPECT_FALSE(b.Text1->isVisible());
+    EXPECT_EQ(Cell(b.MSFlexGrid1, 0, count + 1), QString::fromUtf8("測量助手"));
+    EXPECT_EQ(b.MSFlexGrid1->currentColumn(), count + 2);
+    Key(b.Text1, Qt::Key_Down);  // the box is closed: nothing
+    b.MSFlexGrid1->setCurrentCell(0, count + 1);
+    Key(b.MSFlexGrid1, Qt::Key_F2);
+    Key(b.Text1, Qt::Key_Down);
+    EXPECT_EQ(b.MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(item().Head_Count, count);  // nothing stored yet
+
+    // A gap: refused with the cell named, the dialog open, nothing stored.
+    b.MSFlexGrid1->setCurrentCell(1, 1);
+    Key(b.MSFlexGrid1, Qt::Key_F2);
+    b.Text1->clear();
+    Key(b.Text1, Qt::Key_Tab);
+    b.MSFlexGrid1->setCurrentCell(1, count + 1);
+    Key(b.MSFlexGrid1, Qt::Key_1, "1");
+    b.OK_Click();
+    ASSERT_FALSE(e.session.answers.warnings.empty());
+    EXPECT_EQ(e.session.answers.warnings.back(),
+              QString::fromUtf8("1 列目の単価が空です。単価は 1 列目から空けずに入力して下さい。"));
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_EQ(item().Head_Count, count);
+
+    // The first price again, and OK while the new price is being typed: the typed text counts.
+    b.MSFlexGrid1->setCurrentCell(1, 1);
+    Key(b.MSFlexGrid1, Qt::Key_4, "4");
+    Key(b.Text1, Qt::Key_Escape);  // Escape: the cell keeps the text
+    EXPECT_EQ(Cell(b.MSFlexGrid1, 1, 1), "4");
+    b.MSFlexGrid1->setCurrentCell(1, count + 1);
+    Key(b.MSFlexGrid1, Qt::Key_1, "1");
+    b.Text1->setText("12000");
+    ASSERT_TRUE(b.Text1->isVisible());
+    b.OK_Click();
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_EQ(item().Head_Count, count + 1);
+    EXPECT_EQ(item().Heads.Values(1), 4);
+    EXPECT_EQ(item().Heads.Names(static_cast<std::size_t>(count + 1)), "測量助手");
+    EXPECT_EQ(item().Heads.Values(static_cast<std::size_t>(count + 1)), 12000);
+    // Redrawn and written.
+    EXPECT_EQ(e.d->MSFlexGrid1->item(0, count + 1)->text(), QString::fromUtf8("測量助手"));
+    const editor::Estimate_Model file = File_Model(e.session.data_file);
+    EXPECT_EQ(file.Estimate_Tables[1].Rows[1].Items[1].Head_Count, count + 1);
+}
+
+}  // namespace
