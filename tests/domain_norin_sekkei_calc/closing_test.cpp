@@ -10,6 +10,7 @@
 
 #include "domain_sekkei_calc/recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
+#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
 using namespace valkaro;
@@ -70,6 +71,19 @@ class Closing_Test : public ::testing::Test {
     std::unique_ptr<Global_Block> g;
     Edition_Engine engine;
 };
+
+TEST(Printing_And_Binding, RateByTheRoundingStepAmountToTheThousand) {
+    struct Row {
+        double total, step, rate, amount;
+    };
+    for (const Row& r :
+         {Row{4000000, 100, 2, 320000}, Row{1234567, 100, 0.62, 115000}, Row{1234567, 1000, 0.617, 115000},
+          Row{25000000, 100, 5, 500000}, Row{10000000, 100, 5, 500000}, Row{999, 100, 0, 0}}) {
+        const norin_sekkei::Printing_Cost c = norin_sekkei::Printing_And_Binding(r.total, r.step);
+        EXPECT_NEAR(c.rate, r.rate, 1e-12) << r.total << " " << r.step;
+        EXPECT_EQ(c.amount, r.amount) << r.total << " " << r.step;
+    }
+}
 
 TEST_F(Closing_Test, PrintingAndBindingByTheDirectPersonnelCost) {
     struct Row {

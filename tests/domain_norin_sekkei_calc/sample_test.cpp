@@ -11,12 +11,12 @@
 #include <tuple>
 
 #include "common/file_io.h"
+#include "domain_sekkei_calc/recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
-#include "domain_sekkei_calc/recording_engine.h"
 #include "support/sample_calc.h"
 
 using namespace valkaro;
@@ -54,7 +54,8 @@ struct Agri_Design_Sample {
 };
 
 TEST(Agri_Design_Sample, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
-    for (const auto& [type, name] : {std::tuple{0, "agri_design_summary.dat"}, std::tuple{1, "agri_design_detail.dat"}}) {
+    for (const auto& [type, name] :
+         {std::tuple{0, "agri_design_summary.dat"}, std::tuple{1, "agri_design_detail.dat"}}) {
         SCOPED_TRACE(name);
         std::string first;
         {
@@ -75,8 +76,8 @@ TEST(Agri_Design_Sample, EverySectionIsPricedAndTheTableClosed) {
     const std::string text = d.s.Calculate();
     std::size_t at = 0;
     for (const char* row : {"農道　道路", "畑地かんがい施設　構想設計", "畑地かんがい施設　基本設計",
-                            "畑地かんがい施設　実施設計", "ほ場整備　基本設計", "ほ場整備　実施設計", "打合せ",
-                            "直接人件費 打合せ補助", "直接経費 資料購入費", "直接経費 旅費交通費",
+                            "畑地かんがい施設　実施設計", "ほ場整備　基本設計", "ほ場整備　実施設計",
+                            "打合せ", "直接人件費 打合せ補助", "直接経費 資料購入費", "直接経費 旅費交通費",
                             "直接経費 印刷製本費", "直接経費", "諸経費"}) {
         const std::size_t found = text.find("\r\n" + std::string(row) + "\r\n$T", at);
         EXPECT_NE(found, std::string::npos) << row;
@@ -92,8 +93,8 @@ TEST(Agri_Design_Sample, EverySectionIsPricedAndTheTableClosed) {
 TEST(Agri_Design_Sample, GeneralDesignAloneIsClosed) {
     Agri_Design_Sample d(test_support::Sample_Project);
     const std::string text = d.s.Expect_Result(0, Golden / "general_design_closed.dat", "$K002");
-    const common::Read_Result before =
-        common::Read_Cp932_File(fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "design_sample_summary.dat");
+    const common::Read_Result before = common::Read_Cp932_File(
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "design_sample_summary.dat");
     ASSERT_TRUE(before.ok);
     // The design generators' result as it was, then the closing entries.
     EXPECT_TRUE(text.starts_with(before.text));

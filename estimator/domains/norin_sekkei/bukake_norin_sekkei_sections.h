@@ -58,6 +58,15 @@ bool Upland_Detailed(Norin_Frame& f, std::string_view row_name);
 bool Consolidation_Basic(Norin_Frame& f, std::string_view row_name);
 bool Consolidation_Detailed(Norin_Frame& f, std::string_view row_name);
 
+// Printing and binding on a direct personnel cost `total`: the rate r in percent points, rounded to the
+// engines' step (100 or 1000), and the amount, rounded down to the thousand; the base is capped at 10
+// million yen.
+struct Printing_Cost {
+    double rate = 0;
+    double amount = 0;
+};
+Printing_Cost Printing_And_Binding(double total, double step);
+
 // The closing entries of the whole design table.
 void Close_Design_Table(Norin_Frame& f);
 

@@ -70,6 +70,12 @@ void Extra_Item(Norin_Frame& f, const std::string& prefix, const std::string& na
 
 }  // namespace
 
+Printing_Cost Printing_And_Binding(double total, double step) {
+    const double base = total > Printing_Cap ? Printing_Cap : total;
+    const double r = common::Int(step * (base * 0.5 / 1000000) + 0.50001) / step;
+    return {r, common::Int(((10 - r) / 100 * base) / 1000) * 1000};
+}
+
 void Close_Design_Table(Norin_Frame& f) {
     Global_Block& g = f.g;
     auto& jyoken = g.SEKI_JYOKEN_1;
@@ -98,12 +104,9 @@ void Close_Design_Table(Norin_Frame& f) {
 
     const double sum = totals[1] + totals[2] + totals[3];
     if (jyoken.D2[10] == 1 && sum > 0) {
-        const double base = sum > Printing_Cap ? Printing_Cap : sum;
         // The engines' rounding step; a setting never made counts as two decimals, never as a division by 0.
-        const double step = calc::Round_Factor(g);
-        const double r = common::Int(step * (base * 0.5 / 1000000) + 0.50001) / step;
-        const double amount = common::Int(((10 - r) / 100 * base) / 1000) * 1000;
-        Lump_Header(g, "直接経費 印刷製本費", "直接経費 印刷製本費", "印刷製本費", amount, "円", true);
+        const Printing_Cost cost = Printing_And_Binding(sum, calc::Round_Factor(g));
+        Lump_Header(g, "直接経費 印刷製本費", "直接経費 印刷製本費", "印刷製本費", cost.amount, "円", true);
         calc::Sekkei_Cap_Write(g);
         f.Next_Row();
     }
