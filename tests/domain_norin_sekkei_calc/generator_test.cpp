@@ -547,6 +547,198 @@ TEST_F(Norin_Generator_Test, FarmlandConsolidationSteps) {
     for (const Case& c : cases) Expect(c);
 }
 
+// Row k of a waterworks record in use, with the elements given.
+template <class Record>
+void Water_Row(Record& r, int k, std::initializer_list<std::pair<int, double>> values) {
+    r.I1[k] = 1;
+    auto& run = k == 1 ? r.D1 : r.D2;
+    double* v = run.data();
+    if constexpr (requires { r.D3; }) {
+        if (k == 3) v = r.D3.data();
+    }
+    for (const auto& [n, value] : values) v[n] = value;
+}
+
+std::vector<Pair_At> Length_Only(double rate) {
+    return {{1, "距離による補正＝", rate}};
+}
+
+TEST_F(Norin_Generator_Test, WaterwayRoutePlanningRows) {
+    const Case cases[] = {
+        {"irrigation route, class 0, basic stage, 1.24 km: L 1.2 by step",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_YOUROSEN, 1, {{1, 0}, {2, 1.24}, {3, 1}, {4, 1}, {7, 1}, {12, 1}, {15, 1}});
+         },
+         {{"NORIN_SEKEE-10.bug", "基本設計 Q＜2m3/S 概略路線の検討", "km", 1.24, Length_Only(1.1), 1.1, 1},
+          {"NORIN_SEKEE-13.bug", "基本設計 Q＜2m3/S 資料の検討", "km", 1.24, Length_Only(1.02), 1.02, 1},
+          {"NORIN_SEKEE-18.bug", "基本設計 Q＜2m3/S 平面縦断図作成", "km", 1.24, Length_Only(1.2), 1.2, 1},
+          {"NORIN_SEKEE-111.bug", "基本設計 Q＜2m3/S 点検照査とりまとめ", "km", 1.24, Length_Only(1.02), 1.02,
+           1}}},
+        {"drainage route row 2 at the detailed stage: composite off step 9, previous stage and new addition "
+         "0.65 twice",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_HAIROSEN, 2,
+                       {{1, 2}, {2, 2.0}, {3, 2}, {11, 1}, {12, 1}, {16, 1}, {17, 1}, {18, 1}});
+         },
+         {{"NORIN_SEKEP-27.bug",
+           "実施設計 30≦Q＜50m3/S 路線比較検討",
+           "km",
+           2.0,
+           {{1, "複合設計による補正＝", 0.8},
+            {2, "前段設計による補正＝", 0.65},
+            {3, "新規追加及び位置変更による補正＝", 0.65},
+            {4, "距離による補正＝", 1.5}},
+           0.8 * 0.65 * 0.65 * 1.5,
+           1},
+          {"NORIN_SEKEP-28.bug",
+           "実施設計 30≦Q＜50m3/S 平面縦断図作成",
+           "km",
+           2.0,
+           {{1, "前段設計による補正＝", 0.65},
+            {2, "新規追加及び位置変更による補正＝", 0.65},
+            {3, "距離による補正＝", 2.0}},
+           0.65 * 0.65 * 2.0,
+           1}}},
+        {"irrigation route row 3 at the concept stage: the previous-stage switch changes nothing",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_YOUROSEN, 3, {{1, 2}, {2, 3}, {3, 0}, {4, 1}, {17, 1}});
+         },
+         {{"NORIN_SEKEG-00.bug", "構想設計 10≦Q＜15m3/S 概略路線の検討", "km", 3, Length_Only(2.0), 2.0, 1}}},
+        {"pipeline route: its own families, composite off step 9 only",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_PIPROSEN1, 1, {{1, 0}, {2, 1}, {3, 1}, {12, 1}, {15, 1}});
+             Water_Row(g.NSEKI_PIPROSEN1, 2, {{1, 1}, {2, 1}, {3, 0}, {14, 1}, {15, 1}});
+         },
+         {{"NORIN_SEKET-18.bug", "基本設計 0.1≦Q＜2m3/S 路線計画図作成", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEU-010.bug",
+           "構想設計 2≦Q＜15m3/S 点検照査とりまとめ",
+           "km",
+           1,
+           {{1, "複合設計による補正＝", 0.8}, {2, "距離による補正＝", 1.0}},
+           0.8,
+           1}}},
+        {"a row checked without its steps, or with a quantity of 0: nothing",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_YOUROSEN, 1, {{1, 0}, {2, 1}, {3, 1}});
+             Water_Row(g.NSEKI_YOUROSEN, 2, {{1, 0}, {2, 0}, {3, 1}, {4, 1}});
+         },
+         {}},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+TEST_F(Norin_Generator_Test, WaterwayStructureRows) {
+    const Case cases[] = {
+        {"open canal at the concept stage: steps the family lacks take the number the shift gives",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_KAISUIRO, 1,
+                       {{1, 0}, {2, 2}, {3, 0}, {10, 1}, {16, 1}, {17, 1}, {19, 1}, {21, 1}});
+         },
+         {{"NORIN_SEKEH-06.bug",
+           "構想設計 Q＜2m3/S 構造計算",
+           "km",
+           2,
+           {{1, "既製品使用による補正＝", 0.8}, {2, "距離による補正＝", 1.5}},
+           0.8 * 1.5,
+           1},
+          {"NORIN_SEKEH-012.bug", "構想設計 Q＜2m3/S 特別仕様書作成", "km", 2, Length_Only(1.1), 1.1, 1},
+          {"NORIN_SEKEH-012.bug", "構想設計 Q＜2m3/S 概算工事費積算", "km", 2, Length_Only(1.1), 1.1, 1},
+          {"NORIN_SEKEH-014.bug", "構想設計 Q＜2m3/S 点検照査とりまとめ", "km", 2, Length_Only(1.1), 1.1,
+           1}}},
+        {"open canal stepped length: 6 km and 20 km",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_KAISUIRO, 2, {{1, 1}, {2, 6}, {3, 1}, {6, 1}});
+             Water_Row(g.NSEKI_KAISUIRO, 3, {{1, 2}, {2, 20}, {3, 0}, {14, 1}});
+         },
+         {{"NORIN_SEKEI-12.bug", "基本設計 2≦Q＜10m3/S 基本条件の検討", "km", 6, Length_Only(3.3), 3.3, 1},
+          {"NORIN_SEKEJ-010.bug", "構想設計 10≦Q＜15m3/S 数量計算", "km", 20, Length_Only(6.5), 6.5, 1}}},
+        {"drainage canal at the concept stage from step 15",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_HAISUIRO1, 1, {{1, 0}, {2, 1}, {3, 0}, {17, 1}, {18, 1}});
+         },
+         {{"NORIN_SEKEQ-013.bug", "構想設計 2≦Q＜10m3/S 特別仕様書作成", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEQ-013.bug", "構想設計 2≦Q＜10m3/S 概算工事費積算", "km", 1, Length_Only(1.0), 1.0, 1}}},
+        {"pipeline rows at stages 2 and 1: nineteen steps and eighteen, their names and labels",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_PIP, 1, {{1, 0}, {2, 1}, {3, 2}, {21, 1}, {26, 1}, {22, 1}});
+             Water_Row(g.NSEKI_PIP, 2, {{1, 1}, {2, 1}, {3, 1}, {16, 1}, {21, 1}});
+         },
+         {{"NORIN_SEKEV-217.bug", "実施設計 0.1≦Q＜2m3/S 照査", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEV-218.bug",
+           "実施設計 0.1≦Q＜2m3/S 点検とりまとめ",
+           "km",
+           1,
+           {{1, "複合設計による補正＝", 0.8}, {2, "距離による補正＝", 1.0}},
+           0.8,
+           1},
+          {"NORIN_SEKEW-112.bug", "基本設計 2≦Q＜15m3/S 数量計算", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEW-117.bug", "基本設計 2≦Q＜15m3/S 点検照査とりまとめ", "km", 1, Length_Only(1.0), 1.0,
+           1}}},
+        {"pipeline at the detailed stage from edition 18: the newer class labels; stage 0 shifts",
+         [](Global_Block& g) {
+             g.Initial_Settings.Option(3) = 18;
+             Water_Row(g.NSEKI_PIP, 1, {{1, 1}, {2, 1}, {3, 2}, {4, 1}});
+             Water_Row(g.NSEKI_PIP, 2, {{1, 0}, {2, 1}, {3, 0}, {16, 1}, {19, 1}});
+         },
+         {{"NORIN_SEKEW-20.bug", "実施設計 2≦Q≦8m3/S 現地調査", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEV-011.bug", "構想設計 0.1≦Q＜2m3/S 数量計算", "km", 1, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEV-012.bug", "構想設計 0.1≦Q＜2m3/S 概算工事費積算", "km", 1, Length_Only(1.0), 1.0,
+           1}}},
+        {"tunnel rows: 800 m in units of 500 m, portals, no length factor and no given flag on step 7",
+         [](Global_Block& g) {
+             Water_Row(g.NSEKI_TONNERU, 1, {{1, 0}, {2, 800}, {3, 1}, {4, 1}, {11, 1}, {12, 1}, {21, 1}});
+             Water_Row(g.NSEKI_TONNERU, 2,
+                       {{1, 1}, {2, 800}, {3, 2}, {4, 2}, {6, 1}, {7, 1}, {22, 1}, {23, 1}});
+             Water_Row(g.NSEKI_TONNERU, 3, {{1, 2}, {2, 500}, {3, 0}, {4, 0}, {7, 1}, {22, 1}});
+         },
+         {{"NORIN_SEKEK-14.bug", "基本設計 Q＜2m3/S 水理検討", "ｍ", 800, {}, 1, 0},
+          {"NORIN_SEKEK-15.bug", "基本設計 Q＜2m3/S 構造計算", "ｍ", 800, Length_Only(1.3), 1.3, 1},
+          {"NORIN_SEKEK-113.bug", "基本設計 Q＜2m3/S 照査", "ｍ", 800, Length_Only(1.06), 1.06, 1},
+          {"NORIN_SEKEL-21.bug",
+           "実施設計 2≦Q＜10m3/S 資料の検討",
+           "ｍ",
+           800,
+           {{1, "複合設計による補正＝", 0.8}, {2, "距離による補正＝", 1.3}},
+           0.8 * 1.3,
+           1},
+          {"NORIN_SEKEL-22.bug",
+           "実施設計 2≦Q＜10m3/S 基本条件の検討",
+           "ｍ",
+           800,
+           {{1, "複合設計による補正＝", 0.8}, {2, "坑口による補正＝", 1.1}, {3, "距離による補正＝", 1.12}},
+           0.8 * 1.1 * 1.12,
+           1},
+          {"NORIN_SEKEL-217.bug",
+           "実施設計 2≦Q＜10m3/S 点検とりまとめ",
+           "ｍ",
+           800,
+           {{1, "複合設計による補正＝", 0.8}, {2, "距離による補正＝", 1.06}},
+           0.8 * 1.06,
+           1},
+          {"NORIN_SEKEM-02.bug", "構想設計 10≦Q＜15m3/S 設計計画", "ｍ", 500, Length_Only(1.0), 1.0, 1},
+          {"NORIN_SEKEM-013.bug", "構想設計 10≦Q＜15m3/S 点検照査とりまとめ", "ｍ", 500, Length_Only(1.0),
+           1.0, 1}}},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
+// A row whose flow class or stage lies outside its list writes nothing and is named at the end of the run;
+// it still takes its row.
+TEST_F(Norin_Generator_Test, AWaterworksRowOutsideItsListsIsNamedNotPriced) {
+    Water_Row(g->NSEKI_YOUROSEN, 2, {{1, -1}, {2, 1}, {3, 1}, {4, 1}});
+    Water_Row(g->NSEKI_TONNERU, 1, {{1, 0}, {2, 100}, {4, -1}, {5, 1}});
+    Water_Row(g->NSEKI_PIP, 1, {{1, 2}, {2, 1}, {3, 1}, {4, 1}});
+    Road(*g, 2, 1, {1});
+    const auto& calls = Run();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].row_code, "$M001");
+    EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+              (std::vector<std::string>{"用水路路線計画 2行目: 流量区分が選ばれていないため計上していません",
+                                        "パイプライン 1行目: 流量区分が選ばれていないため計上していません",
+                                        "水路トンネル 1行目: 設計段階が選ばれていないため計上していません"}));
+    EXPECT_EQ(soku::Row_Number(*g), 6);  // farm road, three waterworks sections, the overhead block
+}
+
 // Codes and rows: the first entry continues the design generators' numbers; each section with something
 // checked takes a row of its own, one with nothing checked none; quantities of 0 still advance the row.
 TEST_F(Norin_Generator_Test, RowAndItemCodesContinueTheDesignNumbers) {

@@ -75,10 +75,26 @@ TEST(Agri_Design_Sample, EverySectionIsPricedAndTheTableClosed) {
     d.s.g->Initial_Settings.Option(10) = 0;
     const std::string text = d.s.Calculate();
     std::size_t at = 0;
-    for (const char* row : {"農道　道路", "畑地かんがい施設　構想設計", "畑地かんがい施設　基本設計",
-                            "畑地かんがい施設　実施設計", "ほ場整備　基本設計", "ほ場整備　実施設計",
-                            "打合せ", "直接人件費 打合せ補助", "直接経費 資料購入費", "直接経費 旅費交通費",
-                            "直接経費 印刷製本費", "直接経費", "諸経費"}) {
+    for (const char* row : {"農道　道路",
+                            "用水路路線計画",
+                            "排水路路線計画",
+                            "パイプライン路線計画",
+                            "用水路(開水路)",
+                            "排水路",
+                            "パイプライン",
+                            "水路トンネル",
+                            "畑地かんがい施設　構想設計",
+                            "畑地かんがい施設　基本設計",
+                            "畑地かんがい施設　実施設計",
+                            "ほ場整備　基本設計",
+                            "ほ場整備　実施設計",
+                            "打合せ",
+                            "直接人件費 打合せ補助",
+                            "直接経費 資料購入費",
+                            "直接経費 旅費交通費",
+                            "直接経費 印刷製本費",
+                            "直接経費",
+                            "諸経費"}) {
         const std::size_t found = text.find("\r\n" + std::string(row) + "\r\n$T", at);
         EXPECT_NE(found, std::string::npos) << row;
         if (found != std::string::npos) at = found;
@@ -134,7 +150,34 @@ TEST(Agri_Design_Sample, TheListHoldsEveryTableTheSectionsName) {
             for (const sekkei_test::Call& c : engine.calls) named.insert(c.file);
         }
     }
-    EXPECT_EQ(named.size(), 252u);
+    // Every waterworks row kind at every flow class and stage with every step checked.
+    for (int stage = 0; stage <= 2; ++stage) {
+        for (int flow = 0; flow <= 2; ++flow) {
+            auto g = std::make_unique<Global_Block>();
+            g->Result_Output.Buffering = 1;
+            g->Initial_Settings.Option(3) = 17;
+            auto row = [&](auto& r, int stage_at, int first, int steps) {
+                r.I1[1] = 1;
+                r.D1[1] = flow, r.D1[2] = 1, r.D1[stage_at] = stage;
+                for (int i = 0; i < steps; ++i) r.D1[first + i] = 1;
+            };
+            row(g->NSEKI_YOUROSEN, 3, 4, 12);
+            row(g->NSEKI_HAIROSEN, 3, 4, 12);
+            row(g->NSEKI_KAISUIRO, 3, 4, 16);
+            row(g->NSEKI_HAISUIRO1, 3, 4, 17);
+            row(g->NSEKI_TONNERU, 4, 5, 18);
+            if (flow < 2) {
+                row(g->NSEKI_PIPROSEN1, 3, 4, 11);
+                row(g->NSEKI_PIP, 3, 4, 18);
+                g->NSEKI_PIP.D1[26] = 1;
+            }
+            sekkei_test::Recording_Engine engine;
+            norin_sekkei::Norin_Sekkei_Generate(*g, engine);
+            for (const sekkei_test::Call& c : engine.calls) named.insert(c.file);
+        }
+    }
+    for (const std::string& f : named)
+        if (!listed.count(f)) ADD_FAILURE() << "not listed: " << f;
     EXPECT_EQ(named, listed);
 }
 

@@ -16,19 +16,19 @@ namespace {
 
 struct Section_Row {
     std::string_view row_name;
-    Section_Function run;  // empty: a section whose pricing is not part of the generator yet
+    Section_Function run;
 };
 
 // Sections 1 to 13 in the order of the run; the closing entries follow them.
 constexpr std::array<Section_Row, 13> Sections = {{
     {"農道　道路", Farm_Road},
-    {"用水路路線計画", nullptr},
-    {"排水路路線計画", nullptr},
-    {"パイプライン路線計画", nullptr},
-    {"用水路(開水路)", nullptr},
-    {"排水路", nullptr},
-    {"パイプライン", nullptr},
-    {"水路トンネル", nullptr},
+    {"用水路路線計画", Irrigation_Route_Planning},
+    {"排水路路線計画", Drainage_Route_Planning},
+    {"パイプライン路線計画", Pipeline_Route_Planning},
+    {"用水路(開水路)", Open_Canal_Design},
+    {"排水路", Drainage_Canal_Design},
+    {"パイプライン", Pipeline_Design},
+    {"水路トンネル", Tunnel_Design},
     {"畑地かんがい施設　構想設計", Upland_Concept},
     {"畑地かんがい施設　基本設計", Upland_Basic},
     {"畑地かんがい施設　実施設計", Upland_Detailed},
@@ -114,7 +114,7 @@ void Norin_Sekkei_Generate(Global_Block& g, sekkei::Sekkei_Engine& engine) {
     o.Row_Mask_Flag = 0;
     Norin_Frame f(g, engine);
     for (const Section_Row& s : Sections) {
-        if (s.run != nullptr && s.run(f, s.row_name)) f.Next_Row();
+        if (s.run(f, s.row_name)) f.Next_Row();
         g.Engine_Given_Flag = 0;
     }
     Close_Design_Table(f);

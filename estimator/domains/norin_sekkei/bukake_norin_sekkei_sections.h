@@ -52,6 +52,13 @@ std::string Norin_Code(std::string_view prefix, int number);
 using Section_Function = bool (*)(Norin_Frame& f, std::string_view row_name);
 
 bool Farm_Road(Norin_Frame& f, std::string_view row_name);
+bool Irrigation_Route_Planning(Norin_Frame& f, std::string_view row_name);
+bool Drainage_Route_Planning(Norin_Frame& f, std::string_view row_name);
+bool Pipeline_Route_Planning(Norin_Frame& f, std::string_view row_name);
+bool Open_Canal_Design(Norin_Frame& f, std::string_view row_name);
+bool Drainage_Canal_Design(Norin_Frame& f, std::string_view row_name);
+bool Pipeline_Design(Norin_Frame& f, std::string_view row_name);
+bool Tunnel_Design(Norin_Frame& f, std::string_view row_name);
 bool Upland_Concept(Norin_Frame& f, std::string_view row_name);
 bool Upland_Basic(Norin_Frame& f, std::string_view row_name);
 bool Upland_Detailed(Norin_Frame& f, std::string_view row_name);
