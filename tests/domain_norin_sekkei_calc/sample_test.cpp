@@ -119,6 +119,25 @@ TEST(Agri_Design_Sample, GeneralDesignAloneIsClosed) {
     EXPECT_EQ(text.find("畑地かんがい"), std::string::npos);
 }
 
+// With an agricultural edition other than the general one, the general design meetings are priced from the
+// general edition's folder and the agricultural meetings from the agricultural one: neither is missing.
+TEST(Agri_Design_Sample, EachMeetingsTableComesFromItsEditionsFolder) {
+    test_support::Sample_Calc s(Agri_Sample);
+    const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(Agri_List, s.folder / "roro18");
+    ASSERT_TRUE(w.ok) << w.message;
+    ASSERT_TRUE(fs::exists(s.folder / "roro17" / "SEKEU-00.bug"));
+    ASSERT_FALSE(fs::exists(s.folder / "roro18" / "SEKEU-00.bug"));
+    s.g->Initial_Settings.Option(2) = 17;
+    s.g->Initial_Settings.Option(3) = 18;
+    s.g->Initial_Settings.Option(10) = 0;
+    s.g->SEKI_JYOKEN_1.D2[3] = 1, s.g->SEKI_JYOKEN_1.D2[4] = 2;
+    norin_sekkei::Register_Norin_Sekkei_Generator(s.generators);
+    const std::string text = s.Calculate();  // no table missing
+    const std::size_t general = text.find("\r\n打合せ\r\n$T");
+    ASSERT_NE(general, std::string::npos);
+    EXPECT_NE(text.find("\r\n打合せ\r\n$T", general + 1), std::string::npos);
+}
+
 // Every table the agricultural sections can name is in the list, and the sample names only listed tables.
 TEST(Agri_Design_Sample, TheListHoldsEveryTableTheSectionsName) {
     const sekkei::Sample_List list = sekkei::Parse_Sample_Tables(common::Read_File_Bytes(Agri_List).text);
