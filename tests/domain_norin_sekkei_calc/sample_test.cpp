@@ -18,6 +18,7 @@
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "support/sample_calc.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro;
 namespace fs = std::filesystem;
@@ -30,15 +31,30 @@ const fs::path Agri_List = Source / "norin_sekkei/sample_tables.txt";
 const fs::path Golden = fs::path(VALKARO_FIXTURES_DIR) / "domain_norin_sekkei_calc";
 constexpr const char* Agri_Sample = "サンプル農林測量.ork";
 
+// The tables of a list, written once for the test program (each written table is saved to disk) and
+// copied from there.
+fs::path Written(const fs::path& list) {
+    static test_support::Temp_Folder kept;
+    static std::set<fs::path> done;
+    const fs::path folder = kept / list.parent_path().filename();
+    if (done.insert(list).second) {
+        const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(list, folder);
+        EXPECT_TRUE(w.ok) << w.message;
+    }
+    return folder;
+}
+
+void Copy_Tables(const fs::path& list, const fs::path& to) {
+    fs::create_directories(to);
+    fs::copy(Written(list), to, fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
 // A shipped sample with both design lists in its table folder and the generators up to agricultural
 // design; `given_left` makes the last design generator leave the given flag on.
 struct Agri_Design_Sample {
     test_support::Sample_Calc s;
     explicit Agri_Design_Sample(const char* project, bool given_left = false) : s(project) {
-        for (const fs::path& list : {Design_List, Agri_List}) {
-            const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(list, s.folder / "roro17");
-            EXPECT_TRUE(w.ok) << w.message;
-        }
+        for (const fs::path& list : {Design_List, Agri_List}) Copy_Tables(list, s.folder / "roro17");
         s.g->Initial_Settings.Option(16) = 1;
         soku::Register_Soku_Generator(s.generators);
         norin_soku::Register_Norin_Soku_Generator(s.generators);
@@ -123,8 +139,7 @@ TEST(Agri_Design_Sample, GeneralDesignAloneIsClosed) {
 // general edition's folder and the agricultural meetings from the agricultural one: neither is missing.
 TEST(Agri_Design_Sample, EachMeetingsTableComesFromItsEditionsFolder) {
     test_support::Sample_Calc s(Agri_Sample);
-    const sekkei::Sample_Write_Result w = sekkei::Write_Sample_Tables(Agri_List, s.folder / "roro18");
-    ASSERT_TRUE(w.ok) << w.message;
+    Copy_Tables(Agri_List, s.folder / "roro18");
     ASSERT_TRUE(fs::exists(s.folder / "roro17" / "SEKEU-00.bug"));
     ASSERT_FALSE(fs::exists(s.folder / "roro18" / "SEKEU-00.bug"));
     s.g->Initial_Settings.Option(2) = 17;
