@@ -537,6 +537,13 @@ TEST_F(Norin_Generator_Test, FarmlandConsolidationSteps) {
            2.2 * 1.2,
            1},
           {"NORIN_SEKED-140.bug", "点検とりまとめ", "ha", 30, {{1, "面積による補正＝", 1.0}}, 1.0, 1}}},
+        {"a negative quantity is priced; a factor of 0 leaves its pair's position empty, the next keeps its "
+         "own",
+         [&](Global_Block& g) {
+             neutral(g.NSEKI_HOJYOU.D2);
+             g.NSEKI_HOJYOU.I1[1] = 1, g.NSEKI_HOJYOU.D1[1] = -5, g.NSEKI_HOJYOU.D1[54] = 50;
+         },
+         {{"NORIN_SEKED-00.bug", "現地踏査", "ha", -5, {{2, "地形による補正＝", 1.1}}, 0, 1}}},
         {"an older table year writes no detailed entry",
          [&](Global_Block& g) {
              g.Initial_Settings.Option(3) = 1;
