@@ -3,6 +3,7 @@
 // tunnels. Each walks the rows of its record that are in use; every checked step of a row is one entry,
 // priced from a table chosen by the row's flow class, stage and step.
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
@@ -205,6 +206,19 @@ bool Route(Norin_Frame& f, std::string_view row_name, const Record& r, const Rou
 
 enum class Structure { Open_Canal, Drainage_Canal, Pipeline, Tunnel };
 
+// From step `from` on (until the next shift of the stage), table numbers are `by` lower.
+struct Shift {
+    int from = 0;
+    int by = 0;
+};
+
+using Step_Set = std::uint64_t;
+constexpr Step_Set Steps_From(int from, int to) {
+    Step_Set s = 0;
+    for (int k = from; k <= to; ++k) s |= Step_Set{1} << k;
+    return s;
+}
+
 struct Structure_Kind {
     Structure which;
     int rows;
@@ -212,11 +226,16 @@ struct Structure_Kind {
     int class_count;
     int stage_element;
     int first_step;  // the row element of step 1
-    int composite;
+    int composite_element;
     int steps;  // steps at every stage (the pipeline has one more at stage 2)
     std::string_view unit;
     std::span<const std::string_view> names;
     std::span<const std::array<Length_Rule, 2>> lengths;  // by step: stage 2, other stages
+    // The table number shift s of the concept and basic stages: from step `from` on, the shift given
+    // (the families of the earlier stages have fewer tables); the detailed stage has none.
+    std::array<std::array<Shift, 3>, 2> shifts;
+    Step_Set composite_steps;    // the steps the composite design factor applies to
+    int composite_off_detailed;  // a step it does not apply to at the detailed stage (0: none)
 };
 
 constexpr std::array<std::string_view, 16> Open_Canal_Steps = {
@@ -350,6 +369,9 @@ const Structure_Kind Open_Canal = {
     "km",
     Open_Canal_Steps,
     Open_Canal_Lengths,
+    {{{{{14, 1}}}, {}}},
+    Steps_From(1, 4) | Steps_From(12, 16),
+    0,
 };
 
 const Structure_Kind Drainage_Canal = {
@@ -366,6 +388,9 @@ const Structure_Kind Drainage_Canal = {
     "km",
     Drainage_Canal_Steps,
     Drainage_Canal_Lengths,
+    {{{{{15, 1}}}, {}}},
+    Steps_From(1, 4) | Steps_From(13, 17),
+    0,
 };
 
 const Structure_Kind Pipeline = {
@@ -380,6 +405,9 @@ const Structure_Kind Pipeline = {
     "km",
     Pipeline_Steps,
     Pipeline_Lengths,
+    {{{{{13, 1}, {14, 0}, {16, 3}}}, {}}},
+    Steps_From(1, 4) | Steps_From(14, 19),
+    18,
 };
 
 const Structure_Kind Tunnel = {
@@ -394,43 +422,26 @@ const Structure_Kind Tunnel = {
     "ｍ",
     Tunnel_Steps,
     Tunnel_Lengths,
+    {{{{{6, 2}, {15, 3}, {17, 4}}}, {{{6, 2}, {17, 3}}}}},
+    Steps_From(1, 4) | Steps_From(13, 18),
+    0,
 };
 
 // The pipeline's class labels at the detailed stage from edition 18 on.
 constexpr std::array<std::string_view, 2> Pipeline_Detailed_Labels = {"0.05≦Q＜2m3/S ", "2≦Q≦8m3/S "};
 constexpr int Pipeline_Step_19 = 26;  // the row element of the pipeline's nineteenth step
 
-// The table number shift s of step i at a stage (the families of the earlier stages have fewer tables).
-int Table_Shift(Structure which, int stage, int i) {
-    switch (which) {
-        case Structure::Open_Canal:
-            return stage == 0 && i >= 14 ? 1 : 0;
-        case Structure::Drainage_Canal:
-            return stage == 0 && i >= 15 ? 1 : 0;
-        case Structure::Pipeline:
-            if (stage != 0) return 0;
-            return i == 13 ? 1 : i >= 16 ? 3 : 0;
-        case Structure::Tunnel:
-            if (stage == 0) return i >= 17 ? 4 : i >= 15 ? 3 : i >= 6 ? 2 : 0;
-            if (stage == 1) return i >= 17 ? 3 : i >= 6 ? 2 : 0;
-            return 0;
-    }
-    return 0;
+int Table_Shift(const Structure_Kind& kind, int stage, int i) {
+    if (stage < 0 || stage > 1) return 0;
+    int by = 0;
+    for (const Shift& shift : kind.shifts[static_cast<std::size_t>(stage)])
+        if (shift.from != 0 && i >= shift.from) by = shift.by;
+    return by;
 }
 
-bool Composite_Applies(Structure which, int stage, int i) {
-    if (i >= 1 && i <= 4) return true;
-    switch (which) {
-        case Structure::Open_Canal:
-            return i >= 12 && i <= 16;
-        case Structure::Drainage_Canal:
-            return i >= 13 && i <= 17;
-        case Structure::Pipeline:
-            return i >= 14 && i <= 19 && !(stage == 2 && i == 18);
-        case Structure::Tunnel:
-            return i >= 13 && i <= 18;
-    }
-    return false;
+bool Composite_Applies(const Structure_Kind& kind, int stage, int i) {
+    if (stage == 2 && i == kind.composite_off_detailed) return false;
+    return ((kind.composite_steps >> i) & 1) != 0;
 }
 
 std::string_view Step_Name(const Structure_Kind& kind, int stage, int i) {
@@ -483,11 +494,11 @@ bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, cons
                 : fc.label;
         const double l = kind.which == Structure::Tunnel ? common::Int(qty / 500 * 10 + 0.50001) / 10
                                                          : common::Int(qty * 10 + 0.50001) / 10;
-        const bool composite = CInt(v[kind.composite]) == 1;
+        const bool composite = CInt(v[kind.composite_element]) == 1;
         for (int i = 1; i <= steps; ++i) {
             if (step_value(i) == 0) continue;
             Norin_Entry e;
-            const int number = i - 1 - Table_Shift(kind.which, stage, i);
+            const int number = i - 1 - Table_Shift(kind, stage, i);
             e.table = std::string(fc.prefix) + std::to_string(stage) + std::to_string(number) + ".bug";
             e.qty = qty;
             e.row_name = row_name;
@@ -498,7 +509,7 @@ bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, cons
                 e.factor *= by;
                 e.corrections.Add(text, by);
             };
-            if (composite && Composite_Applies(kind.which, stage, i)) multiply("複合設計による補正＝", 0.8);
+            if (composite && Composite_Applies(kind, stage, i)) multiply("複合設計による補正＝", 0.8);
             if (kind.which == Structure::Open_Canal && v[21] == 1 && (i == 7 || i == 11))
                 multiply("既製品使用による補正＝", 0.8);
             if (kind.which == Structure::Tunnel && v[3] > 1) {
