@@ -13,6 +13,8 @@
 #include "estimator/app/core/generators.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/forms/sekkei_forms.h"
+// Agricultural design: its generator closes the design table.
+#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
 // Magnetic exploration, compensation and site technical work.
@@ -38,6 +40,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     // Design: its forms, and its generators after the two surveying ones in the run.
     sekkei::Register_Sekkei_Forms();
     sekkei::Register_Sekkei_Generators(Valkaro_Generators());
+    // Agricultural design: after the design generators, closing the design table.
+    norin_sekkei::Register_Norin_Sekkei_Generator(Valkaro_Generators());
     // Water supply: its forms, and its generator between compensation and site technical work.
     suido::Register_Suido_Forms();
     // Magnetic exploration, compensation and site technical work.
