@@ -271,6 +271,36 @@ TEST(RowEditView, DesignWorkClosingLinesTakeTheSumOfTheRowsAbove) {
     }
 }
 
+// A lump row of table 1 whose indented lines are the computer-use and labour charges: its "合　計", the
+// overhead's base and "工種計" are the recalculation's totals, so those lines count once, as the
+// recalculation counts them, and not a second time beside their row's sum.
+TEST(RowEditView, ComputerUseAndLabourLinesOfTable1CountOnce) {
+    for (const char* name : {"電子計算機使用料", "労務費"}) {
+        SCOPED_TRACE(name);
+        Table_Session s(1, 1, "測量業務");
+        Estimate_Row& work = s.Add_Row("測量作業");
+        Table_Session::Add_Item(work, 1, Item("$T001", "作業", "式", 1, 100000, 100000));
+        s.Add_Lines_Row("計算費", {Line("計算費", "式", 1, 0, 0), Line(name, "式", 1, 20000, 20000)});
+        ASSERT_TRUE(s.session.Recalc().ok);
+        const double total_1 = s.table.Total_1, total_3 = s.table.Total_3;
+        const Row_View view = Draw_Row_View(s.session);
+        int sum_line = -1, overhead_line = -1, kind_line = -1;
+        for (int l = 0; l < view.grid.Lines(); ++l) {
+            if (view.grid.Text(l, 2) == "合　計") sum_line = l;
+            if (view.grid.Text(l, 1) == "　　　諸経費") overhead_line = l;
+            if (view.grid.Text(l, 2) == "工種計") kind_line = l;
+        }
+        ASSERT_GE(sum_line, 0);
+        ASSERT_GE(overhead_line, 0);
+        ASSERT_GE(kind_line, 0);
+        EXPECT_EQ(view.grid.Text(sum_line, 6), common::Plain_Number_Text(total_1));
+        EXPECT_EQ(view.grid.Text(overhead_line, 5), common::Plain_Number_Text(total_1));
+        EXPECT_EQ(view.grid.Text(kind_line, 6), common::Plain_Number_Text(total_3 + total_1));
+        // The charge itself is drawn indented with its amount, and counted in the total once.
+        EXPECT_EQ(total_1, 120000);
+    }
+}
+
 TEST(RowEditView, SurveyOverheadRateByTotalAndByDesiredPrice) {
     struct Case {
         double total;

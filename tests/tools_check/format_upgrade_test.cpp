@@ -2,6 +2,7 @@
 // tax rows, the sections it reports, and a template left whole when it cannot be upgraded.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/workbook/xlsx.h"
@@ -127,14 +128,31 @@ TEST(Format_Upgrade, TemplateThatCannotBeUpgradedIsLeftWhole) {
         EXPECT_NE(report.text.find("シート［新表書横］がありません"), std::string::npos) << report.text;
         EXPECT_EQ(test_support::Read_Bytes(path), before);
     }
-    if (::geteuid() != 0) {  // read-only folder: the write fails, the old file stays
+    {  // read-only folder: the write fails, the old file stays
         Write_Template(path, Old_Sheets, false);
         const std::string before = test_support::Read_Bytes(path);
-        ::chmod(folder.Path().c_str(), 0555);
-        check::Report report{"X"};
-        check::Format_Upgrade(path, report);
-        ::chmod(folder.Path().c_str(), 0755);
-        EXPECT_NE(report.text.find("書き込めません"), std::string::npos) << report.text;
+        // A user who may write anywhere is made an ordinary one first, in a child process of its own.
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            constexpr uid_t Nobody = 65534;
+            if (::geteuid() == 0) {
+                if (::chown(folder.Path().c_str(), Nobody, Nobody) != 0 || ::chown(path.c_str(), Nobody, Nobody) != 0 ||
+                    ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                    ::_exit(3);
+            }
+            ::chmod(folder.Path().c_str(), 0555);
+            check::Report report{"X"};
+            check::Format_Upgrade(path, report);
+            ::chmod(folder.Path().c_str(), 0755);
+            const bool told = report.text.find("書き込めません") != std::string::npos;
+            const bool kept = test_support::Read_Bytes(path) == before;
+            ::_exit(told && kept ? 0 : told ? 1 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the file changed; 2: the user was not told; 3: no ordinary user";
         EXPECT_EQ(test_support::Read_Bytes(path), before);
     }
 }
