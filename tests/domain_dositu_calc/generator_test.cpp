@@ -494,3 +494,34 @@ TEST(DosituGenerator, ExtraItemsAndClosingEntriesOfBothPhases) {
     // Element 1 of the domain totals holds the analysis work alone: the engine item and the extra item.
     EXPECT_EQ(gen.g->Domain_Totals[1], 1000 + 20000);
 }
+
+TEST(DosituGenerator, SectionsWhoseTestHoldsAdvanceTheRowWithoutAnEntry) {
+    struct Case {
+        const char* name;
+        void (*set)(Global_Block&);
+        int rows;  // rows advanced
+    };
+    const Case cases[] = {
+        {"market sampling count, switch off", [](Global_Block& g) { g.DOSI_SIJYOU1_1.D3[2] = 2; }, 1},
+        {"meetings switch with no meetings: survey and analysis tests",
+         [](Global_Block& g) { g.DOSI_ASIETC1.I1[14] = 1; }, 2},
+        {"analysis switch with the analysis work suppressed",
+         [](Global_Block& g) {
+             g.DOSI_ASIETC1.I1[14] = 1;
+             g.DOSI_ASIETC1.D1[12] = 1;
+         },
+         1},
+        {"penetration switch: its own and the permeability test",
+         [](Global_Block& g) { g.DOSI_BOLING2.I1[5] = 1; }, 2},
+        {"water-level switch with no quantity", [](Global_Block& g) { g.DOSI_SUBERI_1.I1[20] = 1; }, 1},
+        {"soft-ground switch with no quantity", [](Global_Block& g) { g.DOSI_NANJYAKU.I1[2] = 1; }, 1},
+        {"holes without the boring switch", [](Global_Block& g) { g.DOSI_BOLING2.D1[10] = 2; }, 1},
+    };
+    for (const Case& c : cases) {
+        Generation gen;
+        c.set(*gen.g);
+        EXPECT_TRUE(gen.Generate().empty()) << c.name;
+        EXPECT_EQ(gen.g->Item_Counter[1], 1 + c.rows) << c.name;
+        EXPECT_EQ(gen.g->Item_Counter[2], 1) << c.name;
+    }
+}
