@@ -1,10 +1,13 @@
 // The soil correction factors and the field days of the market-unit-price items.
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
+#include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/domains/dositu/dositu_sijyou_tables.h"
 
 namespace valkaro::dositu {
 
@@ -30,8 +33,12 @@ double Days(double c) {
     return c > 0 ? calc::Floor_Cut(c * 1000 + 0.5) / 1000 : 0;
 }
 
-// Daily output of market soil boring by diameter class (rows) and soil class (columns).
-constexpr double Soil_Boring_Output[3][5] = {{7, 6, 4, 2, 4}, {6, 5, 3, 2, 4}, {5, 4, 3, 2, 3}};
+// The daily output of market code n ("T001" = 1): the travel-cost form's table of the soil codes.
+double Per_Day(int n) {
+    for (const Daily_Output_Row& row : Daily_Outputs)
+        if (n >= row.first && n <= row.last) return common::Val(row.output);
+    return 0;
+}
 
 // A selection stored as a Double equal to the whole number i (0 to count-1); -1 when none.
 int Whole(double v, int count) {
@@ -120,68 +127,60 @@ double Dositu_Henka_Work_Days(const Global_Block& g) {
     const auto& r = g.DOSI_SIJYOU1_1;
     const auto& s2 = g.DOSI_SIJYOU2;
     auto at = [](const auto& a, int i) { return a[static_cast<std::size_t>(i)]; };
+    // Contribution of a quantity done at the daily output of market code n.
+    auto days = [](double qty, int n) { return Days(calc::Ratio(qty, Per_Day(n))); };
     double total = 0;
     if (r.I1[1] == 1) {
         for (int a = 1; a <= 9; ++a) {
             const double depth = at(r.D1, 4 * a);
-            if (!(depth > 0)) continue;
             const int cls = Whole(at(r.D1, 4 * a - 3), 5), dia = Whole(at(r.D1, 4 * a - 1), 3);
-            if (cls < 0 || dia < 0) continue;
-            total += Days(depth / Soil_Boring_Output[dia][cls]);
+            if (depth > 0 && cls >= 0 && dia >= 0) total += days(depth, 1 + 5 * dia + cls);
         }
     }
     if (r.I1[2] == 1) {
         for (int b = 1; b <= 9; ++b) {
             const double depth = at(r.D2, 4 * b);
-            if (!(depth > 0)) continue;
             const int cls = Whole(at(r.D2, 4 * b - 3), 5);
-            if (cls < 0) continue;
-            total += Days(depth / (cls == 0 ? 4.0 : cls <= 2 ? 3.0 : 2.0));
+            if (depth > 0 && cls >= 0) total += days(depth, 16 + cls);
         }
     }
     if (r.I1[3] + r.I1[4] + r.I1[5] > 0) {
-        const double per_day[] = {5, 4, 3};
         for (int i = 1; i <= 3; ++i)
-            if (at(r.D3, i) > 0) total += Days(at(r.D3, i) / per_day[i - 1]);
+            if (at(r.D3, i) > 0) total += days(at(r.D3, i), 27 + i);
     }
     if (r.I1[6] == 1) {
         for (int c = 1; c <= 5; ++c) {
             const double n = at(r.D4, 2 * c);
-            if (!(n > 0)) continue;
-            const double cls = at(r.D4, 2 * c - 1);
-            total += Days(n / (cls == 0 ? 12.0 : cls == 1 ? 10.0 : cls == 2 ? 8.0 : 7.0));
+            const int cls = Whole(at(r.D4, 2 * c - 1), 3);
+            if (n > 0) total += days(n, 31 + (cls < 0 ? 3 : cls));
         }
     }
-    const double loading[] = {3, 2, 2};
     for (int i = 1; i <= 3; ++i)
-        if (at(r.I1, i + 6) > 0 && at(r.D4, i + 10) > 0) total += Days(at(r.D4, i + 10) / loading[i - 1]);
-    const double sounding[] = {22, 12, 11, 25, 15};
+        if (at(r.I1, i + 6) > 0 && at(r.D4, i + 10) > 0) total += days(at(r.D4, i + 10), 36 + i);
     for (int i = 1; i <= 5; ++i)
-        if (at(r.I1, i + 9) > 0 && at(r.D4, i + 13) > 0) total += Days(at(r.D4, i + 13) / sounding[i - 1]);
+        if (at(r.I1, i + 9) > 0 && at(r.D4, i + 13) > 0) total += days(at(r.D4, i + 13), 44 + i);
     if (r.I1[15] == 1) {
         for (int e = 20; e <= 32; e += 3) {
             const double n = at(r.D4, e);
-            if (n > 0) total += Days(at(r.D4, e - 1) > 1 ? n : n / 2);
+            if (n > 0) total += days(n, at(r.D4, e - 1) > 1 ? 42 : 40);
         }
     }
     struct Kind {
-        int qty, sel;
-        double d0, d1, d2;
+        int qty, sel, first_code, last_step;
     };
-    constexpr Kind kinds[] = {{3, 2, 5, 2, 2}, {6, 5, 5, 3, 2}, {9, 8, 5, 4, 3}, {13, 12, 5, 4, 3}};
+    constexpr Kind kinds[] = {{3, 2, 50, 1}, {6, 5, 52, 2}, {9, 8, 55, 2}, {13, 12, 58, 2}};
     for (int o = 1; o <= 4; ++o) {
         if (at(r.I1, 15 + o) != 1) continue;
         const Kind& k = kinds[o - 1];
-        const double q = at(r.D5, k.qty), s = at(r.D5, k.sel);
-        total += Days(q / (s == 0 ? k.d0 : s == 1 ? k.d1 : k.d2));
+        const double s = at(r.D5, k.sel);
+        total += days(at(r.D5, k.qty), k.first_code + std::min(s == 0 ? 0 : s == 1 ? 1 : 2, k.last_step));
     }
     for (int i = 1; i <= 9; ++i) {
         const double d = at(s2.D1, i);
-        if (at(s2.I1, i) != 1 || !(d > 0)) continue;
-        total += Days(i == 1 ? d / 2 : i <= 3 ? d : i <= 7 ? d / 0.5 : d / 0.3);
+        if (at(s2.I1, i) == 1 && d > 0) total += days(d, 66 + i);
     }
     if (s2.I1[10] == 1) total += 1.0;
-    if (s2.I1[11] == 1 && s2.D1[19] / 166 > 0) total += Days(s2.D1[19] / 166);
+    if (s2.I1[11] == 1) total += days(s2.D1[19], 77);
     return total;
 }
 
