@@ -431,6 +431,18 @@ struct Engine_Row_Options_Record {
     Integers<5> Row_Mask{};
 };
 
+// Switches of the soil labour engine that the soil generator sets before a call, and the sundries the soil
+// engines gather over a soil run for its material closing entry.
+struct Soil_Engine_Switches_Record {
+    std::int16_t Crew_Block_Choice = 0;  // 0 both blocks, 1 the crew rows only, 2 the labour-cost rows only
+    Integers<4> Bit_Size_Choice{};       // 1 to 3: size index of "Z003" to "Z005"; 4: of "Z007"
+    double Qty_Multiplier = 1;           // labour and normal material quantities
+    double Machine_Multiplier = 1;       // machine quantities (with Qty_Multiplier)
+    std::int16_t Material_Mode = 0;      // 1, 2: material rows 1 to 3 from correction rates 1 to 3
+    std::int16_t Sundries_Line_Label = 0;  // 1: the sundries line is specified "機械経費"
+    double Sundries_Total = 0;
+};
+
 // What a calculation run could not do, gathered so the user is told once at its end.
 struct Calc_Run_Notes_Record {
     std::vector<std::string> Missing_Tables;  // table files an engine could not read, each once
@@ -687,6 +699,7 @@ struct Global_Block {
     Engine_Row_Options_Record Engine_Row_Options;
     std::int16_t Vehicle_Used_Flag = 0;      // 1 once an engine priced a light-van line (machine "K113")
     std::int16_t Material_Label_Switch = 0;  // 2: material lines are named "消耗品費"
+    Soil_Engine_Switches_Record Soil_Switches;
     Calc_Run_Notes_Record Calc_Run_Notes;
     Result_Output_Record Result_Output;
 

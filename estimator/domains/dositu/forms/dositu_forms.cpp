@@ -1,6 +1,8 @@
 #include "estimator/domains/dositu/forms/dositu_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/domains/dositu/forms/data_dositu_asietc.h"
 #include "estimator/domains/dositu/forms/data_dositu_boling.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
@@ -37,6 +39,7 @@ void Register_Dositu_Forms() {
     for (std::string_view name : Help_Dositu_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_dositu(name); };
     w["Data_dositu_ryohi"] = [](Global_Block& g) -> QWidget* { return new Data_dositu_ryohi(g); };
+    Register_Dositu_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::dositu

@@ -1,0 +1,228 @@
+// The soil labour engine with fixture tables: the factor, the crew and labour-cost blocks by the output
+// options, the meetings variant and the excluded rows, materials by loss rate and bit size, the labour-cost
+// material line, the storage box, the sundries line or its note, machines, the totals it hands back, and
+// what a missing table leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/numbers.h"
+#include "estimator/domains/dositu/bukake_dositu_kijyun.h"
+#include "support/program_folder_test.h"
+
+using namespace valkaro;
+
+namespace {
+
+class Dositu_Engine_Test : public test_support::Program_Folder_Test {
+  protected:
+    void SetUp() override {
+        Program_Folder_Test::SetUp();
+        g->Result_Output.Buffering = 1;
+        g->Soil_Switches.Qty_Multiplier = 1;
+        g->Soil_Switches.Machine_Multiplier = 1;
+        // Rows 1 to 30 hold other codes: every class below is found past them.
+        for (int r = 1; r <= 30; ++r) Set_Price(r, "X" + std::to_string(r), 1);
+        const std::pair<const char*, int> prices[] = {{"C002", 60000}, {"C006", 30000}, {"C009", 31000},
+                                                      {"T001", 48000}, {"T002", 41000}, {"T003", 35000},
+                                                      {"S006", 22000}, {"C008", 70000}};
+        int row = 31;
+        for (auto [code, price] : prices) Set_Price(row++, code, price);
+    }
+    void Material(int row, const std::string& code, const std::string& price, int size = 0) {
+        g->Material_Price_Table.Code[row] = code;
+        g->Material_Price_Table.Price_1[row] = price;
+        g->Material_Price_Table.Diameter[row] = size;
+    }
+    static Labour_Table_Buffer_Record Table(double base) {
+        Labour_Table_Buffer_Record t;
+        t.Base_Quantity = base;
+        return t;
+    }
+    static void Material_Row(Labour_Table_Buffer_Record& t, int r, const char* code, const char* name,
+                             const char* unit, const char* qty, const char* loss = "") {
+        t.Material_Codes[r] = code;
+        t.Material_Fields[r] = {"", name, "", unit, qty, loss};
+    }
+    bool Price(const Labour_Table_Buffer_Record& t, double qty, double factor = 1, int mode = 0,
+               const tables::Table_Format& format = tables::Full_Format) {
+        Write_Table("roro17", "DOSIT-00.bug", t, format);
+        g->Engine_Args.Table_File_Name = "DOSIT-00.bug";
+        g->Engine_Args.Engine_Mode = static_cast<std::int16_t>(mode);
+        Calc_Item_Record& c = g->Calc_Item;
+        c.Domain_Code = "$K003";
+        c.Type_Code = "$T001";
+        c.Block_Mode = 1;
+        c.Base_Qty = qty;
+        c.Value_48 = factor;
+        return dositu::Dositu_Buka_Calc(*g);
+    }
+    // Line i of the entry just priced as "name|spec|qty|unit|price|amount|remark".
+    std::string Line(int i) const {
+        const Line_Block_Record& b = g->Line_Block;
+        return b.Name[i] + "|" + b.Spec[i] + "|" + common::Plain_Number_Text(b.Qty[i]) + "|" + b.Unit[i] +
+               "|" + common::Plain_Number_Text(b.Unit_Price[i]) + "|" +
+               common::Plain_Number_Text(b.Amount[i]) + "|" + b.Remark[i];
+    }
+};
+
+}  // namespace
+
+TEST_F(Dositu_Engine_Test, FactorToTwoDecimalsAndCrewClassesFromAnyPriceRow) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][3] = 1;      // 主任技師, priced from row 31
+    t.Crew_Counts[1][7] = 0.004;  // 技術員: a rounded 0 keeps its figure
+    ASSERT_TRUE(Price(t, 1, 0.987));
+    EXPECT_EQ(g->Calc_Item.Value_48, 0.99);
+    EXPECT_EQ(g->Line_Block.Line_Count, 2);
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|0.99|人|60000|59400|");
+    EXPECT_EQ(Line(2), "直接人件費|技術員|0.00396|人|30000|118|");
+    EXPECT_EQ(g->Line_Block.Value_51, 59518);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, 59518);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 59518);
+}
+
+TEST_F(Dositu_Engine_Test, ActualFiguresScaleByQuantityOverBase) {
+    auto t = Table(10);
+    t.Labour_Cost_Names[1] = "ボーリング";
+    t.Labour_Cost_Counts[1][1] = 1;
+    Material_Row(t, 1, "Z001", "ビット", "2", "2");
+    Material(250, "Z001", "100");  // past row 200
+    g->Initial_Settings.Option(1) = 1;
+    ASSERT_TRUE(Price(t, 20));
+    EXPECT_EQ(Line(1), "直接労務費|地質調査技師|2|人|48000|96000|");
+    EXPECT_EQ(Line(2), "材料費|ビット|4|個|100|400|標準数量= 2.0");
+    EXPECT_EQ(g->Calc_Item.Base_Qty, 20);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, 96400);
+    g->Initial_Settings.Option(1) = 0;
+    ASSERT_TRUE(Price(t, 20));
+    EXPECT_EQ(Line(1), "直接労務費|地質調査技師|1|人|48000|48000|");
+    EXPECT_EQ(g->Calc_Item.Base_Qty, 10);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, 96400 + 48200 * 2);
+}
+
+TEST_F(Dositu_Engine_Test, MeetingsVariantCountsRowTwoByTheMeetings) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "準備";
+    t.Crew_Counts[1][3] = 1;
+    t.Crew_Names[2] = "打合せ";
+    t.Crew_Counts[2][3] = 1;
+    t.Crew_Names[3] = "とりまとめ";
+    t.Crew_Counts[3][3] = 1;
+    t.Sundries_Rate = 5;  // not for meetings
+    ASSERT_TRUE(Price(t, 1, 1, 5));
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|1|人|60000|60000|");
+    EXPECT_EQ(g->Line_Block.Line_Count, 1);
+    EXPECT_EQ(g->Engine_Args.Engine_Mode, 0);
+    ASSERT_TRUE(Price(t, 5, 1, 5));
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|5|人|60000|300000|");
+    EXPECT_EQ(g->Calc_Item.Base_Qty, 5);
+}
+
+TEST_F(Dositu_Engine_Test, ExcludedRowsOnlyForTheCallThatStoredThem) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][3] = 1;
+    t.Crew_Names[2] = "計画準備";
+    t.Crew_Counts[2][3] = 1;
+    auto& o = g->Engine_Row_Options;
+    o.Excluded_Rows[1] = "解析";
+    o.Excluded_Row_Count = 2;
+    ASSERT_TRUE(Price(t, 1));
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|1|人|60000|60000|");
+    EXPECT_EQ(o.Excluded_Row_Count, 0);
+    ASSERT_TRUE(Price(t, 1));  // the name is still in the list, but not stored for this call
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|2|人|60000|120000|");
+}
+
+TEST_F(Dositu_Engine_Test, MaterialsByLossRateAndBitSize) {
+    auto t = Table(1);
+    Material_Row(t, 1, "Z009", "ケーシング", "1", "2", "25");
+    Material_Row(t, 2, "Z007", "コアチューブ", "2", "1");
+    Material_Row(t, 3, "Z003", "ビット", "2", "1");
+    Material(1, "Z007", "500", 97);
+    Material(2, "Z007", "800", 112);
+    Material(3, "Z009", "1000");
+    Material(4, "Z003", "300", 46);
+    Material(5, "Z003", "400", 86);
+    g->Soil_Switches.Bit_Size_Choice[1] = 4;
+    g->Soil_Switches.Bit_Size_Choice[4] = 6;
+    g->Material_Label_Switch = 2;
+    ASSERT_TRUE(Price(t, 1));
+    EXPECT_EQ(Line(1), "消耗品費|ケーシング|0.5|ｍ|1000|500|2の損率 25％");
+    EXPECT_EQ(Line(2), "消耗品費|コアチューブ|1|個|800|800|標準数量= 1.0");
+    EXPECT_EQ(Line(3), "消耗品費|ビット|1|個|400|400|標準数量= 1.0");
+    g->Soil_Switches.Bit_Size_Choice[4] = 5;
+    Material(2, "Z008", "800", 112);  // no 97 mm left for index 5
+    Material(1, "Z007", "500", 112);
+    ASSERT_TRUE(Price(t, 1));
+    EXPECT_EQ(Line(2), "消耗品費|コアチューブ|1|個|0|0|標準数量= 1.0");
+}
+
+TEST_F(Dositu_Engine_Test, LabourCostMaterialLineOfAVersionOneTable) {
+    auto t = Table(1);
+    t.Labour_Cost_Names[1] = "作業";
+    t.Labour_Cost_Counts[1][4] = 1;
+    t.Material_Rate = 10;
+    Set_Price(30, "S006", 12345);  // found before the row 37 of the same code
+    ASSERT_TRUE(Price(t, 1, 1, 0, tables::Full_V1_Format));
+    EXPECT_EQ(Line(1), "直接労務費|普通作業員|1|人|12345|12345|");
+    EXPECT_EQ(Line(2), "材 料 費|材 料 費|1|式|1234|1234|労務費計の 10％");
+    EXPECT_EQ(g->Line_Block.Value_51, 13579);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);  // no personnel in it
+}
+
+TEST_F(Dositu_Engine_Test, SundriesLineOrItsNoteUnderOption12) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][1] = 1;  // 主任技術者 70000
+    t.Crew_Counts[1][8] = 1;  // 製図工 31000: not in the personnel total
+    t.Sundries_Rate = 5;
+    ASSERT_TRUE(Price(t, 1));
+    EXPECT_EQ(Line(3), "材料費|雑　　品|1|式|3500|3500|直接人件費計の 5％");
+    EXPECT_EQ(g->Soil_Switches.Sundries_Total, 3500);
+    g->Initial_Settings.Option(12) = 1;
+    Set_Price(30, "C008", 100000);  // found before row 38
+    ASSERT_TRUE(Price(t, 1));
+    EXPECT_EQ(g->Line_Block.Line_Count, 2);
+    const std::string& text = g->Result_Output.Text;
+    EXPECT_NE(text.find("雑　品　直接人件費× 5％を計上する\r\n 5000 \r\n"), std::string::npos)
+        << text.substr(text.size() / 2);
+}
+
+TEST_F(Dositu_Engine_Test, StandardFiguresAloneScaleMaterialsTwice) {
+    auto t = Table(10);
+    Material_Row(t, 1, "Z001", "ビット", "2", "2");
+    Material(1, "Z001", "100");
+    g->Initial_Settings.Option(13) = 1;
+    ASSERT_TRUE(Price(t, 10, 1.5));
+    EXPECT_EQ(Line(1), "材料費|ビット|3|個|100|300|標準数量= 2.0");
+    EXPECT_EQ(g->Line_Block.Value_51, 450);
+    g->Initial_Settings.Option(1) = 1;  // with the actual figures the factor counts once
+    ASSERT_TRUE(Price(t, 10, 1.5));
+    EXPECT_EQ(g->Line_Block.Value_51, 300);
+}
+
+TEST_F(Dositu_Engine_Test, MissingTableWritesNothingAndIsNamed) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][3] = 1;
+    ASSERT_TRUE(Price(t, 1));
+    const double sum = g->Running_Totals.Soil_Total;
+    const std::string text = g->Result_Output.Text;
+    g->Engine_Args.Table_File_Name = "DOSIT-09.bug";
+    g->Engine_Args.Engine_Mode = 5;
+    g->Engine_Row_Options.Excluded_Row_Count = 2;
+    g->Calc_Item.Corr_Labels[1] = "本数による補正＝";
+    g->Calc_Item.Corr_Rates[1] = 1.2;
+    EXPECT_FALSE(dositu::Dositu_Buka_Calc(*g));
+    EXPECT_EQ(g->Result_Output.Text, text);
+    EXPECT_EQ(g->Running_Totals.Soil_Total, sum);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
+    EXPECT_EQ(g->Engine_Args.Engine_Mode, 0);
+    EXPECT_EQ(g->Engine_Row_Options.Excluded_Row_Count, 0);
+    EXPECT_TRUE(g->Calc_Item.Corr_Labels[1].empty());
+    ASSERT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+    EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("DOSIT-09.bug"), std::string::npos);
+}
