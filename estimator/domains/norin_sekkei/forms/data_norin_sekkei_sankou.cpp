@@ -245,7 +245,7 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
         item.tick = Make_Check(frame, names->tick, index, step.caption);
         item.quantity = def.numbers_only ? Make_Number(frame, names->quantity, index)
                                          : Make_Text(frame, names->quantity, index);
-        item.quantity->setMaximumWidth(72);
+        item.quantity->setFixedWidth(Quantity_Width);
         grid->addWidget(item.tick, line, 0);
         grid->addWidget(item.quantity, line, 1);
         if (!step.unit.empty()) grid->addWidget(Make_Label(frame, step.unit), line, 2);
@@ -253,7 +253,7 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
             // Shown with "1", stored nowhere and read by nothing.
             QLineEdit* correction = Make_Text(frame, "Text4", step.number - 1);
             correction->setText("1");
-            correction->setMaximumWidth(72);
+            correction->setFixedWidth(Correction_Width);
             grid->addWidget(correction, line, 3);
         }
         ++line;

@@ -156,12 +156,12 @@ Data_norin_sekkei_zousei1::Data_norin_sekkei_zousei1(Global_Block& g, QWidget* p
             quantity_index = 0;
         }
         QLineEdit* quantity = Make_Text(frame, Quantity_Arrays[quantity_array].name, quantity_index++);
-        quantity->setMaximumWidth(72);
+        quantity->setFixedWidth(Quantity_Width);
         grid->addWidget(quantity, line, 1);
         grid->addWidget(Make_Label(frame, t.unit), line, 2);
         QLineEdit* factor = Make_Text(frame, "Text5", correction++);
         factor->setText("1");
-        factor->setMaximumWidth(72);
+        factor->setFixedWidth(Correction_Width);
         grid->addWidget(factor, line, 3);
         ++line;
     }

@@ -53,6 +53,10 @@ constexpr app::Data_Form_Spec Agri_Spec(std::string_view form, std::string_view 
                                .load_order = order};
 }
 
+// The widths of the quantity and correction boxes of the step rows, pixels.
+inline constexpr int Quantity_Width = 64;
+inline constexpr int Correction_Width = 44;
+
 // A box for a number: the input method off.
 inline QLineEdit* Make_Number(QWidget* parent, std::string_view array, int index) {
     QLineEdit* box = Make_Text(parent, array, index);

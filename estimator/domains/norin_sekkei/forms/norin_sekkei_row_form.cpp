@@ -99,7 +99,8 @@ Norin_Row_Form::Norin_Row_Form(Global_Block& g, const Row_Form_Def& def, QWidget
             grid->addWidget(c.quantity, line, Quantity_Column);
             grid->addWidget(c.unit, line, Unit_Column);
             grid->addWidget(c.correction, line, Correction_Column);
-            for (QLineEdit* box : {c.quantity, c.correction}) box->setMaximumWidth(72);
+            c.quantity->setFixedWidth(Quantity_Width);
+            c.correction->setFixedWidth(Correction_Width);
             c.correction->setText("1");
         } else if (row.kind == Row_Kind::Option) {
             if (!option_label_) {
@@ -118,7 +119,7 @@ Norin_Row_Form::Norin_Row_Form(Global_Block& g, const Row_Form_Def& def, QWidget
         auto* h = new QHBoxLayout(slope_frame_);
         h->addWidget(Make_Label(slope_frame_, def.slope.label));
         slope_ = Make_Number(slope_frame_, def.slope.array, def.slope.index);
-        slope_->setMaximumWidth(72);
+        slope_->setFixedWidth(Quantity_Width);
         h->addWidget(slope_);
         h->addStretch(1);
         columns[Columns - 1]->addWidget(slope_frame_);
