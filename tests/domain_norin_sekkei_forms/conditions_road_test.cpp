@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/twips.h"
 #include "norin_sekkei_test_support.h"
 
 using namespace valkaro;
@@ -45,11 +46,13 @@ TEST(NorinSekkeiConditions, RoundTrips) {
         g.SEKI_JYOKEN_1.D2[3] = 1;
         g.SEKI_JYOKEN_1.D2[4] = 6;
     };
-    test_support::Round_Trip<&norin_sekkei_test::Register>(
-        Jyoken, general_meetings, {{"Check1(3)", "1"}, {"Text1(8)", "4"}},
-        {{EL(SEKI_JYOKEN_1.D2[9]), 1}, {EL(SEKI_JYOKEN_1.D2[8]), 4}, {EL(SEKI_JYOKEN_1.D2[3]), 1},
-         {EL(SEKI_JYOKEN_1.D2[4]), 6}},
-        {{"Check1(3)", "1"}, {"Text1(8)", "4"}});
+    test_support::Round_Trip<&norin_sekkei_test::Register>(Jyoken, general_meetings,
+                                                           {{"Check1(3)", "1"}, {"Text1(8)", "4"}},
+                                                           {{EL(SEKI_JYOKEN_1.D2[9]), 1},
+                                                            {EL(SEKI_JYOKEN_1.D2[8]), 4},
+                                                            {EL(SEKI_JYOKEN_1.D2[3]), 1},
+                                                            {EL(SEKI_JYOKEN_1.D2[4]), 6}},
+                                                           {{"Check1(3)", "1"}, {"Text1(8)", "4"}});
     // The computer-usage fee ticked on the general form and a desired price stay through a visit.
     const auto general_flags = [](Global_Block& g) {
         g.SEKI_JYOKEN_1.D1[3] = 1;
@@ -59,21 +62,33 @@ TEST(NorinSekkeiConditions, RoundTrips) {
     };
     test_support::Round_Trip<&norin_sekkei_test::Register>(
         Jyoken, general_flags, {},
-        {{EL(SEKI_JYOKEN_1.D1[3]), 1}, {EL(SEKI_JYOKEN_1.D1[4]), 1}, {EL(SEKI_JYOKEN_1.D1[5]), 3500000},
-         {EL(SEKI_JYOKEN_1.D2[6]), 1}, {EL(SEKI_JYOKEN_1.D1[2]), 0}},
+        {{EL(SEKI_JYOKEN_1.D1[3]), 1},
+         {EL(SEKI_JYOKEN_1.D1[4]), 1},
+         {EL(SEKI_JYOKEN_1.D1[5]), 3500000},
+         {EL(SEKI_JYOKEN_1.D2[6]), 1},
+         {EL(SEKI_JYOKEN_1.D1[2]), 0}},
         {{"Check1(0)", "1"}, {"Text1(1)", "3500000"}, {"Text1(2)", ""}});
     // Travel, table set "２", contractor, rate, automatic rate, printing.
     test_support::Round_Trip<&norin_sekkei_test::Register>(
         Jyoken, nullptr,
-        {{"Check1(2)", "1"}, {"Text1(2)", "120,000"}, {"Combo2", "2"}, {"Combo1", "1"}, {"Text1(7)", "30"},
-         {"Check3", "1"}, {"Check4", "1"}},
-        {{EL(SEKI_JYOKEN_1.D1[1]), 1}, {EL(SEKI_JYOKEN_1.D1[2]), 120}, {EL(SEKI_JYOKEN_1.D2[5]), 2},
-         {EL(SEKI_JYOKEN_1.D2[1]), 1}, {EL(SEKI_JYOKEN_1.D2[2]), 30}, {EL(SEKI_JYOKEN_1.D2[7]), 1},
+        {{"Check1(2)", "1"},
+         {"Text1(2)", "120,000"},
+         {"Combo2", "2"},
+         {"Combo1", "1"},
+         {"Text1(7)", "30"},
+         {"Check3", "1"},
+         {"Check4", "1"}},
+        {{EL(SEKI_JYOKEN_1.D1[1]), 1},
+         {EL(SEKI_JYOKEN_1.D1[2]), 120},
+         {EL(SEKI_JYOKEN_1.D2[5]), 2},
+         {EL(SEKI_JYOKEN_1.D2[1]), 1},
+         {EL(SEKI_JYOKEN_1.D2[2]), 30},
+         {EL(SEKI_JYOKEN_1.D2[7]), 1},
          {EL(SEKI_JYOKEN_1.D2[10]), 1}},
         {{"Combo2", "2"}, {"Combo1", "1"}, {"Text1(7)", "30"}, {"Check3", "1"}, {"Check4", "1"}});
     // A rate box cleared stores 0 and shows "20" again.
-    test_support::Round_Trip<&norin_sekkei_test::Register>(Jyoken, nullptr, {{"Text1(7)", ""}},
-                                                             {{EL(SEKI_JYOKEN_1.D2[2]), 0}}, {{"Text1(7)", "20"}});
+    test_support::Round_Trip<&norin_sekkei_test::Register>(
+        Jyoken, nullptr, {{"Text1(7)", ""}}, {{EL(SEKI_JYOKEN_1.D2[2]), 0}}, {{"Text1(7)", "20"}});
 }
 
 TEST(NorinSekkeiConditions, TitleExtraItemsAndTableSet) {
@@ -127,8 +142,9 @@ TEST(NorinSekkeiConditions, KeysFocusAndHiddenControls) {
     Opened o(g, Jyoken);
     norin_sekkei_test::Activate(o);
     const std::pair<const char*, const char*> enter[] = {
-        {"Text1(0)", "Text1(7)"}, {"Text1(7)", "Text1(8)"}, {"Text1(8)", "Text1(2)"},  {"Text1(2)", "Text1(3)"},
-        {"Text1(6)", "Text1(9)"}, {"Text1(11)", "Text1(12)"}, {"Text1(12)", "Text1(12)"}};
+        {"Text1(0)", "Text1(7)"},  {"Text1(7)", "Text1(8)"}, {"Text1(8)", "Text1(2)"},
+        {"Text1(2)", "Text1(3)"},  {"Text1(6)", "Text1(9)"}, {"Text1(11)", "Text1(12)"},
+        {"Text1(12)", "Text1(12)"}};
     for (auto [from, to] : enter) EXPECT_EQ(norin_sekkei_test::Key_From(o, from), to) << from;
     for (const char* box : {"Text1(0)", "Text1(7)", "Text1(8)", "Text1(12)"})
         EXPECT_FALSE(norin_sekkei_test::Selects_On_Focus(o, box)) << box;
@@ -155,7 +171,8 @@ TEST(NorinSekkeiRoad, NewProject) {
     {
         Opened o(g, Douro);
         EXPECT_EQ(o.Shown("Check1(0)"), "0");
-        for (const char* list : {"Combo1(0)", "Combo2(0)", "Combo3(0)"}) EXPECT_EQ(o.Shown(list), "-1") << list;
+        for (const char* list : {"Combo1(0)", "Combo2(0)", "Combo3(0)"})
+            EXPECT_EQ(o.Shown(list), "-1") << list;
         EXPECT_EQ(o.Shown("Text1(0)"), "");
         EXPECT_FALSE(o.Check("Check2(17)")->isEnabled());
         EXPECT_EQ(o.Combo("Combo1(0)")->count(), 3);
@@ -171,17 +188,35 @@ TEST(NorinSekkeiRoad, NewProject) {
 TEST(NorinSekkeiRoad, PlanningValuesOnlyWhileTicked) {
     test_support::Round_Trip<&norin_sekkei_test::Register>(
         Douro, nullptr, {{"Check1(0)", "1"}},
-        {{EL(NSEKI_DOU.D1[1]), -1}, {EL(NSEKI_DOU.D1[2]), -1}, {EL(NSEKI_DOU.D1[3]), 0}, {EL(NSEKI_DOU.D1[23]), -1}},
+        {{EL(NSEKI_DOU.D1[1]), -1},
+         {EL(NSEKI_DOU.D1[2]), -1},
+         {EL(NSEKI_DOU.D1[3]), 0},
+         {EL(NSEKI_DOU.D1[23]), -1}},
         {{"Combo1(0)", "-1"}, {"Combo2(0)", "-1"}, {"Combo3(0)", "-1"}, {"Text1(0)", "0"}});
-    test_support::Round_Trip<&norin_sekkei_test::Register>(
-        Douro, nullptr,
-        {{"Check1(0)", "1"}, {"Combo1(0)", "2"}, {"Combo2(0)", "1"}, {"Text1(0)", "2.5km"}, {"Combo3(0)", "1"},
-         {"Check4", "1"}, {"Check2(0)", "1"}, {"Check2(18)", "1"}},
-        {{EL(NSEKI_DOU.I1[1]), 1}, {EL(NSEKI_DOU.D1[1]), 2}, {EL(NSEKI_DOU.D1[2]), 1}, {EL(NSEKI_DOU.D1[3]), 2.5},
-         {EL(NSEKI_DOU.D1[23]), 1}, {EL(NSEKI_DOU.D1[24]), 1}, {EL(NSEKI_DOU.D1[4]), 1}, {EL(NSEKI_DOU.D1[22]), 1},
-         {EL(NSEKI_DOU.D1[5]), 0}},
-        {{"Combo1(0)", "2"}, {"Combo2(0)", "1"}, {"Text1(0)", "2.5"}, {"Combo3(0)", "1"}, {"Check4", "1"},
-         {"Check2(18)", "1"}});
+    test_support::Round_Trip<&norin_sekkei_test::Register>(Douro, nullptr,
+                                                           {{"Check1(0)", "1"},
+                                                            {"Combo1(0)", "2"},
+                                                            {"Combo2(0)", "1"},
+                                                            {"Text1(0)", "2.5km"},
+                                                            {"Combo3(0)", "1"},
+                                                            {"Check4", "1"},
+                                                            {"Check2(0)", "1"},
+                                                            {"Check2(18)", "1"}},
+                                                           {{EL(NSEKI_DOU.I1[1]), 1},
+                                                            {EL(NSEKI_DOU.D1[1]), 2},
+                                                            {EL(NSEKI_DOU.D1[2]), 1},
+                                                            {EL(NSEKI_DOU.D1[3]), 2.5},
+                                                            {EL(NSEKI_DOU.D1[23]), 1},
+                                                            {EL(NSEKI_DOU.D1[24]), 1},
+                                                            {EL(NSEKI_DOU.D1[4]), 1},
+                                                            {EL(NSEKI_DOU.D1[22]), 1},
+                                                            {EL(NSEKI_DOU.D1[5]), 0}},
+                                                           {{"Combo1(0)", "2"},
+                                                            {"Combo2(0)", "1"},
+                                                            {"Text1(0)", "2.5"},
+                                                            {"Combo3(0)", "1"},
+                                                            {"Check4", "1"},
+                                                            {"Check2(18)", "1"}});
     const auto planned = [](Global_Block& g) {
         g.NSEKI_DOU.I1[1] = 1;
         g.NSEKI_DOU.D1[1] = 1;
@@ -191,7 +226,10 @@ TEST(NorinSekkeiRoad, PlanningValuesOnlyWhileTicked) {
     };
     test_support::Round_Trip<&norin_sekkei_test::Register>(
         Douro, planned, {{"Check1(0)", "0"}, {"Combo1(0)", "0"}, {"Text1(0)", "9"}},
-        {{EL(NSEKI_DOU.I1[1]), 0}, {EL(NSEKI_DOU.D1[1]), 1}, {EL(NSEKI_DOU.D1[3]), 3.2}, {EL(NSEKI_DOU.D1[23]), 2}},
+        {{EL(NSEKI_DOU.I1[1]), 0},
+         {EL(NSEKI_DOU.D1[1]), 1},
+         {EL(NSEKI_DOU.D1[3]), 3.2},
+         {EL(NSEKI_DOU.D1[23]), 2}},
         {{"Combo1(0)", "-1"}, {"Combo3(0)", "-1"}, {"Text1(0)", ""}});
     Global_Block g = norin_sekkei_test::Block();
     g.NSEKI_DOU.D1[23] = 2;
@@ -255,4 +293,45 @@ TEST(NorinSekkeiRoad, LengthBoxFocus) {
     norin_sekkei_test::Activate(o);
     EXPECT_TRUE(norin_sekkei_test::Selects_On_Focus(o, "Text1(0)"));
     EXPECT_EQ(norin_sekkei_test::Key_From(o, "Text1(0)"), "Text1(0)");
+}
+
+// Keys, captions, tree paths, the conditions form's hidden buttons, and the placement beside the tree: in a
+// main window narrower than 15000 twips the form is 16000 − tree − 200 wide and 11000 high and the tree is
+// shown at the origin.
+TEST(NorinSekkeiConditionsAndRoad, KeysPathsButtonsAndPlacement) {
+    struct Case {
+        const char* form;
+        const char* caption;
+        const char* key;
+        int buttons;
+    };
+    const Case cases[] = {{Jyoken, "農林　設計業務　条件入力", "ae1n", 3},
+                          {Douro, "農林　農道　道路計画・道路トンネル", "ae2n", 0}};
+    for (const Case& c : cases) {
+        for (double main_width : {20000.0, 14000.0}) {
+            SCOPED_TRACE(std::string(c.form) + " " + std::to_string(main_width));
+            Global_Block g = norin_sekkei_test::Block();
+            g.Form_Left = 2370;
+            Opened o(g, c.form);
+            o.frame.main_width = main_width;
+            o.form->Load_Step();
+            EXPECT_EQ(o.form->windowTitle(), c.caption);
+            EXPECT_EQ(g.Current_Form_Code, c.key);
+            for (const char* node : {"norin", "nseke", c.key}) EXPECT_TRUE(o.frame.marks[node]) << node;
+            EXPECT_EQ(o.frame.marks.size(), 3u);
+            EXPECT_EQ(o.form->Command1_Count(), c.buttons);
+            const bool narrow = main_width < 15000;
+            EXPECT_EQ(o.form->width(), common::Px((narrow ? 16000 : main_width) - 2370 - 200));
+            EXPECT_EQ(o.form->height(), common::Px(narrow ? 11000 : 9000));
+            EXPECT_EQ(o.frame.tree_shown, narrow);
+        }
+    }
+    // The conditions form's next stores it and shows the farm road form.
+    Global_Block g = norin_sekkei_test::Block();
+    Opened o(g, Jyoken);
+    o.Set("Text1(8)", "2");
+    o.Click(0);
+    EXPECT_FALSE(o.form);
+    EXPECT_EQ(g.SEKI_JYOKEN_1.D2[8], 2);
+    EXPECT_EQ(o.frame.shown, std::vector<std::string>{Douro});
 }

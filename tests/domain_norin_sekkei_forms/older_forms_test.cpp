@@ -26,7 +26,8 @@ const char* const Kaisuiro = "Data_norin_sekkei_kaisuiro";
 const char* const Tonneru = "Data_norin_sekkei_tonneru";
 const char* const Haisuiro = "Data_norin_sekkei_haisuiro";
 const char* const Piprosen = "Data_norin_sekkei_piprosen";
-const char* const Older_Forms[] = {Sankou, Zousei, Einou, Einou1, Yousuikei, Kaisuiro, Tonneru, Haisuiro, Piprosen};
+const char* const Older_Forms[] = {Sankou,   Zousei,  Einou,    Einou1,  Yousuikei,
+                                   Kaisuiro, Tonneru, Haisuiro, Piprosen};
 
 using Older = Global_Block::Older_Design_Records;
 
@@ -46,8 +47,10 @@ TEST(NorinSekkeiOlder, KeysSizesButtonsAndTargets) {
         {Sankou, "農林　積算参考資料作成", "ae8n", 4455, 7080, true, "", ""},
         {Zousei, "農林　農地造成　構想設計", "ae9n", 13920, 9780, false, "Data_norin_sekkei_hojyou",
          "Data_norin_sekkei_jyoken"},
-        {Einou, "農林　営農飲雑用水施設　実施設計", "ae37", 7830, 8400, true, "Data_norin_sekkei_douro", Einou1},
-        {Einou1, "農林　営農飲雑用水施設　基本設計", "ae36", 7845, 8640, true, Einou, "Data_norin_sekkei_kangai1"},
+        {Einou, "農林　営農飲雑用水施設　実施設計", "ae37", 7830, 8400, true, "Data_norin_sekkei_douro",
+         Einou1},
+        {Einou1, "農林　営農飲雑用水施設　基本設計", "ae36", 7845, 8640, true, Einou,
+         "Data_norin_sekkei_kangai1"},
         {Yousuikei, "農林　用水路路線計画", "ae31", 9075, 9165, true, Kaisuiro, "Data_norin_sekkei_jyoken"},
         {Kaisuiro, "農林　用水路（開水路）", "ae32", 9210, 8745, true, Tonneru, Yousuikei},
         {Tonneru, "農林　水路トンネル", "ae33", 8835, 8325, true, "", Kaisuiro},
@@ -71,7 +74,8 @@ TEST(NorinSekkeiOlder, KeysSizesButtonsAndTargets) {
             EXPECT_FALSE(o.form);
             EXPECT_EQ(o.frame.flag_updates, 1);
             const std::string target = button == 0 ? c.next : button == 2 ? c.back : "";
-            EXPECT_EQ(o.frame.shown, target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target});
+            EXPECT_EQ(o.frame.shown,
+                      target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target});
         }
     }
 }
@@ -92,18 +96,18 @@ TEST(NorinSekkeiOlder, WaterwayElements) {
     const auto haisuiro = [](Older& o) { return std::span<double>(o.Norin_Haisuiro_Record.D1); };
     const auto piprosen = [](Older& o) { return std::span<double>(o.Norin_Piprosen_Record.D1); };
     const Case cases[] = {
-        {Yousuikei, "Check3(0)", "1", 15, 0, yousuikei},  {Yousuikei, "Check3(2)", "1", 17, 0, yousuikei},
-        {Yousuikei, "Check3(5)", "1", 34, 0, yousuikei},  {Yousuikei, "Combo1(2)", "2", 36, 0, yousuikei},
-        {Kaisuiro, "Check3(5)", "1", 40, 0, kaisuiro},    {Kaisuiro, "Text1(2)", "3.5", 41, 0, kaisuiro},
-        {Kaisuiro, "Text1(1)", "2", 21, 0, kaisuiro},     {Kaisuiro, "Combo1(1)", "1", 22, 0, kaisuiro},
-        {Kaisuiro, "Check2(44)", "1", 57, 0, kaisuiro},   {Kaisuiro, "Check3(8)", "1", 60, 0, kaisuiro},
-        {Tonneru, "Combo1(0)", "2", 3, 0, tonneru},       {Tonneru, "Check2(0)", "1", 4, 0, tonneru},
-        {Tonneru, "Check3(0)", "1", 18, 0, tonneru},      {Tonneru, "Check3(1)", "1", 36, 0, tonneru},
-        {Tonneru, "Check3(2)", "1", 54, 0, tonneru},      {Tonneru, "Text2(1)", "2", 20, 0, tonneru},
-        {Haisuiro, "Check2(50)", "1", 67, 0, haisuiro},   {Haisuiro, "Check3(5)", "1", 69, 0, haisuiro},
-        {Haisuiro, "Combo1(2)", "1", 50, 0, haisuiro},    {Piprosen, "Check3(5)", "1", 35, 0, piprosen},
-        {Piprosen, "Check2(11)", "1", 22, 0, piprosen},   {Piprosen, "Text1(1)", "1.2", 20, 0, piprosen},
-        {Haisuiro, "Check1(2)", "1", 0, 3, haisuiro},     {Piprosen, "Check1(1)", "1", 0, 2, piprosen},
+        {Yousuikei, "Check3(0)", "1", 15, 0, yousuikei}, {Yousuikei, "Check3(2)", "1", 17, 0, yousuikei},
+        {Yousuikei, "Check3(5)", "1", 34, 0, yousuikei}, {Yousuikei, "Combo1(2)", "2", 36, 0, yousuikei},
+        {Kaisuiro, "Check3(5)", "1", 40, 0, kaisuiro},   {Kaisuiro, "Text1(2)", "3.5", 41, 0, kaisuiro},
+        {Kaisuiro, "Text1(1)", "2", 21, 0, kaisuiro},    {Kaisuiro, "Combo1(1)", "1", 22, 0, kaisuiro},
+        {Kaisuiro, "Check2(44)", "1", 57, 0, kaisuiro},  {Kaisuiro, "Check3(8)", "1", 60, 0, kaisuiro},
+        {Tonneru, "Combo1(0)", "2", 3, 0, tonneru},      {Tonneru, "Check2(0)", "1", 4, 0, tonneru},
+        {Tonneru, "Check3(0)", "1", 18, 0, tonneru},     {Tonneru, "Check3(1)", "1", 36, 0, tonneru},
+        {Tonneru, "Check3(2)", "1", 54, 0, tonneru},     {Tonneru, "Text2(1)", "2", 20, 0, tonneru},
+        {Haisuiro, "Check2(50)", "1", 67, 0, haisuiro},  {Haisuiro, "Check3(5)", "1", 69, 0, haisuiro},
+        {Haisuiro, "Combo1(2)", "1", 50, 0, haisuiro},   {Piprosen, "Check3(5)", "1", 35, 0, piprosen},
+        {Piprosen, "Check2(11)", "1", 22, 0, piprosen},  {Piprosen, "Text1(1)", "1.2", 20, 0, piprosen},
+        {Haisuiro, "Check1(2)", "1", 0, 3, haisuiro},    {Piprosen, "Check1(1)", "1", 0, 2, piprosen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.control);
@@ -125,9 +129,11 @@ TEST(NorinSekkeiOlder, WaterwayElements) {
         }
         if (c.sel) {
             const std::span<const std::int16_t> sel =
-                c.form == std::string(Haisuiro) ? std::span<const std::int16_t>(g.Older_Design.Norin_Haisuiro_Record.I1)
-                                                : std::span<const std::int16_t>(g.Older_Design.Norin_Piprosen_Record.I1);
-            for (std::size_t i = 1; i < sel.size(); ++i) EXPECT_EQ(sel[i], static_cast<int>(i) == c.sel ? 1 : 0) << i;
+                c.form == std::string(Haisuiro)
+                    ? std::span<const std::int16_t>(g.Older_Design.Norin_Haisuiro_Record.I1)
+                    : std::span<const std::int16_t>(g.Older_Design.Norin_Piprosen_Record.I1);
+            for (std::size_t i = 1; i < sel.size(); ++i)
+                EXPECT_EQ(sel[i], static_cast<int>(i) == c.sel ? 1 : 0) << i;
         }
         Opened o(g, c.form);
         EXPECT_EQ(o.Shown(c.control), c.value);
@@ -137,8 +143,8 @@ TEST(NorinSekkeiOlder, WaterwayElements) {
 // A new project shows "0" in every length box and the first kind; a kind left unchosen is stored as −1 and
 // comes back unchosen; a stored kind outside the list shows none and is written back as read.
 TEST(NorinSekkeiOlder, WaterwayLengthsAndKinds) {
-    for (const auto& [form, first_kind] :
-         {std::pair{Yousuikei, "構想設計"}, std::pair{Haisuiro, "基本設計"}, std::pair{Piprosen, "構想設計"}}) {
+    for (const auto& [form, first_kind] : {std::pair{Yousuikei, "構想設計"}, std::pair{Haisuiro, "基本設計"},
+                                           std::pair{Piprosen, "構想設計"}}) {
         SCOPED_TRACE(form);
         Global_Block g = norin_sekkei_test::Block();
         Opened o(g, form);
@@ -211,10 +217,10 @@ TEST(NorinSekkeiOlder, EnterBoundsAndFocus) {
         bool selects;
     };
     const Step steps[] = {
-        {Sankou, "Text1(0)", "Text1(1)", false}, {Sankou, "Text1(3)", "Text1(4)", false},
-        {Sankou, "Text1(4)", "Text1(4)", false}, {Sankou, "Text1(6)", "Text1(6)", false},
-        {Zousei, "Text1(4)", "Text1(4)", false}, {Zousei, "Text1(11)", "Text1(11)", false},
-        {Einou, "Text1(7)", "Text1(8)", true},   {Einou, "Text1(8)", "Text1(8)", true},
+        {Sankou, "Text1(0)", "Text1(1)", false},  {Sankou, "Text1(3)", "Text1(4)", false},
+        {Sankou, "Text1(4)", "Text1(4)", false},  {Sankou, "Text1(6)", "Text1(6)", false},
+        {Zousei, "Text1(4)", "Text1(4)", false},  {Zousei, "Text1(11)", "Text1(11)", false},
+        {Einou, "Text1(7)", "Text1(8)", true},    {Einou, "Text1(8)", "Text1(8)", true},
         {Einou1, "Text1(15)", "Text1(15)", true}, {Yousuikei, "Text1(0)", "Text1(0)", false},
     };
     for (const Step& s : steps) {
@@ -238,7 +244,8 @@ TEST(NorinSekkeiOlder, CheckAllAndCancel) {
         Opened o(g, form);
         if (auto* all = o.form->findChild<QPushButton*>("Command2")) {
             all->click();
-            for (QCheckBox* b : o.form->findChildren<QCheckBox*>()) EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
+            for (QCheckBox* b : o.form->findChildren<QCheckBox*>())
+                EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
         }
         for (QLineEdit* box : o.form->findChildren<QLineEdit*>()) box->setText("9");
         o.Click(1);

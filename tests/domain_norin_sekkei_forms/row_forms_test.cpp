@@ -3,9 +3,9 @@
 // buttons.
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QGridLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
@@ -81,9 +81,11 @@ TEST(NorinSekkeiRows, NewProjectAndElementsNotWritten) {
         for (std::size_t i = 1; i < r.sel.size(); ++i)
             EXPECT_EQ(r.sel[i], static_cast<int>(i) <= c.sel ? 0 : 500 + static_cast<int>(i)) << "Sel " << i;
         for (std::size_t i = 1; i < r.val.size(); ++i)
-            EXPECT_EQ(r.val[i], static_cast<int>(i) <= c.val ? 0 : 600.0 + static_cast<double>(i)) << "Val " << i;
+            EXPECT_EQ(r.val[i], static_cast<int>(i) <= c.val ? 0 : 600.0 + static_cast<double>(i))
+                << "Val " << i;
         for (std::size_t i = 1; i < r.val2.size(); ++i)
-            EXPECT_EQ(r.val2[i], static_cast<int>(i) <= c.val2 ? 1 : 700.0 + static_cast<double>(i)) << "Val2 " << i;
+            EXPECT_EQ(r.val2[i], static_cast<int>(i) <= c.val2 ? 1 : 700.0 + static_cast<double>(i))
+                << "Val2 " << i;
     }
 }
 
@@ -146,7 +148,8 @@ TEST(NorinSekkeiRows, ControlsAndTheirElements) {
             box->setChecked(true);
             o.Close();
         }
-        for (int i = 1; i <= 41; ++i) EXPECT_EQ(g.NSEKI_HOJYOU1_2.I1[i], i == sel ? 1 : 0) << caption << " " << i;
+        for (int i = 1; i <= 41; ++i)
+            EXPECT_EQ(g.NSEKI_HOJYOU1_2.I1[i], i == sel ? 1 : 0) << caption << " " << i;
     }
 }
 
@@ -249,15 +252,39 @@ TEST(NorinSekkeiRows, EditionSwitches) {
         const char* unit_of_last;  // the unit label's text
     };
     const Case cases[] = {
-        {Hojyou1, 17, {"Check2(0)", "Text3(7)", "Text4(7)", "Label3(0)"}, {"Check5(0)", "Check5(1)"}, {"Text1(33)"},
-         "Check1(32)", "12-1)照査", "(1式)"},
+        {Hojyou1,
+         17,
+         {"Check2(0)", "Text3(7)", "Text4(7)", "Label3(0)"},
+         {"Check5(0)", "Check5(1)"},
+         {"Text1(33)"},
+         "Check1(32)",
+         "12-1)照査",
+         "(1式)"},
         {Hojyou1, 2, {"Check2(7)"}, {"Check5(1)"}, {"Text1(33)"}, "Check1(32)", "12-1)照査", "(1式)"},
-        {Hojyou1, 1, {"Check5(0)", "Check5(1)", "Text1(33)"}, {"Check2(0)", "Text3(0)", "Label3(3)", "Text4(7)"}, {},
-         "Check1(32)", "12-1)点検照査とりまとめ", "(ha)"},
-        {Kangai2, 17, {"Check2(0)", "Text3(2)", "Text4(1)"}, {"Check5(0)", "Check5(3)"}, {}, "Check1(24)",
-         "10-1)照査", "(1式)"},
-        {Kangai2, 1, {"Check5(0)", "Check5(3)"}, {"Check2(0)", "Text3(1)", "Label3(2)", "Text4(2)"}, {},
-         "Check1(24)", "12-1)点検照査とりまとめ", "ha"},
+        {Hojyou1,
+         1,
+         {"Check5(0)", "Check5(1)", "Text1(33)"},
+         {"Check2(0)", "Text3(0)", "Label3(3)", "Text4(7)"},
+         {},
+         "Check1(32)",
+         "12-1)点検照査とりまとめ",
+         "(ha)"},
+        {Kangai2,
+         17,
+         {"Check2(0)", "Text3(2)", "Text4(1)"},
+         {"Check5(0)", "Check5(3)"},
+         {},
+         "Check1(24)",
+         "10-1)照査",
+         "(1式)"},
+        {Kangai2,
+         1,
+         {"Check5(0)", "Check5(3)"},
+         {"Check2(0)", "Text3(1)", "Label3(2)", "Text4(2)"},
+         {},
+         "Check1(24)",
+         "12-1)点検照査とりまとめ",
+         "ha"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + std::to_string(c.year));
@@ -340,7 +367,8 @@ TEST(NorinSekkeiRows, CheckAll) {
             o.form->findChild<QPushButton*>("Command2")->click();
             int ticked_steps = 0;
             for (QCheckBox* b : o.form->findChildren<QCheckBox*>())
-                if (b->isChecked() && QRegularExpression(R"(^\d+-\d+\))").match(b->text()).hasMatch()) ++ticked_steps;
+                if (b->isChecked() && QRegularExpression(R"(^\d+-\d+\))").match(b->text()).hasMatch())
+                    ++ticked_steps;
             EXPECT_GE(ticked_steps, c.steps);
             for (const char* n : c.ticked) EXPECT_EQ(o.Shown(n), "1") << n;
             for (const char* n : c.unchanged) EXPECT_EQ(o.Shown(n), state) << n;
@@ -368,46 +396,26 @@ TEST(NorinSekkeiRows, EnterChainsAndSelectAll) {
         bool selects;
     };
     const Step steps[] = {
-        {Hojyou, 17, "Text1(11)", "Text2(0)", true},
-        {Hojyou, 17, "Text2(13)", "Text3(0)", true},
-        {Hojyou, 17, "Text3(11)", "Text4(0)", true},
-        {Hojyou, 17, "Text4(14)", "Text4(15)", true},
-        {Hojyou, 17, "Text4(15)", "Text4(15)", true},
-        {Hojyou, 17, "Text5(0)", "Text5(0)", false},
-        {Hojyou1, 17, "Text1(7)", "Text3(0)", true},
-        {Hojyou1, 17, "Text3(1)", "Text1(8)", true},
-        {Hojyou1, 17, "Text1(8)", "Text3(2)", true},
-        {Hojyou1, 17, "Text3(4)", "Text1(10)", true},
-        {Hojyou1, 17, "Text1(10)", "Text3(5)", true},
-        {Hojyou1, 17, "Text3(5)", "Text1(11)", true},
-        {Hojyou1, 17, "Text1(15)", "Text3(6)", true},
-        {Hojyou1, 17, "Text1(32)", "Text3(7)", true},
-        {Hojyou1, 17, "Text3(7)", "Text3(7)", true},
-        {Hojyou1, 17, "Text2(7)", "Text4(0)", true},
-        {Hojyou1, 17, "Text4(7)", "Text4(7)", true},
-        {Hojyou1, 1, "Text1(7)", "Text1(8)", true},
-        {Hojyou1, 1, "Text1(32)", "Text1(33)", true},
-        {Hojyou1, 1, "Text1(33)", "Text1(33)", true},
-        {Hojyou1, 1, "Text2(32)", "Text2(32)", true},
-        {Kangai, 17, "Text1(8)", "Text2(0)", true},
-        {Kangai, 17, "Text2(10)", "Text3(0)", true},
-        {Kangai, 17, "Text3(7)", "Text3(7)", true},
-        {Kangai, 17, "Text4(0)", "Text4(1)", true},
-        {Kangai, 17, "Text4(27)", "Text4(27)", true},
-        {Kangai1, 17, "Text1(11)", "Text2(0)", true},
-        {Kangai1, 17, "Text2(10)", "Text3(0)", true},
-        {Kangai1, 17, "Text3(11)", "Text4(0)", true},
-        {Kangai1, 17, "Text4(10)", "Text4(10)", true},
-        {Kangai1, 17, "Text5(45)", "Text5(45)", true},
-        {Kangai2, 17, "Text1(1)", "Text3(0)", true},
-        {Kangai2, 17, "Text3(0)", "Text1(2)", true},
-        {Kangai2, 17, "Text1(7)", "Text3(1)", true},
-        {Kangai2, 17, "Text3(1)", "Text1(8)", true},
-        {Kangai2, 17, "Text3(2)", "Text1(0)", true},
-        {Kangai2, 17, "Text4(2)", "Text2(0)", true},
-        {Kangai2, 1, "Text1(1)", "Text1(2)", true},
-        {Kangai2, 1, "Text1(24)", "Text1(0)", true},
-        {Kangai2, 1, "Text2(24)", "Text2(0)", true},
+        {Hojyou, 17, "Text1(11)", "Text2(0)", true},   {Hojyou, 17, "Text2(13)", "Text3(0)", true},
+        {Hojyou, 17, "Text3(11)", "Text4(0)", true},   {Hojyou, 17, "Text4(14)", "Text4(15)", true},
+        {Hojyou, 17, "Text4(15)", "Text4(15)", true},  {Hojyou, 17, "Text5(0)", "Text5(0)", false},
+        {Hojyou1, 17, "Text1(7)", "Text3(0)", true},   {Hojyou1, 17, "Text3(1)", "Text1(8)", true},
+        {Hojyou1, 17, "Text1(8)", "Text3(2)", true},   {Hojyou1, 17, "Text3(4)", "Text1(10)", true},
+        {Hojyou1, 17, "Text1(10)", "Text3(5)", true},  {Hojyou1, 17, "Text3(5)", "Text1(11)", true},
+        {Hojyou1, 17, "Text1(15)", "Text3(6)", true},  {Hojyou1, 17, "Text1(32)", "Text3(7)", true},
+        {Hojyou1, 17, "Text3(7)", "Text3(7)", true},   {Hojyou1, 17, "Text2(7)", "Text4(0)", true},
+        {Hojyou1, 17, "Text4(7)", "Text4(7)", true},   {Hojyou1, 1, "Text1(7)", "Text1(8)", true},
+        {Hojyou1, 1, "Text1(32)", "Text1(33)", true},  {Hojyou1, 1, "Text1(33)", "Text1(33)", true},
+        {Hojyou1, 1, "Text2(32)", "Text2(32)", true},  {Kangai, 17, "Text1(8)", "Text2(0)", true},
+        {Kangai, 17, "Text2(10)", "Text3(0)", true},   {Kangai, 17, "Text3(7)", "Text3(7)", true},
+        {Kangai, 17, "Text4(0)", "Text4(1)", true},    {Kangai, 17, "Text4(27)", "Text4(27)", true},
+        {Kangai1, 17, "Text1(11)", "Text2(0)", true},  {Kangai1, 17, "Text2(10)", "Text3(0)", true},
+        {Kangai1, 17, "Text3(11)", "Text4(0)", true},  {Kangai1, 17, "Text4(10)", "Text4(10)", true},
+        {Kangai1, 17, "Text5(45)", "Text5(45)", true}, {Kangai2, 17, "Text1(1)", "Text3(0)", true},
+        {Kangai2, 17, "Text3(0)", "Text1(2)", true},   {Kangai2, 17, "Text1(7)", "Text3(1)", true},
+        {Kangai2, 17, "Text3(1)", "Text1(8)", true},   {Kangai2, 17, "Text3(2)", "Text1(0)", true},
+        {Kangai2, 17, "Text4(2)", "Text2(0)", true},   {Kangai2, 1, "Text1(1)", "Text1(2)", true},
+        {Kangai2, 1, "Text1(24)", "Text1(0)", true},   {Kangai2, 1, "Text2(24)", "Text2(0)", true},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(s.form) + " " + std::to_string(s.year) + " " + s.from);
@@ -444,7 +452,8 @@ TEST(NorinSekkeiRows, KeysPathsAndHiddenButtons) {
             o.form->show();
             EXPECT_EQ(o.form->windowTitle(), c.caption);
             EXPECT_EQ(g.Current_Form_Code, c.key);
-            for (const char* node : {"norin", "nseke", c.group, c.key}) EXPECT_TRUE(o.frame.marks[node]) << node;
+            for (const char* node : {"norin", "nseke", c.group, c.key})
+                EXPECT_TRUE(o.frame.marks[node]) << node;
             EXPECT_EQ(o.frame.marks.size(), 4u);
             ASSERT_EQ(o.form->Command1_Count(), 4);
             for (int i = 0; i < 4; ++i) {
@@ -458,7 +467,8 @@ TEST(NorinSekkeiRows, KeysPathsAndHiddenButtons) {
             EXPECT_EQ(Record_Of(g, c.form).val[1], 3);
             EXPECT_EQ(o.frame.flag_updates, 1);
             const std::string target = button == 0 ? c.next : button == 2 ? c.back : "";
-            EXPECT_EQ(o.frame.shown, target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target});
+            EXPECT_EQ(o.frame.shown,
+                      target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target});
             for (const auto& [node, marked] : o.frame.marks) EXPECT_FALSE(marked) << node;
         }
     }

@@ -24,14 +24,25 @@ constexpr std::string_view Stages[] = {"構想設計", "基本設計", "実施�
 constexpr int Detailed_Stage = 2;
 
 // Step 1-n is box n − 1 and element 3 + n of Val.
-constexpr std::string_view Steps[Data_norin_sekkei_douro::Step_Count] = {
-    "1-1)現地調査",         "1-2)線形計画・設計基本方針", "1-3)平面計画",
-    "1-4)縦横断計画",       "1-5)構造物計画",             "1-6)交差点計画",
-    "1-7)縦平面図作成",     "1-8)横断面設計図作成",       "1-9)土積図作成",
-    "1-10)土量配分計画",    "1-11)舗装計画・設計図作成",  "1-12)付帯構造物設計図作成",
-    "1-13)排水計画、設計",  "1-14)土工・法面工等数量計算", "1-15)付帯小構造物一式数量計算",
-    "1-16)概算工事費積算",  "1-17)施工計画",              "1-18)特別仕様書作成",
-    "1-19)点検照査とりまとめ"};
+constexpr std::string_view Steps[Data_norin_sekkei_douro::Step_Count] = {"1-1)現地調査",
+                                                                         "1-2)線形計画・設計基本方針",
+                                                                         "1-3)平面計画",
+                                                                         "1-4)縦横断計画",
+                                                                         "1-5)構造物計画",
+                                                                         "1-6)交差点計画",
+                                                                         "1-7)縦平面図作成",
+                                                                         "1-8)横断面設計図作成",
+                                                                         "1-9)土積図作成",
+                                                                         "1-10)土量配分計画",
+                                                                         "1-11)舗装計画・設計図作成",
+                                                                         "1-12)付帯構造物設計図作成",
+                                                                         "1-13)排水計画、設計",
+                                                                         "1-14)土工・法面工等数量計算",
+                                                                         "1-15)付帯小構造物一式数量計算",
+                                                                         "1-16)概算工事費積算",
+                                                                         "1-17)施工計画",
+                                                                         "1-18)特別仕様書作成",
+                                                                         "1-19)点検照査とりまとめ"};
 constexpr int First_Step_Element = 4;
 constexpr int Left_Column_Steps = 10;
 
@@ -98,7 +109,8 @@ void Data_norin_sekkei_douro::Stage_Click(int index) {
 void Data_norin_sekkei_douro::Save_Data() {
     auto& r = g_.NSEKI_DOU;
     r.I1[1] = Check_Value(check1_);
-    for (int n = 0; n < Step_Count; ++n) r.D1[static_cast<std::size_t>(First_Step_Element + n)] = Check_Value(Check2(n));
+    for (int n = 0; n < Step_Count; ++n)
+        r.D1[static_cast<std::size_t>(First_Step_Element + n)] = Check_Value(Check2(n));
     r.D1[24] = Check_Value(check4_);
     // Stage, terrain, lanes and length are stored only while road planning is ticked.
     if (r.I1[1] == 1) {
@@ -112,7 +124,8 @@ void Data_norin_sekkei_douro::Save_Data() {
 void Data_norin_sekkei_douro::Exit_Data() {
     const auto& r = g_.NSEKI_DOU;
     Set_Check(check1_, r.I1[1]);
-    for (int n = 0; n < Step_Count; ++n) Set_Check(Check2(n), r.D1[static_cast<std::size_t>(First_Step_Element + n)]);
+    for (int n = 0; n < Step_Count; ++n)
+        Set_Check(Check2(n), r.D1[static_cast<std::size_t>(First_Step_Element + n)]);
     Set_Check(check4_, r.D1[24]);
     if (r.I1[1] == 1) {
         Set_List_Index(terrain_, r.D1[1]);

@@ -125,16 +125,17 @@ constexpr Step_Row Detailed_Rows[] = {
 constexpr Name_Range Detailed_Names[] = {{1, "Check1", "Text1"}};
 
 constexpr Row_Form_Def Basic{
-    .spec = Agri_Spec("Data_norin_sekkei_hojyou", "農林　ほ場整備", "ae12n1", Basic_Path, "Data_norin_sekkei_hojyou1",
-                      "Data_norin_sekkei_zousei", app::Four_Buttons),
+    .spec = Agri_Spec("Data_norin_sekkei_hojyou", "農林　ほ場整備", "ae12n1", Basic_Path,
+                      "Data_norin_sekkei_hojyou1", "Data_norin_sekkei_zousei", app::Four_Buttons),
     .title = "Ⅰ．ほ場整備　基本設計",
     .rows = Basic_Rows,
     .step_names = Basic_Names,
     .step_correction = "Text5",
     .condition_array = "Check5",
-    .record = [](Global_Block& g) {
-        return Row_Record{g.NSEKI_HOJYOU.I1, g.NSEKI_HOJYOU.D1, g.NSEKI_HOJYOU.D2};
-    },
+    .record =
+        [](Global_Block& g) {
+            return Row_Record{g.NSEKI_HOJYOU.I1, g.NSEKI_HOJYOU.D1, g.NSEKI_HOJYOU.D2};
+        },
     .slope = {"Text4", 15, 54, "１４．地形勾配   １／"},
     .quantity_chain = Chain::Open,
     .correction_chain = Chain::None};
@@ -147,9 +148,10 @@ constexpr Row_Form_Def Detailed{
     .step_names = Detailed_Names,
     .step_correction = "Text2",
     .condition_array = "Check5",
-    .record = [](Global_Block& g) {
-        return Row_Record{g.NSEKI_HOJYOU1_2.I1, g.NSEKI_HOJYOU1_2.D1, g.NSEKI_HOJYOU1_2.D2};
-    },
+    .record =
+        [](Global_Block& g) {
+            return Row_Record{g.NSEKI_HOJYOU1_2.I1, g.NSEKI_HOJYOU1_2.D1, g.NSEKI_HOJYOU1_2.D2};
+        },
     .slope = {"Text1", 33, 34, "１３．地形勾配     １／"},
     .quantity_chain = Chain::Open,
     .correction_chain = Chain::Open};

@@ -19,8 +19,8 @@ namespace {
 constexpr std::string_view Path[] = {Norin, Nseke, "ae1n"};
 // The conditions form fills its controls before it is sized.
 constexpr app::Data_Form_Spec Spec =
-    Agri_Spec("Data_norin_sekkei_jyoken", "農林　設計業務　条件入力", "ae1n", Path, "Data_norin_sekkei_douro", "",
-              app::First_Form_Buttons, app::Load_Order::Exit_Size_Mark);
+    Agri_Spec("Data_norin_sekkei_jyoken", "農林　設計業務　条件入力", "ae1n", Path, "Data_norin_sekkei_douro",
+              "", app::First_Form_Buttons, app::Load_Order::Exit_Size_Mark);
 
 // The Enter (and Tab) order of the text boxes.
 constexpr int Entry_Order[] = {0, 7, 8, 2, 3, 4, 5, 6, 9, 10, 11, 12};
@@ -110,9 +110,9 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
     for (int i : Entry_Order) order.push_back(Text1(i));
     Set_Entry_Order(order, false, false);
     std::vector<QWidget*> tabs(order.begin(), order.end());
-    for (QWidget* w : {static_cast<QWidget*>(combo2_), static_cast<QWidget*>(Check1(3)),
-                       static_cast<QWidget*>(combo1_), static_cast<QWidget*>(Check1(2)),
-                       static_cast<QWidget*>(check3_), static_cast<QWidget*>(check4_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(combo2_), static_cast<QWidget*>(Check1(3)), static_cast<QWidget*>(combo1_),
+          static_cast<QWidget*>(Check1(2)), static_cast<QWidget*>(check3_), static_cast<QWidget*>(check4_)})
         tabs.push_back(w);
     for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 }

@@ -14,8 +14,8 @@ constexpr int Later_Steps_Edition = 2;
 constexpr int Condition_Count = 4;
 constexpr int Ticked_Conditions = 3;  // "全チェック" leaves "自動化施設なし" as it is
 
-constexpr std::string_view Conditions[Condition_Count] = {"屈曲・起伏が多（３割増）", "ﾃﾗｽ畑・区画未整備（1割増）",
-                                                          "給水栓までの作業項目を行う", "自動化施設なし"};
+constexpr std::string_view Conditions[Condition_Count] = {
+    "屈曲・起伏が多（３割増）", "ﾃﾗｽ畑・区画未整備（1割増）", "給水栓までの作業項目を行う", "自動化施設なし"};
 
 constexpr std::string_view Concept_Path[] = {Norin, Nseke, "e11n", "ae11n1"};
 constexpr std::string_view Basic_Path[] = {Norin, Nseke, "e11n", "ae11n2"};
@@ -55,7 +55,8 @@ constexpr Step_Row Concept_Rows[] = {
     S(27, "10-1)工事費積算", "(ha)").In("１０．工事費積算", 2),
     S(28, "11-1)点検照査とり                 まとめ", "(ha)").In("１１．点検照査とりまとめ", 2),
 };
-constexpr Name_Range Concept_Names[] = {{1, "Check1", "Text1"}, {10, "Check2", "Text2"}, {21, "Check3", "Text3"}};
+constexpr Name_Range Concept_Names[] = {
+    {1, "Check1", "Text1"}, {10, "Check2", "Text2"}, {21, "Check3", "Text3"}};
 
 constexpr Step_Row Basic_Rows[] = {
     S(1, "1-1)現地踏査", "(ha)").In("１．現地調査", 0),
@@ -182,8 +183,8 @@ constexpr Row_Form_Def Basic_Def{
     .record = &Basic_Record};
 
 constexpr Row_Form_Def Detailed_Def{
-    .spec = Agri_Spec("DAta_norin_sekkei_kangai2", "農林　畑地かんがい施設　実施設計", "ae11n3", Detailed_Path, "",
-                      "Data_norin_sekkei_kangai1", app::Four_Buttons),
+    .spec = Agri_Spec("DAta_norin_sekkei_kangai2", "農林　畑地かんがい施設　実施設計", "ae11n3",
+                      Detailed_Path, "", "Data_norin_sekkei_kangai1", app::Four_Buttons),
     .title = "Ⅰ．畑地かんがい施設　実施設計",
     .rows = Detailed_Rows,
     .step_names = Detailed_Names,

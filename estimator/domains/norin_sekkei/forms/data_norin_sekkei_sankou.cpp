@@ -21,8 +21,8 @@ namespace {
 constexpr int Columns = 3;
 
 // An older form: no tree path, placed at its design size; its buttons step along its own family.
-constexpr app::Data_Form_Spec Older_Spec(std::string_view form, std::string_view caption, std::string_view key,
-                                         std::string_view next, std::string_view back) {
+constexpr app::Data_Form_Spec Older_Spec(std::string_view form, std::string_view caption,
+                                         std::string_view key, std::string_view next, std::string_view back) {
     return app::Data_Form_Spec{.form = form,
                                .caption = caption,
                                .key = key,
@@ -86,7 +86,8 @@ constexpr Step_Row Zousei_Steps[] = {
     S(34, "9-2)計画書添付図面        着色", "(ha)"),
     S(35, "10-1)点検照査とりま           とめ", "(ha)").In("１０．点検照査とりまとめ", 2),
 };
-constexpr Name_Range Zousei_Names[] = {{1, "Check1", "Text1"}, {13, "Check2", "Text2"}, {20, "Check3", "Text3"}};
+constexpr Name_Range Zousei_Names[] = {
+    {1, "Check1", "Text1"}, {13, "Check2", "Text2"}, {20, "Check3", "Text3"}};
 // Val(36): the method; the options stand left to right as "改良山成工" (0), "山成工" (1), "階段工" (2).
 constexpr int Method_Element = 36;
 constexpr std::string_view Methods[] = {"改良山成工", "山成工", "階段工"};
@@ -126,25 +127,27 @@ const Item_List_Def Sankou_Def{
     .height = 7080,
     .steps = Sankou_Steps,
     .names = Text1_Only,
-    .record = [](Global_Block& g) {
-        Older& o = g.Older_Design;
-        return Item_Record{o.Norin_Sankou_Record.I1, o.Norin_Sankou_Record.D1};
-    },
+    .record =
+        [](Global_Block& g) {
+            Older& o = g.Older_Design;
+            return Item_Record{o.Norin_Sankou_Record.I1, o.Norin_Sankou_Record.D1};
+        },
     .numbers_only = true,
     .enter_bound = 4};
 
 const Item_List_Def Zousei_Def{
-    .spec = Older_Spec("Data_norin_sekkei_zousei", "農林　農地造成　構想設計", "ae9n", "Data_norin_sekkei_hojyou",
-                       "Data_norin_sekkei_jyoken"),
+    .spec = Older_Spec("Data_norin_sekkei_zousei", "農林　農地造成　構想設計", "ae9n",
+                       "Data_norin_sekkei_hojyou", "Data_norin_sekkei_jyoken"),
     .title = "Ⅰ．農地造成　構想設計",
     .width = 13920,
     .height = 9780,
     .steps = Zousei_Steps,
     .names = Zousei_Names,
-    .record = [](Global_Block& g) {
-        Older& o = g.Older_Design;
-        return Item_Record{o.Seki_Zousei_Record.I1, o.Seki_Zousei_Record.D1};
-    },
+    .record =
+        [](Global_Block& g) {
+            Older& o = g.Older_Design;
+            return Item_Record{o.Seki_Zousei_Record.I1, o.Seki_Zousei_Record.D1};
+        },
     .buttons_shown = false,
     .check_all = true,
     .numbers_only = true,
@@ -152,34 +155,36 @@ const Item_List_Def Zousei_Def{
     .farmland = true};
 
 const Item_List_Def Einou_Def{
-    .spec = Older_Spec("Data_norin_sekkei_einou", "農林　営農飲雑用水施設　実施設計", "ae37", "Data_norin_sekkei_douro",
-                       "Data_norin_sekkei_einou1"),
+    .spec = Older_Spec("Data_norin_sekkei_einou", "農林　営農飲雑用水施設　実施設計", "ae37",
+                       "Data_norin_sekkei_douro", "Data_norin_sekkei_einou1"),
     .title = "Ⅰ．営農飲雑用水施設　実施設計",
     .width = 7830,
     .height = 8400,
     .steps = Einou_Steps,
     .names = Text1_Only,
-    .record = [](Global_Block& g) {
-        Older& o = g.Older_Design;
-        return Item_Record{o.Nseki_Einou_Record.I1, o.Nseki_Einou_Record.D1};
-    },
+    .record =
+        [](Global_Block& g) {
+            Older& o = g.Older_Design;
+            return Item_Record{o.Nseki_Einou_Record.I1, o.Nseki_Einou_Record.D1};
+        },
     .check_all = true,
     .enter_bound = 8,
     .select_all = true};
 
 // The basic design form carries the detailed form's heading.
 const Item_List_Def Einou1_Def{
-    .spec = Older_Spec("Data_norin_sekkei_einou1", "農林　営農飲雑用水施設　基本設計", "ae36", "Data_norin_sekkei_einou",
-                       "Data_norin_sekkei_kangai1"),
+    .spec = Older_Spec("Data_norin_sekkei_einou1", "農林　営農飲雑用水施設　基本設計", "ae36",
+                       "Data_norin_sekkei_einou", "Data_norin_sekkei_kangai1"),
     .title = "Ⅰ．営農飲雑用水施設　実施設計",
     .width = 7845,
     .height = 8640,
     .steps = Einou_Steps,
     .names = Text1_Only,
-    .record = [](Global_Block& g) {
-        Older& o = g.Older_Design;
-        return Item_Record{o.Nseki_Einou1_Record.I1, o.Nseki_Einou1_Record.D1};
-    },
+    .record =
+        [](Global_Block& g) {
+            Older& o = g.Older_Design;
+            return Item_Record{o.Nseki_Einou1_Record.I1, o.Nseki_Einou1_Record.D1};
+        },
     .check_all = true,
     .enter_bound = 8,
     .select_all = true};
@@ -278,7 +283,8 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
     // Enter runs through Text1(0) to Text1(bound) only.
     std::vector<QLineEdit*> chain;
     for (const Item& item : items_)
-        if (item.quantity->objectName().startsWith("Text1(") && static_cast<int>(chain.size()) <= def.enter_bound)
+        if (item.quantity->objectName().startsWith("Text1(") &&
+            static_cast<int>(chain.size()) <= def.enter_bound)
             chain.push_back(item.quantity);
     Set_Entry_Order(chain, false, false);
     if (def.select_all)
@@ -292,7 +298,8 @@ void Norin_Item_List_Form::Save_Data() {
         r.sel[k] = Check_Value(items_[k - 1].tick);
         r.val[k] = Text_Number(items_[k - 1].quantity);
     }
-    if (def_.farmland) r.val[Method_Element] = app::Option_On(option1_[1]) ? 1 : app::Option_On(option1_[2]) ? 2 : 0;
+    if (def_.farmland)
+        r.val[Method_Element] = app::Option_On(option1_[1]) ? 1 : app::Option_On(option1_[2]) ? 2 : 0;
 }
 
 void Norin_Item_List_Form::Exit_Data() {

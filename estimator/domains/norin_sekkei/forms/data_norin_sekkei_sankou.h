@@ -35,11 +35,11 @@ struct Item_List_Def {
     std::span<const Name_Range> names;
     Item_Record (*record)(Global_Block&) = nullptr;
     bool buttons_shown = true;
-    bool check_all = false;       // "全チェック"
-    bool numbers_only = false;    // the quantity boxes turn the input method off
-    int enter_bound = 0;          // Enter in Text1(i) moves to Text1(i + 1) while i is below it
-    bool select_all = false;      // every Text1 box selects its text on focus
-    bool farmland = false;        // every quantity shown, 0 included; corrections and the method options
+    bool check_all = false;     // "全チェック"
+    bool numbers_only = false;  // the quantity boxes turn the input method off
+    int enter_bound = 0;        // Enter in Text1(i) moves to Text1(i + 1) while i is below it
+    bool select_all = false;    // every Text1 box selects its text on focus
+    bool farmland = false;      // every quantity shown, 0 included; corrections and the method options
 };
 
 class Norin_Item_List_Form : public app::Data_Form_Protocol {

@@ -16,8 +16,8 @@ namespace valkaro::norin_sekkei {
 
 namespace {
 
-constexpr app::Data_Form_Spec Older_Spec(std::string_view form, std::string_view caption, std::string_view key,
-                                         std::string_view next, std::string_view back) {
+constexpr app::Data_Form_Spec Older_Spec(std::string_view form, std::string_view caption,
+                                         std::string_view key, std::string_view next, std::string_view back) {
     return app::Data_Form_Spec{.form = form,
                                .caption = caption,
                                .key = key,
@@ -33,55 +33,56 @@ constexpr std::string_view Three_Stages[] = {"構想設計", "基本設計", "�
 constexpr std::string_view Two_Stages[] = {"基本設計", "実施設計"};
 constexpr std::string_view Concept_Only[] = {"構想設計"};
 
-constexpr std::string_view Route_Steps[] = {"1)概略路線の検討", "2)概略水理検討",   "3)現地調査",
-                                            "4)資料の検討",     "5)取水通水機構の検討", "6)付帯施設の検討",
-                                            "7)水理計算",       "8)路線比較検討",   "9)平面縦断図作成",
-                                            "10)水理縦断図作成", "11)総合検討",      "12)点検照査とりまとめ"};
+constexpr std::string_view Route_Steps[] = {
+    "1)概略路線の検討",     "2)概略水理検討",    "3)現地調査",  "4)資料の検討",
+    "5)取水通水機構の検討", "6)付帯施設の検討",  "7)水理計算",  "8)路線比較検討",
+    "9)平面縦断図作成",     "10)水理縦断図作成", "11)総合検討", "12)点検照査とりまとめ"};
 constexpr std::string_view Route_Corrections[] = {"前段階補正", "新規追加及び位置変更補正", "複合設計"};
 constexpr std::string_view Route_Classes[] = {"用水路路線計画　　　　　　（Ｑ＜2m3/S）",
                                               "用水路路線計画　　　　　　（2≦Q＜10m3/S）",
                                               "用水路路線計画　　　　　　（10≦Q＜15m3/S）"};
 
-constexpr std::string_view Open_Steps[] = {"1)現地調査",     "2)資料の検討",     "3)基本条件の検討",
-                                           "4)水路及び断面形状の検討", "5)水理計算", "6)水理縦断図作成",
-                                           "7)構造計算",     "8)構造図作成",     "9)平面縦断図作成",
-                                           "10)土工図作成",  "11)数量計算",      "12)施工計画",
-                                           "13)概算工事費積算", "14)総合検討",   "15)点検照査とりまとめ"};
+constexpr std::string_view Open_Steps[] = {
+    "1)現地調査",        "2)資料の検討",     "3)基本条件の検討",     "4)水路及び断面形状の検討",
+    "5)水理計算",        "6)水理縦断図作成", "7)構造計算",           "8)構造図作成",
+    "9)平面縦断図作成",  "10)土工図作成",    "11)数量計算",          "12)施工計画",
+    "13)概算工事費積算", "14)総合検討",      "15)点検照査とりまとめ"};
 constexpr std::string_view Open_Corrections[] = {"複合設計", "標準設計を使用", "既製品を使用"};
 constexpr std::string_view Open_Classes[] = {"用水路　開水路　　　　　　（Ｑ＜2m3/S）",
                                              "用水路　開水路　　　　　　（2≦Q＜10m3/S）",
                                              "用水路　開水路　　　　　　（10≦Q＜15m3/S）"};
 
-constexpr std::string_view Tunnel_Steps[] = {"1)現地調査",    "2)資料の検討",  "3)設計計画",     "4)出入口構造の設計",
-                                             "5)水理検討",    "6)構造計算",    "7)構造図作成",   "8)平面縦断図作成",
-                                             "9)土工図作成",  "10)数量計算",   "11)施工計画",    "12)概算工事費積算",
-                                             "13)総合検討",   "14)点検照査とりまとめ"};
+constexpr std::string_view Tunnel_Steps[] = {
+    "1)現地調査",  "2)資料の検討",      "3)設計計画",       "4)出入口構造の設計",   "5)水理検討",
+    "6)構造計算",  "7)構造図作成",      "8)平面縦断図作成", "9)土工図作成",         "10)数量計算",
+    "11)施工計画", "12)概算工事費積算", "13)総合検討",      "14)点検照査とりまとめ"};
 constexpr std::string_view Tunnel_Corrections[] = {"複合設計"};
 constexpr std::string_view Tunnel_Classes[] = {"水路トンネル　　　　　　　（Ｑ＜2m3/S）",
                                                "水路トンネル　　　　　　　（2≦Q＜10m3/S）",
                                                "水路トンネル　　　　　　　（10≦Q＜15m3/S）"};
 
-constexpr std::string_view Drain_Steps[] = {"1)現地調査",     "2)資料の検討",     "3)基本条件の検討",
-                                            "4)排水路及び断面形状の検討", "5)水理計算", "6)水理縦断図作成",
-                                            "7)構造計算",     "8)構造図作成",     "9)付帯構造物",
-                                            "10)平面縦断図作成", "11)土工図作成", "12)数量計算",
-                                            "13)施工計画",    "14)特別仕様書作成", "15)概算工事費積算",
-                                            "16)総合検討",    "17)点検照査とりまとめ"};
+constexpr std::string_view Drain_Steps[] = {
+    "1)現地調査",           "2)資料の検討",      "3)基本条件の検討",  "4)排水路及び断面形状の検討",
+    "5)水理計算",           "6)水理縦断図作成",  "7)構造計算",        "8)構造図作成",
+    "9)付帯構造物",         "10)平面縦断図作成", "11)土工図作成",     "12)数量計算",
+    "13)施工計画",          "14)特別仕様書作成", "15)概算工事費積算", "16)総合検討",
+    "17)点検照査とりまとめ"};
 constexpr std::string_view Drain_Corrections[] = {"複合設計", "標準設計を使用する"};
 constexpr std::string_view Drain_Classes[] = {"排水路　（2≦Ｑ＜10m3/S）", "排水路（10≦Q＜30m3/S）",
                                               "排水路（30≦Q≦50m3/S）"};
 
-constexpr std::string_view Pipe_Steps[] = {"1)概略路線の検討", "2)概略水理検討", "3)現地調査",     "4)資料の検討",
-                                           "5)送通水機構の検討", "6)付帯施設の検討", "7)水理計算", "8)路線比較検討",
-                                           "9)路線計画図作成", "10)総合検討",    "11)点検照査とりまとめ"};
+constexpr std::string_view Pipe_Steps[] = {"1)概略路線の検討", "2)概略水理検討",       "3)現地調査",
+                                           "4)資料の検討",     "5)送通水機構の検討",   "6)付帯施設の検討",
+                                           "7)水理計算",       "8)路線比較検討",       "9)路線計画図作成",
+                                           "10)総合検討",      "11)点検照査とりまとめ"};
 constexpr std::string_view Pipe_Classes[] = {"パイプライン路線計画　　　（0.1≦Q＜2m3/S）",
                                              "パイプライン路線計画　　　（2≦Q＜15m3/S）"};
 
 using Older = Global_Block::Older_Design_Records;
 
 const Waterway_Def Yousuikei_Def{
-    .spec = Older_Spec("Data_norin_sekkei_yousuikei", "農林　用水路路線計画", "ae31", "Data_norin_sekkei_kaisuiro",
-                       "Data_norin_sekkei_jyoken"),
+    .spec = Older_Spec("Data_norin_sekkei_yousuikei", "農林　用水路路線計画", "ae31",
+                       "Data_norin_sekkei_kaisuiro", "Data_norin_sekkei_jyoken"),
     .title = "Ⅰ．用水路路線計画",
     .width = 9075,
     .height = 9165,
@@ -96,8 +97,8 @@ const Waterway_Def Yousuikei_Def{
     .val = [](Global_Block& g) { return std::span<double>(g.Older_Design.Seki_Yousuikei_Record.D1); }};
 
 const Waterway_Def Kaisuiro_Def{
-    .spec = Older_Spec("Data_norin_sekkei_kaisuiro", "農林　用水路（開水路）", "ae32", "Data_norin_sekkei_tonneru",
-                       "Data_norin_sekkei_yousuikei"),
+    .spec = Older_Spec("Data_norin_sekkei_kaisuiro", "農林　用水路（開水路）", "ae32",
+                       "Data_norin_sekkei_tonneru", "Data_norin_sekkei_yousuikei"),
     .title = "Ⅰ．用水路　開水路",
     .width = 9210,
     .height = 8745,
@@ -112,7 +113,8 @@ const Waterway_Def Kaisuiro_Def{
     .val = [](Global_Block& g) { return std::span<double>(g.Older_Design.Seki_Kaisuiro_Record.D1); }};
 
 const Waterway_Def Tonneru_Def{
-    .spec = Older_Spec("Data_norin_sekkei_tonneru", "農林　水路トンネル", "ae33", "", "Data_norin_sekkei_kaisuiro"),
+    .spec = Older_Spec("Data_norin_sekkei_tonneru", "農林　水路トンネル", "ae33", "",
+                       "Data_norin_sekkei_kaisuiro"),
     .title = "Ⅰ．水路トンネル",
     .width = 8835,
     .height = 8325,
@@ -195,7 +197,8 @@ Norin_Waterway_Form::Norin_Waterway_Form(Global_Block& g, const Waterway_Def& de
         int line = 0;
         col.class_box = Make_Check(frame, "Check1", g_index, def.classes[static_cast<std::size_t>(g_index)]);
         grid->addWidget(col.class_box, line++, 0, 1, 2);
-        col.length = def.numbers_only ? Make_Number(frame, "Text1", g_index) : Make_Text(frame, "Text1", g_index);
+        col.length =
+            def.numbers_only ? Make_Number(frame, "Text1", g_index) : Make_Text(frame, "Text1", g_index);
         grid->addWidget(Make_Label(frame, def.length_label), line, 0);
         grid->addWidget(col.length, line++, 1);
         if (tunnel) {
@@ -207,7 +210,8 @@ Norin_Waterway_Form::Norin_Waterway_Form(Global_Block& g, const Waterway_Def& de
         grid->addWidget(Make_Label(frame, "設計種類"), line, 0);
         grid->addWidget(col.kind, line++, 1);
         for (int k = 0; k < m; ++k) {
-            QCheckBox* box = Make_Check(frame, "Check2", m * g_index + k, def.steps[static_cast<std::size_t>(k)]);
+            QCheckBox* box =
+                Make_Check(frame, "Check2", m * g_index + k, def.steps[static_cast<std::size_t>(k)]);
             grid->addWidget(box, line++, 0, 1, 2);
             col.steps.push_back(box);
         }

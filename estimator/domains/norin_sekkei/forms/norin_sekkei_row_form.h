@@ -44,8 +44,8 @@ struct Step_Row {
     }
 };
 
-constexpr Step_Row Make_Row(Row_Kind kind, int number, std::string_view caption, std::string_view unit, int sel,
-                            int val, int val2) {
+constexpr Step_Row Make_Row(Row_Kind kind, int number, std::string_view caption, std::string_view unit,
+                            int sel, int val, int val2) {
     Step_Row r;
     r.kind = kind;
     r.number = number;
@@ -98,8 +98,8 @@ struct Row_Form_Def {
     std::string_view title;
     std::span<const Step_Row> rows;  // in screen order
     std::span<const Name_Range> step_names;
-    std::string_view step_correction;   // the correction array of the steps, index k − 1
-    std::string_view condition_array;   // the array of the condition and option boxes
+    std::string_view step_correction;  // the correction array of the steps, index k − 1
+    std::string_view condition_array;  // the array of the condition and option boxes
     Row_Record (*record)(Global_Block&) = nullptr;
     Slope_Box slope{};
     Chain quantity_chain = Chain::Open;  // the quantity boxes in screen order, then the slope box
