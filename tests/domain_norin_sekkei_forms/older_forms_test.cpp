@@ -10,6 +10,7 @@
 
 #include "common/twips.h"
 #include "estimator/project/project_clear.h"
+#include "estimator/project/project_file.h"
 #include "norin_sekkei_test_support.h"
 
 using namespace valkaro;
@@ -355,4 +356,42 @@ TEST(NorinSekkeiStub, OnlyItsLoadStep) {
     EXPECT_EQ(o.Shown("Check1(0)"), "0");
     EXPECT_EQ(o.Shown("Text1(0)"), "");
     EXPECT_EQ(g.Older_Design.Seki_Zousei_Record.I1, before.Seki_Zousei_Record.I1);
+}
+
+// Cancel after edits leaves the project file's text byte for byte on every agricultural design form; the
+// older forms and the stub leave it so even when they store their entries.
+TEST(NorinSekkeiProjectText, CancelAndOlderFormsLeaveTheProjectAsItWas) {
+    const char* const current[] = {"Data_norin_sekkei_jyoken", "Data_norin_sekkei_douro",
+                                   "Data_norin_sekkei_hojyou", "Data_norin_sekkei_hojyou1",
+                                   "Data_norin_sekkei_kangai", "Data_norin_sekkei_kangai1",
+                                   "DAta_norin_sekkei_kangai2"};
+    std::vector<std::string> forms(std::begin(current), std::end(current));
+    forms.insert(forms.end(), std::begin(Older_Forms), std::end(Older_Forms));
+    forms.push_back("Data_norin_sekkei_zousei1");
+    for (const std::string& form : forms) {
+        for (bool cancel : {true, false}) {
+            const bool older = std::find(std::begin(current), std::end(current), form) == std::end(current);
+            if (!cancel && !older) continue;
+            SCOPED_TRACE(form + (cancel ? " cancel" : " close"));
+            Global_Block g = norin_sekkei_test::Block();
+            g.SEKI_DENKYO.D1[3] = 4.5;
+            g.SEKI_JYOKEN_1.D2[2] = 30;
+            const std::string before = Project_Text(g);
+            Opened o(g, form);
+            for (QLineEdit* box : o.form->findChildren<QLineEdit*>()) box->setText("7");
+            for (QCheckBox* box : o.form->findChildren<QCheckBox*>()) box->setChecked(true);
+            // The farm road form has no cancel of its own; the stub's buttons do nothing, so it is closed.
+            const bool has_cancel = o.form->Command1_Count() > 1;
+            if (cancel && !has_cancel) continue;
+            if (cancel) {
+                o.Click(1);
+                EXPECT_FALSE(o.form);
+                EXPECT_EQ(o.frame.flag_updates, 0);
+                EXPECT_TRUE(o.frame.shown.empty());
+            } else {
+                o.Close();
+            }
+            EXPECT_EQ(Project_Text(g), before);
+        }
+    }
 }
