@@ -114,9 +114,16 @@ Data_Form_Frame* Data_Entry_Form::Frame() const {
 void Data_Entry_Form::Load_Step() {
     Data_Form_Frame* frame = Frame();
     auto size = [&] {
-        if (!frame || spec_.tree_path.empty()) return;
-        const Form_Placement p = Place_Data_Form(frame->Main_Width(), frame->Tree_Width(),
-                                                 frame->Tree_Height(), g_.Form_Left, spec_.narrow_width);
+        const bool main_width_only = spec_.placement == Load_Placement::Main_Width_Only;
+        if (!frame || (spec_.tree_path.empty() && !main_width_only)) return;
+        Form_Placement p = Place_Data_Form(frame->Main_Width(), frame->Tree_Width(), frame->Tree_Height(),
+                                           g_.Form_Left, spec_.narrow_width);
+        if (main_width_only)
+            p = {.left = g_.Form_Left,
+                 .top = 0,
+                 .width = frame->Main_Width() - frame->Tree_Width() - Form_Tree_Gap,
+                 .height = frame->Tree_Height(),
+                 .narrow = false};
         QWidget* w = platform::Area_Frame(this) ? static_cast<QWidget*>(platform::Area_Frame(this)) : this;
         w->setGeometry(Px(p.left), Px(p.top), std::max(Px(p.width), 1), std::max(Px(p.height), 1));
         if (p.narrow) frame->Show_Tree_At_Origin();

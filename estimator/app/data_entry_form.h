@@ -79,6 +79,14 @@ inline constexpr Form_Button Last_Form_Buttons[] = {
 // is sized.
 enum class Load_Order : std::uint8_t { Size_Exit_Mark, Size_Mark_Exit, Exit_Size_Mark };
 
+// How the load step sizes the form.
+enum class Load_Placement : std::uint8_t {
+    Beside_Tree,      // beside the tree, in the narrow layout below 15000 twips; a form without a tree path
+                      // keeps its own size
+    Main_Width_Only,  // main window width − tree width − 200 by the tree's height, however narrow the main
+                      // window, without showing the tree; also without a tree path
+};
+
 struct Data_Form_Spec {
     std::string_view form;     // the form's name, as the form table and the factories know it
     std::string_view caption;  // window caption
@@ -91,6 +99,7 @@ struct Data_Form_Spec {
     bool save_before_unmark = false;  // the unload step stores before it restores the tree colours
     Load_Order load_order = Load_Order::Size_Exit_Mark;
     bool borderless = false;  // a child window without border or title bar (the design forms)
+    Load_Placement placement = Load_Placement::Beside_Tree;
 };
 
 // ---------------------------------------------------------------------------------------------------------

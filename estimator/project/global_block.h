@@ -667,6 +667,20 @@ struct Global_Block {
     Record_IDDD<10, 30, 30, 30> NSEKI_PIP;
     Record_IDDD<10, 30, 30, 30> NSEKI_YOUROSEN;
     Record_IDDD<10, 30, 30, 30> NSEKI_HAIROSEN;
+    // The older agricultural design forms that no menu, tree node or sequence reaches keep their entries here
+    // for the session only: the project-file sections of their names are written from general design
+    // records, which a visit to an older form must not overwrite with values of other meanings.
+    struct Older_Design_Records {
+        Record_ID<10, 10> Norin_Sankou_Record;
+        Record_ID<45, 45> Seki_Zousei_Record;
+        Record_ID<30, 30> Nseki_Einou_Record;
+        Record_ID<30, 30> Nseki_Einou1_Record;
+        Record_ID<10, 55> Seki_Yousuikei_Record;
+        Record_ID<10, 60> Seki_Kaisuiro_Record;
+        Record_ID<3, 54> Norin_Tonneru_Record;
+        Record_ID<3, 72> Norin_Haisuiro_Record;
+        Record_ID<2, 38> Norin_Piprosen_Record;
+    } Older_Design;
 
     // Magnetic exploration.
     Conditions_Record<5, 4, 10, 4> JIKI_JYOKEN;

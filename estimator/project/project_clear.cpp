@@ -75,6 +75,8 @@ void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, do
     // previous project's title through it, so it is emptied with the nine others.
     g.SUIDO_JYOKEN.Job_Title.clear();
     g.SEKI_KASEN = {};
+    // The older agricultural design forms' entries belong to the project that was open.
+    g.Older_Design = {};
 
     // 6. The underground-crossing factors start neutral.
     for (int i = 10; i <= 24; ++i) g.SEKI_TIKA.D1[i] = 1;

@@ -14,15 +14,17 @@
 
 using namespace valkaro::app;
 
-TEST(DataFormTable, HoldsEightyFourUniqueKeysForSeventyNineForms) {
+TEST(DataFormTable, HoldsNinetyTwoUniqueKeysForEightySevenForms) {
     std::set<std::string_view> keys, forms;
     for (const auto& e : Data_Form_Table()) {
         EXPECT_TRUE(keys.insert(e.key).second) << e.key;
         EXPECT_TRUE(Names_Data_Form(e.key)) << e.key;
         forms.insert(e.form);
     }
-    EXPECT_EQ(keys.size(), 84u);
-    EXPECT_EQ(forms.size(), 79u);
+    EXPECT_EQ(keys.size(), 92u);
+    EXPECT_EQ(forms.size(), 87u);
+    EXPECT_EQ(static_cast<int>(keys.size()), Data_Form_Key_Count);
+    EXPECT_EQ(static_cast<int>(forms.size()), Data_Form_Count);
 }
 
 TEST(DataFormTable, SharedFormsAndTheKeyTheyStore) {
@@ -35,11 +37,17 @@ TEST(DataFormTable, SharedFormsAndTheKeyTheyStore) {
                                            {"at7", "Data_dositu_asietc", "at5"},
                                            {"ae10n", "Data_norin_sekkei_hojyou", "ae12n1"},
                                            {"as1", "Data_soku_jyoken", "as1"},
-                                           {"ab2", "Data_sekou_input", "ab2"}}) {
+                                           {"ab2", "Data_sekou_input", "ab2"},
+                                           // The older agricultural design forms, each by a key of its own.
+                                           {"ae31", "Data_norin_sekkei_yousuikei", "ae31"},
+                                           {"ae35", "Data_norin_sekkei_piprosen", "ae35"},
+                                           {"ae36", "Data_norin_sekkei_einou1", "ae36"},
+                                           {"ae37", "Data_norin_sekkei_einou", "ae37"},
+                                           {"ae38", "Data_norin_sekkei_zousei1", "ae38"}}) {
         EXPECT_EQ(Form_Of_Key(c.key), c.form) << c.key;
         EXPECT_EQ(Load_Key_Of_Form(c.form), c.load_key) << c.form;
     }
-    for (std::string_view k : {"as5", "ae7", "As1", "", "as3 ", "ae31"}) EXPECT_FALSE(Form_Of_Key(k)) << k;
+    for (std::string_view k : {"as5", "ae7", "As1", "", "as3 ", "ae39"}) EXPECT_FALSE(Form_Of_Key(k)) << k;
     EXPECT_FALSE(Names_Data_Form("A1"));
     EXPECT_FALSE(Names_Data_Form(""));
 }
@@ -93,7 +101,9 @@ TEST(WorkItemTree, HundredNodesSevenRootsParentsFirst) {
     // Every key of the form table has a node but those that the tree leaves out.
     for (const auto& e : Data_Form_Table()) {
         const bool no_node =
-            std::set<std::string_view>{"at6", "at7", "at8", "ae8n", "ae9n", "ae10n"}.count(e.key);
+            std::set<std::string_view>{"at6",  "at7",  "at8",  "ae8n", "ae9n", "ae10n", "ae31",
+                                       "ae32", "ae33", "ae34", "ae35", "ae36", "ae37",  "ae38"}
+                .count(e.key);
         EXPECT_EQ(seen.count(e.key) == 0, no_node) << e.key;
     }
 }

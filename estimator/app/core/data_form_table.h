@@ -13,10 +13,10 @@ struct Data_Form_Entry {
     std::string_view form;
 };
 
-// The 84 keys in the order they are compared.
+// The 92 keys in the order they are compared.
 std::span<const Data_Form_Entry> Data_Form_Table();
-inline constexpr int Data_Form_Key_Count = 84;
-inline constexpr int Data_Form_Count = 79;
+inline constexpr int Data_Form_Key_Count = 92;
+inline constexpr int Data_Form_Count = 87;
 
 // The form of the first entry whose key equals `key` exactly (case included), or nothing.
 std::optional<std::string_view> Form_Of_Key(std::string_view key);
