@@ -53,3 +53,42 @@ TEST(Unit_Block, GroupsSubtotalsTotalAndPerUnitLine) {
 }
 
 }  // namespace
+
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_recalc.h"
+
+namespace {
+
+using namespace block_fixture;
+
+// The workbook's evaluated title lines and amount before tax are the editor's recalculated totals.
+void Expect_Editor_Totals(Built& b, const std::string& what) {
+    workbook::Sheet& sheet = b.Sheet();
+    int found = 0;
+    for (std::size_t t = 1; t < b.model.Estimate_Tables.size(); ++t) {
+        const editor::Estimate_Table& table = b.model.Estimate_Tables[t];
+        if (table.Row_Count == 0) continue;
+        int row = b.Row_Of(table.Domain_Name, 1, 26);
+        ASSERT_NE(row, 0) << what << ": " << table.Domain_Name;
+        ++found;
+        workbook::Value value = sheet.Get_Value(row, 10);
+        ASSERT_TRUE(value.Is_Number()) << what << ": " << table.Domain_Name << " " << sheet.Get_Formula(row, 10);
+        EXPECT_EQ(value.number, table.Total_Flag) << what << ": " << table.Domain_Name;
+    }
+    EXPECT_GT(found, 0) << what;
+    EXPECT_EQ(b.Value("B10").number, b.model.Grand_Total) << what;
+}
+
+TEST(Breakdown_Totals, TheSurveyingSampleAgreesWithTheEditor) {
+    Built b;
+    editor::Read_Report read = editor::Estimate_File_Read(
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat", b.model);
+    ASSERT_TRUE(read.ok) << read.message;
+    editor::nimboCalc calc;
+    editor::Recalc_Report report = editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+    ASSERT_TRUE(report.ok) << report.message;
+    ASSERT_TRUE(b.Run()) << b.Message();
+    Expect_Editor_Totals(b, "sample_detail");
+}
+
+}  // namespace
