@@ -321,3 +321,267 @@ TEST(Block_Pages, TheTotalOfABlockCountedOverAPageGoesToItsSecondPage) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+const std::vector<Class_Spec> Three_Classes{{"技師", 40000}, {"技師補", 30000}, {"助手", 20000}};
+
+TEST(Detail_Block, GridTotalsOwnLinesCorrectionsAndCorrectedTotal) {
+    for (int blank : {0, 1}) {
+        Built b;
+        b.settings.Opt_Blank_Line = blank;
+        auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
+        auto& item = Add_Detail_Item(row, "３級基準点測量", Three_Classes,
+                                     {{"作業計画", {0.2, 0.3, 0}}, {"観測", {1, 0, 1.5}}},
+                                     {{"機械経費", 1, "式", 8199, 8199, "機械経費", "3.0％"},
+                                      {"材料費", 2, "式", 1500, 3000}});
+        item.Base_Qty = 10;
+        item.Base_Unit = "点";
+        item.Value_16 = 6;
+        item.Value_48 = 0.97;
+        item.Set_Correction(1, "地域差による変化率＝", -0.03);
+        item.Set_Correction(3, "率なしの補正", 0);
+        item.Set_Correction(15, "別途計上", 0);
+        item.Set_Comment(1, "注記", 0);
+        ASSERT_TRUE(b.Run()) << b.Message();
+        Expect_Golden(Dump(b.Sheet(), First_Block, First_Block + 24), blank ? "detail_blank" : "detail");
+        // Class heads above the unit prices, the first row below them.
+        EXPECT_EQ(b.Formula("B54"), "技師");
+        EXPECT_EQ(b.Formula("D55"), "20000");
+        EXPECT_EQ(b.Formula("J56"), "=ROUNDDOWN($B55*B56+$C55*C56+$D55*D56+$E55*E56+$F55*F56+$G55*G56+$H55*H56,0)");
+        // 8000 + 9000 = 17000 and 40000 + 30000 = 70000 by the rows; own lines 8199 + 3000; 98199 × 0.97 = 95253.03.
+        const int corrected = b.Row_Of("補正後合計", 1, First_Block);
+        ASSERT_NE(corrected, 0);
+        EXPECT_EQ(b.Sheet().Get_Value(corrected, 10).number, 95253) << blank;
+        EXPECT_EQ(b.Sheet().Get_Value(corrected + 1, 10).number, 9525) << blank;
+        EXPECT_EQ(b.Value("I32").number, 9525) << blank;
+        EXPECT_EQ(b.Value("J32").number, 57150) << blank;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+std::vector<Class_Spec> Eight_Classes() {
+    return {{"主任技師", 47800}, {"技師", 40100}, {"技師補", 33600}, {"助手", 29100},
+            {"作業員", 22600}, {"操作員", 20000}, {"補助員", 18000}, {"製図工", 25000}};
+}
+
+// Class 8 goes into the row amount unless slot 15 is in use: then it is priced apart in K under the class
+// name, and the class total carries the class-8 amounts in K the same way.
+TEST(Detail_Block, ClassEightInTheRowOrApartBySlotFifteen) {
+    for (bool apart : {false, true}) {
+        Built b;
+        auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+        auto& item = Add_Detail_Item(row, "製図あり", Eight_Classes(),
+                                     {{"作業", {0.5, 0, 0, 0, 0, 0, 0, 2}}, {"整理", {0, 1, 0, 0, 0, 0, 0, 0}}});
+        if (apart) item.Set_Correction(15, "製図費", 0);
+        ASSERT_TRUE(b.Run()) << b.Message();
+        const std::string terms = "$B55*B56+$C55*C56+$D55*D56+$E55*E56+$F55*F56+$G55*G56+$H55*H56";
+        EXPECT_EQ(b.Formula("J56"), "=ROUNDDOWN(" + terms + (apart ? "" : "+$I55*I56") + ",0)") << apart;
+        EXPECT_EQ(b.Formula("K56"), apart ? "=ROUNDDOWN( $I55*I56,0)" : "") << apart;
+        EXPECT_EQ(b.Formula("K57"), "") << apart;  // no class-8 quantity on the row
+        if (apart) EXPECT_EQ(b.Format(56, 11), "製図工( ###,##0 ) ");
+        // The class total: J pasted into K.
+        EXPECT_EQ(b.Formula("A58"), "合　　計") << apart;
+        EXPECT_EQ(b.Formula("J58"), "=+J56+J57") << apart;
+        EXPECT_EQ(b.Formula("K58"), apart ? "=+K56+K57" : "") << apart;
+        EXPECT_EQ(b.Formula("I58"), "=+I56+I57") << apart;
+        EXPECT_EQ(b.Value("K58").number, apart ? 50000 : 0) << apart;
+        if (apart) EXPECT_EQ(b.Format(58, 11), "製図工( ###,##0 ) ");
+        EXPECT_EQ(b.Value("J58").number, 23900 + 40100 + (apart ? 0 : 50000)) << apart;
+    }
+}
+
+// With the design table on the separate sheet: the amount rows under each grid row, the class amounts,
+// the correction total with its explanation and its links from 内訳書.
+TEST(Detail_Block, CorrectionTotalOfDesignWorkOnTheSeparateSheet) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
+    auto& item = Add_Detail_Item(row, "橋梁詳細設計", Three_Classes, {{"設計計画", {1, 2, 0}}, {"照査", {0.5, 0, 1}}});
+    item.Value_48 = 1.1;
+    item.Base_Qty = 100;
+    item.Value_16 = 250;
+    item.Base_Unit = "m";
+    ASSERT_TRUE(b.Run(true)) << b.Message();
+    Expect_Golden(Dump(b.Sheet(), 101, 150) + "----\n" + Dump(b.Sheet("内訳書"), 1, 12), "detail_separate_design");
+    const int c = b.Row_Of("補正合計", 1, 101);
+    ASSERT_NE(c, 0);
+    EXPECT_EQ(b.Formula(c, 2), "=ROUND( (+B106+B108) * 1.1 / 100 * 250,2)");
+    EXPECT_EQ(b.Formula(c, 11), "合計×補正率（1.1）／（100）m当たり×（250）m");
+    EXPECT_EQ(b.Formula(c, 10), "=ROUNDDOWN( SUM(B" + std::to_string(c + 1) + ":H" + std::to_string(c + 1) + "),0)");
+    // 1.5 × 1.1 / 100 × 250 = 4.125 → 4.13 days of the first class.
+    EXPECT_EQ(b.Sheet().Get_Value(c, 2).number, 4.13);
+    const int u = b.model.Estimate_Tables[1].Rows[1].Items[1].Out_Line;
+    (void)u;
+    EXPECT_EQ(b.Formula("C9", "内訳書"), "=ROUND( 計算書!B" + std::to_string(c) + ",2)");
+    EXPECT_EQ(b.Formula("I9", "内訳書"), "=ROUND( 計算書!H" + std::to_string(c) + ",2)");
+    EXPECT_EQ(b.Value("C8", "内訳書").number, 40000);
+}
+
+TEST(Detail_Block, CorrectionTotalExplainedByRateAndBaseQuantity) {
+    struct Case {
+        double rate, base;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 1, "合計×（250）m"},
+        {1.1, 100, "合計×補正率（1.1）／（100）m当たり×（250）m"},
+        {1, 100, "合計／（100）m当たり×（250）m"},
+        {1.1, 1, "合計×補正率（1.1）×（250）m"},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
+        auto& item = Add_Detail_Item(row, "設計", Three_Classes, {{"設計計画", {1, 2, 0}}});
+        item.Value_48 = c.rate;
+        item.Base_Qty = c.base;
+        item.Value_16 = 250;
+        item.Base_Unit = "m";
+        ASSERT_TRUE(b.Run(true)) << b.Message();
+        const int at = b.Row_Of("補正合計", 1, 101);
+        ASSERT_NE(at, 0) << c.text;
+        EXPECT_EQ(b.Formula(at, 11), c.text);
+    }
+}
+
+// Without an overall rate the block ends with its corrections: no corrected total, no per-unit line, and
+// the statement line keeps what the statement pass wrote.
+TEST(Detail_Block, NoOverallRateNoCorrectedTotalAndNoLink) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+    Add_Detail_Item(row, "率なし", Three_Classes, {{"作業", {1, 0, 0}}}).Value_48 = 0;
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.Row_Of("補正後合計", 1, First_Block), 0);
+    EXPECT_EQ(b.Row_Of("補正率＝", 1, First_Block), 0);
+    EXPECT_EQ(b.Formula("I32"), "");
+    EXPECT_EQ(b.Formula("J32"), "");
+    EXPECT_EQ(b.Formula("K32"), "第 1 表参照");
+}
+
+// A grid without rows still shows its classes (a price of 0 as blank) and no class total; the own lines'
+// subtotal is the corrected total's base.
+TEST(Detail_Block, AGridWithoutRowsShowsItsHeads) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "旅費");
+    Add_Detail_Item(row, "旅費交通費", {{"技師", 0}, {"助手", 18000}}, {}, {{"旅費", 3, "人", 12000, 36000}});
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.Formula("B54"), "技師");
+    EXPECT_EQ(b.Formula("B55"), "0");
+    EXPECT_EQ(b.Format(55, 2), "###,### ");
+    EXPECT_EQ(b.Formula("C55"), "18000");
+    EXPECT_EQ(b.Row_Of("合　　計", 1, First_Block), 0);
+    const int lines = b.Row_Of("小　　計", 1, First_Block);
+    ASSERT_NE(lines, 0);
+    const int corrected = b.Row_Of("補正後合計", 1, First_Block);
+    EXPECT_EQ(b.Formula(corrected, 5), "=J" + std::to_string(lines));
+    EXPECT_EQ(b.Value("J32").number, 36000);
+}
+
+// A block counted over a page takes its second page for the closing lines.
+TEST(Detail_Block, ClosingLinesGoToTheSecondPageOfADoublePage) {
+    for (int rows : {14, 15}) {
+        Built b;
+        auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+        std::vector<Grid_Row> grid;
+        for (int q = 1; q <= rows; ++q) grid.push_back({"作業" + std::to_string(q), {1, 0, 0}});
+        auto& item = Add_Detail_Item(row, "長い明細", Three_Classes, grid);
+        Add_Detail_Item(row, "次の明細", Three_Classes, {{"作業", {1, 0, 0}}});
+        ASSERT_TRUE(b.Run()) << b.Message();
+        const bool double_page = rows == 15;
+        EXPECT_EQ(Rows_Needed_Of(b.model, row, item), rows + 6);
+        const int rate = b.Row_Of("補正率＝", 1, First_Block);
+        EXPECT_EQ(rate, double_page ? First_Block + 25 + 6 : First_Block + 4 + rows + 2) << rows;
+        if (double_page) EXPECT_EQ(b.Formula(First_Block + 25, 11), "Page 3");
+        const int next = First_Block + (double_page ? 50 : 25);
+        EXPECT_EQ(b.Formula(next + 1, 1), "第 2 表") << rows;
+        EXPECT_EQ(b.Value("J32").number, rows * 40000) << rows;
+    }
+}
+
+// Design items feed the 直接人件費 line of their group (Value_50 23 is the line of index 2) when the
+// statement has more than one such line.
+void Design_Lump(editor::Estimate_Table& table, const std::string& name, double tech_rate) {
+    auto& row = Add_Row(table, name);
+    row.Base_Item_Count = 1;
+    row.Base_Items.Resize(1);
+    editor::Estimate_Item& lump = row.Base_Items[1];
+    lump.Type_Code = "$T000";
+    lump.Line_Count = 3;
+    lump.Lines.resize(4);
+    const Line_Spec specs[] = {{"直接人件費", 1, "一式", 0, 0}, {"諸経費", 30, "％", 0, 0}, {"技術経費", tech_rate, "％", 0, 0}};
+    for (int k = 0; k < 3; ++k) {
+        lump.Lines[static_cast<std::size_t>(k) + 1].Name = specs[k].name;
+        lump.Lines[static_cast<std::size_t>(k) + 1].Qty = specs[k].qty;
+        lump.Lines[static_cast<std::size_t>(k) + 1].Unit = specs[k].unit;
+    }
+}
+
+TEST(Detail_Block, DesignItemsFeedTheirDirectLabourLine) {
+    Built b;
+    auto& table = Add_Table(b.model, "設計業務");
+    auto& work = Add_Row(table, "詳細設計");
+    for (int n = 1; n <= 2; ++n) {
+        auto& item = Add_Detail_Item(work, "設計" + std::to_string(n), Three_Classes, {{"作業", {1, 0, 0}}});
+        item.Value_50 = 23;
+        item.Value_16 = n;
+    }
+    Design_Lump(table, "直接人件費", 25);
+    Design_Lump(table, "直接人件費２", 45);
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.ctx.Rate_Count, 2);
+    const std::string cell = b.ctx.Rate_Row_Terms[2];
+    ASSERT_FALSE(cell.empty());
+    const int s1 = b.model.Estimate_Tables[1].Rows[1].Items[1].Out_Line;
+    const int s2 = b.model.Estimate_Tables[1].Rows[1].Items[2].Out_Line;
+    EXPECT_EQ(b.Formula(cell.c_str()), "=+J" + std::to_string(s1) + "+J" + std::to_string(s2));
+    EXPECT_EQ(b.Value(cell.c_str()).number, 40000 + 80000);
+}
+
+TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
+    struct Case {
+        const char* what;
+        std::function<void(editor::Estimate_Model&)> arrange;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"nine classes",
+         [](editor::Estimate_Model& m) {
+             auto classes = Eight_Classes();
+             classes.push_back({"第九", 1000});
+             Add_Detail_Item(Add_Row(Add_Table(m, "測量業務"), "工種"), "九職種", classes, {{"作業", {1}}});
+         },
+         "第 1 表「九職種」の職種が 9 あります"},
+        {"a labour line index above 10",
+         [](editor::Estimate_Model& m) {
+             auto& table = Add_Table(m, "設計業務");
+             Add_Detail_Item(Add_Row(table, "詳細設計"), "範囲外", Three_Classes, {{"作業", {1}}}).Value_50 = 125;
+             Design_Lump(table, "直接人件費", 25);
+             Design_Lump(table, "直接人件費２", 45);
+         },
+         "第 1 表「範囲外」の直接人件費の区分 12 は 0 から 10 の範囲にありません"},
+        {"a labour line the statement does not have",
+         [](editor::Estimate_Model& m) {
+             auto& table = Add_Table(m, "設計業務");
+             Add_Detail_Item(Add_Row(table, "詳細設計"), "行なし", Three_Classes, {{"作業", {1}}}).Value_50 = 70;
+             Design_Lump(table, "直接人件費", 25);
+             Design_Lump(table, "直接人件費２", 45);
+         },
+         "第 1 表「行なし」の直接人件費の区分 7 の行が計算書にありません"},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        c.arrange(b.model);
+        EXPECT_FALSE(b.Run()) << c.what;
+        ASSERT_EQ(b.window.messages.size(), 1u) << c.what;
+        EXPECT_NE(b.window.messages[0].find(c.named), std::string::npos) << c.what << ": " << b.window.messages[0];
+        EXPECT_EQ(b.ctx.book, nullptr) << c.what;
+    }
+}
+
+}  // namespace
