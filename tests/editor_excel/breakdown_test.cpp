@@ -585,3 +585,132 @@ TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
 }
 
 }  // namespace
+
+#include "common/file_io.h"
+#include "common/numbers.h"
+
+namespace {
+
+using namespace block_fixture;
+
+// A detail record as the estimating program writes it: eight classes with the draftsman in class 8, two
+// grid rows, one own line; pair 15 carries `pair_15` when it is given.
+std::string Detail_Record(int table, const std::string& domain, int row, const std::string& row_name, int item,
+                          double rate, const std::string& pair_15) {
+    std::vector<std::string> lines{"$K00" + std::to_string(table), " " + std::to_string(table) + " ", domain,
+                                   "$M00" + std::to_string(row), " " + std::to_string(row) + " ", row_name,
+                                   "$TT00" + std::to_string(item), " " + std::to_string(item) + " ", " 1 ", " 0 ",
+                                   " 8 ", "主任技師,技師,技師補,助手,作業員,操作員,補助員,製図工", " 8 ",
+                                   " 47800 , 40100 , 33600 , 29100 , 22600 , 20000 , 18000 , 25000 ", " 2 ",
+                                   "直接人件費,作業計画, .25 , .3 , 0 , 0 , 0 , 0 , .7 , .5 , 0 , 0 ",
+                                   "直接人件費,製図, 0 , .1 , 0 , 0 , 0 , 0 , 0 , 1.5 , 0 , 0 ", " 1 ",
+                                   ",機械経費  , 1 ,式, 8199 , 8199 ,\"備考\", 1 , 0 ", "直接作業費",
+                                   "作業項目" + std::to_string(item), " 10 ", " 6 ", "点", "地域補正", " .05 "};
+    for (int pair = 2; pair <= 14; ++pair) lines.insert(lines.end(), {"", " 0 "});
+    lines.insert(lines.end(), {pair_15, " 0 "});
+    lines.insert(lines.end(), {" " + common::Plain_Number_Text(rate) + " ", "", " 0 ", " 0 ", " 0 ", "測-1",
+                               "$NAIYOU", " 1 ", "内容"});
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// Hand-made result files of the detail type without a design table: the workbook's evaluated title lines
+// and amount before tax are the editor's totals, with the draftsman in the row amounts or apart.
+TEST(Breakdown_Totals, HandMadeDetailFilesAgreeWithTheEditor) {
+    const common::Read_Result sample = common::Read_Cp932_File(
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat");
+    ASSERT_TRUE(sample.ok);
+    const std::string header = sample.text.substr(0, sample.text.find("$K001"));
+    struct Case {
+        const char* what;
+        std::string records;
+    };
+    const Case cases[] = {
+        {"draftsman in the rows", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 0.97, "")},
+        {"draftsman apart", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1.05, "製図費")},
+        {"two tables", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1, "") +
+                           Detail_Record(1, "測量業務", 1, "基準点測量", 2, 1.1, "製図費") +
+                           Detail_Record(2, "用地測量", 1, "境界測量", 1, 0.9, "")},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        editor::Read_Report read = editor::Estimate_Text_Read(header + c.records, "/w/data/orsen_calc.dat", b.model);
+        ASSERT_TRUE(read.ok) << c.what << ": " << read.message << " " << read.detail;
+        editor::nimboCalc calc;
+        editor::Recalc_Report report = editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+        ASSERT_TRUE(report.ok) << c.what << ": " << report.message;
+        ASSERT_GT(b.model.Grand_Total, 0) << c.what;
+        ASSERT_TRUE(b.Run()) << c.what << ": " << b.Message();
+        Expect_Editor_Totals(b, c.what);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+// The statement line of an item takes its unit, quantity, unit price and amount from its block; a quantity
+// with more than two decimals and a unit price below 1 get the decimals format.
+TEST(Statement_Link, FormatsByQuantityDecimalsAndUnitPrice) {
+    struct Case {
+        double value_16, price;
+        bool qty_decimals, price_decimals;
+        double amount;
+    };
+    const Case cases[] = {
+        {12.345, 1000, true, false, 12345},
+        {12.5, 1000, false, false, 12500},
+        {12, 1000, false, false, 12000},
+        {3, 0, false, true, 0},
+    };
+    for (bool separate : {false, true}) {
+        Built b;
+        auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+        for (const Case& c : cases)
+            Add_Unit_Item(row, "項目", {{"A", 1, "人", c.price, c.price}}, 1, "m", c.value_16);
+        ASSERT_TRUE(b.Run(separate)) << b.Message();
+        for (std::size_t n = 1; n <= std::size(cases); ++n) {
+            const Case& c = cases[n - 1];
+            const editor::Estimate_Item& item = row.Items[static_cast<int>(n)];
+            const int s = item.Out_Line;
+            const std::string what = std::to_string(c.value_16) + (separate ? " F" : "");
+            ASSERT_GT(s, 0) << what;
+            EXPECT_EQ(b.Formula(s, 7), "m") << what;
+            EXPECT_EQ(b.Sheet().Get_Value(s, 8).number, c.value_16) << what;
+            EXPECT_EQ(b.Format(s, 8) == "###,##0.0#### ", c.qty_decimals) << what;
+            EXPECT_EQ(b.Format(s, 9) == "###,##0.0#### ", c.price_decimals) << what;
+            EXPECT_EQ(b.Formula(s, 10), "=ROUNDDOWN(H" + std::to_string(s) + "*I" + std::to_string(s) + ",0)") << what;
+            EXPECT_EQ(b.Sheet().Get_Value(s, 10).number, c.amount) << what;
+            // The unit price is the per-unit line's amount, also with the spacing line below it.
+            const std::string link = b.Formula(s, 9);
+            ASSERT_EQ(link.substr(0, 2), "=J") << what;
+            const int per_unit = std::stoi(link.substr(2));
+            EXPECT_EQ(b.Formula(per_unit, 2), "1m当たり") << what;
+        }
+    }
+}
+
+// An ordinary item of the design table printed on 内訳書 has no statement line of its own on 計算書 (its
+// statement position is the table's title line): its block is not linked there, and no empty line
+// precedes its change-rate table.
+TEST(Statement_Link, DesignItemsOnTheSeparateSheetAreNotLinked) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
+    auto& item = Add_Unit_Item(row, "設計項目", {{"A", 1, "人", 1000, 1000}}, 1, "橋", 2);
+    item.Set_Correction(1, "補正", 0.1);
+    ASSERT_TRUE(b.Run(true)) << b.Message();
+    const int title = b.Row_Of("設計業務", 1, 26);
+    ASSERT_NE(title, 0);
+    EXPECT_EQ(b.Formula(title, 7), "");
+    EXPECT_EQ(b.Formula(title, 9), "");
+    const int per_unit = b.Row_Of("1橋当たり", 2, 101);
+    ASSERT_NE(per_unit, 0);
+    // The spacing line after the per-unit line carries 変化率, the slot follows.
+    EXPECT_EQ(b.Formula(per_unit + 1, 8), "変化率");
+    EXPECT_EQ(b.Formula(per_unit + 2, 9), "補正");
+}
+
+}  // namespace
