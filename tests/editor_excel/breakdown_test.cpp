@@ -714,3 +714,84 @@ TEST(Statement_Link, DesignItemsOnTheSeparateSheetAreNotLinked) {
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "editor/excel/output_file.h"
+
+namespace {
+
+using namespace block_fixture;
+
+// The fields of one CSV line (fields in double quotes may hold commas and doubled quotes).
+std::vector<std::string> Csv_Fields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        char c = line[k];
+        if (quoted) {
+            if (c == '"' && k + 1 < line.size() && line[k + 1] == '"') {
+                fields.back() += '"';
+                ++k;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c != '\r') {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+// The saved workbook of the surveying sample, opened by LibreOffice Calc: its 計算書 shows the editor's
+// title-line totals and amount before tax.
+TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
+    const char* office = nullptr;
+    for (const char* candidate : {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
+        if (fs::exists(candidate)) office = candidate;
+    if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    Built b;
+    ASSERT_TRUE(editor::Estimate_File_Read(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat",
+                                           b.model)
+                    .ok);
+    editor::nimboCalc calc;
+    ASSERT_TRUE(editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat").ok);
+    ASSERT_TRUE(b.Run()) << b.Message();
+    const fs::path dir = b.folder.Path() / "lo";
+    fs::create_directories(dir);
+    ASSERT_TRUE(Statement_Copy_Save(*b.ctx.book, dir / "sample").ok);
+    const std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
+                                (dir / "profile").string() +
+                                " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,"
+                                "false,-1' --outdir " + dir.string() + " " + (dir / "sample.xlsx").string() +
+                                " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream csv(dir / "sample-計算書.csv");
+    ASSERT_TRUE(csv.good()) << "no CSV of 計算書";
+    std::vector<std::vector<std::string>> rows(1);
+    std::string line;
+    while (std::getline(csv, line)) rows.push_back(Csv_Fields(line));
+    ASSERT_GT(rows.size(), 30u);
+    auto cell = [&](std::size_t row, std::size_t col) {
+        return row < rows.size() && col - 1 < rows[row].size() ? rows[row][col - 1] : std::string();
+    };
+    EXPECT_EQ(std::stod(cell(10, 2)), b.model.Grand_Total);
+    int found = 0;
+    for (std::size_t row = 26; row < rows.size(); ++row) {
+        for (std::size_t t = 1; t < b.model.Estimate_Tables.size(); ++t) {
+            const editor::Estimate_Table& table = b.model.Estimate_Tables[t];
+            if (table.Row_Count == 0 || cell(row, 1) != table.Domain_Name) continue;
+            ++found;
+            EXPECT_EQ(std::stod(cell(row, 10)), table.Total_Flag) << table.Domain_Name;
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+}  // namespace
