@@ -146,6 +146,19 @@ void Workbook::Ensure_Calculated() {
 }
 
 void Workbook::Recalculate() {
+    Calculate_From(nullptr, nullptr);
+    calc_dirty_ = false;
+}
+
+Value Workbook::Value_Now(Sheet& sheet, int row, int col) {
+    Cell* cell = sheet.Mutable_Cell(row, col);
+    if (!cell) return Value{};
+    if (calc_dirty_ && cell->Has_Formula()) Calculate_From(&sheet, cell);
+    return cell->value;
+}
+
+// Every formula of the book (root null), or only the formula `root` and the formulas it reads.
+void Workbook::Calculate_From(Sheet* root_sheet, Cell* root_cell) {
     ++calc_generation_;
     const std::uint32_t generation = calc_generation_;
     Book_Cells source(*this);
@@ -160,13 +173,11 @@ void Workbook::Recalculate() {
     std::vector<Frame> stack;
     auto done = [&](const Cell* cell) { return cell->calc_generation == generation && !cell->calc_active; };
 
-    for (auto& sheet : sheets_) {
-        for (auto& [row, data] : sheet->rows_) {
-            for (auto& [col, root] : data.cells) {
-                if (!root.Has_Formula() || done(&root)) continue;
+    auto evaluate = [&](Sheet* sheet, Cell& root) {
+                if (!root.Has_Formula() || done(&root)) return;
                 root.calc_generation = generation;
                 root.calc_active = true;
-                stack.push_back(Frame{{sheet.get(), &root}, {}, 0, false, nullptr});
+                stack.push_back(Frame{{sheet, &root}, {}, 0, false, nullptr});
                 while (!stack.empty()) {
                     Frame& frame = stack.back();
                     if (!frame.collected) {
@@ -194,10 +205,14 @@ void Workbook::Recalculate() {
                     cell->calc_active = false;
                     stack.pop_back();
                 }
-            }
-        }
+    };
+    if (root_cell) {
+        evaluate(root_sheet, *root_cell);
+        return;
     }
-    calc_dirty_ = false;
+    for (auto& sheet : sheets_)
+        for (auto& [row, data] : sheet->rows_)
+            for (auto& [col, root] : data.cells) evaluate(sheet.get(), root);
 }
 
 }  // namespace workbook

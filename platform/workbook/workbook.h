@@ -287,6 +287,9 @@ class Workbook {
     // Recomputes when something changed since the last calculation.
     void Ensure_Calculated();
     void Mark_Changed() { calc_dirty_ = true; }
+    // The value of one cell now: a formula and the formulas it reads are computed when anything changed,
+    // the rest of the book is left for the next recalculation. Empty for an unwritten cell.
+    Value Value_Now(Sheet& sheet, int row, int col);
 
     // ---- formats ----
     // The index of a style record equal to `style`, adding one when there is none.
@@ -305,6 +308,7 @@ class Workbook {
     int active_ = 0;
     std::vector<Style> styles_;
     std::unordered_map<Style, std::uint32_t, Style_Hash> style_index_;
+    void Calculate_From(Sheet* root_sheet, Cell* root_cell);
     bool calc_dirty_ = true;
     std::uint32_t calc_generation_ = 0;
 };

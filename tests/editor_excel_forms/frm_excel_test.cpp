@@ -18,6 +18,8 @@
 
 #include "editor/excel/forms/sheet_print.h"
 #include "editor/excel/template_sheet_list.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_recalc.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
 #include "support/font_cache_leaks.h"
@@ -277,6 +279,38 @@ TEST(Shipped_Template_Pictures, FirstPageOfEverySheet) {
             << entry.name;
         fs::path file = out / (std::string(entry.name) + ".png");
         EXPECT_TRUE(page.save(QString::fromStdString(file.string()))) << entry.name;
+    }
+}
+
+// The window builds the breakdown blocks with the statement: the surveying sample's workbook, with pictures
+// of a statement page and of a detail block kept beside the tests.
+TEST(frmEXCEL, TheBuildAppendsTheBreakdownBlocks) {
+    Launch launch;
+    ASSERT_TRUE(editor::Estimate_File_Read(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat",
+                                           launch.model)
+                    .ok);
+    editor::nimboCalc calc;
+    ASSERT_TRUE(editor::Estimate_Recalc(launch.model, calc, 0, "/w/data/orsen_calc.dat").ok);
+    auto form = launch.Window("");
+    form->Form_Load();
+    ASSERT_NE(form->Book(), nullptr) << (launch.messages.empty() ? "" : launch.messages[0]);
+    workbook::Sheet& sheet = *form->Book()->Find_Sheet("計算書");
+    auto corrected = sheet.Find("補正後合計");
+    ASSERT_TRUE(corrected);
+    QImage statement = workbook_view::Page_Image(sheet, 1, 60);
+    ASSERT_FALSE(statement.isNull());
+    statement.save(QString::fromStdString((Pictures / "built_statement_page.png").string()));
+    // The first detail block's pages: its grid, and its closing lines on its second page.
+    int title = 0;
+    for (const auto& [row, cells] : sheet.Rows())
+        if (!title && sheet.Get_Formula(row, 1).rfind("第 1 表", 0) == 0) title = row;
+    ASSERT_NE(title, 0);
+    const int first_page = (title - 1) / 25;
+    for (int page : {first_page, (corrected->row - 1) / 25}) {
+        QImage block = workbook_view::Page_Image(sheet, page, 60);
+        ASSERT_FALSE(block.isNull());
+        block.save(QString::fromStdString(
+            (Pictures / ("built_detail_block_" + std::to_string(page - first_page + 1) + ".png")).string()));
     }
 }
 

@@ -253,3 +253,30 @@ TEST(Merges, UnmergeRemovesOverlappingRanges) {
 
 }  // namespace
 }  // namespace workbook
+
+namespace workbook {
+namespace {
+
+// One cell's value computed on its own: the formulas it reads are brought up to date, a formula it does
+// not read keeps its old value until the next recalculation, and a cycle still reads #CYCLE!.
+TEST(Calculation, ValueNowComputesOnlyWhatTheCellReads) {
+    Workbook book;
+    Sheet* sheet = nullptr;
+    ASSERT_TRUE(book.Add_Sheet("計算書", &sheet).ok);
+    sheet->Set_Number(1, 1, 1);
+    sheet->Set_Formula(2, 1, "=A1+1");
+    sheet->Set_Formula(3, 1, "=SUM(A1:A2)*2");
+    sheet->Set_Formula(4, 1, "=A1*100");
+    EXPECT_EQ(book.Value_Now(*sheet, 3, 1), Value::Of_Number(6));
+    sheet->Set_Number(1, 1, 5);
+    EXPECT_EQ(book.Value_Now(*sheet, 3, 1), Value::Of_Number(22));
+    EXPECT_EQ(book.Value_Now(*sheet, 1, 1), Value::Of_Number(5));
+    EXPECT_EQ(book.Value_Now(*sheet, 9, 9), Value{});
+    EXPECT_EQ(sheet->Get_Value(4, 1), Value::Of_Number(500));  // the whole book once more
+    sheet->Set_Formula(5, 1, "=A6");
+    sheet->Set_Formula(6, 1, "=A5");
+    EXPECT_TRUE(book.Value_Now(*sheet, 5, 1).Is_Error());
+}
+
+}  // namespace
+}  // namespace workbook

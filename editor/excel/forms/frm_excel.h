@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/excel/block_operations.h"
+#include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/forms/workbook_window.h"
 #include "editor/excel/table_lines.h"
 #include "editor/excel/workbook_build.h"
@@ -86,7 +87,7 @@ class frmEXCEL : public QWidget, public Build_Window {
     editor::Estimate_Model& model_;
     const editor::Output_Settings& settings_;
     Excel_Context ctx_;
-    Build_Passes passes_ = Statement_Passes();  // the breakdown pass joins when it is built
+    Build_Passes passes_ = Statement_Passes(Breakdown_Pass);
     Preview preview_;
     Name_Dialog name_dialog_;
     Message_Box message_box_;
