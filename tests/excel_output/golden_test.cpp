@@ -1,6 +1,6 @@
 // Cell dumps of whole builds (formula, value, number format, alignment, comment of every cell written on
 // 計算書 and the cover) against the reviewed files: the surveying sample and a hand-made design-work file,
-// each in layouts 1 and 2.
+// each in layouts 1 and 2, and a hand-made detail-type file in the new layout.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 
 #include "common/file_io.h"
 #include "excel_output/workbook_build_12.h"
+#include "excel_output/workbook_build_3.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +52,12 @@ std::string Dump(workbook::Sheet& sheet) {
                     std::to_string(static_cast<int>(style.h_align)) + "\t" + sheet.Comment(row, col) + "\n";
         }
     return text;
+}
+
+std::string Decimal_Text(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    return buffer;
 }
 
 // Survey table 1 with a lump row and an item row; design table 2 with its labour links.
@@ -106,6 +113,100 @@ TEST(BrevakGolden, WholeBuildsInBothLayouts) {
                                                   (std::string(c.name) + "_" + std::to_string(layout) + ".txt"));
         }
     }
+}
+
+// The fields 13-53 of a record with line flag 1: title, base quantity, the item's quantity, base unit, the
+// fifteen pairs, Value_48, fields 49 and 50, and the reference text.
+std::string Detail_Tail(const std::string& title, double base_qty, double v16, const std::string& unit,
+                        const std::vector<std::string>& pairs, double v48, const std::string& t49, double v50) {
+    std::string text = "見出し," + title + "," + Decimal_Text(base_qty) + "," + Decimal_Text(v16) + "," + unit;
+    for (std::size_t k = 0; k < 15; ++k) text += k < pairs.size() ? "," + pairs[k] : std::string(",,0");
+    return text + "," + Decimal_Text(v48) + "," + t49 + "," + Decimal_Text(v50) + ",0,0,0\r\n";
+}
+
+// A "$TT" record: heads "name:value", breakdown rows "code,name,v1..v10", lines "name,spec,qty,unit,price".
+std::string Detail_Record(int t, const std::string& domain, int r, const std::string& row_name, const std::string& code,
+                          int n, const std::vector<std::string>& heads, const std::vector<std::string>& rows,
+                          const std::vector<std::string>& lines, const std::string& tail) {
+    std::string text = "$K00" + std::to_string(t) + "," + std::to_string(t) + "," + domain + ",$M00" +
+                       std::to_string(r) + "," + std::to_string(r) + "," + row_name + "," + code + "," +
+                       std::to_string(n) + ",1,0," + std::to_string(heads.size());
+    std::string values;
+    for (const std::string& head : heads) {
+        const std::size_t colon = head.find(':');
+        text += "," + head.substr(0, colon);
+        values += "," + head.substr(colon + 1);
+    }
+    text += "," + std::to_string(heads.size()) + values + "\r\n" + std::to_string(rows.size()) + "\r\n";
+    for (const std::string& row : rows) text += row + "\r\n";
+    text += std::to_string(lines.size()) + "\r\n";
+    for (const std::string& line : lines) text += line + ",0,,0,0\r\n";
+    return text + tail;
+}
+
+// An ordinary or lump record with line flag 1.
+std::string Plain_Record(int t, const std::string& domain, int r, const std::string& row_name, const std::string& code,
+                         int n, const std::vector<std::string>& lines, const std::string& tail) {
+    std::string text = "$K00" + std::to_string(t) + "," + std::to_string(t) + "," + domain + ",$M00" +
+                       std::to_string(r) + "," + std::to_string(r) + "," + row_name + "," + code + "," +
+                       std::to_string(n) + ",1,0," + std::to_string(lines.size()) + "\r\n";
+    for (const std::string& line : lines) text += line + ",0,備考,0,0\r\n";
+    return text + tail;
+}
+
+// Survey table 1 with a long "$TT" item (a two-page table) and a lump row; design table 2 with "$TT" items
+// of categories 2 and 4 that feed two 直接人件費 lines, a "$TT999" 単価表, an ordinary item of two groups
+// (the items of a table are numbered through it, as their tables are); the statement turns a page.
+std::string Detail_Work_File() {
+    std::string text = "$HEAD1,○○設計業務,0,1,1,0,0,0,0,0,0\r\n";
+    for (int n = 2; n <= 9; ++n) text += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    text += "$HEAD10,○○設計業務,○○市地内,橋梁設計,2024/04/01,2024/09/30,○○市長,2024/03/15,0,0,0\r\n";
+    const std::vector<std::string> heads = {"主任技師:50000", "技師A:40000", "技師B:30000"};
+    std::vector<std::string> long_lines;
+    for (int k = 1; k <= 12; ++k)
+        long_lines.push_back("材料" + std::to_string(k) + ",材料" + std::to_string(k) + "  規格,2,個," +
+                             std::to_string(1000 * k));
+    text += Detail_Record(1, "測量業務", 1, "基準点測量", "$TT001", 1, heads,
+                          {"R01,打合せ,1,0.5,0,0,0,0,0,0,0,0", "R02,観測,0,2,3.25,0,0,0,0,0,0,0"}, long_lines,
+                          Detail_Tail("基準点測量", 1, 4, "点", {"地形補正,1.1"}, 1.05, "", 0));
+    text += Plain_Record(1, "測量業務", 2, "諸経費", "$T000", 0, {"機械経費,,1,式,0", "材料費,,10,％,2000"},
+                         Detail_Tail("", 1, 1, "式", {}, 0, "", 0));
+    const std::vector<std::string> eight = {"主任技師:50000", "技師A:40000", "技師B:30000", "技師C:25000",
+                                            "技術員:20000",   "助手:15000",  "補助:12000",  "CAD:10000"};
+    text += Detail_Record(2, "設計業務", 1, "詳細設計", "$TT001", 1, eight,
+                          {"S01,設計計画,1,1,1,1,1,1,1,2,0,0", "S02,設計図,0.5,0,0,0,0,0,0,4,0,0"}, {},
+                          Detail_Tail("詳細設計", 1, 1, "式",
+                                      {"難易度,1.2", ",0", ",0", ",0", ",0", ",0",
+                                       ",0", ",0", ",0", ",0", ",0", ",0", ",0", ",0", "CAD別計上,1"},
+                                      1.2, "区分", 25));
+    text += Detail_Record(2, "設計業務", 2, "概略設計", "$TT002", 2, heads, {"G01,検討,2,1,0,0,0,0,0,0,0,0"},
+                          {"複写,複写  A1,3,枚,500"},
+                          Detail_Tail("概略設計", 2, 1.125, "式", {"コメント成果品は電子納品とする,0"}, 1, "区分", 35));
+    text += Detail_Record(2, "設計業務", 3, "単価", "$TT999", 3, heads, {"U01,計算,0.25,0,0,0,0,0,0,0,0,0"}, {},
+                          Detail_Tail("単価計算", 1, 1, "式", {}, 1, "", 0));
+    text += Plain_Record(2, "設計業務", 4, "資料", "$T004", 4, {"a,a  1,1,式,0", "a,a  2,2,部,300", "b,b  1,4,時間,250"},
+                         Detail_Tail("資料作成", 1, 1, "式", {}, 0, "", 0));
+    text += Plain_Record(2, "設計業務", 5, "人件費", "$T000", 0,
+                         {"直接人件費,,1,式,0", "x,,1,人,0", "y,,25,人,0", "技術経費,,10,％,0"},
+                         Detail_Tail("", 1, 1, "式", {}, 0, "", 0));
+    text += Plain_Record(2, "設計業務", 6, "人件費２", "$T000", 0,
+                         {"直接人件費,,1,式,0", "x,,1,人,0", "y,,35,人,0", "諸経費,,10,％,0"},
+                         Detail_Tail("", 1, 1, "式", {}, 0, "", 0));
+    return text;
+}
+
+TEST(BrevakGolden, NewLayoutFromADetailFile) {
+    test_support::Temp_Folder folder;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "detail_work.dat", Detail_Work_File()).ok);
+    editor_excel::Excel_Context ctx;
+    ctx.program_folder = folder.Path();
+    brevak::Brevak_State state;
+    state.Result_Path = (folder.Path() / "detail_work.dat").string();
+    state.Excel_Layout = 3;
+    const brevak::Build_12_Result built = brevak::Workbook_Build_3(ctx, state);
+    ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.detail;
+    test_support::Expect_Golden(Dump(ctx.Statement()), Fixtures / "excel_output" / "detail_work_3.txt");
 }
 
 }  // namespace
