@@ -459,88 +459,98 @@ void Unit_Tables_3::Ordinary_Finish(const editor::Estimate_Row& row, const edito
 
 void Unit_Tables_3::Breakdown_Finish(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
     if (row.Item_Count != 0) {
-        s_.Line_No += 1;
-        if (s_.Planned_Rows >= 21 && s_.Line_No <= 20) {
-            // The correction rows go to the second page of the two-page block.
-            Page_Turn();
-            s_.Line_No = 26;
-        }
-        for (std::size_t k = 1; k <= 13; ++k) {
-            if (item.Corr_Rates(k) == 0 || item.Corr_Labels(k).empty()) continue;
-            s_.Line_No += 1;
-            const int at = Row();
-            Text(at, A, S(item.Corr_Labels(k)));
-            Align(at, B, workbook::H_Align::Left);
-            Num(at, B, item.Corr_Rates(k));
-            Format(at, B, Quantity_Format);
-        }
-        if (item.Value_48 != 0) {
-            s_.Line_No += 1;
-            const int at = Row();
-            Text(at, A, "補正率＝");
-            Align(at, B, workbook::H_Align::Left);
-            Num(at, B, item.Value_48);
-            Format(at, B, Quantity_Format);
-            s_.Rate_Row = at;
-        }
-        Notes(item, Row16(static_cast<long long>(b_.Body_Top) + s_.Line_No));
-        if (item.Value_48 != 0) {
-            s_.Line_No += 1;
-            if (s_.Planned_Rows - 2 >= 21 && s_.Line_No <= 20) {
-                Page_Turn();
-                s_.Line_No = 25;
-            }
-            const int c = Row();
-            const std::string ct = Number(c);
-            Text(c, A, "補正後合計");
-            Formula(c, C, "=B" + Number(s_.Rate_Row));
-            Format(c, C, Quantity_Format);
-            Align(c, C, workbook::H_Align::Right);
-            Text(c, D, "*");
-            Align(c, D, workbook::H_Align::Center);
-            std::string base;
-            if (item.Breakdown_Count != 0 && item.TT_Line_Count != 0)
-                base = "=J" + Number(s_.Breakdown_Total_Row) + "+J" + Number(s_.Lines_Subtotal_Row);
-            else if (item.TT_Line_Count != 0)
-                base = "=J" + Number(s_.Lines_Subtotal_Row);
-            else
-                base = s_.Breakdown_Total_Row != 0 ? "=J" + Number(s_.Breakdown_Total_Row) : "=0";
-            Formula(c, E, base);
-            Format(c, E, Amount_Format);
-            Text(c, F, "＝");
-            Align(c, F, workbook::H_Align::Center);
-            Formula(c, J, "=ROUNDDOWN(C" + ct + "*E" + ct + ",0)");
-            // The class-8 amounts shown apart are corrected too, when the breakdown total holds any.
-            if (s_.Breakdown_Total_Row != 0 && Value(s_.Breakdown_Total_Row, K) != 0) {
-                Formula(c, K, "=C" + ct + "*K" + Number(s_.Breakdown_Total_Row));
-                Format(c, K, Class8_Format(item));
-            } else {
-                Text(c, K, "");
-            }
-            s_.Line_No += 1;
-            const int u = Row();
-            Text(u, A, "1" + S(item.Base_Unit) + "当たり");
-            if (item.Base_Qty != 0) {
-                Formula(u, J, "=ROUNDDOWN(J" + ct + "/" + Decimal(item.Base_Qty) + ",0)");
-                if (Value(u, J) < 1) Format(u, J, Quantity_Format);
-            } else {
-                Num(u, J, 0);
-            }
-            if (!Is_Unit_Table(item) && item.Has_Breakdown != 1)
-                Statement_Link_Write(b_, st_, Columns_3, t_, item, u, Statement_Link_Rules{true, true});
-        }
-        if (Late_Pair(item, 14) || Late_Pair(item, 15)) s_.Line_No += 1;
-        for (std::size_t k = 14; k <= 15; ++k) {
-            if (!Late_Pair(item, k)) continue;
-            s_.Line_No += 1;
-            const int at = Row();
-            Text(at, A, S(item.Corr_Labels(k)));
-            Check(sheet_.Set_Shrink_To_Fit(workbook::Range{at, A, at, A}, false));
-            Num(at, J, item.Corr_Rates(k));
-            Format(at, J, Amount_Format);
-        }
+        Breakdown_Corrections(item);
+        if (item.Value_48 != 0) Corrected_Total(item);
+        Late_Pairs(item);
     }
     editor_excel::Build_Level_Reset(ctx_, 2);
+}
+
+void Unit_Tables_3::Breakdown_Corrections(const editor::Estimate_Item& item) {
+    s_.Line_No += 1;
+    if (s_.Planned_Rows >= 21 && s_.Line_No <= 20) {
+        // The correction rows go to the second page of the two-page block.
+        Page_Turn();
+        s_.Line_No = 26;
+    }
+    for (std::size_t k = 1; k <= 13; ++k) {
+        if (item.Corr_Rates(k) == 0 || item.Corr_Labels(k).empty()) continue;
+        s_.Line_No += 1;
+        const int at = Row();
+        Text(at, A, S(item.Corr_Labels(k)));
+        Align(at, B, workbook::H_Align::Left);
+        Num(at, B, item.Corr_Rates(k));
+        Format(at, B, Quantity_Format);
+    }
+    if (item.Value_48 != 0) {
+        s_.Line_No += 1;
+        const int at = Row();
+        Text(at, A, "補正率＝");
+        Align(at, B, workbook::H_Align::Left);
+        Num(at, B, item.Value_48);
+        Format(at, B, Quantity_Format);
+        s_.Rate_Row = at;
+    }
+    Notes(item, Row16(static_cast<long long>(b_.Body_Top) + s_.Line_No));
+}
+
+void Unit_Tables_3::Corrected_Total(const editor::Estimate_Item& item) {
+    s_.Line_No += 1;
+    if (s_.Planned_Rows - 2 >= 21 && s_.Line_No <= 20) {
+        Page_Turn();
+        s_.Line_No = 25;
+    }
+    const int c = Row();
+    const std::string ct = Number(c);
+    Text(c, A, "補正後合計");
+    Formula(c, C, "=B" + Number(s_.Rate_Row));
+    Format(c, C, Quantity_Format);
+    Align(c, C, workbook::H_Align::Right);
+    Text(c, D, "*");
+    Align(c, D, workbook::H_Align::Center);
+    std::string base;
+    if (item.Breakdown_Count != 0 && item.TT_Line_Count != 0)
+        base = "=J" + Number(s_.Breakdown_Total_Row) + "+J" + Number(s_.Lines_Subtotal_Row);
+    else if (item.TT_Line_Count != 0)
+        base = "=J" + Number(s_.Lines_Subtotal_Row);
+    else
+        base = s_.Breakdown_Total_Row != 0 ? "=J" + Number(s_.Breakdown_Total_Row) : "=0";
+    Formula(c, E, base);
+    Format(c, E, Amount_Format);
+    Text(c, F, "＝");
+    Align(c, F, workbook::H_Align::Center);
+    Formula(c, J, "=ROUNDDOWN(C" + ct + "*E" + ct + ",0)");
+    // The class-8 amounts shown apart are corrected too, when the breakdown total holds any.
+    if (s_.Breakdown_Total_Row != 0 && Value(s_.Breakdown_Total_Row, K) != 0) {
+        Formula(c, K, "=C" + ct + "*K" + Number(s_.Breakdown_Total_Row));
+        Format(c, K, Class8_Format(item));
+    } else {
+        Text(c, K, "");
+    }
+    s_.Line_No += 1;
+    const int u = Row();
+    Text(u, A, "1" + S(item.Base_Unit) + "当たり");
+    if (item.Base_Qty != 0) {
+        Formula(u, J, "=ROUNDDOWN(J" + ct + "/" + Decimal(item.Base_Qty) + ",0)");
+        if (Value(u, J) < 1) Format(u, J, Quantity_Format);
+    } else {
+        Num(u, J, 0);
+    }
+    if (!Is_Unit_Table(item) && item.Has_Breakdown != 1)
+        Statement_Link_Write(b_, st_, Columns_3, t_, item, u, Statement_Link_Rules{true, true});
+}
+
+void Unit_Tables_3::Late_Pairs(const editor::Estimate_Item& item) {
+    if (Late_Pair(item, 14) || Late_Pair(item, 15)) s_.Line_No += 1;
+    for (std::size_t k = 14; k <= 15; ++k) {
+        if (!Late_Pair(item, k)) continue;
+        s_.Line_No += 1;
+        const int at = Row();
+        Text(at, A, S(item.Corr_Labels(k)));
+        Check(sheet_.Set_Shrink_To_Fit(workbook::Range{at, A, at, A}, false));
+        Num(at, J, item.Corr_Rates(k));
+        Format(at, J, Amount_Format);
+    }
 }
 
 }  // namespace brevak

@@ -46,6 +46,12 @@ class Unit_Tables_3 {
     // correction rows, corrected total, per-unit row and statement link of a "$TT" item.
     void Ordinary_Finish(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
     void Breakdown_Finish(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
+    // The steps of a "$TT" item's finish: its correction rows and notes (the second page of a two-page
+    // block when the first still has room), the corrected total with its per-unit row and statement
+    // link (Value_48 not 0), and pairs 14 and 15.
+    void Breakdown_Corrections(const editor::Estimate_Item& item);
+    void Corrected_Total(const editor::Estimate_Item& item);
+    void Late_Pairs(const editor::Estimate_Item& item);
 
     // The line advance of a table: at line 20 the page turns and the next line is 26.
     void Advance();
