@@ -1,9 +1,12 @@
 // Cell dumps of whole builds (formula, value, number format, alignment, comment of every cell written on
 // 計算書 and the cover) against the reviewed files: the surveying sample and a hand-made design-work file,
-// each in layouts 1 and 2, and a hand-made detail-type file in the new layout.
+// each in layouts 1 and 2, and a hand-made detail-type file in the new layout. The same builds, saved and
+// recalculated by LibreOffice where it is installed, show the values our cells hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "common/file_io.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
+#include "platform/workbook/xlsx.h"
 #include "support/golden.h"
 #include "support/temp_folder.h"
 
@@ -207,6 +211,141 @@ TEST(BrevakGolden, NewLayoutFromADetailFile) {
     const brevak::Build_12_Result built = brevak::Workbook_Build_3(ctx, state);
     ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.detail;
     test_support::Expect_Golden(Dump(ctx.Statement()), Fixtures / "excel_output" / "detail_work_3.txt");
+}
+
+// The program's full path on PATH, or empty.
+fs::path On_Path(const char* program) {
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "";
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const fs::path candidate = fs::path(rest.substr(0, colon)) / program;
+        if (fs::exists(candidate)) return candidate;
+        rest = colon == std::string::npos ? std::string() : rest.substr(colon + 1);
+    }
+    return {};
+}
+
+// The cells of a CSV file (comma, double quotes, UTF-8) by 1-based row and column.
+std::vector<std::vector<std::string>> Csv_Cells(const std::string& text) {
+    std::vector<std::vector<std::string>> rows(1);
+    std::string field;
+    bool quoted = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char ch = text[k];
+        if (quoted) {
+            if (ch == '"' && k + 1 < text.size() && text[k + 1] == '"') {
+                field += '"';
+                ++k;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                field += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            rows.back().push_back(field);
+            field.clear();
+        } else if (ch == '\n' || ch == '\r') {
+            if (ch == '\r' && k + 1 < text.size() && text[k + 1] == '\n') ++k;
+            rows.back().push_back(field);
+            field.clear();
+            rows.emplace_back();
+        } else {
+            field += ch;
+        }
+    }
+    return rows;
+}
+
+// Every formula of 計算書 in layouts 1, 2 and 3, recalculated by LibreOffice from the saved workbook, shows
+// the value our evaluation gave it.
+TEST(BrevakLibreOffice, RecalculatedValuesMatchOurs) {
+    const fs::path soffice = On_Path("soffice");
+    if (soffice.empty()) GTEST_SKIP() << "soffice is not installed";
+    test_support::Temp_Folder folder;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "design_work.dat", Design_Work_File()).ok);
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "detail_work.dat", Detail_Work_File()).ok);
+    struct Case {
+        fs::path file;
+        int layout;
+        const char* name;
+    };
+    const Case cases[] = {{Fixtures / "domain_soku_calc" / "sample_summary.dat", 1, "sample_1"},
+                          {folder.Path() / "design_work.dat", 2, "design_work_2"},
+                          {folder.Path() / "detail_work.dat", 3, "detail_work_3"}};
+    struct Built {
+        std::string name;
+        std::unique_ptr<workbook::Workbook> book;
+    };
+    std::vector<Built> built;
+    std::string files;
+    for (const Case& c : cases) {
+        editor_excel::Excel_Context ctx;
+        ctx.program_folder = folder.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = c.file.string();
+        state.Excel_Layout = c.layout;
+        const brevak::Build_12_Result result =
+            c.layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        ASSERT_EQ(result.outcome, brevak::Build_Outcome::Built) << c.name;
+        // 計算書 alone, as the saved copy keeps it (the cover refers to it, not the other way round).
+        for (const std::string& sheet : ctx.book->Sheet_Names())
+            if (sheet != "計算書") ASSERT_TRUE(ctx.book->Delete_Sheet(sheet).ok) << sheet;
+        const fs::path saved = folder.Path() / (std::string(c.name) + ".xlsx");
+        ASSERT_TRUE(workbook::Write_Xlsx_File(*ctx.book, saved).ok) << c.name;
+        files += " '" + saved.string() + "'";
+        built.push_back({c.name, std::move(ctx.book)});
+    }
+    // A profile of its own that recalculates every Office Open XML file on load, rather than showing the
+    // values the file carries.
+    const fs::path profile = folder.Path() / "profile";
+    fs::create_directories(profile / "user");
+    test_support::Write_Bytes(
+        profile / "user" / "registrymodifications.xcu",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+        "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
+        "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\"><prop oor:name=\"OOXMLRecalcMode\" "
+        "oor:op=\"fuse\"><value>0</value></prop></item>\n"
+        "</oor:items>\n");
+    const fs::path out = folder.Path() / "csv";
+    fs::create_directories(out);
+    const std::string command = "timeout 100 '" + soffice.string() + "' -env:UserInstallation=file://" +
+                                profile.string() +
+                                " --headless --norestore --convert-to "
+                                "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false' "
+                                "--outdir '" + out.string() + "'" + files + " > '" + (folder.Path() / "log").string() +
+                                "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << test_support::Read_Bytes(folder.Path() / "log");
+    for (Built& b : built) {
+        const std::vector<std::vector<std::string>> csv =
+            Csv_Cells(test_support::Read_Bytes(out / (b.name + ".csv")));
+        workbook::Sheet& sheet = *b.book->Find_Sheet("計算書");
+        int compared = 0;
+        for (const auto& [row, cells] : sheet.Rows())
+            for (const auto& [col, cell] : cells.cells) {
+                if (!cell.Has_Formula()) continue;
+                const std::size_t r = static_cast<std::size_t>(row - 1), c = static_cast<std::size_t>(col - 1);
+                const std::string theirs = r < csv.size() && c < csv[r].size() ? csv[r][c] : std::string();
+                const workbook::Value ours = sheet.Get_Value(row, col);
+                const std::string where = b.name + " " + std::string(1, static_cast<char>('A' + col - 1)) +
+                                          std::to_string(row) + " " + cell.formula;
+                ++compared;
+                if (ours.kind == workbook::Value::Kind::Number) {
+                    char* end = nullptr;
+                    const double value = std::strtod(theirs.c_str(), &end);
+                    EXPECT_TRUE(end && *end == '\0' && !theirs.empty()) << where << " shows \"" << theirs << "\"";
+                    EXPECT_LE(std::fabs(value - ours.number), 1e-9 * std::max(1.0, std::fabs(ours.number)))
+                        << where << " " << theirs << " vs " << ours.number;
+                } else {
+                    EXPECT_EQ(theirs, ours.kind == workbook::Value::Kind::Text ? ours.text : std::string()) << where;
+                }
+            }
+        EXPECT_GT(compared, 40) << b.name;
+    }
 }
 
 }  // namespace
