@@ -297,8 +297,10 @@ class Workbook {
   private:
     friend class Sheet;
     std::string Unique_Copy_Name(std::string_view base) const;
-    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
-    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter);
+    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula. A formula that
+    // `may_change` (when given) says no reference of could change is passed over unparsed.
+    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
+                     const std::function<bool(const std::string& formula, const Sheet& holder)>& may_change = {});
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
