@@ -5,6 +5,7 @@
 // column widths, row heights, comments, print area and page breaks. The peer is handed the final workbook's
 // cells ready-made; only its writing is timed. Statements of about 10, 30 and 100 pages; each side runs
 // in a child process of its own, in turn.
+// The new layout's build the same way, from a detail-form file of "$TT" items.
 // Targets: at 100 pages at most twice libxlsxwriter's time; the time per page flat from 10 to 100 pages.
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -24,6 +25,7 @@
 #include "editor/excel/workbook_build.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
+#include "excel_output/workbook_build_3.h"
 #include "platform/workbook/xlsx.h"
 
 namespace {
@@ -59,6 +61,28 @@ std::string Result_File(int rows) {
     return text;
 }
 
+// The same statement in the detail form of the new layout: every item a "$TT" item with three labour
+// classes, two breakdown rows and two lines of its own, corrected by 1.05.
+std::string Detail_File(int rows) {
+    std::string text = "$HEAD1,○○測量業務,0,1,1,0,0,0,0,0,0\r\n";
+    for (int n = 2; n <= 9; ++n) text += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    text += "$HEAD10,○○測量業務,○○市地内,基準点測量,2024/04/01,2024/09/30,○○市長,2024/03/15,0,0,0\r\n";
+    char code[16];
+    for (int r = 1; r <= rows; ++r) {
+        std::snprintf(code, sizeof code, "%03d", r);
+        const std::string k = std::to_string(r);
+        text += "$K001,1,測量業務,$M" + std::string(code) + "," + k + ",測量工種" + k + ",$TT" + code + "," + k +
+                ",1,0,3,主任技師,技師,技術員,3,47800,40100,33600\r\n2\r\n"
+                "R01,作業計画," + std::to_string(0.1 * (1 + r % 4)) + ",0.3,0,0,0,0,0,0,0,0\r\n"
+                "R02,観測,0,1.2,1.5,0,0,0,0,0,0,0\r\n2\r\n"
+                "機械経費,機械経費  損料,1,式,8199,0,,0,0\r\n材料費,材料費  消耗品,2,式,5466,0,,0,0\r\n"
+                "見出し,基準点測量" + k + ",1,2.5,点,地形補正,1.1";
+        for (int n = 2; n <= 15; ++n) text += ",,0";
+        text += ",1.05,,0,0,0,p.1\r\n";
+    }
+    return text;
+}
+
 // Rows of table 1 that give about this many pages of 計算書 (a statement page holds 15 rows' lines, a page
 // two unit-price tables).
 int Rows_For(int pages) {
@@ -67,11 +91,13 @@ int Rows_For(int pages) {
 
 struct Folder {
     fs::path path;
-    explicit Folder(int pages) {
-        path = fs::temp_directory_path() / ("bench_brevak_" + std::to_string(::getpid()) + "_" + std::to_string(pages));
+    Folder(int pages, int layout) {
+        path = fs::temp_directory_path() / ("bench_brevak_" + std::to_string(::getpid()) + "_" + std::to_string(layout) +
+                                            "_" + std::to_string(pages));
         fs::create_directories(path);
         fs::copy_file(BREVAK_TEMPLATE, path / "brevak.org", fs::copy_options::overwrite_existing);
-        common::Write_Cp932_File(path / "orsen_calc.dat", Result_File(Rows_For(pages)));
+        common::Write_Cp932_File(path / "orsen_calc.dat",
+                                 layout == 3 ? Detail_File(pages * 2 / 3) : Result_File(Rows_For(pages)));
     }
     ~Folder() {
         std::error_code ignored;
@@ -80,15 +106,17 @@ struct Folder {
 };
 
 // Our whole build and save; the pages of 計算書 in `pages`.
-bool Build_Ours(const fs::path& folder, const fs::path& saved, int* pages = nullptr) {
+bool Build_Ours(const fs::path& folder, int layout, const fs::path& saved, int* pages = nullptr) {
     editor_excel::Excel_Context ctx;
     ctx.program_folder = folder;
     brevak::Brevak_State state;
     state.Result_Path = (folder / "orsen_calc.dat").string();
-    state.Excel_Layout = 1;
-    if (brevak::Workbook_Build_12(ctx, state).outcome != brevak::Build_Outcome::Built) return false;
-    if (pages) *pages = ctx.Page_No;
-    brevak::Preview_Sheets(*ctx.book, 1);
+    state.Excel_Layout = layout;
+    const brevak::Build_12_Result built =
+        layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+    if (built.outcome != brevak::Build_Outcome::Built) return false;
+    if (pages) *pages = ctx.Page_No + (layout == 3 ? 1 : 0);  // the new layout's cover page in 計算書
+    brevak::Preview_Sheets(*ctx.book, layout);
     return brevak::Copy_Save(*ctx.book, saved).ok;
 }
 
@@ -275,11 +303,11 @@ double In_Child(const std::function<bool()>& build, bool* ok) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void Layout_1_Build(benchmark::State& state) {
-    const Folder folder(static_cast<int>(state.range(0)));
+void Build(benchmark::State& state, int layout) {
+    const Folder folder(static_cast<int>(state.range(0)), layout);
     const fs::path ours_path = folder.path / "ours.xlsx", peer_path = folder.path / "peer.xlsx";
     int pages = 0;
-    if (!Build_Ours(folder.path, ours_path, &pages)) {
+    if (!Build_Ours(folder.path, layout, ours_path, &pages)) {
         state.SkipWithError("our build failed");
         return;
     }
@@ -287,7 +315,7 @@ void Layout_1_Build(benchmark::State& state) {
     double ours = 0, peer = 0;
     for (auto _ : state) {
         bool a = false, b = false;
-        ours += In_Child([&] { return Build_Ours(folder.path, ours_path); }, &a);
+        ours += In_Child([&] { return Build_Ours(folder.path, layout, ours_path); }, &a);
         peer += In_Child([&] { return Build_Peer(plan, peer_path); }, &b);
         if (!a || !b) state.SkipWithError("a build failed");
     }
@@ -298,6 +326,13 @@ void Layout_1_Build(benchmark::State& state) {
     state.counters["time_ratio"] = ours / peer;
     state.counters["ours_ms_per_page"] = 1000 * ours / n / pages;
 }
+void Layout_1_Build(benchmark::State& state) {
+    Build(state, 1);
+}
+void Layout_3_Build(benchmark::State& state) {
+    Build(state, 3);
+}
 BENCHMARK(Layout_1_Build)->Arg(10)->Arg(30)->Arg(100)->ArgName("pages")->Unit(benchmark::kMillisecond);
+BENCHMARK(Layout_3_Build)->Arg(10)->Arg(30)->Arg(100)->ArgName("pages")->Unit(benchmark::kMillisecond);
 
 }  // namespace

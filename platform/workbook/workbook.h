@@ -140,8 +140,9 @@ class Sheet {
     // ---- cells ----
     // The cell at (row, col), or null when it was never written.
     const Cell* Find_Cell(int row, int col) const;
-    // The value shown by the cell: its constant, or its formula's value (formulas are recalculated first
-    // when anything changed since the last read). Empty for an unwritten cell or a position off the sheet.
+    // The value shown by the cell: its constant, or its formula's value (the formula and those it depends
+    // on are recalculated first when anything changed since the last calculation). Empty for an unwritten
+    // cell or a position off the sheet.
     Value Get_Value(int row, int col);
     // What the automation interface's Formula property reads: the formula text, or the constant as text
     // ("" for an empty cell, numbers in plain decimal).
@@ -286,6 +287,9 @@ class Workbook {
     void Recalculate();
     // Recomputes when something changed since the last calculation.
     void Ensure_Calculated();
+    // The value of one cell, its formula computed first (with the formulas it depends on, and nothing
+    // else) when something changed since the last calculation.
+    Value Computed_Value(Sheet& sheet, int row, int col);
     void Mark_Changed() { calc_dirty_ = true; }
 
     // ---- formats ----
