@@ -13,7 +13,10 @@
 #include "excel_output/statement_12.h"
 #include "excel_output/unit_tables_3.h"
 #include "excel_output/workbook_build_3.h"
+#include "common/file_io.h"
+#include "excel_output/brevak_reader.h"
 #include "platform/workbook/xlsx.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -495,6 +498,100 @@ TEST(BrevakLayout3Closing, CoverRowsAboveTheSummaryPage) {
     EXPECT_FALSE(b.sheet->Find("★"));
     // The summary page moved down one page: its title B30, the statement's first page label K51.
     EXPECT_EQ(b.F("K51"), "Page 1");
+}
+
+TEST(BrevakLayout3Closing, SummaryLinesEndAboveTheSubtotalRow) {
+    // Four tables: three summary lines fit on rows 14, 16 and 18; the fourth would fall on 20 (小　計).
+    Model_Maker m;
+    const char* names[] = {"測量業務", "調査業務", "設計業務", "解析業務"};
+    for (int t = 1; t <= 4; ++t) Model_Maker::Item(m.Table(t, names[t - 1], 1), 1, 1, "$T001");
+    Built b(m.model);
+    b.Whole();
+    brevak::Build_12_Result result;
+    brevak::Off_Front_Page_Note(*b.builder, b.statement, 20, brevak::Columns_3.amount, brevak::Columns_3, result);
+    EXPECT_EQ(b.F("B18"), "=A" + std::to_string(b.statement.Heading_Rows[3]));
+    EXPECT_EQ(b.F("B20"), "小　計");
+    std::string every = "=";
+    for (int t = 1; t <= 4; ++t) every += "+J" + std::to_string(b.statement.Heading_Rows[static_cast<std::size_t>(t)]);
+    EXPECT_EQ(b.F("J20"), every);
+    EXPECT_EQ(result.notice, std::string(brevak::Off_Front_Page_Message) + "第4表");
+    // The total before tax still holds all four tables.
+    EXPECT_EQ(b.V("B10"), b.V("J" + std::to_string(b.statement.Heading_Rows[1])) +
+                              b.V("J" + std::to_string(b.statement.Heading_Rows[2])) +
+                              b.V("J" + std::to_string(b.statement.Heading_Rows[3])) +
+                              b.V("J" + std::to_string(b.statement.Heading_Rows[4])));
+}
+
+struct Recording_Window : Build_Window {
+    std::vector<std::string> messages;
+    bool buttons = false;
+    void Buttons_Visible(bool v) override { buttons = v; }
+    void Progress_Bar(bool, double) override {}
+    void Label_Text(const std::string&) override {}
+    void Busy(bool) override {}
+    void Message(const std::string& text, const std::string& title, Message_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    void Form_Visible(bool) override {}
+};
+
+TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
+    std::string header;
+    for (int n = 1; n <= 9; ++n) header += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    header = "$HEAD1,○○設計業務" + header.substr(header.find(",0,0,0,0,0,0,0,0,0"));
+    header += "$HEAD10,工事名,場所,概要,0,0,提出先,0,0,0,0\r\n";
+    auto record = [](int r, int n, const std::string& code, const std::string& heads) {
+        return "$K001,1,設計業務,$M00" + std::to_string(r) + "," + std::to_string(r) + ",行," + code + "," +
+               std::to_string(n) + ",1,0," + heads + "\r\n1\r\nR01,打合せ,1,1,0,0,0,0,0,0,0,0\r\n0\r\n見出し,表題,1,1,式" +
+               ",,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,1.1,区分,25,0,0,0\r\n";
+    };
+    const std::string two = "2,技師,技術員,2,30000,20000";
+    struct Case {
+        const char* what;
+        std::string text;
+        brevak::Build_Outcome outcome;
+        const char* message;  // part of what the user is told
+    };
+    const Case cases[] = {
+        {"whole", header + record(1, 1, "$TT001", two) + record(2, 2, "$TT002", two), brevak::Build_Outcome::Built,
+         nullptr},
+        {"cut short", header + record(1, 1, "$TT001", two) + [&] {
+             const std::string second = record(2, 2, "$TT002", two);
+             return second.substr(0, second.size() - 40);  // inside its pairs
+         }(),
+         brevak::Build_Outcome::Built, brevak::Cut_Short_Message},
+        {"eleven heads", header + record(1, 1, "$TT001", "11,a,b,c,d,e,f,g,h,i,j,k,11,1,1,1,1,1,1,1,1,1,1,1"),
+         brevak::Build_Outcome::Read_Error, "にエラーがありました。終了します。"},
+        {"nine heads", header + record(1, 1, "$TT001", "9,a,b,c,d,e,f,g,h,i,9,1,1,1,1,1,1,1,1,1"),
+         brevak::Build_Outcome::Failed, "労務の区分は 8 つまでです"},
+    };
+    for (const Case& c : cases) {
+        test_support::Temp_Folder folder;
+        fs::copy_file(Shipped, folder.Path() / "brevak.org");
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "orsen_calc.dat", c.text).ok);
+        Recording_Window window;
+        Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = folder.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = (folder.Path() / "orsen_calc.dat").string();
+        state.Excel_Layout = 3;
+        const brevak::Build_12_Result result = brevak::Workbook_Build_3(ctx, state);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what << " " << result.read.detail;
+        const std::string told = result.notice + result.read.message + (window.messages.empty() ? "" : window.messages[0]);
+        if (c.message) {
+            EXPECT_NE(told.find(c.message), std::string::npos) << c.what << ": " << told;
+        } else {
+            EXPECT_EQ(told, "") << c.what;
+        }
+        EXPECT_EQ(ctx.book != nullptr, c.outcome == brevak::Build_Outcome::Built) << c.what;
+        if (c.outcome == brevak::Build_Outcome::Failed)
+            EXPECT_EQ(window.messages[0].rfind("ＥＸＣＥＬ出力|", 0), 0u) << c.what;
+        if (c.outcome == brevak::Build_Outcome::Built) {
+            EXPECT_TRUE(window.buttons) << c.what;
+            EXPECT_EQ(ctx.Statement().Get_Formula(6, 3), "=B30") << c.what;
+        }
+    }
 }
 
 }  // namespace
