@@ -237,6 +237,29 @@ TEST(BrevakLayout3Tables, PlannedRowsChooseTheBlockAndTheNextTablesPlace) {
     }
 }
 
+TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTable) {
+    // A "$TT" item, an item without lines, an ordinary item, another "$TT" item.
+    Model_Maker m;
+    editor::Estimate_Table& table = m.Table(1, "測量業務", 4);
+    Model_Maker::TT(table, 1, 1, 2, {{1, 1}}, 0);
+    Model_Maker::Item(table, 2, 2, "$T002", {}).Has_Breakdown = 1;  // listed, but no lines: no table
+    Model_Maker::Item(table, 3, 3, "$T003");
+    Model_Maker::TT(table, 4, 4, 2, {{2, 1}}, 0);
+    Built b(m.model);
+    b.Whole();
+    // Blocks at 51 (新明細横), 76 (新代価横, exchanged for the one a "$TT" item left), 101 (新明細横).
+    struct Case {
+        const char* cell;
+        const char* text;
+    };
+    const Case cases[] = {{"A52", "第 1 表"}, {"B54", "職1"},     {"A77", "第 3 表"}, {"B79", "規　　格"},
+                          {"G79", "単位"},    {"A102", "第 4 表"}, {"B104", "職1"},    {"K101", "Page 4"}};
+    for (const Case& c : cases) EXPECT_EQ(b.F(c.cell), c.text) << c.cell;
+    EXPECT_EQ(b.ctx.Page_No, 5);  // the summary page, one statement page, three tables
+    // The spare block after the last table is gone.
+    EXPECT_FALSE(b.sheet->Used_Range()->last_row > 125);
+}
+
 TEST(BrevakLayout3Tables, LineNineteenEndsPageOneAndTheNextGoesToRowSixOfPageTwo) {
     Model_Maker m;
     Model_Maker::TT(m.Table(1, "測量業務", 1), 1, 1, 2, {}, 19);
