@@ -260,6 +260,23 @@ TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTa
     EXPECT_FALSE(b.sheet->Used_Range()->last_row > 125);
 }
 
+TEST(BrevakLayout3Tables, ANoteBelowItsBlockGetsAPageOfItsOwn) {
+    // Twelve lines: a one-page table whose per-unit row is line 15 (row 70); note 15 falls 16 rows below,
+    // past the block, which gets a second page to hold it; the next table follows that page.
+    Model_Maker m;
+    editor::Estimate_Table& table = m.Table(1, "測量業務", 2);
+    editor::Estimate_Item& item = Model_Maker::Item(table, 1, 1, "$T001", std::vector<editor::Estimate_Line>(12, Line("a", 1, "人", 100)));
+    item.Set_Comment(15, "注記十五", 0);
+    Model_Maker::Item(table, 2, 2, "$T002");
+    EXPECT_EQ(brevak::Planned_Rows_3(m.model, 1, 1, 1), 19);
+    Built b(m.model);
+    b.Whole();
+    EXPECT_EQ(b.F("B70"), "1式当たり");
+    EXPECT_EQ(b.F("B86"), "注記十五");
+    EXPECT_EQ(b.F("A102"), "第 2 表");
+    EXPECT_EQ(b.F("K101"), "Page 4");
+}
+
 TEST(BrevakLayout3Tables, LineNineteenEndsPageOneAndTheNextGoesToRowSixOfPageTwo) {
     Model_Maker m;
     Model_Maker::TT(m.Table(1, "測量業務", 1), 1, 1, 2, {}, 19);
