@@ -47,6 +47,16 @@ std::string Letter(int col) {
     return std::string(1, static_cast<char>('A' + col - 1));
 }
 
+// The first n characters of a UTF-8 text ("$％" is two).
+std::string First_Characters(const std::string& text, int n) {
+    std::size_t end = 0;
+    for (int k = 0; k < n && end < text.size(); ++k) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    return text.substr(0, end);
+}
+
 bool Is_TT(const editor::Estimate_Item& item) {
     return item.Type_Code.starts_with("$TT");
 }
@@ -177,7 +187,7 @@ void Unit_Tables_3::Entry(int t, int r, int i) {
                           Number(item.Head_Count) + " 区分）");
     s_.Planned_Rows = Planned_Rows_3(b_.model, t, r, i);
     // The block of the item's own kind.
-    ctx_.Item_Type = item.Type_Code.substr(0, std::min<std::size_t>(3, item.Type_Code.size()));
+    ctx_.Item_Type = First_Characters(item.Type_Code, 3);
     const long long top = static_cast<long long>(ctx_.Page_No) * L_ + 1;
     if (s_.Planned_Rows > 20) {
         editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L_));
