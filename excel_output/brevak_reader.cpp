@@ -23,6 +23,29 @@ const editor::Reader_Switches& Old_Reader_Switches() {
     return switches;
 }
 
+const editor::Reader_Switches& TT_Reader_Switches() {
+    static const editor::Reader_Switches switches = [] {
+        editor::Reader_Switches s = Old_Reader_Switches();
+        s.breakdown_records = true;
+        s.breakdown_line_count_from_lines = true;
+        return s;
+    }();
+    return switches;
+}
+
+editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model) {
+    model = editor::Estimate_Model{};
+    model.Work_Path = path;
+    return editor::Estimate_File_Read(path, model, TT_Reader_Switches());
+}
+
+editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
+                                          editor::Estimate_Model& model) {
+    model = editor::Estimate_Model{};
+    model.Work_Path = path;
+    return editor::Estimate_Text_Read(text, path, model, TT_Reader_Switches());
+}
+
 editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model) {
     model = editor::Estimate_Model{};
     model.Work_Path = path;

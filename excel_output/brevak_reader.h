@@ -1,7 +1,7 @@
-// brevak's reading of the result file for layouts 1 and 2: the editor's reader core with brevak's record
-// rules (two content blocks after a comment record, the comment's own fields into the item last read,
-// "$TT" items read as ordinary ones, nothing priced, the path's "dat" in lower case only, at most 16,383
-// records), and the reset of the scratch table.
+// brevak's reading of the result file: the editor's reader core with brevak's record rules (two content
+// blocks after a comment record, the comment's own fields into the item last read, nothing priced, the
+// path's "dat" in lower case only, at most 16,383 records), and the reset of the scratch table. Layouts 1
+// and 2 read "$TT" items as ordinary ones; the new layout reads their heads, breakdown rows and lines.
 #pragma once
 
 #include <string>
@@ -27,6 +27,16 @@ editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Esti
 // The same on a decoded text (tests and the fuzz target).
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,
                                            editor::Estimate_Model& model);
+
+// brevak's record rules for the new layout: those of layouts 1 and 2, and "$TT" items with their heads
+// (a count of 0 read as 1, above 10 an error), breakdown rows and own lines; an item without breakdown
+// rows counts its own lines.
+const editor::Reader_Switches& TT_Reader_Switches();
+
+// The new layout's reading, as Estimate_File_Read_Old otherwise.
+editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model);
+editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
+                                          editor::Estimate_Model& model);
 
 // Table 0 of the model reset for the result path: sized empty when the path ends in "dat" (lower case),
 // else an empty record.

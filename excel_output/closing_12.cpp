@@ -35,7 +35,9 @@ void Closing_Rows_Write(editor_excel::Workbook_Builder& builder, const Statement
         if (t == 1) {
             const int O = statement.Overhead_Row[1];
             if (O == 0) continue;
-            const double base = sheet.Get_Value(O - 1, c.amount).number;
+            // The 合　計 line; a page may have turned between it and the overhead line.
+            const int S_row = statement.Grand_Total_Row != 0 ? statement.Grand_Total_Row : O - 1;
+            const double base = sheet.Get_Value(S_row, c.amount).number;
             const double given = common::Val(model.Head_Blocks[1].Amount_Text);
             editor::Overhead_Result overhead = editor::Survey_Overhead(given, base);
             if (!overhead.ok) {
@@ -52,12 +54,12 @@ void Closing_Rows_Write(editor_excel::Workbook_Builder& builder, const Statement
                 Check(sheet.Set_Formula(O, c.amount,
                                         "=RoundDown($" + E + Number(O) + "*" + F + Number(O) + "/100 ,0)"));
             }
-            Check(sheet.Set_Formula(O, c.price, "=" + G + Number(O - 1)));
+            Check(sheet.Set_Formula(O, c.price, "=" + G + Number(S_row)));
             Check(sheet.Set_Number_Format(workbook::Range{O, c.qty, O, c.qty}, "###,##0.0"));
             Check(sheet.Set_Number(O, c.qty, overhead.rate));
             Check(sheet.Set_Text(O, c.unit, "％"));
             Check(sheet.Set_Text(O, c.name, "　　　諸経費"));
-            const std::string sum = "=+" + G + Number(O) + "+" + G + Number(O - 1);
+            const std::string sum = "=+" + G + Number(O) + "+" + G + Number(S_row);
             if (heading != 0) Check(sheet.Set_Formula(heading, c.amount, sum));
             const int total = statement.Total_Rows[1];
             Check(sheet.Set_Text(total, c.label, "工種計"));

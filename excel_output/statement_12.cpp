@@ -39,10 +39,16 @@ std::string Sum_Formula(const std::string& terms) {
     return terms.empty() ? "=0" : "=" + terms;
 }
 
+// Where the new layout's statement differs.
+struct Statement_Rules {
+    bool new_layout = false;
+};
+
 class Statement_Pass {
   public:
-    Statement_Pass(editor_excel::Workbook_Builder& builder, const Statement_Columns& columns)
-        : b_(builder), ctx_(builder.ctx), c_(columns), sheet_(builder.Statement()) {
+    Statement_Pass(editor_excel::Workbook_Builder& builder, const Statement_Columns& columns,
+                   Statement_Rules rules = {})
+        : b_(builder), ctx_(builder.ctx), c_(columns), rules_(rules), sheet_(builder.Statement()) {
         G_ = Column_Letter(c_.amount);
         F_ = Column_Letter(c_.price);
         E_ = Column_Letter(c_.qty);
@@ -71,9 +77,12 @@ class Statement_Pass {
             editor_excel::Progress_Show(ctx_, 1);
             ctx_.Prev_Domain = "# ";
             for (std::int32_t r = 1; r <= table.Row_Count; ++r) Row_Write(table, r);
-            Table_End(table_no, table);
+            Table_End(table_no, Last_Written(t));
         }
-        After_Last_Table();
+        if (rules_.new_layout)
+            After_Last_Table_3();
+        else
+            After_Last_Table();
         return result_;
     }
 
@@ -102,7 +111,7 @@ class Statement_Pass {
         }
         for (std::int32_t k = 1; k <= row.Item_Count; ++k) {
             const editor::Estimate_Item* item = row.Items.Find(k);
-            if (item && S(item->Type_Code) == "$T999") {
+            if (item && (S(item->Type_Code) == "$T999" || (rules_.new_layout && S(item->Type_Code) == "$TT999"))) {
                 Breakdown_Mark(table, r, k);
                 return;
             }
@@ -265,12 +274,20 @@ class Statement_Pass {
         return text.substr(0, pos);
     }
 
-    void Table_End(int t, const editor::Estimate_Table& table) {
-        (void)table;
+    // Whether table t is the last one the statement writes.
+    bool Last_Written(std::size_t t) const {
+        const auto& tables = b_.model.Estimate_Tables;
+        for (std::size_t later = t + 1; later < tables.size(); ++later)
+            if (tables[later].Row_Count != 0) return false;
+        return true;
+    }
+
+    void Table_End(int t, bool last) {
         const std::size_t slot = static_cast<std::size_t>(t);
         if (t == 1) {
             Text(Row(), c_.label, "合　計");
             Formula(Row(), c_.amount, Sum_Formula(ctx_.Total_Terms));
+            result_.Grand_Total_Row = Row();
             Advance();
             result_.Overhead_Row[slot] = Row();
             Advance();
@@ -281,11 +298,15 @@ class Statement_Pass {
             Formula(Row(), c_.amount, Sum_Formula(ctx_.Total_Terms));
             result_.Total_Rows[slot] = Row();
         }
-        Advance();
-        Advance();
+        // The new layout leaves no empty lines after its last table (they could only begin an empty page).
+        if (!(rules_.new_layout && last)) {
+            Advance();
+            Advance();
+        }
         const int s = 14 + result_.Summary_Index;
         const int heading = result_.Heading_Rows[slot];
-        if (heading != 0 && s <= b_.Page_Len) {
+        const int summary_last = rules_.new_layout ? Summary_Last_Row_3 : b_.Page_Len;
+        if (heading != 0 && s <= summary_last) {
             Formula(s, c_.name, "=" + A_ + Number(heading));
             Text(s, c_.unit, "式");
             Number_At(s, c_.qty, 1);
@@ -310,9 +331,23 @@ class Statement_Pass {
         editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L));
     }
 
+    // The new layout: the pointers move to the page after the last, and the template's rows below the last
+    // page (its 25 and the one after) go.
+    void After_Last_Table_3() {
+        const int L = b_.Page_Len;
+        ctx_.Prev_Domain = "# ";
+        editor_excel::Build_Level_Reset(ctx_, 1);
+        b_.Page_Row = 0;
+        b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + L);
+        b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + L);
+        const long long top = static_cast<long long>(ctx_.Page_No) * L + 1;
+        editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L));
+    }
+
     editor_excel::Workbook_Builder& b_;
     editor_excel::Excel_Context& ctx_;
     const Statement_Columns& c_;
+    Statement_Rules rules_;
     workbook::Sheet& sheet_;
     std::string A_, E_, F_, G_;
     std::string last_line_name_ = "# ";
@@ -329,6 +364,11 @@ std::string Column_Letter(int col) {
 
 Statement_Result Statement_Write(editor_excel::Workbook_Builder& builder, const Statement_Columns& columns) {
     Statement_Pass pass(builder, columns);
+    return pass.Run();
+}
+
+Statement_Result Statement_Write_3(editor_excel::Workbook_Builder& builder) {
+    Statement_Pass pass(builder, Columns_3, Statement_Rules{true});
     return pass.Run();
 }
 

@@ -217,47 +217,10 @@ class Unit_Tables_Pass {
 
         const editor::Estimate_Row& row =
             b_.model.Estimate_Tables[static_cast<std::size_t>(t_)].Rows[static_cast<std::size_t>(r_)];
-        std::string group_name;
-        for (std::int32_t p = 1; p <= item.Line_Count; ++p) {
-            if (row.Row_No == 0) continue;
-            const editor::Estimate_Line& line = item.Lines[static_cast<std::size_t>(p)];
-            const std::string name = S(line.Name);
-            Skip_Rule();
-            if (name != ctx_.Prev_Domain && ctx_.Prev_Name_Set == 1) {
-                Subtotal(ctx_.Prev_Domain);
-                After_Subtotal();
-                editor_excel::Build_Level_Reset(ctx_, 2);
-            }
-            Room();
-            const int at = Row();
-            Text(at, c_.table, name != ctx_.Prev_Domain ? name : std::string());
-            Text(at, c_.name, S(line.Spec));
-            Num(at, c_.qty, line.Qty);
-            const std::string unit = S(line.Unit);
-            Text(at, c_.unit, unit);
-            Num(at, c_.price, line.Unit_Price);
-            const std::string rt = Number(at);
-            if (unit == "％") {
-                Formula(at, c_.amount, "=ROUNDDOWN($" + E_ + rt + "*" + F_ + rt + "/100 ,0)");
-            } else if (unit == "式") {
-                Text(at, c_.price, "");
-                Formula(at, c_.amount, "=ROUNDDOWN(" + Decimal(line.Amount) + ",0)");
-            } else {
-                Formula(at, c_.amount, "=ROUNDDOWN($" + E_ + rt + "*" + F_ + rt + ",0)");
-                if (unit == "$式") Text(at, c_.unit, "式");
-            }
-            Text(at, c_.remark, S(line.Remark));
-            ctx_.Prev_Domain = name;
-            ctx_.Prev_Name_Set = 1;
-            if (line.Qty != 0) {
-                ctx_.Sum_Terms += "+" + G_ + rt;
-            } else {
-                for (int col : {c_.qty, c_.unit, c_.price, c_.amount}) Text(at, col, "");
-            }
-            s_.Line_No += 1;
-        }
+        Cursor cursor(*this);
+        Table_Lines_Write(ctx_, sheet_, c_, row, item, cursor);
         Skip_Rule();
-        Subtotal(ctx_.Prev_Domain);
+        Group_Subtotal_Write(ctx_, sheet_, c_, ctx_.Prev_Domain, cursor);
         After_Subtotal();
         if (s_.Placement == "up" && s_.Line_No <= 21 && s_.Planned_Rows >= 22) {
             s_.Line_No = 25;
@@ -292,45 +255,11 @@ class Unit_Tables_Pass {
         else
             Num(u, c_.amount, 0);
 
-        if (!S(item.Type_Code).starts_with("$T999") && item.Has_Breakdown != 1) Statement_Link(item, u);
+        if (!S(item.Type_Code).starts_with("$T999") && item.Has_Breakdown != 1)
+            Statement_Link_Write(b_, st_, c_, t_, item, u);
 
         for (std::size_t n = 1; n <= 15; ++n) Text(u + 1 + static_cast<int>(n), c_.name, S(item.Comment_Labels(n)));
         Corrections(item, corrected_total_row);
-    }
-
-    void Subtotal(const std::string& group) {
-        Room();
-        const int at = Row();
-        Text(at, c_.name, "小　　計");
-        Formula(at, c_.amount, ctx_.Sum_Terms.empty() ? "=0" : "=" + ctx_.Sum_Terms);
-        if (group != Excluded_Group) ctx_.Kind_Terms += "+" + G_ + Number(at);
-    }
-
-    void Statement_Link(const editor::Estimate_Item& item, int u) {
-        const int R = item.Out_Line;
-        if (R <= 0) return;  // the statement wrote no line for it
-        Text(R, c_.unit, S(item.Base_Unit));
-        const std::string value = Decimal(item.Value_16);
-        const std::size_t dot = value.find('.');
-        if (dot != std::string::npos && value.size() - dot - 1 > 2) Format(R, c_.qty, Number_Format);
-        Num(R, c_.qty, item.Value_16);
-        Formula(R, c_.price, "=" + G_ + Number(u));
-        const std::string domain =
-            S(b_.model.Estimate_Tables[static_cast<std::size_t>(t_)].Domain_Name);
-        if (ctx_.Rate_Count > 1 && domain == "設計業務") {
-            const double index = common::Round_Half_Even(item.Value_50 / 10);
-            if (!(index >= 0 && index <= 10)) throw Build_Error("直接人件費の区分が範囲外です: " + Decimal(index));
-            st_.Labour_Index = static_cast<int>(index);
-            const std::size_t k = static_cast<std::size_t>(st_.Labour_Index);
-            std::string& formulas = ctx_.Rate_Row_Text[k];
-            if (formulas.empty()) formulas = "=";
-            formulas += "+" + G_ + Number(R);
-            const auto cell = workbook::Parse_Range(ctx_.Rate_Row_Terms[k]);
-            if (ctx_.Rate_Row_Terms[k].empty() || !cell)
-                throw Build_Error("直接人件費の行がありません（区分 " + Number(st_.Labour_Index) + "）");
-            Formula(cell->first_row, cell->first_col, formulas);
-        }
-        Formula(R, c_.amount, "=ROUNDDOWN(" + E_ + Number(R) + "*" + F_ + Number(R) + ",0)");
     }
 
     void Corrections(const editor::Estimate_Item& item, int corrected_total_row) {
@@ -385,6 +314,26 @@ class Unit_Tables_Pass {
         editor_excel::Build_Level_Reset(ctx_, 2);
     }
 
+    // The portrait and landscape rules of the line writer: the "up" skip before a line, the page turn of a
+    // row past the page, one empty row after a 小　　計.
+    class Cursor : public Table_Line_Cursor {
+      public:
+        explicit Cursor(Unit_Tables_Pass& pass) : p_(pass) {}
+        void Before_Line() override { p_.Skip_Rule(); }
+        int Row() override {
+            p_.Room();
+            return p_.Row();
+        }
+        void Line_Done() override { p_.s_.Line_No += 1; }
+        void Subtotal_Done() override {
+            p_.After_Subtotal();
+            editor_excel::Build_Level_Reset(p_.ctx_, 2);
+        }
+
+      private:
+        Unit_Tables_Pass& p_;
+    };
+
     editor_excel::Workbook_Builder& b_;
     editor_excel::Excel_Context& ctx_;
     Statement_Result& st_;
@@ -399,6 +348,100 @@ class Unit_Tables_Pass {
 };
 
 }  // namespace
+
+void Table_Lines_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& sheet, const Statement_Columns& c,
+                       const editor::Estimate_Row& row, const editor::Estimate_Item& item,
+                       Table_Line_Cursor& cursor) {
+    const std::string E = Column_Letter(c.qty), F = Column_Letter(c.price);
+    auto text = [&](int at, int col, const std::string& value) { Check(sheet.Set_Text(at, col, value)); };
+    auto formula = [&](int at, int col, const std::string& value) { Check(sheet.Set_Formula(at, col, value)); };
+    auto number = [&](int at, int col, double value) { Check(sheet.Set_Number(at, col, value)); };
+    for (std::int32_t p = 1; p <= item.Line_Count; ++p) {
+        if (row.Row_No == 0) continue;
+        const editor::Estimate_Line& line = item.Lines[static_cast<std::size_t>(p)];
+        const std::string name = S(line.Name);
+        cursor.Before_Line();
+        if (name != ctx.Prev_Domain && ctx.Prev_Name_Set == 1) {
+            Group_Subtotal_Write(ctx, sheet, c, ctx.Prev_Domain, cursor);
+            cursor.Subtotal_Done();
+        }
+        const int at = cursor.Row();
+        text(at, c.table, name != ctx.Prev_Domain ? name : std::string());
+        text(at, c.name, S(line.Spec));
+        number(at, c.qty, line.Qty);
+        const std::string unit = S(line.Unit);
+        text(at, c.unit, unit);
+        number(at, c.price, line.Unit_Price);
+        const std::string rt = Number(at);
+        if (unit == "％") {
+            formula(at, c.amount, "=ROUNDDOWN($" + E + rt + "*" + F + rt + "/100 ,0)");
+        } else if (unit == "式") {
+            text(at, c.price, "");
+            formula(at, c.amount, "=ROUNDDOWN(" + Decimal(line.Amount) + ",0)");
+        } else {
+            formula(at, c.amount, "=ROUNDDOWN($" + E + rt + "*" + F + rt + ",0)");
+            if (unit == "$式") text(at, c.unit, "式");
+        }
+        text(at, c.remark, S(line.Remark));
+        ctx.Prev_Domain = name;
+        ctx.Prev_Name_Set = 1;
+        if (line.Qty != 0) {
+            ctx.Sum_Terms += "+" + Column_Letter(c.amount) + rt;
+        } else {
+            for (int col : {c.qty, c.unit, c.price, c.amount}) text(at, col, "");
+        }
+        cursor.Line_Done();
+    }
+}
+
+int Group_Subtotal_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& sheet, const Statement_Columns& c,
+                         const std::string& group, Table_Line_Cursor& cursor) {
+    const int at = cursor.Row();
+    Check(sheet.Set_Text(at, c.name, "小　　計"));
+    Check(sheet.Set_Formula(at, c.amount, ctx.Sum_Terms.empty() ? "=0" : "=" + ctx.Sum_Terms));
+    if (group != Excluded_Group) ctx.Kind_Terms += "+" + Column_Letter(c.amount) + Number(at);
+    return at;
+}
+
+void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Result& statement,
+                          const Statement_Columns& c, int table, const editor::Estimate_Item& item, int u,
+                          Statement_Link_Rules rules) {
+    editor_excel::Excel_Context& ctx = builder.ctx;
+    workbook::Sheet& sheet = builder.Statement();
+    const std::string E = Column_Letter(c.qty), F = Column_Letter(c.price), G = Column_Letter(c.amount);
+    const int R = item.Out_Line;
+    if (R <= 0) return;  // the statement wrote no line for it
+    auto small_price = [&] {
+        if (rules.small_price_format && sheet.Get_Value(R, c.price).number < 1)
+            Check(sheet.Set_Number_Format(workbook::Range{R, c.price, R, c.price}, Number_Format));
+    };
+    Check(sheet.Set_Text(R, c.unit, S(item.Base_Unit)));
+    const std::string value = Decimal(item.Value_16);
+    const std::size_t dot = value.find('.');
+    if (dot != std::string::npos && value.size() - dot - 1 > 2)
+        Check(sheet.Set_Number_Format(workbook::Range{R, c.qty, R, c.qty}, Number_Format));
+    Check(sheet.Set_Number(R, c.qty, item.Value_16));
+    Check(sheet.Set_Formula(R, c.price, "=" + G + Number(u)));
+    const std::string domain =
+        S(builder.model.Estimate_Tables[static_cast<std::size_t>(table)].Domain_Name);
+    if (rules.labour_link && ctx.Rate_Count > 1 && domain == "設計業務") {
+        const double index = common::Round_Half_Even(item.Value_50 / 10);
+        if (!(index >= 0 && index <= 10)) throw Build_Error("直接人件費の区分が範囲外です: " + Decimal(index));
+        statement.Labour_Index = static_cast<int>(index);
+        const std::size_t k = static_cast<std::size_t>(statement.Labour_Index);
+        std::string& formulas = ctx.Rate_Row_Text[k];
+        if (formulas.empty()) formulas = "=";
+        formulas += "+" + G + Number(R);
+        const auto cell = workbook::Parse_Range(ctx.Rate_Row_Terms[k]);
+        if (ctx.Rate_Row_Terms[k].empty() || !cell)
+            throw Build_Error("直接人件費の行がありません（区分 " + Number(statement.Labour_Index) + "）");
+        Check(sheet.Set_Formula(cell->first_row, cell->first_col, formulas));
+        if (rules.small_price_format) small_price();
+    } else if (!rules.labour_link) {
+        small_price();
+    }
+    Check(sheet.Set_Formula(R, c.amount, "=ROUNDDOWN(" + E + Number(R) + "*" + F + Number(R) + ",0)"));
+}
 
 int Planned_Rows_Of(const editor::Estimate_Model& model, int t, int r, int i) {
     const editor::Estimate_Item* item = Item_Of(model, t, r, i);

@@ -18,8 +18,9 @@ void Build_Finish(editor_excel::Excel_Context& ctx) {
     }
 }
 
-Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                  const editor_excel::Template_Copier& copy) {
+Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& state,
+                            const editor_excel::Template_Copier& copy, const Result_Reader& read_file,
+                            const Build_Body& body) {
     Build_12_Result result;
     ctx.texts = &editor_excel::Output_Window_Texts();
     ctx.Excel_Layout = state.Excel_Layout;
@@ -38,7 +39,7 @@ Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State
             editor_excel::Excel_Error_Report(ctx, 1);
             return result;
         }
-        result.read = Estimate_File_Read_Old(state.Result_Path, state.Model);
+        result.read = read_file(state.Result_Path, state.Model);
         if (!result.read.ok) {
             if (ctx.window) ctx.window->Busy(false);
             result.outcome = Build_Outcome::Read_Error;
@@ -52,24 +53,7 @@ Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State
 
         editor::Output_Settings settings;  // brevak has no output settings: no adjustment row
         editor_excel::Workbook_Builder builder(ctx, state.Model, settings);
-        builder.Set_Up();
-        Statement_Result statement = Statement_Write(builder);
-        Unit_Tables_Write(builder, statement);
-        Closing_Rows_Write(builder, statement);
-        if (!statement.Tables_Off_Front_Page.empty()) {
-            // The total cell adds every table's heading line, so the total stays whole.
-            std::string sum = "=";
-            for (std::size_t t = 1; t < statement.Heading_Rows.size(); ++t)
-                if (statement.Heading_Rows[t] != 0) sum += "+G" + std::to_string(statement.Heading_Rows[t]);
-            editor_excel::Check(builder.Statement().Set_Formula(10, 2, sum));
-            std::string tables;
-            for (int t : statement.Tables_Off_Front_Page)
-                tables += (tables.empty() ? "" : "、") + std::string("第") + std::to_string(t) + "表";
-            if (!result.notice.empty()) result.notice += "\n";
-            result.notice += Off_Front_Page_Message + tables;
-        }
-        builder.Statement_Pages_Set();
-        Cover_Write_12(ctx, state.Model);
+        body(builder, result);
         state.Page_No = ctx.Page_No;
         state.Page_Base = ctx.Page_Base;
         Build_Finish(ctx);
@@ -80,6 +64,36 @@ Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State
         result.outcome = Build_Outcome::Failed;
         return result;
     }
+}
+
+void Off_Front_Page_Note(editor_excel::Workbook_Builder& builder, const Statement_Result& statement, int row,
+                         int col, const Statement_Columns& columns, Build_12_Result& result) {
+    if (statement.Tables_Off_Front_Page.empty()) return;
+    // The total cell adds every table's heading line, so the total stays whole.
+    const std::string amount = Column_Letter(columns.amount);
+    std::string sum = "=";
+    for (std::size_t t = 1; t < statement.Heading_Rows.size(); ++t)
+        if (statement.Heading_Rows[t] != 0) sum += "+" + amount + std::to_string(statement.Heading_Rows[t]);
+    editor_excel::Check(builder.Statement().Set_Formula(row, col, sum));
+    std::string tables;
+    for (int t : statement.Tables_Off_Front_Page)
+        tables += (tables.empty() ? "" : "、") + std::string("第") + std::to_string(t) + "表";
+    if (!result.notice.empty()) result.notice += "\n";
+    result.notice += Off_Front_Page_Message + tables;
+}
+
+Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
+                                  const editor_excel::Template_Copier& copy) {
+    return Build_Frame(ctx, state, copy, Estimate_File_Read_Old,
+                       [](editor_excel::Workbook_Builder& builder, Build_12_Result& result) {
+                           builder.Set_Up();
+                           Statement_Result statement = Statement_Write(builder);
+                           Unit_Tables_Write(builder, statement);
+                           Closing_Rows_Write(builder, statement);
+                           Off_Front_Page_Note(builder, statement, 10, 2, Columns_12, result);
+                           builder.Statement_Pages_Set();
+                           Cover_Write_12(builder.ctx, builder.model);
+                       });
 }
 
 }  // namespace brevak

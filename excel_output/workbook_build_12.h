@@ -2,11 +2,13 @@
 // statement, the unit-price tables, the closing rows and the cover, and the end of the build.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "editor/excel/workbook_build.h"
 #include "editor/model/estimate_reader.h"
 #include "excel_output/brevak_state.h"
+#include "excel_output/statement_12.h"
 
 namespace brevak {
 
@@ -30,6 +32,21 @@ inline constexpr const char* Off_Front_Page_Message =
 // The end of a build that went through: pointer back, the completion text, the three buttons instead of
 // the progress bar.
 void Build_Finish(editor_excel::Excel_Context& ctx);
+
+// The frame every layout's build runs in: the window shown with its progress, the template copied and
+// found, the result file read with `read`, the copy opened, then `body` on the builder, the front-page
+// notice, and Build_Finish. A failure anywhere ends through Excel_Error_Report; a read error is handed
+// back to the caller.
+using Result_Reader = std::function<editor::Read_Report(const std::string&, editor::Estimate_Model&)>;
+using Build_Body = std::function<void(editor_excel::Workbook_Builder&, Build_12_Result&)>;
+Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& state,
+                            const editor_excel::Template_Copier& copy, const Result_Reader& read,
+                            const Build_Body& body);
+
+// Summary lines the front page left out: the total cell (row, col) adds the amount column of every
+// table's name line instead, and the notice names the tables.
+void Off_Front_Page_Note(editor_excel::Workbook_Builder& builder, const Statement_Result& statement, int row,
+                         int col, const Statement_Columns& columns, Build_12_Result& result);
 
 // Builds layout state.Excel_Layout (1 or 2) from state.Result_Path into ctx.book, ctx.program_folder
 // holding the templates.

@@ -95,7 +95,7 @@ class Breakdown_Writer {
     }
     // The value a cell shows, as the spreadsheet evaluates it; a cell that shows no number reads nothing.
     std::optional<double> Shown(int row, int col) {
-        workbook::Value value = ctx_.book->Value_Now(sheet_, Row16(row), col);
+        workbook::Value value = ctx_.book->Computed_Value(sheet_, Row16(row), col);
         if (value.Is_Number()) return value.number;
         if (value.Is_Empty()) return 0.0;
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "editor/excel/forms/workbook_window.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
+#include "excel_output/workbook_build_3.h"
 #include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
 #include "platform/workbook_view/sheet_view.h"
@@ -79,8 +80,9 @@ bool frmEXCEL::Form_Load() {
     const Command_Line line = Command_Line_Split(command_line_);
     state_.Result_Path = line.Result_Path;
     state_.Excel_Layout = line.Excel_Layout;
-    if (state_.Excel_Layout == 1 || state_.Excel_Layout == 2) {
-        const Build_12_Result built = Workbook_Build_12(ctx_, state_);
+    if (state_.Excel_Layout >= 1 && state_.Excel_Layout <= 3) {
+        const Build_12_Result built =
+            state_.Excel_Layout == 3 ? Workbook_Build_3(ctx_, state_) : Workbook_Build_12(ctx_, state_);
         if (built.outcome == Build_Outcome::Read_Error) {
             message_box_(built.read.title, built.read.message, editor_excel::Message_Icon::Exclamation);
             ended_ = true;

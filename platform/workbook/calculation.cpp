@@ -141,27 +141,11 @@ void Collect_Precedents(Workbook& book, Book_Cells& source, Sheet* holder, const
 
 }  // namespace
 
-void Workbook::Ensure_Calculated() {
-    if (calc_dirty_) Recalculate();
-}
+namespace {
 
-void Workbook::Recalculate() {
-    Calculate_From(nullptr, nullptr);
-    calc_dirty_ = false;
-}
-
-Value Workbook::Value_Now(Sheet& sheet, int row, int col) {
-    Cell* cell = sheet.Mutable_Cell(row, col);
-    if (!cell) return Value{};
-    if (calc_dirty_ && cell->Has_Formula()) Calculate_From(&sheet, cell);
-    return cell->value;
-}
-
-// Every formula of the book (root null), or only the formula `root` and the formulas it reads.
-void Workbook::Calculate_From(Sheet* root_sheet, Cell* root_cell) {
-    ++calc_generation_;
-    const std::uint32_t generation = calc_generation_;
-    Book_Cells source(*this);
+// Computes `root`, a formula cell of `sheet`, after every formula it depends on that this calculation
+// (`generation`) has not computed yet.
+void Compute(Workbook& book, Book_Cells& source, std::uint32_t generation, Sheet* sheet, Cell& root) {
     // A formula on the way: its parsed form lives as long as the frame, so no cell keeps one.
     struct Frame {
         Cell_At at;
@@ -171,48 +155,63 @@ void Workbook::Calculate_From(Sheet* root_sheet, Cell* root_cell) {
         std::unique_ptr<const Formula> formula;
     };
     std::vector<Frame> stack;
-    auto done = [&](const Cell* cell) { return cell->calc_generation == generation && !cell->calc_active; };
-
-    auto evaluate = [&](Sheet* sheet, Cell& root) {
-                if (!root.Has_Formula() || done(&root)) return;
-                root.calc_generation = generation;
-                root.calc_active = true;
-                stack.push_back(Frame{{sheet, &root}, {}, 0, false, nullptr});
-                while (!stack.empty()) {
-                    Frame& frame = stack.back();
-                    if (!frame.collected) {
-                        frame.formula = Parse_Cell(*frame.at.cell);
-                        if (frame.formula)
-                            Collect_Precedents(*this, source, frame.at.sheet, *frame.formula, frame.precedents);
-                        frame.collected = true;
-                    }
-                    const Formula* formula = frame.formula.get();
-                    bool descended = false;
-                    while (frame.next < frame.precedents.size()) {
-                        Cell_At next = frame.precedents[frame.next++];
-                        if (next.cell->calc_generation == generation)
-                            continue;  // done, or on the stack (a cycle)
-                        next.cell->calc_generation = generation;
-                        next.cell->calc_active = true;
-                        stack.push_back(Frame{next, {}, 0, false, nullptr});
-                        descended = true;
-                        break;
-                    }
-                    if (descended) continue;
-                    Cell* cell = frame.at.cell;
-                    source.Set_Holder(frame.at.sheet);
-                    cell->value = formula ? Evaluate(*formula, source) : Value::Of_Error(Error_Code::Name);
-                    cell->calc_active = false;
-                    stack.pop_back();
-                }
-    };
-    if (root_cell) {
-        evaluate(root_sheet, *root_cell);
-        return;
+    root.calc_generation = generation;
+    root.calc_active = true;
+    stack.push_back(Frame{{sheet, &root}, {}, 0, false, nullptr});
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (!frame.collected) {
+            frame.formula = Parse_Cell(*frame.at.cell);
+            if (frame.formula) Collect_Precedents(book, source, frame.at.sheet, *frame.formula, frame.precedents);
+            frame.collected = true;
+        }
+        const Formula* formula = frame.formula.get();
+        bool descended = false;
+        while (frame.next < frame.precedents.size()) {
+            Cell_At next = frame.precedents[frame.next++];
+            if (next.cell->calc_generation == generation) continue;  // done, or on the stack (a cycle)
+            next.cell->calc_generation = generation;
+            next.cell->calc_active = true;
+            stack.push_back(Frame{next, {}, 0, false, nullptr});
+            descended = true;
+            break;
+        }
+        if (descended) continue;
+        Cell* cell = frame.at.cell;
+        source.Set_Holder(frame.at.sheet);
+        cell->value = formula ? Evaluate(*formula, source) : Value::Of_Error(Error_Code::Name);
+        cell->calc_active = false;
+        stack.pop_back();
     }
+}
+
+}  // namespace
+
+void Workbook::Ensure_Calculated() {
+    if (calc_dirty_) Recalculate();
+}
+
+void Workbook::Recalculate() {
+    ++calc_generation_;
+    const std::uint32_t generation = calc_generation_;
+    Book_Cells source(*this);
     for (auto& sheet : sheets_)
         for (auto& [row, data] : sheet->rows_)
-            for (auto& [col, root] : data.cells) evaluate(sheet.get(), root);
+            for (auto& [col, root] : data.cells)
+                if (root.Has_Formula() && root.calc_generation != generation) Compute(*this, source, generation, sheet.get(), root);
+    calc_dirty_ = false;
+}
+
+Value Workbook::Computed_Value(Sheet& sheet, int row, int col) {
+    Cell* cell = sheet.Mutable_Cell(row, col);
+    if (!cell) return Value{};
+    if (calc_dirty_ && cell->Has_Formula()) {
+        // Only what this cell depends on, in a calculation of its own; the rest waits for the next read.
+        ++calc_generation_;
+        Book_Cells source(*this);
+        Compute(*this, source, calc_generation_, &sheet, *cell);
+    }
+    return cell->value;
 }
 
 }  // namespace workbook

@@ -34,6 +34,25 @@ std::string Copy_Formula(const std::string& formula, int rows, int cols) {
     return Rewrite_Formula(formula, [&](const Reference& ref) { return Shift_For_Copy(ref, rows, cols); });
 }
 
+// Whether a row insert or delete from row `first` on `target` could change a formula of `holder`: only a
+// reference to another sheet (which names it with "!") or, on the target itself, one to a row at or below
+// `first` can move, and every row of a reference is a run of digits in the text. Any digits in a text or a
+// number count too, so the test only ever says "may".
+bool Rows_May_Change(const std::string& formula, bool on_target, int first) {
+    if (formula.find('!') != std::string::npos) return true;
+    if (!on_target) return false;
+    long long run = -1;
+    for (char ch : formula) {
+        if (ch >= '0' && ch <= '9') {
+            run = (run < 0 ? 0 : run) * 10 + (ch - '0');
+            if (run >= first) return true;
+        } else {
+            run = -1;
+        }
+    }
+    return false;
+}
+
 bool Overlaps(const Range& a, const Range& b) {
     return a.first_row <= b.last_row && b.first_row <= a.last_row && a.first_col <= b.last_col &&
            b.first_col <= a.last_col;
@@ -65,9 +84,13 @@ Status Workbook::Insert_Rows(Sheet& sheet, int at, int count) {
         if (moved <= Max_Row) breaks.insert(moved);
     }
     sheet.page_.row_breaks = std::move(breaks);
-    Rewrite_All([&](const Reference& ref, const Sheet& holder) {
-        return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet& holder) {
+            return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
+        },
+        [&](const std::string& formula, const Sheet& holder) {
+            return Rows_May_Change(formula, &holder == &sheet, at);
+        });
     return Status::Ok();
 }
 
@@ -97,9 +120,13 @@ Status Workbook::Delete_Rows(Sheet& sheet, int first, int last) {
         breaks.insert(b > last ? b - count : b);
     }
     sheet.page_.row_breaks = std::move(breaks);
-    Rewrite_All([&](const Reference& ref, const Sheet& holder) {
-        return Shift_For_Delete(ref, Points_At(ref, holder, sheet), first, last);
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet& holder) {
+            return Shift_For_Delete(ref, Points_At(ref, holder, sheet), first, last);
+        },
+        [&](const std::string& formula, const Sheet& holder) {
+            return Rows_May_Change(formula, &holder == &sheet, first);
+        });
     return Status::Ok();
 }
 

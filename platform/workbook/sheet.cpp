@@ -70,9 +70,7 @@ Cell* Sheet::Cell_For_Write(int row, int col) {
 }
 
 Value Sheet::Get_Value(int row, int col) {
-    book_->Ensure_Calculated();
-    const Cell* cell = Find_Cell(row, col);
-    return cell ? cell->value : Value{};
+    return book_->Computed_Value(*this, row, col);
 }
 
 std::string Sheet::Get_Formula(int row, int col) const {

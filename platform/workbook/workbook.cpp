@@ -173,12 +173,14 @@ bool Workbook::Points_At(const Reference& ref, const Sheet& holder, const Sheet&
 }
 
 void Workbook::Rewrite_All(
-    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter) {
+    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
+    const std::function<bool(const std::string& formula, const Sheet& holder)>& may_change) {
     for (auto& sheet : sheets_) {
         const Sheet& holder = *sheet;
         for (auto& [row, data] : sheet->rows_) {
             for (auto& [col, cell] : data.cells) {
                 if (!cell.Has_Formula()) continue;
+                if (may_change && !may_change(cell.formula, holder)) continue;
                 std::string text = Rewrite_Formula(
                     cell.formula, [&](const Reference& ref) { return rewriter(ref, holder); });
                 if (text != cell.formula) {

@@ -140,8 +140,9 @@ class Sheet {
     // ---- cells ----
     // The cell at (row, col), or null when it was never written.
     const Cell* Find_Cell(int row, int col) const;
-    // The value shown by the cell: its constant, or its formula's value (formulas are recalculated first
-    // when anything changed since the last read). Empty for an unwritten cell or a position off the sheet.
+    // The value shown by the cell: its constant, or its formula's value (the formula and those it depends
+    // on are recalculated first when anything changed since the last calculation). Empty for an unwritten
+    // cell or a position off the sheet.
     Value Get_Value(int row, int col);
     // What the automation interface's Formula property reads: the formula text, or the constant as text
     // ("" for an empty cell, numbers in plain decimal).
@@ -286,10 +287,10 @@ class Workbook {
     void Recalculate();
     // Recomputes when something changed since the last calculation.
     void Ensure_Calculated();
+    // The value of one cell, its formula computed first (with the formulas it depends on, and nothing
+    // else) when something changed since the last calculation.
+    Value Computed_Value(Sheet& sheet, int row, int col);
     void Mark_Changed() { calc_dirty_ = true; }
-    // The value of one cell now: a formula and the formulas it reads are computed when anything changed,
-    // the rest of the book is left for the next recalculation. Empty for an unwritten cell.
-    Value Value_Now(Sheet& sheet, int row, int col);
 
     // ---- formats ----
     // The index of a style record equal to `style`, adding one when there is none.
@@ -300,15 +301,16 @@ class Workbook {
   private:
     friend class Sheet;
     std::string Unique_Copy_Name(std::string_view base) const;
-    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
-    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter);
+    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula. A formula that
+    // `may_change` (when given) says no reference of could change is passed over unparsed.
+    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
+                     const std::function<bool(const std::string& formula, const Sheet& holder)>& may_change = {});
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
     int active_ = 0;
     std::vector<Style> styles_;
     std::unordered_map<Style, std::uint32_t, Style_Hash> style_index_;
-    void Calculate_From(Sheet* root_sheet, Cell* root_cell);
     bool calc_dirty_ = true;
     std::uint32_t calc_generation_ = 0;
 };

@@ -79,6 +79,32 @@ TEST(BrevakWindow, CommandLineBuildsAndPreviewsTheLayout) {
     }
 }
 
+// The new layout from the surveying sample's detail file: 計算書 alone is previewed and saved.
+TEST(BrevakWindow, NewLayoutPreviewsAndSavesTheStatementAlone) {
+    const fs::path detail = Sample.parent_path() / "sample_detail.dat";
+    Launch launch(detail.string() + " 3");
+    ASSERT_TRUE(launch.form->Form_Load()) << (launch.messages.empty() ? "" : launch.messages[0]);
+    EXPECT_TRUE(launch.messages.empty()) << launch.messages[0];
+    ASSERT_EQ(launch.previews.size(), 1u);
+    EXPECT_EQ(launch.previews[0], (std::vector<std::string>{"計算書"}));
+    EXPECT_TRUE(launch.form->LblName->text().startsWith(QStringLiteral("計算完了【総括－明細－単価：Page ")));
+    workbook::Sheet& statement = *launch.form->Book()->Find_Sheet("計算書");
+    // Cover page, summary page, the first statement page and the first unit-price table.
+    int first_table = 0;
+    for (int row = 1; row <= 32767 && first_table == 0; ++row)
+        if (statement.Get_Formula(row, 1).rfind("第 ", 0) == 0) first_table = (row - 1) / 25;
+    ASSERT_GT(first_table, 2);
+    for (int page : {0, 1, 2, first_table}) {
+        QImage image = workbook_view::Page_Image(statement, page, 60);
+        ASSERT_FALSE(image.isNull()) << page;
+        image.save(QString::fromStdString((Pictures / ("brevak_3_page" + std::to_string(page + 1) + ".png")).string()));
+    }
+    launch.chosen = (launch.folder.Path() / "job").string();
+    launch.form->CommandEN_Click();
+    EXPECT_TRUE(launch.form->Ended());
+    EXPECT_EQ(Sheets_Of(launch.folder.Path() / "job.xlsx"), (std::vector<std::string>{"計算書"}));
+}
+
 TEST(BrevakWindow, LayoutOutOfRangeBuildsNothing) {
     Launch launch(Sample.string() + " 4");
     ASSERT_TRUE(launch.form->Form_Load());

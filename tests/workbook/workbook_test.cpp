@@ -63,6 +63,41 @@ TEST_F(Operations, InsertBelowReferencesLeavesThemAlone) {
     EXPECT_EQ(main->Get_Value(26, 11), Value::Of_Text("Page"));
 }
 
+// Formulas the row operation cannot move are passed over unparsed; the rest move, whatever digits stand
+// elsewhere in their text.
+TEST_F(Operations, RowsAtTheEdgeOfAnInsertOrDelete) {
+    struct Case {
+        const char* formula;
+        bool insert;  // 3 rows at row 40, or rows 40..42 deleted
+        const char* after;
+    };
+    const Case cases[] = {
+        {"=A39+A40", true, "=A39+A43"},           // the row inserted at moves, the one above stays
+        {"=A39*2", true, "=A39*2"},
+        {"=A30&\"第 40 表\"", true, "=A30&\"第 40 表\""},  // digits in a text are no reference
+        {"=SUM(A1:A39)", true, "=SUM(A1:A39)"},
+        {"=SUM(A1:A40)", true, "=SUM(A1:A43)"},
+        {"=A39+A43", false, "=A39+A40"},
+        {"=A39+A41", false, "=A39+#REF!"},
+        {"=A39", false, "=A39"},
+    };
+    for (const Case& c : cases) {
+        Workbook fresh;
+        Sheet* sheet = nullptr;
+        Sheet* other = nullptr;
+        ASSERT_TRUE(fresh.Add_Sheet("計算書", &sheet).ok);
+        ASSERT_TRUE(fresh.Add_Sheet("表書", &other).ok);
+        ASSERT_TRUE(sheet->Set_Formula(100, 1, c.formula).ok) << c.formula;
+        ASSERT_TRUE(other->Set_Formula(100, 1, c.formula).ok) << c.formula;  // its own sheet's rows
+        ASSERT_TRUE(other->Set_Formula(101, 1, "=計算書!A41").ok);
+        ASSERT_TRUE((c.insert ? fresh.Insert_Rows(*sheet, 40, 3) : fresh.Delete_Rows(*sheet, 40, 42)).ok);
+        const int moved = c.insert ? 103 : 97;
+        EXPECT_EQ(sheet->Get_Formula(moved, 1), c.after) << c.formula;
+        EXPECT_EQ(other->Get_Formula(100, 1), c.formula) << c.formula;
+        EXPECT_EQ(other->Get_Formula(101, 1), c.insert ? "=計算書!A44" : "=#REF!") << c.formula;
+    }
+}
+
 TEST_F(Operations, InsertCopiedRowsFromTheSameSheetAbove) {
     main->Set_Number(1, 1, 7);
     main->Set_Formula(2, 1, "=A1*2");
@@ -259,7 +294,7 @@ namespace {
 
 // One cell's value computed on its own: the formulas it reads are brought up to date, a formula it does
 // not read keeps its old value until the next recalculation, and a cycle still reads #CYCLE!.
-TEST(Calculation, ValueNowComputesOnlyWhatTheCellReads) {
+TEST(Calculation, ComputedValueComputesOnlyWhatTheCellReads) {
     Workbook book;
     Sheet* sheet = nullptr;
     ASSERT_TRUE(book.Add_Sheet("計算書", &sheet).ok);
@@ -267,15 +302,15 @@ TEST(Calculation, ValueNowComputesOnlyWhatTheCellReads) {
     sheet->Set_Formula(2, 1, "=A1+1");
     sheet->Set_Formula(3, 1, "=SUM(A1:A2)*2");
     sheet->Set_Formula(4, 1, "=A1*100");
-    EXPECT_EQ(book.Value_Now(*sheet, 3, 1), Value::Of_Number(6));
+    EXPECT_EQ(book.Computed_Value(*sheet, 3, 1), Value::Of_Number(6));
     sheet->Set_Number(1, 1, 5);
-    EXPECT_EQ(book.Value_Now(*sheet, 3, 1), Value::Of_Number(22));
-    EXPECT_EQ(book.Value_Now(*sheet, 1, 1), Value::Of_Number(5));
-    EXPECT_EQ(book.Value_Now(*sheet, 9, 9), Value{});
-    EXPECT_EQ(sheet->Get_Value(4, 1), Value::Of_Number(500));  // the whole book once more
+    EXPECT_EQ(book.Computed_Value(*sheet, 3, 1), Value::Of_Number(22));
+    EXPECT_EQ(book.Computed_Value(*sheet, 1, 1), Value::Of_Number(5));
+    EXPECT_EQ(book.Computed_Value(*sheet, 9, 9), Value{});
+    EXPECT_EQ(sheet->Get_Value(4, 1), Value::Of_Number(500));  // brought up to date when read
     sheet->Set_Formula(5, 1, "=A6");
     sheet->Set_Formula(6, 1, "=A5");
-    EXPECT_TRUE(book.Value_Now(*sheet, 5, 1).Is_Error());
+    EXPECT_TRUE(book.Computed_Value(*sheet, 5, 1).Is_Error());
 }
 
 }  // namespace
