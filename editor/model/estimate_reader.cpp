@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -71,7 +73,7 @@ class Field_Tokens {
                 continue;
             }
             if (at < size && text[at] == '$') tag_begins_.push_back(pos);
-            while (at < size && !Ends_Field[static_cast<unsigned char>(text[at])]) ++at;
+            at = Field_End(text, at);
             if (at < size && text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
             pos = at + 1;
         }
@@ -96,7 +98,7 @@ class Field_Tokens {
         } else {
             token.start = pos;
             // The field runs to the next comma or line end.
-            while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
+            pos = Field_End(text, pos);
             end = pos;
             while (end > token.start && blank(end - 1)) --end;
         }
@@ -140,6 +142,26 @@ class Field_Tokens {
         ends[','] = ends['\r'] = ends['\n'] = true;
         return ends;
     }();
+
+    // Where the unquoted field that goes on at `pos` ends: the first comma or line end from there, or the
+    // size of the text. Eight bytes at a time while none of them ends it (texts are mostly long runs of
+    // multi-byte characters, none of whose bytes is one of those three).
+    static std::size_t Field_End(std::string_view text, std::size_t pos) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+        auto has_byte = [](std::uint64_t word, unsigned char c) {
+            const std::uint64_t v = word ^ (Ones * c);
+            return ((v - Ones) & ~v & Highs) != 0;
+        };
+        const std::size_t size = text.size();
+        for (; pos + 8 <= size; pos += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if (has_byte(word, ',') || has_byte(word, '\r') || has_byte(word, '\n')) break;
+        }
+        while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
+        return pos;
+    }
 
     std::string_view text_;
     std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order
