@@ -229,19 +229,19 @@ std::string Quoted_Text(std::string_view text) {
 
 void Seq_Writer::String(std::string_view text) {
     Append_Unquoted_Field_Text(text_, text);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Integer(std::int64_t value) {
     Append_Integer_Text(text_, value);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
 
 void Seq_Writer::Double(double value) {
     Append_Number_Text(text_, value);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value)); }
@@ -251,7 +251,7 @@ void Seq_Writer::Row(const std::vector<std::string>& fields) {
         if (i) text_ += ',';
         text_ += fields[i];
     }
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Row_Separator() {
@@ -275,7 +275,7 @@ void Seq_Writer::Row_Double(double value) {
 }
 
 void Seq_Writer::End_Row() {
-    text_ += "\r\n";
+    End_Line();
     row_open_ = false;
 }
 
@@ -288,7 +288,7 @@ std::string Seq_Writer::Take_Text() {
 
 void Seq_Writer::Raw_Line(std::string_view line) {
     text_ += line;
-    text_ += "\r\n";
+    End_Line();
 }
 
 int Seq_Writer::Line_Count() const {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -144,21 +142,9 @@ class Field_Tokens {
     }();
 
     // Where the unquoted field that goes on at `pos` ends: the first comma or line end from there, or the
-    // size of the text. Eight bytes at a time while none of them ends it (texts are mostly long runs of
-    // multi-byte characters, none of whose bytes is one of those three).
+    // size of the text.
     static std::size_t Field_End(std::string_view text, std::size_t pos) {
-        constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-        auto has_byte = [](std::uint64_t word, unsigned char c) {
-            const std::uint64_t v = word ^ (Ones * c);
-            return ((v - Ones) & ~v & Highs) != 0;
-        };
         const std::size_t size = text.size();
-        for (; pos + 8 <= size; pos += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if (has_byte(word, ',') || has_byte(word, '\r') || has_byte(word, '\n')) break;
-        }
         while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
         return pos;
     }
