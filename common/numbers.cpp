@@ -16,6 +16,8 @@ namespace {
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 bool Is_Val_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+std::size_t Short_Decimal_Chars(char* buf, double value, int significant);
+
 // A finite value as decimal digits: value = (neg ? -1 : 1) * 0.d1d2d3... * 10^point. At most 15
 // significant digits (the original's Double-to-text conversion), no trailing zeros; zero has no digits.
 struct Decimal {
@@ -43,6 +45,33 @@ Decimal To_Decimal(double value, int significant = 15) {
         return d;
     }
     char buf[64];
+    if (significant == 15) {
+        // Short decimals (rates, quantities, prices): their fixed-point "%.15g" text holds the same 15
+        // digits as the scientific text below, read off without the general conversion.
+        if (const std::size_t size = Short_Decimal_Chars(buf, value, significant)) {
+            const char* p = buf;
+            const char* end = buf + size;
+            if (*p == '-') {
+                d.neg = true;
+                ++p;
+            }
+            int whole_digits = 0;
+            bool after_point = false;
+            for (; p != end; ++p) {
+                if (*p == '.') {
+                    after_point = true;
+                } else if (d.digits.empty() && *p == '0') {
+                    if (after_point) --d.point;  // a leading zero after the point moves the point
+                } else {
+                    if (!after_point) ++whole_digits;
+                    d.digits += *p;
+                }
+            }
+            d.point += whole_digits;
+            while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+            return d;
+        }
+    }
     // to_chars with a precision prints exactly as printf's "%.*e" does, without the locale and stream work.
     const auto r =
         std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::scientific, significant - 1);
@@ -85,16 +114,6 @@ Decimal Round_Decimal(Decimal d, int decimals) {
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits.empty()) d = Decimal{};
     return d;
-}
-
-// Whole and fraction digit strings of a decimal (whole "" for values below 1).
-void Split_Decimal(const Decimal& d, std::string& whole, std::string& fraction) {
-    whole.clear();
-    fraction.clear();
-    int n = static_cast<int>(d.digits.size());
-    for (int i = 0; i < d.point; ++i) whole += i < n ? d.digits[static_cast<std::size_t>(i)] : '0';
-    for (int i = d.point; i < n; ++i) fraction += i < 0 ? '0' : d.digits[static_cast<std::size_t>(i)];
-    if (d.point < 0) fraction = std::string(static_cast<std::size_t>(-d.point), '0') + d.digits;
 }
 
 constexpr std::size_t General_Buffer = 48;
@@ -326,7 +345,10 @@ double Val(std::string_view text) {
 
 double Round_Half_Even(double value) {
     if (!std::isfinite(value)) return value;
+    // Counts, flags and codes are whole already: their own nearest.
+    if (std::trunc(value) == value) return value;
     int old = std::fegetround();
+    if (old == FE_TONEAREST) return std::nearbyint(value);
     std::fesetround(FE_TONEAREST);
     double r = std::nearbyint(value);
     std::fesetround(old);
@@ -490,44 +512,56 @@ double Round_Half_Away(double value, int decimals) {
 std::string Format_Number(double value, std::string_view pattern) {
     // Pattern: integer placeholders (# and 0, with "," for grouping), an optional "." and fraction
     // placeholders. Literal characters are copied where they stand around the number.
-    std::size_t first = pattern.find_first_of("#0");
-    std::size_t last = pattern.find_last_of("#0");
+    std::size_t first = std::string_view::npos, last = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '#' && pattern[i] != '0') continue;
+        if (first == std::string_view::npos) first = i;
+        last = i;
+    }
     if (first == std::string_view::npos) return std::string(pattern);
-    std::string_view prefix = pattern.substr(0, first);
-    std::string_view suffix = pattern.substr(last + 1);
-    std::string_view body = pattern.substr(first, last - first + 1);
-    std::size_t dot = body.find('.');
-    std::string_view int_part = body.substr(0, dot);
-    std::string_view frac_part = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
-    bool grouping = int_part.find(',') != std::string_view::npos;
+    const std::string_view prefix = pattern.substr(0, first);
+    const std::string_view suffix = pattern.substr(last + 1);
+    bool dot = false, grouping = false;
     int min_int = 0, min_frac = 0, max_frac = 0;
-    for (char c : int_part)
-        if (c == '0') ++min_int;
-    for (char c : frac_part) {
-        if (c == '0') ++min_frac, ++max_frac;
-        else if (c == '#') ++max_frac;
-    }
-    Decimal d = Round_Decimal(To_Decimal(value), max_frac);
-    std::string whole, fraction;
-    Split_Decimal(d, whole, fraction);
-    while (static_cast<int>(fraction.size()) < min_frac) fraction += '0';
-    while (static_cast<int>(fraction.size()) > min_frac && !fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
-    while (static_cast<int>(whole.size()) < min_int) whole.insert(whole.begin(), '0');
-    if (grouping && whole.size() > 3) {
-        std::string grouped;
-        int count = 0;
-        for (auto it = whole.rbegin(); it != whole.rend(); ++it) {
-            if (count && count % 3 == 0) grouped.insert(grouped.begin(), ',');
-            grouped.insert(grouped.begin(), *it);
-            ++count;
+    for (std::size_t i = first; i <= last; ++i) {
+        const char c = pattern[i];
+        if (!dot) {
+            if (c == '.') dot = true;
+            else if (c == ',') grouping = true;
+            else if (c == '0') ++min_int;
+        } else if (c == '0') {
+            ++min_frac, ++max_frac;
+        } else if (c == '#') {
+            ++max_frac;
         }
-        whole = grouped;
     }
-    std::string out(prefix);
-    if (d.neg && !d.digits.empty()) out += '-';
-    out += whole;
-    if (!fraction.empty() || (dot != std::string_view::npos && min_frac > 0)) out += '.' + fraction;
+    const Decimal d = Round_Decimal(To_Decimal(value), max_frac);
+    const int n = static_cast<int>(d.digits.size());
+    // The whole part: the digits before the point (zeros past the last digit), "" below 1, then zeros in
+    // front up to the placeholders' minimum. The fraction: what the rounding kept, at most max_frac digits.
+    const int whole_digits = std::max(d.point, 0);
+    const int whole_size = std::max(whole_digits, min_int);
+    int fraction_size = n - d.point;  // digits after the point, zeros after it included
+    if (fraction_size < 0) fraction_size = 0;
+    auto fraction_digit = [&](int i) {  // the i-th digit after the point, from 0
+        const int at = d.point + i;
+        return at < 0 || at >= n ? '0' : d.digits[static_cast<std::size_t>(at)];
+    };
+    int shown_fraction = std::max(fraction_size, min_frac);
+    while (shown_fraction > min_frac && fraction_digit(shown_fraction - 1) == '0') --shown_fraction;
+    std::string out;
+    out.reserve(prefix.size() + suffix.size() + static_cast<std::size_t>(whole_size + whole_size / 3 + shown_fraction) + 2);
+    out += prefix;
+    if (d.neg && n > 0) out += '-';
+    for (int i = 0; i < whole_size; ++i) {
+        const int at = i - (whole_size - whole_digits);  // place in the digits, below 0 for padding
+        if (grouping && whole_size > 3 && i > 0 && (whole_size - i) % 3 == 0) out += ',';
+        out += at < 0 || at >= n ? '0' : d.digits[static_cast<std::size_t>(at)];
+    }
+    if (shown_fraction > 0 || (dot && min_frac > 0)) {
+        out += '.';
+        for (int i = 0; i < shown_fraction; ++i) out += fraction_digit(i);
+    }
     out += suffix;
     return out;
 }

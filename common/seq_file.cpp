@@ -1,6 +1,8 @@
 #include "common/seq_file.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "common/dates.h"
@@ -138,6 +140,32 @@ int List_Reader::Line() const {
     return line;
 }
 
+namespace {
+
+// True when the text holds none of '"', CR, LF and ',': eight bytes at a time, as most texts are long and
+// plain (a byte of a multi-byte character never equals one of them).
+bool Plain_Field_Text(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    auto has_byte = [](std::uint64_t word, unsigned char c) {
+        const std::uint64_t v = word ^ (Ones * c);
+        return ((v - Ones) & ~v & Highs) != 0;
+    };
+    const char* p = text.data();
+    std::size_t left = text.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (has_byte(word, '"') || has_byte(word, '\r') || has_byte(word, '\n') || has_byte(word, ','))
+            return false;
+    }
+    for (; left > 0; ++p, --left)
+        if (*p == '"' || *p == '\r' || *p == '\n' || *p == ',') return false;
+    return true;
+}
+
+}  // namespace
+
 void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
     // A text the programs built inside double quotes is one field already.
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
@@ -146,6 +174,10 @@ void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
         return;
     }
     // Most texts hold no separator at all: they go in as one piece.
+    if (Plain_Field_Text(text)) {
+        out += text;
+        return;
+    }
     std::size_t clean = 0;
     bool comma = false;
     while (clean < text.size()) {
@@ -197,19 +229,19 @@ std::string Quoted_Text(std::string_view text) {
 
 void Seq_Writer::String(std::string_view text) {
     Append_Unquoted_Field_Text(text_, text);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Integer(std::int64_t value) {
     Append_Integer_Text(text_, value);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
 
 void Seq_Writer::Double(double value) {
     Append_Number_Text(text_, value);
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value)); }
@@ -219,7 +251,7 @@ void Seq_Writer::Row(const std::vector<std::string>& fields) {
         if (i) text_ += ',';
         text_ += fields[i];
     }
-    text_ += "\r\n";
+    End_Line();
 }
 
 void Seq_Writer::Row_Separator() {
@@ -243,7 +275,7 @@ void Seq_Writer::Row_Double(double value) {
 }
 
 void Seq_Writer::End_Row() {
-    text_ += "\r\n";
+    End_Line();
     row_open_ = false;
 }
 
@@ -256,7 +288,7 @@ std::string Seq_Writer::Take_Text() {
 
 void Seq_Writer::Raw_Line(std::string_view line) {
     text_ += line;
-    text_ += "\r\n";
+    End_Line();
 }
 
 int Seq_Writer::Line_Count() const {

@@ -83,7 +83,7 @@ class Seq_Writer {
     void Single(float value);
     void Double(double value);
     void Date(double date_value);  // yyyy/mm/dd, the time only when it is not midnight
-    void Empty_Line() { text_ += "\r\n"; }
+    void Empty_Line() { End_Line(); }
     // One line of comma-joined values, each already in its file form (see Row_Field helpers below).
     void Row(const std::vector<std::string>& fields);
     // The same line built value by value, without a list of texts: each Row_ call adds one value (a comma
@@ -103,6 +103,11 @@ class Seq_Writer {
 
   private:
     void Row_Separator();
+    // CR LF, a byte at a time: no copy call for two bytes after every value.
+    void End_Line() {
+        text_.push_back('\r');
+        text_.push_back('\n');
+    }
     std::string text_;
     bool row_open_ = false;
 };

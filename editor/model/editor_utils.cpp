@@ -12,7 +12,14 @@ double Round_Digits(double value, int digits, double adder) {
     if (digits == 0 && adder == 0 && std::trunc(value) == value && std::fabs(value) < 1e15) return value;
     // Below 10^15 the floor of the value cut to 15 digits is that of the decimal: the nearest Double of
     // a 15-digit decimal with a fraction lies on the same side of every whole number.
-    if (digits == 0 && adder == 0 && std::fabs(value) < 1e15) return std::floor(common::Cut_15(value));
+    if (digits == 0 && adder == 0 && std::fabs(value) < 1e15) {
+        // The cut moves the value by at most half a step of its 15th digit, below |value| * 1e-14, and
+        // never past a whole number (every whole number below 10^15 is a 15-digit decimal): a value
+        // farther than that below the next whole number has its own floor without the cut.
+        const double floor = std::floor(value);
+        if (floor + 1 - value > std::fabs(value) * 1e-14) return floor;
+        return std::floor(common::Cut_15(value));
+    }
     // The shared rounding works in decimal (15 significant digits first) with the adder added below the
     // last kept place, which is this procedure's definition; the adder keeps its fraction.
     return common::Round_Digits_With_Adder(value, digits, adder);

@@ -71,7 +71,7 @@ class Field_Tokens {
                 continue;
             }
             if (at < size && text[at] == '$') tag_begins_.push_back(pos);
-            while (at < size && !Ends_Field[static_cast<unsigned char>(text[at])]) ++at;
+            at = Field_End(text, at);
             if (at < size && text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
             pos = at + 1;
         }
@@ -96,7 +96,7 @@ class Field_Tokens {
         } else {
             token.start = pos;
             // The field runs to the next comma or line end.
-            while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
+            pos = Field_End(text, pos);
             end = pos;
             while (end > token.start && blank(end - 1)) --end;
         }
@@ -140,6 +140,14 @@ class Field_Tokens {
         ends[','] = ends['\r'] = ends['\n'] = true;
         return ends;
     }();
+
+    // Where the unquoted field that goes on at `pos` ends: the first comma or line end from there, or the
+    // size of the text.
+    static std::size_t Field_End(std::string_view text, std::size_t pos) {
+        const std::size_t size = text.size();
+        while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
+        return pos;
+    }
 
     std::string_view text_;
     std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order

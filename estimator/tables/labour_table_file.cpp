@@ -391,47 +391,84 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
     return out.Text();
 }
 
+namespace {
+
+// The outcome of a read within a run from the file's record, the table filled already (`parsed` is the
+// parse's own outcome). The file's name goes into a message only when there is one to give.
+Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Record* record,
+                              Table_Read_Result parsed) {
+    Table_Read_Result result;
+    if (!record) {
+        result.missing = true;
+        result.message = "歩掛ファイル " + path.string() + " がありません。";
+        return result;
+    }
+    if (!record->file_message.empty()) {
+        result.message = "歩掛ファイル " + path.string() + " が読めません（" + record->file_message + "）。";
+        return result;
+    }
+    result = std::move(parsed);
+    if (!result.ok) {
+        result.cut_short = true;
+        result.message = "歩掛ファイル " + path.string() + " が読めません（" + result.message + "）。";
+    }
+    return result;
+}
+
+// Fills the table from a record the run has kept: the same members get the same values, and a file that
+// stops early stops at the same field with the same message.
+Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format, Labour_Table_Buffer& table) {
+    if (!record.file_message.empty()) return {};
+    Field_Source in(record);
+    return Parse_Fields(in, format, table);
+}
+
+}  // namespace
+
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table) {
+    const int layout = Layout_Key(format);
+    if (Table_Run_Active()) {
+        // Within a run the first read of a file is recorded and every later one replays it; a path asked
+        // for again is not resolved again.
+        if (const Asked_Read* asked = Find_Asked_Read(path.native(), layout)) {
+            const Parse_Record* record = asked->record.get();
+            return Run_Outcome(path, record, record ? Replay(*record, format, table) : Table_Read_Result{});
+        }
+        auto found = Find_Table_Path(path);
+        if (!found) {
+            Keep_Asked_Read(path.native(), layout, Asked_Read{});
+            return Run_Outcome(path, nullptr, {});
+        }
+        const std::string key = found->string();
+        if (std::shared_ptr<const Parse_Record> kept = Cached_Parse(key, layout)) {
+            // Another path that names the same file: its record is shared.
+            Keep_Asked_Read(path.native(), layout, Asked_Read{kept});
+            return Run_Outcome(path, kept.get(), Replay(*kept, format, table));
+        }
+        std::shared_ptr<const Parse_Record> record = Record_Parse(*found, format, table);
+        Keep_Parse(key, layout, record);
+        Keep_Asked_Read(path.native(), layout, Asked_Read{record});
+        Table_Read_Result parsed;
+        parsed.ok = record->parsed_ok;
+        parsed.version = record->version;
+        parsed.message = record->parse_message;
+        return Run_Outcome(path, record.get(), std::move(parsed));
+    }
     std::string name = "歩掛ファイル " + path.string();
     auto found = Find_Table_Path(path);
+    Table_Read_Result result;
     if (!found) {
-        Table_Read_Result result;
         result.missing = true;
         result.message = name + " がありません。";
         return result;
     }
-    // Within a run the first read of a file is recorded and every later one replays it: the same members
-    // get the same values, and a file that stops early stops at the same field with the same message.
-    const std::string key = found->string();
-    const int layout = Layout_Key(format);
-    const Parse_Record* record = Cached_Parse(key, layout);
-    Table_Read_Result result;
-    if (record) {
-        if (record->file_message.empty()) {
-            Field_Source in(*record);
-            result = Parse_Fields(in, format, table);
-        }
-    } else if (Table_Run_Active()) {
-        std::shared_ptr<const Parse_Record> made = Record_Parse(*found, format, table);
-        record = made.get();
-        Keep_Parse(key, layout, made);
-        result.ok = made->parsed_ok;
-        result.version = made->version;
-        result.message = made->parse_message;
-    } else {
-        common::Read_Result file = common::Read_Cp932_File(*found);
-        if (!file.ok) {
-            result.message = name + " が読めません（" + file.message + "）。";
-            return result;
-        }
-        result = Parse_Labour_Table(file.text, format, table);
-    }
-    if (record && !record->file_message.empty()) {
-        result = Table_Read_Result{};
-        result.message = name + " が読めません（" + record->file_message + "）。";
+    common::Read_Result file = common::Read_Cp932_File(*found);
+    if (!file.ok) {
+        result.message = name + " が読めません（" + file.message + "）。";
         return result;
     }
+    result = Parse_Labour_Table(file.text, format, table);
     if (!result.ok) {
         result.cut_short = true;
         result.message = name + " が読めません（" + result.message + "）。";

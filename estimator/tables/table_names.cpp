@@ -89,7 +89,8 @@ std::filesystem::path Table_File_Path(const std::filesystem::path& program_folde
                                       std::string_view file_name) {
     if (!Table_Run_Active()) return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
     // Within a run every item asks again for the few tables there are: the answer is remembered whole.
-    std::string key = program_folder.native();
+    thread_local std::string key;  // built in place: no new string for every item
+    key.assign(program_folder.native());
     key += '\n';
     key += suffix;
     key += '\n';

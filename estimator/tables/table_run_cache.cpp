@@ -1,6 +1,7 @@
 #include "estimator/tables/table_run_cache.h"
 
 #include <map>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -13,7 +14,17 @@ struct Run_Cache {
     std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
     std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
     std::unordered_map<std::string, std::filesystem::path> paths;
+    std::unordered_map<std::string, Asked_Read> asked;
+    std::string key;  // the look-up key of an asked read, built in place without a new string each time
 };
+
+// The key of an asked read: the path as asked and the layout.
+const std::string& Asked_Key(Run_Cache& cache, std::string_view asked, int layout_key) {
+    cache.key.assign(asked);
+    cache.key += '\n';
+    cache.key += std::to_string(layout_key);
+    return cache.key;
+}
 
 // The cache of the run in progress on this thread; a run computes on one thread.
 thread_local Run_Cache* active_cache = nullptr;
@@ -39,14 +50,24 @@ std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path
     return it->second;
 }
 
-const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key) {
+std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, int layout_key) {
     if (!active_cache) return nullptr;
     auto it = active_cache->parses.find({resolved, layout_key});
-    return it == active_cache->parses.end() ? nullptr : it->second.get();
+    return it == active_cache->parses.end() ? nullptr : it->second;
 }
 
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record) {
     if (active_cache) active_cache->parses[{resolved, layout_key}] = std::move(record);
+}
+
+const Asked_Read* Find_Asked_Read(std::string_view asked, int layout_key) {
+    if (!active_cache) return nullptr;
+    auto it = active_cache->asked.find(Asked_Key(*active_cache, asked, layout_key));
+    return it == active_cache->asked.end() ? nullptr : &it->second;
+}
+
+void Keep_Asked_Read(std::string_view asked, int layout_key, Asked_Read read) {
+    if (active_cache) active_cache->asked[Asked_Key(*active_cache, asked, layout_key)] = std::move(read);
 }
 
 const std::filesystem::path* Remembered_Path(const std::string& key) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace valkaro::tables {
@@ -45,9 +46,19 @@ std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path
 
 // The record of `resolved` read in the layout `layout_key`, or null when this run has not read it (or no
 // run is going on).
-const Parse_Record* Cached_Parse(const std::string& resolved, int layout_key);
+std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, int layout_key);
 // Keeps a record for the rest of the run; without a scope it is dropped.
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
+// What a read of the table file asked for as `asked` found in this run, in the layout `layout_key`: the
+// record of the file it resolved to, or none when no such file was found. Items ask for the same few
+// paths again and again; the answer saves resolving the path and finding its record each time.
+struct Asked_Read {
+    std::shared_ptr<const Parse_Record> record;  // null: the file was missing
+};
+// The answer for `asked`, or null when this run has not asked for it (or no run is going on).
+const Asked_Read* Find_Asked_Read(std::string_view asked, int layout_key);
+// Keeps the answer for the rest of the run; without a scope it is dropped.
+void Keep_Asked_Read(std::string_view asked, int layout_key, Asked_Read read);
 // A table-file path the run has worked out before under `key` (null when none, or no run is going on), and
 // the keeping of one.
 const std::filesystem::path* Remembered_Path(const std::string& key);

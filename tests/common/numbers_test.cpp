@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -236,6 +237,24 @@ TEST(Val, PlainDecimalsReadBitForBitAsStrtod) {
         const double got = Val(text);
         EXPECT_EQ(std::memcmp(&expected, &got, sizeof got), 0) << text << " " << got;
     }
+}
+
+// Rounding to even holds whatever rounding the caller's floating-point environment is set to, and leaves
+// that setting as it found it; whole values and -0 come back as they are.
+TEST(Rounding, HalfEvenUnderEveryRoundingModeAndLeavesTheModeAlone) {
+    for (const int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(mode), 0);
+        EXPECT_EQ(Round_Half_Even(2.5), 2) << mode;
+        EXPECT_EQ(Round_Half_Even(3.5), 4) << mode;
+        EXPECT_EQ(Round_Half_Even(-2.5), -2) << mode;
+        EXPECT_EQ(Round_Half_Even(2.4999), 2) << mode;
+        EXPECT_EQ(Round_Half_Even(-7.6), -8) << mode;
+        EXPECT_EQ(Round_Half_Even(41), 41) << mode;
+        EXPECT_TRUE(std::signbit(Round_Half_Even(-0.0))) << mode;
+        EXPECT_EQ(CInt(-32768.5), -32768) << mode;
+        EXPECT_EQ(std::fegetround(), mode);
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 TEST(Rounding, BankersIntFixHalfAway) {

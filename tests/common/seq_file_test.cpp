@@ -110,6 +110,15 @@ TEST(Writers, UnquotedTextReadsBackWhole) {
         {"\"a\r\nb\"", "＂a b＂", "＂a b＂"},
         {"plain", "plain", "plain"},
         {"", "", ""},
+        // Long texts are looked at eight bytes at a time: a separator in any place of a word or of the
+        // tail after the last whole word.
+        {"設計業務委託料の直接人件費", "設計業務委託料の直接人件費", "設計業務委託料の直接人件費"},
+        {"0123456789abcde,", "\"0123456789abcde,\"", "0123456789abcde,"},
+        {"0123456,89abcdef", "\"0123456,89abcdef\"", "0123456,89abcdef"},
+        {"01234567\n89", "01234567 89", "01234567 89"},
+        {"0123456\"xyz0123", "0123456＂xyz0123", "0123456＂xyz0123"},
+        {"測量業務\r諸経費です", "測量業務 諸経費です", "測量業務 諸経費です"},
+        {"0123456789abcdefghijklmnopq,r", "\"0123456789abcdefghijklmnopq,r\"", "0123456789abcdefghijklmnopq,r"},
     };
     for (const Case& c : cases) {
         const std::string written = common::Unquoted_Field_Text(c.text);

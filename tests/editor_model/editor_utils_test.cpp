@@ -22,6 +22,24 @@ TEST(EditorUtils, RoundDigits) {
     EXPECT_EQ(Round_Digits(-0.76, 0, 2.5), -1);
 }
 
+// The whole amount of a value is the floor of its 15-digit decimal: binary noise just below a whole
+// number, at every size, belongs to that number; a true fraction below it does not.
+TEST(EditorUtils, RoundDigitsToWholeTakesTheDecimalNearAWholeNumber) {
+    struct Case {
+        double value;
+        double whole;
+    };
+    const Case cases[] = {
+        {99999.99999999999, 100000},        {0.9999999999999999, 1},
+        {0.99999999999999, 0},              {123456789012.99998, 123456789013},
+        {123456789012.998, 123456789012},   {-1e-16, -1},
+        {-2.0000000000000004, -2},          {-2.5, -3},
+        {999999999999999.9, 1e15},          {4.35 * 100, 435},
+        {1.15 * 1.15 * 100, 132},           {0.1 * 3 * 10, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Round_Digits(c.value, 0, 0), c.whole) << c.value;
+}
+
 TEST(EditorUtils, SplitText) {
     struct Case {
         const char* text;
