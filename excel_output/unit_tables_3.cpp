@@ -183,8 +183,8 @@ void Unit_Tables_3::Entry(int t, int r, int i) {
     Current(t, r, i);
     const bool tt = Is_TT(item);
     if (tt && item.Head_Count > Max_Classes)
-        throw Build_Error("労務の区分は 8 つまでです（第 " + Number(i) + " 表「" + S(item.Sheet_Title) + "」: " +
-                          Number(item.Head_Count) + " 区分）");
+        throw Build_Error("労務の区分は 8 つまでです（第 " + Number(i) + " 表「" + S(item.Sheet_Title) +
+                          "」: " + Number(item.Head_Count) + " 区分）");
     s_.Planned_Rows = Planned_Rows_3(b_.model, t, r, i);
     // The block of the item's own kind.
     ctx_.Item_Type = First_Characters(item.Type_Code, 3);
@@ -239,7 +239,8 @@ void Unit_Tables_3::Heading(const editor::Estimate_Item& item) {
         heading = "単価表 " + Number(ctx_.Unit_Sheet_No);
     }
     const std::string ref = S(item.Ref_Text);
-    if (b_.model.Head_Blocks[1].Ref_Text_Flag == 1 && !ref.empty() && ref != "0") heading += " ( " + ref + " )";
+    if (b_.model.Head_Blocks[1].Ref_Text_Flag == 1 && !ref.empty() && ref != "0")
+        heading += " ( " + ref + " )";
     Text(h, A, heading);
     Text(h, F, Is_Unit_Table(item) ? "単　価　表" : "代　価　表");
     if (!item.Text_49.empty()) {
@@ -324,7 +325,8 @@ void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor
         }
         Formula(R, J, "=ROUNDDOWN(" + products + ",0)");
         ctx_.Column_Terms[10] += "+J" + Rt;
-        for (int col = B; col <= I; ++col) ctx_.Column_Terms[static_cast<std::size_t>(col)] += "+" + Letter(col) + Rt;
+        for (int col = B; col <= I; ++col)
+            ctx_.Column_Terms[static_cast<std::size_t>(col)] += "+" + Letter(col) + Rt;
         Advance();
     }
     if (s_.Line_No == 0) heads_write(true);
@@ -458,7 +460,8 @@ void Unit_Tables_3::Ordinary_Finish(const editor::Estimate_Row& row, const edito
         const int title = next();
         if (editor_excel::Item_Has_Values(b_.model, t_, r_, i_) == "ok") Text(title, H, "変化率");
         for (std::size_t k = 1; k <= 13; ++k)
-            if (item.Corr_Rates(k) != 0 && !item.Corr_Labels(k).empty()) pair(S(item.Corr_Labels(k)), item.Corr_Rates(k));
+            if (item.Corr_Rates(k) != 0 && !item.Corr_Labels(k).empty())
+                pair(S(item.Corr_Labels(k)), item.Corr_Rates(k));
         if (item.Value_48 != 0) pair("補正率＝", item.Value_48);
         if (Late_Pair(item, 14) || Late_Pair(item, 15)) s_.Line_No += 1;
         for (std::size_t k = 14; k <= 15; ++k)

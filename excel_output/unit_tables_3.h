@@ -23,8 +23,8 @@ struct Unit_Tables_3_State {
     int Lines_Subtotal_Row = 0;
     int Rate_Row = 0;
     int Heads_Row = 0;
-    int Block_End = 0;          // last row of the blocks in place for the current table
-    bool Standing_TT = false;   // the one-page block standing after the last page is a 新明細横 one
+    int Block_End = 0;         // last row of the blocks in place for the current table
+    bool Standing_TT = false;  // the one-page block standing after the last page is a 新明細横 one
 };
 
 // The pass; its steps are public so that each can be shown on its own.

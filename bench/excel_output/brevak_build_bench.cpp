@@ -8,10 +8,9 @@
 // The new layout's build the same way, from a detail-form file of "$TT" items.
 // Targets: at 100 pages at most twice libxlsxwriter's time; the time per page flat from 10 to 100 pages.
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xlsxwriter.h>
 
 #include <chrono>
 #include <cstdio>
@@ -47,17 +46,18 @@ std::string Result_File(int rows) {
     for (int r = 1; r <= rows; ++r) {
         std::snprintf(code, sizeof code, "%03d", r);
         const std::string k = std::to_string(r);
-        text += "$K001,1,測量業務,$M" + std::string(code) + "," + k + ",測量工種" + k + ",$T" + code + "," + k +
-                ",1,0,3\r\n";
-        text += "技師,技師  測量" + k + "," + std::to_string(1 + r % 5) + ",人," + std::to_string(30000 + 10 * r) +
-                ",0,,0,0\r\n";
+        text += "$K001,1,測量業務,$M" + std::string(code) + "," + k + ",測量工種" + k + ",$T" + code + "," +
+                k + ",1,0,3\r\n";
+        text += "技師,技師  測量" + k + "," + std::to_string(1 + r % 5) + ",人," +
+                std::to_string(30000 + 10 * r) + ",0,,0,0\r\n";
         text += "技師,技師  整理,0.5,人,28000,0,,0,0\r\n";
         text += "機械,機械  損料,1,式,0," + std::to_string(1000 + r) + ",,0,0\r\n";
         text += tail("基準点測量" + k, "点");
     }
     std::snprintf(code, sizeof code, "%03d", rows + 1);
     text += "$K001,1,測量業務,$M" + std::string(code) + "," + std::to_string(rows + 1) +
-            ",諸経費,$T000,0,1,0,2\r\n機械経費,,1,式,0,5000,,0,0\r\n材料費,,10,％,2000,0,,0,0\r\n" + tail("", "式");
+            ",諸経費,$T000,0,1,0,2\r\n機械経費,,1,式,0,5000,,0,0\r\n材料費,,10,％,2000,0,,0,0\r\n" +
+            tail("", "式");
     return text;
 }
 
@@ -71,12 +71,16 @@ std::string Detail_File(int rows) {
     for (int r = 1; r <= rows; ++r) {
         std::snprintf(code, sizeof code, "%03d", r);
         const std::string k = std::to_string(r);
-        text += "$K001,1,測量業務,$M" + std::string(code) + "," + k + ",測量工種" + k + ",$TT" + code + "," + k +
+        text += "$K001,1,測量業務,$M" + std::string(code) + "," + k + ",測量工種" + k + ",$TT" + code + "," +
+                k +
                 ",1,0,3,主任技師,技師,技術員,3,47800,40100,33600\r\n2\r\n"
-                "R01,作業計画," + std::to_string(0.1 * (1 + r % 4)) + ",0.3,0,0,0,0,0,0,0,0\r\n"
+                "R01,作業計画," +
+                std::to_string(0.1 * (1 + r % 4)) +
+                ",0.3,0,0,0,0,0,0,0,0\r\n"
                 "R02,観測,0,1.2,1.5,0,0,0,0,0,0,0\r\n2\r\n"
                 "機械経費,機械経費  損料,1,式,8199,0,,0,0\r\n材料費,材料費  消耗品,2,式,5466,0,,0,0\r\n"
-                "見出し,基準点測量" + k + ",1,2.5,点,地形補正,1.1";
+                "見出し,基準点測量" +
+                k + ",1,2.5,点,地形補正,1.1";
         for (int n = 2; n <= 15; ++n) text += ",,0";
         text += ",1.05,,0,0,0,p.1\r\n";
     }
@@ -92,8 +96,8 @@ int Rows_For(int pages) {
 struct Folder {
     fs::path path;
     Folder(int pages, int layout) {
-        path = fs::temp_directory_path() / ("bench_brevak_" + std::to_string(::getpid()) + "_" + std::to_string(layout) +
-                                            "_" + std::to_string(pages));
+        path = fs::temp_directory_path() / ("bench_brevak_" + std::to_string(::getpid()) + "_" +
+                                            std::to_string(layout) + "_" + std::to_string(pages));
         fs::create_directories(path);
         fs::copy_file(BREVAK_TEMPLATE, path / "brevak.org", fs::copy_options::overwrite_existing);
         common::Write_Cp932_File(path / "orsen_calc.dat",
@@ -152,7 +156,8 @@ Peer_Book Plan_Of(const fs::path& saved) {
         workbook::Sheet& sheet = *book.Sheet_At(s);
         Peer_Sheet out;
         out.name = sheet.Name();
-        for (const auto& [col, column] : sheet.Columns()) out.widths.emplace_back(col, sheet.Column_Width(col));
+        for (const auto& [col, column] : sheet.Columns())
+            out.widths.emplace_back(col, sheet.Column_Width(col));
         for (const auto& [row, data] : sheet.Rows()) {
             if (data.height > 0) out.heights.emplace_back(row, data.height);
             for (const auto& [col, cell] : data.cells) {
@@ -227,9 +232,9 @@ bool Build_Peer(const Peer_Book& plan, const fs::path& path) {
         if (s.font.bold) format_set_bold(f);
         if (s.font.italic) format_set_italic(f);
         if (s.font.underline) format_set_underline(f, LXW_UNDERLINE_SINGLE);
-        static const std::uint8_t aligns[] = {LXW_ALIGN_NONE,    LXW_ALIGN_LEFT,    LXW_ALIGN_CENTER,
-                                              LXW_ALIGN_RIGHT,   LXW_ALIGN_FILL,    LXW_ALIGN_JUSTIFY,
-                                              LXW_ALIGN_CENTER_ACROSS, LXW_ALIGN_DISTRIBUTED};
+        static const std::uint8_t aligns[] = {
+            LXW_ALIGN_NONE, LXW_ALIGN_LEFT,    LXW_ALIGN_CENTER,        LXW_ALIGN_RIGHT,
+            LXW_ALIGN_FILL, LXW_ALIGN_JUSTIFY, LXW_ALIGN_CENTER_ACROSS, LXW_ALIGN_DISTRIBUTED};
         format_set_align(f, aligns[static_cast<int>(s.h_align)]);
         if (s.wrap) format_set_text_wrap(f);
         if (s.shrink_to_fit) format_set_shrink(f);
@@ -246,8 +251,10 @@ bool Build_Peer(const Peer_Book& plan, const fs::path& path) {
     for (const Peer_Sheet& in : plan.sheets) {
         lxw_worksheet* sheet = workbook_add_worksheet(book, in.name.c_str());
         for (const auto& [col, width] : in.widths)
-            worksheet_set_column(sheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), width, nullptr);
-        for (const auto& [row, height] : in.heights) worksheet_set_row(sheet, static_cast<lxw_row_t>(row - 1), height, nullptr);
+            worksheet_set_column(sheet, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1),
+                                 width, nullptr);
+        for (const auto& [row, height] : in.heights)
+            worksheet_set_row(sheet, static_cast<lxw_row_t>(row - 1), height, nullptr);
         for (const Peer_Cell& c : in.cells) {
             const auto r = static_cast<lxw_row_t>(c.row - 1);
             const auto k = static_cast<lxw_col_t>(c.col - 1);
@@ -275,9 +282,9 @@ bool Build_Peer(const Peer_Book& plan, const fs::path& path) {
             if (!c.comment.empty()) worksheet_write_comment(sheet, r, k, c.comment.c_str());
         }
         for (const workbook::Range& m : in.merges)
-            worksheet_merge_range(sheet, static_cast<lxw_row_t>(m.first_row - 1), static_cast<lxw_col_t>(m.first_col - 1),
-                                  static_cast<lxw_row_t>(m.last_row - 1), static_cast<lxw_col_t>(m.last_col - 1), "",
-                                  nullptr);
+            worksheet_merge_range(
+                sheet, static_cast<lxw_row_t>(m.first_row - 1), static_cast<lxw_col_t>(m.first_col - 1),
+                static_cast<lxw_row_t>(m.last_row - 1), static_cast<lxw_col_t>(m.last_col - 1), "", nullptr);
         if (in.page.orientation == workbook::Orientation::Landscape) worksheet_set_landscape(sheet);
         worksheet_set_paper(sheet, static_cast<std::uint8_t>(in.page.paper_size));
         if (in.page.print_area)

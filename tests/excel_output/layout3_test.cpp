@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "editor/excel/workbook_build.h"
+#include "excel_output/brevak_reader.h"
 #include "excel_output/closing_12.h"
 #include "excel_output/statement_12.h"
 #include "excel_output/unit_tables_3.h"
 #include "excel_output/workbook_build_3.h"
-#include "common/file_io.h"
-#include "excel_output/brevak_reader.h"
 #include "platform/workbook/xlsx.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +26,8 @@ using namespace editor_excel;
 const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
 constexpr const char* Decimals = "###,##0.0#### ";
 
-editor::Estimate_Line Line(const std::string& name, double qty, const char* unit, double price, double amount = 0) {
+editor::Estimate_Line Line(const std::string& name, double qty, const char* unit, double price,
+                           double amount = 0) {
     editor::Estimate_Line line;
     line.Name = name;
     line.Spec = name + "  規格";
@@ -58,7 +59,8 @@ struct Model_Maker {
     }
     // Item n of row r, the row's only one; ordinary lines.
     static editor::Estimate_Item& Item(editor::Estimate_Table& table, int r, int n, const char* code,
-                                       const std::vector<editor::Estimate_Line>& lines = {Line("a", 1, "式", 0, 100)}) {
+                                       const std::vector<editor::Estimate_Line>& lines = {
+                                           Line("a", 1, "式", 0, 100)}) {
         editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
         row.Row_Name = "行" + std::to_string(r);
         row.Row_No = r;
@@ -78,7 +80,8 @@ struct Model_Maker {
     // A "$TT" item: `heads` classes valued 1000, 2000, ...; breakdown rows of the given class quantities;
     // `lines` item lines of quantity 2 and price 100.
     static editor::Estimate_Item& TT(editor::Estimate_Table& table, int r, int n, int heads,
-                                     const std::vector<std::vector<double>>& rows, int lines, double v48 = 1) {
+                                     const std::vector<std::vector<double>>& rows, int lines,
+                                     double v48 = 1) {
         editor::Estimate_Item& item = Item(table, r, n, "$TT001", {});
         item.Head_Count = heads;
         for (int k = 1; k <= heads; ++k) {
@@ -91,12 +94,14 @@ struct Model_Maker {
         for (std::size_t p = 1; p <= rows.size(); ++p) {
             item.Breakdown_Rows[p].Code = "R" + std::to_string(p);
             item.Breakdown_Rows[p].Name = "作業" + std::to_string(p);
-            for (std::size_t k = 0; k < rows[p - 1].size(); ++k) item.Breakdown_Rows[p].Values[k + 1] = rows[p - 1][k];
+            for (std::size_t k = 0; k < rows[p - 1].size(); ++k)
+                item.Breakdown_Rows[p].Values[k + 1] = rows[p - 1][k];
             item.Lines[p].Name = item.Breakdown_Rows[p].Code;
         }
         item.TT_Line_Count = lines;
         item.TT_Lines.assign(static_cast<std::size_t>(lines) + 1, editor::Estimate_Line{});
-        for (int p = 1; p <= lines; ++p) item.TT_Lines[static_cast<std::size_t>(p)] = Line("品" + std::to_string(p), 2, "個", 100);
+        for (int p = 1; p <= lines; ++p)
+            item.TT_Lines[static_cast<std::size_t>(p)] = Line("品" + std::to_string(p), 2, "個", 100);
         item.Line_Count = rows.empty() ? lines : static_cast<std::int32_t>(rows.size());
         item.Value_48 = v48;
         return item;
@@ -156,7 +161,9 @@ struct Built {
     }
     std::string F(const std::string& cell) const { return sheet->Get_Formula(At(cell).row, At(cell).col); }
     double V(const std::string& cell) const { return sheet->Get_Value(At(cell).row, At(cell).col).number; }
-    std::string Format(const std::string& cell) const { return sheet->Style_Of(At(cell).row, At(cell).col).number_format; }
+    std::string Format(const std::string& cell) const {
+        return sheet->Style_Of(At(cell).row, At(cell).col).number_format;
+    }
 };
 
 std::string Cell(const char* col, int row) {
@@ -175,17 +182,19 @@ TEST(BrevakLayout3Statement, LinesFillThreePagesOf21) {
         const char* cell;
         const char* text;
     };
-    const Case cases[] = {{"A30", "測量業務"}, {"H50", "19"}, {"H55", "20"}, {"H75", "40"}, {"H80", "41"},
-                          {"K26", "Page 1"},   {"K51", "Page 2"}, {"K76", "Page 3"}};
+    const Case cases[] = {{"A30", "測量業務"}, {"H50", "19"},     {"H55", "20"},     {"H75", "40"},
+                          {"H80", "41"},       {"K26", "Page 1"}, {"K51", "Page 2"}, {"K76", "Page 3"}};
     for (const Case& c : cases) EXPECT_EQ(b.F(c.cell), c.text) << c.cell;
     EXPECT_EQ(b.F("B51"), "");  // the page heading rows hold no line
     EXPECT_EQ(b.ctx.Page_No, 4);
 }
 
 TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
-    // Table 1 ends so that table 2's name falls on line 20: it stays there, its first row opens the next page.
+    // Table 1 ends so that table 2's name falls on line 20: it stays there, its first row opens the next
+    // page.
     Model_Maker m;
-    Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, std::vector<editor::Estimate_Line>(12, Line("x", 1, "人", 10)));
+    Model_Maker::Lump(m.Table(1, "測量業務", 1), 1,
+                      std::vector<editor::Estimate_Line>(12, Line("x", 1, "人", 10)));
     Model_Maker::Item(m.Table(2, "調査業務", 1), 1, 1, "$T001");
     Built b(m.model);
     b.Statement();
@@ -195,7 +204,8 @@ TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
 
     // A last table whose 工種計 lands on line 19: no empty lines follow, so no page is begun for them.
     Model_Maker last;
-    Model_Maker::Lump(last.Table(1, "測量業務", 1), 1, std::vector<editor::Estimate_Line>(13, Line("x", 1, "人", 10)));
+    Model_Maker::Lump(last.Table(1, "測量業務", 1), 1,
+                      std::vector<editor::Estimate_Line>(13, Line("x", 1, "人", 10)));
     Built lb(last.model);
     lb.Statement();
     EXPECT_EQ(lb.statement.Total_Rows[1], 49);
@@ -205,8 +215,10 @@ TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
     // Design table: the category of a 直接人件費 line is its item's third quantity over 10, halves to even.
     Model_Maker d;
     editor::Estimate_Table& design = d.Table(1, "設計業務", 2);
-    Model_Maker::Lump(design, 1, {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
-    Model_Maker::Lump(design, 2, {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
+    Model_Maker::Lump(design, 1,
+                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
+    Model_Maker::Lump(design, 2,
+                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
     Built db(d.model);
     db.Statement();
     EXPECT_EQ(db.ctx.Rate_Row_Terms[2], "I32");
@@ -216,7 +228,7 @@ TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
 
 TEST(BrevakLayout3Tables, PlannedRowsChooseTheBlockAndTheNextTablesPlace) {
     struct Case {
-        int lines;    // item lines of a "$TT" item without breakdown rows, corrected
+        int lines;  // item lines of a "$TT" item without breakdown rows, corrected
         int planned;
         const char* next_label;  // the next table's page label
     };
@@ -252,7 +264,7 @@ TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTa
         const char* cell;
         const char* text;
     };
-    const Case cases[] = {{"A52", "第 1 表"}, {"B54", "職1"},     {"A77", "第 3 表"}, {"B79", "規　　格"},
+    const Case cases[] = {{"A52", "第 1 表"}, {"B54", "職1"},      {"A77", "第 3 表"}, {"B79", "規　　格"},
                           {"G79", "単位"},    {"A102", "第 4 表"}, {"B104", "職1"},    {"K101", "Page 4"}};
     for (const Case& c : cases) EXPECT_EQ(b.F(c.cell), c.text) << c.cell;
     EXPECT_EQ(b.ctx.Page_No, 5);  // the summary page, one statement page, three tables
@@ -265,7 +277,8 @@ TEST(BrevakLayout3Tables, ANoteBelowItsBlockGetsAPageOfItsOwn) {
     // past the block, which gets a second page to hold it; the next table follows that page.
     Model_Maker m;
     editor::Estimate_Table& table = m.Table(1, "測量業務", 2);
-    editor::Estimate_Item& item = Model_Maker::Item(table, 1, 1, "$T001", std::vector<editor::Estimate_Line>(12, Line("a", 1, "人", 100)));
+    editor::Estimate_Item& item = Model_Maker::Item(
+        table, 1, 1, "$T001", std::vector<editor::Estimate_Line>(12, Line("a", 1, "人", 100)));
     item.Set_Comment(15, "注記十五", 0);
     Model_Maker::Item(table, 2, 2, "$T002");
     EXPECT_EQ(brevak::Planned_Rows_3(m.model, 1, 1, 1), 19);
@@ -295,21 +308,32 @@ TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
     Model_Maker m;
     editor::Estimate_Table& table = m.Table(1, "設計業務", 2);
     Model_Maker::TT(table, 1, 1, 3, {{1, 2, 0}, {0.5, 0, 3}}, 0);
-    editor::Estimate_Item& eight = Model_Maker::TT(table, 2, 2, 8, {{1, 1, 1, 1, 1, 1, 1, 2}, {1, 0, 0, 0, 0, 0, 0, 0}}, 0);
+    editor::Estimate_Item& eight =
+        Model_Maker::TT(table, 2, 2, 8, {{1, 1, 1, 1, 1, 1, 1, 2}, {1, 0, 0, 0, 0, 0, 0, 0}}, 0);
     eight.Set_Correction(15, "別計上", 1);
     {
         Built b(m.model);
         b.Table_At_30(1);
         b.tables->Current(1, 1, 1);
-        b.tables->Breakdown_Body(b.model.Estimate_Tables[1].Rows[1], b.model.Estimate_Tables[1].Rows[1].Items[1]);
+        b.tables->Breakdown_Body(b.model.Estimate_Tables[1].Rows[1],
+                                 b.model.Estimate_Tables[1].Rows[1].Items[1]);
         struct Case {
             const char* cell;
             const char* formula;
         };
         const Case cases[] = {
-            {"B29", "職1"}, {"D29", "職3"}, {"C30", "2000"}, {"A31", "作業1"}, {"A32", "作業2"}, {"D31", ""},
+            {"B29", "職1"},
+            {"D29", "職3"},
+            {"C30", "2000"},
+            {"A31", "作業1"},
+            {"A32", "作業2"},
+            {"D31", ""},
             {"J31", "=ROUNDDOWN($B30*B31+$C30*C31+$D30*D31+$E30*E31+$F30*F31+$G30*G31+$H30*H31+$I30*I31,0)"},
-            {"A33", ""}, {"A34", "合　　計"}, {"J34", "=+J31+J32"}, {"B34", "=+B31+B32"}, {"D34", "=+D31+D32"},
+            {"A33", ""},
+            {"A34", "合　　計"},
+            {"J34", "=+J31+J32"},
+            {"B34", "=+B31+B32"},
+            {"D34", "=+D31+D32"},
             {"K34", ""},  // pasted from J34; no class-8 amount shown apart, so emptied
         };
         for (const Case& c : cases) EXPECT_EQ(b.F(c.cell), c.formula) << c.cell;
@@ -323,7 +347,8 @@ TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
         Built b(m.model);
         b.Table_At_30(1);
         b.tables->Current(1, 2, 2);
-        b.tables->Breakdown_Body(b.model.Estimate_Tables[1].Rows[2], b.model.Estimate_Tables[1].Rows[2].Items[2]);
+        b.tables->Breakdown_Body(b.model.Estimate_Tables[1].Rows[2],
+                                 b.model.Estimate_Tables[1].Rows[2].Items[2]);
         EXPECT_EQ(b.F("J31"), "=ROUNDDOWN($B30*B31+$C30*C31+$D30*D31+$E30*E31+$F30*F31+$G30*G31+$H30*H31,0)");
         EXPECT_EQ(b.F("K31"), "=ROUNDDOWN( $I30*I31,0)");
         EXPECT_EQ(b.Format("K31"), "職8( ###,##0 ) ");
@@ -365,9 +390,17 @@ TEST(BrevakLayout3Tables, OrdinaryItemLinesGroupsAndClosingRows) {
         const char* cell;
         const char* formula;
     };
-    const Case cases[] = {{"A55", "a"}, {"A56", ""}, {"B57", "小　　計"}, {"J57", "=+J55+J56"}, {"A59", "b"},
-                          {"J59", "=ROUNDDOWN($H59*I59/100 ,0)"}, {"B60", "小　　計"}, {"B62", "合　　計"},
-                          {"J62", "=+J57+J60"}, {"B63", "1式当たり"}, {"J63", "=ROUNDDOWN(J62/1,0)"},
+    const Case cases[] = {{"A55", "a"},
+                          {"A56", ""},
+                          {"B57", "小　　計"},
+                          {"J57", "=+J55+J56"},
+                          {"A59", "b"},
+                          {"J59", "=ROUNDDOWN($H59*I59/100 ,0)"},
+                          {"B60", "小　　計"},
+                          {"B62", "合　　計"},
+                          {"J62", "=+J57+J60"},
+                          {"B63", "1式当たり"},
+                          {"J63", "=ROUNDDOWN(J62/1,0)"},
                           {"I32", "=J63"}};  // the statement's item line points at the per-unit row
     for (const Case& c : cases) EXPECT_EQ(b.F(c.cell), c.formula) << c.cell;
     EXPECT_EQ(b.V("J32"), 330);
@@ -392,10 +425,12 @@ TEST(BrevakLayout3Corrections, StatementLinkFormats) {
         bool qty_decimals;
         bool price_decimals;
     };
-    const Case cases[] = {{2.125, 1, true, false}, {2.12, 1, false, false}, {3, 1, false, false}, {1, 200, false, true}};
+    const Case cases[] = {
+        {2.125, 1, true, false}, {2.12, 1, false, false}, {3, 1, false, false}, {1, 200, false, true}};
     for (const Case& c : cases) {
         Model_Maker m;
-        editor::Estimate_Item& item = Model_Maker::Item(m.Table(1, "測量業務", 1), 1, 1, "$T001", {Line("a", 1, "人", 100)});
+        editor::Estimate_Item& item =
+            Model_Maker::Item(m.Table(1, "測量業務", 1), 1, 1, "$T001", {Line("a", 1, "人", 100)});
         item.Value_16 = c.v16;
         item.Base_Qty = c.base_qty;
         Built b(m.model);
@@ -412,8 +447,10 @@ Model_Maker Design_Links(double v50_first, double v50_second) {
     editor::Estimate_Table& design = m.Table(1, "設計業務", 4);
     Model_Maker::TT(design, 1, 1, 2, {{1, 1}}, 0).Value_50 = v50_first;
     Model_Maker::TT(design, 2, 2, 2, {{2, 0}}, 0).Value_50 = v50_second;
-    Model_Maker::Lump(design, 3, {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
-    Model_Maker::Lump(design, 4, {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
+    Model_Maker::Lump(design, 3,
+                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
+    Model_Maker::Lump(design, 4,
+                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
     return m;
 }
 
@@ -444,10 +481,10 @@ TEST(BrevakLayout3Corrections, PagePushesOfTheFinish) {
     struct Case {
         const char* what;
         int planned;
-        int pages;    // of the block
-        int from;     // the line last written
+        int pages;  // of the block
+        int from;   // the line last written
         bool corrected_total_only;
-        int line;     // where the first row written lands
+        int line;  // where the first row written lands
     };
     const Case cases[] = {
         {"corrections, two-page block, room left on page one", 21, 2, 19, false, 27},
@@ -534,7 +571,8 @@ TEST(BrevakLayout3Closing, CoverRowsAboveTheSummaryPage) {
     EXPECT_EQ(b.V("C8"), b.V("B35"));
     // No ★ marker is left.
     for (int row = 1; row <= 25; ++row)
-        for (int col = 1; col <= 11; ++col) EXPECT_EQ(b.sheet->Get_Formula(row, col).rfind("★", 0), std::string::npos);
+        for (int col = 1; col <= 11; ++col)
+            EXPECT_EQ(b.sheet->Get_Formula(row, col).rfind("★", 0), std::string::npos);
     EXPECT_FALSE(b.sheet->Find("★"));
     // The summary page moved down one page: its title B30, the statement's first page label K51.
     EXPECT_EQ(b.F("K51"), "Page 1");
@@ -548,11 +586,13 @@ TEST(BrevakLayout3Closing, SummaryLinesEndAboveTheSubtotalRow) {
     Built b(m.model);
     b.Whole();
     brevak::Build_12_Result result;
-    brevak::Off_Front_Page_Note(*b.builder, b.statement, 20, brevak::Columns_3.amount, brevak::Columns_3, result);
+    brevak::Off_Front_Page_Note(*b.builder, b.statement, 20, brevak::Columns_3.amount, brevak::Columns_3,
+                                result);
     EXPECT_EQ(b.F("B18"), "=A" + std::to_string(b.statement.Heading_Rows[3]));
     EXPECT_EQ(b.F("B20"), "小　計");
     std::string every = "=";
-    for (int t = 1; t <= 4; ++t) every += "+J" + std::to_string(b.statement.Heading_Rows[static_cast<std::size_t>(t)]);
+    for (int t = 1; t <= 4; ++t)
+        every += "+J" + std::to_string(b.statement.Heading_Rows[static_cast<std::size_t>(t)]);
     EXPECT_EQ(b.F("J20"), every);
     EXPECT_EQ(result.notice, std::string(brevak::Off_Front_Page_Message) + "第4表");
     // The total before tax still holds all four tables.
@@ -582,7 +622,8 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
     header += "$HEAD10,工事名,場所,概要,0,0,提出先,0,0,0,0\r\n";
     auto record = [](int r, int n, const std::string& code, const std::string& heads) {
         return "$K001,1,設計業務,$M00" + std::to_string(r) + "," + std::to_string(r) + ",行," + code + "," +
-               std::to_string(n) + ",1,0," + heads + "\r\n1\r\nR01,打合せ,1,1,0,0,0,0,0,0,0,0\r\n0\r\n見出し,表題,1,1,式" +
+               std::to_string(n) + ",1,0," + heads +
+               "\r\n1\r\nR01,打合せ,1,1,0,0,0,0,0,0,0,0\r\n0\r\n見出し,表題,1,1,式" +
                ",,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,,0,1.1,区分,25,0,0,0\r\n";
     };
     const std::string two = "2,技師,技術員,2,30000,20000";
@@ -593,12 +634,14 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
         const char* message;  // part of what the user is told
     };
     const Case cases[] = {
-        {"whole", header + record(1, 1, "$TT001", two) + record(2, 2, "$TT002", two), brevak::Build_Outcome::Built,
-         nullptr},
-        {"cut short", header + record(1, 1, "$TT001", two) + [&] {
-             const std::string second = record(2, 2, "$TT002", two);
-             return second.substr(0, second.size() - 40);  // inside its pairs
-         }(),
+        {"whole", header + record(1, 1, "$TT001", two) + record(2, 2, "$TT002", two),
+         brevak::Build_Outcome::Built, nullptr},
+        {"cut short",
+         header + record(1, 1, "$TT001", two) +
+             [&] {
+                 const std::string second = record(2, 2, "$TT002", two);
+                 return second.substr(0, second.size() - 40);  // inside its pairs
+             }(),
          brevak::Build_Outcome::Built, brevak::Cut_Short_Message},
         {"eleven heads", header + record(1, 1, "$TT001", "11,a,b,c,d,e,f,g,h,i,j,k,11,1,1,1,1,1,1,1,1,1,1,1"),
          brevak::Build_Outcome::Read_Error, "にエラーがありました。終了します。"},
@@ -618,7 +661,8 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
         state.Excel_Layout = 3;
         const brevak::Build_12_Result result = brevak::Workbook_Build_3(ctx, state);
         EXPECT_EQ(result.outcome, c.outcome) << c.what << " " << result.read.detail;
-        const std::string told = result.notice + result.read.message + (window.messages.empty() ? "" : window.messages[0]);
+        const std::string told =
+            result.notice + result.read.message + (window.messages.empty() ? "" : window.messages[0]);
         if (c.message) {
             EXPECT_NE(told.find(c.message), std::string::npos) << c.what << ": " << told;
         } else {

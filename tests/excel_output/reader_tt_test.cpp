@@ -31,10 +31,10 @@ std::string Tail() {
 
 // A "$TT" record: `heads` is the count as written followed by the names and values it is given; rows are
 // "code,name,v1..v10"; lines "name,spec,qty,unit,price".
-std::string TT_Record(int r, const std::string& code, const std::string& heads, const std::vector<std::string>& rows,
-                      const std::vector<std::string>& lines) {
-    std::string text = "$K001,1,設計業務,$M001," + std::to_string(r) + ",行," + code + ",1,0,0," + heads + "\r\n" +
-                       std::to_string(rows.size()) + "\r\n";
+std::string TT_Record(int r, const std::string& code, const std::string& heads,
+                      const std::vector<std::string>& rows, const std::vector<std::string>& lines) {
+    std::string text = "$K001,1,設計業務,$M001," + std::to_string(r) + ",行," + code + ",1,0,0," + heads +
+                       "\r\n" + std::to_string(rows.size()) + "\r\n";
     for (const std::string& row : rows) text += row + "\r\n";
     text += std::to_string(lines.size()) + "\r\n";
     for (const std::string& line : lines) text += line + ",0,備考,0,0\r\n";
@@ -42,8 +42,8 @@ std::string TT_Record(int r, const std::string& code, const std::string& heads, 
 }
 
 std::string Ordinary(int r, const std::string& code, const std::string& line, int n = 1) {
-    return "$K001,1,設計業務,$M001," + std::to_string(r) + ",行," + code + "," + std::to_string(n) + ",0,0,1\r\n" + line +
-           ",0,備考,0,0\r\n" + Tail();
+    return "$K001,1,設計業務,$M001," + std::to_string(r) + ",行," + code + "," + std::to_string(n) +
+           ",0,0,1\r\n" + line + ",0,備考,0,0\r\n" + Tail();
 }
 
 const std::string Three_Heads = "3,主任技師,技師A,技師B,3,50000,40000,30000";
@@ -77,8 +77,9 @@ TEST(BrevakReaderTT, BreakdownFormByItsCounts) {
     };
     for (const Case& c : cases) {
         // Each item is followed by an ordinary record that must read whole: the item went on with field 13.
-        const editor::Estimate_Model model = Read_Ok(Header() + TT_Record(1, "$TT001", Three_Heads, c.rows, c.lines) +
-                                                     Ordinary(2, "$T001", "次,,4,式,100"));
+        const editor::Estimate_Model model =
+            Read_Ok(Header() + TT_Record(1, "$TT001", Three_Heads, c.rows, c.lines) +
+                    Ordinary(2, "$T001", "次,,4,式,100"));
         const editor::Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[1];
         EXPECT_EQ(item.Line_Count, c.line_count) << c.what;
         EXPECT_EQ(item.Lines.size(), c.lines_size) << c.what;
@@ -137,8 +138,9 @@ TEST(BrevakReaderTT, HeadCountsAndItemCodes) {
 
 TEST(BrevakReaderTT, ContentBlocksAndFilesCutShort) {
     // A content block after a "$TT" record is read as in layouts 1 and 2.
-    editor::Estimate_Model model = Read_Ok(Header() + TT_Record(1, "$TT001", Three_Heads, {Row_A}, Three_Lines) +
-                                           "$NAIYOU,2,first,second\r\n" + Ordinary(2, "$T001", "次,,4,式,100"));
+    editor::Estimate_Model model =
+        Read_Ok(Header() + TT_Record(1, "$TT001", Three_Heads, {Row_A}, Three_Lines) +
+                "$NAIYOU,2,first,second\r\n" + Ordinary(2, "$T001", "次,,4,式,100"));
     EXPECT_EQ(S(model.Estimate_Tables[1].Rows[1].Items[1].Content(0)), "first second ");
     EXPECT_EQ(model.Estimate_Tables[1].Rows[2].Items[1].Lines[1].Qty, 4);
 
