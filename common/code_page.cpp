@@ -79,6 +79,24 @@ std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, 
     while (i < size) {
         i = Copy_Ascii(p, i, size, o);
         if (i >= size) break;
+        // A run of three-byte characters the table holds already (most Japanese text) in one loop; any
+        // other byte leaves it for the steps below.
+        if (table) {
+            while (i + 2 < size) {
+                const unsigned char b0 = p[i], b1 = p[i + 1], b2 = p[i + 2];
+                if ((b0 & 0xF0) != 0xE0 || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) break;
+                const std::uint32_t code = (static_cast<std::uint32_t>(b0 & 0x0F) << 12) |
+                                           (static_cast<std::uint32_t>(b1 & 0x3F) << 6) | (b2 & 0x3F);
+                if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;
+                const std::uint32_t entry = table[code];
+                if (entry == 0 || entry == Unconvertible) break;
+                if ((entry >> 24) == 2) *o++ = static_cast<char>((entry >> 8) & 0xFF);
+                *o++ = static_cast<char>(entry & 0xFF);
+                i += 3;
+            }
+            if (i >= size) break;
+            if (p[i] < 0x80) continue;
+        }
         const unsigned char lead = p[i];
         std::uint32_t code;
         std::size_t length;

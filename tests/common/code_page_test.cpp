@@ -66,7 +66,7 @@ std::string Utf8_Of(char32_t c) {
 TEST(CodePage, EveryCharacterConvertsAsIconvConvertsIt) {
     iconv_t cd = iconv_open("CP932", "UTF-8");
     ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
-    std::string all_utf8, all_cp932;
+    std::string all_utf8, all_cp932, run_utf8, run_cp932, first_unconvertible;
     int unconvertible = 0;
     for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF) continue;
@@ -93,7 +93,10 @@ TEST(CodePage, EveryCharacterConvertsAsIconvConvertsIt) {
         if (converts) {
             all_utf8 += utf8 + "x";
             all_cp932 += expected + "x";
+            run_utf8 += utf8;
+            run_cp932 += expected;
         } else {
+            if (unconvertible == 0) first_unconvertible = utf8;
             ++unconvertible;
         }
     }
@@ -102,6 +105,20 @@ TEST(CodePage, EveryCharacterConvertsAsIconvConvertsIt) {
     const Convert_Result all = Utf8_To_Cp932(all_utf8);
     ASSERT_TRUE(all.ok);
     EXPECT_EQ(all.text, all_cp932);
+    // The same characters back to back, every one of them met before: runs of them go on without a break.
+    const Convert_Result run = Utf8_To_Cp932(run_utf8);
+    ASSERT_TRUE(run.ok);
+    EXPECT_EQ(run.text, run_cp932);
+    // Inside such a run a character CP932 cannot hold, or one cut short, stops the run where it stands.
+    const std::string before = "設計業務", after = "委託料";
+    const std::string before_cp932 = Utf8_To_Cp932(before).text, after_cp932 = Utf8_To_Cp932(after).text;
+    const Convert_Result stopped = Utf8_To_Cp932(before + first_unconvertible + after);
+    EXPECT_FALSE(stopped.ok);
+    EXPECT_EQ(stopped.error_offset, before.size());
+    EXPECT_EQ(Utf8_To_Cp932_Lossy(before + first_unconvertible + after).text, before_cp932 + "?" + after_cp932);
+    const Convert_Result cut = Utf8_To_Cp932(before + after.substr(0, after.size() - 1));
+    EXPECT_FALSE(cut.ok);
+    EXPECT_EQ(cut.error_offset, before.size() + after.size() - 3);
     EXPECT_EQ(Cp932_To_Utf8(all.text).ok, true);
     // Broken and overlong sequences are never taken as characters.
     const std::string broken_texts[] = {std::string("a\xC0\x80") + "b", std::string("a\xE0\x80\x80") + "b",
