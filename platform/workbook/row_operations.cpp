@@ -65,9 +65,11 @@ Status Workbook::Insert_Rows(Sheet& sheet, int at, int count) {
         if (moved <= Max_Row) breaks.insert(moved);
     }
     sheet.page_.row_breaks = std::move(breaks);
-    Rewrite_All([&](const Reference& ref, const Sheet& holder) {
-        return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet& holder) {
+            return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
+        },
+        at);
     return Status::Ok();
 }
 
@@ -97,9 +99,11 @@ Status Workbook::Delete_Rows(Sheet& sheet, int first, int last) {
         breaks.insert(b > last ? b - count : b);
     }
     sheet.page_.row_breaks = std::move(breaks);
-    Rewrite_All([&](const Reference& ref, const Sheet& holder) {
-        return Shift_For_Delete(ref, Points_At(ref, holder, sheet), first, last);
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet& holder) {
+            return Shift_For_Delete(ref, Points_At(ref, holder, sheet), first, last);
+        },
+        first);
     return Status::Ok();
 }
 
@@ -129,6 +133,7 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
     for (int row = first; row <= last; ++row) {
         auto source = block.find(row);
         Row& target = to.rows_[row + offset];
+        target.ref_row_max = -1;
         if (source != block.end()) {
             target.height = source->second.height;
             target.hidden = source->second.hidden;
@@ -136,6 +141,7 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
                 Cell copy = cell;
                 if (copy.Has_Formula()) {
                     copy.formula = Copy_Formula(cell.formula, offset, 0);
+                    copy.ref_row_max = -1;
                 }
                 target.cells[col] = std::move(copy);
             }
@@ -185,6 +191,8 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
                 }
                 Cell copy = source->second;
                 if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc);
+                copy.ref_row_max = -1;
+                to.rows_[trow].ref_row_max = -1;
                 to.rows_[trow].cells[tcol] = std::move(copy);
                 continue;
             }
@@ -198,6 +206,8 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
             Cell* cell = to.Cell_For_Write(trow, tcol);
             cell->value = source->second.value;
             cell->formula = source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc) : "";
+            cell->ref_row_max = -1;
+            to.rows_[trow].ref_row_max = -1;
         }
     }
     if (kind == Paste_Kind::All) {

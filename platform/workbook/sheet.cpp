@@ -118,6 +118,8 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
                                                     return Ref_Rewrite{false, ref};
                                                 })
                               : std::string(input);
+        cell->ref_row_max = -1;
+        rows_[row].ref_row_max = -1;
         cell->value = Value{};
         book_->Mark_Changed();
         return Status::Ok();
@@ -156,6 +158,8 @@ Status Sheet::Clear_Contents(const Range& range) {
 Status Sheet::Put_Cell(int row, int col, Cell cell) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
     if (cell.style >= book_->Styles().size()) cell.style = 0;
+    cell.ref_row_max = -1;
+    rows_[row].ref_row_max = -1;
     rows_[row].cells[col] = std::move(cell);
     book_->Mark_Changed();
     return Status::Ok();

@@ -44,6 +44,10 @@ struct Cell {
     // when it needs it and not kept, so a large workbook holds only the formula texts.
     std::uint32_t calc_generation = 0;
     bool calc_active = false;
+    // The last row any reference of the formula reaches, or -1 when not worked out yet: row insertions and
+    // deletions below it leave the formula as it is without reading it. Whoever changes `formula` sets it
+    // back to -1 (Set_Formula, Put_Cell and the sheet operations do).
+    std::int32_t ref_row_max = -1;
 };
 
 // The cells of one row, kept densely in column order: a statement row is written left to right, so a new
@@ -97,6 +101,9 @@ struct Row {
     Row_Cells cells;  // by column
     double height = 0;          // points; 0 means the sheet's default height
     bool hidden = false;
+    // The last row any formula of the row reaches (Cell::ref_row_max of its cells), or -1 when not known:
+    // set back to -1 whenever a formula of the row is written.
+    std::int32_t ref_row_max = -1;
 };
 
 struct Column {
@@ -301,7 +308,10 @@ class Workbook {
     friend class Sheet;
     std::string Unique_Copy_Name(std::string_view base) const;
     // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
-    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter);
+    // With `from_row` above 0 (a row insertion or deletion there), a formula whose references all end above
+    // that row is known to stay as it is and is not read.
+    void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
+                     int from_row = 0);
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
