@@ -30,8 +30,13 @@ std::optional<Range> Range_For_Delete(Range r, int first, int last) {
     return r;
 }
 
-std::string Copy_Formula(const std::string& formula, int rows, int cols) {
-    return Rewrite_Formula(formula, [&](const Reference& ref) { return Shift_For_Copy(ref, rows, cols); });
+std::string Copy_Formula(const std::string& formula, int rows, int cols, std::int32_t* reach = nullptr) {
+    if (reach) *reach = 0;
+    return Rewrite_Formula(formula, [&](const Reference& ref) {
+        Ref_Rewrite result = Shift_For_Copy(ref, rows, cols);
+        if (reach && !result.lost) *reach = std::max({*reach, result.ref.first.row, result.ref.last.row});
+        return result;
+    });
 }
 
 bool Overlaps(const Range& a, const Range& b) {
@@ -133,17 +138,16 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
     for (int row = first; row <= last; ++row) {
         auto source = block.find(row);
         Row& target = to.rows_[row + offset];
-        target.ref_row_max = -1;
         if (source != block.end()) {
             target.height = source->second.height;
             target.hidden = source->second.hidden;
             for (const auto& [col, cell] : source->second.cells) {
                 Cell copy = cell;
-                if (copy.Has_Formula()) {
-                    copy.formula = Copy_Formula(cell.formula, offset, 0);
-                    copy.ref_row_max = -1;
-                }
-                target.cells[col] = std::move(copy);
+                std::int32_t reach = 0;
+                if (copy.Has_Formula()) copy.formula = Copy_Formula(cell.formula, offset, 0, &reach);
+                const bool formula = copy.Has_Formula();
+                Cell& placed = target.cells[col] = std::move(copy);
+                if (formula) to.Note_Reach(row + offset, placed, reach);
             }
         }
         for (const auto& [col, style] : column_styles)
@@ -190,10 +194,11 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
                     continue;
                 }
                 Cell copy = source->second;
-                if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc);
-                copy.ref_row_max = -1;
-                to.rows_[trow].ref_row_max = -1;
-                to.rows_[trow].cells[tcol] = std::move(copy);
+                std::int32_t reach = 0;
+                if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc, &reach);
+                const bool formula = copy.Has_Formula();
+                Cell& placed = to.rows_[trow].cells[tcol] = std::move(copy);
+                if (formula) to.Note_Reach(trow, placed, reach);
                 continue;
             }
             if (source == block.end() || (source->second.value.Is_Empty() && !source->second.Has_Formula())) {
@@ -205,9 +210,10 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
             }
             Cell* cell = to.Cell_For_Write(trow, tcol);
             cell->value = source->second.value;
-            cell->formula = source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc) : "";
-            cell->ref_row_max = -1;
-            to.rows_[trow].ref_row_max = -1;
+            std::int32_t reach = 0;
+            cell->formula =
+                source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc, &reach) : "";
+            if (cell->Has_Formula()) to.Note_Reach(trow, *cell, reach);
         }
     }
     if (kind == Paste_Kind::All) {

@@ -116,10 +116,10 @@ Status Workbook::Copy_Sheet_After(std::string_view name, std::string* new_name) 
             });
             if (text != cell.formula) {
                 cell.formula = std::move(text);
-                cell.ref_row_max = -1;
             }
         }
     }
+    copy->ref_row_max_ = source.ref_row_max_;
     sheets_.insert(sheets_.begin() + index + 1, std::move(copy));
     if (active_ > index) ++active_;
     if (new_name) *new_name = copy_name;
@@ -179,8 +179,13 @@ void Workbook::Rewrite_All(
     const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter, int from_row) {
     for (auto& sheet : sheets_) {
         const Sheet& holder = *sheet;
+        if (from_row > 0 && sheet->ref_row_max_ >= 0 && sheet->ref_row_max_ < from_row) continue;
+        std::int32_t sheet_reach = 0;
         for (auto& [row, data] : sheet->rows_) {
-            if (from_row > 0 && data.ref_row_max >= 0 && data.ref_row_max < from_row) continue;
+            if (from_row > 0 && data.ref_row_max >= 0 && data.ref_row_max < from_row) {
+                sheet_reach = std::max(sheet_reach, data.ref_row_max);
+                continue;
+            }
             std::int32_t row_reach = 0;
             for (auto& [col, cell] : data.cells) {
                 if (!cell.Has_Formula()) continue;
@@ -202,7 +207,9 @@ void Workbook::Rewrite_All(
                 row_reach = std::max(row_reach, reach);
             }
             data.ref_row_max = row_reach;
+            sheet_reach = std::max(sheet_reach, row_reach);
         }
+        sheet->ref_row_max_ = sheet_reach;
     }
     Mark_Changed();
 }

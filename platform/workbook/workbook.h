@@ -44,9 +44,9 @@ struct Cell {
     // when it needs it and not kept, so a large workbook holds only the formula texts.
     std::uint32_t calc_generation = 0;
     bool calc_active = false;
-    // The last row any reference of the formula reaches, or -1 when not worked out yet: row insertions and
-    // deletions below it leave the formula as it is without reading it. Whoever changes `formula` sets it
-    // back to -1 (Set_Formula, Put_Cell and the sheet operations do).
+    // The last row any reference of the formula reaches, or -1 when not known: row insertions and
+    // deletions below it leave the formula as it is without reading it. Whoever writes `formula` records
+    // it with its row and sheet (Sheet::Note_Reach; Set_Formula, Put_Cell and the sheet operations do).
     std::int32_t ref_row_max = -1;
 };
 
@@ -101,9 +101,9 @@ struct Row {
     Row_Cells cells;  // by column
     double height = 0;          // points; 0 means the sheet's default height
     bool hidden = false;
-    // The last row any formula of the row reaches (Cell::ref_row_max of its cells), or -1 when not known:
-    // set back to -1 whenever a formula of the row is written.
-    std::int32_t ref_row_max = -1;
+    // The last row any formula of the row reaches (Cell::ref_row_max of its cells; 0 without formulas), or
+    // -1 when not known.
+    std::int32_t ref_row_max = 0;
 };
 
 struct Column {
@@ -224,6 +224,8 @@ class Sheet {
 
   private:
     friend class Workbook;
+    // Records the reach of the formula just written into the cell at `row` (-1: not known).
+    void Note_Reach(int row, Cell& cell, std::int32_t reach);
     Cell* Cell_For_Write(int row, int col);
     Cell* Mutable_Cell(int row, int col);
     template <class Change>
@@ -235,6 +237,8 @@ class Sheet {
     std::map<int, Column> columns_;
     std::vector<Range> merges_;
     Page_Setup page_;
+    // The last row any formula of the sheet reaches (Row::ref_row_max of its rows), or -1 when not known.
+    std::int32_t ref_row_max_ = 0;
     double default_row_height_ = 13.5;
     double default_column_width_ = 8.38;
 };
