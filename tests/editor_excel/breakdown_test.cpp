@@ -795,3 +795,28 @@ TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+// Slots 14 and 15 of a detail block close it as amounts in J (a label alone shows no amount), their labels
+// in A not shrunk to fit.
+TEST(Detail_Block, SlotsFourteenAndFifteenAsAmounts) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+    auto& item = Add_Detail_Item(row, "直接経費あり", Three_Classes, {{"作業", {1, 0, 0}}});
+    item.Set_Correction(14, "電子成果品作成費", 25000);
+    item.Set_Correction(15, "製図費（別途）", 0);
+    ASSERT_TRUE(b.Run()) << b.Message();
+    const int fourteen = b.Row_Of("電子成果品作成費", 1, First_Block);
+    ASSERT_NE(fourteen, 0);
+    EXPECT_EQ(b.Row_Of("1式当たり", 1, First_Block), fourteen - 1);
+    EXPECT_EQ(b.Formula(fourteen, 10), "25000");
+    EXPECT_EQ(b.Format(fourteen, 10), "###,##0 ");
+    EXPECT_FALSE(b.Sheet().Style_Of(fourteen, 1).shrink_to_fit);
+    EXPECT_EQ(b.Formula(fourteen + 1, 1), "製図費（別途）");
+    EXPECT_EQ(b.Formula(fourteen + 1, 10), "");
+}
+
+}  // namespace
