@@ -820,3 +820,24 @@ TEST(Detail_Block, SlotsFourteenAndFifteenAsAmounts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+// An entry whose item has no lines writes no block: the rows waiting for it go to the next block, whose
+// page number follows on.
+TEST(Block_Pages, AnEntryWithoutLinesLeavesNoEmptyPage) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+    Add_Unit_Item(row, "明細なし", {}).Has_Breakdown = 1;
+    Add_Unit_Item(row, "次の代価", Same_Name_Lines(2));
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(1), 1);
+    EXPECT_EQ(b.Formula(First_Block + 1, 1), "第 2 表");
+    EXPECT_EQ(b.Formula(First_Block, 11), "Page 2");
+    EXPECT_EQ(b.Formula(First_Block + 25, 11), "");
+    EXPECT_EQ(b.Value("J32").number, 200);
+}
+
+}  // namespace
