@@ -89,6 +89,13 @@ TEST(Breakdown_Totals, TheSurveyingSampleAgreesWithTheEditor) {
     ASSERT_TRUE(report.ok) << report.message;
     ASSERT_TRUE(b.Run()) << b.Message();
     Expect_Editor_Totals(b, "sample_detail");
+    // The first blocks, from the page of 第 1 表 on.
+    int title = 0;
+    for (const auto& [row, cells] : b.Sheet().Rows())
+        if (!title && b.Formula(row, 1).rfind("第 1 表", 0) == 0) title = row;
+    ASSERT_NE(title, 0);
+    const int top = title - 1;
+    Expect_Golden(Dump(b.Sheet(), top, top + 99), "sample_first_blocks");
 }
 
 }  // namespace
