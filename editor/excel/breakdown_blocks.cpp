@@ -258,7 +258,10 @@ void Breakdown_Writer::Template_Rows(bool detail) {
     if (Rows_Needed >= b_.Block_Rows + 1) {
         replace(true, separate ? 100 : 50);
     } else if (detail) {
-        if (!separate)
+        // Detail rows of one page already waiting are what the replacement would bring.
+        if (!separate && prepared_detail_)
+            rows_in_place_ = b_.Page_Len;
+        else if (!separate)
             replace(false, 25);
         else if (b_.Block_Rows < 2 * Rows_Needed)
             replace(true, 100);

@@ -30,27 +30,13 @@ std::optional<Range> Range_For_Delete(Range r, int first, int last) {
     return r;
 }
 
-std::string Copy_Formula(const std::string& formula, int rows, int cols) {
-    return Rewrite_Formula(formula, [&](const Reference& ref) { return Shift_For_Copy(ref, rows, cols); });
-}
-
-// Whether a row insert or delete from row `first` on `target` could change a formula of `holder`: only a
-// reference to another sheet (which names it with "!") or, on the target itself, one to a row at or below
-// `first` can move, and every row of a reference is a run of digits in the text. Any digits in a text or a
-// number count too, so the test only ever says "may".
-bool Rows_May_Change(const std::string& formula, bool on_target, int first) {
-    if (formula.find('!') != std::string::npos) return true;
-    if (!on_target) return false;
-    long long run = -1;
-    for (char ch : formula) {
-        if (ch >= '0' && ch <= '9') {
-            run = (run < 0 ? 0 : run) * 10 + (ch - '0');
-            if (run >= first) return true;
-        } else {
-            run = -1;
-        }
-    }
-    return false;
+std::string Copy_Formula(const std::string& formula, int rows, int cols, std::int32_t* reach = nullptr) {
+    if (reach) *reach = 0;
+    return Rewrite_Formula(formula, [&](const Reference& ref) {
+        Ref_Rewrite result = Shift_For_Copy(ref, rows, cols);
+        if (reach && !result.lost) *reach = std::max({*reach, result.ref.first.row, result.ref.last.row});
+        return result;
+    });
 }
 
 bool Overlaps(const Range& a, const Range& b) {
@@ -88,9 +74,7 @@ Status Workbook::Insert_Rows(Sheet& sheet, int at, int count) {
         [&](const Reference& ref, const Sheet& holder) {
             return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
         },
-        [&](const std::string& formula, const Sheet& holder) {
-            return Rows_May_Change(formula, &holder == &sheet, at);
-        });
+        at);
     return Status::Ok();
 }
 
@@ -124,9 +108,7 @@ Status Workbook::Delete_Rows(Sheet& sheet, int first, int last) {
         [&](const Reference& ref, const Sheet& holder) {
             return Shift_For_Delete(ref, Points_At(ref, holder, sheet), first, last);
         },
-        [&](const std::string& formula, const Sheet& holder) {
-            return Rows_May_Change(formula, &holder == &sheet, first);
-        });
+        first);
     return Status::Ok();
 }
 
@@ -161,10 +143,11 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
             target.hidden = source->second.hidden;
             for (const auto& [col, cell] : source->second.cells) {
                 Cell copy = cell;
-                if (copy.Has_Formula()) {
-                    copy.formula = Copy_Formula(cell.formula, offset, 0);
-                }
-                target.cells[col] = std::move(copy);
+                std::int32_t reach = 0;
+                if (copy.Has_Formula()) copy.formula = Copy_Formula(cell.formula, offset, 0, &reach);
+                const bool formula = copy.Has_Formula();
+                Cell& placed = target.cells[col] = std::move(copy);
+                if (formula) to.Note_Reach(row + offset, placed, reach);
             }
         }
         for (const auto& [col, style] : column_styles)
@@ -211,8 +194,11 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
                     continue;
                 }
                 Cell copy = source->second;
-                if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc);
-                to.rows_[trow].cells[tcol] = std::move(copy);
+                std::int32_t reach = 0;
+                if (copy.Has_Formula()) copy.formula = Copy_Formula(copy.formula, dr, dc, &reach);
+                const bool formula = copy.Has_Formula();
+                Cell& placed = to.rows_[trow].cells[tcol] = std::move(copy);
+                if (formula) to.Note_Reach(trow, placed, reach);
                 continue;
             }
             if (source == block.end() || (source->second.value.Is_Empty() && !source->second.Has_Formula())) {
@@ -224,7 +210,10 @@ Status Workbook::Copy_Range(Sheet& from, const Range& range, Sheet& to, Cell_Pos
             }
             Cell* cell = to.Cell_For_Write(trow, tcol);
             cell->value = source->second.value;
-            cell->formula = source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc) : "";
+            std::int32_t reach = 0;
+            cell->formula =
+                source->second.Has_Formula() ? Copy_Formula(source->second.formula, dr, dc, &reach) : "";
+            if (cell->Has_Formula()) to.Note_Reach(trow, *cell, reach);
         }
     }
     if (kind == Paste_Kind::All) {

@@ -99,6 +99,13 @@ Status Sheet::Set_Text(int row, int col, std::string text) {
     return Status::Ok();
 }
 
+void Sheet::Note_Reach(int row, Cell& cell, std::int32_t reach) {
+    cell.ref_row_max = reach;
+    Row& line = rows_[row];
+    line.ref_row_max = reach < 0 || line.ref_row_max < 0 ? -1 : std::max(line.ref_row_max, reach);
+    ref_row_max_ = reach < 0 || ref_row_max_ < 0 ? -1 : std::max(ref_row_max_, reach);
+}
+
 Status Sheet::Set_Formula(int row, int col, std::string_view input) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
     // "=" alone is a formula without its expression, as the spreadsheet refuses it; it is not a text.
@@ -116,6 +123,10 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
                                                     return Ref_Rewrite{false, ref};
                                                 })
                               : std::string(input);
+        std::int32_t reach = 0;
+        for (const Node& node : std::get<Formula>(parsed).nodes)
+            if (node.kind == Node::Kind::Ref) reach = std::max({reach, node.ref.first.row, node.ref.last.row});
+        Note_Reach(row, *cell, reach);
         cell->value = Value{};
         book_->Mark_Changed();
         return Status::Ok();
@@ -154,7 +165,9 @@ Status Sheet::Clear_Contents(const Range& range) {
 Status Sheet::Put_Cell(int row, int col, Cell cell) {
     if (!On_Sheet(row, col)) return Off_Sheet(row, col);
     if (cell.style >= book_->Styles().size()) cell.style = 0;
-    rows_[row].cells[col] = std::move(cell);
+    const bool formula = cell.Has_Formula();
+    Cell& placed = rows_[row].cells[col] = std::move(cell);
+    if (formula) Note_Reach(row, placed, -1);
     book_->Mark_Changed();
     return Status::Ok();
 }

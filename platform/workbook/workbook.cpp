@@ -1,6 +1,8 @@
 // The workbook: its sheets, sheet operations and shared format records.
 #include "platform/workbook/workbook.h"
 
+#include <algorithm>
+
 #include "common/code_page.h"
 
 namespace workbook {
@@ -117,6 +119,7 @@ Status Workbook::Copy_Sheet_After(std::string_view name, std::string* new_name) 
             }
         }
     }
+    copy->ref_row_max_ = source.ref_row_max_;
     sheets_.insert(sheets_.begin() + index + 1, std::move(copy));
     if (active_ > index) ++active_;
     if (new_name) *new_name = copy_name;
@@ -173,21 +176,40 @@ bool Workbook::Points_At(const Reference& ref, const Sheet& holder, const Sheet&
 }
 
 void Workbook::Rewrite_All(
-    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
-    const std::function<bool(const std::string& formula, const Sheet& holder)>& may_change) {
+    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter, int from_row) {
     for (auto& sheet : sheets_) {
         const Sheet& holder = *sheet;
+        if (from_row > 0 && sheet->ref_row_max_ >= 0 && sheet->ref_row_max_ < from_row) continue;
+        std::int32_t sheet_reach = 0;
         for (auto& [row, data] : sheet->rows_) {
+            if (from_row > 0 && data.ref_row_max >= 0 && data.ref_row_max < from_row) {
+                sheet_reach = std::max(sheet_reach, data.ref_row_max);
+                continue;
+            }
+            std::int32_t row_reach = 0;
             for (auto& [col, cell] : data.cells) {
                 if (!cell.Has_Formula()) continue;
-                if (may_change && !may_change(cell.formula, holder)) continue;
-                std::string text = Rewrite_Formula(
-                    cell.formula, [&](const Reference& ref) { return rewriter(ref, holder); });
+                if (from_row > 0 && cell.ref_row_max >= 0 && cell.ref_row_max < from_row) {
+                    row_reach = std::max(row_reach, cell.ref_row_max);
+                    continue;
+                }
+                std::int32_t reach = 0;
+                std::string text = Rewrite_Formula(cell.formula, [&](const Reference& ref) {
+                    Ref_Rewrite result = rewriter(ref, holder);
+                    if (!result.lost)
+                        reach = std::max({reach, result.ref.first.row, result.ref.last.row});
+                    return result;
+                });
                 if (text != cell.formula) {
                     cell.formula = std::move(text);
                 }
+                cell.ref_row_max = reach;
+                row_reach = std::max(row_reach, reach);
             }
+            data.ref_row_max = row_reach;
+            sheet_reach = std::max(sheet_reach, row_reach);
         }
+        sheet->ref_row_max_ = sheet_reach;
     }
     Mark_Changed();
 }

@@ -44,6 +44,10 @@ struct Cell {
     // when it needs it and not kept, so a large workbook holds only the formula texts.
     std::uint32_t calc_generation = 0;
     bool calc_active = false;
+    // The last row any reference of the formula reaches, or -1 when not known: row insertions and
+    // deletions below it leave the formula as it is without reading it. Whoever writes `formula` records
+    // it with its row and sheet (Sheet::Note_Reach; Set_Formula, Put_Cell and the sheet operations do).
+    std::int32_t ref_row_max = -1;
 };
 
 // The cells of one row, kept densely in column order: a statement row is written left to right, so a new
@@ -97,6 +101,9 @@ struct Row {
     Row_Cells cells;  // by column
     double height = 0;          // points; 0 means the sheet's default height
     bool hidden = false;
+    // The last row any formula of the row reaches (Cell::ref_row_max of its cells; 0 without formulas), or
+    // -1 when not known.
+    std::int32_t ref_row_max = 0;
 };
 
 struct Column {
@@ -218,6 +225,8 @@ class Sheet {
 
   private:
     friend class Workbook;
+    // Records the reach of the formula just written into the cell at `row` (-1: not known).
+    void Note_Reach(int row, Cell& cell, std::int32_t reach);
     Cell* Cell_For_Write(int row, int col);
     Cell* Mutable_Cell(int row, int col);
     template <class Change>
@@ -229,6 +238,8 @@ class Sheet {
     std::map<int, Column> columns_;
     std::vector<Range> merges_;
     Page_Setup page_;
+    // The last row any formula of the sheet reaches (Row::ref_row_max of its rows), or -1 when not known.
+    std::int32_t ref_row_max_ = 0;
     double default_row_height_ = 13.5;
     double default_column_width_ = 8.38;
 };
@@ -301,10 +312,11 @@ class Workbook {
   private:
     friend class Sheet;
     std::string Unique_Copy_Name(std::string_view base) const;
-    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula. A formula that
-    // `may_change` (when given) says no reference of could change is passed over unparsed.
+    // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
+    // With `from_row` above 0 (a row insertion or deletion there), a formula whose references all end above
+    // that row is known to stay as it is and is not read.
     void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
-                     const std::function<bool(const std::string& formula, const Sheet& holder)>& may_change = {});
+                     int from_row = 0);
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;

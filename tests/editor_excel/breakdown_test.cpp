@@ -89,6 +89,13 @@ TEST(Breakdown_Totals, TheSurveyingSampleAgreesWithTheEditor) {
     ASSERT_TRUE(report.ok) << report.message;
     ASSERT_TRUE(b.Run()) << b.Message();
     Expect_Editor_Totals(b, "sample_detail");
+    // The first blocks, from the page of 第 1 表 on.
+    int title = 0;
+    for (const auto& [row, cells] : b.Sheet().Rows())
+        if (!title && b.Formula(row, 1).rfind("第 1 表", 0) == 0) title = row;
+    ASSERT_NE(title, 0);
+    const int top = title - 1;
+    Expect_Golden(Dump(b.Sheet(), top, top + 99), "sample_first_blocks");
 }
 
 }  // namespace
@@ -792,6 +799,52 @@ TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
         }
     }
     EXPECT_GT(found, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+// Slots 14 and 15 of a detail block close it as amounts in J (a label alone shows no amount), their labels
+// in A not shrunk to fit.
+TEST(Detail_Block, SlotsFourteenAndFifteenAsAmounts) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+    auto& item = Add_Detail_Item(row, "直接経費あり", Three_Classes, {{"作業", {1, 0, 0}}});
+    item.Set_Correction(14, "電子成果品作成費", 25000);
+    item.Set_Correction(15, "製図費（別途）", 0);
+    ASSERT_TRUE(b.Run()) << b.Message();
+    const int fourteen = b.Row_Of("電子成果品作成費", 1, First_Block);
+    ASSERT_NE(fourteen, 0);
+    EXPECT_EQ(b.Row_Of("1式当たり", 1, First_Block), fourteen - 1);
+    EXPECT_EQ(b.Formula(fourteen, 10), "25000");
+    EXPECT_EQ(b.Format(fourteen, 10), "###,##0 ");
+    EXPECT_FALSE(b.Sheet().Style_Of(fourteen, 1).shrink_to_fit);
+    EXPECT_EQ(b.Formula(fourteen + 1, 1), "製図費（別途）");
+    EXPECT_EQ(b.Formula(fourteen + 1, 10), "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace block_fixture;
+
+// An entry whose item has no lines writes no block: the rows waiting for it go to the next block, whose
+// page number follows on.
+TEST(Block_Pages, AnEntryWithoutLinesLeavesNoEmptyPage) {
+    Built b;
+    auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
+    Add_Unit_Item(row, "明細なし", {}).Has_Breakdown = 1;
+    Add_Unit_Item(row, "次の代価", Same_Name_Lines(2));
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(1), 1);
+    EXPECT_EQ(b.Formula(First_Block + 1, 1), "第 2 表");
+    EXPECT_EQ(b.Formula(First_Block, 11), "Page 2");
+    EXPECT_EQ(b.Formula(First_Block + 25, 11), "");
+    EXPECT_EQ(b.Value("J32").number, 200);
 }
 
 }  // namespace

@@ -315,3 +315,46 @@ TEST(Calculation, ComputedValueComputesOnlyWhatTheCellReads) {
 
 }  // namespace
 }  // namespace workbook
+
+namespace workbook {
+namespace {
+
+// Row insertions and deletions pass over formulas whose references all end above them, and still move
+// every reference they reach after the formula was written anew in any way.
+TEST(Operations_Reach, FormulasAboveAreLeftAndEveryNewFormulaIsFollowed) {
+    Workbook book;
+    Sheet* s = nullptr;
+    Sheet* other = nullptr;
+    ASSERT_TRUE(book.Add_Sheet("計算書", &s).ok);
+    ASSERT_TRUE(book.Add_Sheet("内訳書", &other).ok);
+    s->Set_Formula(1, 1, "=A10");
+    other->Set_Formula(1, 1, "=計算書!B12");
+    ASSERT_TRUE(book.Insert_Rows(*s, 20, 5).ok);  // below both: nothing moves
+    EXPECT_EQ(s->Get_Formula(1, 1), "=A10");
+    ASSERT_TRUE(book.Insert_Rows(*s, 8, 1).ok);
+    EXPECT_EQ(s->Get_Formula(1, 1), "=A11");
+    EXPECT_EQ(other->Get_Formula(1, 1), "=計算書!B13");
+    ASSERT_TRUE(book.Insert_Rows(*s, 12, 1).ok);  // between the two
+    EXPECT_EQ(s->Get_Formula(1, 1), "=A11");
+    EXPECT_EQ(other->Get_Formula(1, 1), "=計算書!B14");
+    s->Set_Formula(1, 1, "=SUM(A30:A40)");  // written anew: followed again
+    ASSERT_TRUE(book.Insert_Rows(*s, 35, 2).ok);
+    EXPECT_EQ(s->Get_Formula(1, 1), "=SUM(A30:A42)");
+    ASSERT_TRUE(book.Delete_Rows(*s, 31, 31).ok);
+    EXPECT_EQ(s->Get_Formula(1, 1), "=SUM(A30:A41)");
+    // A formula pasted over a cell and rows copied in.
+    s->Set_Formula(2, 2, "=A3");
+    ASSERT_TRUE(book.Insert_Rows(*s, 50, 1).ok);
+    s->Set_Formula(3, 2, "=A60");
+    ASSERT_TRUE(book.Copy_Range(*s, Range{3, 2, 3, 2}, *s, {2, 2}, Paste_Kind::Formulas).ok);
+    EXPECT_EQ(s->Get_Formula(2, 2), "=A59");
+    ASSERT_TRUE(book.Insert_Rows(*s, 55, 1).ok);
+    EXPECT_EQ(s->Get_Formula(2, 2), "=A60");
+    ASSERT_TRUE(book.Insert_Copied_Rows(*s, 2, 2, *s, 100).ok);
+    EXPECT_EQ(s->Get_Formula(100, 2), "=A158");
+    ASSERT_TRUE(book.Insert_Rows(*s, 120, 1).ok);
+    EXPECT_EQ(s->Get_Formula(100, 2), "=A159");
+}
+
+}  // namespace
+}  // namespace workbook
