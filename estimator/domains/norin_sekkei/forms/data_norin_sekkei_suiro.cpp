@@ -53,6 +53,11 @@ struct Frame_Place {
 constexpr Frame_Place Places[Waterworks_Kind_Count] = {{0, 0}, {0, 1}, {1, 0}, {1, 1},
                                                        {2, 0}, {2, 1}, {3, 0}};
 
+// Pixels: a length of up to eight figures, a portal count, and "補　正" / "入力済".
+constexpr int Length_Box_Width = 64;
+constexpr int Portal_Box_Width = 40;
+constexpr int Button_Width = 60;
+
 QPointer<Data_norin_sekkei_suiro>& Instance() {
     static QPointer<Data_norin_sekkei_suiro> open;
     return open;
@@ -73,6 +78,8 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
         const int kn = Kind_Number(k.kind);
         QGroupBox* frame = Make_Frame(b, "Frame" + std::to_string(kn + 1), k.title);
         auto* fg = new QGridLayout(frame);
+        fg->setHorizontalSpacing(4);
+        fg->setContentsMargins(6, 4, 6, 4);
         const bool portals = k.portals_element > 0;
         int col = 1;
         fg->addWidget(Make_Label(frame, "流量区分"), 0, col++);
@@ -85,10 +92,12 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
             flow_[U(kn)][U(r)] = Make_Combo(frame, k.flow_list, r, k.flow_classes);
             text1_[U(i)] = Make_Text(frame, "Text1", i);
             app::Ime_Off(text1_[U(i)]);
+            text1_[U(i)]->setFixedWidth(Length_Box_Width);
             combo1_[U(i)] = Make_Combo(frame, "Combo1", i, k.design_kinds);
             QPushButton* button =
                 Make_Button(frame, Element_Name(k.button_array, r).toStdString(), Button_Caption);
             buttons_[U(kn)][U(r)] = button;
+            button->setFixedWidth(Button_Width);
             connect(button, &QPushButton::clicked, this,
                     [this, kind = k.kind, r] { Correction_Click(kind, r); });
             col = 0;
@@ -98,6 +107,7 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
             if (portals) {
                 text2_[U(r)] = Make_Text(frame, "Text2", r);
                 app::Ime_Off(text2_[U(r)]);
+                text2_[U(r)]->setFixedWidth(Portal_Box_Width);
                 fg->addWidget(text2_[U(r)], r + 1, col++);
             }
             fg->addWidget(combo1_[U(i)], r + 1, col++);
@@ -105,7 +115,10 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
         }
         if (k.kind == Waterworks_Kind::Pipeline)
             for (int n = 0; n < 2; ++n)
-                fg->addWidget(Make_Label(frame, Pipeline_Notes[n]), k.rows + 1 + n, 0, 1, 5);
+                fg->addWidget(Make_Label(frame, Pipeline_Notes[n]), k.rows + 1 + n, 0, 1, 7);
+        // Room left over goes after the buttons, so the columns keep their widths and both columns of
+        // frames fit beside the tree at 1024×768.
+        fg->setColumnStretch(6, 1);
         const Frame_Place place = Places[kn];
         grid->addWidget(frame, 1 + place.row, place.column, Qt::AlignTop);
     }
