@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "waterworks_test_support.h"
 
@@ -391,4 +392,22 @@ TEST(WaterworksDialog, CaptionsHiddenOptionsAndWindows) {
             }
         }
     }
+}
+
+TEST(WaterworksDialog, LeftOpenAcrossAnotherProjectItStoresNothingThere) {
+    Global_Block g;
+    g.Project_State = 2;
+    Dialog_On_Row on(g, K::Open_Channel, 1, 1);
+    // A new project (or another opened) while the dialog stays open.
+    Project_Clear(g, {});
+    g.Project_State = 2;
+    const std::string cleared = Project_Text(g);
+    on.dialog->Command1(0)->click();
+    EXPECT_FALSE(on.dialog->isVisible());
+    EXPECT_EQ(Project_Text(g), cleared);
+    // Loaded again in the new project, it stores there.
+    Form_Of(on.form)->Correction_Button(K::Open_Channel, 0)->click();
+    auto again = Make_Dialog(g, K::Open_Channel);
+    again->Command1(0)->click();
+    EXPECT_EQ(g.NSEKI_KAISUIRO.D1[24], 1.0);
 }

@@ -315,3 +315,20 @@ TEST(WaterworksForm, FixedListsAndCaptions) {
     EXPECT_EQ(o.form->findChild<QWidget*>("Text2(3)"), nullptr);
     EXPECT_EQ(o.form->findChild<QWidget*>("Check1(19)"), nullptr);
 }
+
+TEST(WaterworksForm, AStoredChoiceOutsideItsListShowsNoneAndIsWrittenBackAsItWas) {
+    Global_Block g;
+    g.Project_State = 2;
+    g.NSEKI_PIPROSEN1.I1[1] = 1;
+    g.NSEKI_PIPROSEN1.D1[3] = 2;  // Ⅶ offers 構想設計 alone
+    g.NSEKI_PIP.I1[1] = 1;
+    g.NSEKI_PIP.D1[1] = 7;
+    {
+        Opened o(g, "Data_norin_sekkei_suiro");
+        EXPECT_EQ(o.Shown("Combo1(17)"), "-1");
+        EXPECT_EQ(o.Shown("Combo5(0)"), "-1");
+        o.Close();
+    }
+    EXPECT_EQ(g.NSEKI_PIPROSEN1.D1[3], 2);
+    EXPECT_EQ(g.NSEKI_PIP.D1[1], 7);
+}

@@ -31,6 +31,11 @@ void Settle() {
     QApplication::processEvents();
 }
 
+// The seven waterworks records without a row in use.
+void Clear_Rows(Global_Block& g) {
+    for (const Waterworks_Kind_Spec& k : Waterworks_Kinds()) Waterworks_Row_Flags(g, k.kind) = {};
+}
+
 Data_norin_sekkei_suiro* Open_Form(Session& s) {
     s.w->Run_Menu_Item("Data_norin_se_sui");
     Settle();
@@ -129,4 +134,28 @@ TEST(WaterworksMainWindow, EveryControlReachableAt1024x768AndPictures) {
         d->Command1(1)->click();
         Settle();
     }
+}
+
+TEST(WaterworksMainWindow, TreeNodeOpensItAndTheMainWindowsStepsStoreItAndMarkTheWorkItem) {
+    Session s;
+    s.Open_Sample();
+    s.w->Nav().Form_Close();
+    Settle();
+    Clear_Rows(*s.g);
+    s.w->Nav().Node_Click("ae3n");
+    Settle();
+    auto* form = dynamic_cast<Data_norin_sekkei_suiro*>(s.w->Loaded_Form("Data_norin_sekkei_suiro"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(s.g->Current_Form_Code, "ae3n");
+    form->Check1(17)->setChecked(true);
+    form->Text1(17)->setText("2.5");
+    // Back along the sequence: the form is stored and the work item counted in use.
+    s.w->Nav().Form_Prev();
+    Settle();
+    EXPECT_FALSE(s.w->Loaded_Form("Data_norin_sekkei_suiro"));
+    EXPECT_EQ(s.g->NSEKI_PIPROSEN1.I1[1], 1);
+    EXPECT_EQ(s.g->NSEKI_PIPROSEN1.D1[2], 2.5);
+    EXPECT_EQ(s.g->Work_Item_Flags[130], 1);
+    EXPECT_EQ(s.g->Work_Item_Flags[121], 1);
+    EXPECT_TRUE(s.w->Tree()->Is_Checked("ae3n"));
 }

@@ -326,6 +326,7 @@ void Waterworks_Correction_Dialog::Apply_Design_Kind_Rules() {
 }
 
 void Waterworks_Correction_Dialog::Form_Load() {
+    project_ = g_.Project_Clears;
     row_ = Correction_Row(kind_, Row_Index_Entry(g_, kind_));
     Created_State();
     Apply_Design_Kind_Rules();
@@ -343,7 +344,9 @@ void Waterworks_Correction_Dialog::Exit_Data() {
 }
 
 void Waterworks_Correction_Dialog::Save_Data() {
-    if (!row_) return;
+    // The row it shows belongs to the project open when it loaded: after a new, opened or closed project it
+    // stores nothing into the rows of the next.
+    if (!row_ || g_.Project_Clears != project_) return;
     const Waterworks_Kind_Spec& k = Waterworks_Kind_Of(kind_);
     std::span<double> e = Waterworks_Row(g_, kind_, *row_);
     auto flag = [](const QCheckBox* box) { return box->checkState() != Qt::Unchecked ? 1.0 : 0.0; };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,7 @@ class Waterworks_Correction_Dialog : public QDialog {
     Global_Block& g_;
     Waterworks_Kind kind_;
     std::optional<int> row_;
+    std::uint32_t project_ = 0;  // Project_Clears at the load
     std::vector<QCheckBox*> tasks_;
     std::vector<QCheckBox*> options_;
     std::vector<QPushButton*> command1_;
