@@ -161,7 +161,7 @@ constexpr std::array<Correction_Member, Waterworks_Kind_Count> Members{{
      "Check1",
      Pipeline_Route_Tasks,
      Route_Options,
-     7,
+     8,
      4965,
      3390,
      false,
