@@ -4,6 +4,7 @@
 // person to look at (they are not compared with anything).
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -158,4 +159,31 @@ TEST(WaterworksMainWindow, TreeNodeOpensItAndTheMainWindowsStepsStoreItAndMarkTh
     EXPECT_EQ(s.g->Work_Item_Flags[130], 1);
     EXPECT_EQ(s.g->Work_Item_Flags[121], 1);
     EXPECT_TRUE(s.w->Tree()->Is_Checked("ae3n"));
+}
+
+TEST(WaterworksMainWindow, EscapeClosesTheDialogLikeCancelAndTheNextClickShowsItAgain) {
+    Session s;
+    s.Open_Sample();
+    Data_norin_sekkei_suiro* form = Open_Form(s);
+    ASSERT_TRUE(form);
+    const Doubles<30> row = s.g->NSEKI_HAIROSEN.D2;
+    form->Correction_Button(Waterworks_Kind::Drainage_Route, 1)->click();
+    Settle();
+    Waterworks_Correction_Dialog* d =
+        Waterworks_Correction_Dialog::Open_Instance(Waterworks_Kind::Drainage_Route);
+    ASSERT_TRUE(d);
+    d->Task_Box(0)->setChecked(false);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(d, &escape);
+    Settle();
+    EXPECT_FALSE(Waterworks_Correction_Dialog::Open_Instance(Waterworks_Kind::Drainage_Route));
+    EXPECT_EQ(s.g->NSEKI_HAIROSEN.D2, row);
+    form->Correction_Button(Waterworks_Kind::Drainage_Route, 1)->click();
+    Settle();
+    d = Waterworks_Correction_Dialog::Open_Instance(Waterworks_Kind::Drainage_Route);
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(d->Task_Box(0)->isChecked());
+    d->Command1(1)->click();
+    Settle();
 }
