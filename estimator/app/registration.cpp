@@ -6,8 +6,6 @@
 #include "estimator/domains/dositu/forms/dositu_forms.h"
 // Agricultural surveying.
 #include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
-// Agricultural design: the waterworks form and its correction dialogs.
-#include "estimator/domains/norin_sekkei/forms/norin_sekkei_suiro_forms.h"
 // Sewerage and parks.
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
@@ -21,6 +19,8 @@
 #include "estimator/domains/hosyou/forms/hosyou_forms.h"
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 #include "estimator/domains/sekou/forms/sekou_forms.h"
+// Agricultural design: the waterworks form and its correction dialogs.
+#include "estimator/domains/norin_sekkei/forms/norin_sekkei_suiro_forms.h"
 // Input-data sheet.
 #include "estimator/print/forms/print_forms.h"
 
@@ -34,8 +34,6 @@ void Register_Valkaro(Dialogs& dialogs) {
     dositu::Register_Dositu_Forms();
     // Agricultural surveying.
     norin_soku::Register_Norin_Soku_Forms();
-    // Agricultural design: the waterworks form and its correction dialogs.
-    norin_sekkei::Register_Norin_Sekkei_Suiro_Forms();
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();
@@ -48,6 +46,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     jiki::Register_Jiki_Forms();
     hosyou::Register_Hosyou_Forms();
     sekou::Register_Sekou_Forms();
+    // Agricultural design: the waterworks form and its correction dialogs.
+    norin_sekkei::Register_Norin_Sekkei_Suiro_Forms();
     // Input-data sheet: the print form.
     print::Register_Print_Forms(dialogs);
 }
