@@ -193,6 +193,7 @@ std::string_view Group_Of(std::string_view caption) {
     const std::size_t wide = caption.find("）");
     return caption.substr(0, std::min(end, wide));
 }
+// A task numbered in parts, "3-1)…" (the drainage channel's "3-2水路…" has no bracket).
 bool Has_Parts(std::string_view caption) {
     const std::size_t dash = caption.find('-');
     return dash != std::string_view::npos && dash < caption.find(')');
