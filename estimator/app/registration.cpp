@@ -23,6 +23,8 @@
 #include "estimator/domains/hosyou/forms/hosyou_forms.h"
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 #include "estimator/domains/sekou/forms/sekou_forms.h"
+// Agricultural design: the waterworks form and its correction dialogs.
+#include "estimator/domains/norin_sekkei/forms/norin_sekkei_suiro_forms.h"
 // Input-data sheet.
 #include "estimator/print/forms/print_forms.h"
 
@@ -52,6 +54,8 @@ void Register_Valkaro(Dialogs& dialogs) {
     jiki::Register_Jiki_Forms();
     hosyou::Register_Hosyou_Forms();
     sekou::Register_Sekou_Forms();
+    // Agricultural design: the waterworks form and its correction dialogs.
+    norin_sekkei::Register_Norin_Sekkei_Suiro_Forms();
     // Input-data sheet: the print form.
     print::Register_Print_Forms(dialogs);
 }

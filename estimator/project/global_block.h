@@ -516,6 +516,8 @@ struct Global_Block {
     std::int16_t Road_Correction_Row = 0;  // row of the road-design correction dialog
     Integers<7> Waterway_Corrections{};    // results of the seven waterway correction dialogs
     Integers<7> Waterworks_Row_Index{};    // per channel kind: the row its correction dialog edits
+    // How many times Project_Clear has run: a window left open from one project tells it from the next.
+    std::uint32_t Project_Clears = 0;
     std::int16_t Menu_Switch = 0;          // set by three menu commands, read by nothing
     std::string Buka_Folder;               // table folder chosen by the calculation driver
     std::int16_t Properties_List_Choice = 0;

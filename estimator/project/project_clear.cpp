@@ -42,6 +42,8 @@ bool Is_Project_Record_Section(std::string_view tag) {
 }  // namespace
 
 void Project_Clear(Global_Block& g, const Tree_Marks_Clear& clear_tree_marks, double today) {
+    ++g.Project_Clears;
+
     // 1. The per-class travel amounts and crews of the travel-cost forms.
     for (int i = 0; i <= 6; ++i) {
         g.Travel_Amount[i] = 0;
