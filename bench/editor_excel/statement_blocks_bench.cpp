@@ -83,14 +83,19 @@ struct Quiet : editor_excel::Build_Window {
     void Form_Visible(bool) override {}
 };
 
-// The whole build and the save; the book stays in `ctx` for the peer to copy.
-bool Build_Ours(editor_excel::Excel_Context& ctx, editor::Estimate_Model& model, const fs::path& saved) {
+// The whole build and the save (the seconds of the save alone in `save_seconds`); the book stays in `ctx`
+// for the peer to copy.
+bool Build_Ours(editor_excel::Excel_Context& ctx, editor::Estimate_Model& model, const fs::path& saved,
+                double& save_seconds) {
     editor::Output_Settings settings;
     settings.Opt_Cover_Type = 2;
     if (!editor_excel::Workbook_Build(ctx, model, settings,
                                       editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)))
         return false;
-    return editor_excel::Statement_Copy_Save(*ctx.book, saved).ok;
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = editor_excel::Statement_Copy_Save(*ctx.book, saved).ok;
+    save_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ok;
 }
 
 lxw_format* Format_For(lxw_workbook* book, std::map<std::string, lxw_format*>& known, const workbook::Style& style) {
@@ -142,7 +147,7 @@ void Statement_Blocks(benchmark::State& state) {
     fs::create_directories(folder);
     fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder / "brevak.org",
                   fs::copy_options::overwrite_existing);
-    double ours = 0, peer = 0;
+    double ours = 0, peer = 0, save = 0;
     int pages = 0;
     for (auto _ : state) {
         editor::Estimate_Model model = Detail_Statement(items);
@@ -151,7 +156,7 @@ void Statement_Blocks(benchmark::State& state) {
         ctx.window = &window;
         ctx.program_folder = folder;
         auto start = std::chrono::steady_clock::now();
-        const bool built = Build_Ours(ctx, model, folder / "ours");
+        const bool built = Build_Ours(ctx, model, folder / "ours", save);
         ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!built) {
             state.SkipWithError("the build failed");
@@ -167,6 +172,7 @@ void Statement_Blocks(benchmark::State& state) {
     state.counters["pages"] = pages;
     state.counters["ours_ms"] = 1000 * ours / n;
     state.counters["peer_ms"] = 1000 * peer / n;
+    state.counters["ours_save_ms"] = 1000 * save / n;
     state.counters["ours_ms_per_page"] = pages ? 1000 * ours / n / pages : 0;
     state.counters["time_ratio"] = peer > 0 ? ours / peer : 0;
     fs::remove_all(folder);

@@ -135,11 +135,13 @@ Status Workbook::Rename_Sheet(std::string_view name, std::string_view new_name) 
     if (other >= 0 && Sheet_At(other) != sheet)
         return Status::Fail("同じ名前のシートがあります: " + std::string(new_name));
     std::string old_name = sheet->Name();
-    Rewrite_All([&](const Reference& ref, const Sheet&) {
-        Ref_Rewrite result{false, ref};
-        if (ref.has_sheet && Same_Name(ref.sheet, old_name)) result.ref.sheet = std::string(new_name);
-        return result;
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet&) {
+            Ref_Rewrite result{false, ref};
+            if (ref.has_sheet && Same_Name(ref.sheet, old_name)) result.ref.sheet = std::string(new_name);
+            return result;
+        },
+        0, true);
     sheet->name_ = std::string(new_name);
     Mark_Changed();
     return Status::Ok();
@@ -150,9 +152,11 @@ Status Workbook::Delete_Sheet(std::string_view name) {
     if (index < 0) return Status::Fail("シートがありません: " + std::string(name));
     if (Sheet_Count() == 1) return Status::Fail("最後のシートは削除できません: " + std::string(name));
     std::string old_name = sheets_[static_cast<std::size_t>(index)]->Name();
-    Rewrite_All([&](const Reference& ref, const Sheet&) {
-        return Ref_Rewrite{ref.has_sheet && Same_Name(ref.sheet, old_name), ref};
-    });
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet&) {
+            return Ref_Rewrite{ref.has_sheet && Same_Name(ref.sheet, old_name), ref};
+        },
+        0, true);
     sheets_.erase(sheets_.begin() + index);
     if (active_ > index || active_ >= Sheet_Count()) active_ = std::max(0, active_ - 1);
     Mark_Changed();
@@ -176,20 +180,27 @@ bool Workbook::Points_At(const Reference& ref, const Sheet& holder, const Sheet&
 }
 
 void Workbook::Rewrite_All(
-    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter, int from_row) {
+    const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter, int from_row,
+    bool named_sheets_only) {
     for (auto& sheet : sheets_) {
         const Sheet& holder = *sheet;
         if (from_row > 0 && sheet->ref_row_max_ >= 0 && sheet->ref_row_max_ < from_row) continue;
+        // The reach of what is read is worked out again; a formula passed over unread keeps its own.
         std::int32_t sheet_reach = 0;
+        bool sheet_unknown = false;
         for (auto& [row, data] : sheet->rows_) {
             if (from_row > 0 && data.ref_row_max >= 0 && data.ref_row_max < from_row) {
                 sheet_reach = std::max(sheet_reach, data.ref_row_max);
                 continue;
             }
             std::int32_t row_reach = 0;
+            bool row_unknown = false;
             for (auto& [col, cell] : data.cells) {
                 if (!cell.Has_Formula()) continue;
-                if (from_row > 0 && cell.ref_row_max >= 0 && cell.ref_row_max < from_row) {
+                const bool passed = (named_sheets_only && cell.formula.find('!') == std::string::npos) ||
+                                    (from_row > 0 && cell.ref_row_max >= 0 && cell.ref_row_max < from_row);
+                if (passed) {
+                    if (cell.ref_row_max < 0) row_unknown = true;
                     row_reach = std::max(row_reach, cell.ref_row_max);
                     continue;
                 }
@@ -206,10 +217,11 @@ void Workbook::Rewrite_All(
                 cell.ref_row_max = reach;
                 row_reach = std::max(row_reach, reach);
             }
-            data.ref_row_max = row_reach;
+            data.ref_row_max = row_unknown ? -1 : row_reach;
+            if (row_unknown) sheet_unknown = true;
             sheet_reach = std::max(sheet_reach, row_reach);
         }
-        sheet->ref_row_max_ = sheet_reach;
+        sheet->ref_row_max_ = sheet_unknown ? -1 : sheet_reach;
     }
     Mark_Changed();
 }

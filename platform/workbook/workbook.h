@@ -314,9 +314,10 @@ class Workbook {
     std::string Unique_Copy_Name(std::string_view base) const;
     // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
     // With `from_row` above 0 (a row insertion or deletion there), a formula whose references all end above
-    // that row is known to stay as it is and is not read.
+    // that row is known to stay as it is and is not read; with `named_sheets_only`, neither is a formula
+    // without a sheet-qualified reference (no "!" in its text).
     void Rewrite_All(const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter,
-                     int from_row = 0);
+                     int from_row = 0, bool named_sheets_only = false);
     bool Points_At(const Reference& ref, const Sheet& holder, const Sheet& target) const;
 
     std::vector<std::unique_ptr<Sheet>> sheets_;
