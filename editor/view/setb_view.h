@@ -19,7 +19,8 @@ inline constexpr const char* Class_Dialog_Question = "単価編集しますか�
 
 // What the dialog shows: the cells and the four boxes Text2(0), (1), (3) and (2).
 struct Class_Sheet {
-    std::array<std::array<std::string, Class_Grid_Columns>, Class_Grid_Lines> cells{};
+    // Default-initialised without "{}": the braces crash the fuzz build's compiler (clang 14).
+    std::array<std::array<std::string, Class_Grid_Columns>, Class_Grid_Lines> cells;
     std::string Title;        // Text2(0)
     std::string Base_Qty;     // Text2(1)
     std::string Base_Unit;    // Text2(3)
