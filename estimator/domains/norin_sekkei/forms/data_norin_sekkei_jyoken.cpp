@@ -9,8 +9,8 @@
 
 #include "common/numbers.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
-#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -22,19 +22,8 @@ constexpr app::Data_Form_Spec Spec =
     Agri_Spec("Data_norin_sekkei_jyoken", "農林　設計業務　条件入力", "ae1n", Path, "Data_norin_sekkei_douro",
               "", app::First_Form_Buttons, app::Load_Order::Exit_Size_Mark);
 
-// The Enter (and Tab) order of the text boxes.
-constexpr int Entry_Order[] = {0, 7, 8, 2, 3, 4, 5, 6, 9, 10, 11, 12};
 // Number boxes: the input method off.
 constexpr int Number_Boxes[] = {2, 4, 6, 7, 8, 10, 12};
-
-// The extra items as typed: box -> String of the first (S1) or the second (S2) array.
-struct Extra_Box {
-    int box;
-    bool second;
-    int element;
-};
-constexpr Extra_Box Extra_Boxes[] = {{3, false, 1}, {4, false, 2}, {5, false, 3}, {6, false, 4},
-                                     {9, true, 1},  {10, true, 2}, {11, true, 3}, {12, true, 4}};
 
 }  // namespace
 
@@ -87,17 +76,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
     grid->addWidget(Check1(2), row, 0);
     grid->addWidget(Text1(2), row++, 1);
     grid->addWidget(Make_Label(frame, "７）追　　加　　名　　称"), row++, 0, 1, 4);
-    // Two blocks of two extra items, each under its name and amount headings.
-    const char* Blocks[] = {"直接人件費等", "直接経費等"};
-    const int First_Box[] = {3, 9};
-    for (int block = 0; block < 2; ++block) {
-        const int heading_row = row++;
-        for (int pair = 0; pair < 2; ++pair, ++row) {
-            grid->addWidget(Text1(First_Box[block] + 2 * pair), row, 1);
-            grid->addWidget(Text1(First_Box[block] + 2 * pair + 1), row, 2);
-        }
-        platform::Head_Columns(*grid, heading_row, 0, {Blocks[block], "", "金額（円）"});
-    }
+    row = sekkei::Lay_Extra_Items(*grid, row, text1_);
     grid->addWidget(check4_, row++, 0, 1, 4);
     grid->addWidget(Make_Label(frame, "[算 出 式 ： ( 10 - 0.5 * 直接人件費 / 1000000 ) / 100 * 直接人件費]"),
                     row++, 0, 1, 4);
@@ -106,8 +85,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
 
     // Enter follows the text boxes' own order without selecting their text; Tab goes the same way and
     // then through the lists and boxes.
-    std::vector<QLineEdit*> order;
-    for (int i : Entry_Order) order.push_back(Text1(i));
+    const std::vector<QLineEdit*> order = sekkei::Conditions_Entry_Order(text1_);
     Set_Entry_Order(order, false, false);
     std::vector<QWidget*> tabs(order.begin(), order.end());
     for (QWidget* w :
@@ -126,8 +104,7 @@ void Data_norin_sekkei_jyoken::Save_Data() {
     r.D1[5] = Text_Number(Text1(1));
     if (!Text_Empty(Text1(0)))
         for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    for (const Extra_Box& e : Extra_Boxes)
-        (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)] = Text1(e.box)->text().toStdString();
+    sekkei::Store_Extra_Items(r, text1_);
     r.D2[1] = List_Index(combo1_);
     r.D2[2] = Text_Number(Text1(7));
     // The agricultural meetings: count before flag, beside the general form's pair (3, 4).
@@ -150,10 +127,7 @@ void Data_norin_sekkei_jyoken::Exit_Data() {
     Show_Positive(Text1(2), r.D1[2]);
     Show_Positive(Text1(1), r.D1[5]);
     Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    for (const Extra_Box& e : Extra_Boxes) {
-        const std::string& s = (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)];
-        if (!s.empty()) Text1(e.box)->setText(QString::fromStdString(s));
-    }
+    sekkei::Show_Extra_Items(r, text1_);
     Set_List_Index(combo1_, r.D2[1]);
     Show_Positive(Text1(7), r.D2[2]);  // otherwise the starting "20" stays
     Set_Check(Check1(3), r.D2[9]);
