@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "common/numbers.h"
+#include "estimator/app/form_frame.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
@@ -29,16 +30,8 @@ constexpr int Number_Boxes[] = {2, 4, 6, 7, 8, 10, 12};
 
 Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
-    QWidget* b = Body();
-    auto* outer = new QGridLayout(b);
-    outer->addWidget(Make_Label(b, "１．農林　設計　条件入力　（計上する項目をチェックし金額を入力する）"), 0,
-                     0);
-    QGroupBox* frame = Make_Frame(b, "Frame1", "");
-    outer->addWidget(frame, 1, 0);
-    outer->addWidget(Button_Bar(), 2, 0);
-    Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree
-    outer->setRowStretch(3, 1);
-    outer->setColumnStretch(1, 1);
+    QGroupBox* frame = app::Lay_Headed_Frame(
+        Body(), Button_Bar(), "１．農林　設計　条件入力　（計上する項目をチェックし金額を入力する）");
 
     for (int i = 0; i < 13; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text1", i);
     for (int i : Number_Boxes) Ime_Off(Text1(i));
