@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/numbers.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
@@ -79,45 +78,11 @@ Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
 }
 
 void Data_sekkei_jyoken::Save_Data() {
-    auto& r = g_.SEKI_JYOKEN_1;
-    r.D1[1] = Check_Value(Check1(2));
-    r.D1[3] = Check_Value(Check1(0));
-    r.D1[4] = Check_Value(Check1(1));
-    r.D1[2] = Text_Number(Text1(2));
-    r.D1[5] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    Store_Extra_Items(r, text1_);
-    r.D2[1] = List_Index(combo1_);
-    r.D2[2] = Text_Number(Text1(7));
-    r.D2[3] = Check_Value(Check1(3));
-    r.D2[4] = Text_Number(Text1(8));
-    // One table set for surveying and design.
-    const double set = List_Index(combo2_);
-    g_.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(set);
-    r.D2[5] = set;
-    r.D2[6] = Check_Value(check2_);
-    r.D2[7] = Check_Value(check3_);
-    r.D2[10] = Check_Value(check4_);
+    Store_Conditions(g_, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4});
 }
 
 void Data_sekkei_jyoken::Exit_Data() {
-    const auto& r = g_.SEKI_JYOKEN_1;
-    Set_Check(Check1(2), r.D1[1]);
-    Set_Check(Check1(0), r.D1[3]);
-    Set_Check(Check1(1), r.D1[4]);
-    Show_Positive(Text1(2), r.D1[2]);
-    Show_Positive(Text1(1), r.D1[5]);
-    Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    Show_Extra_Items(r, text1_);
-    Set_List_Index(combo1_, r.D2[1]);
-    Show_Positive(Text1(7), r.D2[2]);
-    Set_Check(Check1(3), r.D2[3]);
-    Show_Positive(Text1(8), r.D2[4]);
-    Set_List_Index(combo2_, r.D2[5]);
-    Set_Check(check2_, r.D2[6]);
-    Set_Check(check3_, r.D2[7]);
-    Set_Check(check4_, r.D2[10]);
+    Show_Conditions(g_.SEKI_JYOKEN_1, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4});
 }
 
 }  // namespace valkaro::sekkei
