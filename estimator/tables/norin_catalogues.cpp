@@ -1,6 +1,7 @@
 // The agricultural catalogues of surveying (before edition 17 and from 17 on) and of design. The
 // agricultural soil catalogue shares its lists with the general soil catalogue (catalogues.cpp).
 #include "estimator/tables/catalogues.h"
+#include "estimator/tables/norin_design_lists.h"
 
 namespace valkaro::tables {
 namespace {
@@ -80,6 +81,8 @@ constexpr Catalogue_Work_Type Norin_Soku17_Work_Types[] = {
 };
 
 // ---- Agricultural design: 21 content lists ----------------------------------------------------------------
+// Lists 2 to 5 (the detailed farm-road steps and the three upland irrigation step lists) are shared with the
+// design estimate generator (norin_design_lists.h).
 
 constexpr std::string_view Design_1[] = {"現地踏査",
                                          "線形計画・設計基本方針",
@@ -99,127 +102,6 @@ constexpr std::string_view Design_1[] = {"現地踏査",
                                          "概算工事費積算",
                                          "施工計画",
                                          "点検照査とりまとめ"};
-constexpr std::string_view Design_2[] = {"現地踏査",
-                                         "線形計画・設計基本方針",
-                                         "平面計画",
-                                         "縦横断計画",
-                                         "構造物計画",
-                                         "交差点計画",
-                                         "縦平面図作成",
-                                         "横断面設計図作成",
-                                         "土積図作成",
-                                         "土量配分計画",
-                                         "舗装計画・設計図作成",
-                                         "付帯構造物設計図作成",
-                                         "排水計画・設計",
-                                         "土工・法面工数量計算",
-                                         "付帯小構造物一式",
-                                         "概算工事費積算",
-                                         "施工計画",
-                                         "特別仕様書作成",
-                                         "点検照査とりまとめ"};
-constexpr std::string_view Design_3[] = {"現地踏査",
-                                         "土壌調査",
-                                         "用水量調査",
-                                         "資料の検討",
-                                         "諸元の検討 単位用水量",
-                                         "諸元の検討 間断日数",
-                                         "ローテーション計画",
-                                         "ｽﾌﾟﾘﾝｸﾗｰ配置の計画",
-                                         "揚配水　基本構想",
-                                         "幹線支線 計画路線の検討",
-                                         "幹線支線 縦断計画図作成",
-                                         "幹線支線 管体構造計算",
-                                         "幹線支線 付帯構造物の設計図作成",
-                                         "幹線支線 数量計算",
-                                         "末端配管 縦断計画図作成",
-                                         "末端配管 水理計算",
-                                         "末端配管 付帯構造物の設計図作成",
-                                         "末端配管 配管計画図作成",
-                                         "末端配管 自動化施設の設計",
-                                         "末端配管 数量計算",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 設計図作成",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 数量計算",
-                                         "末端加圧機場 設計図作成",
-                                         "末端加圧機場 数量計算",
-                                         "水管橋 設計図作成",
-                                         "水管橋 数量計算",
-                                         "工事費積算",
-                                         "点検照査とりまとめ"};
-constexpr std::string_view Design_4[] = {"現地踏査",
-                                         "土壌調査",
-                                         "用水量調査",
-                                         "土壌水分特性調査",
-                                         "ｲﾝﾃ－ｸﾚｰﾄの調査",
-                                         "資料収集",
-                                         "資料の検討",
-                                         "諸元の検討 単位用水量(1)",
-                                         "諸元の検討 単位用水量(2)",
-                                         "諸元の検討 間断日数",
-                                         "諸元の検討 用水計画基準年",
-                                         "諸元の検討 水収支計算",
-                                         "かんがい方式の検討",
-                                         "ローテーション計画",
-                                         "ｽﾌﾟﾘﾝｸﾗｰ配置の計画",
-                                         "揚配水　基本構想",
-                                         "幹線支線 計画路線の検討",
-                                         "幹線支線 縦断計画図作成",
-                                         "幹線支線 水理計算",
-                                         "幹線支線 ｳｵｰﾀｰﾊﾝﾏｰ計算",
-                                         "幹線支線 管体構造計算",
-                                         "幹線支線 付帯構造物の設計図作成",
-                                         "幹線支線 数量計算",
-                                         "末端配管 縦断計画図作成",
-                                         "末端配管 水理計算",
-                                         "末端配管 付帯構造物の設計図作成",
-                                         "末端配管 配管計画図作成",
-                                         "末端配管 自動化施設の設計",
-                                         "末端配管 数量計算",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 設計図作成",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 数量計算",
-                                         "末端加圧機場 設計図作成",
-                                         "末端加圧機場 数量計算",
-                                         "水管橋 設計図作成",
-                                         "水管橋 数量計算",
-                                         "工事費積算",
-                                         "経済効果 資料の検討",
-                                         "増産効果算定",
-                                         "営農労力節減効果算定",
-                                         "維持管理費節減効果算定",
-                                         "経済効果算定",
-                                         "添付図面作成",
-                                         "添付図面着色",
-                                         "計画概要書作成",
-                                         "事業計画書作成",
-                                         "点検照査とりまとめ"};
-constexpr std::string_view Design_5[] = {"現地踏査",
-                                         "資料の検討",
-                                         "ローテーション計画",
-                                         "ｽﾌﾟﾘﾝｸﾗｰ配置の計画",
-                                         "揚配水　基本構想",
-                                         "幹線支線 計画路線の検討",
-                                         "幹線支線 縦断計画図作成",
-                                         "幹線支線 水理計算",
-                                         "幹線支線 管体構造計算",
-                                         "幹線支線 付帯構造物の設計図作成",
-                                         "幹線支線 数量計算",
-                                         "末端配管 縦断計画図作成",
-                                         "末端配管 水理計算",
-                                         "末端配管 付帯構造物の設計図作成",
-                                         "末端配管 計画図作成",
-                                         "末端配管 自動化施設の設計",
-                                         "末端配管 数量計算",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 設計図作成",
-                                         "ﾌｧｰﾑﾎﾞﾝﾄﾞ 数量計算",
-                                         "末端加圧機場 設計図作成",
-                                         "末端加圧機場 数量計算",
-                                         "水管橋 設計図作成",
-                                         "水管橋 数量計算",
-                                         "工事費積算",
-                                         "照査",
-                                         "かんがい方式の検討",
-                                         "ウォーターハンマー計算",
-                                         "点検とりまとめ"};
 constexpr std::string_view Design_6[] = {"その他打合せ"};
 constexpr std::string_view Design_7[] = {"現地踏査",
                                          "土壌調査",
@@ -389,9 +271,10 @@ constexpr std::string_view Design_21[] = {
 
 // Kinds: the three design stages of most work types, each with its list.
 constexpr Catalogue_Kind Design_Kinds_A[] = {
-    {"構想設計", Design_1}, {"基本設計", Design_1}, {"実施設計", Design_2}};
-constexpr Catalogue_Kind Design_Kinds_B[] = {
-    {"構想設計", Design_3}, {"基本設計", Design_4}, {"実施設計", Design_5}};
+    {"構想設計", Design_1}, {"基本設計", Design_1}, {"実施設計", Farm_Road_Steps}};
+constexpr Catalogue_Kind Design_Kinds_B[] = {{"構想設計", Upland_Concept_Steps},
+                                             {"基本設計", Upland_Basic_Steps},
+                                             {"実施設計", Upland_Detailed_Steps}};
 constexpr Catalogue_Kind Design_Kinds_C[] = {{"打合せ協議", Design_6}};
 constexpr Catalogue_Kind Design_Kinds_D[] = {{"基本設計", Design_7}, {"実施設計", Design_8}};
 constexpr Catalogue_Kind Design_Kinds_EFG[] = {

@@ -281,29 +281,25 @@ bool Upland_Newer_Detailed(Norin_Frame& f, std::string_view row_name) {
         e.row_name = row_name;
         e.title = Upland_Detailed_Steps[static_cast<std::size_t>(p.index - 1)];
         e.unit = p.index == Newer_Check_Index ? "式" : "地区";
-        auto multiply = [&](const char* label, double by) {
-            e.factor *= by;
-            e.corrections.Add(label, by);
-        };
         if (In(Newer_Area, j)) {
             const double a = common::Int(e.qty + 0.50001) / 10;
-            multiply("面積による補正＝", 0.4 * a + 0.6);
+            e.Multiply("面積による補正＝", 0.4 * a + 0.6);
             e.unit = "ha";
             e.given = 1;
         }
         if (In(Newer_Length, j)) {
             const double l = common::Int(e.qty * 10 + 0.50001) / 10;
-            multiply("距離による補正＝", (l - 1) * 0.6 + 1);
+            e.Multiply("距離による補正＝", (l - 1) * 0.6 + 1);
             e.unit = "km";
             e.given = 1;
         }
         if (In(Newer_Sites, j)) {
-            multiply("箇所数による補正＝", (e.qty - 1) * 0.7 + 1);
+            e.Multiply("箇所数による補正＝", (e.qty - 1) * 0.7 + 1);
             e.unit = "箇所";
             e.given = 1;
         }
         const double user = r.D2[p.index];
-        if (user != 1) multiply("補正入力による補正＝", user);
+        if (user != 1) e.Multiply("補正入力による補正＝", user);
         f.Price(e);
         g.Engine_Given_Flag = 0;
     }
@@ -353,39 +349,35 @@ bool Consolidation_Basic(Norin_Frame& f, std::string_view row_name) {
         e.row_name = row_name;
         e.title = step.name;
         e.unit = "地区";
-        auto multiply = [&](const char* label, double by) {
-            e.factor *= by;
-            e.corrections.Add(label, by);
-        };
         switch (step.volume) {
             case Volume::Bridge_Sites:
                 // Both options on: the precast products alone, so that the text shows what is priced.
                 if (precast) {
-                    multiply("二次製品による補正＝", 0.3);
+                    e.Multiply("二次製品による補正＝", 0.3);
                 } else if (cast_in_place) {
-                    multiply("現場宇打ちコンクリートによる補正＝", 0.6);
+                    e.Multiply("現場宇打ちコンクリートによる補正＝", 0.6);
                 }
                 [[fallthrough]];
             case Volume::Sites:
-                multiply("箇所数による補正＝", (e.qty - 1) * 0.8 + 1);
+                e.Multiply("箇所数による補正＝", (e.qty - 1) * 0.8 + 1);
                 e.unit = "箇所";
                 e.given = 1;
                 break;
             case Volume::Area:
-                multiply("面積による補正＝", Consolidation_Area_Factor(e.qty / 100));
-                multiply("地形による補正＝", Consolidation_Terrain_Factor(r.D1[54]));
+                e.Multiply("面積による補正＝", Consolidation_Area_Factor(e.qty / 100));
+                e.Multiply("地形による補正＝", Consolidation_Terrain_Factor(r.D1[54]));
                 e.unit = "ha";
                 e.given = 1;
                 break;
             case Volume::Length:
-                multiply("距離による補正＝", Length_Factor(e.qty));
+                e.Multiply("距離による補正＝", Length_Factor(e.qty));
                 e.unit = "km";
                 e.given = 1;
                 break;
             case Volume::None:
                 break;
         }
-        if (r.D2[k] != 1) multiply("補正入力による補正＝", r.D2[k]);
+        if (r.D2[k] != 1) e.Multiply("補正入力による補正＝", r.D2[k]);
         f.Price(e);
     }
     return checked;
@@ -443,28 +435,24 @@ bool Consolidation_Detailed(Norin_Frame& f, std::string_view row_name) {
         e.row_name = row_name;
         e.title = p.name;
         e.unit = "式";
-        auto multiply = [&](const char* label, double by) {
-            e.factor *= by;
-            e.corrections.Add(label, by);
-        };
         switch (p.volume) {
             case Volume::Area: {
                 const double a = common::Int(e.qty / 30 * 10 + 0.50001) / 10;
-                multiply("面積による補正＝", p.slope * a + p.offset);
+                e.Multiply("面積による補正＝", p.slope * a + p.offset);
                 e.unit = "ha";
                 e.given = 1;
                 break;
             }
             case Volume::Length: {
                 const double l = common::Int(e.qty * 10 + 0.50001) / 10;
-                multiply("距離による補正＝", (l - 1) * 0.6 + 1);
+                e.Multiply("距離による補正＝", (l - 1) * 0.6 + 1);
                 e.unit = "km";
                 e.given = 1;
                 break;
             }
             case Volume::Sites:
             case Volume::Bridge_Sites:
-                multiply("箇所数による補正＝", (e.qty - 1) * 0.6 + 1);
+                e.Multiply("箇所数による補正＝", (e.qty - 1) * 0.6 + 1);
                 e.unit = "箇所";
                 e.given = 1;
                 break;
@@ -472,7 +460,7 @@ bool Consolidation_Detailed(Norin_Frame& f, std::string_view row_name) {
                 break;
         }
         const double user = r.D2[s.correction];
-        if (user != 1) multiply("補正入力による補正＝", user);
+        if (user != 1) e.Multiply("補正入力による補正＝", user);
         f.Price(e);
     }
     return checked;

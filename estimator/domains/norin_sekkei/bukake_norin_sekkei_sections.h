@@ -25,6 +25,12 @@ struct Norin_Entry {
     double factor = 1.0;              // the combined factor c
     int given = 0;                    // Engine_Given_Flag for this entry
     bool own_text = false;            // the entry carries its own formula pair: Correction_Text "1"
+
+    // Multiplies the combined factor by a correction and records the pair.
+    void Multiply(const char* label, double by) {
+        factor *= by;
+        corrections.Add(label, by);
+    }
 };
 
 // The generator's working state: the block and the engine.

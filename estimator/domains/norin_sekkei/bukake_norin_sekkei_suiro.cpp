@@ -183,17 +183,13 @@ bool Route(Norin_Frame& f, std::string_view row_name, const Record& r, const Rou
             e.title = std::string(Stage_Names[static_cast<std::size_t>(stage)]) + std::string(fc.label) +
                       std::string(kind.steps[static_cast<std::size_t>(i - 1)]);
             e.unit = "km";
-            auto multiply = [&](const char* label, double by) {
-                e.factor *= by;
-                e.corrections.Add(label, by);
-            };
             if (CInt(v[kind.composite]) == 1 && !kind.composite_excluded[static_cast<std::size_t>(i)])
-                multiply("複合設計による補正＝", 0.8);
+                e.Multiply("複合設計による補正＝", 0.8);
             const double by_stage = stage == 1 ? 0.8 : stage == 2 ? 0.65 : 0;
-            if (v[kind.previous] == 1 && by_stage != 0) multiply("前段設計による補正＝", by_stage);
+            if (v[kind.previous] == 1 && by_stage != 0) e.Multiply("前段設計による補正＝", by_stage);
             if (v[kind.addition] == 1 && by_stage != 0)
-                multiply("新規追加及び位置変更による補正＝", by_stage);
-            multiply("距離による補正＝", Length_Of(kind.lengths[static_cast<std::size_t>(i - 1)], l));
+                e.Multiply("新規追加及び位置変更による補正＝", by_stage);
+            e.Multiply("距離による補正＝", Length_Of(kind.lengths[static_cast<std::size_t>(i - 1)], l));
             e.given = 1;
             f.Price(e);
         }
@@ -505,27 +501,23 @@ bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, cons
             e.title = std::string(Stage_Names[static_cast<std::size_t>(stage)]) + std::string(label) +
                       std::string(Step_Name(kind, stage, i));
             e.unit = kind.unit;
-            auto multiply = [&](const char* text, double by) {
-                e.factor *= by;
-                e.corrections.Add(text, by);
-            };
-            if (composite && Composite_Applies(kind, stage, i)) multiply("複合設計による補正＝", 0.8);
+            if (composite && Composite_Applies(kind, stage, i)) e.Multiply("複合設計による補正＝", 0.8);
             if (kind.which == Structure::Open_Canal && v[21] == 1 && (i == 7 || i == 11))
-                multiply("既製品使用による補正＝", 0.8);
+                e.Multiply("既製品使用による補正＝", 0.8);
             if (kind.which == Structure::Tunnel && v[3] > 1) {
                 const double portal = Portal_Factor(stage, i, v[3]);
-                if (portal != 0) multiply("坑口による補正＝", portal);
+                if (portal != 0) e.Multiply("坑口による補正＝", portal);
             }
             const Two& rules = kind.lengths[static_cast<std::size_t>(i - 1)];
             const double by_length = Length_Of(rules[stage == 2 ? 0 : 1], l);
             if (kind.which == Structure::Tunnel) {
                 // The tunnel's crews scale with its length only where a length factor applies.
                 if (by_length > 0) {
-                    multiply("距離による補正＝", by_length);
+                    e.Multiply("距離による補正＝", by_length);
                     e.given = 1;
                 }
             } else {
-                multiply("距離による補正＝", by_length);
+                e.Multiply("距離による補正＝", by_length);
                 e.given = 1;
             }
             f.Price(e);

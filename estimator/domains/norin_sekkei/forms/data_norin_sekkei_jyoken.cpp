@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/numbers.h"
+#include "estimator/app/form_frame.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
-#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -22,34 +22,15 @@ constexpr app::Data_Form_Spec Spec =
     Agri_Spec("Data_norin_sekkei_jyoken", "農林　設計業務　条件入力", "ae1n", Path, "Data_norin_sekkei_douro",
               "", app::First_Form_Buttons, app::Load_Order::Exit_Size_Mark);
 
-// The Enter (and Tab) order of the text boxes.
-constexpr int Entry_Order[] = {0, 7, 8, 2, 3, 4, 5, 6, 9, 10, 11, 12};
 // Number boxes: the input method off.
 constexpr int Number_Boxes[] = {2, 4, 6, 7, 8, 10, 12};
-
-// The extra items as typed: box -> String of the first (S1) or the second (S2) array.
-struct Extra_Box {
-    int box;
-    bool second;
-    int element;
-};
-constexpr Extra_Box Extra_Boxes[] = {{3, false, 1}, {4, false, 2}, {5, false, 3}, {6, false, 4},
-                                     {9, true, 1},  {10, true, 2}, {11, true, 3}, {12, true, 4}};
 
 }  // namespace
 
 Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
-    QWidget* b = Body();
-    auto* outer = new QGridLayout(b);
-    outer->addWidget(Make_Label(b, "１．農林　設計　条件入力　（計上する項目をチェックし金額を入力する）"), 0,
-                     0);
-    QGroupBox* frame = Make_Frame(b, "Frame1", "");
-    outer->addWidget(frame, 1, 0);
-    outer->addWidget(Button_Bar(), 2, 0);
-    Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree
-    outer->setRowStretch(3, 1);
-    outer->setColumnStretch(1, 1);
+    QGroupBox* frame = app::Lay_Headed_Frame(
+        Body(), Button_Bar(), "１．農林　設計　条件入力　（計上する項目をチェックし金額を入力する）");
 
     for (int i = 0; i < 13; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text1", i);
     for (int i : Number_Boxes) Ime_Off(Text1(i));
@@ -87,17 +68,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
     grid->addWidget(Check1(2), row, 0);
     grid->addWidget(Text1(2), row++, 1);
     grid->addWidget(Make_Label(frame, "７）追　　加　　名　　称"), row++, 0, 1, 4);
-    // Two blocks of two extra items, each under its name and amount headings.
-    const char* Blocks[] = {"直接人件費等", "直接経費等"};
-    const int First_Box[] = {3, 9};
-    for (int block = 0; block < 2; ++block) {
-        const int heading_row = row++;
-        for (int pair = 0; pair < 2; ++pair, ++row) {
-            grid->addWidget(Text1(First_Box[block] + 2 * pair), row, 1);
-            grid->addWidget(Text1(First_Box[block] + 2 * pair + 1), row, 2);
-        }
-        platform::Head_Columns(*grid, heading_row, 0, {Blocks[block], "", "金額（円）"});
-    }
+    row = sekkei::Lay_Extra_Items(*grid, row, text1_);
     grid->addWidget(check4_, row++, 0, 1, 4);
     grid->addWidget(Make_Label(frame, "[算 出 式 ： ( 10 - 0.5 * 直接人件費 / 1000000 ) / 100 * 直接人件費]"),
                     row++, 0, 1, 4);
@@ -106,8 +77,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
 
     // Enter follows the text boxes' own order without selecting their text; Tab goes the same way and
     // then through the lists and boxes.
-    std::vector<QLineEdit*> order;
-    for (int i : Entry_Order) order.push_back(Text1(i));
+    const std::vector<QLineEdit*> order = sekkei::Conditions_Entry_Order(text1_);
     Set_Entry_Order(order, false, false);
     std::vector<QWidget*> tabs(order.begin(), order.end());
     for (QWidget* w :
@@ -118,50 +88,12 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
 }
 
 void Data_norin_sekkei_jyoken::Save_Data() {
-    auto& r = g_.SEKI_JYOKEN_1;
-    r.D1[1] = Check_Value(Check1(2));
-    r.D1[3] = Check_Value(Check1(0));
-    r.D1[4] = Check_Value(Check1(1));
-    r.D1[2] = Text_Number(Text1(2));
-    r.D1[5] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    for (const Extra_Box& e : Extra_Boxes)
-        (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)] = Text1(e.box)->text().toStdString();
-    r.D2[1] = List_Index(combo1_);
-    r.D2[2] = Text_Number(Text1(7));
-    // The agricultural meetings: count before flag, beside the general form's pair (3, 4).
-    r.D2[9] = Check_Value(Check1(3));
-    r.D2[8] = Text_Number(Text1(8));
-    // One table set for surveying and design.
-    const double set = List_Index(combo2_);
-    g_.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(set);
-    r.D2[5] = set;
-    r.D2[6] = Check_Value(check2_);
-    r.D2[7] = Check_Value(check3_);
-    r.D2[10] = Check_Value(check4_);
+    sekkei::Store_Conditions(g_, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {9, 8});
 }
 
 void Data_norin_sekkei_jyoken::Exit_Data() {
-    const auto& r = g_.SEKI_JYOKEN_1;
-    Set_Check(Check1(2), r.D1[1]);
-    Set_Check(Check1(0), r.D1[3]);
-    Set_Check(Check1(1), r.D1[4]);
-    Show_Positive(Text1(2), r.D1[2]);
-    Show_Positive(Text1(1), r.D1[5]);
-    Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    for (const Extra_Box& e : Extra_Boxes) {
-        const std::string& s = (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)];
-        if (!s.empty()) Text1(e.box)->setText(QString::fromStdString(s));
-    }
-    Set_List_Index(combo1_, r.D2[1]);
-    Show_Positive(Text1(7), r.D2[2]);  // otherwise the starting "20" stays
-    Set_Check(Check1(3), r.D2[9]);
-    Show_Positive(Text1(8), r.D2[8]);
-    Set_List_Index(combo2_, r.D2[5]);
-    Set_Check(check2_, r.D2[6]);
-    Set_Check(check3_, r.D2[7]);
-    Set_Check(check4_, r.D2[10]);
+    sekkei::Show_Conditions(g_.SEKI_JYOKEN_1, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_},
+                            {9, 8});
 }
 
 }  // namespace valkaro::norin_sekkei

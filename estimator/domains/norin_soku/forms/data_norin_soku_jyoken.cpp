@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "common/numbers.h"
+#include "estimator/app/form_frame.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
 #include "platform/desktop/heading_grid.h"
 
@@ -42,16 +43,8 @@ constexpr Extra_Item Extra_Items[] = {{3, 4, 1, 2}, {5, 6, 3, 4}, {7, 8, 6, 7}, 
 
 Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
-    QWidget* b = Body();
-    auto* outer = new QGridLayout(b);
-    outer->addWidget(Make_Label(b, "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）"), 0,
-                     0);
-    QGroupBox* frame = Make_Frame(b, "Frame1", "");
-    outer->addWidget(frame, 1, 0);
-    outer->addWidget(Button_Bar(), 2, 0);
-    Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree
-    outer->setRowStretch(3, 1);
-    outer->setColumnStretch(1, 1);
+    QGroupBox* frame = app::Lay_Headed_Frame(
+        Body(), Button_Bar(), "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）");
 
     for (int i = 0; i < 15; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text1", i);
     check1_[0] = Make_Check(frame, "Check1", 0, "３）精度管理費");

@@ -6,10 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/numbers.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+#include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
-#include "platform/desktop/heading_grid.h"
 
 namespace valkaro::sekkei {
 
@@ -20,19 +19,8 @@ constexpr std::string_view Path[] = {Koku, Seke, "ae1"};
 constexpr app::Data_Form_Spec Spec =
     Design_Spec("Data_sekkei_jyoken", "設計業務　条件入力", "ae1", Path, app::Load_Order::Exit_Size_Mark);
 
-// The Enter (and Tab) order of the text boxes.
-constexpr int Entry_Order[] = {0, 7, 8, 2, 3, 4, 5, 6, 9, 10, 11, 12};
 // Name boxes take Japanese input; the others are numbers.
 constexpr int Name_Boxes[] = {0, 3, 5, 9, 11};
-
-// The extra items as typed: box -> String of the first (S1) or the second (S2) array.
-struct Extra_Box {
-    int box;
-    bool second;
-    int element;
-};
-constexpr Extra_Box Extra_Boxes[] = {{3, false, 1}, {4, false, 2}, {5, false, 3}, {6, false, 4},
-                                     {9, true, 1},  {10, true, 2}, {11, true, 3}, {12, true, 4}};
 
 }  // namespace
 
@@ -77,17 +65,7 @@ Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
     grid->addWidget(Check1(2), row, 0);
     grid->addWidget(Text1(2), row++, 1);
     grid->addWidget(Make_Label(b, "８）追　　加　　名　　称"), row++, 0, 1, 4);
-    // Two blocks of two extra items, each under its name and amount headings.
-    const char* Blocks[] = {"直接人件費等", "直接経費等"};
-    const int First_Box[] = {3, 9};
-    for (int block = 0; block < 2; ++block) {
-        const int heading_row = row++;
-        for (int pair = 0; pair < 2; ++pair, ++row) {
-            grid->addWidget(Text1(First_Box[block] + 2 * pair), row, 1);
-            grid->addWidget(Text1(First_Box[block] + 2 * pair + 1), row, 2);
-        }
-        platform::Head_Columns(*grid, heading_row, 0, {Blocks[block], "", "金額（円）"});
-    }
+    row = Lay_Extra_Items(*grid, row, text1_);
     grid->addWidget(check4_, row++, 0, 1, 4);
     grid->addWidget(Make_Label(b, "[算 出 式 ： ( 10 - 0.5 * 直接人件費 / 1000000 ) / 100 * 直接人件費]"),
                     row++, 0, 1, 4);
@@ -95,55 +73,16 @@ Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(3, 1);
 
-    std::vector<QLineEdit*> order;
-    for (int i : Entry_Order) order.push_back(Text1(i));
+    const std::vector<QLineEdit*> order = Conditions_Entry_Order(text1_);
     Set_Entry_Order(order, true);
 }
 
 void Data_sekkei_jyoken::Save_Data() {
-    auto& r = g_.SEKI_JYOKEN_1;
-    r.D1[1] = Check_Value(Check1(2));
-    r.D1[3] = Check_Value(Check1(0));
-    r.D1[4] = Check_Value(Check1(1));
-    r.D1[2] = Text_Number(Text1(2));
-    r.D1[5] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    for (const Extra_Box& e : Extra_Boxes)
-        (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)] = Text1(e.box)->text().toStdString();
-    r.D2[1] = List_Index(combo1_);
-    r.D2[2] = Text_Number(Text1(7));
-    r.D2[3] = Check_Value(Check1(3));
-    r.D2[4] = Text_Number(Text1(8));
-    // One table set for surveying and design.
-    const double set = List_Index(combo2_);
-    g_.JYOKEN.Table_Set_Choice() = common::Plain_Number_Text(set);
-    r.D2[5] = set;
-    r.D2[6] = Check_Value(check2_);
-    r.D2[7] = Check_Value(check3_);
-    r.D2[10] = Check_Value(check4_);
+    Store_Conditions(g_, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4});
 }
 
 void Data_sekkei_jyoken::Exit_Data() {
-    const auto& r = g_.SEKI_JYOKEN_1;
-    Set_Check(Check1(2), r.D1[1]);
-    Set_Check(Check1(0), r.D1[3]);
-    Set_Check(Check1(1), r.D1[4]);
-    Show_Positive(Text1(2), r.D1[2]);
-    Show_Positive(Text1(1), r.D1[5]);
-    Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    for (const Extra_Box& e : Extra_Boxes) {
-        const std::string& s = (e.second ? r.S2 : r.S1)[static_cast<std::size_t>(e.element)];
-        if (!s.empty()) Text1(e.box)->setText(QString::fromStdString(s));
-    }
-    Set_List_Index(combo1_, r.D2[1]);
-    Show_Positive(Text1(7), r.D2[2]);
-    Set_Check(Check1(3), r.D2[3]);
-    Show_Positive(Text1(8), r.D2[4]);
-    Set_List_Index(combo2_, r.D2[5]);
-    Set_Check(check2_, r.D2[6]);
-    Set_Check(check3_, r.D2[7]);
-    Set_Check(check4_, r.D2[10]);
+    Show_Conditions(g_.SEKI_JYOKEN_1, {text1_, check1_, check2_, check3_, check4_, combo1_, combo2_}, {3, 4});
 }
 
 }  // namespace valkaro::sekkei
