@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 
 using namespace agri_design_test;
 
+namespace {
+
 TEST(Agri_Design_Sample, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
     for (const auto& [type, name] :
          {std::tuple{0, "agri_design_summary.dat"}, std::tuple{1, "agri_design_detail.dat"}}) {
