@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     editor::Build_Main_View(model);
     const std::string written = editor::Estimate_File_Text(model);
     editor::Estimate_Model again;
-    if (!editor::Estimate_Text_Read(written, "fuzz/orsen_calc.dat", again).ok) __builtin_trap();
+    // Read back as the windows read it after every edit.
+    if (!editor::Estimate_Text_Read(written, "fuzz/orsen_calc.dat", again, editor::Editor_Reader_Switches()).ok)
+        __builtin_trap();
     return 0;
 }
