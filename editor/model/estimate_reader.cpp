@@ -354,9 +354,11 @@ class Result_File_Reader {
             in.Fail("counts", "the numbers in the file call for more lists than memory allows");
     }
 
-    // Pass 1: the number of table records and the highest table number.
+    // Pass 1: the number of table records and the highest table number. The header is passed over as in
+    // the other passes: a heading text the estimator typed, such as one beginning "$K", is no table record.
     void Count_Tables() {
         Field_Stream in(tokens_);
+        Skip_Header(in);
         std::int32_t records = 0;
         std::int16_t highest = 0;
         for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {

@@ -270,6 +270,29 @@ TEST(EstimateFileWrite, TextsThatCarrySeparatorsReadBackAsWritten) {
     EXPECT_EQ(back.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark, "引用＂符＂,あり");
 }
 
+// Heading texts are the estimator's own: one that begins like a tag ("$K", "$M", "$T") is written and
+// read back as a text and counts as no table, even when the text after it is a number.
+TEST(EstimateFileWrite, HeadingTextsThatLookLikeTagsReadBackAsWritten) {
+    for (const std::string fixture : {"", "calc_program.dat"}) {
+        for (const char* typed : {"$K/", "$K001", "$M1", "$T12"}) {
+            SCOPED_TRACE(fixture + " " + typed);
+            Estimate_Model model = fixture.empty() ? Estimate_Model{} : Read_Fixture(fixture.c_str());
+            const std::size_t tables = model.Estimate_Tables.size();
+            for (Header_Domain_Block& block : model.Head_Blocks) {
+                block.Title = typed;
+                block.Amount_Text = "20000";  // read as a table number, it would call for 20,000 tables
+            }
+            const std::string text = Estimate_File_Text(model);
+            Estimate_Model back;
+            const Read_Report report = Estimate_Text_Read(text, "x.dat", back);
+            ASSERT_TRUE(report.ok) << report.detail;
+            EXPECT_EQ(back.Head_Blocks[1].Title, typed);
+            EXPECT_EQ(back.Head_Blocks[1].Amount_Text, "20000");
+            EXPECT_EQ(back.Estimate_Tables.size(), tables);
+        }
+    }
+}
+
 TEST(EstimateFileWrite, FileIsWrittenAndReadBack) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_model_write_test";
     std::filesystem::create_directories(folder);
