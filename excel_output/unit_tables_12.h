@@ -35,7 +35,7 @@ class Table_Line_Cursor {
 };
 
 // The lines of one item's unit-price table (table row `row`, the item `item`): the line's name where it
-// changes, its specification, unit, quantity, unit price, the amount by unit ("％", "式", "$式", any other)
+// changes, its 規格 (Spec), unit, quantity, unit price, the amount by unit ("％", "式", "$式", any other)
 // and remark; a quantity of 0 empties the unit, quantity, price and amount; where the name changes after a
 // line, the group's 小　　計 first. Row_Formula (ctx.Sum_Terms) gathers the lines of the open group; the
 // last group's 小　　計 is the caller's. A row numbered 0 writes no line.

@@ -23,7 +23,7 @@ struct Entry_Text {
     const std::string& Row_Code() const { return lines.at(3); }
     const std::string& Row_Name() const { return lines.at(5); }
     const std::string& Type_Code() const { return lines.at(6); }
-    // The first counted line (name, specification, quantity, unit, unit price, amount, remark ...).
+    // The first counted line (name, 規格, quantity, unit, unit price, amount, remark ...).
     const std::string& First_Line() const { return lines.at(11); }
 };
 

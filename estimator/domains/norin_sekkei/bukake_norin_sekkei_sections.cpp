@@ -44,7 +44,7 @@ bool Farm_Road(Norin_Frame& f, std::string_view row_name) {
     const auto& r = f.g.NSEKI_DOU;
     if (r.I1[1] != 1) return false;
     const double stage = r.D1[23];
-    const bool short_family = stage == 0 || stage == 1;  // 18 tables: no special specification
+    const bool short_family = stage == 0 || stage == 1;  // 18 tables: no special-conditions step
     const std::string_view prefix = stage == 0   ? "NORIN_SEKEA-0"
                                     : stage == 1 ? "NORIN_SEKEA-1"
                                                  : "NORIN_SEKEA-2";
