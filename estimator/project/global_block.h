@@ -387,6 +387,8 @@ struct Labour_Table_Buffer_Record {
     double Work_Amount_4 = 0;
     std::string Page_Text;
     std::string Item_Text;
+
+    bool operator==(const Labour_Table_Buffer_Record&) const = default;
 };
 
 // ---------------------------------------------------------------------------------------------------------

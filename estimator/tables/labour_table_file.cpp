@@ -1,5 +1,6 @@
 #include "estimator/tables/labour_table_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/file_io.h"
@@ -315,6 +316,74 @@ int Layout_Key(const Table_Format& format) {
     return static_cast<int>(format.layout) * 100 + format.crew_rows;
 }
 
+// The members a whole parse of `format` at `version` assigns, as Read_Short, Read_Full and Read_Agri_Survey
+// take them, copied from the table such a parse filled. Nothing else is touched: what the layout does not
+// hold stays as the caller had it, as after the parse itself.
+void Copy_Crew_Rows(const Labour_Table_Buffer& from, int rows, Labour_Table_Buffer& to) {
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r) {
+        to.Crew_Names[r] = from.Crew_Names[r];
+        std::copy(from.Crew_Counts[r].begin() + 1, from.Crew_Counts[r].end(), to.Crew_Counts[r].begin() + 1);
+    }
+}
+
+template <std::size_t N, std::size_t M>
+void Copy_Item_Rows(const std::array<std::string, N>& from_codes, const std::array<Strings<5>, M>& from_fields,
+                    std::array<std::string, N>& codes, std::array<Strings<5>, M>& fields) {
+    for (std::size_t r = 1; r < N; ++r) {
+        codes[r] = from_codes[r];
+        for (std::size_t f = 1; f <= 5; ++f) fields[r][f] = from_fields[r][f];
+    }
+}
+
+template <std::size_t N>
+void Copy_From_1(const std::array<double, N>& from, std::array<double, N>& to) {
+    std::copy(from.begin() + 1, from.end(), to.begin() + 1);
+}
+
+void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_Buffer& from,
+                 Labour_Table_Buffer& to) {
+    auto materials_to_daily_output = [&] {
+        Copy_Item_Rows(from.Material_Codes, from.Material_Fields, to.Material_Codes, to.Material_Fields);
+        Copy_Item_Rows(from.Machine_Codes, from.Machine_Fields, to.Machine_Codes, to.Machine_Fields);
+        to.Base_Quantity = from.Base_Quantity;
+        to.Sundries_Rate = from.Sundries_Rate;
+        to.Daily_Output = from.Daily_Output;
+    };
+    auto page = [&] {
+        to.Page_Text = from.Page_Text;
+        to.Item_Text = from.Item_Text;
+    };
+    switch (format.layout) {
+        case Table_Layout::Short:
+            Copy_Crew_Rows(from, format.Crew_Rows_Of(version), to);
+            Copy_From_1(from.Expense_Rates, to.Expense_Rates);
+            to.Base_Quantity = from.Base_Quantity;
+            Copy_From_1(from.Office_Field_Flags, to.Office_Field_Flags);
+            if (version >= 2) page();
+            break;
+        case Table_Layout::Full:
+            Copy_Crew_Rows(from, 15, to);
+            for (std::size_t r = 1; r <= 5; ++r) {
+                to.Labour_Cost_Names[r] = from.Labour_Cost_Names[r];
+                Copy_From_1(from.Labour_Cost_Counts[r], to.Labour_Cost_Counts[r]);
+            }
+            materials_to_daily_output();
+            if (version >= 1) to.Material_Rate = from.Material_Rate;
+            if (version >= 2) page();
+            break;
+        case Table_Layout::Agri_Survey:
+            Copy_Crew_Rows(from, 15, to);
+            materials_to_daily_output();
+            if (version == 1) {
+                to.Material_Rate = from.Material_Rate;
+                to.Work_Amount_3 = from.Work_Amount_3;
+                to.Work_Amount_4 = from.Work_Amount_4;
+            }
+            Copy_From_1(from.Office_Field_Flags, to.Office_Field_Flags);
+            break;
+    }
+}
+
 // Reads and parses the file once, noting every field for the rest of the run.
 std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const Table_Format& format,
                                                  Labour_Table_Buffer& table) {
@@ -329,6 +398,7 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
     record->parsed_ok = parsed.ok;
     record->version = parsed.version;
     record->parse_message = parsed.message;
+    if (parsed.ok) record->filled = std::make_shared<const Labour_Table_Buffer>(table);
     return record;
 }
 
@@ -419,6 +489,13 @@ Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Rec
 // stops early stops at the same field with the same message.
 Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format, Labour_Table_Buffer& table) {
     if (!record.file_message.empty()) return {};
+    if (record.filled) {
+        Copy_Parsed(format, record.version, *record.filled, table);
+        Table_Read_Result result;
+        result.ok = true;
+        result.version = record.version;
+        return result;
+    }
     Field_Source in(record);
     return Parse_Fields(in, format, table);
 }

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace valkaro {
+struct Labour_Table_Buffer_Record;
+}
+
 namespace valkaro::tables {
 
 // The outcome of reading one table file, kept so that the same file read again in the same run assigns the
@@ -26,6 +30,9 @@ struct Parse_Record {
     double version = 0;
     std::string parse_message;  // why the parse stopped; empty when it read the whole layout
     std::string file_message;   // why the file could not be read; then nothing was parsed
+    // After a whole parse (parsed_ok): the table as that parse left it. A later read copies from it the
+    // members the layout assigns, all at once, instead of taking the fields one by one again.
+    std::shared_ptr<const Labour_Table_Buffer_Record> filled;
 };
 
 // Marks one calculation run. Scopes do not nest: an inner one leaves the outer cache in place.

@@ -75,6 +75,70 @@ TEST(Labour_Table_File, EveryLayoutAndVersionRoundTripsByteForByte) {
     }
 }
 
+namespace {
+
+// Every member of a table set to a value no file holds, element 0 of every list included.
+Labour_Table_Buffer Sentinel_Filled() {
+    Labour_Table_Buffer t;
+    auto texts = [](auto& list) {
+        for (std::string& s : list) s = "sentinel text longer than a short string";
+    };
+    auto numbers = [](auto& list) {
+        for (double& d : list) d = -7.25;
+    };
+    texts(t.Crew_Names);
+    for (auto& row : t.Crew_Counts) numbers(row);
+    numbers(t.Expense_Rates);
+    numbers(t.Office_Field_Flags);
+    texts(t.Labour_Cost_Names);
+    for (auto& row : t.Labour_Cost_Counts) numbers(row);
+    texts(t.Material_Codes);
+    for (auto& row : t.Material_Fields) texts(row);
+    texts(t.Machine_Codes);
+    for (auto& row : t.Machine_Fields) texts(row);
+    t.Base_Quantity = t.Sundries_Rate = t.Daily_Output = t.Material_Rate = -7.25;
+    t.Work_Amount_3 = t.Work_Amount_4 = -7.25;
+    t.Page_Text = t.Item_Text = "sentinel";
+    return t;
+}
+
+}  // namespace
+
+TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) {
+    // The first read of a file in a run parses it; the later ones copy what that parse assigned. Both must
+    // leave every member exactly as a plain parse into the same table does, in every layout and version
+    // (and a short table read with the rows of another).
+    struct Case {
+        const char* file;
+        Table_Format format;
+    };
+    const Case cases[] = {
+        {"short15_v0.bug", {Table_Layout::Short, 15, 0}}, {"short15_v1.bug", {Table_Layout::Short, 15, 1}},
+        {"short15_v2.bug", Short_15_Format},               {"short18_v0.bug", {Table_Layout::Short, 18, 0}},
+        {"short18_v1.bug", {Table_Layout::Short, 18, 1}}, {"short18_v2.bug", Short_18_Format},
+        {"short15_v2.bug", Short_18_Format},               {"full_v0.bug", {Table_Layout::Full, 15, 0}},
+        {"full_v1.bug", Full_V1_Format},                   {"full_v2.bug", Full_Format},
+        {"agri_v0.bug", {Table_Layout::Agri_Survey, 15, 0}}, {"agri_v1.bug", Agri_Survey_Format},
+    };
+    Temp_Folder program;
+    Table_Run_Scope run;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Labour_Table_Buffer plain = Sentinel_Filled();
+        const Table_Read_Result parsed = Parse_Labour_Table(Text(c.file), c.format, plain);
+        const fs::path path = program.Write("roro17/T" + std::to_string(n++) + ".bug", Bytes(c.file));
+        for (int read = 1; read <= 3; ++read) {
+            SCOPED_TRACE(read);
+            Labour_Table_Buffer t = Sentinel_Filled();
+            const Table_Read_Result r = Buka_Read(path, c.format, t);
+            EXPECT_EQ(r.ok, parsed.ok);
+            EXPECT_EQ(r.version, parsed.version);
+            EXPECT_TRUE(t == plain);
+        }
+    }
+}
+
 TEST(Labour_Table_File, FieldsLandInTheirPlaces) {
     Labour_Table_Buffer s;
     ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, s).ok);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -46,10 +47,12 @@ inline int Renumber_Entries(std::string& text, std::size_t from, int offset) {
     return highest;
 }
 
-inline valkaro::calc::Generator_Table Repeated_Sample_Generators(int times) {
+// The renumbering is this harness's own work, not the run's: when `renumber_seconds` is given, the time it
+// takes is added there, so that a benchmark can leave it out of the run it times.
+inline valkaro::calc::Generator_Table Repeated_Sample_Generators(int times, double* renumber_seconds = nullptr) {
     valkaro::calc::Generator_Table table;
     valkaro::norin_soku::Register_Norin_Soku_Generator(table);
-    table.Set(valkaro::calc::Generator::Soku, [times](valkaro::Global_Block& g) {
+    table.Set(valkaro::calc::Generator::Soku, [times, renumber_seconds](valkaro::Global_Block& g) {
         const auto prices = g.Unit_Price_Table.Price_1;
         int offset = 0;
         for (int k = 0; k < times; ++k) {
@@ -58,7 +61,11 @@ inline valkaro::calc::Generator_Table Repeated_Sample_Generators(int times) {
                     static_cast<std::int32_t>(std::llround(prices[r] * (1 + 0.013 * k)));
             const std::size_t from = g.Result_Output.Text.size();
             valkaro::soku::Soku_Generate(g);
+            const auto start = std::chrono::steady_clock::now();
             offset += Renumber_Entries(g.Result_Output.Text, from, offset);
+            if (renumber_seconds)
+                *renumber_seconds +=
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         g.Unit_Price_Table.Price_1 = prices;
     });
