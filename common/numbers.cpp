@@ -117,6 +117,7 @@ Decimal Round_Decimal(Decimal d, int decimals) {
 }
 
 constexpr std::size_t General_Buffer = 48;
+static_assert(Number_Text_Room >= General_Buffer + 2);
 
 // Powers of ten 10^0 ... 10^22, all exact in a Double.
 constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -210,21 +211,30 @@ std::string General_Text(double value, int significant) {
     return std::string(buf, General_Chars(buf, value, significant));
 }
 
-// The number text of the files from the general form written at buf + 1 (size bytes, with a byte free
-// after it): the zero before the point dropped ("0.5" -> ".5", "-0.5" -> "-.5"), a blank before unless
-// negative and a blank after, appended to `out` in one piece.
-void Append_Framed(std::string& out, char* buf, std::size_t size) {
-    char* start = buf + 1;
-    char* end = start + size;
-    if (size > 0 && *start == '-') {
-        if (size >= 3 && start[1] == '0' && start[2] == '.') *++start = '-';
-    } else if (size >= 2 && start[0] == '0' && start[1] == '.') {
-        *start = ' ';
+// The number text of the files from the general form written at out + 1 (size bytes, with a byte free
+// after it), put in place so that it starts at `out`: the zero before the point dropped ("0.5" -> ".5",
+// "-0.5" -> "-.5"), a blank before unless negative and a blank after. Returns the end.
+char* Frame_In_Place(char* out, std::size_t size) {
+    char* const digits = out + 1;
+    char* end = digits + size;
+    if (size > 0 && digits[0] == '-') {
+        if (size >= 3 && digits[1] == '0' && digits[2] == '.') {
+            out[0] = '-';
+            std::memmove(out + 1, digits + 2, size - 2);
+            end = out + size - 1;
+        } else {
+            std::memmove(out, digits, size);
+            end = out + size;
+        }
+    } else if (size >= 2 && digits[0] == '0' && digits[1] == '.') {
+        out[0] = ' ';
+        std::memmove(out + 1, digits + 1, size - 1);
+        end = out + size;
     } else {
-        *--start = ' ';
+        out[0] = ' ';
     }
     *end++ = ' ';
-    out.append(start, static_cast<std::size_t>(end - start));
+    return end;
 }
 
 }  // namespace
@@ -458,19 +468,29 @@ double Round_Digits_With_Adder(double value, int decimals, double adder) {
     return Round_Digits_Core(value, decimals, ma, ea, adder);
 }
 
-void Append_Number_Text(std::string& out, double value) {
+char* Put_Number_Text(char* out, double value) {
     if (value == 0) {  // a third of the numbers the writers meet
-        out.append(" 0 ", 3);
-        return;
+        out[0] = ' ';
+        out[1] = '0';
+        out[2] = ' ';
+        return out + 3;
     }
-    char buf[General_Buffer + 2];
-    Append_Framed(out, buf, General_Chars(buf + 1, value, 15));
+    return Frame_In_Place(out, General_Chars(out + 1, value, 15));
+}
+
+char* Put_Integer_Text(char* out, std::int64_t value) {
+    char* const end = std::to_chars(out + 1, out + Number_Text_Room - 1, value).ptr;
+    return Frame_In_Place(out, static_cast<std::size_t>(end - (out + 1)));
+}
+
+void Append_Number_Text(std::string& out, double value) {
+    char buf[Number_Text_Room];
+    out.append(buf, Put_Number_Text(buf, value));
 }
 
 void Append_Integer_Text(std::string& out, std::int64_t value) {
-    char buf[24];
-    const auto end = std::to_chars(buf + 1, buf + sizeof buf - 1, value).ptr;
-    Append_Framed(out, buf, static_cast<std::size_t>(end - (buf + 1)));
+    char buf[Number_Text_Room];
+    out.append(buf, Put_Integer_Text(buf, value));
 }
 
 std::string Number_Text(double value) {
@@ -480,10 +500,8 @@ std::string Number_Text(double value) {
 }
 
 std::string Single_Number_Text(float value) {
-    char buf[General_Buffer + 2];
-    std::string text;
-    Append_Framed(text, buf, General_Chars(buf + 1, static_cast<double>(value), 7));
-    return text;
+    char buf[Number_Text_Room];
+    return std::string(buf, Frame_In_Place(buf, General_Chars(buf + 1, static_cast<double>(value), 7)));
 }
 
 std::string Integer_Text(std::int64_t value) {

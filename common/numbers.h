@@ -42,6 +42,10 @@ std::string Integer_Text(std::int64_t value);
 // The same texts appended to `out`, for writers that build a whole file in one buffer.
 void Append_Number_Text(std::string& out, double value);
 void Append_Integer_Text(std::string& out, std::int64_t value);
+// The same texts put at `out`, which has room for Number_Text_Room bytes; they return the end of the text.
+inline constexpr std::size_t Number_Text_Room = 50;
+char* Put_Number_Text(char* out, double value);
+char* Put_Integer_Text(char* out, std::int64_t value);
 
 // Str$ of the original: the same form without the trailing blank (" 17", "-.5").
 std::string Str_Text(double value);

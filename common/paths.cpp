@@ -21,7 +21,7 @@ std::string Fold(std::string text) {
 
 }  // namespace
 
-fs::path Program_Folder() {
+const fs::path& Program_Folder() {
     if (!Program_Folder_Override().empty()) return Program_Folder_Override();
     // The executable does not move while it runs: its folder is looked up once.
     static const fs::path folder = [] {

@@ -9,8 +9,9 @@
 namespace common {
 
 // Folder of the running program. Set_Program_Folder overrides it (tests, and programs started from a
-// build tree); otherwise it is the folder of /proc/self/exe.
-std::filesystem::path Program_Folder();
+// build tree); otherwise it is the folder of /proc/self/exe. Every item of a calculation run asks for it:
+// the folder is given without a copy (take one to keep it over a later Set_Program_Folder).
+const std::filesystem::path& Program_Folder();
 void Set_Program_Folder(const std::filesystem::path& folder);
 
 // The program folder's "data" folder (the original's "\data\").

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
+#include "common/code_page.h"
 #include "common/dates.h"
 #include "common/numbers.h"
 
@@ -164,19 +166,13 @@ bool Plain_Field_Text(std::string_view text) {
     return true;
 }
 
-}  // namespace
-
-void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
+// The unquoted form of a text that is not plain (Plain_Field_Text is false), put at `out`.
+char* Put_Unplain_Field_Text(char* out, std::string_view text) {
     // A text the programs built inside double quotes is one field already.
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"' &&
         text.substr(1, text.size() - 2).find_first_of("\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
-    }
-    // Most texts hold no separator at all: they go in as one piece.
-    if (Plain_Field_Text(text)) {
-        out += text;
-        return;
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
     }
     std::size_t clean = 0;
     bool comma = false;
@@ -186,28 +182,49 @@ void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
         if (c == ',') comma = true;
         ++clean;
     }
-    if (clean == text.size() && !comma) {
+    // A text that holds a comma goes inside double quotes, so list input reads it back whole.
+    if (!comma) comma = text.find(',', clean) != std::string_view::npos;
+    if (comma) *out++ = '"';
+    std::memcpy(out, text.data(), clean);
+    out += clean;
+    for (std::size_t i = clean; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            std::memcpy(out, "＂", 3);
+            out += 3;
+        } else if (c == '\r') {
+            *out++ = ' ';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else if (c == '\n') {
+            *out++ = ' ';
+        } else {
+            *out++ = c;
+        }
+    }
+    if (comma) *out++ = '"';
+    return out;
+}
+
+}  // namespace
+
+char* Put_Unquoted_Field_Text(char* out, std::string_view text) {
+    // Most texts hold no separator at all: they go in as one piece.
+    if (Plain_Field_Text(text)) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    return Put_Unplain_Field_Text(out, text);
+}
+
+void Append_Unquoted_Field_Text(std::string& out, std::string_view text) {
+    if (Plain_Field_Text(text)) {
         out += text;
         return;
     }
-    // A text that holds a comma goes inside double quotes, so list input reads it back whole.
-    if (!comma) comma = text.find(',', clean) != std::string_view::npos;
-    if (comma) out += '"';
-    out.append(text.data(), clean);
-    for (std::size_t i = clean; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '"') {
-            out += "＂";
-        } else if (c == '\r') {
-            out += ' ';
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else if (c == '\n') {
-            out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    if (comma) out += '"';
+    const std::size_t at = out.size();
+    out.resize(at + Unquoted_Field_Room(text.size()));
+    char* const end = Put_Unplain_Field_Text(out.data() + at, text);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::string Unquoted_Field_Text(std::string_view text) {
@@ -227,20 +244,130 @@ std::string Quoted_Text(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// What a text holds, looked at eight bytes at a time: a byte the file form changes ('"', CR, LF, ','), and a
+// byte with its top bit set (a character beyond ASCII).
+struct Text_Kind {
+    bool plain = true;
+    bool ascii = true;
+};
+
+Text_Kind Kind_Of(std::string_view text) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
+    std::uint64_t special = 0, high = 0;
+    auto look = [&](std::uint64_t word) {
+        auto has_byte = [word](unsigned char c) {
+            const std::uint64_t v = word ^ (Ones * c);
+            return (v - Ones) & ~v & Highs;
+        };
+        special |= has_byte('"') | has_byte('\r') | has_byte('\n') | has_byte(',');
+        high |= word;
+    };
+    const char* p = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t word = 0;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 <= size; i += 8) {
+            std::memcpy(&word, p + i, 8);
+            look(word);
+        }
+        // The last eight bytes, over some already seen: looking at a byte twice changes nothing.
+        std::memcpy(&word, p + size - 8, 8);
+    } else {
+        // Zero bytes after a short text are neither one of the four nor beyond ASCII.
+        std::memcpy(&word, p, size);
+    }
+    look(word);
+    return {special == 0, (high & Highs) == 0};
+}
+
+// The file form of the short texts a run writes again and again (grade names, units, the same labels in
+// every entry) as CP932, remembered per thread by the whole text.
+struct Field_Memo_Slot {
+    std::uint8_t text_size = 0;  // 0: empty
+    std::uint8_t form_size = 0;
+    char text[46];
+    char form[64];
+};
+constexpr std::size_t Field_Memo_Text_Max = sizeof Field_Memo_Slot::text;
+constexpr std::size_t Field_Memo_Slots = 512;
+
+std::size_t Field_Memo_Index(std::string_view text) {
+    // The first and last eight bytes (or all of a shorter text) and the length pick the slot.
+    std::uint64_t a = 0, b = 0;
+    if (text.size() >= 8) {
+        std::memcpy(&a, text.data(), 8);
+        std::memcpy(&b, text.data() + text.size() - 8, 8);
+    } else {
+        std::memcpy(&a, text.data(), text.size());
+    }
+    const std::uint64_t h =
+        (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ (text.size() * 0x165667B19E3779F9ULL);
+    return static_cast<std::size_t>(h >> 40) % Field_Memo_Slots;
+}
+
+// The file form of `text` as CP932 put at `out` (Unquoted_Field_Room of its size); returns the end.
+char* Put_Cp932_Field_Text(char* out, std::string_view text) {
+    const Text_Kind kind = Kind_Of(text);
+    if (kind.ascii && kind.plain) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    Field_Memo_Slot* slot = nullptr;
+    if (text.size() <= Field_Memo_Text_Max) {
+        thread_local std::unique_ptr<Field_Memo_Slot[]> memo;
+        if (!memo) memo = std::make_unique<Field_Memo_Slot[]>(Field_Memo_Slots);
+        slot = &memo[Field_Memo_Index(text)];
+        if (slot->text_size == text.size() && std::memcmp(slot->text, text.data(), text.size()) == 0) {
+            std::memcpy(out, slot->form, slot->form_size);
+            return out + slot->form_size;
+        }
+    }
+    char* end = kind.plain ? static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size()
+                           : Put_Unplain_Field_Text(out, text);
+    end = out + Utf8_To_Cp932_Lossy_In_Place(out, static_cast<std::size_t>(end - out));
+    const auto form_size = static_cast<std::size_t>(end - out);
+    if (slot && form_size <= sizeof slot->form) {
+        slot->text_size = static_cast<std::uint8_t>(text.size());
+        std::memcpy(slot->text, text.data(), text.size());
+        slot->form_size = static_cast<std::uint8_t>(form_size);
+        std::memcpy(slot->form, out, form_size);
+    }
+    return end;
+}
+
+}  // namespace
+
+void Seq_Writer::Field_Text(std::string_view text) {
+    if (char* p = Room(Unquoted_Field_Room(text.size()))) {
+        Staged_To(cp932_ ? Put_Cp932_Field_Text(p, text) : Put_Unquoted_Field_Text(p, text));
+    } else {
+        const std::size_t at = text_.size();
+        Append_Unquoted_Field_Text(text_, text);
+        if (cp932_) text_.resize(at + Utf8_To_Cp932_Lossy_In_Place(text_.data() + at, text_.size() - at));
+    }
+}
+
+void Seq_Writer::Number(double value) {
+    Staged_To(Put_Number_Text(Room(Number_Text_Room), value));
+}
+
 void Seq_Writer::String(std::string_view text) {
-    Append_Unquoted_Field_Text(text_, text);
+    Field_Text(text);
     End_Line();
 }
 
 void Seq_Writer::Integer(std::int64_t value) {
-    Append_Integer_Text(text_, value);
+    Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
     End_Line();
 }
 
 void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
 
 void Seq_Writer::Double(double value) {
-    Append_Number_Text(text_, value);
+    Number(value);
     End_Line();
 }
 
@@ -248,30 +375,25 @@ void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value));
 
 void Seq_Writer::Row(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) text_ += ',';
-        text_ += fields[i];
+        if (i) Raw(",");
+        Raw(fields[i]);
     }
     End_Line();
 }
 
-void Seq_Writer::Row_Separator() {
-    if (row_open_) text_ += ',';
-    row_open_ = true;
-}
-
 void Seq_Writer::Row_String(std::string_view text) {
     Row_Separator();
-    Append_Unquoted_Field_Text(text_, text);
+    Field_Text(text);
 }
 
 void Seq_Writer::Row_Integer(std::int64_t value) {
     Row_Separator();
-    Append_Integer_Text(text_, value);
+    Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
 }
 
 void Seq_Writer::Row_Double(double value) {
     Row_Separator();
-    Append_Number_Text(text_, value);
+    Number(value);
 }
 
 void Seq_Writer::End_Row() {
@@ -279,19 +401,37 @@ void Seq_Writer::End_Row() {
     row_open_ = false;
 }
 
+const std::string& Seq_Writer::Text() const {
+    Flush();
+    return text_;
+}
+
 std::string Seq_Writer::Take_Text() {
+    Flush();
     std::string text = std::move(text_);
     text_.clear();
     row_open_ = false;
     return text;
 }
 
+void Seq_Writer::Raw(std::string_view text) {
+    if (char* p = Room(text.size())) {
+        std::memcpy(p, text.data(), text.size());
+        Staged_To(cp932_ ? p + Utf8_To_Cp932_Lossy_In_Place(p, text.size()) : p + text.size());
+    } else {
+        const std::size_t at = text_.size();
+        text_ += text;
+        if (cp932_) text_.resize(at + Utf8_To_Cp932_Lossy_In_Place(text_.data() + at, text.size()));
+    }
+}
+
 void Seq_Writer::Raw_Line(std::string_view line) {
-    text_ += line;
+    Raw(line);
     End_Line();
 }
 
 int Seq_Writer::Line_Count() const {
+    Flush();
     int n = 0;
     for (char c : text_)
         if (c == '\n') ++n;

@@ -69,6 +69,10 @@ private:
 std::string Unquoted_Field_Text(std::string_view text);
 // The same text appended to `out`.
 void Append_Unquoted_Field_Text(std::string& out, std::string_view text);
+// The most bytes that form takes for a text of `size` bytes (every byte a double quote, in quotes), and
+// the same text put at `out`, which has that room; returns the end.
+constexpr std::size_t Unquoted_Field_Room(std::size_t size) { return 3 * size + 2; }
+char* Put_Unquoted_Field_Text(char* out, std::string_view text);
 
 // The estimating program's writer (Print #): one value a line, or comma-joined rows, CR LF after each line.
 // Numbers are framed as Number_Text says (" 17 ", " .5 "); texts go through Unquoted_Field_Text.
@@ -96,20 +100,55 @@ class Seq_Writer {
     // Appends a line exactly as given (the caller has made it safe).
     void Raw_Line(std::string_view line);
 
-    const std::string& Text() const { return text_; }
+    // From here on texts go into the text as CP932 bytes, as the file will hold them (a character CP932
+    // cannot hold as "?"), so that the whole text need not be converted again at the end.
+    void Texts_In_Cp932() { cp932_ = true; }
+
+    const std::string& Text() const;
     // Moves the text out; the writer is left empty.
     std::string Take_Text();
     int Line_Count() const;
 
   private:
-    void Row_Separator();
-    // CR LF, a byte at a time: no copy call for two bytes after every value.
-    void End_Line() {
-        text_.push_back('\r');
-        text_.push_back('\n');
+    // Values are put into a stage inside the writer, with no check but one for room per value, and the
+    // stage goes onto the text in one piece when it is full or the text is asked for.
+    static constexpr std::size_t Stage_Size = 2048;
+    // Where `room` bytes can be put (the stage emptied first when they do not fit), or null when a stage
+    // cannot hold them: then the value goes straight onto the text, the stage emptied before.
+    char* Room(std::size_t room) {
+        if (Stage_Size - staged_ < room) {
+            Flush();
+            if (room > Stage_Size) return nullptr;
+        }
+        return stage_ + staged_;
     }
-    std::string text_;
+    void Staged_To(const char* end) { staged_ = static_cast<std::size_t>(end - stage_); }
+    void Flush() const {
+        text_.append(stage_, staged_);
+        staged_ = 0;
+    }
+    void Row_Separator() {
+        if (row_open_) {
+            char* p = Room(1);
+            *p = ',';
+            Staged_To(p + 1);
+        }
+        row_open_ = true;
+    }
+    void Field_Text(std::string_view text);
+    void Number(double value);
+    void Raw(std::string_view text);  // bytes as they are, no line end
+    void End_Line() {
+        char* p = Room(2);
+        p[0] = '\r';
+        p[1] = '\n';
+        Staged_To(p + 2);
+    }
+    mutable std::string text_;
+    mutable char stage_[Stage_Size];
+    mutable std::size_t staged_ = 0;
     bool row_open_ = false;
+    bool cp932_ = false;
 };
 
 // The editor's writer (Write #): texts in double quotes, numbers plain (Plain_Number_Text), values of one

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
 #include "common/numbers.h"
 
 namespace {
@@ -202,6 +203,75 @@ TEST(Writers, SeqWriterGoesOnAfterAText) {
     common::Append_Unquoted_Field_Text(out, "b,c\r\nd");
     common::Append_Unquoted_Field_Text(out, "\"e,f\"");
     EXPECT_EQ(out, "a\"b,c d\"\"e,f\"");
+}
+
+namespace {
+
+const std::string Long_Text = std::string(3000, 'x') + "測量" + std::string(3000, ',');
+const std::string Mixed_Texts[] = {"",        "km",         "直接人件費", "主任技師　",  "264,968×3.0％",
+                                   "a\"b",    "改\r\n行",    "\"a,b\"",     "絵文字😀です", Long_Text,
+                                   "技　師　補  ", std::string(45, 'y') + "測", "標準歩掛= 0.6"};
+constexpr double Mixed_Numbers[] = {0, -0.5, 0.58, 47800, 1e15, -1234567.125, 1e-5};
+
+// Writes the same values through a writer: texts of every kind (plain, with the four bytes the file form
+// changes, beyond ASCII, one CP932 cannot hold, longer than the writer stages at once) and numbers, each
+// several times over so that the writer fills and empties its stage and meets a text it wrote before.
+void Write_Mixed_Values(common::Seq_Writer& w) {
+    for (int round = 0; round < 40; ++round) {
+        for (const std::string& t : Mixed_Texts) {
+            w.String(t);
+            w.Row_String(t);
+            w.Row_Double(Mixed_Numbers[static_cast<std::size_t>(round) % std::size(Mixed_Numbers)]);
+            w.Row_Integer(-round);
+            w.End_Row();
+        }
+        for (double d : Mixed_Numbers) w.Double(d);
+        w.Integer(round);
+        w.Raw_Line("生の行,1");
+    }
+}
+
+}  // namespace
+
+TEST(Writers, SeqWriterInCp932WritesTheBytesOfTheTextConvertedWhole) {
+    common::Seq_Writer utf8;
+    Write_Mixed_Values(utf8);
+    common::Seq_Writer cp932(std::string("$HEAD\r\n"));
+    cp932.Texts_In_Cp932();
+    Write_Mixed_Values(cp932);
+    const std::string expected = "$HEAD\r\n" + common::Utf8_To_Cp932_Lossy(utf8.Text()).text;
+    EXPECT_EQ(cp932.Text().size(), expected.size());
+    EXPECT_TRUE(cp932.Text() == expected);
+    // The character CP932 cannot hold is a "?", and a text longer than the stage is whole.
+    const common::Convert_Result back = common::Cp932_To_Utf8(cp932.Text());
+    ASSERT_TRUE(back.ok);
+    EXPECT_NE(back.text.find("絵文字?です"), std::string::npos);
+    EXPECT_NE(back.text.find(Long_Text), std::string::npos);
+}
+
+TEST(Writers, SeqWriterStagesValuesAsTheyAreAppendedOneByOne) {
+    // The writer puts values into a stage of its own; what it gives back must be what appending each
+    // value's file form to a text gives, wherever the stage was emptied.
+    common::Seq_Writer w;
+    Write_Mixed_Values(w);
+    std::string expected;
+    for (int round = 0; round < 40; ++round) {
+        for (const std::string& t : Mixed_Texts) {
+            const std::string form = common::Unquoted_Field_Text(t);
+            const double number = Mixed_Numbers[static_cast<std::size_t>(round) % std::size(Mixed_Numbers)];
+            expected += form + "\r\n" + form + "," + common::Number_Text(number) + "," +
+                        common::Integer_Text(-round) + "\r\n";
+        }
+        for (double d : Mixed_Numbers) expected += common::Number_Text(d) + "\r\n";
+        expected += common::Integer_Text(round) + "\r\n生の行,1\r\n";
+    }
+    EXPECT_TRUE(w.Text() == expected);
+    EXPECT_EQ(w.Line_Count(), 40 * (13 * 2 + 7 + 2));
+    // A copy goes on from where the original stood, and the original is unchanged by it.
+    common::Seq_Writer copy = w;
+    copy.Integer(7);
+    EXPECT_TRUE(copy.Text() == expected + " 7 \r\n");
+    EXPECT_TRUE(w.Take_Text() == expected);
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {
