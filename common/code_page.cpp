@@ -318,34 +318,19 @@ Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8) {
     return To_Cp932(utf8, true);
 }
 
-namespace {
-
-// The conversion where the text stands; `ok` is false when a character was written as "?".
-std::size_t Lossy_In_Place(char* text, std::size_t size, bool& ok) {
-    std::size_t written = 0;
-    const std::size_t taken = Utf8_To_Cp932_By_Table(text, size, text, written);
-    ok = true;
-    if (taken == size) return written;
-    // The table stopped at the start of a character: the rest goes the general way, which converts it as it
-    // would inside the whole text. No character grows, so it fits where the rest stood.
-    const Convert_Result rest = Convert(std::string_view(text + taken, size - taken), "CP932", "UTF-8", true);
-    const std::size_t rest_size = std::min(rest.text.size(), size - written);
-    std::memcpy(text + written, rest.text.data(), rest_size);
-    ok = rest.ok;
-    return written + rest_size;
-}
-
-}  // namespace
-
 bool Utf8_To_Cp932_Lossy_In_Place(std::string& text) {
-    bool ok = true;
-    text.resize(Lossy_In_Place(text.data(), text.size(), ok));
-    return ok;
-}
-
-std::size_t Utf8_To_Cp932_Lossy_In_Place(char* text, std::size_t size) {
-    bool ok = true;
-    return Lossy_In_Place(text, size, ok);
+    std::size_t written = 0;
+    const std::size_t taken = Utf8_To_Cp932_By_Table(text.data(), text.size(), text.data(), written);
+    if (taken == text.size()) {
+        text.resize(written);
+        return true;
+    }
+    // The table stopped at the start of a character: the rest goes the general way, which converts it as it
+    // would inside the whole text.
+    Convert_Result rest = Convert(std::string_view(text).substr(taken), "CP932", "UTF-8", true);
+    text.resize(written);
+    text += rest.text;
+    return rest.ok;
 }
 
 std::size_t Char_Count(std::string_view utf8) {

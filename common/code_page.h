@@ -29,8 +29,6 @@ Convert_Result Utf8_To_Cp932_Lossy(std::string_view utf8);
 // the UTF-8 it comes from), so a long text needs no second buffer: `text` holds the CP932 bytes afterwards.
 // Returns false when a character was written as "?", as `ok` of Utf8_To_Cp932_Lossy.
 bool Utf8_To_Cp932_Lossy_In_Place(std::string& text);
-// The same for the `size` bytes at `text`, which are never more after it; returns their new length.
-std::size_t Utf8_To_Cp932_Lossy_In_Place(char* text, std::size_t size);
 
 // Number of characters (code points) of a UTF-8 text; Left/Mid/Right count characters as the original did.
 std::size_t Char_Count(std::string_view utf8);

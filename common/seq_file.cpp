@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <memory>
 
-#include "common/code_page.h"
 #include "common/dates.h"
 #include "common/numbers.h"
 
@@ -244,109 +242,11 @@ std::string Quoted_Text(std::string_view text) {
     return out;
 }
 
-namespace {
-
-// What a text holds, looked at eight bytes at a time: a byte the file form changes ('"', CR, LF, ','), and a
-// byte with its top bit set (a character beyond ASCII).
-struct Text_Kind {
-    bool plain = true;
-    bool ascii = true;
-};
-
-Text_Kind Kind_Of(std::string_view text) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-    constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    std::uint64_t special = 0, high = 0;
-    auto look = [&](std::uint64_t word) {
-        auto has_byte = [word](unsigned char c) {
-            const std::uint64_t v = word ^ (Ones * c);
-            return (v - Ones) & ~v & Highs;
-        };
-        special |= has_byte('"') | has_byte('\r') | has_byte('\n') | has_byte(',');
-        high |= word;
-    };
-    const char* p = text.data();
-    const std::size_t size = text.size();
-    std::uint64_t word = 0;
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 <= size; i += 8) {
-            std::memcpy(&word, p + i, 8);
-            look(word);
-        }
-        // The last eight bytes, over some already seen: looking at a byte twice changes nothing.
-        std::memcpy(&word, p + size - 8, 8);
-    } else {
-        // Zero bytes after a short text are neither one of the four nor beyond ASCII.
-        std::memcpy(&word, p, size);
-    }
-    look(word);
-    return {special == 0, (high & Highs) == 0};
-}
-
-// The file form of the short texts a run writes again and again (grade names, units, the same labels in
-// every entry) as CP932, remembered per thread by the whole text.
-struct Field_Memo_Slot {
-    std::uint8_t text_size = 0;  // 0: empty
-    std::uint8_t form_size = 0;
-    char text[46];
-    char form[64];
-};
-constexpr std::size_t Field_Memo_Text_Max = sizeof Field_Memo_Slot::text;
-constexpr std::size_t Field_Memo_Slots = 512;
-
-std::size_t Field_Memo_Index(std::string_view text) {
-    // The first and last eight bytes (or all of a shorter text) and the length pick the slot.
-    std::uint64_t a = 0, b = 0;
-    if (text.size() >= 8) {
-        std::memcpy(&a, text.data(), 8);
-        std::memcpy(&b, text.data() + text.size() - 8, 8);
-    } else {
-        std::memcpy(&a, text.data(), text.size());
-    }
-    const std::uint64_t h =
-        (a * 0x9E3779B97F4A7C15ULL) ^ (b * 0xC2B2AE3D27D4EB4FULL) ^ (text.size() * 0x165667B19E3779F9ULL);
-    return static_cast<std::size_t>(h >> 40) % Field_Memo_Slots;
-}
-
-// The file form of `text` as CP932 put at `out` (Unquoted_Field_Room of its size); returns the end.
-char* Put_Cp932_Field_Text(char* out, std::string_view text) {
-    const Text_Kind kind = Kind_Of(text);
-    if (kind.ascii && kind.plain) {
-        std::memcpy(out, text.data(), text.size());
-        return out + text.size();
-    }
-    Field_Memo_Slot* slot = nullptr;
-    if (text.size() <= Field_Memo_Text_Max) {
-        thread_local std::unique_ptr<Field_Memo_Slot[]> memo;
-        if (!memo) memo = std::make_unique<Field_Memo_Slot[]>(Field_Memo_Slots);
-        slot = &memo[Field_Memo_Index(text)];
-        if (slot->text_size == text.size() && std::memcmp(slot->text, text.data(), text.size()) == 0) {
-            std::memcpy(out, slot->form, slot->form_size);
-            return out + slot->form_size;
-        }
-    }
-    char* end = kind.plain ? static_cast<char*>(std::memcpy(out, text.data(), text.size())) + text.size()
-                           : Put_Unplain_Field_Text(out, text);
-    end = out + Utf8_To_Cp932_Lossy_In_Place(out, static_cast<std::size_t>(end - out));
-    const auto form_size = static_cast<std::size_t>(end - out);
-    if (slot && form_size <= sizeof slot->form) {
-        slot->text_size = static_cast<std::uint8_t>(text.size());
-        std::memcpy(slot->text, text.data(), text.size());
-        slot->form_size = static_cast<std::uint8_t>(form_size);
-        std::memcpy(slot->form, out, form_size);
-    }
-    return end;
-}
-
-}  // namespace
-
 void Seq_Writer::Field_Text(std::string_view text) {
     if (char* p = Room(Unquoted_Field_Room(text.size()))) {
-        Staged_To(cp932_ ? Put_Cp932_Field_Text(p, text) : Put_Unquoted_Field_Text(p, text));
+        Staged_To(Put_Unquoted_Field_Text(p, text));
     } else {
-        const std::size_t at = text_.size();
         Append_Unquoted_Field_Text(text_, text);
-        if (cp932_) text_.resize(at + Utf8_To_Cp932_Lossy_In_Place(text_.data() + at, text_.size() - at));
     }
 }
 
@@ -417,11 +317,9 @@ std::string Seq_Writer::Take_Text() {
 void Seq_Writer::Raw(std::string_view text) {
     if (char* p = Room(text.size())) {
         std::memcpy(p, text.data(), text.size());
-        Staged_To(cp932_ ? p + Utf8_To_Cp932_Lossy_In_Place(p, text.size()) : p + text.size());
+        Staged_To(p + text.size());
     } else {
-        const std::size_t at = text_.size();
         text_ += text;
-        if (cp932_) text_.resize(at + Utf8_To_Cp932_Lossy_In_Place(text_.data() + at, text.size()));
     }
 }
 

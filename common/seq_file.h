@@ -100,10 +100,6 @@ class Seq_Writer {
     // Appends a line exactly as given (the caller has made it safe).
     void Raw_Line(std::string_view line);
 
-    // From here on texts go into the text as CP932 bytes, as the file will hold them (a character CP932
-    // cannot hold as "?"), so that the whole text need not be converted again at the end.
-    void Texts_In_Cp932() { cp932_ = true; }
-
     const std::string& Text() const;
     // Moves the text out; the writer is left empty.
     std::string Take_Text();
@@ -148,7 +144,6 @@ class Seq_Writer {
     mutable char stage_[Stage_Size];
     mutable std::size_t staged_ = 0;
     bool row_open_ = false;
-    bool cp932_ = false;
 };
 
 // The editor's writer (Write #): texts in double quotes, numbers plain (Plain_Number_Text), values of one

@@ -55,12 +55,8 @@ namespace {
 
 bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
     if (g.Result_Output.Buffering != 0) {
-        std::string& text = g.Result_Output.Text;
-        if (truncate) text.clear();
-        const std::size_t at = text.size();
-        text += utf8;
-        if (g.Result_Output.Cp932 != 0)
-            text.resize(at + common::Utf8_To_Cp932_Lossy_In_Place(text.data() + at, utf8.size()));
+        if (truncate) g.Result_Output.Text.clear();
+        g.Result_Output.Text += utf8;
         return true;
     }
     const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
@@ -294,7 +290,6 @@ bool Calc_Item_Write(Global_Block& g) {
     if (g.Result_Output.Buffering != 0) {
         // The entry goes straight onto the end of the run's buffer.
         common::Seq_Writer w(std::move(g.Result_Output.Text));
-        if (g.Result_Output.Cp932 != 0) w.Texts_In_Cp932();
         Write_Calc_Item(g, w);
         g.Result_Output.Text = w.Take_Text();
     } else {

@@ -79,8 +79,6 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         ::close(fd);
     }
     g.Result_Output.Buffering = 1;
-    // The entries go into the buffer as the file's CP932 bytes, each text converted as it is written.
-    g.Result_Output.Cp932 = 1;
     Calc_Head_Write(g);
     for (const Generator_Info& info : Generator_Order) {
         const Generator_Function& f = generators.Get(info.slot);
@@ -97,9 +95,9 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         if (info.agri_set) g.Agri_Set_Flag = 0;
     }
     g.Result_Output.Buffering = 0;
-    g.Result_Output.Cp932 = 0;
-    // The text holds the file's bytes already: a character CP932 cannot hold was written as "?", as
-    // Write_Cp932_File does.
+    // The text is not needed after the write: it becomes the CP932 bytes where it stands, without a second
+    // buffer of the whole file. A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
+    common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
     const common::Write_Result w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
     // The buffer keeps its storage for the next run: a run that grows it afresh pays a page fault for every
     // page of the result again.

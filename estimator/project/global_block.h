@@ -460,10 +460,7 @@ struct Calc_Run_Notes_Record {
 // its end, so a failed run leaves the earlier result as it was.
 struct Result_Output_Record {
     std::int16_t Buffering = 0;  // 1 during a run: the writers append to Text instead of the file
-    std::string Text;            // UTF-8, or CP932 while Cp932 is 1
-    // 1 while a calculation run buffers: the writers put their texts into Text as the CP932 bytes of the
-    // file, so that the run writes Text as it stands.
-    std::int16_t Cp932 = 0;
+    std::string Text;            // UTF-8
 };
 
 struct Work_Mode_Flags_Record {

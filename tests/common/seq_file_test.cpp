@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/code_page.h"
 #include "common/numbers.h"
 
 namespace {
@@ -214,8 +213,8 @@ const std::string Mixed_Texts[] = {"",        "km",         "直接人件費", "
 constexpr double Mixed_Numbers[] = {0, -0.5, 0.58, 47800, 1e15, -1234567.125, 1e-5};
 
 // Writes the same values through a writer: texts of every kind (plain, with the four bytes the file form
-// changes, beyond ASCII, one CP932 cannot hold, longer than the writer stages at once) and numbers, each
-// several times over so that the writer fills and empties its stage and meets a text it wrote before.
+// changes, beyond ASCII, longer than the writer stages at once) and numbers, each several times over so
+// that the writer fills and empties its stage at every kind of value.
 void Write_Mixed_Values(common::Seq_Writer& w) {
     for (int round = 0; round < 40; ++round) {
         for (const std::string& t : Mixed_Texts) {
@@ -232,22 +231,6 @@ void Write_Mixed_Values(common::Seq_Writer& w) {
 }
 
 }  // namespace
-
-TEST(Writers, SeqWriterInCp932WritesTheBytesOfTheTextConvertedWhole) {
-    common::Seq_Writer utf8;
-    Write_Mixed_Values(utf8);
-    common::Seq_Writer cp932(std::string("$HEAD\r\n"));
-    cp932.Texts_In_Cp932();
-    Write_Mixed_Values(cp932);
-    const std::string expected = "$HEAD\r\n" + common::Utf8_To_Cp932_Lossy(utf8.Text()).text;
-    EXPECT_EQ(cp932.Text().size(), expected.size());
-    EXPECT_TRUE(cp932.Text() == expected);
-    // The character CP932 cannot hold is a "?", and a text longer than the stage is whole.
-    const common::Convert_Result back = common::Cp932_To_Utf8(cp932.Text());
-    ASSERT_TRUE(back.ok);
-    EXPECT_NE(back.text.find("絵文字?です"), std::string::npos);
-    EXPECT_NE(back.text.find(Long_Text), std::string::npos);
-}
 
 TEST(Writers, SeqWriterStagesValuesAsTheyAreAppendedOneByOne) {
     // The writer puts values into a stage of its own; what it gives back must be what appending each
