@@ -2,6 +2,7 @@
 // ("ZAITANKA" + year + ".ztn"), read into and written from the two price tables of Global_Block.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -78,6 +79,27 @@ struct Labour_Price_Pair {
     double last = 0;
 };
 Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code);
+// The same for several codes in one scan of the rows: element i is Labour_Prices(g, codes[i]).
+template <std::size_t N>
+std::array<Labour_Price_Pair, N> Labour_Prices_Of(const Global_Block& g,
+                                                  const std::array<std::string_view, N>& codes) {
+    std::array<Labour_Price_Pair, N> prices{};
+    std::array<bool, N> found{};
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
+        const std::string& row_code = g.Unit_Price_Table.Code[r];
+        for (std::size_t i = 0; i < N; ++i) {
+            // Codes of one length differ mostly in their last character: it is looked at first.
+            const std::string_view code = codes[i];
+            if (row_code.size() != code.size() || (!code.empty() && row_code.back() != code.back()) ||
+                row_code != code)
+                continue;
+            prices[i].last = g.Unit_Price_Table.Price_1[r];
+            if (!found[i]) prices[i].first = prices[i].last;
+            found[i] = true;
+        }
+    }
+    return prices;
+}
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 
