@@ -275,6 +275,9 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
             if (k > heads) continue;
             crew_sum += crew;
             const double price = p.first_price[k];
+            // A grade without crew in this row adds nothing: its price times 0 is a zero, which leaves the
+            // sums (begun at +0) as they are and whose Yen is 0. Most cells of a table are empty.
+            if (crew == 0 && std::isfinite(price)) continue;
             if (k <= 4) row_labour += price * crew;
             if (k == 5) row_worker += price * crew;
             row_amount += Yen(price * crew);

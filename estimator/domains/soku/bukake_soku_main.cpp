@@ -38,7 +38,7 @@ using Pairs = std::array<Pair, 5>;
 // One surveying item as a section describes it.
 struct Item {
     std::string_view row_name;
-    std::string sheet_title;
+    std::string_view sheet_title;  // a fixed text of the section
     double qty = 0;
     std::string_view unit;
     double factor = 1;
@@ -178,7 +178,7 @@ void Generator::Kijyun() {
             table_of(1);
             rho = weighted(true);
             Price({row_name,
-                   std::string(titles[grade - 1]),
+                   titles[static_cast<std::size_t>(grade - 1)],
                    total,
                    "点",
                    1 + rho,
@@ -191,7 +191,7 @@ void Generator::Kijyun() {
                 const double rate = Rate_Round(row_rate(row, label));
                 Add_Content(g_, label + " : " + Text(points[row]) + "点");
                 Price({row_name,
-                       std::string(titles[grade - 1]),
+                       titles[static_cast<std::size_t>(grade - 1)],
                        points[row],
                        "点",
                        1 + rate,
@@ -212,7 +212,7 @@ void Generator::Kijyun() {
         }
         if (marker == nullptr) continue;
         Args(std::string(marker->file), 0);
-        Price({row_name, std::string(marker->title), qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
+        Price({row_name, marker->title, qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
     }
     if (r.I1[5] == 1 && r.D1[61] > 0) Meetings(row_name, "SOKUU-00.bug", r.D1[61]);
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
@@ -220,7 +220,8 @@ void Generator::Kijyun() {
 
 // Section 2: levelling grades 1 to 4.
 void Generator::Suijyun() {
-    static constexpr std::array<std::string_view, 4> digits = {"１", "２", "３", "４"};
+    static constexpr std::array<std::string_view, 4> titles = {"１級水準測量", "２級水準測量", "３級水準測量",
+                                                               "４級水準測量"};
     const auto& r = g_.SOKU_SUIJYUN;
     Accuracy(true, 0.09);
     for (int grade = 1; grade <= 4; ++grade) {
@@ -241,7 +242,7 @@ void Generator::Suijyun() {
         const double rho = Rate_Round(rate_sum);
         const double shape = r.I1[4 + grade] == 1 ? -0.1 : 0;
         Price({"水準測量",
-               std::string(digits[grade - 1]) + "級水準測量",
+               titles[static_cast<std::size_t>(grade - 1)],
                total,
                "km",
                1 + rho + shape,
@@ -272,7 +273,7 @@ void Generator::Suijyun_Benchmarks() {
         }
         const double rho = Rate_Round(rate_sum);
         Price({"水準点設置",
-               std::string(titles[block - 1]),
+               titles[static_cast<std::size_t>(block - 1)],
                total,
                "点",
                1 + rho,
@@ -350,10 +351,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
         Args("SOKUR-0" + std::to_string(k - 1) + ".bug", 0);
         const double q = k == 1 ? 1 : k == 3 ? d[10] : k == 4 ? d[14] : length;
         if (q == 0) continue;
-        Item item{row_name, std::string(names[static_cast<std::size_t>(k - 1)]), q,
-                  k == 1   ? "式"
-                  : k == 4 ? "点"
-                           : "km"};
+        Item item{row_name, names[static_cast<std::size_t>(k - 1)], q, k == 1 ? "式" : k == 4 ? "点" : "km"};
         int slot = 0;
         double f = 1;
         if (k >= 2) {
@@ -445,7 +443,7 @@ void Generator::Kasen() {
             Args("SOKUA-0" + std::to_string(i - 1) + ".bug", 0);
             double q = task.qty_element == 0 ? 1 : d[task.qty_element];
             if (i == 2 && q > 10) q = 10;
-            Item item{row_name, std::string(task.name), q, task.unit};
+            Item item{row_name, task.name, q, task.unit};
             bool priced = q != 0;
             if (priced && (i == 6 || i == 8 || i == 9)) {
                 double v;
@@ -504,7 +502,7 @@ void Generator::Sinsan() {
             Args("SOKUB-0" + std::to_string(i - 1) + ".bug", 0);
             const double q = i == 1 ? 1 : d[task.lines];
             if (q != 0) {
-                Item item{row_name, std::string(task.name), q, i == 1 ? "業務" : "測線"};
+                Item item{row_name, task.name, q, i == 1 ? "業務" : "測線"};
                 if (i >= 2) {
                     const double s = Volume_Round(CInt(d[task.width]) * task.per_metre + task.constant);
                     item.factor = s;
@@ -574,7 +572,7 @@ void Generator::Youchi() {
         Args("SOKUY-0" + std::to_string(i - 1) + ".bug", 0);
         const double q = it.second ? r.D2[it.second] : it.first ? r.D1[it.first] : 1;
         if (q == 0) continue;
-        Item item{row_name, std::string(it.title), q, it.unit};
+        Item item{row_name, it.title, q, it.unit};
         std::string label;
         double rate = 0;
         if (it.rate == Rate::Region) {
@@ -675,7 +673,7 @@ void Generator::Kokyou() {
         const double q = k == 1 ? 1 : k == 2 ? r.D1[1] : r.D1[2];
         if (q == 0) continue;
         const Task& task = tasks[static_cast<std::size_t>(k - 1)];
-        Item item{"公共用地境界確定協議", std::string(task.title), q, task.unit};
+        Item item{"公共用地境界確定協議", task.title, q, task.unit};
         double f = 1;
         int slot = 0;
         if (k == 2 || k == 3) {
