@@ -100,6 +100,25 @@ std::array<Labour_Price_Pair, N> Labour_Prices_Of(const Global_Block& g,
     }
     return prices;
 }
+// The first matching row's price of several codes, Labour_Price(g, codes[i]) each; the scan ends once every
+// code has been found.
+template <std::size_t N>
+std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
+                                          const std::array<std::string_view, N>& codes) {
+    std::array<double, N> prices{};
+    std::array<bool, N> found{};
+    std::size_t left = N;
+    for (int r = 1; r <= Labour_Row_Limit && left > 0; ++r) {
+        const std::string& row_code = g.Unit_Price_Table.Code[r];
+        for (std::size_t i = 0; i < N; ++i) {
+            if (found[i] || row_code != codes[i]) continue;
+            prices[i] = g.Unit_Price_Table.Price_1[r];
+            found[i] = true;
+            --left;
+        }
+    }
+    return prices;
+}
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 

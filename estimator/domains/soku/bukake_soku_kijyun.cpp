@@ -129,21 +129,35 @@ class Number_Texts {
     std::array<Slot, 64> slots_{};
 };
 
-// common::Format_Comma_0 ("##,##0") appended: whole numbers from 1 to below 10^15 (every digit kept by the
-// 15-digit cut, nothing to round) are grouped straight from their digits; any other value goes through
-// Format_Comma_0.
+// common::Format_Comma_0 ("##,##0") appended. That rounds the value half away from zero after cutting it
+// to 15 significant digits; from 1 to below 10^14 the same digits come straight from the whole part, one
+// up when the fraction is past one half. A fraction within a few units of the 15th digit of one half
+// could round either way through the cut: it goes through Format_Comma_0, as does any other value.
 void Append_Comma_0(std::string& out, double value) {
-    if (value >= 1 && value < 1e15 && value == std::floor(value)) {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(value)).ptr;
-        const auto n = static_cast<int>(end - digits);
-        for (int i = 0; i < n; ++i) {
-            if (i > 0 && (n - i) % 3 == 0) out += ',';
-            out += digits[i];
-        }
+    if (!(value >= 1 && value < 1e14)) {
+        out += common::Format_Comma_0(value);
         return;
     }
-    out += common::Format_Comma_0(value);
+    static constexpr std::array<double, 14> units = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                                     1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2, 1e-1};
+    const double whole = std::floor(value);
+    const double fraction = value - whole;  // exact
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole)).ptr;
+    if (fraction != 0) {
+        const double unit = units[static_cast<std::size_t>(end - digits - 1)];
+        if (std::fabs(fraction - 0.5) <= 4 * unit) {
+            out += common::Format_Comma_0(value);
+            return;
+        }
+        if (fraction > 0.5)
+            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
+    }
+    const auto n = static_cast<int>(end - digits);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
 }
 
 // What differs between the two engines once the table is in memory.
@@ -160,13 +174,22 @@ Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
         for (std::size_t k = 0; k < c.size(); ++k) c[k] = Soku_Grades[k].code;
         return c;
     }();
-    const auto prices = calc::Labour_Prices_Of(g, codes);  // the six grades in one pass over the price rows
     Pricing p;
-    for (int k = 1; k <= 6; ++k) {
-        const auto at = static_cast<std::size_t>(k - 1);
-        p.grade_names[static_cast<std::size_t>(k)] = Soku_Grades[at].name;
-        p.first_price[static_cast<std::size_t>(k)] = prices[at].first;
-        p.last_price[static_cast<std::size_t>(k)] = prices[at].last;
+    for (int k = 1; k <= 6; ++k)
+        p.grade_names[static_cast<std::size_t>(k)] = Soku_Grades[static_cast<std::size_t>(k - 1)].name;
+    if (g.Breakdown_Type_Copy == 0) {
+        // The summary lines price at the first matching row; the heads, which take the last, are not
+        // written in this layout.
+        const auto prices = calc::Labour_Price_Firsts(g, codes);
+        for (int k = 1; k <= 6; ++k)
+            p.first_price[static_cast<std::size_t>(k)] = p.last_price[static_cast<std::size_t>(k)] =
+                prices[static_cast<std::size_t>(k - 1)];
+    } else {
+        const auto prices = calc::Labour_Prices_Of(g, codes);  // the six grades in one pass over the rows
+        for (int k = 1; k <= 6; ++k) {
+            p.first_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].first;
+            p.last_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].last;
+        }
     }
     p.detail_heads = detail_heads;
     return p;
@@ -212,14 +235,17 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     int n = 0;
     if (g.Breakdown_Type_Copy == 0) {
         const double r = calc::Round_Factor(g);
+        // The output options, as they stand for this item (nothing below changes them).
+        const bool actual = s.Option(1) != 0, standard_figures = s.Option(13) != 0,
+                   standard_remark = s.Option(6) == 1;
         for (int k = 1; k <= 6; ++k) {
             double standard = 0;
             for (int row = 1; row <= Rows; ++row) standard += t.Crew_Counts[row][k];
             double x;
-            if (s.Option(1) != 0) {
+            if (actual) {
                 x = standard * Ratio(q, b) * f;
             } else {
-                x = s.Option(13) == 0 ? standard * f : standard;
+                x = !standard_figures ? standard * f : standard;
                 ci.Base_Qty = b;
             }
             double qty = calc::Step_Round(x, r, 0.5);
@@ -230,7 +256,7 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
             thread_local std::string remark;
             thread_local Number_Texts standards("#0.0#");
             remark.clear();
-            if (s.Option(6) == 1) {
+            if (standard_remark) {
                 remark.assign("標準歩掛= ");
                 standards.Append(remark, standard);
             }
@@ -241,7 +267,7 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
         }
         Expense_Lines(g, n, e, labour, worker);
         lb.Line_Count = static_cast<std::int16_t>(n);
-        if (s.Option(13) != 0 && s.Option(1) == 0) {
+        if (standard_figures && !actual) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
             lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
