@@ -81,7 +81,8 @@ tables::Labour_Table_Buffer& Fresh_Table() {
                   "every member of Labour_Table_Buffer must be reset in Fresh_Table");
     thread_local T t;
     auto clear = [](auto& texts) {
-        for (std::string& text : texts) text.clear();
+        for (std::string& text : texts)
+            if (!text.empty()) text.clear();  // most are never filled by a short-layout table
     };
     clear(t.Crew_Names);
     for (auto& row : t.Crew_Counts) row.fill(0);

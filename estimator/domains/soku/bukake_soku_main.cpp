@@ -1,7 +1,9 @@
 // The surveying estimate generator: start, per-item steps, section closes and the eleven sections.
 #include "estimator/domains/soku/bukake_soku_main.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,23 @@ std::string Text(double v) {
     return common::Plain_Number_Text(v);
 }
 
+// The label of a correction pair: a fixed text taken as it stands (no copy for every item), or a text
+// built for this item and held by it.
+class Label {
+  public:
+    Label() = default;
+    Label(const char* fixed) : fixed_(fixed) {}
+    Label(std::string built) : built_(std::move(built)), is_built_(true) {}
+    std::string_view Text() const { return is_built_ ? std::string_view(built_) : fixed_; }
+
+  private:
+    std::string_view fixed_;
+    std::string built_;
+    bool is_built_ = false;
+};
+
 struct Pair {
-    std::string label;
+    Label label;
     double rate = 0;
 };
 using Pairs = std::array<Pair, 5>;
@@ -86,9 +103,9 @@ void Generator::Price(const Item& item) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    c.Type_Code = Soku_Code("$T", item_no);
+    Assign_Soku_Code(c.Type_Code, "$T", item_no);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
-    c.Row_Code = Soku_Code("$M", row);
+    Assign_Soku_Code(c.Row_Code, "$M", row);
     c.Row_No = static_cast<std::int16_t>(row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
@@ -99,7 +116,7 @@ void Generator::Price(const Item& item) {
     c.Base_Qty = item.qty;
     c.Base_Unit = item.unit;
     for (int k = 1; k <= 5; ++k) {
-        c.Corr_Labels[k] = item.pairs[static_cast<std::size_t>(k - 1)].label;
+        c.Corr_Labels[k] = item.pairs[static_cast<std::size_t>(k - 1)].label.Text();
         c.Corr_Rates[k] = item.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
     c.Value_48 = item.factor;
@@ -728,11 +745,25 @@ void Generator::Run() {
 
 }  // namespace
 
+void Assign_Soku_Code(std::string& out, std::string_view prefix, int number) {
+    const unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    char digits[16];
+    const auto size =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    out.assign(prefix);
+    if (number < 10) {
+        out += "00";
+    } else if (number < 100) {
+        out += '0';
+    }
+    out.append(digits, number < 100 ? size : std::min<std::size_t>(size, 3));
+}
+
 std::string Soku_Code(std::string_view prefix, int number) {
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    if (number < 10) return std::string(prefix) + "00" + digits;
-    if (number < 100) return std::string(prefix) + "0" + digits;
-    return std::string(prefix) + digits.substr(0, 3);
+    std::string code;
+    Assign_Soku_Code(code, prefix, number);
+    return code;
 }
 
 void Add_Content(Global_Block& g, const std::string& text) {
