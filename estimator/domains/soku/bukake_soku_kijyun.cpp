@@ -155,10 +155,13 @@ void Append_Comma_0(std::string& out, double value) {
             end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
     }
     const auto n = static_cast<int>(end - digits);
+    char grouped[24];
+    int size = 0;
     for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += ',';
-        out += digits[i];
+        if (i > 0 && (n - i) % 3 == 0) grouped[size++] = ',';
+        grouped[size++] = digits[i];
     }
+    out.append(grouped, static_cast<std::size_t>(size));
 }
 
 // What differs between the two engines once the table is in memory.
@@ -296,10 +299,12 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     double rows_total = 0;
     for (int row = 1; row <= Rows; ++row) {
         double crew_sum = 0, row_amount = 0, row_labour = 0, row_worker = 0;
-        for (int k = 1; k <= Max_Heads; ++k) {
-            const double crew = k <= heads ? t.Crew_Counts[row][k] : 0;
-            lb.Breakdown_Values[k][j + 1] = crew;
-            if (k > heads) continue;
+        const auto at = static_cast<std::size_t>(j + 1);
+        // The heads past the layout's show no crew.
+        for (int k = heads + 1; k <= Max_Heads; ++k) lb.Breakdown_Values[k][at] = 0;
+        for (int k = 1; k <= heads; ++k) {
+            const double crew = t.Crew_Counts[row][k];
+            lb.Breakdown_Values[k][at] = crew;
             crew_sum += crew;
             const double price = p.first_price[k];
             // A grade without crew in this row adds nothing: its price times 0 is a zero, which leaves the
