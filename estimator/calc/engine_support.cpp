@@ -10,14 +10,6 @@
 
 namespace valkaro::calc {
 
-double Step_Round(double value, double f, double adder) {
-    return Floor_Cut(value * f + adder) / f;
-}
-
-double Ratio(double a, double b) {
-    return b == 0 ? 0 : a / b;
-}
-
 double Round_Factor(const Global_Block& g) {
     return g.Round_Digits_Setting == 1000 ? 1000 : 100;
 }

@@ -25,10 +25,15 @@ inline double Floor_Cut(double value) {
 inline double Yen(double value) {
     return Floor_Cut(value + 0.00001);
 }
-// Rounded to the step 1/f: f times the value plus the adder, rounded down, divided by f.
-double Step_Round(double value, double f, double adder);
+// Rounded to the step 1/f: f times the value plus the adder, rounded down, divided by f. Inline, as
+// Floor_Cut: the engines round every quantity with it.
+inline double Step_Round(double value, double f, double adder) {
+    return Floor_Cut(value * f + adder) / f;
+}
 // a / b, or 0 when b is 0 (a base quantity of 0 must not make an amount infinite).
-double Ratio(double a, double b);
+inline double Ratio(double a, double b) {
+    return b == 0 ? 0 : a / b;
+}
 // The rounding factor of labour quantities (Round_Digits_Setting), 100 when it was never set.
 double Round_Factor(const Global_Block& g);
 

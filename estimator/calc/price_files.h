@@ -2,6 +2,7 @@
 // ("ZAITANKA" + year + ".ztn"), read into and written from the two price tables of Global_Block.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -78,6 +79,75 @@ struct Labour_Price_Pair {
     double last = 0;
 };
 Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code);
+// The first characters of a few codes: a row whose code begins otherwise (or is empty when none of them
+// is) can hold none of them, and is passed over without comparing it with each.
+class Code_Starts {
+  public:
+    template <std::size_t N>
+    explicit Code_Starts(const std::array<std::string_view, N>& codes) {
+        for (std::string_view code : codes) {
+            if (code.empty()) {
+                empty_ = true;
+            } else {
+                first_[static_cast<unsigned char>(code.front())] = true;
+            }
+        }
+    }
+    bool May_Match(std::string_view row_code) const {
+        return row_code.empty() ? empty_ : first_[static_cast<unsigned char>(row_code.front())];
+    }
+
+  private:
+    std::array<bool, 256> first_{};
+    bool empty_ = false;
+};
+
+// The same for several codes in one scan of the rows: element i is Labour_Prices(g, codes[i]).
+template <std::size_t N>
+std::array<Labour_Price_Pair, N> Labour_Prices_Of(const Global_Block& g,
+                                                  const std::array<std::string_view, N>& codes) {
+    std::array<Labour_Price_Pair, N> prices{};
+    std::array<bool, N> found{};
+    const Code_Starts starts(codes);
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
+        const std::string& row_code = g.Unit_Price_Table.Code[r];
+        if (!starts.May_Match(row_code)) continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            // Codes of one length differ mostly in their last character: it is looked at first.
+            const std::string_view code = codes[i];
+            if (row_code.size() != code.size() || (!code.empty() && row_code.back() != code.back()) ||
+                row_code != code)
+                continue;
+            prices[i].last = g.Unit_Price_Table.Price_1[r];
+            if (!found[i]) prices[i].first = prices[i].last;
+            found[i] = true;
+        }
+    }
+    return prices;
+}
+// The first matching row's price of several codes, Labour_Price(g, codes[i]) each; the scan ends once every
+// code has been found.
+template <std::size_t N>
+std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
+                                          const std::array<std::string_view, N>& codes) {
+    std::array<double, N> prices{};
+    std::array<bool, N> found{};
+    std::size_t left = N;
+    const Code_Starts starts(codes);
+    for (int r = 1; r <= Labour_Row_Limit && left > 0; ++r) {
+        const std::string& row_code = g.Unit_Price_Table.Code[r];
+        if (!starts.May_Match(row_code)) continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::string_view code = codes[i];
+            if (found[i] || row_code.size() != code.size()) continue;
+            if ((!code.empty() && row_code.back() != code.back()) || row_code != code) continue;
+            prices[i] = g.Unit_Price_Table.Price_1[r];
+            found[i] = true;
+            --left;
+        }
+    }
+    return prices;
+}
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 

@@ -208,6 +208,56 @@ TEST_F(Engine_Test, PuncherItemAndItsSixGradesStayWithIt) {
     EXPECT_EQ(g->Line_Block.Head_Count, 5);
 }
 
+// The engine keeps one table buffer for every item: the puncher item, built in memory, must not see the
+// crews or names of the table item priced before it.
+TEST_F(Engine_Test, PuncherItemTakesNothingFromTheTableItemBefore) {
+    for (int row = 1; row <= 3; ++row)
+        for (int k = 1; k <= 6; ++k) table.Crew_Counts[row][k] = row + k;
+    table.Expense_Rates[1] = 2.5;
+    for (int detail : {0, 1}) {
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(detail);
+        ASSERT_TRUE(Run());
+        g->SOKU_YOUCHI_KAGOSHIMA.D1[6] = 0.5;
+        g->SOKU_YOUCHI_KAGOSHIMA.D1[7] = 16000;
+        ASSERT_TRUE(Soku_Buka_Calc2(*g));
+        const auto& b = g->Line_Block;
+        EXPECT_EQ(g->Labour_Table_Buffer.Crew_Names[1], "用地管理調書入力");
+        EXPECT_EQ(g->Labour_Table_Buffer.Crew_Names[2], "");
+        EXPECT_EQ(g->Labour_Table_Buffer.Crew_Names[3], "");
+        if (detail) {
+            EXPECT_EQ(b.Line_Count, 0);  // no expense rates
+            // One breakdown row, the puncher's alone.
+            EXPECT_NE(Result_Text().find(" 1 \r\n直接人件費,用地管理調書入力, 0 , 0 , 0 , 0 , 0 , .5 "),
+                      std::string::npos);
+            EXPECT_EQ(b.Value_51, 8000);
+        } else {
+            ASSERT_EQ(b.Line_Count, 1);
+            EXPECT_EQ(b.Spec[1], "パンチャー");
+            EXPECT_EQ(b.Amount[1], 8000);
+        }
+    }
+}
+
+// In the detail layout the labour base of an expense line is not a whole number: its remark shows it
+// rounded half away from zero, grouped in thousands, and each item shows its own rate.
+TEST_F(Engine_Test, ExpenseRemarkOfAFractionalBase) {
+    g->Breakdown_Type_Copy = 1;
+    Set_Price(1, "S002", 1);  // the labour base is the crew figure itself
+    struct Case {
+        double base, rate;
+        const char* remark;
+    };
+    for (const Case& c : {Case{12345.25, 2.5, "\"12,345×2.5％\""}, Case{12345.75, 3, "\"12,346×3.0％\""},
+                          Case{12345.5, 2.5, "\"12,346×2.5％\""}, Case{0.5, 1.25, "\"1×1.25％\""},
+                          Case{999.5, 10, "\"1,000×10.0％\""}, Case{1234567, 0.5, "\"1,234,567×0.5％\""}}) {
+        table.Crew_Counts[1][1] = c.base;
+        table.Expense_Rates[1] = c.rate;
+        ASSERT_TRUE(Run());
+        ASSERT_EQ(g->Line_Block.Line_Count, 1) << c.base;
+        EXPECT_EQ(g->Line_Block.Remark[1], c.remark) << c.base;
+    }
+}
+
 TEST_F(Engine_Test, TravelLinesPerGrade) {
     const double amounts[] = {0, 0, 120000, 90000, 0};
     const double crews[] = {0, 0, 2, 3, 0};

@@ -1,6 +1,10 @@
 // The surveying labour engine and the closing writers of the surveying table.
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "common/numbers.h"
@@ -37,10 +41,127 @@ constexpr std::array<Split_Cell, 9> Split_Cells = {{
     {"SOKUS-03.bug", 3, 4, 2, 5},
 }};
 
-const Split_Cell* Split_Of(std::string_view file, int row, int grade) {
+// The split cells of one table file, found once per item: the name decides them all, so the office/field
+// loop compares numbers only. Filled afresh for every item.
+struct Item_Splits {
+    std::array<const Split_Cell*, Split_Cells.size()> cells{};
+    int count = 0;
+
+    const Split_Cell* Of(int row, int grade) const {
+        for (int i = 0; i < count; ++i) {
+            const Split_Cell* c = cells[static_cast<std::size_t>(i)];
+            if (c->row == row && c->grade == grade) return c;
+        }
+        return nullptr;
+    }
+};
+
+Item_Splits Split_Of(std::string_view file) {
+    Item_Splits splits;
     for (const Split_Cell& c : Split_Cells)
-        if (c.file == file && c.row == row && c.grade == grade) return &c;
-    return nullptr;
+        if (c.file == file) splits.cells[static_cast<std::size_t>(splits.count++)] = &c;
+    return splits;
+}
+
+// The labour table of the item being priced. One buffer serves every item of the thread, so that its ~180
+// texts are not built and freed for each item (their storage is kept). It is safe because Fresh_Table
+// gives every member back the value of a new buffer before each item fills it: nothing read for one item
+// can be seen by the next, also when a read stops part way.
+tables::Labour_Table_Buffer& Fresh_Table() {
+    using T = tables::Labour_Table_Buffer;
+    // A member added to the buffer must be reset below too: the sum of the members' sizes checks it.
+    static_assert(sizeof(T) == sizeof(T::Crew_Names) + sizeof(T::Crew_Counts) + sizeof(T::Expense_Rates) +
+                                   sizeof(T::Base_Quantity) + sizeof(T::Office_Field_Flags) +
+                                   sizeof(T::Labour_Cost_Names) + sizeof(T::Labour_Cost_Counts) +
+                                   sizeof(T::Material_Codes) + sizeof(T::Material_Fields) +
+                                   sizeof(T::Machine_Codes) + sizeof(T::Machine_Fields) +
+                                   sizeof(T::Sundries_Rate) + sizeof(T::Daily_Output) +
+                                   sizeof(T::Material_Rate) + sizeof(T::Work_Amount_3) +
+                                   sizeof(T::Work_Amount_4) + sizeof(T::Page_Text) + sizeof(T::Item_Text),
+                  "every member of Labour_Table_Buffer must be reset in Fresh_Table");
+    thread_local T t;
+    auto clear = [](auto& texts) {
+        for (std::string& text : texts)
+            if (!text.empty()) text.clear();  // most are never filled by a short-layout table
+    };
+    clear(t.Crew_Names);
+    for (auto& row : t.Crew_Counts) row.fill(0);
+    t.Expense_Rates.fill(0);
+    t.Base_Quantity = 0;
+    t.Office_Field_Flags.fill(0);
+    clear(t.Labour_Cost_Names);
+    for (auto& row : t.Labour_Cost_Counts) row.fill(0);
+    clear(t.Material_Codes);
+    for (auto& fields : t.Material_Fields) clear(fields);
+    clear(t.Machine_Codes);
+    for (auto& fields : t.Machine_Fields) clear(fields);
+    t.Sundries_Rate = t.Daily_Output = t.Material_Rate = t.Work_Amount_3 = t.Work_Amount_4 = 0;
+    t.Page_Text.clear();
+    t.Item_Text.clear();
+    return t;
+}
+
+// common::Format_Number's text of a value in one pattern, remembered by the value's exact bits. The text
+// depends on the value and the pattern alone, so a remembered text is the very one Format_Number would give
+// now: nothing of one item reaches another. The engines format the same few rates and standard figures
+// for thousands of items.
+class Number_Texts {
+  public:
+    explicit Number_Texts(std::string_view pattern) : pattern_(pattern) {}
+
+    void Append(std::string& out, double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        Slot& slot = slots_[static_cast<std::size_t>(((bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ULL) >> 58)];
+        if (!slot.used || slot.bits != bits) {
+            slot.text = common::Format_Number(value, pattern_);
+            slot.bits = bits;
+            slot.used = true;
+        }
+        out += slot.text;
+    }
+
+  private:
+    struct Slot {
+        std::uint64_t bits = 0;
+        bool used = false;
+        std::string text;
+    };
+    std::string_view pattern_;
+    std::array<Slot, 64> slots_{};
+};
+
+// common::Format_Comma_0 ("##,##0") appended. That rounds the value half away from zero after cutting it
+// to 15 significant digits; from 1 to below 10^14 the same digits come straight from the whole part, one
+// up when the fraction is past one half. A fraction within a few units of the 15th digit of one half
+// could round either way through the cut: it goes through Format_Comma_0, as does any other value.
+void Append_Comma_0(std::string& out, double value) {
+    if (!(value >= 1 && value < 1e14)) {
+        out += common::Format_Comma_0(value);
+        return;
+    }
+    static constexpr std::array<double, 14> units = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                                     1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2, 1e-1};
+    const double whole = std::floor(value);
+    const double fraction = value - whole;  // exact
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole)).ptr;
+    if (fraction != 0) {
+        const double unit = units[static_cast<std::size_t>(end - digits - 1)];
+        if (std::fabs(fraction - 0.5) <= 4 * unit) {
+            out += common::Format_Comma_0(value);
+            return;
+        }
+        if (fraction > 0.5)
+            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
+    }
+    const auto n = static_cast<int>(end - digits);
+    char grouped[24];
+    int size = 0;
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) grouped[size++] = ',';
+        grouped[size++] = digits[i];
+    }
+    out.append(grouped, static_cast<std::size_t>(size));
 }
 
 // What differs between the two engines once the table is in memory.
@@ -52,13 +173,27 @@ struct Pricing {
 };
 
 Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
+    static constexpr std::array<std::string_view, 6> codes = [] {
+        std::array<std::string_view, 6> c{};
+        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Soku_Grades[k].code;
+        return c;
+    }();
     Pricing p;
-    for (int k = 1; k <= 6; ++k) {
-        const Soku_Grade& grade = Soku_Grades[static_cast<std::size_t>(k - 1)];
-        p.grade_names[k] = grade.name;
-        const calc::Labour_Price_Pair prices = calc::Labour_Prices(g, grade.code);
-        p.first_price[k] = prices.first;
-        p.last_price[k] = prices.last;
+    for (int k = 1; k <= 6; ++k)
+        p.grade_names[static_cast<std::size_t>(k)] = Soku_Grades[static_cast<std::size_t>(k - 1)].name;
+    if (g.Breakdown_Type_Copy == 0) {
+        // The summary lines price at the first matching row; the heads, which take the last, are not
+        // written in this layout.
+        const auto prices = calc::Labour_Price_Firsts(g, codes);
+        for (int k = 1; k <= 6; ++k)
+            p.first_price[static_cast<std::size_t>(k)] = p.last_price[static_cast<std::size_t>(k)] =
+                prices[static_cast<std::size_t>(k - 1)];
+    } else {
+        const auto prices = calc::Labour_Prices_Of(g, codes);  // the six grades in one pass over the rows
+        for (int k = 1; k <= 6; ++k) {
+            p.first_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].first;
+            p.last_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].last;
+        }
     }
     p.detail_heads = detail_heads;
     return p;
@@ -78,8 +213,14 @@ double Expense_Lines(Global_Block& g, int& n, const std::array<double, 5>& e, do
         const double base = k == 4 ? labour + worker + machine : labour;
         const double unit_price = Yen(k == 4 ? base * e[k] : base * e[k] / 100);
         const double amount = Floor_Cut(unit_price * 1);
-        const std::string remark = "\"" + common::Format_Comma_0(base) + "×" +
-                                   common::Format_Number(e[k], "0.0#") + (k == 4 ? "\"" : "％\"");
+        // "123,456×2.5％": written whole for this line before it is used.
+        thread_local std::string remark;
+        thread_local Number_Texts rates("0.0#");
+        remark.assign("\"");
+        Append_Comma_0(remark, base);
+        remark += "×";
+        rates.Append(remark, e[static_cast<std::size_t>(k)]);
+        remark += k == 4 ? "\"" : "％\"";
         calc::Set_Line(g, ++n, "", Soku_Expense_Names[static_cast<std::size_t>(k)], 1, "式", unit_price,
                        amount, remark);
         if (k == 1) machine = amount;
@@ -98,22 +239,31 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     int n = 0;
     if (g.Breakdown_Type_Copy == 0) {
         const double r = calc::Round_Factor(g);
+        // The output options, as they stand for this item (nothing below changes them).
+        const bool actual = s.Option(1) != 0, standard_figures = s.Option(13) != 0,
+                   standard_remark = s.Option(6) == 1;
         for (int k = 1; k <= 6; ++k) {
             double standard = 0;
             for (int row = 1; row <= Rows; ++row) standard += t.Crew_Counts[row][k];
             double x;
-            if (s.Option(1) != 0) {
+            if (actual) {
                 x = standard * Ratio(q, b) * f;
             } else {
-                x = s.Option(13) == 0 ? standard * f : standard;
+                x = !standard_figures ? standard * f : standard;
                 ci.Base_Qty = b;
             }
             double qty = calc::Step_Round(x, r, 0.5);
             if (qty == 0) qty = x;
             const double price = p.first_price[k];
             const double amount = Yen(price * qty);
-            const std::string remark =
-                s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(standard, "#0.0#") : std::string();
+            // "標準歩掛= 1.5", or nothing: written whole for this line before it is used.
+            thread_local std::string remark;
+            thread_local Number_Texts standards("#0.0#");
+            remark.clear();
+            if (standard_remark) {
+                remark.assign("標準歩掛= ");
+                standards.Append(remark, standard);
+            }
             calc::Set_Line(g, n + 1, "直接人件費", p.grade_names[k], qty, "人", price, amount, remark);
             if (k <= 4) labour += amount;
             if (k == 5) worker += amount;
@@ -121,7 +271,7 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
         }
         Expense_Lines(g, n, e, labour, worker);
         lb.Line_Count = static_cast<std::int16_t>(n);
-        if (s.Option(13) != 0 && s.Option(1) == 0) {
+        if (standard_figures && !actual) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
             lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
@@ -149,12 +299,17 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     double rows_total = 0;
     for (int row = 1; row <= Rows; ++row) {
         double crew_sum = 0, row_amount = 0, row_labour = 0, row_worker = 0;
-        for (int k = 1; k <= Max_Heads; ++k) {
-            const double crew = k <= heads ? t.Crew_Counts[row][k] : 0;
-            lb.Breakdown_Values[k][j + 1] = crew;
-            if (k > heads) continue;
+        const auto at = static_cast<std::size_t>(j + 1);
+        // The heads past the layout's show no crew.
+        for (int k = heads + 1; k <= Max_Heads; ++k) lb.Breakdown_Values[k][at] = 0;
+        for (int k = 1; k <= heads; ++k) {
+            const double crew = t.Crew_Counts[row][k];
+            lb.Breakdown_Values[k][at] = crew;
             crew_sum += crew;
             const double price = p.first_price[k];
+            // A grade without crew in this row adds nothing: its price times 0 is a zero, which leaves the
+            // sums (begun at +0) as they are and whose Yen is 0. Most cells of a table are empty.
+            if (crew == 0 && std::isfinite(price)) continue;
             if (k <= 4) row_labour += price * crew;
             if (k == 5) row_worker += price * crew;
             row_amount += Yen(price * crew);
@@ -199,12 +354,12 @@ bool Soku_Buka_Calc(Global_Block& g) {
     const double f = calc::Normalise_Factor(g);
     const double q = ci.Base_Qty;
     ci.Value_16 = q;
-    const std::string file = g.Engine_Args.Table_File_Name;
+    const std::string& file = g.Engine_Args.Table_File_Name;  // nothing below changes Engine_Args
     const auto path = tables::Table_File_Path(
         common::Program_Folder(),
         tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2)),
         file);
-    tables::Labour_Table_Buffer t;
+    tables::Labour_Table_Buffer& t = Fresh_Table();
     const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_15_Format, t);
     if (!read.ok) {
         calc::Note_Missing_Table(g, path.string());
@@ -230,15 +385,17 @@ bool Soku_Buka_Calc(Global_Block& g) {
         Meetings_Variant(t, q, true);
     }
     Ensure_Field_Days(g);
+    const Item_Splits splits = Split_Of(file);
+    double* const days = g.Field_Days.data();
     for (int row = 1; row <= Rows; ++row) {
         if (t.Office_Field_Flags[row] == 0) continue;
         for (int k = 1; k <= 4; ++k) {
             const double v = t.Crew_Counts[row][k];
-            if (const Split_Cell* c = Split_Of(file, row, k)) {
+            if (const Split_Cell* c = splits.Of(row, k)) {
                 g.Travel_Observation[c->entry] += v / c->n;
                 g.Travel_Observation[c->entry + 1] = c->n;
             } else {
-                g.Field_Days[k] += v;
+                days[k] += v;
             }
         }
     }
@@ -254,7 +411,7 @@ bool Soku_Buka_Calc2(Global_Block& g) {
     const double f = calc::Normalise_Factor(g);
     const double q = ci.Base_Qty;
     ci.Value_16 = q;
-    tables::Labour_Table_Buffer t;
+    tables::Labour_Table_Buffer& t = Fresh_Table();
     t.Crew_Names[1] = "用地管理調書入力";
     const auto& k = g.SOKU_YOUCHI_KAGOSHIMA.D1;
     t.Crew_Counts[1][6] = k[5] >= 20 ? common::Int(k[5] / 20) * 0.1 : k[6];

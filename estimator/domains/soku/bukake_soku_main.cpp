@@ -1,7 +1,9 @@
 // The surveying estimate generator: start, per-item steps, section closes and the eleven sections.
 #include "estimator/domains/soku/bukake_soku_main.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,23 @@ std::string Text(double v) {
     return common::Plain_Number_Text(v);
 }
 
+// The label of a correction pair: a fixed text taken as it stands (no copy for every item), or a text
+// built for this item and held by it.
+class Label {
+  public:
+    Label() = default;
+    Label(const char* fixed) : fixed_(fixed) {}
+    Label(std::string built) : built_(std::move(built)), is_built_(true) {}
+    std::string_view Text() const { return is_built_ ? std::string_view(built_) : fixed_; }
+
+  private:
+    std::string_view fixed_;
+    std::string built_;
+    bool is_built_ = false;
+};
+
 struct Pair {
-    std::string label;
+    Label label;
     double rate = 0;
 };
 using Pairs = std::array<Pair, 5>;
@@ -38,7 +55,7 @@ using Pairs = std::array<Pair, 5>;
 // One surveying item as a section describes it.
 struct Item {
     std::string_view row_name;
-    std::string sheet_title;
+    std::string_view sheet_title;  // a fixed text of the section
     double qty = 0;
     std::string_view unit;
     double factor = 1;
@@ -86,9 +103,9 @@ void Generator::Price(const Item& item) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    c.Type_Code = Soku_Code("$T", item_no);
+    Assign_Soku_Code(c.Type_Code, "$T", item_no);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
-    c.Row_Code = Soku_Code("$M", row);
+    Assign_Soku_Code(c.Row_Code, "$M", row);
     c.Row_No = static_cast<std::int16_t>(row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
@@ -99,7 +116,7 @@ void Generator::Price(const Item& item) {
     c.Base_Qty = item.qty;
     c.Base_Unit = item.unit;
     for (int k = 1; k <= 5; ++k) {
-        c.Corr_Labels[k] = item.pairs[static_cast<std::size_t>(k - 1)].label;
+        c.Corr_Labels[k] = item.pairs[static_cast<std::size_t>(k - 1)].label.Text();
         c.Corr_Rates[k] = item.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
     c.Value_48 = item.factor;
@@ -178,7 +195,7 @@ void Generator::Kijyun() {
             table_of(1);
             rho = weighted(true);
             Price({row_name,
-                   std::string(titles[grade - 1]),
+                   titles[static_cast<std::size_t>(grade - 1)],
                    total,
                    "点",
                    1 + rho,
@@ -191,7 +208,7 @@ void Generator::Kijyun() {
                 const double rate = Rate_Round(row_rate(row, label));
                 Add_Content(g_, label + " : " + Text(points[row]) + "点");
                 Price({row_name,
-                       std::string(titles[grade - 1]),
+                       titles[static_cast<std::size_t>(grade - 1)],
                        points[row],
                        "点",
                        1 + rate,
@@ -212,7 +229,7 @@ void Generator::Kijyun() {
         }
         if (marker == nullptr) continue;
         Args(std::string(marker->file), 0);
-        Price({row_name, std::string(marker->title), qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
+        Price({row_name, marker->title, qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
     }
     if (r.I1[5] == 1 && r.D1[61] > 0) Meetings(row_name, "SOKUU-00.bug", r.D1[61]);
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
@@ -220,7 +237,8 @@ void Generator::Kijyun() {
 
 // Section 2: levelling grades 1 to 4.
 void Generator::Suijyun() {
-    static constexpr std::array<std::string_view, 4> digits = {"１", "２", "３", "４"};
+    static constexpr std::array<std::string_view, 4> titles = {"１級水準測量", "２級水準測量", "３級水準測量",
+                                                               "４級水準測量"};
     const auto& r = g_.SOKU_SUIJYUN;
     Accuracy(true, 0.09);
     for (int grade = 1; grade <= 4; ++grade) {
@@ -241,7 +259,7 @@ void Generator::Suijyun() {
         const double rho = Rate_Round(rate_sum);
         const double shape = r.I1[4 + grade] == 1 ? -0.1 : 0;
         Price({"水準測量",
-               std::string(digits[grade - 1]) + "級水準測量",
+               titles[static_cast<std::size_t>(grade - 1)],
                total,
                "km",
                1 + rho + shape,
@@ -272,7 +290,7 @@ void Generator::Suijyun_Benchmarks() {
         }
         const double rho = Rate_Round(rate_sum);
         Price({"水準点設置",
-               std::string(titles[block - 1]),
+               titles[static_cast<std::size_t>(block - 1)],
                total,
                "点",
                1 + rho,
@@ -350,10 +368,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
         Args("SOKUR-0" + std::to_string(k - 1) + ".bug", 0);
         const double q = k == 1 ? 1 : k == 3 ? d[10] : k == 4 ? d[14] : length;
         if (q == 0) continue;
-        Item item{row_name, std::string(names[static_cast<std::size_t>(k - 1)]), q,
-                  k == 1   ? "式"
-                  : k == 4 ? "点"
-                           : "km"};
+        Item item{row_name, names[static_cast<std::size_t>(k - 1)], q, k == 1 ? "式" : k == 4 ? "点" : "km"};
         int slot = 0;
         double f = 1;
         if (k >= 2) {
@@ -445,7 +460,7 @@ void Generator::Kasen() {
             Args("SOKUA-0" + std::to_string(i - 1) + ".bug", 0);
             double q = task.qty_element == 0 ? 1 : d[task.qty_element];
             if (i == 2 && q > 10) q = 10;
-            Item item{row_name, std::string(task.name), q, task.unit};
+            Item item{row_name, task.name, q, task.unit};
             bool priced = q != 0;
             if (priced && (i == 6 || i == 8 || i == 9)) {
                 double v;
@@ -504,7 +519,7 @@ void Generator::Sinsan() {
             Args("SOKUB-0" + std::to_string(i - 1) + ".bug", 0);
             const double q = i == 1 ? 1 : d[task.lines];
             if (q != 0) {
-                Item item{row_name, std::string(task.name), q, i == 1 ? "業務" : "測線"};
+                Item item{row_name, task.name, q, i == 1 ? "業務" : "測線"};
                 if (i >= 2) {
                     const double s = Volume_Round(CInt(d[task.width]) * task.per_metre + task.constant);
                     item.factor = s;
@@ -574,7 +589,7 @@ void Generator::Youchi() {
         Args("SOKUY-0" + std::to_string(i - 1) + ".bug", 0);
         const double q = it.second ? r.D2[it.second] : it.first ? r.D1[it.first] : 1;
         if (q == 0) continue;
-        Item item{row_name, std::string(it.title), q, it.unit};
+        Item item{row_name, it.title, q, it.unit};
         std::string label;
         double rate = 0;
         if (it.rate == Rate::Region) {
@@ -675,7 +690,7 @@ void Generator::Kokyou() {
         const double q = k == 1 ? 1 : k == 2 ? r.D1[1] : r.D1[2];
         if (q == 0) continue;
         const Task& task = tasks[static_cast<std::size_t>(k - 1)];
-        Item item{"公共用地境界確定協議", std::string(task.title), q, task.unit};
+        Item item{"公共用地境界確定協議", task.title, q, task.unit};
         double f = 1;
         int slot = 0;
         if (k == 2 || k == 3) {
@@ -730,11 +745,25 @@ void Generator::Run() {
 
 }  // namespace
 
+void Assign_Soku_Code(std::string& out, std::string_view prefix, int number) {
+    const unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    char digits[16];
+    const auto size =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    out.assign(prefix);
+    if (number < 10) {
+        out += "00";
+    } else if (number < 100) {
+        out += '0';
+    }
+    out.append(digits, number < 100 ? size : std::min<std::size_t>(size, 3));
+}
+
 std::string Soku_Code(std::string_view prefix, int number) {
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    if (number < 10) return std::string(prefix) + "00" + digits;
-    if (number < 100) return std::string(prefix) + "0" + digits;
-    return std::string(prefix) + digits.substr(0, 3);
+    std::string code;
+    Assign_Soku_Code(code, prefix, number);
+    return code;
 }
 
 void Add_Content(Global_Block& g, const std::string& text) {

@@ -27,6 +27,8 @@ class Soku_Table_Engine : public Soku_Engine {
 
 // "$M001" / "$T012": prefix + the number in three digits (only the first three digits from 1000 on).
 std::string Soku_Code(std::string_view prefix, int number);
+// The same written into `out`, whose storage is kept.
+void Assign_Soku_Code(std::string& out, std::string_view prefix, int number);
 
 // The row and item parts of Item_Counter.
 inline std::int16_t& Row_Number(Global_Block& g) {
