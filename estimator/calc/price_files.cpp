@@ -21,28 +21,21 @@ namespace {
 
 constexpr int Zone_Width = 14;
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed_View(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
+}
+
+std::string Trimmed(std::string_view text) {
+    return std::string(Trimmed_View(text));
 }
 
 std::string Code_Of(std::string_view text) {
     return common::Left_Chars(Trimmed(text), 6);
 }
 
-// Reads a text field; false at the end of the input.
-bool Take_Text(common::List_Reader& in, std::string& out) {
-    auto field = in.Read_String();
-    if (!field) return false;
-    out = Trimmed(*field);
-    return true;
-}
-
-bool Take_Long(common::List_Reader& in, std::int32_t& out) {
-    return in.Read_Into(out) == common::List_Reader::Field_Status::Ok;
-}
 
 void Clear_Labour_Row(Unit_Price_Table_Record& t, int r) {
     t.Code[r].clear();
@@ -139,13 +132,22 @@ class Row_Lines {
 };
 
 // Every field of one row line, unquoted and trimmed.
-std::vector<std::string> Row_Fields(std::string_view line) {
-    std::vector<std::string> fields;
+// The fields of a row into `fields`, whose texts are reused from row to row (a price file has hundreds).
+void Row_Fields(std::string_view line, std::vector<std::string>& fields) {
+    std::size_t n = 0;
+    auto add = [&](std::string_view text) {
+        if (n < fields.size()) {
+            fields[n].assign(text);
+        } else {
+            fields.emplace_back(text);
+        }
+        ++n;
+    };
     common::List_Reader in(line);
-    while (auto field = in.Read_String()) fields.push_back(Trimmed(*field));
+    while (auto field = in.Read_String()) add(Trimmed_View(*field));
     // A line that ends in a comma has one empty field more than list input gives back.
-    if (!line.empty() && line.back() == ',') fields.emplace_back();
-    return fields;
+    if (!line.empty() && line.back() == ',') add({});
+    fields.resize(n);
 }
 
 // A whole number field: a decimal number and nothing else, within the 32-bit range.
@@ -168,8 +170,9 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
     return true;
 }
 
-std::string Field(const std::vector<std::string>& fields, std::size_t i) {
-    return i < fields.size() ? fields[i] : std::string();
+const std::string& Field(const std::vector<std::string>& fields, std::size_t i) {
+    static const std::string none;
+    return i < fields.size() ? fields[i] : none;
 }
 
 // The message of a read that took `rows` of `wanted` rows, some of which could not be read whole.
@@ -226,12 +229,13 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     const int wanted = n > 0 ? static_cast<int>(std::min<double>(std::floor(n), 32767)) : 0;
     const int limit = std::min(wanted, Labour_Row_Limit);
     Row_Lines lines(text, count_field.offset);
+    std::vector<std::string> fields;
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
         if (!line) break;
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
-        const std::vector<std::string> fields = Row_Fields(*line);
+        Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
         const bool whole = fields.size() == 5 &&
                            Long_Field(fields, 2, p1) & Long_Field(fields, 3, p2) & Long_Field(fields, 4, p3);
@@ -290,11 +294,12 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     const int wanted = n > 0 ? static_cast<int>(n) : 0;
     const int limit = std::min(wanted, Material_Row_Limit);
     Row_Lines lines(text, count_field.offset);
+    std::vector<std::string> fields;
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
         if (!line) break;
-        const std::vector<std::string> fields = Row_Fields(*line);
+        Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
         const bool whole =
             fields.size() == field_count && Long_Field(fields, 3, diameter) & Long_Field(fields, 4, unit);
