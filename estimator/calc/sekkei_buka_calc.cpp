@@ -316,10 +316,11 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             double row_total = 0;
             for (int col = 1; col <= 10; ++col) {
                 b.Breakdown_Values[col][rows] = fig[col];
-                const double price = prices[col];
-                if (col <= 7) rt.Item_Labour_Total += price * fig[col];
-                if (col == 8) d += price * fig[col];
-                row_total += Yen(price * fig[col]);
+                const double cost = prices[col] * fig[col];
+                if (col <= 7) rt.Item_Labour_Total += cost;
+                if (col == 8) d += cost;
+                // Yen(0) is 0: a column without crew or price (columns 9 and 10 have none) adds nothing.
+                if (cost != 0) row_total += Yen(cost);
             }
             b.Breakdown_Amounts[rows] = row_total;
             row_sum_total += Yen(f_factor * row_total);
