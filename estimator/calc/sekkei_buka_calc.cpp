@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -14,6 +15,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -29,29 +31,80 @@ struct Work_Table {
     void Scale(int row, double by) {
         for (int c = 1; c <= 10; ++c) t.Crew_Counts[row][c] *= by;
     }
-    // Gives back, before every read, the initial value to every member a short-layout read can set (the
-    // crew rows, expense rates, base quantity, office and field flags and the page block). A version-0 file
-    // of 15 crew rows then leaves rows 16 to 18 empty, as a new buffer would have them, never as the
-    // previous item's table had them. A short-layout read sets no other member and this engine reads no
-    // other, so the members of the other layouts keep their initial values for good.
+    // Gives back the initial value to every member a short-layout read can set (the crew rows, expense
+    // rates, base quantity, office and field flags and the page block). A version-0 file of 15 crew rows
+    // then leaves rows 16 to 18 empty, as a new buffer would have them, never as the previous item's table
+    // had them. A short-layout read sets no other member and this engine reads no other, so the members of
+    // the other layouts keep their initial values for good.
     void Start_Read() {
-        for (std::string& name : t.Crew_Names) name.clear();
-        t.Crew_Counts = {};
-        t.Expense_Rates = {};
-        t.Base_Quantity = 0;
-        t.Office_Field_Flags = {};
-        t.Page_Text.clear();
-        t.Item_Text.clear();
+        static const tables::Labour_Table_Buffer empty;
+        Take(empty);
+    }
+    // Every member a short-layout read can set, from `from`; the texts keep the room they had.
+    void Take(const tables::Labour_Table_Buffer& from) {
+        t.Crew_Names = from.Crew_Names;
+        t.Crew_Counts = from.Crew_Counts;
+        t.Expense_Rates = from.Expense_Rates;
+        t.Base_Quantity = from.Base_Quantity;
+        t.Office_Field_Flags = from.Office_Field_Flags;
+        t.Page_Text = from.Page_Text;
+        t.Item_Text = from.Item_Text;
     }
 };
 
 // The work table of the item being priced. One serves every item of the thread (the engine does not call
 // itself), so that its ~180 texts are not made and freed for each item and a crew name keeps the room the
-// previous one had; Start_Read clears it before each read, so no value of one item's table reaches the next.
+// previous one had. Before it is used it is cleared and read into, or takes a kept table whole (Read_Table),
+// so no value of one item's table reaches the next.
 Work_Table& Item_Work_Table() {
     thread_local Work_Table w;
-    w.Start_Read();
     return w;
+}
+
+// A table as a read into the cleared work table left it, and what the read said.
+struct Kept_Table {
+    tables::Labour_Table_Buffer t;
+    tables::Table_Read_Result read;
+};
+
+// The tables read in the run going on, by the path asked for. Within a run Buka_Read answers a path with
+// the same fields every time (the run reads each file once and replays it), so the table it would fill
+// again is the one kept here. They are dropped when a run begins and when the run forgets what it has
+// read (a table written during the run); outside a run nothing is kept.
+class Run_Tables {
+  public:
+    const Kept_Table* Find(const std::filesystem::path& path) {
+        if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) {
+            kept_.clear();
+            return nullptr;
+        }
+        auto it = kept_.find(path.native());
+        return it == kept_.end() ? nullptr : &it->second;
+    }
+    void Keep(const std::filesystem::path& path, const tables::Labour_Table_Buffer& t,
+              const tables::Table_Read_Result& read) {
+        if (!tables::Table_Run_Active()) return;
+        Kept_Table& kept = kept_[path.native()];
+        kept.t = t;
+        kept.read = read;
+    }
+
+  private:
+    std::unordered_map<std::string, Kept_Table> kept_;
+};
+
+// Reads the item's table into the work table: a table this run has read before is taken whole from what
+// the first read left, any other is read into the cleared work table (and kept when it was read whole).
+tables::Table_Read_Result Read_Table(const std::filesystem::path& path, Work_Table& w) {
+    thread_local Run_Tables run_tables;
+    if (const Kept_Table* kept = run_tables.Find(path)) {
+        w.Take(kept->t);
+        return kept->read;
+    }
+    w.Start_Read();
+    tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, w.t);
+    if (read.ok) run_tables.Keep(path, w.t, read);
+    return read;
 }
 
 void Clear_One_Shot(Global_Block& g) {
@@ -186,9 +239,8 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     const auto program = common::Program_Folder();
     Work_Table& w = Item_Work_Table();
     std::filesystem::path scratch;
-    const tables::Table_Read_Result read = tables::Buka_Read(
-        tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch), tables::Short_18_Format,
-        w.t);
+    const tables::Table_Read_Result read =
+        Read_Table(tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch), w);
     if (!read.ok) {
         Note_Missing_Table(g,
                            tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());

@@ -258,6 +258,45 @@ TEST_F(Design_Engine_Test, AFifteenRowTableAfterAnEighteenRowOneTakesNothingFrom
     }
 }
 
+// Within a run the engine takes a table it has read before from what it kept: a change made to the file
+// behind the run's back is not seen until the next run (as the run's own reads), and a table written through
+// Buka_Write during the run is read afresh by the next item.
+TEST_F(Design_Engine_Test, WithinARunATableIsKeptUntilItIsWritten) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    auto price = [&](double crew) {
+        table.Crew_Counts[1][1] = crew;
+        Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Domain_Code = "$K002";
+        g->Calc_Item.Type_Code = "$T001";
+        g->Calc_Item.Block_Mode = 1;
+        EXPECT_TRUE(Sekkei_Buka_Calc(*g));
+        return g->Running_Totals.Item_Labour_Total;
+    };
+    for (int type : {0, 1}) {
+        SCOPED_TRACE("breakdown type " + std::to_string(type));
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        {
+            tbl::Table_Run_Scope run;
+            EXPECT_EQ(price(1), 10000);
+            EXPECT_EQ(price(2), 10000);  // the file changed behind the run's back
+            table.Crew_Counts[1][1] = 3;
+            ASSERT_TRUE(tbl::Buka_Write(folder / "roro17" / "SEKEU-00.bug", tbl::Short_18_Format, table).ok);
+            g->Calc_Item.Base_Qty = 1;
+            g->Calc_Item.Domain_Code = "$K002";
+            g->Calc_Item.Type_Code = "$T001";
+            g->Calc_Item.Block_Mode = 1;
+            ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 30000);
+        }
+        tbl::Table_Run_Scope next;
+        EXPECT_EQ(price(4), 40000);
+        EXPECT_EQ(price(5), 40000);
+    }
+    EXPECT_EQ(price(6), 60000);  // outside a run every item reads its file
+    EXPECT_EQ(price(7), 70000);
+}
+
 TEST(Design_Engine_Texts, CommaTextIsThatOfFormatCommaZero) {
     for (double value : {0.0, -0.0, 1.0, 12.0, 123.0, 999.0, 1000.0, 12345.0, 123456.0, 1234567.0, 100000000.0,
                          999999999999999.0, 1e15, 1.5e17, -1.0, -999.0, -1000.0, -1234567.0, -999999999999999.0,
