@@ -63,7 +63,7 @@ Work_Table& Item_Work_Table() {
 
 // A table as a read into the cleared work table left it, and what the read said.
 struct Kept_Table {
-    tables::Labour_Table_Buffer t;
+    Work_Table w;
     tables::Table_Read_Result read;
 };
 
@@ -85,7 +85,7 @@ class Run_Tables {
               const tables::Table_Read_Result& read) {
         if (!tables::Table_Run_Active()) return;
         Kept_Table& kept = kept_[path.native()];
-        kept.t = t;
+        kept.w.Take(t);
         kept.read = read;
     }
 
@@ -98,7 +98,7 @@ class Run_Tables {
 tables::Table_Read_Result Read_Table(const std::filesystem::path& path, Work_Table& w) {
     thread_local Run_Tables run_tables;
     if (const Kept_Table* kept = run_tables.Find(path)) {
-        w.Take(kept->t);
+        w.Take(kept->w.t);
         return kept->read;
     }
     w.Start_Read();
