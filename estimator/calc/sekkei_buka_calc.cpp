@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "common/numbers.h"
@@ -67,43 +68,55 @@ struct Kept_Table {
     tables::Table_Read_Result read;
 };
 
-// The tables read in the run going on, by the path asked for. Within a run Buka_Read answers a path with
-// the same fields every time (the run reads each file once and replays it), so the table it would fill
-// again is the one kept here. They are dropped when a run begins and when the run forgets what it has
-// read (a table written during the run); outside a run nothing is kept.
+// The tables read in the run going on, by the program folder, folder suffix and file name they were asked
+// for (within a run these name one path, Table_Read_Path's). Within a run Buka_Read answers a path with the
+// same fields every time (the run reads each file once and replays it), so the table it would fill again is
+// the one kept here. They are dropped when a run begins and when the run forgets what it has read (a table
+// written during the run); outside a run nothing is kept.
 class Run_Tables {
   public:
-    const Kept_Table* Find(const std::filesystem::path& path) {
-        if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) {
-            kept_.clear();
-            return nullptr;
-        }
-        auto it = kept_.find(path.native());
+    const Kept_Table* Find(const std::filesystem::path& program, std::string_view suffix, std::string_view name) {
+        if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) kept_.clear();
+        if (kept_.empty()) return nullptr;
+        auto it = kept_.find(Key(program, suffix, name));
         return it == kept_.end() ? nullptr : &it->second;
     }
-    void Keep(const std::filesystem::path& path, const tables::Labour_Table_Buffer& t,
-              const tables::Table_Read_Result& read) {
+    void Keep(const std::filesystem::path& program, std::string_view suffix, std::string_view name,
+              const tables::Labour_Table_Buffer& t, const tables::Table_Read_Result& read) {
         if (!tables::Table_Run_Active()) return;
-        Kept_Table& kept = kept_[path.native()];
+        Kept_Table& kept = kept_[Key(program, suffix, name)];
         kept.w.Take(t);
         kept.read = read;
     }
 
   private:
+    // Built in place: no new string for every item. NUL, which no path or name holds, keeps the parts apart.
+    const std::string& Key(const std::filesystem::path& program, std::string_view suffix, std::string_view name) {
+        key_.assign(program.native());
+        key_ += '\0';
+        key_ += suffix;
+        key_ += '\0';
+        key_ += name;
+        return key_;
+    }
     std::unordered_map<std::string, Kept_Table> kept_;
+    std::string key_;
 };
 
-// Reads the item's table into the work table: a table this run has read before is taken whole from what
-// the first read left, any other is read into the cleared work table (and kept when it was read whole).
-tables::Table_Read_Result Read_Table(const std::filesystem::path& path, Work_Table& w) {
+// Reads the item's table `name` into the work table: a table this run has read before is taken whole from
+// what the first read left, any other is read into the cleared work table (and kept when it was read whole).
+tables::Table_Read_Result Read_Table(const std::filesystem::path& program, std::string_view suffix,
+                                     std::string_view name, Work_Table& w) {
     thread_local Run_Tables run_tables;
-    if (const Kept_Table* kept = run_tables.Find(path)) {
+    if (const Kept_Table* kept = run_tables.Find(program, suffix, name)) {
         w.Take(kept->w.t);
         return kept->read;
     }
     w.Start_Read();
-    tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, w.t);
-    if (read.ok) run_tables.Keep(path, w.t, read);
+    std::filesystem::path scratch;
+    tables::Table_Read_Result read =
+        tables::Buka_Read(tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format, w.t);
+    if (read.ok) run_tables.Keep(program, suffix, name, w.t, read);
     return read;
 }
 
@@ -238,9 +251,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // folder is looked up here; a missing table is named by the path Table_File_Path gives.
     const auto program = common::Program_Folder();
     Work_Table& w = Item_Work_Table();
-    std::filesystem::path scratch;
-    const tables::Table_Read_Result read =
-        Read_Table(tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch), w);
+    const tables::Table_Read_Result read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
     if (!read.ok) {
         Note_Missing_Table(g,
                            tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());
