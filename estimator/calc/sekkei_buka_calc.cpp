@@ -75,7 +75,8 @@ struct Kept_Table {
 // written during the run); outside a run nothing is kept.
 class Run_Tables {
   public:
-    const Kept_Table* Find(const std::filesystem::path& program, std::string_view suffix, std::string_view name) {
+    const Kept_Table* Find(const std::filesystem::path& program, std::string_view suffix,
+                           std::string_view name) {
         if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) kept_.clear();
         if (kept_.empty()) return nullptr;
         auto it = kept_.find(Key(program, suffix, name));
@@ -91,7 +92,8 @@ class Run_Tables {
 
   private:
     // Built in place: no new string for every item. NUL, which no path or name holds, keeps the parts apart.
-    const std::string& Key(const std::filesystem::path& program, std::string_view suffix, std::string_view name) {
+    const std::string& Key(const std::filesystem::path& program, std::string_view suffix,
+                           std::string_view name) {
         key_.assign(program.native());
         key_ += '\0';
         key_ += suffix;
@@ -114,8 +116,8 @@ tables::Table_Read_Result Read_Table(const std::filesystem::path& program, std::
     }
     w.Start_Read();
     std::filesystem::path scratch;
-    tables::Table_Read_Result read =
-        tables::Buka_Read(tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format, w.t);
+    tables::Table_Read_Result read = tables::Buka_Read(
+        tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format, w.t);
     if (read.ok) run_tables.Keep(program, suffix, name, w.t, read);
     return read;
 }
@@ -247,8 +249,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
 
     const int edition = g.Agri_Set_Flag != 0 ? s.Option(3) : s.Option(2);
     const std::string suffix = tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0));
-    // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so only the
-    // folder is looked up here; a missing table is named by the path Table_File_Path gives.
+    // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so it is
+    // given the name as it stands (Table_Read_Path); a missing table is named by the path Table_File_Path
+    // gives.
     const auto program = common::Program_Folder();
     Work_Table& w = Item_Work_Table();
     const tables::Table_Read_Result read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);

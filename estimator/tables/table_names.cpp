@@ -79,7 +79,8 @@ std::filesystem::path Resolve_Table_Path(const std::filesystem::path& folder, st
     return wanted;
 }
 
-std::filesystem::path Resolve_Table_Folder(const std::filesystem::path& program_folder, std::string_view suffix) {
+std::filesystem::path Resolve_Table_Folder(const std::filesystem::path& program_folder,
+                                           std::string_view suffix) {
     std::string name = "roro";
     name += suffix;
     return Resolve_Table_Path(program_folder, name);
