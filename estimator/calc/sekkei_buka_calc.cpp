@@ -2,6 +2,13 @@
 #include "estimator/calc/sekkei_buka_calc.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -9,6 +16,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -24,7 +32,95 @@ struct Work_Table {
     void Scale(int row, double by) {
         for (int c = 1; c <= 10; ++c) t.Crew_Counts[row][c] *= by;
     }
+    // Gives back the initial value to every member a short-layout read can set (the crew rows, expense
+    // rates, base quantity, office and field flags and the page block). A version-0 file of 15 crew rows
+    // then leaves rows 16 to 18 empty, as a new buffer would have them, never as the previous item's table
+    // had them. A short-layout read sets no other member and this engine reads no other, so the members of
+    // the other layouts keep their initial values for good.
+    void Start_Read() {
+        static const tables::Labour_Table_Buffer empty;
+        Take(empty);
+    }
+    // Every member a short-layout read can set, from `from`; the texts keep the room they had.
+    void Take(const tables::Labour_Table_Buffer& from) {
+        t.Crew_Names = from.Crew_Names;
+        t.Crew_Counts = from.Crew_Counts;
+        t.Expense_Rates = from.Expense_Rates;
+        t.Base_Quantity = from.Base_Quantity;
+        t.Office_Field_Flags = from.Office_Field_Flags;
+        t.Page_Text = from.Page_Text;
+        t.Item_Text = from.Item_Text;
+    }
 };
+
+// The work table of the item being priced. One serves every item of the thread (the engine does not call
+// itself), so that its ~180 texts are not made and freed for each item and a crew name keeps the room the
+// previous one had. Before it is used it is cleared and read into, or takes a kept table whole (Read_Table),
+// so no value of one item's table reaches the next.
+Work_Table& Item_Work_Table() {
+    thread_local Work_Table w;
+    return w;
+}
+
+// A table as a read into the cleared work table left it, and what the read said.
+struct Kept_Table {
+    Work_Table w;
+    tables::Table_Read_Result read;
+};
+
+// The tables read in the run going on, by the program folder, folder suffix and file name they were asked
+// for (within a run these name one path, Table_Read_Path's). Within a run Buka_Read answers a path with the
+// same fields every time (the run reads each file once and replays it), so the table it would fill again is
+// the one kept here. They are dropped when a run begins and when the run forgets what it has read (a table
+// written during the run); outside a run nothing is kept.
+class Run_Tables {
+  public:
+    const Kept_Table* Find(const std::filesystem::path& program, std::string_view suffix,
+                           std::string_view name) {
+        if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) kept_.clear();
+        if (kept_.empty()) return nullptr;
+        auto it = kept_.find(Key(program, suffix, name));
+        return it == kept_.end() ? nullptr : &it->second;
+    }
+    void Keep(const std::filesystem::path& program, std::string_view suffix, std::string_view name,
+              const tables::Labour_Table_Buffer& t, const tables::Table_Read_Result& read) {
+        if (!tables::Table_Run_Active()) return;
+        Kept_Table& kept = kept_[Key(program, suffix, name)];
+        kept.w.Take(t);
+        kept.read = read;
+    }
+
+  private:
+    // Built in place: no new string for every item. NUL, which no path or name holds, keeps the parts apart.
+    const std::string& Key(const std::filesystem::path& program, std::string_view suffix,
+                           std::string_view name) {
+        key_.assign(program.native());
+        key_ += '\0';
+        key_ += suffix;
+        key_ += '\0';
+        key_ += name;
+        return key_;
+    }
+    std::unordered_map<std::string, Kept_Table> kept_;
+    std::string key_;
+};
+
+// Reads the item's table `name` into the work table: a table this run has read before is taken whole from
+// what the first read left, any other is read into the cleared work table (and kept when it was read whole).
+tables::Table_Read_Result Read_Table(const std::filesystem::path& program, std::string_view suffix,
+                                     std::string_view name, Work_Table& w) {
+    thread_local Run_Tables run_tables;
+    if (const Kept_Table* kept = run_tables.Find(program, suffix, name)) {
+        w.Take(kept->w.t);
+        return kept->read;
+    }
+    w.Start_Read();
+    std::filesystem::path scratch;
+    tables::Table_Read_Result read = tables::Buka_Read(
+        tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format, w.t);
+    if (read.ok) run_tables.Keep(program, suffix, name, w.t, read);
+    return read;
+}
 
 void Clear_One_Shot(Global_Block& g) {
     g.Engine_Args.Engine_Mode = 0;
@@ -64,7 +160,7 @@ void Adjust_Rows(Global_Block& g, Work_Table& w, double q, double& base) {
     }
     for (int r = 1; r <= 15; ++r) {
         auto& row = t.Crew_Counts[r];
-        if (t.Crew_Names[r] == "設計計算") {
+        if (o.Design_Calc_Cut >= 1 && o.Design_Calc_Cut <= 3 && t.Crew_Names[r] == "設計計算") {
             for (int c = 1; c <= 10; ++c) {
                 if (row[c] <= 0) continue;
                 if (o.Design_Calc_Cut == 1) row[c] -= 0.5;
@@ -93,8 +189,14 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     if (g.SEKI_JYOKEN_1.D1[3] == 0 || !(p > 0)) return false;
     const double unit_price = Yen(labour_total * p / 100);
     c = Floor_Cut(unit_price * 1);
-    Set_Line(g, line, "", "電子計算機使用料", 1, "式", unit_price, c,
-             "\"" + common::Format_Comma_0(labour_total) + "×" + common::Str_Text(p) + "％\"");
+    // Built in a buffer kept for the thread; assign() starts it afresh for every line.
+    thread_local std::string remark;
+    remark.assign("\"");
+    Append_Comma_0(remark, labour_total);
+    remark += "×";
+    remark += common::Str_Text(p);
+    remark += "％\"";
+    Set_Line(g, line, "", "電子計算機使用料", 1, "式", unit_price, c, remark);
     return true;
 }
 
@@ -116,6 +218,24 @@ int Free_Pair(const Global_Block& g) {
 
 }  // namespace
 
+void Append_Comma_0(std::string& out, double value) {
+    // A whole number below 10^15 is exact in 15 significant digits, so its text is its own digits.
+    if (!(std::fabs(value) < 1e15) || value != std::trunc(value) || value == 0) {
+        out += common::Format_Comma_0(value);
+        return;
+    }
+    const std::int64_t whole = static_cast<std::int64_t>(value);
+    char digits[20];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, whole < 0 ? -whole : whole);
+    (void)error;  // 15 digits always fit
+    const auto count = static_cast<int>(end - digits);
+    if (whole < 0) out += '-';
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+}
+
 bool Sekkei_Buka_Calc(Global_Block& g) {
     Calc_Item_Record& ci = g.Calc_Item;
     Line_Block_Record& b = g.Line_Block;
@@ -129,12 +249,12 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
 
     const int edition = g.Agri_Set_Flag != 0 ? s.Option(3) : s.Option(2);
     const std::string suffix = tables::Engine_Table_Suffix(g.SEKI_JYOKEN_1.D2[5], std::max(edition, 0));
-    // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so only the
-    // folder is looked up here; a missing table is named by the path Table_File_Path gives.
+    // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so it is
+    // given the name as it stands (Table_Read_Path); a missing table is named by the path Table_File_Path
+    // gives.
     const auto program = common::Program_Folder();
-    Work_Table w;
-    const tables::Table_Read_Result read = tables::Buka_Read(
-        tables::Table_Folder(program, suffix) / g.Engine_Args.Table_File_Name, tables::Short_18_Format, w.t);
+    Work_Table& w = Item_Work_Table();
+    const tables::Table_Read_Result read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
     if (!read.ok) {
         Note_Missing_Table(g,
                            tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());
@@ -180,8 +300,13 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             if (!(x > 0)) continue;
             const double price = Labour_Price(g, Design_Grades[grade - 1].code);
             const double amount = Yen(price * x);
-            const std::string remark =
-                s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : std::string();
+            // Built in a buffer kept for the thread; it is emptied or rewritten whole for every line.
+            thread_local std::string remark;
+            remark.clear();
+            if (s.Option(6) == 1) {
+                remark += "標準歩掛= ";
+                remark += common::Format_Number(sum, "#0.0#");
+            }
             ++n;
             Set_Line(g, n, "直接人件費", Design_Grades[grade - 1].name, x, "人", price, amount, remark);
             if (grade <= 7) {
@@ -250,15 +375,18 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             if (!(figures > 0)) continue;
             ++rows;
             b.Breakdown_Codes[rows] = "直接人件費";
-            b.Breakdown_Names[rows] =
-                w.t.Crew_Names[r] + (g.Engine_Args.Engine_Mode == 10 && r >= 3 ? "（簡略化のため-20%）" : "");
+            // Rewritten whole in the room the member already has.
+            std::string& name = b.Breakdown_Names[rows];
+            name.assign(w.t.Crew_Names[r]);
+            if (g.Engine_Args.Engine_Mode == 10 && r >= 3) name += "（簡略化のため-20%）";
             double row_total = 0;
             for (int col = 1; col <= 10; ++col) {
                 b.Breakdown_Values[col][rows] = fig[col];
-                const double price = prices[col];
-                if (col <= 7) rt.Item_Labour_Total += price * fig[col];
-                if (col == 8) d += price * fig[col];
-                row_total += Yen(price * fig[col]);
+                const double cost = prices[col] * fig[col];
+                if (col <= 7) rt.Item_Labour_Total += cost;
+                if (col == 8) d += cost;
+                // Yen(0) is 0: a column without crew or price (columns 9 and 10 have none) adds nothing.
+                if (cost != 0) row_total += Yen(cost);
             }
             b.Breakdown_Amounts[rows] = row_total;
             row_sum_total += Yen(f_factor * row_total);

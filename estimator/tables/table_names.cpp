@@ -79,26 +79,77 @@ std::filesystem::path Resolve_Table_Path(const std::filesystem::path& folder, st
     return wanted;
 }
 
+std::filesystem::path Resolve_Table_Folder(const std::filesystem::path& program_folder,
+                                           std::string_view suffix) {
+    std::string name = "roro";
+    name += suffix;
+    return Resolve_Table_Path(program_folder, name);
+}
+
+// The key under which the run remembers one answer: what was asked (`kind`), the program folder, the suffix
+// and the file name. The parts are joined by NUL, which no path and no name holds, so two different
+// questions never share a key. Built in place: no new string for every item.
+const std::string& Run_Key(char kind, const std::filesystem::path& program_folder, std::string_view suffix,
+                           std::string_view file_name) {
+    thread_local std::string key;
+    key.assign(1, kind);
+    key += program_folder.native();
+    key += '\0';
+    key += suffix;
+    key += '\0';
+    key += file_name;
+    return key;
+}
+
 }  // namespace
 
 std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, std::string_view suffix) {
-    return Resolve_Table_Path(program_folder, "roro" + std::string(suffix));
+    if (!Table_Run_Active()) return Resolve_Table_Folder(program_folder, suffix);
+    // Within a run every item asks again for the same folder: the answer is remembered whole, so the path
+    // is neither joined nor split again.
+    if (const std::filesystem::path* known = Remembered_Path(Run_Key('F', program_folder, suffix, {})))
+        return *known;
+    std::filesystem::path folder = Resolve_Table_Folder(program_folder, suffix);
+    Remember_Path(Run_Key('F', program_folder, suffix, {}), folder);
+    return folder;
 }
 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name) {
     if (!Table_Run_Active()) return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
     // Within a run every item asks again for the few tables there are: the answer is remembered whole.
-    thread_local std::string key;  // built in place: no new string for every item
-    key.assign(program_folder.native());
-    key += '\n';
-    key += suffix;
-    key += '\n';
-    key += file_name;
-    if (const std::filesystem::path* known = Remembered_Path(key)) return *known;
+    if (const std::filesystem::path* known = Remembered_Path(Run_Key('P', program_folder, suffix, file_name)))
+        return *known;
     std::filesystem::path path = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
-    Remember_Path(key, path);
+    // The key is built again: Table_Folder builds its own in the same buffer.
+    Remember_Path(Run_Key('P', program_folder, suffix, file_name), path);
     return path;
+}
+
+const std::filesystem::path& Table_Read_Path(const std::filesystem::path& program_folder,
+                                             std::string_view suffix, std::string_view file_name,
+                                             std::filesystem::path& scratch) {
+    if (!Table_Run_Active()) {
+        scratch = Table_Folder(program_folder, suffix) / std::filesystem::path(std::string(file_name));
+        return scratch;
+    }
+    if (const std::filesystem::path* known = Remembered_Path(Run_Key('R', program_folder, suffix, file_name)))
+        return *known;
+    scratch = Table_Folder(program_folder, suffix) / std::filesystem::path(std::string(file_name));
+    // The key is built again (Table_Folder builds its own in the same buffer); the run's own copy is what
+    // this and every later item is handed.
+    const std::string& key = Run_Key('R', program_folder, suffix, file_name);
+    Remember_Path(key, scratch);
+    if (const std::filesystem::path* kept = Remembered_Path(key)) return *kept;
+    return scratch;
+}
+
+bool Table_Run_Begins_For(std::string_view asker) {
+    if (!Table_Run_Active()) return true;
+    // A mark the run keeps among its paths: it goes with everything else the run has looked up.
+    if (Remembered_Path(Run_Key('A', std::filesystem::path(), asker, {}))) return false;
+    Remember_Path(Run_Key('A', std::filesystem::path(), asker, {}), std::filesystem::path());
+    return true;
 }
 
 std::string_view Unit_Text(int position) {

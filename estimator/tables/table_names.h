@@ -116,6 +116,19 @@ std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name);
 
+// The path an engine hands to Buka_Read: Table_Folder(program_folder, suffix) / file_name, the file's name
+// as given (Buka_Read finds it without regard to letter case). Within a run the path is worked out once
+// and the run keeps it: the reference names the run's copy and holds until the run ends or forgets what
+// it has read (Forget_Table_Reads). Outside a run it is worked out afresh into `scratch` and names that.
+const std::filesystem::path& Table_Read_Path(const std::filesystem::path& program_folder,
+                                             std::string_view suffix, std::string_view file_name,
+                                             std::filesystem::path& scratch);
+
+// True the first time `asker` asks within the run going on, and again once the run has forgotten what it
+// read (Forget_Table_Reads); false on every later ask in the same run. Whatever an asker keeps of the run's
+// tables for itself is out of date when this is true. Outside a run always true.
+bool Table_Run_Begins_For(std::string_view asker);
+
 // The unit list: position 0 to 17 as the material and machine rows and the material prices store it.
 inline constexpr std::array<std::string_view, 18> Unit_List = {
     "人", "ｍ", "個", "本", "箱", "式", "㍑", "日", "㎏", "組", "m3", "m2", "試料", "箇所", "枚", "時", "t", "巻",

@@ -1,9 +1,11 @@
 // The shared labour engines on small fixture tables: the design engine's factor, rounding, modes, cuts,
 // options 1, 12 and 13 and its detail type; the agricultural-surveying engine's increments, layouts,
 // team cells and light van; and the design closing writers.
+#include "common/numbers.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/calc/sekkei_closing.h"
+#include "estimator/tables/table_run_cache.h"
 #include "support/golden.h"
 #include "support/program_folder_test.h"
 
@@ -204,6 +206,110 @@ TEST_F(Design_Engine_Test, ReferenceTextFollowsOptionFifteen) {
         ASSERT_TRUE(Sekkei_Buka_Calc(*g));
         EXPECT_NE(Result_Text().rfind(std::string(text)), std::string::npos);
         EXPECT_EQ(g->Labour_Table_Buffer.Page_Text, "12");
+    }
+}
+
+// The engine keeps one work table for every item: an item priced from a table of version 0 (15 crew rows,
+// no page block) after one whose rows 16 to 18 are filled takes nothing from it, in both breakdown types,
+// within a run (the table replayed from the run's record) and outside one.
+TEST_F(Design_Engine_Test, AFifteenRowTableAfterAnEighteenRowOneTakesNothingFromIt) {
+    Labour_Table_Buffer_Record long_table = table;
+    for (int r = 16; r <= 18; ++r) {
+        long_table.Crew_Names[r] = "照査" + std::to_string(r);
+        long_table.Crew_Counts[r][1] = 3;
+        long_table.Crew_Counts[r][8] = 2;
+    }
+    long_table.Expense_Rates[1] = 5;
+    long_table.Page_Text = "99";
+    table.Crew_Counts[1][1] = 1;
+    Write_Table("roro17", "SEKEU-18.bug", long_table, tbl::Short_18_Format);
+    Write_Table("roro17", "SEKEU-15.bug", table, tbl::Table_Format{tbl::Table_Layout::Short, 18, 0});
+    g->SEKI_JYOKEN_1.D1[3] = 1;  // a computer-usage line wherever the table has a rate
+    g->Initial_Settings.Option(15) = 1;
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    // The entry text an item priced from `name` appends to the result file.
+    auto price = [&](const char* name) {
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Base_Unit = "橋";
+        g->Calc_Item.Domain_Code = "$K002";
+        g->Calc_Item.Type_Code = "$T001";
+        g->Calc_Item.Block_Mode = 1;
+        g->Engine_Args.Table_File_Name = name;
+        const std::size_t before = Result_Text().size();
+        EXPECT_TRUE(Sekkei_Buka_Calc(*g)) << name;
+        return Result_Text().substr(before);
+    };
+    for (int type : {0, 1}) {
+        for (bool in_run : {false, true}) {
+            SCOPED_TRACE("breakdown type " + std::to_string(type) + (in_run ? " in a run" : ""));
+            std::optional<tbl::Table_Run_Scope> run;
+            if (in_run) run.emplace();
+            g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+            const std::string first = price("SEKEU-15.bug");
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 10000);
+            const std::string long_entry = price("SEKEU-18.bug");
+            EXPECT_GT(g->Running_Totals.Item_Labour_Total, 10000);
+            EXPECT_NE(long_entry.find("電子計算機使用料"), std::string::npos);
+            EXPECT_EQ(price("SEKEU-15.bug"), first);
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 10000);
+            EXPECT_EQ(first.find("照査"), std::string::npos);
+            EXPECT_EQ(first.find("電子計算機使用料"), std::string::npos);
+        }
+    }
+}
+
+// Within a run the engine takes a table it has read before from what it kept: a change made to the file
+// behind the run's back is not seen until the next run (as the run's own reads), and a table written through
+// Buka_Write during the run is read afresh by the next item.
+TEST_F(Design_Engine_Test, WithinARunATableIsKeptUntilItIsWritten) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    auto price = [&](double crew) {
+        table.Crew_Counts[1][1] = crew;
+        Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Domain_Code = "$K002";
+        g->Calc_Item.Type_Code = "$T001";
+        g->Calc_Item.Block_Mode = 1;
+        EXPECT_TRUE(Sekkei_Buka_Calc(*g));
+        return g->Running_Totals.Item_Labour_Total;
+    };
+    for (int type : {0, 1}) {
+        SCOPED_TRACE("breakdown type " + std::to_string(type));
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        {
+            tbl::Table_Run_Scope run;
+            EXPECT_EQ(price(1), 10000);
+            EXPECT_EQ(price(2), 10000);  // the file changed behind the run's back
+            table.Crew_Counts[1][1] = 3;
+            ASSERT_TRUE(tbl::Buka_Write(folder / "roro17" / "SEKEU-00.bug", tbl::Short_18_Format, table).ok);
+            g->Calc_Item.Base_Qty = 1;
+            g->Calc_Item.Domain_Code = "$K002";
+            g->Calc_Item.Type_Code = "$T001";
+            g->Calc_Item.Block_Mode = 1;
+            ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 30000);
+        }
+        tbl::Table_Run_Scope next;
+        EXPECT_EQ(price(4), 40000);
+        EXPECT_EQ(price(5), 40000);
+    }
+    EXPECT_EQ(price(6), 60000);  // outside a run every item reads its file
+    EXPECT_EQ(price(7), 70000);
+}
+
+TEST(Design_Engine_Texts, CommaTextIsThatOfFormatCommaZero) {
+    // Whole amounts of every group size and sign, the edges of the shortcut, and values that are not whole.
+    const double whole[] = {0.0, -0.0, 1.0, 12.0, 123.0, 999.0, 1000.0, 12345.0, 123456.0, 1234567.0};
+    const double signed_and_edges[] = {
+        -1.0, -999.0, -1000.0, -1234567.0, 999999999999999.0, -999999999999999.0, 1e15, 1.5e17};
+    const double fractions[] = {0.5, 2.5, -0.5, 1234.5, 999.5, 1234.49, 1e-9};
+    std::vector<double> values(std::begin(whole), std::end(whole));
+    values.insert(values.end(), std::begin(signed_and_edges), std::end(signed_and_edges));
+    values.insert(values.end(), std::begin(fractions), std::end(fractions));
+    for (double value : values) {
+        std::string out = "x";
+        Append_Comma_0(out, value);
+        EXPECT_EQ(out, "x" + common::Format_Comma_0(value)) << value;
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "estimator/tables/table_run_cache.h"
+#include "support/temp_folder.h"
+
 using namespace valkaro::tables;
 
 TEST(Table_Names, FileNameOfEachDomain) {
@@ -76,6 +79,61 @@ TEST(Table_Names, TableFolders) {
     EXPECT_EQ(Edition_Suffix(123), "12");
     EXPECT_EQ(Table_File_Path("/p", "17", "SEKEK-617.bug"), std::filesystem::path("/p/roro17/SEKEK-617.bug"));
     EXPECT_EQ(Table_File_Path("/p", "", "DOSIB-06.bug"), std::filesystem::path("/p/roro/DOSIB-06.bug"));
+}
+
+// Within a run the folders and the paths the engines read are worked out once and kept: the answers are
+// those outside a run (the folder found without regard to letter case, the file's name as given), one kept
+// path is handed to every item, the three questions on the same folder keep apart, and a folder made during
+// the run is found by the next run.
+TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
+    namespace fs = std::filesystem;
+    test_support::Temp_Folder temp;
+    const fs::path p = temp.Path();
+    fs::create_directories(p / "RORO17");
+    fs::path scratch;
+    const fs::path& plain = Table_Read_Path(p, "17", "sekeu-01.bug", scratch);
+    EXPECT_EQ(&plain, &scratch);
+    EXPECT_EQ(plain, p / "RORO17" / "sekeu-01.bug");
+    EXPECT_EQ(Table_Folder(p, "17"), p / "RORO17");
+    {
+        Table_Run_Scope run;
+        for (int item = 0; item < 2; ++item) {
+            fs::path first_scratch, second_scratch;
+            const fs::path& first = Table_Read_Path(p, "17", "sekeu-01.bug", first_scratch);
+            const fs::path& again = Table_Read_Path(p, "17", "sekeu-01.bug", second_scratch);
+            EXPECT_EQ(first, plain);
+            EXPECT_EQ(&first, &again);
+            EXPECT_NE(&first, &first_scratch);
+            EXPECT_EQ(Table_Folder(p, "17"), p / "RORO17");
+            EXPECT_EQ(Table_File_Path(p, "17", "sekeu-02.bug"), p / "RORO17" / "sekeu-02.bug");
+            EXPECT_EQ(Table_Read_Path(p, "17", "SEKEU-02.bug", first_scratch), p / "RORO17" / "SEKEU-02.bug");
+            EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", first_scratch), p / "roro3" / "sekeu-01.bug");
+            EXPECT_EQ(Table_Folder(p, "3"), p / "roro3");
+            // Looked up once per run: a folder made now is not looked for again in this run.
+            if (item == 0) fs::create_directories(p / "Roro3");
+        }
+    }
+    Table_Run_Scope next;
+    EXPECT_EQ(Table_Folder(p, "3"), p / "Roro3");
+    EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", scratch), p / "Roro3" / "sekeu-01.bug");
+}
+
+TEST(Table_Names, ARunBeginsForEachAskerOnceAndAgainWhenItForgets) {
+    EXPECT_TRUE(Table_Run_Begins_For("a"));
+    EXPECT_TRUE(Table_Run_Begins_For("a"));  // outside a run nothing can be kept
+    {
+        Table_Run_Scope run;
+        EXPECT_TRUE(Table_Run_Begins_For("a"));
+        EXPECT_FALSE(Table_Run_Begins_For("a"));
+        EXPECT_TRUE(Table_Run_Begins_For("b"));
+        EXPECT_FALSE(Table_Run_Begins_For("a"));
+        Forget_Table_Reads();
+        EXPECT_TRUE(Table_Run_Begins_For("a"));
+        EXPECT_FALSE(Table_Run_Begins_For("a"));
+    }
+    Table_Run_Scope next;
+    EXPECT_TRUE(Table_Run_Begins_For("a"));
+    EXPECT_FALSE(Table_Run_Begins_For("b") && Table_Run_Begins_For("b"));
 }
 
 TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {
