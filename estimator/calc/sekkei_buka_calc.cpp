@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -16,7 +15,6 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
-#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -37,89 +35,36 @@ struct Work_Table {
     // then leaves rows 16 to 18 empty, as a new buffer would have them, never as the previous item's table
     // had them. A short-layout read sets no other member and this engine reads no other, so the members of
     // the other layouts keep their initial values for good.
+    // The texts keep the room they had.
     void Start_Read() {
         static const tables::Labour_Table_Buffer empty;
-        Take(empty);
-    }
-    // Every member a short-layout read can set, from `from`; the texts keep the room they had.
-    void Take(const tables::Labour_Table_Buffer& from) {
-        t.Crew_Names = from.Crew_Names;
-        t.Crew_Counts = from.Crew_Counts;
-        t.Expense_Rates = from.Expense_Rates;
-        t.Base_Quantity = from.Base_Quantity;
-        t.Office_Field_Flags = from.Office_Field_Flags;
-        t.Page_Text = from.Page_Text;
-        t.Item_Text = from.Item_Text;
+        t.Crew_Names = empty.Crew_Names;
+        t.Crew_Counts = empty.Crew_Counts;
+        t.Expense_Rates = empty.Expense_Rates;
+        t.Base_Quantity = empty.Base_Quantity;
+        t.Office_Field_Flags = empty.Office_Field_Flags;
+        t.Page_Text = empty.Page_Text;
+        t.Item_Text = empty.Item_Text;
     }
 };
 
 // The work table of the item being priced. One serves every item of the thread (the engine does not call
 // itself), so that its ~180 texts are not made and freed for each item and a crew name keeps the room the
-// previous one had. Before it is used it is cleared and read into, or takes a kept table whole (Read_Table),
-// so no value of one item's table reaches the next.
+// previous one had. Before it is used it is cleared and read into (Read_Table), so no value of one item's
+// table reaches the next.
 Work_Table& Item_Work_Table() {
     thread_local Work_Table w;
     return w;
 }
 
-// A table as a read into the cleared work table left it, and what the read said.
-struct Kept_Table {
-    Work_Table w;
-    tables::Table_Read_Result read;
-};
-
-// The tables read in the run going on, by the program folder, folder suffix and file name they were asked
-// for (within a run these name one path, Table_Read_Path's). Within a run Buka_Read answers a path with the
-// same fields every time (the run reads each file once and replays it), so the table it would fill again is
-// the one kept here. They are dropped when a run begins and when the run forgets what it has read (a table
-// written during the run); outside a run nothing is kept.
-class Run_Tables {
-  public:
-    const Kept_Table* Find(const std::filesystem::path& program, std::string_view suffix,
-                           std::string_view name) {
-        if (tables::Table_Run_Begins_For("Sekkei_Buka_Calc")) kept_.clear();
-        if (kept_.empty()) return nullptr;
-        auto it = kept_.find(Key(program, suffix, name));
-        return it == kept_.end() ? nullptr : &it->second;
-    }
-    void Keep(const std::filesystem::path& program, std::string_view suffix, std::string_view name,
-              const tables::Labour_Table_Buffer& t, const tables::Table_Read_Result& read) {
-        if (!tables::Table_Run_Active()) return;
-        Kept_Table& kept = kept_[Key(program, suffix, name)];
-        kept.w.Take(t);
-        kept.read = read;
-    }
-
-  private:
-    // Built in place: no new string for every item. NUL, which no path or name holds, keeps the parts apart.
-    const std::string& Key(const std::filesystem::path& program, std::string_view suffix,
-                           std::string_view name) {
-        key_.assign(program.native());
-        key_ += '\0';
-        key_ += suffix;
-        key_ += '\0';
-        key_ += name;
-        return key_;
-    }
-    std::unordered_map<std::string, Kept_Table> kept_;
-    std::string key_;
-};
-
-// Reads the item's table `name` into the work table: a table this run has read before is taken whole from
-// what the first read left, any other is read into the cleared work table (and kept when it was read whole).
+// Reads the item's table `name` into the cleared work table. Within a run Buka_Read parses each file once
+// and copies what that parse assigned for every later item.
 tables::Table_Read_Result Read_Table(const std::filesystem::path& program, std::string_view suffix,
                                      std::string_view name, Work_Table& w) {
-    thread_local Run_Tables run_tables;
-    if (const Kept_Table* kept = run_tables.Find(program, suffix, name)) {
-        w.Take(kept->w.t);
-        return kept->read;
-    }
     w.Start_Read();
     std::filesystem::path scratch;
-    tables::Table_Read_Result read = tables::Buka_Read(
-        tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format, w.t);
-    if (read.ok) run_tables.Keep(program, suffix, name, w.t, read);
-    return read;
+    return tables::Buka_Read(tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_18_Format,
+                             w.t);
 }
 
 void Clear_One_Shot(Global_Block& g) {

@@ -144,14 +144,6 @@ const std::filesystem::path& Table_Read_Path(const std::filesystem::path& progra
     return scratch;
 }
 
-bool Table_Run_Begins_For(std::string_view asker) {
-    if (!Table_Run_Active()) return true;
-    // A mark the run keeps among its paths: it goes with everything else the run has looked up.
-    if (Remembered_Path(Run_Key('A', std::filesystem::path(), asker, {}))) return false;
-    Remember_Path(Run_Key('A', std::filesystem::path(), asker, {}), std::filesystem::path());
-    return true;
-}
-
 std::string_view Unit_Text(int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= Unit_List.size()) return "";
     return Unit_List[static_cast<std::size_t>(position)];

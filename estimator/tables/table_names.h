@@ -124,11 +124,6 @@ const std::filesystem::path& Table_Read_Path(const std::filesystem::path& progra
                                              std::string_view suffix, std::string_view file_name,
                                              std::filesystem::path& scratch);
 
-// True the first time `asker` asks within the run going on, and again once the run has forgotten what it
-// read (Forget_Table_Reads); false on every later ask in the same run. Whatever an asker keeps of the run's
-// tables for itself is out of date when this is true. Outside a run always true.
-bool Table_Run_Begins_For(std::string_view asker);
-
 // The unit list: position 0 to 17 as the material and machine rows and the material prices store it.
 inline constexpr std::array<std::string_view, 18> Unit_List = {
     "人", "ｍ", "個", "本", "箱", "式", "㍑", "日", "㎏", "組", "m3", "m2", "試料", "箇所", "枚", "時", "t", "巻",

@@ -18,11 +18,11 @@ struct Run_Cache {
     std::string key;  // the look-up key of an asked read, built in place without a new string each time
 };
 
-// The key of an asked read: the path as asked and the layout.
+// The key of an asked read: the path as asked, then the bytes of the layout key. The layout takes the same
+// bytes in every key, so two keys are alike only for the same path and the same layout.
 const std::string& Asked_Key(Run_Cache& cache, std::string_view asked, int layout_key) {
     cache.key.assign(asked);
-    cache.key += '\n';
-    cache.key += std::to_string(layout_key);
+    cache.key.append(reinterpret_cast<const char*>(&layout_key), sizeof layout_key);
     return cache.key;
 }
 

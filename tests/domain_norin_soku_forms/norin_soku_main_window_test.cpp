@@ -81,7 +81,9 @@ TEST(NorinInMainWindow, MenuThenStepsAlongTheSequenceMarkingTheTree) {
         ASSERT_TRUE(form);
         EXPECT_EQ(m.g.Current_Form_Code, s.key);
         for (const char* k : {"norin", "nsoku", s.key}) EXPECT_EQ(m.Colour(k), Tree_Marked_Colour_Code) << k;
-        if (*s.group) EXPECT_EQ(m.Colour(s.group), Tree_Marked_Colour_Code);
+        if (*s.group) {
+            EXPECT_EQ(m.Colour(s.group), Tree_Marked_Colour_Code);
+        }
         if (std::string(s.form) == "Data_norin_soku_rosen1")
             form->findChild<QCheckBox*>("Check1(4)")->setChecked(true);
         if (std::string(s.form) == "Data_norin_soku_suijyun1")

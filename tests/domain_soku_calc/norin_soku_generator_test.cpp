@@ -170,7 +170,9 @@ TEST_F(Norin_Generator_Test, ControlPointsCombinedModeTablesAndGates) {
         if (c.entries == 0) continue;
         EXPECT_EQ(calls[0].file, c.file) << c.edition << " grade " << c.grade;
         EXPECT_EQ(calls[0].variant, c.variant) << c.edition << " grade " << c.grade;
-        if (c.entries == 1) EXPECT_DOUBLE_EQ(calls[0].qty, c.points1 + c.points2 + c.points3);
+        if (c.entries == 1) {
+            EXPECT_DOUBLE_EQ(calls[0].qty, c.points1 + c.points2 + c.points3);
+        }
     }
 }
 

@@ -258,9 +258,9 @@ TEST_F(Design_Engine_Test, AFifteenRowTableAfterAnEighteenRowOneTakesNothingFrom
     }
 }
 
-// Within a run the engine takes a table it has read before from what it kept: a change made to the file
-// behind the run's back is not seen until the next run (as the run's own reads), and a table written through
-// Buka_Write during the run is read afresh by the next item.
+// Within a run the engine takes a table it has read before from the run's record of it: a change made to
+// the file behind the run's back is not seen until the next run, and a table written through Buka_Write
+// during the run is read afresh by the next item.
 TEST_F(Design_Engine_Test, WithinARunATableIsKeptUntilItIsWritten) {
     ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
     auto price = [&](double crew) {

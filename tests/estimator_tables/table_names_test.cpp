@@ -118,24 +118,6 @@ TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
     EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", scratch), p / "Roro3" / "sekeu-01.bug");
 }
 
-TEST(Table_Names, ARunBeginsForEachAskerOnceAndAgainWhenItForgets) {
-    EXPECT_TRUE(Table_Run_Begins_For("a"));
-    EXPECT_TRUE(Table_Run_Begins_For("a"));  // outside a run nothing can be kept
-    {
-        Table_Run_Scope run;
-        EXPECT_TRUE(Table_Run_Begins_For("a"));
-        EXPECT_FALSE(Table_Run_Begins_For("a"));
-        EXPECT_TRUE(Table_Run_Begins_For("b"));
-        EXPECT_FALSE(Table_Run_Begins_For("a"));
-        Forget_Table_Reads();
-        EXPECT_TRUE(Table_Run_Begins_For("a"));
-        EXPECT_FALSE(Table_Run_Begins_For("a"));
-    }
-    Table_Run_Scope next;
-    EXPECT_TRUE(Table_Run_Begins_For("a"));
-    EXPECT_FALSE(Table_Run_Begins_For("b") && Table_Run_Begins_For("b"));
-}
-
 TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {
     EXPECT_TRUE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 16));
     EXPECT_FALSE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 17));
