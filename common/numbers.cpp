@@ -16,6 +16,7 @@ namespace {
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 bool Is_Val_Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+__attribute__((target_clones("fma", "default")))
 std::size_t Short_Decimal_Chars(char* buf, double value, int significant);
 
 // A finite value as decimal digits: value = (neg ? -1 : 1) * 0.d1d2d3... * 10^point. At most 15
@@ -136,6 +137,9 @@ constexpr double Quarter[] = {0.25,     0.25e-1,  0.25e-2,  0.25e-3,  0.25e-4,  
 // for any other value. The N-digit decimals of the value's decade (10^E <= |value|) lie 10^(E-N+1) apart;
 // a D on that grid so close to the value is the nearest one, the decimal printf rounds to. The fused
 // multiply-add measures value * 10^k - r without rounding the product first.
+// On a processor with fused multiply-add (nearly every one the program runs on) the test below is one
+// instruction; elsewhere it is the library's exact software fma. The choice is made once, at load time.
+__attribute__((target_clones("fma", "default")))
 std::size_t Short_Decimal_Chars(char* buf, double value, int significant) {
     const double a = std::fabs(value);
     if (!(a >= Decade[0]) || !(a < Pow10[significant])) return 0;
@@ -160,24 +164,26 @@ std::size_t Short_Decimal_Chars(char* buf, double value, int significant) {
             r /= 10;
             --decimals;
         }
-        // r / 10^decimals as fixed-point text: the digits of r with the point `decimals` from the right.
+        // r / 10^decimals as fixed-point text: the digits of r (last first in `digits`) with the point
+        // `decimals` from the right.
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, r).ptr;
-        const int count = static_cast<int>(end - digits);
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + r % 10);
+            r /= 10;
+        } while (r != 0);
         char* out = buf;
         if (value < 0) *out++ = '-';
+        int i = count;
         if (count <= decimals) {
             *out++ = '0';
             *out++ = '.';
             for (int z = count; z < decimals; ++z) *out++ = '0';
-            for (int i = 0; i < count; ++i) *out++ = digits[i];
         } else {
-            for (int i = 0; i < count - decimals; ++i) *out++ = digits[i];
-            if (decimals > 0) {
-                *out++ = '.';
-                for (int i = count - decimals; i < count; ++i) *out++ = digits[i];
-            }
+            while (i > decimals) *out++ = digits[--i];
+            if (decimals > 0) *out++ = '.';
         }
+        while (i > 0) *out++ = digits[--i];
         return static_cast<std::size_t>(out - buf);
     }
     return 0;
@@ -211,24 +217,28 @@ std::string General_Text(double value, int significant) {
     return std::string(buf, General_Chars(buf, value, significant));
 }
 
-// The number text of the files from the general form written at out + 1 (size bytes, with a byte free
-// after it), put in place so that it starts at `out`: the zero before the point dropped ("0.5" -> ".5",
-// "-0.5" -> "-.5"), a blank before unless negative and a blank after. Returns the end.
+// The number text of the files from the general form written at out + 1 (size bytes), put in place so
+// that it starts at `out`, which has Number_Text_Room bytes: the zero before the point dropped ("0.5" ->
+// ".5", "-0.5" -> "-.5"), a blank before unless negative and a blank after. Returns the end. A general
+// form is never longer than 25 bytes, so a move of a fixed 32 bytes takes all of it (and stays inside the
+// room), done without a call.
 char* Frame_In_Place(char* out, std::size_t size) {
+    constexpr std::size_t Move = 32;
+    static_assert(Number_Text_Room >= 3 + Move);
     char* const digits = out + 1;
     char* end = digits + size;
     if (size > 0 && digits[0] == '-') {
         if (size >= 3 && digits[1] == '0' && digits[2] == '.') {
+            std::memmove(out + 1, digits + 2, Move);
             out[0] = '-';
-            std::memmove(out + 1, digits + 2, size - 2);
             end = out + size - 1;
         } else {
-            std::memmove(out, digits, size);
+            std::memmove(out, digits, Move);
             end = out + size;
         }
     } else if (size >= 2 && digits[0] == '0' && digits[1] == '.') {
+        std::memmove(out + 1, digits + 1, Move);
         out[0] = ' ';
-        std::memmove(out + 1, digits + 1, size - 1);
         end = out + size;
     } else {
         out[0] = ' ';
