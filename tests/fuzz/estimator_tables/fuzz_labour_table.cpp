@@ -1,18 +1,47 @@
 // Feeds arbitrary bytes to the table reader in every layout, as a file would come to it, and writes what
 // was read back out: a damaged table must neither crash nor hang, and what is written must read again.
+// The same bytes as a file are read twice within a calculation run, the second read taken from the run's
+// record of the first: both must leave a table exactly as a plain parse into the same table does.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/code_page.h"
+#include "common/file_io.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 using namespace valkaro::tables;
+
+namespace {
+
+// A table whose members all hold something a file does not, so that a member a read leaves alone shows.
+Labour_Table_Buffer Prefilled() {
+    Labour_Table_Buffer t;
+    for (std::string& s : t.Crew_Names) s = "before";
+    for (auto& row : t.Crew_Counts) row.fill(-3);
+    t.Expense_Rates.fill(-3);
+    t.Office_Field_Flags.fill(-3);
+    for (std::string& s : t.Material_Codes) s = "before";
+    for (auto& row : t.Machine_Fields) row.fill("before");
+    t.Base_Quantity = t.Daily_Output = t.Material_Rate = t.Work_Amount_3 = -3;
+    t.Page_Text = "before";
+    return t;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("fuzz_labour_table_" + std::to_string(::getpid()) + ".bug");
+    const bool on_disk = common::Replace_File_Whole(file, bytes).ok;
     for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format,
                                 Agri_Survey_Format, Table_Format{Table_Layout::Short, 18, 0}}) {
         Labour_Table_Buffer table;
@@ -20,6 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Labour_Table_Buffer again;
         if (!Parse_Labour_Table(Compose_Labour_Table(table, format), format, again).ok)
             std::abort();  // what the writer writes always reads back whole
+        if (!on_disk) continue;
+        // The file's text as Buka_Read takes it; bytes that are not CP932 are not parsed at all.
+        const common::Read_Result file_text = common::Read_Cp932_File(file);
+        if (!file_text.ok) continue;
+        Labour_Table_Buffer plain = Prefilled();
+        const Table_Read_Result parsed = Parse_Labour_Table(file_text.text, format, plain);
+        Table_Run_Scope run;
+        for (int read = 0; read < 2; ++read) {
+            Labour_Table_Buffer in_run = Prefilled();
+            const Table_Read_Result r = Buka_Read(file, format, in_run);
+            if (r.ok != parsed.ok || r.version != parsed.version || !(in_run == plain)) std::abort();
+        }
     }
     return 0;
 }
