@@ -50,14 +50,31 @@ std::uint32_t Table_Entry(iconv_t cd, const char* in, std::size_t length, std::s
 
 // Copies the ASCII run of p[i, end) to `o` as it is, eight bytes at a time while none has the top bit set
 // (through a register, so the copy may overlap the input); returns where the run stops.
-std::size_t Copy_Ascii(const unsigned char* p, std::size_t i, std::size_t end, char*& o) {
+inline __attribute__((always_inline)) std::size_t Copy_Ascii(const unsigned char* p, std::size_t i,
+                                                              std::size_t end, char*& o) {
     while (i + 8 <= end) {
         std::uint64_t word;
         std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull) break;
-        std::memcpy(o, &word, 8);
-        o += 8;
-        i += 8;
+        const std::uint64_t high = word & 0x8080808080808080ull;
+        if (high == 0) {
+            std::memcpy(o, &word, 8);
+            o += 8;
+            i += 8;
+            continue;
+        }
+        // The run ends among these eight bytes. They are stored all the same (what follows the run is written
+        // over afterwards), unless the output trails the input by one to seven bytes: then the store would
+        // reach input bytes not read yet.
+        const auto run = static_cast<std::size_t>(__builtin_ctzll(high) / 8);
+        const auto in = reinterpret_cast<std::uintptr_t>(p + i);
+        const auto out = reinterpret_cast<std::uintptr_t>(o);
+        if (out == in || out + 8 <= in || out >= in + 8) {
+            std::memcpy(o, &word, 8);
+        } else {
+            for (std::size_t k = 0; k < run; ++k) o[k] = static_cast<char>(p[i + k]);
+        }
+        o += run;
+        return i + run;
     }
     while (i < end && p[i] < 0x80) *o++ = static_cast<char>(p[i++]);
     return i;
@@ -90,8 +107,13 @@ std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, 
                 if (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)) break;
                 const std::uint32_t entry = table[code];
                 if (entry == 0 || entry == Unconvertible) break;
-                if ((entry >> 24) == 2) *o++ = static_cast<char>((entry >> 8) & 0xFF);
-                *o++ = static_cast<char>(entry & 0xFF);
+                // Both bytes are stored, the converted ones first: a one-byte character's second is written
+                // over next (the output never passes the character just read, so no unread input is hit).
+                const std::uint32_t length = entry >> 24;
+                const char bytes[2] = {static_cast<char>(length == 2 ? (entry >> 8) & 0xFF : entry & 0xFF),
+                                       static_cast<char>(entry & 0xFF)};
+                std::memcpy(o, bytes, 2);
+                o += length;
                 i += 3;
             }
             if (i >= size) break;

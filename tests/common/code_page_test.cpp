@@ -149,6 +149,35 @@ TEST(CodePage, ConversionInPlaceGivesTheSameBytes) {
     }
 }
 
+// Texts of ASCII runs of every length between characters that shrink by a byte ("測"), keep their length
+// ("α", two bytes) or shrink by two ("ｱ"), so that the converted text trails the text still to be read by
+// every distance, converted where they stand and into a copy, give exactly the bytes each piece gives.
+TEST(CodePage, MixedRunsConvertToTheBytesOfTheirPiecesAtEveryDistance) {
+    struct Piece {
+        std::string utf8, cp932;
+    };
+    const Piece pieces[] = {
+        {"測", "\x91\xaa"}, {"ｱ", "\xb1"}, {"α", "\x83\xbf"}, {"x", "x"}, {"12345678", "12345678"},
+    };
+    std::uint64_t seed = 20261213;
+    for (int round = 0; round < 400; ++round) {
+        std::string text, expected;
+        for (int n = 0; n < 40; ++n) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            const Piece& p = pieces[(seed >> 33) % std::size(pieces)];
+            const int times = 1 + static_cast<int>((seed >> 45) % 9);
+            for (int t = 0; t < times; ++t) {
+                text += p.utf8;
+                expected += p.cp932;
+            }
+        }
+        std::string in_place = text;
+        ASSERT_TRUE(Utf8_To_Cp932_Lossy_In_Place(in_place));
+        ASSERT_EQ(in_place, expected) << text;
+        ASSERT_EQ(Utf8_To_Cp932(text).text, expected) << text;
+    }
+}
+
 TEST(CodePage, CharacterCountsAndSlices) {
     EXPECT_EQ(Char_Count("ab測量"), 4u);
     EXPECT_EQ(Left_Chars("測量業務", 2), "測量");
