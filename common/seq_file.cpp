@@ -151,17 +151,22 @@ bool Plain_Field_Text(std::string_view text) {
         const std::uint64_t v = word ^ (Ones * c);
         return ((v - Ones) & ~v & Highs) != 0;
     };
-    const char* p = text.data();
-    std::size_t left = text.size();
-    for (; left >= 8; p += 8, left -= 8) {
+    auto special = [&](const char* p) {
         std::uint64_t word;
         std::memcpy(&word, p, sizeof word);
-        if (has_byte(word, '"') || has_byte(word, '\r') || has_byte(word, '\n') || has_byte(word, ','))
-            return false;
+        return has_byte(word, '"') || has_byte(word, '\r') || has_byte(word, '\n') || has_byte(word, ',');
+    };
+    const char* const p = text.data();
+    const std::size_t size = text.size();
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (p[i] == '"' || p[i] == '\r' || p[i] == '\n' || p[i] == ',') return false;
+        return true;
     }
-    for (; left > 0; ++p, --left)
-        if (*p == '"' || *p == '\r' || *p == '\n' || *p == ',') return false;
-    return true;
+    for (std::size_t i = 0; i + 8 <= size; i += 8)
+        if (special(p + i)) return false;
+    // The last eight bytes, over some already looked at.
+    return !special(p + size - 8);
 }
 
 // The unquoted form of a text that is not plain (Plain_Field_Text is false), put at `out`.

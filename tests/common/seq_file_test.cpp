@@ -130,6 +130,23 @@ TEST(Writers, UnquotedTextReadsBackWhole) {
     }
 }
 
+TEST(Writers, ASeparatorAnywhereInATextOfAnyLengthIsSeen) {
+    // Texts are looked at eight bytes at a time, the last eight over bytes already seen: a comma, quote or
+    // line break at any place of a text of any length must change its file form, and a text without one
+    // must stay as it is.
+    for (std::size_t size = 1; size <= 20; ++size) {
+        const std::string plain(size, 'a');
+        EXPECT_EQ(common::Unquoted_Field_Text(plain), plain);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (char c : {',', '"', '\r', '\n'}) {
+                std::string text = plain;
+                text[at] = c;
+                EXPECT_NE(common::Unquoted_Field_Text(text), text) << size << " " << at << " " << int(c);
+            }
+        }
+    }
+}
+
 TEST(ListInput, ALoneSignAfterALineEndReadsAsZero) {
     // "\r+" once read one byte past the end of the text; the bytes stand alone on the heap, with no
     // terminator after them, so AddressSanitizer sees such a read.
