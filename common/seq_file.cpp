@@ -47,19 +47,24 @@ std::optional<std::string_view> List_Reader::Quoted_Field() {
     return value;
 }
 
-std::optional<std::string> List_Reader::Read_String() {
+std::optional<std::string_view> List_Reader::Read_String_View() {
     if (At_End()) return std::nullopt;
     Skip_Blanks();
-    if (pos_ < text_.size() && text_[pos_] == '"') return std::string(*Quoted_Field());
+    if (pos_ < text_.size() && text_[pos_] == '"') return Quoted_Field();
     std::size_t start = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !Is_Line_End(text_[pos_])) ++pos_;
     // Blanks around an unquoted value are not part of it: " 0 " written by a number reads as "0".
     std::size_t end = pos_;
     while (end > start && Is_Blank(text_[end - 1])) --end;
-    std::string value(text_.substr(start, end - start));
+    const std::string_view value = text_.substr(start, end - start);
     if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
     else Take_Line_End();
     return value;
+}
+
+std::optional<std::string> List_Reader::Read_String() {
+    if (auto value = Read_String_View()) return std::string(*value);
+    return std::nullopt;
 }
 
 std::optional<std::string_view> List_Reader::Read_Number_Token() {

@@ -31,6 +31,8 @@ public:
 
     bool At_End() const;
     std::optional<std::string> Read_String();
+    // The same field as a view into the text being read (valid while that text is).
+    std::optional<std::string_view> Read_String_View();
     // A number field; a text that is not a number gives 0 (its leading number when it starts with one,
     // as Val reads it).
     std::optional<double> Read_Number();
@@ -46,7 +48,7 @@ public:
     // that time). A text that names no date is Bad.
     Field_Status Read_Date_Into(double& member);
     // Takes one field and drops it (a placeholder line, a surplus value).
-    bool Skip_Field() { return Read_String().has_value(); }
+    bool Skip_Field() { return Read_String_View().has_value(); }
 
     // 1-based line of the next field, for messages that name where a file went wrong.
     int Line() const;

@@ -144,7 +144,7 @@ void Row_Fields(std::string_view line, std::vector<std::string>& fields) {
         ++n;
     };
     common::List_Reader in(line);
-    while (auto field = in.Read_String()) add(Trimmed_View(*field));
+    while (auto field = in.Read_String_View()) add(Trimmed_View(*field));
     // A line that ends in a comma has one empty field more than list input gives back.
     if (!line.empty() && line.back() == ',') add({});
     fields.resize(n);

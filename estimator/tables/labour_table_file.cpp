@@ -40,9 +40,9 @@ class Field_Source {
             out = replay_->texts[text_at_++];
             return true;
         }
-        auto value = reader_.Read_String();
+        auto value = reader_.Read_String_View();
         if (!value) return Fail(what);
-        out = std::move(*value);
+        out.assign(*value);
         if (record_) {
             record_->texts.push_back(out);
             ++record_->reads;
