@@ -260,26 +260,7 @@ void Seq_Writer::Field_Text(std::string_view text) {
     }
 }
 
-void Seq_Writer::Number(double value) {
-    Staged_To(Put_Number_Text(Room(Number_Text_Room), value));
-}
-
-void Seq_Writer::String(std::string_view text) {
-    Field_Text(text);
-    End_Line();
-}
-
-void Seq_Writer::Integer(std::int64_t value) {
-    Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
-    End_Line();
-}
-
 void Seq_Writer::Single(float value) { Raw_Line(Single_Number_Text(value)); }
-
-void Seq_Writer::Double(double value) {
-    Number(value);
-    End_Line();
-}
 
 void Seq_Writer::Date(double date_value) { Raw_Line(Date_File_Text(date_value)); }
 
@@ -289,26 +270,6 @@ void Seq_Writer::Row(const std::vector<std::string>& fields) {
         Raw(fields[i]);
     }
     End_Line();
-}
-
-void Seq_Writer::Row_String(std::string_view text) {
-    Row_Separator();
-    Field_Text(text);
-}
-
-void Seq_Writer::Row_Integer(std::int64_t value) {
-    Row_Separator();
-    Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
-}
-
-void Seq_Writer::Row_Double(double value) {
-    Row_Separator();
-    Number(value);
-}
-
-void Seq_Writer::End_Row() {
-    End_Line();
-    row_open_ = false;
 }
 
 const std::string& Seq_Writer::Text() const {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/numbers.h"
+
 namespace common {
 
 // List input over a decoded text: fields in order whatever the line breaks.
@@ -84,10 +86,19 @@ class Seq_Writer {
     // Goes on writing after `text` (a file built in one buffer by several writers in turn).
     explicit Seq_Writer(std::string text) : text_(std::move(text)) {}
 
-    void String(std::string_view text);
-    void Integer(std::int64_t value);  // Integer and Long
+    void String(std::string_view text) {
+        Field_Text(text);
+        End_Line();
+    }
+    void Integer(std::int64_t value) {  // Integer and Long
+        Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
+        End_Line();
+    }
     void Single(float value);
-    void Double(double value);
+    void Double(double value) {
+        Staged_To(Put_Number_Text(Room(Number_Text_Room), value));
+        End_Line();
+    }
     void Date(double date_value);  // yyyy/mm/dd, the time only when it is not midnight
     void Empty_Line() { End_Line(); }
     // One line of comma-joined values, each already in its file form (see Row_Field helpers below).
@@ -95,10 +106,22 @@ class Seq_Writer {
     // The same line built value by value, without a list of texts: each Row_ call adds one value (a comma
     // before every value but the first) in the form String, Integer and Double write it; End_Row ends the
     // line. Finish a row before writing anything else.
-    void Row_String(std::string_view text);
-    void Row_Integer(std::int64_t value);
-    void Row_Double(double value);
-    void End_Row();
+    void Row_String(std::string_view text) {
+        Row_Separator();
+        Field_Text(text);
+    }
+    void Row_Integer(std::int64_t value) {
+        Row_Separator();
+        Staged_To(Put_Integer_Text(Room(Number_Text_Room), value));
+    }
+    void Row_Double(double value) {
+        Row_Separator();
+        Staged_To(Put_Number_Text(Room(Number_Text_Room), value));
+    }
+    void End_Row() {
+        End_Line();
+        row_open_ = false;
+    }
     // Appends a line exactly as given (the caller has made it safe).
     void Raw_Line(std::string_view line);
 
@@ -134,7 +157,6 @@ class Seq_Writer {
         row_open_ = true;
     }
     void Field_Text(std::string_view text);
-    void Number(double value);
     void Raw(std::string_view text);  // bytes as they are, no line end
     void End_Line() {
         char* p = Room(2);
