@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <string>
 
 #include "common/numbers.h"
@@ -55,13 +56,17 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     const double q = ci.Base_Qty;
     ci.Value_16 = q;
     if (s.Option(2) < 0) s.Option(2) = 0;
-    const auto path = tables::Table_File_Path(common::Program_Folder(),
-                                              tables::Engine_Table_Suffix(table_set_choice, s.Option(2)),
-                                              g.Engine_Args.Table_File_Name);
+    const std::filesystem::path& program = common::Program_Folder();
+    const std::string suffix = tables::Engine_Table_Suffix(table_set_choice, s.Option(2));
+    const std::string& name = g.Engine_Args.Table_File_Name;
     tables::Labour_Table_Buffer t;
-    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_15_Format, t);
+    // Buka_Read finds the file's name without regard to letter case, so it is given the name as it stands
+    // (Table_Read_Path, worked out once per run); a missing table is named by the path Table_File_Path gives.
+    std::filesystem::path scratch;
+    const tables::Table_Read_Result read =
+        tables::Buka_Read(tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_15_Format, t);
     if (!read.ok) {
-        Note_Missing_Table(g, path.string());
+        Note_Missing_Table(g, tables::Table_File_Path(program, suffix, name).string());
         Clear_One_Shot(g);
         Drop_Entry(g);
         return false;

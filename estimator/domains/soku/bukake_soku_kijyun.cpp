@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "common/numbers.h"
@@ -355,14 +356,17 @@ bool Soku_Buka_Calc(Global_Block& g) {
     const double q = ci.Base_Qty;
     ci.Value_16 = q;
     const std::string& file = g.Engine_Args.Table_File_Name;  // nothing below changes Engine_Args
-    const auto path = tables::Table_File_Path(
-        common::Program_Folder(),
-        tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2)),
-        file);
+    const std::filesystem::path& program = common::Program_Folder();
+    const std::string suffix =
+        tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2));
     tables::Labour_Table_Buffer& t = Fresh_Table();
-    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_15_Format, t);
+    // Buka_Read finds the file's name without regard to letter case, so it is given the name as it stands
+    // (Table_Read_Path, worked out once per run); a missing table is named by the path Table_File_Path gives.
+    std::filesystem::path scratch;
+    const tables::Table_Read_Result read =
+        tables::Buka_Read(tables::Table_Read_Path(program, suffix, file, scratch), tables::Short_15_Format, t);
     if (!read.ok) {
-        calc::Note_Missing_Table(g, path.string());
+        calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, file).string());
         calc::Clear_Calc_Item(g);
         return false;
     }
