@@ -147,20 +147,26 @@ int List_Reader::Line() const {
 
 namespace {
 
-// True when the text holds none of '"', CR, LF and ',': eight bytes at a time, as most texts are long and
-// plain (a byte of a multi-byte character never equals one of them).
-bool Plain_Field_Text(std::string_view text) {
+// True when one of the eight bytes of `word` is '"', CR, LF or ','.
+bool Special_Word(std::uint64_t word) {
     constexpr std::uint64_t Ones = 0x0101010101010101ULL;
     constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-    auto has_byte = [](std::uint64_t word, unsigned char c) {
+    auto has_byte = [word](unsigned char c) {
         const std::uint64_t v = word ^ (Ones * c);
         return ((v - Ones) & ~v & Highs) != 0;
     };
-    auto special = [&](const char* p) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        return has_byte(word, '"') || has_byte(word, '\r') || has_byte(word, '\n') || has_byte(word, ',');
-    };
+    return has_byte('"') || has_byte('\r') || has_byte('\n') || has_byte(',');
+}
+
+std::uint64_t Word_At(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// True when the text holds none of '"', CR, LF and ',': eight bytes at a time, as most texts are long and
+// plain (a byte of a multi-byte character never equals one of them).
+bool Plain_Field_Text(std::string_view text) {
     const char* const p = text.data();
     const std::size_t size = text.size();
     if (size < 8) {
@@ -169,9 +175,9 @@ bool Plain_Field_Text(std::string_view text) {
         return true;
     }
     for (std::size_t i = 0; i + 8 <= size; i += 8)
-        if (special(p + i)) return false;
+        if (Special_Word(Word_At(p + i))) return false;
     // The last eight bytes, over some already looked at.
-    return !special(p + size - 8);
+    return !Special_Word(Word_At(p + size - 8));
 }
 
 // The unquoted form of a text that is not plain (Plain_Field_Text is false), put at `out`.
@@ -216,7 +222,16 @@ char* Put_Unplain_Field_Text(char* out, std::string_view text) {
 }  // namespace
 
 char* Put_Unquoted_Field_Text(char* out, std::string_view text) {
-    // Most texts hold no separator at all: they go in as one piece.
+    // Most texts hold no separator at all: they go in as one piece. Those of eight to sixteen bytes (a name
+    // of a few characters) are looked at and copied as their first and last eight bytes.
+    const std::size_t size = text.size();
+    if (size >= 8 && size <= 16) {
+        const std::uint64_t first = Word_At(text.data()), last = Word_At(text.data() + size - 8);
+        if (Special_Word(first) || Special_Word(last)) return Put_Unplain_Field_Text(out, text);
+        std::memcpy(out, &first, 8);
+        std::memcpy(out + size - 8, &last, 8);
+        return out + size;
+    }
     if (Plain_Field_Text(text)) {
         std::memcpy(out, text.data(), text.size());
         return out + text.size();
