@@ -21,6 +21,7 @@
 #include "editor/view/kper_calc.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
+#include "layout_faults.h"
 
 using namespace editor_session;
 using editor::ui::dlgKPer;
@@ -34,12 +35,6 @@ void Key(QWidget* target, int key, const QString& text = QString()) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
     QApplication::processEvents();
-}
-
-void Save(QWidget* w, const char* name) {
-    QApplication::processEvents();
-    const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(out.string()))) << out;
 }
 
 // Every breakdown row's man-days, by table, row, item and row number.
