@@ -3,7 +3,7 @@
 // distinct price file and labour table the run reads, read once, and the same result bytes written once
 // the way the run writes them (temporary file, fsync, rename). Nothing is parsed on the floor's side. The
 // ratio counter is run time over floor time, pair by pair in one process; the target is at most 2 at every
-// size. The harness's renumbering of the repeated entries is timed apart and left out of the run's time.
+// size.
 // Both sides fsync; scripts/bench runs the program again under eatmydata, for neither side.
 #include <benchmark/benchmark.h>
 
@@ -44,10 +44,8 @@ struct Sample {
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
     std::set<std::string> tables_read;
-    double renumber_seconds = 0;  // the harness's own work within the runs, summed
 
-    Sample(int detail, int times)
-        : generators(test_support::Repeated_Sample_Generators(times, &renumber_seconds)) {
+    Sample(int detail, int times) : generators(test_support::Repeated_Sample_Generators(times)) {
         test_support::Copy_Shipped_Program_Folder(folder);
         test_support::Open_Shipped_Sample(*g, folder);
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
@@ -82,12 +80,10 @@ void BM_Soku_Calc_Against_Floor(benchmark::State& state) {
     s.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
     double run = 0, floor = 0;
-    s.renumber_seconds = 0;
     for (auto _ : state) {
         run += Seconds([&] { s.Run(); });
         floor += Seconds([&] { s.Floor(bytes); });
     }
-    run -= s.renumber_seconds;
     state.counters["run_ms"] = benchmark::Counter(run * 1000 / static_cast<double>(state.iterations()));
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
     state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
