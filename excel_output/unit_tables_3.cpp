@@ -15,7 +15,8 @@ using editor_excel::Build_Error;
 using editor_excel::Check;
 using editor_excel::Row16;
 
-constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7, H = 8, I = 9, J = 10, K = 11;
+// The sheet's column letters, all of them, though not every column is written here.
+[[maybe_unused]] constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7, H = 8, I = 9, J = 10, K = 11;
 constexpr const char* Quantity_Format = "###,##0.0#### ";
 constexpr const char* Zero_Quantity_Format = "###,###.#### ";
 constexpr const char* Zero_Head_Format = "###,### ";

@@ -33,7 +33,7 @@ constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 struct Part {
     std::string name;
     std::string data;
-    std::function<bool(std::string&)> stream;  // appends the next piece; false when the part is complete
+    std::function<bool(std::string&)> stream = nullptr;  // appends the next piece; false when the part is complete
 };
 
 // A source for the archive that takes a part's pieces as the compressor asks for them, so that a sheet's

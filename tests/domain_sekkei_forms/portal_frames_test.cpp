@@ -192,8 +192,11 @@ TEST(MonCorrection, CombinationRulesPerFamily) {
             EXPECT_TRUE(stored);
             EXPECT_TRUE(answers.messages.empty());
             const auto& rows = c.kind == Mon_Row_Kind::Portal_Frame ? g.SEKI_MON_3.F2 : g.SEKI_MON_3.F3;
-            for (int i : c.ticked)
-                if (i < 4) EXPECT_EQ(rows[static_cast<std::size_t>(8 * 3 + 3 + i)], 1) << i;
+            for (int i : c.ticked) {
+                if (i < 4) {
+                    EXPECT_EQ(rows[static_cast<std::size_t>(8 * 3 + 3 + i)], 1) << i;
+                }
+            }
         }
     }
 }

@@ -137,7 +137,9 @@ TEST(StructureSections, OlderLayoutsOpenInTheirFormsAndSaveUnderTheCurrentTag) {
                           : g->SEKI_YOU2.I1[static_cast<std::size_t>(k)],
                       1)
                 << k;
-        if (mon) EXPECT_EQ(g->SEKI_MON_3.F1, read.SEKI_MON_3.F1);
+        if (mon) {
+            EXPECT_EQ(g->SEKI_MON_3.F1, read.SEKI_MON_3.F1);
+        }
         const std::string saved = Project_Text(*g);
         EXPECT_NE(saved.find("\r\n" + std::string(c.current) + "\r\n"), std::string::npos);
         EXPECT_EQ(saved.find("\r\n" + std::string(c.tag) + "\r\n"), std::string::npos);

@@ -217,9 +217,11 @@ TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     EXPECT_TRUE(fs::exists(data / "named.ork"));
     EXPECT_TRUE(fs::exists(data / "named.dat"));
     // No hidden project or result copy; the lock of the open project is hidden by design.
-    for (const auto& entry : fs::directory_iterator(data))
-        if (entry.path().extension() != ".lock")
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().extension() != ".lock") {
             EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        }
+    }
 }
 
 // The saves that once lost a project: a name its result copy takes, a read-only file, a link, and a
