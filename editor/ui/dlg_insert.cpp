@@ -16,6 +16,7 @@
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor/view/editor_data.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 namespace editor::ui {
 
@@ -81,6 +82,7 @@ void dlgInsertU::Build() {
     Check2->setGeometry(16, 142, 172, 22);
 
     MSFlexGrid1 = new QTableWidget(List_Lines, 2, this);
+    valkaro::platform::Use_Flex_Grid_Cells(*MSFlexGrid1);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setGeometry(196, 8, 356, 300);
     MSFlexGrid1->horizontalHeader()->hide();

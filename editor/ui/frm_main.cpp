@@ -25,6 +25,7 @@
 #include "editor/view/editor_menu.h"
 #include "editor/view/result_file.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 namespace editor::ui {
 
@@ -182,6 +183,7 @@ void frmMain::Build_Controls() {
     }
 
     MSFlexGrid1 = new QTableWidget(client);
+    valkaro::platform::Use_Flex_Grid_Cells(*MSFlexGrid1);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setFont(font);
     MSFlexGrid1->horizontalHeader()->hide();

@@ -13,6 +13,7 @@
 
 #include "editor/ui/form_kit.h"
 #include "editor/ui/row_editor.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 namespace editor::ui {
 
@@ -26,6 +27,7 @@ const QColor Shading_Colour(214, 232, 207);
 QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int height, QObject* filter) {
     auto* grid = new QTableWidget(lines, columns, client);
     grid->setObjectName("MSFlexGrid1");
+    valkaro::platform::Use_Flex_Grid_Cells(*grid);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

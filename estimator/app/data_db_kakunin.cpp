@@ -11,6 +11,7 @@
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 namespace valkaro::app {
 
@@ -18,6 +19,7 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
     setWindowTitle("登録変更");
     // 999 rows of which the first is the fixed heading row; the first column is fixed too.
     MSFlexGrid1 = new QTableWidget(998, 3, this);
+    platform::Use_Flex_Grid_Cells(*MSFlexGrid1);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setHorizontalHeaderLabels({"NO", "コード", "名称"});
     MSFlexGrid1->verticalHeader()->hide();

@@ -22,6 +22,7 @@
 #include "editor/view/main_view.h"
 #include "editor_session.h"
 #include "layout_faults.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 using namespace editor_session;
 using editor::ui::dlgKPer;
@@ -236,6 +237,29 @@ TEST(LabourClasses, TheMenuAsksFirst) {
     for (std::size_t j = 1; j <= static_cast<std::size_t>(before.Head_Count); ++j) {
         EXPECT_EQ(after.Heads.Names(j), before.Heads.Names(j));
         EXPECT_EQ(after.Heads.Values(j), before.Heads.Values(j));
+    }
+}
+
+// The class names in the heading line show whole in the column widths the layout gives, the longest
+// ("技　師　補", "普通作業員") and those padded with blanks ("主任技師　") included: the cells keep the narrow
+// margin of the forms' grids, and blanks at the end take no room.
+TEST(LabourClasses, NamesShowWholeInTheirColumns) {
+    Editors e(true);
+    dlgSetB b(*e.session.w, *e.d);
+    b.show();
+    QApplication::processEvents();
+    for (QTableWidget* grid : {e.d->MSFlexGrid1, b.MSFlexGrid1}) {
+        EXPECT_TRUE(valkaro::platform::Uses_Flex_Grid_Cells(*grid));
+        bool five = false;
+        for (int c = 1; c <= 8; ++c) {
+            const QString text = Cell(grid, 0, c);
+            const QString name = text.trimmed();  // the blanks of full and half width padding the name
+            five = five || name == QString::fromUtf8("技　師　補");
+            EXPECT_EQ(valkaro::platform::Flex_Cell_Text(grid->fontMetrics(), text, grid->columnWidth(c)).trimmed(),
+                      name)
+                << c << " " << name.toStdString();
+        }
+        EXPECT_TRUE(five);
     }
 }
 

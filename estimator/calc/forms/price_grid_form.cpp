@@ -1,5 +1,6 @@
 // The shared grid of the price masters.
 #include "estimator/calc/forms/price_grid_form.h"
+#include "platform/desktop/flex_grid_cells.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -14,6 +15,7 @@ Price_Grid_Form::Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const 
     : QWidget(parent), g_(g), dialogs_(dialogs), path_(g.Price_File_Name), close_title_(close_title) {
     setWindowTitle(caption);
     tankagrid = new QTableWidget(this);
+    platform::Use_Flex_Grid_Cells(*tankagrid);
     tankagrid->setObjectName("tankagrid");
     tankagrid->setColumnCount(captions.size() + 1);
     tankagrid->horizontalHeader()->hide();
