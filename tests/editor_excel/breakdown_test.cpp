@@ -159,7 +159,9 @@ TEST(Unit_Block, PerUnitAmountByBaseQuantity) {
         EXPECT_EQ(b.Formula("J59"), c.formula) << what;
         EXPECT_EQ(b.Value("J59").number, c.per_unit) << what;
         EXPECT_EQ(b.Value("I32").number, c.per_unit) << what;
-        if (c.base_qty != 0) EXPECT_EQ(b.Format(59, 10), c.format) << what;
+        if (c.base_qty != 0) {
+            EXPECT_EQ(b.Format(59, 10), c.format) << what;
+        }
         EXPECT_EQ(b.Format(32, 9), c.format) << what;
     }
 }
@@ -393,14 +395,18 @@ TEST(Detail_Block, ClassEightInTheRowOrApartBySlotFifteen) {
         EXPECT_EQ(b.Formula("J56"), "=ROUNDDOWN(" + terms + (apart ? "" : "+$I55*I56") + ",0)") << apart;
         EXPECT_EQ(b.Formula("K56"), apart ? "=ROUNDDOWN( $I55*I56,0)" : "") << apart;
         EXPECT_EQ(b.Formula("K57"), "") << apart;  // no class-8 quantity on the row
-        if (apart) EXPECT_EQ(b.Format(56, 11), "製図工( ###,##0 ) ");
+        if (apart) {
+            EXPECT_EQ(b.Format(56, 11), "製図工( ###,##0 ) ");
+        }
         // The class total: J pasted into K.
         EXPECT_EQ(b.Formula("A58"), "合　　計") << apart;
         EXPECT_EQ(b.Formula("J58"), "=+J56+J57") << apart;
         EXPECT_EQ(b.Formula("K58"), apart ? "=+K56+K57" : "") << apart;
         EXPECT_EQ(b.Formula("I58"), "=+I56+I57") << apart;
         EXPECT_EQ(b.Value("K58").number, apart ? 50000 : 0) << apart;
-        if (apart) EXPECT_EQ(b.Format(58, 11), "製図工( ###,##0 ) ");
+        if (apart) {
+            EXPECT_EQ(b.Format(58, 11), "製図工( ###,##0 ) ");
+        }
         EXPECT_EQ(b.Value("J58").number, 23900 + 40100 + (apart ? 0 : 50000)) << apart;
     }
 }
@@ -504,7 +510,9 @@ TEST(Detail_Block, ClosingLinesGoToTheSecondPageOfADoublePage) {
         EXPECT_EQ(Rows_Needed_Of(b.model, row, item), rows + 6);
         const int rate = b.Row_Of("補正率＝", 1, First_Block);
         EXPECT_EQ(rate, double_page ? First_Block + 25 + 6 : First_Block + 4 + rows + 2) << rows;
-        if (double_page) EXPECT_EQ(b.Formula(First_Block + 25, 11), "Page 3");
+        if (double_page) {
+            EXPECT_EQ(b.Formula(First_Block + 25, 11), "Page 3");
+        }
         const int next = First_Block + (double_page ? 50 : 25);
         EXPECT_EQ(b.Formula(next + 1, 1), "第 2 表") << rows;
         EXPECT_EQ(b.Value("J32").number, rows * 40000) << rows;
