@@ -594,4 +594,40 @@ std::string Format_Number(double value, std::string_view pattern) {
     return out;
 }
 
+// Format_Comma_0 rounds the value half away from zero after cutting it to 15 significant digits; from 1 to
+// below 10^14 in size the same digits come straight from the whole part, one up when the fraction is past
+// one half. A fraction within a few units of the 15th digit of one half could round either way through the
+// cut: it goes through Format_Comma_0, as does any other value.
+void Append_Comma_0(std::string& out, double value) {
+    const double size = std::fabs(value);
+    if (!(size >= 1 && size < 1e14)) {
+        out += Format_Comma_0(value);
+        return;
+    }
+    static constexpr double Units[] = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
+                                       1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2, 1e-1};
+    const double whole = std::floor(size);
+    const double fraction = size - whole;  // exact
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole)).ptr;
+    if (fraction != 0) {
+        const double unit = Units[end - digits - 1];
+        if (std::fabs(fraction - 0.5) <= 4 * unit) {
+            out += Format_Comma_0(value);
+            return;
+        }
+        if (fraction > 0.5)
+            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
+    }
+    const auto n = static_cast<int>(end - digits);
+    char grouped[24];
+    int length = 0;
+    if (value < 0) grouped[length++] = '-';
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) grouped[length++] = ',';
+        grouped[length++] = digits[i];
+    }
+    out.append(grouped, static_cast<std::size_t>(length));
+}
+
 }  // namespace common

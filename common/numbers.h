@@ -60,6 +60,9 @@ std::string Plain_Single_Text(float value);
 std::string Format_Number(double value, std::string_view pattern);
 // The same, named for the patterns in use.
 inline std::string Format_Comma_0(double v) { return Format_Number(v, "##,##0"); }
+// Format_Comma_0's text appended to `out`, without a text of its own for the amounts the engines write in
+// their remarks (the same text for every value).
+void Append_Comma_0(std::string& out, double value);
 inline std::string Format_0_0(double v) { return Format_Number(v, "#0.0"); }
 inline std::string Format_0_0_Opt(double v) { return Format_Number(v, "##0.0###"); }
 inline std::string Format_Comma_Blank(double v) { return Format_Number(v, "###,###,###"); }

@@ -2,9 +2,6 @@
 #include "estimator/calc/sekkei_buka_calc.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -137,7 +134,7 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     // Built in a buffer kept for the thread; assign() starts it afresh for every line.
     thread_local std::string remark;
     remark.assign("\"");
-    Append_Comma_0(remark, labour_total);
+    common::Append_Comma_0(remark, labour_total);
     remark += "×";
     remark += common::Str_Text(p);
     remark += "％\"";
@@ -162,24 +159,6 @@ int Free_Pair(const Global_Block& g) {
 }
 
 }  // namespace
-
-void Append_Comma_0(std::string& out, double value) {
-    // A whole number below 10^15 is exact in 15 significant digits, so its text is its own digits.
-    if (!(std::fabs(value) < 1e15) || value != std::trunc(value) || value == 0) {
-        out += common::Format_Comma_0(value);
-        return;
-    }
-    const std::int64_t whole = static_cast<std::int64_t>(value);
-    char digits[20];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, whole < 0 ? -whole : whole);
-    (void)error;  // 15 digits always fit
-    const auto count = static_cast<int>(end - digits);
-    if (whole < 0) out += '-';
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-}
 
 bool Sekkei_Buka_Calc(Global_Block& g) {
     Calc_Item_Record& ci = g.Calc_Item;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 
 #include "estimator/project/global_block.h"
@@ -27,10 +26,6 @@ inline constexpr std::array<Grade, 8> Design_Grades = {{
     {"技術員", "C006"},
     {"製図工", "C009"},
 }};
-
-// Appends common::Format_Comma_0(value) to `out` without a text of its own: a whole amount below 10^15
-// from its digits, any other value through Format_Comma_0.
-void Append_Comma_0(std::string& out, double value);
 
 // Returns false when the table could not be read: then no entry is written, Item_Labour_Total is 0, the
 // one-shot inputs are cleared and the table is noted for the end of the run.

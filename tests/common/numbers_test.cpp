@@ -325,4 +325,23 @@ TEST(Format, PatternsInUse) {
     for (const Case& c : cases) EXPECT_EQ(Format_Number(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
+TEST(CommaText, AppendedIsThatOfFormatCommaZero) {
+    // Whole amounts of every group size and sign, the edges of the shortcut, and values that are not whole,
+    // either side of one half and of either sign.
+    const double whole[] = {0.0, -0.0, 1.0, 12.0, 123.0, 999.0, 1000.0, 12345.0, 123456.0, 1234567.0};
+    const double signed_and_edges[] = {
+        -1.0, -999.0, -1000.0, -1234567.0, 999999999999999.0, -999999999999999.0, 1e15, 1.5e17};
+    const double fractions[] = {0.5,     2.5,      -0.5,     1234.5,          999.5,           1234.49,
+                                1e-9,    1234.51,  -1234.51, -1234.49,        12345.75,        -2.5,
+                                999.875, -999.875, 0.75,     99999999999999.6, -99999999999999.6};
+    std::vector<double> values(std::begin(whole), std::end(whole));
+    values.insert(values.end(), std::begin(signed_and_edges), std::end(signed_and_edges));
+    values.insert(values.end(), std::begin(fractions), std::end(fractions));
+    for (double value : values) {
+        std::string out = "x";
+        Append_Comma_0(out, value);
+        EXPECT_EQ(out, "x" + Format_Comma_0(value)) << value;
+    }
+}
+
 }  // namespace

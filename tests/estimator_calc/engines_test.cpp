@@ -297,22 +297,6 @@ TEST_F(Design_Engine_Test, WithinARunATableIsKeptUntilItIsWritten) {
     EXPECT_EQ(price(7), 70000);
 }
 
-TEST(Design_Engine_Texts, CommaTextIsThatOfFormatCommaZero) {
-    // Whole amounts of every group size and sign, the edges of the shortcut, and values that are not whole.
-    const double whole[] = {0.0, -0.0, 1.0, 12.0, 123.0, 999.0, 1000.0, 12345.0, 123456.0, 1234567.0};
-    const double signed_and_edges[] = {
-        -1.0, -999.0, -1000.0, -1234567.0, 999999999999999.0, -999999999999999.0, 1e15, 1.5e17};
-    const double fractions[] = {0.5, 2.5, -0.5, 1234.5, 999.5, 1234.49, 1e-9};
-    std::vector<double> values(std::begin(whole), std::end(whole));
-    values.insert(values.end(), std::begin(signed_and_edges), std::end(signed_and_edges));
-    values.insert(values.end(), std::begin(fractions), std::end(fractions));
-    for (double value : values) {
-        std::string out = "x";
-        Append_Comma_0(out, value);
-        EXPECT_EQ(out, "x" + common::Format_Comma_0(value)) << value;
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------------
 
 class Agri_Engine_Test : public test_support::Program_Folder_Test {

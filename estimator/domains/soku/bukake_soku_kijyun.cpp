@@ -2,7 +2,6 @@
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -131,40 +130,6 @@ class Number_Texts {
     std::array<Slot, 64> slots_{};
 };
 
-// common::Format_Comma_0 ("##,##0") appended. That rounds the value half away from zero after cutting it
-// to 15 significant digits; from 1 to below 10^14 the same digits come straight from the whole part, one
-// up when the fraction is past one half. A fraction within a few units of the 15th digit of one half
-// could round either way through the cut: it goes through Format_Comma_0, as does any other value.
-void Append_Comma_0(std::string& out, double value) {
-    if (!(value >= 1 && value < 1e14)) {
-        out += common::Format_Comma_0(value);
-        return;
-    }
-    static constexpr std::array<double, 14> units = {1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8,
-                                                     1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2, 1e-1};
-    const double whole = std::floor(value);
-    const double fraction = value - whole;  // exact
-    char digits[16];
-    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole)).ptr;
-    if (fraction != 0) {
-        const double unit = units[static_cast<std::size_t>(end - digits - 1)];
-        if (std::fabs(fraction - 0.5) <= 4 * unit) {
-            out += common::Format_Comma_0(value);
-            return;
-        }
-        if (fraction > 0.5)
-            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
-    }
-    const auto n = static_cast<int>(end - digits);
-    char grouped[24];
-    int size = 0;
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped[size++] = ',';
-        grouped[size++] = digits[i];
-    }
-    out.append(grouped, static_cast<std::size_t>(size));
-}
-
 // What differs between the two engines once the table is in memory.
 struct Pricing {
     std::array<std::string_view, 7> grade_names{};  // 1-based
@@ -218,7 +183,7 @@ double Expense_Lines(Global_Block& g, int& n, const std::array<double, 5>& e, do
         thread_local std::string remark;
         thread_local Number_Texts rates("0.0#");
         remark.assign("\"");
-        Append_Comma_0(remark, base);
+        common::Append_Comma_0(remark, base);
         remark += "×";
         rates.Append(remark, e[static_cast<std::size_t>(k)]);
         remark += k == 4 ? "\"" : "％\"";
