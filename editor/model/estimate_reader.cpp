@@ -452,6 +452,10 @@ class Result_File_Reader {
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
         while (Reads_Records(path_) && !in.At_End()) {
             std::string code = in.String("domain code");
+            // Every record begins with its table's "$K" tag, which the counting passes sized the tables by:
+            // a record that begins otherwise is not one they counted, and a statement read on from it would
+            // be written back as a file that no longer reads.
+            if (!Tag_Is(code, 'K')) in.Fail("domain code", "no table tag");
             std::int32_t t = in.Integer("table number");
             Estimate_Table& table = Table(t, in);
             table.Domain_Code = code;

@@ -343,6 +343,12 @@ TEST(EstimateFileRead, DamagedFilesAreReportedAndLeaveTheModelAlone) {
                          "M001\r\n32000\r\n"
                          "$K004\r\n4\r\n$M001\r\n32000\r\n$K005\r\n5\r\n$M001\r\n32000\r\n$K006\r\n6\r\n$"
                          "M001\r\n32000\r\n"},
+        {"a record that begins with no table tag",  // whole otherwise: it would be written back unreadable
+         [] {
+             std::string text = common::Read_Cp932_File(Fixtures / "calc_program.dat").text;
+             text.replace(text.find("$K001", text.find("$K001") + 1), 5, "$TK/");
+             return text;
+         }()},
         {"adjustment that is no number",
          [] {
              std::string text = Header_Text();
