@@ -9,6 +9,7 @@
 #include <cstring>
 #include <new>
 #include <system_error>
+#include <utility>
 
 #include "common/code_page.h"
 
@@ -183,25 +184,19 @@ Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
     return result;
 }
 
-Write_Result Replace_File_Whole(const fs::path& given, std::string_view bytes) {
-    Write_Result result;
-    const fs::path path = Link_Target(given);
-    auto failed = [&](const std::string& reason) {
-        result.message = given.string() + " を書き込めませんでした（" + reason + "）。";
-        return result;
-    };
+File_Replacement::File_Replacement(const fs::path& given) : given_(given), target_(Link_Target(given)) {
     // A replaced file keeps its permissions; a new one gets the usual ones. A file without any write
     // permission is the user's word that it is not to be changed, and is refused (whoever runs us).
     struct stat old_stat {};
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &old_stat) == 0) {
+    if (::stat(target_.c_str(), &old_stat) == 0) {
         if (!S_ISREG(old_stat.st_mode)) {
-            result.message = Not_A_File(given, old_stat.st_mode);
-            return result;
+            message_ = Not_A_File(given, old_stat.st_mode);
+            return;
         }
         if ((old_stat.st_mode & 0222) == 0) {
-            result.message = given.string() + " は読み取り専用のため、書き込めません。";
-            return result;
+            message_ = given.string() + " は読み取り専用のため、書き込めません。";
+            return;
         }
         mode = old_stat.st_mode & 07777;
     } else {
@@ -209,45 +204,91 @@ Write_Result Replace_File_Whole(const fs::path& given, std::string_view bytes) {
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     // The temporary name carries the file's name when there is room for it; a name near the file-system
     // limit gets a short one, so that a long name can still be saved.
-    std::string leaf = path.filename().string();
+    std::string leaf = target_.filename().string();
     std::string temp_leaf = leaf.size() <= 200 ? "." + leaf + ".tmp-XXXXXX" : ".tmp-XXXXXX";
     if (leaf.size() <= 200) Remove_Stale_Temporaries(folder, leaf);
-    std::string pattern = (folder / temp_leaf).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return failed(Error_Reason(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        return failed(Error_Reason(err));
-    };
-    ::fchmod(fd, mode);
+    temp_ = (folder / temp_leaf).string();
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+        Fail(errno);
+        return;
+    }
+    ::fchmod(fd_, mode);
+}
+
+File_Replacement::~File_Replacement() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+void File_Replacement::Fail(int err) {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+        fd_ = -1;
+    }
+    if (message_.empty()) message_ = given_.string() + " を書き込めませんでした（" + Error_Reason(err) + "）。";
+}
+
+void File_Replacement::Append(std::string_view bytes) {
+    if (fd_ < 0) return;
     const char* data = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
+        ssize_t n = ::write(fd_, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return fail(errno);
+            Fail(errno);
+            return;
         }
         data += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        int err = errno;
-        ::unlink(pattern.c_str());
-        return failed(Error_Reason(err));
+}
+
+void File_Replacement::Flush_Data() {
+    if (fd_ >= 0 && ::fdatasync(fd_) != 0) Fail(errno);
+}
+
+Write_Result File_Replacement::Commit() {
+    Write_Result result;
+    if (fd_ < 0) {
+        result.message = message_;
+        return result;
     }
-    if (::rename(pattern.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(pattern.c_str());
-        return failed(Error_Reason(err));
+    if (::fsync(fd_) != 0) {
+        Fail(errno);
+        result.message = message_;
+        return result;
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp_.c_str());
+        Fail(err);
+        result.message = message_;
+        return result;
+    }
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp_.c_str());
+        Fail(err);
+        result.message = message_;
+        return result;
     }
     result.ok = true;
     return result;
+}
+
+Write_Result Replace_File_Whole(const fs::path& given, std::string_view bytes) {
+    File_Replacement file(given);
+    file.Append(bytes);
+    return file.Commit();
 }
 
 Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text) {

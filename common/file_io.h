@@ -41,6 +41,32 @@ Read_Result Read_Cp932_File(const std::filesystem::path& path,
 // at the name are refused; temporary files that a killed save of the same name left are removed. A
 // failure leaves the old file whole and says why, in Japanese.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
+
+// The same replacement with the bytes handed over in pieces: a temporary file beside the file takes them as
+// they come, and Commit flushes it and puts it in place. Refusals and messages are those of
+// Replace_File_Whole. Dropped without Commit, or after a failed piece, the old file stays as it was.
+class File_Replacement {
+  public:
+    explicit File_Replacement(const std::filesystem::path& path);
+    ~File_Replacement();
+    File_Replacement(const File_Replacement&) = delete;
+    File_Replacement& operator=(const File_Replacement&) = delete;
+
+    // False once opening or a piece has failed; Commit then says why.
+    bool Ok() const { return message_.empty(); }
+    void Append(std::string_view bytes);
+    // Has the disk take what is appended so far, so that Commit has little left to wait for.
+    void Flush_Data();
+    Write_Result Commit();
+
+  private:
+    void Fail(int err);
+    std::filesystem::path given_;
+    std::filesystem::path target_;
+    std::string temp_;
+    int fd_ = -1;
+    std::string message_;
+};
 // Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
 // and reported in the message, but the file is still written.
 Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text);

@@ -124,6 +124,8 @@ class Seq_Writer {
     }
     // Appends a line exactly as given (the caller has made it safe).
     void Raw_Line(std::string_view line);
+    // Appends bytes exactly as given, without a line end (text already in its file form).
+    void Raw(std::string_view text);
 
     const std::string& Text() const;
     // Moves the text out; the writer is left empty.
@@ -157,7 +159,6 @@ class Seq_Writer {
         row_open_ = true;
     }
     void Field_Text(std::string_view text);
-    void Raw(std::string_view text);  // bytes as they are, no line end
     void End_Line() {
         char* p = Room(2);
         p[0] = '\r';

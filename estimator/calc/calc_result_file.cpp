@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "common/tape_file_stream.h"
 
 namespace valkaro::calc {
 
@@ -54,6 +55,11 @@ void Period_Value(common::Seq_Writer& w, int year, int month, int day) {
 namespace {
 
 bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
+    if (common::Tape_File_Stream* stream = g.Result_Output.Stream) {
+        // The run's file starts empty: the header, the one text written truncating, is the first on it.
+        stream->Tape().Raw(utf8);
+        return true;
+    }
     if (g.Result_Output.Buffering != 0) {
         if (truncate) g.Result_Output.Text.clear();
         g.Result_Output.Text += utf8;
@@ -170,8 +176,10 @@ void Prepare_Calc_Item(Global_Block& g) {
 
 namespace {
 
-// The entry written after what `w` holds: Compose_Calc_Item's text.
-void Write_Calc_Item(Global_Block& g, common::Seq_Writer& w) {
+// The entry written after what `w` holds: Compose_Calc_Item's text. `w` is a Seq_Writer, or the tape of the
+// run's file, which records the same calls.
+template <class Writer>
+void Write_Calc_Item(Global_Block& g, Writer& w) {
     Calc_Item_Record& c = g.Calc_Item;
     Line_Block_Record& b = g.Line_Block;
     const Initial_Settings_Record& s = g.Initial_Settings;
@@ -287,7 +295,11 @@ bool Calc_Head_Write(Global_Block& g) {
 bool Calc_Item_Write(Global_Block& g) {
     Prepare_Calc_Item(g);
     bool ok = true;
-    if (g.Result_Output.Buffering != 0) {
+    if (common::Tape_File_Stream* stream = g.Result_Output.Stream) {
+        // The entry is recorded as its values; the stream's thread writes their text while the run goes on.
+        Write_Calc_Item(g, stream->Tape());
+        stream->Piece_Done();
+    } else if (g.Result_Output.Buffering != 0) {
         // The entry goes straight onto the end of the run's buffer.
         common::Seq_Writer w(std::move(g.Result_Output.Text));
         Write_Calc_Item(g, w);

@@ -9,6 +9,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/table_run_cache.h"
@@ -78,7 +79,17 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         }
         ::close(fd);
     }
+    // The entries go to a temporary file as they are computed, their text made on the stream's thread; it
+    // is put in place of the old result only at the end. Where no temporary file can be made, the text is
+    // kept and written whole at the end, which says why it could not be.
+    common::Tape_File_Stream stream(Result_File_Path());
     g.Result_Output.Buffering = 1;
+    if (stream.Ok()) g.Result_Output.Stream = &stream;
+    // However the run ends, the block is not left pointing at a stream that is gone.
+    struct Stream_Reset {
+        Result_Output_Record& output;
+        ~Stream_Reset() { output.Stream = nullptr; }
+    } const stream_reset{g.Result_Output};
     Calc_Head_Write(g);
     for (const Generator_Info& info : Generator_Order) {
         const Generator_Function& f = generators.Get(info.slot);
@@ -95,13 +106,16 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         if (info.agri_set) g.Agri_Set_Flag = 0;
     }
     g.Result_Output.Buffering = 0;
-    // The text is not needed after the write: it becomes the CP932 bytes where it stands, without a second
-    // buffer of the whole file. A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
-    common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
-    const common::Write_Result w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
-    // The buffer keeps its storage for the next run: a run that grows it afresh pays a page fault for every
-    // page of the result again.
-    g.Result_Output.Text.clear();
+    common::Write_Result w;
+    if (g.Result_Output.Stream) {
+        g.Result_Output.Stream = nullptr;
+        w = stream.Finish();
+    } else {
+        // A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
+        common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
+        w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
+        g.Result_Output.Text.clear();
+    }
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
         result.result_write_message = w.message;

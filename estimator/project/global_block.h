@@ -15,6 +15,10 @@
 #include <variant>
 #include <vector>
 
+namespace common {
+class Tape_File_Stream;
+}
+
 namespace valkaro {
 
 template <int N>
@@ -456,11 +460,14 @@ struct Calc_Run_Notes_Record {
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
 
-// The result file while a calculation run builds it: the run keeps the text and writes the file whole at
-// its end, so a failed run leaves the earlier result as it was.
+// The result file while a calculation run builds it: the run writes the entries to a temporary file as they
+// come (or keeps their text) and puts the file in place at its end, so a failed run leaves the earlier
+// result as it was.
 struct Result_Output_Record {
-    std::int16_t Buffering = 0;  // 1 during a run: the writers append to Text instead of the file
+    std::int16_t Buffering = 0;  // 1 during a run: the writers append to Text (or Stream) instead of the file
     std::string Text;            // UTF-8
+    // The run's file while it is written, when the run has one (not owned): the writers record on its tape.
+    common::Tape_File_Stream* Stream = nullptr;
 };
 
 struct Work_Mode_Flags_Record {

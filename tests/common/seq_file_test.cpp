@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/seq_tape.h"
 
 namespace {
 using common::List_Reader;
@@ -232,7 +233,8 @@ constexpr double Mixed_Numbers[] = {0, -0.5, 0.58, 47800, 1e15, -1234567.125, 1e
 // Writes the same values through a writer: texts of every kind (plain, with the four bytes the file form
 // changes, beyond ASCII, longer than the writer stages at once) and numbers, each several times over so
 // that the writer fills and empties its stage at every kind of value.
-void Write_Mixed_Values(common::Seq_Writer& w) {
+template <class Writer>
+void Write_Mixed_Values(Writer& w) {
     for (int round = 0; round < 40; ++round) {
         for (const std::string& t : Mixed_Texts) {
             w.String(t);
@@ -243,7 +245,7 @@ void Write_Mixed_Values(common::Seq_Writer& w) {
         }
         for (double d : Mixed_Numbers) w.Double(d);
         w.Integer(round);
-        w.Raw_Line("生の行,1");
+        w.Raw("生の行,1\r\n");
     }
 }
 
@@ -272,6 +274,27 @@ TEST(Writers, SeqWriterStagesValuesAsTheyAreAppendedOneByOne) {
     copy.Integer(7);
     EXPECT_TRUE(copy.Text() == expected + " 7 \r\n");
     EXPECT_TRUE(w.Take_Text() == expected);
+}
+
+TEST(Writers, ATapeReplayedWritesWhatTheWriterWouldHave) {
+    common::Seq_Writer direct;
+    Write_Mixed_Values(direct);
+    common::Seq_Tape tape;
+    Write_Mixed_Values(tape);
+    // Replayed after text already written, and twice over: a replay adds and changes nothing on the tape.
+    common::Seq_Writer replayed(std::string("head\r\n"));
+    tape.Replay(replayed);
+    tape.Replay(replayed);
+    EXPECT_TRUE(replayed.Text() == "head\r\n" + direct.Text() + direct.Text());
+    // Cleared, it records afresh on the storage it has.
+    tape.Clear();
+    EXPECT_TRUE(tape.Empty());
+    tape.Row_String("a,b");
+    tape.Row_Double(0.5);
+    tape.End_Row();
+    common::Seq_Writer again;
+    tape.Replay(again);
+    EXPECT_EQ(again.Text(), "\"a,b\", .5 \r\n");
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {

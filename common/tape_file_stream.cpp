@@ -1,0 +1,231 @@
+#include "common/tape_file_stream.h"
+
+#include <algorithm>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "common/code_page.h"
+
+namespace common {
+namespace {
+
+using Piece = Tape_File_Stream::Piece;
+
+// Pieces handed over and not yet written, at most: enough to keep the threads busy, few enough to hold
+// little memory.
+constexpr std::size_t Max_Pieces = 16;
+// Threads that make text: the caller computes on one core, these keep up with it on others.
+constexpr unsigned Max_Threads = 3;
+// Bytes written before the disk is asked to take them: each flush has a cost of its own beside the bytes,
+// so a small file is left for Commit to flush at once.
+constexpr std::size_t Flush_Bytes = 1024 * 1024;
+
+void Make_Text(Piece& piece) {
+    Seq_Writer w(std::move(piece.text));
+    piece.tape.Replay(w);
+    piece.text = w.Take_Text();
+    Utf8_To_Cp932_Lossy_In_Place(piece.text);
+}
+
+void Reset(Piece& piece) {
+    piece.tape.Clear();
+    piece.text.clear();
+    piece.taken = piece.made = false;
+}
+
+// Pieces of finished streams, kept with their storage for the next: a run that grew its buffers afresh would
+// pay a page fault for every page of its result again.
+class Piece_Pool {
+  public:
+    std::unique_ptr<Piece> Take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!free_.empty()) {
+                std::unique_ptr<Piece> piece = std::move(free_.back());
+                free_.pop_back();
+                return piece;
+            }
+        }
+        auto piece = std::make_unique<Piece>();
+        // A tape is handed over once it passes Piece_Bytes: with room for the record that passes it, it
+        // never grows (a copy of all it holds).
+        piece->tape.Reserve(Tape_File_Stream::Piece_Bytes + Tape_File_Stream::Piece_Bytes / 4);
+        return piece;
+    }
+    void Give(std::unique_ptr<Piece> piece) {
+        if (!piece) return;
+        Reset(*piece);
+        std::lock_guard lock(mutex_);
+        if (free_.size() < Max_Pieces) free_.push_back(std::move(piece));
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<Piece>> free_;
+};
+
+Piece_Pool& Pool() {
+    static Piece_Pool pool;
+    return pool;
+}
+
+// The worker threads, started with the first job and kept until the process ends: starting a thread costs
+// as much as making the text of a large piece.
+class Workers {
+  public:
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    // False when there is no thread to run it (none could be started): the caller does the work itself.
+    bool Run(std::function<void()> job) {
+        {
+            std::lock_guard lock(mutex_);
+            if (idle_ <= jobs_.size() && threads_.size() < Max_Threads) {
+                try {
+                    threads_.emplace_back([this] { Serve(); });
+                } catch (const std::system_error&) {
+                    // No more threads to be had: those started do the work.
+                }
+            }
+            if (threads_.empty()) return false;
+            jobs_.push_back(std::move(job));
+        }
+        ready_.notify_one();
+        return true;
+    }
+
+  private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+Workers& The_Workers() {
+    static Workers workers;
+    return workers;
+}
+
+}  // namespace
+
+Tape_File_Stream::Tape_File_Stream(const std::filesystem::path& path)
+    : file_(path), current_(Pool().Take()), failed_(!file_.Ok()) {}
+
+Tape_File_Stream::~Tape_File_Stream() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    Wait_For_Work_Done();
+    Pool().Give(std::move(current_));
+    for (auto& p : pieces_) Pool().Give(std::move(p));
+    for (auto& p : spare_) Pool().Give(std::move(p));
+}
+
+void Tape_File_Stream::Wait_For_Work_Done() {
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return jobs_ == 0; });
+}
+
+bool Tape_File_Stream::Ok() {
+    std::lock_guard lock(mutex_);
+    return !failed_;
+}
+
+void Tape_File_Stream::Hand_Over() {
+    std::unique_ptr<Piece> next;
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return pieces_.size() < Max_Pieces || failed_; });
+        if (failed_) {
+            current_->tape.Clear();  // nothing more is written; Finish says why
+            return;
+        }
+        pieces_.push_back(std::move(current_));
+        ++jobs_;
+        if (!spare_.empty()) {
+            next = std::move(spare_.back());
+            spare_.pop_back();
+        }
+    }
+    current_ = next ? std::move(next) : Pool().Take();
+    // Each job makes the text of one piece and writes what is made at the front.
+    if (!The_Workers().Run([this] { Work(); })) Work();
+}
+
+void Tape_File_Stream::Work() {
+    std::unique_lock lock(mutex_);
+    const auto untaken = std::find_if(pieces_.begin(), pieces_.end(), [](const auto& p) { return !p->taken; });
+    if (untaken != pieces_.end() && !stopping_ && !failed_) {
+        Piece* const piece = untaken->get();
+        piece->taken = true;
+        lock.unlock();
+        Make_Text(*piece);
+        lock.lock();
+        piece->made = true;
+    }
+    // The made pieces at the front go to the file in their order, one writer at a time; a piece made while
+    // they are written is seen when the writer looks again.
+    while (!writing_ && !stopping_ && !failed_ && !pieces_.empty() && pieces_.front()->made) {
+        writing_ = true;
+        std::vector<std::unique_ptr<Piece>> written;
+        while (!pieces_.empty() && pieces_.front()->made) {
+            written.push_back(std::move(pieces_.front()));
+            pieces_.pop_front();
+        }
+        lock.unlock();
+        for (const auto& p : written) {
+            file_.Append(p->text);
+            unflushed_ += p->text.size();
+        }
+        // While the caller computes, what is written goes to the disk.
+        if (unflushed_ >= Flush_Bytes) {
+            file_.Flush_Data();
+            unflushed_ = 0;
+        }
+        const bool ok = file_.Ok();
+        for (auto& p : written) Reset(*p);
+        lock.lock();
+        writing_ = false;
+        if (!ok) failed_ = true;
+        for (auto& p : written) spare_.push_back(std::move(p));
+    }
+    --jobs_;
+    // The lock is held while waking the caller: once it sees the work done, the stream may be gone.
+    room_.notify_all();
+}
+
+Write_Result Tape_File_Stream::Finish() {
+    // The last tape is made into text here, while the threads finish the pieces before it.
+    if (Ok() && !current_->tape.Empty()) Make_Text(*current_);
+    Wait_For_Work_Done();
+    if (Ok() && !current_->tape.Empty()) file_.Append(current_->text);
+    Reset(*current_);
+    return file_.Commit();
+}
+
+}  // namespace common

@@ -1,0 +1,75 @@
+// One CP932 file written whole or not at all from Seq_Writer calls recorded on tapes. The caller records on
+// Tape() and, between whole records, lets Piece_Done hand a full tape over. Worker threads, started once and
+// kept for every stream of the process, replay the tapes into text and convert it to CP932, several tapes
+// at once, and write the pieces to the temporary file in the order they were handed over, while the caller
+// goes on computing. Finish waits for the rest and puts the file in place. The bytes are those of one
+// Seq_Writer over all the calls, converted by Utf8_To_Cp932_Lossy: a character CP932 cannot hold is written
+// as "?".
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/seq_tape.h"
+
+namespace common {
+
+class Tape_File_Stream {
+  public:
+    // Opens the temporary file; Ok() tells whether that went.
+    explicit Tape_File_Stream(const std::filesystem::path& path);
+    // A stream not finished leaves the file as it was.
+    ~Tape_File_Stream();
+    Tape_File_Stream(const Tape_File_Stream&) = delete;
+    Tape_File_Stream& operator=(const Tape_File_Stream&) = delete;
+
+    // False once opening or a write has failed; Finish then says why.
+    bool Ok();
+    Seq_Tape& Tape() { return current_->tape; }
+    // Call after a whole record: a tape that holds enough goes to a thread and recording goes on on an
+    // empty one. Waits while many tapes are still to be written.
+    void Piece_Done() {
+        if (current_->tape.Size() >= Piece_Bytes) Hand_Over();
+    }
+    // Makes the text of what is left, waits until every piece is written and puts the file in place of the
+    // old one.
+    Write_Result Finish();
+
+    // A tape of this size takes a thread a fraction of a millisecond to make into text: large enough that
+    // handing it over costs little beside it, small enough to keep the threads going in step with the caller.
+    static constexpr std::size_t Piece_Bytes = 256 * 1024;
+
+    // A tape handed over, with the text made of it.
+    struct Piece {
+        Seq_Tape tape;
+        std::string text;     // its CP932 bytes once made
+        bool taken = false;   // a thread is making its text, or has made it
+        bool made = false;
+    };
+
+  private:
+    void Hand_Over();
+    void Work();
+    void Wait_For_Work_Done();
+
+    File_Replacement file_;
+    std::unique_ptr<Piece> current_;  // the piece being recorded
+    std::mutex mutex_;
+    std::condition_variable room_;  // the caller waits here for room, or for the last piece written
+    std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order
+    std::vector<std::unique_ptr<Piece>> spare_;  // written pieces, kept for their storage
+    std::size_t jobs_ = 0;       // pieces given to the worker threads whose work is not done
+    bool writing_ = false;       // a thread is writing the pieces at the front
+    std::size_t unflushed_ = 0;  // bytes written since the disk last took them (by the writing thread)
+    bool stopping_ = false;      // given up: the threads leave what is left
+    bool failed_ = false;
+};
+
+}  // namespace common

@@ -1,0 +1,137 @@
+#include "common/tape_file_stream.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "common/code_page.h"
+#include "common/file_io.h"
+#include "common/seq_file.h"
+#include "support/temp_folder.h"
+
+namespace {
+namespace fs = std::filesystem;
+using common::Tape_File_Stream;
+
+// Entries of a result file: several texts and numbers a line, among them a text with a comma, a line break
+// and a character CP932 cannot hold. `Writer` is a Seq_Writer or a stream's tape.
+template <class Writer>
+void Write_Entries(Writer& w, int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+        w.String("$K001");
+        w.Integer(i);
+        w.Row_String(i % 7 == 0 ? "測量,補正" : "直接人件費");
+        w.Row_String(i % 11 == 0 ? "改\r\n行" : "主任技師");
+        w.Row_Double(i * 0.25);
+        w.Row_Integer(-i);
+        w.End_Row();
+        if (i % 97 == 0) w.String("絵文字😀");
+        w.Double(47800.5 + i);
+    }
+}
+
+template <class Stream>
+void Record(Stream& stream, int count) {
+    for (int i = 0; i < count; ++i) {
+        Write_Entries(stream.Tape(), i, 1);
+        stream.Piece_Done();
+    }
+}
+
+std::string Expected_Bytes(const std::string& head, int count) {
+    common::Seq_Writer w;
+    w.Raw(head);
+    Write_Entries(w, 0, count);
+    return common::Utf8_To_Cp932_Lossy(w.Text()).text;
+}
+
+std::size_t Files_In(const fs::path& folder) {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class Tape_Stream : public ::testing::Test {
+  protected:
+    test_support::Temp_Folder temp;
+    const fs::path file = temp.Path() / "kekka.dat";
+};
+
+TEST_F(Tape_Stream, WritesTheBytesOfOneWriterConvertedWhateverItsSize) {
+    // From a file that never hands a tape over to one of many pieces made by several threads at once.
+    for (const int count : {0, 1, 50, 20000, 60000}) {
+        test_support::Write_Bytes(file, "old");
+        {
+            Tape_File_Stream stream(file);
+            ASSERT_TRUE(stream.Ok());
+            stream.Tape().Raw("$HEAD1\r\n");
+            Record(stream, count);
+            const common::Write_Result r = stream.Finish();
+            ASSERT_TRUE(r.ok) << r.message;
+        }
+        const std::string bytes = test_support::Read_Bytes(file);
+        EXPECT_TRUE(bytes == Expected_Bytes("$HEAD1\r\n", count)) << count << " entries";
+        EXPECT_EQ(Files_In(temp.Path()), 1u) << count << " entries";
+    }
+}
+
+TEST_F(Tape_Stream, AStreamNotFinishedLeavesTheOldFile) {
+    test_support::Write_Bytes(file, "old");
+    {
+        Tape_File_Stream stream(file);
+        Record(stream, 30000);
+    }
+    EXPECT_EQ(test_support::Read_Bytes(file), "old");
+    EXPECT_EQ(Files_In(temp.Path()), 1u);
+}
+
+TEST_F(Tape_Stream, FailuresKeepTheOldFileAndSayWhy) {
+    // No folder to make the temporary file in.
+    {
+        Tape_File_Stream stream(temp.Path() / "missing" / "kekka.dat");
+        EXPECT_FALSE(stream.Ok());
+        Record(stream, 30000);
+        const common::Write_Result r = stream.Finish();
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("kekka.dat"), std::string::npos);
+    }
+    // A write that fails part way, on one of the threads (the file-size limit stands in for a full disk).
+    test_support::Write_Bytes(file, "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    rlimit small = old_limit;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    common::Write_Result r;
+    {
+        Tape_File_Stream stream(file);
+        Record(stream, 60000);
+        r = stream.Finish();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("kekka.dat"), std::string::npos);
+    EXPECT_EQ(test_support::Read_Bytes(file), "old");
+    EXPECT_EQ(Files_In(temp.Path()), 1u);
+}
+
+TEST_F(Tape_Stream, AFileReplacementTakesItsBytesInPieces) {
+    test_support::Write_Bytes(file, "old");
+    {
+        common::File_Replacement dropped(file);
+        dropped.Append("never");
+    }
+    EXPECT_EQ(test_support::Read_Bytes(file), "old");
+    EXPECT_EQ(Files_In(temp.Path()), 1u);
+    common::File_Replacement replacement(file);
+    replacement.Append("first,");
+    replacement.Flush_Data();
+    replacement.Append("second");
+    ASSERT_TRUE(replacement.Commit().ok);
+    EXPECT_EQ(test_support::Read_Bytes(file), "first,second");
+    EXPECT_EQ(Files_In(temp.Path()), 1u);
+}
+
+}  // namespace

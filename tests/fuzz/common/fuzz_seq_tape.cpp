@@ -1,0 +1,106 @@
+// Writes values taken from arbitrary bytes both straight through a Seq_Writer and on a Seq_Tape replayed into
+// one, in pieces as the result-file stream hands them over, and checks that the two texts are the same and
+// that their CP932 conversion, whole or piece by piece, is the same too.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/code_page.h"
+#include "common/seq_file.h"
+#include "common/seq_tape.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view in(reinterpret_cast<const char*>(data), size);
+    common::Seq_Writer direct;
+    common::Seq_Tape tape;
+    std::string pieces;  // the tape's text, piece by piece, converted per piece
+    auto hand_over = [&] {
+        common::Seq_Writer w;
+        tape.Replay(w);
+        std::string text = w.Take_Text();
+        common::Utf8_To_Cp932_Lossy_In_Place(text);
+        pieces += text;
+        tape.Clear();
+    };
+    auto take_text = [&in]() {
+        const std::size_t length = in.empty() ? 0 : static_cast<unsigned char>(in.front()) % 40;
+        if (!in.empty()) in.remove_prefix(1);
+        const std::string_view text = in.substr(0, length);
+        in.remove_prefix(text.size());
+        return text;
+    };
+    auto take = [&in](auto value) {
+        if (in.size() >= sizeof value) {
+            std::memcpy(&value, in.data(), sizeof value);
+            in.remove_prefix(sizeof value);
+        }
+        return value;
+    };
+    auto take_number = [&take]() { return take(0.0); };
+    auto take_integer = [&take]() { return take(std::int64_t{0}); };
+    bool row_open = false;
+    while (!in.empty()) {
+        const unsigned op = static_cast<unsigned char>(in.front()) % 9;
+        in.remove_prefix(1);
+        // Values of a line are only ever followed by more of them or by the end of the line.
+        if (row_open && op < 3) {
+            direct.End_Row();
+            tape.End_Row();
+            row_open = false;
+        }
+        switch (op) {
+            case 0: {
+                const std::string_view t = take_text();
+                direct.String(t), tape.String(t);
+                break;
+            }
+            case 1: {
+                const std::int64_t v = take_integer();
+                direct.Integer(v), tape.Integer(v);
+                break;
+            }
+            case 2: {
+                const double v = take_number();
+                direct.Double(v), tape.Double(v);
+                break;
+            }
+            case 3: {
+                const std::string_view t = take_text();
+                direct.Row_String(t), tape.Row_String(t), row_open = true;
+                break;
+            }
+            case 4: {
+                const std::int64_t v = take_integer();
+                direct.Row_Integer(v), tape.Row_Integer(v), row_open = true;
+                break;
+            }
+            case 5: {
+                const double v = take_number();
+                direct.Row_Double(v), tape.Row_Double(v), row_open = true;
+                break;
+            }
+            case 6:
+                direct.End_Row(), tape.End_Row(), row_open = false;
+                break;
+            case 7: {
+                // Raw text is already in file form: whole characters only, as the programs hand it over.
+                std::string t(take_text());
+                for (char& c : t) c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+                direct.Raw(t), tape.Raw(t);
+                break;
+            }
+            default:
+                if (!row_open) hand_over();
+                break;
+        }
+    }
+    if (row_open) direct.End_Row(), tape.End_Row();
+    hand_over();
+    std::string whole = direct.Take_Text();
+    common::Utf8_To_Cp932_Lossy_In_Place(whole);
+    if (whole != pieces) std::abort();
+    return 0;
+}
