@@ -21,6 +21,19 @@ class Seq_Tape {
     void Integer(std::int64_t value) { Put_Value(Op::Integer, value); }
     void Double(double value) { Put_Value(Op::Double, value); }
     void Row_String(std::string_view text) { Put_Text(Op::Row_String, text); }
+    // One text made of three parts one after another, as Row_String of the joined text (without joining
+    // them first).
+    void Row_String(std::string_view a, std::string_view b, std::string_view c) {
+        const std::size_t length = a.size() + b.size() + c.size();
+        char* p = Room(1 + sizeof length + length);
+        *p = static_cast<char>(Op::Row_String);
+        std::memcpy(p + 1, &length, sizeof length);
+        p += 1 + sizeof length;
+        Copy_Text(p, a.data(), a.size());
+        Copy_Text(p + a.size(), b.data(), b.size());
+        Copy_Text(p + a.size() + b.size(), c.data(), c.size());
+        size_ += 1 + sizeof length + length;
+    }
     void Row_Integer(std::int64_t value) { Put_Value(Op::Row_Integer, value); }
     void Row_Double(double value) { Put_Value(Op::Row_Double, value); }
     void End_Row() { *Room(1) = static_cast<char>(Op::End_Row), ++size_; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <type_traits>
 #include <utility>
 
 #include "common/code_page.h"
@@ -224,11 +225,15 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
     std::string spec;
     for (int i = 1; i <= lines; ++i) {
         // The two spec texts (規格) are one field: the quoting rule looks at the whole of it.
-        spec.assign(b.Spec[i]);
-        spec += "  ";
-        spec += b.Spec_2[i];
         w.Row_String(b.Name[i]);
-        w.Row_String(spec);
+        if constexpr (std::is_same_v<Writer, common::Seq_Tape>) {
+            w.Row_String(b.Spec[i], "  ", b.Spec_2[i]);  // joined when the text is made
+        } else {
+            spec.assign(b.Spec[i]);
+            spec += "  ";
+            spec += b.Spec_2[i];
+            w.Row_String(spec);
+        }
         w.Row_Double(b.Qty[i]);
         w.Row_String(b.Unit[i]);
         w.Row_Double(b.Unit_Price[i]);

@@ -291,10 +291,14 @@ TEST(Writers, ATapeReplayedWritesWhatTheWriterWouldHave) {
     EXPECT_TRUE(tape.Empty());
     tape.Row_String("a,b");
     tape.Row_Double(0.5);
+    // A text given in parts is one field: the quoting rule looks at the whole of it.
+    tape.Row_String("測量", "  ", "a,b");
+    tape.Row_String("", "  ", "");
+    tape.Row_String("1234567", "  ", "改\n行");
     tape.End_Row();
     common::Seq_Writer again;
     tape.Replay(again);
-    EXPECT_EQ(again.Text(), "\"a,b\", .5 \r\n");
+    EXPECT_EQ(again.Text(), "\"a,b\", .5 ,\"測量  a,b\",  ,1234567  改 行\r\n");
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {

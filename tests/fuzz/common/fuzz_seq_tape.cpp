@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto take_integer = [&take]() { return take(std::int64_t{0}); };
     bool row_open = false;
     while (!in.empty()) {
-        const unsigned op = static_cast<unsigned char>(in.front()) % 9;
+        const unsigned op = static_cast<unsigned char>(in.front()) % 10;
         in.remove_prefix(1);
         // Values of a line are only ever followed by more of them or by the end of the line.
         if (row_open && op < 3) {
@@ -90,6 +90,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 std::string t(take_text());
                 for (char& c : t) c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
                 direct.Raw(t), tape.Raw(t);
+                break;
+            }
+            case 8: {
+                const std::string_view a = take_text(), b = take_text(), c = take_text();
+                direct.Row_String(std::string(a) + std::string(b) + std::string(c));
+                tape.Row_String(a, b, c);
+                row_open = true;
                 break;
             }
             default:
