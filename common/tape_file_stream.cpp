@@ -1,12 +1,10 @@
 #include "common/tape_file_stream.h"
 
 #include <algorithm>
-#include <functional>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 #include "common/code_page.h"
+#include "common/worker_threads.h"
 
 namespace common {
 namespace {
@@ -16,8 +14,6 @@ using Piece = Tape_File_Stream::Piece;
 // Pieces handed over and not yet written, at most: enough to keep the threads busy, few enough to hold
 // little memory.
 constexpr std::size_t Max_Pieces = 16;
-// Threads that make text: the caller computes on one core, these keep up with it on others.
-constexpr unsigned Max_Threads = 3;
 // Bytes written before the disk is asked to take them: each flush has a cost of its own beside the bytes,
 // so a small file is left for Commit to flush at once.
 constexpr std::size_t Flush_Bytes = 1024 * 1024;
@@ -71,65 +67,6 @@ Piece_Pool& Pool() {
     return pool;
 }
 
-// The worker threads, started with the first job and kept until the process ends: starting a thread costs
-// as much as making the text of a large piece.
-class Workers {
-  public:
-    ~Workers() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        ready_.notify_all();
-        for (std::thread& t : threads_) t.join();
-    }
-    // False when there is no thread to run it (none could be started): the caller does the work itself.
-    bool Run(std::function<void()> job) {
-        {
-            std::lock_guard lock(mutex_);
-            if (idle_ <= jobs_.size() && threads_.size() < Max_Threads) {
-                try {
-                    threads_.emplace_back([this] { Serve(); });
-                } catch (const std::system_error&) {
-                    // No more threads to be had: those started do the work.
-                }
-            }
-            if (threads_.empty()) return false;
-            jobs_.push_back(std::move(job));
-        }
-        ready_.notify_one();
-        return true;
-    }
-
-  private:
-    void Serve() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            --idle_;
-            if (jobs_.empty()) return;
-            std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable ready_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
-    bool stopping_ = false;
-};
-
-Workers& The_Workers() {
-    static Workers workers;
-    return workers;
-}
-
 }  // namespace
 
 Tape_File_Stream::Tape_File_Stream(const std::filesystem::path& path)
@@ -174,7 +111,7 @@ void Tape_File_Stream::Hand_Over() {
     }
     current_ = next ? std::move(next) : Pool().Take();
     // Each job makes the text of one piece and writes what is made at the front.
-    if (!The_Workers().Run([this] { Work(); })) Work();
+    if (!Run_On_Worker([this] { Work(); })) Work();
 }
 
 void Tape_File_Stream::Work() {

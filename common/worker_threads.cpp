@@ -1,0 +1,76 @@
+#include "common/worker_threads.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace common {
+namespace {
+
+// Threads at most: the caller computes on one core, these keep up with it on others.
+constexpr std::size_t Max_Threads = 3;
+
+class Workers {
+  public:
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        ready_.notify_all();
+        for (std::thread& t : threads_) t.join();
+    }
+    bool Run(std::function<void()>& job) {
+        {
+            std::lock_guard lock(mutex_);
+            // Another thread while no thread waits for the jobs already queued.
+            if (idle_ <= jobs_.size() && threads_.size() < Max_Threads) {
+                try {
+                    threads_.emplace_back([this] { Serve(); });
+                } catch (const std::system_error&) {
+                    // No more threads to be had: those started do the work.
+                }
+            }
+            if (threads_.empty()) return false;
+            jobs_.push_back(std::move(job));
+        }
+        ready_.notify_one();
+        return true;
+    }
+
+  private:
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            --idle_;
+            if (jobs_.empty()) return;
+            std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+};
+
+}  // namespace
+
+bool Run_On_Worker(std::function<void()> job) {
+    static Workers workers;
+    return workers.Run(job);
+}
+
+}  // namespace common

@@ -1,0 +1,14 @@
+// A few worker threads for the work a program hands off while it goes on computing (the text of the result
+// file). They are started as work comes and kept until the process ends: starting a thread costs as much as
+// the work handed to it.
+#pragma once
+
+#include <functional>
+
+namespace common {
+
+// Runs `job` on a worker thread. False when no thread could be started: the job was not taken, and the
+// caller does the work itself.
+bool Run_On_Worker(std::function<void()> job);
+
+}  // namespace common
