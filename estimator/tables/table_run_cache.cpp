@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/paths.h"
+#include "common/worker_threads.h"
 
 namespace valkaro::tables {
 namespace {
@@ -39,8 +40,9 @@ Table_Run_Scope::Table_Run_Scope() {
 
 Table_Run_Scope::~Table_Run_Scope() {
     if (!owner_) return;
-    delete active_cache;
-    active_cache = nullptr;
+    // The run's tables are freed on a worker thread: nothing else holds them, and the run is done.
+    Run_Cache* const cache = std::exchange(active_cache, nullptr);
+    if (!common::Run_On_Worker([cache] { delete cache; })) delete cache;
 }
 
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path) {

@@ -1,14 +1,13 @@
 #include "common/file_io.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "common/paths.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -50,14 +49,12 @@ TEST_F(Temp_Folder, FailedReplaceKeepsTheOldFileAndSaysWhy) {
 TEST_F(Temp_Folder, WriteFailingHalfWayKeepsTheOldFile) {
     fs::path file = dir / "project.ork";
     Put(file, "old content");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small = old_limit;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    Write_Result r = Replace_File_Whole(file, std::string(100000, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    Write_Result r;
+    {
+        const test_support::File_Size_Limit limit(4096);
+        ASSERT_TRUE(limit.Set());
+        r = Replace_File_Whole(file, std::string(100000, 'x'));
+    }
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("project.ork"), std::string::npos);
     EXPECT_EQ(Get(file), "old content");

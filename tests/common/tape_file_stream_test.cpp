@@ -1,15 +1,14 @@
 #include "common/tape_file_stream.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/seq_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -98,19 +97,14 @@ TEST_F(Tape_Stream, FailuresKeepTheOldFileAndSayWhy) {
     }
     // A write that fails part way, on one of the threads (the file-size limit stands in for a full disk).
     test_support::Write_Bytes(file, "old");
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small = old_limit;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     common::Write_Result r;
     {
+        const test_support::File_Size_Limit limit(100000);
+        ASSERT_TRUE(limit.Set());
         Tape_File_Stream stream(file);
         Record(stream, 60000);
         r = stream.Finish();
     }
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.message.find("kekka.dat"), std::string::npos);
     EXPECT_EQ(test_support::Read_Bytes(file), "old");

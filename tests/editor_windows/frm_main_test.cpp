@@ -1,8 +1,6 @@
 // nimboEdit's main window offscreen on a fixture folder: the load steps, the view, the totals and the
 // adjustment box, the file commands through answered dialogs, the commands that start other programs, and
 // the tree and grid handing the selection to the windows plugged in.
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -15,12 +13,14 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor/ui/form_kit.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
+#include "support/file_size_limit.h"
 
 using namespace editor_session;
 
@@ -59,20 +59,16 @@ class Unwritable {
   public:
     explicit Unwritable(const fs::path& folder) : folder_(folder) {
         fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        rlimit small = old_;
-        small.rlim_cur = 1024;
-        if (::geteuid() == 0) ::setrlimit(RLIMIT_FSIZE, &small);
+        if (::geteuid() == 0) limit_.emplace(1024);
     }
     ~Unwritable() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
+        limit_.reset();
         fs::permissions(folder_, fs::perms::owner_all);
     }
 
   private:
     fs::path folder_;
-    rlimit old_{};
+    std::optional<test_support::File_Size_Limit> limit_;
 };
 
 TEST(FrmMain, StartReadsTheDataFolderAndWritesTheSnapshot) {

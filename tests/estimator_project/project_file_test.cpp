@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cmath>
-#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "common/numbers.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_sections.h"
+#include "support/file_size_limit.h"
 #include "test_support.h"
 
 namespace valkaro {
@@ -733,14 +731,11 @@ TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
     const std::string old_bytes = "$HEAD\r\n 1 \r\n 5 \r\n";
     test_support::Write_Bytes(old_file, old_bytes);
     g->Project_Path = old_file.string();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    rlimit small = old_limit;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    result = Project_Write(*g);
-    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    {
+        const test_support::File_Size_Limit limit(1024);
+        ASSERT_TRUE(limit.Set());
+        result = Project_Write(*g);
+    }
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.find("old.ork"), std::string::npos);
     EXPECT_EQ(Read_Bytes(old_file), old_bytes);
