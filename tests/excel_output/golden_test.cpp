@@ -292,8 +292,11 @@ TEST(BrevakLibreOffice, RecalculatedValuesMatchOurs) {
             c.layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
         ASSERT_EQ(result.outcome, brevak::Build_Outcome::Built) << c.name;
         // 計算書 alone, as the saved copy keeps it (the cover refers to it, not the other way round).
-        for (const std::string& sheet : ctx.book->Sheet_Names())
-            if (sheet != "計算書") ASSERT_TRUE(ctx.book->Delete_Sheet(sheet).ok) << sheet;
+        for (const std::string& sheet : ctx.book->Sheet_Names()) {
+            if (sheet != "計算書") {
+                ASSERT_TRUE(ctx.book->Delete_Sheet(sheet).ok) << sheet;
+            }
+        }
         const fs::path saved = folder.Path() / (std::string(c.name) + ".xlsx");
         ASSERT_TRUE(workbook::Write_Xlsx_File(*ctx.book, saved).ok) << c.name;
         files += " '" + saved.string() + "'";

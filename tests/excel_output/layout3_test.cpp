@@ -513,8 +513,10 @@ TEST(BrevakLayout3Corrections, PagePushesOfTheFinish) {
             EXPECT_EQ(b.F(Cell("A", 30 + c.line)), "地形") << c.what;
         }
         // A row that went to page two turned it: its label and the table's kind on its heading row.
-        if (c.line >= 21 && c.from < 26) EXPECT_EQ(b.F("K51"), "Page 2") << c.what;
-        if (c.line >= 21 && c.from < 26) EXPECT_EQ(b.F("F52"), "代　価　表") << c.what;
+        if (c.line >= 21 && c.from < 26) {
+            EXPECT_EQ(b.F("K51"), "Page 2") << c.what;
+            EXPECT_EQ(b.F("F52"), "代　価　表") << c.what;
+        }
     }
 }
 
@@ -669,8 +671,9 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
             EXPECT_EQ(told, "") << c.what;
         }
         EXPECT_EQ(ctx.book != nullptr, c.outcome == brevak::Build_Outcome::Built) << c.what;
-        if (c.outcome == brevak::Build_Outcome::Failed)
+        if (c.outcome == brevak::Build_Outcome::Failed) {
             EXPECT_EQ(window.messages[0].rfind("ＥＸＣＥＬ出力|", 0), 0u) << c.what;
+        }
         if (c.outcome == brevak::Build_Outcome::Built) {
             EXPECT_TRUE(window.buttons) << c.what;
             EXPECT_EQ(ctx.Statement().Get_Formula(6, 3), "=B30") << c.what;
