@@ -170,6 +170,12 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
     return true;
 }
 
+// True when every one is: the arguments are all worked out first, so each Long_Field assigns its member.
+template <class... Results>
+bool All_Of(Results... results) {
+    return (results && ...);
+}
+
 const std::string& Field(const std::vector<std::string>& fields, std::size_t i) {
     static const std::string none;
     return i < fields.size() ? fields[i] : none;
@@ -237,8 +243,9 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        const bool whole = fields.size() == 5 &&
-                           Long_Field(fields, 2, p1) & Long_Field(fields, 3, p2) & Long_Field(fields, 4, p3);
+        const bool whole =
+            fields.size() == 5 &&
+            All_Of(Long_Field(fields, 2, p1), Long_Field(fields, 3, p2), Long_Field(fields, 4, p3));
         if (!whole) {
             if (!Long_Field(fields, 2, p1)) p1 = 0;
             if (!Long_Field(fields, 3, p2)) p2 = 0;
@@ -302,7 +309,7 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
         const bool whole =
-            fields.size() == field_count && Long_Field(fields, 3, diameter) & Long_Field(fields, 4, unit);
+            fields.size() == field_count && All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
         if (!whole) {
             if (!Long_Field(fields, 3, diameter)) diameter = 0;
             if (!Long_Field(fields, 4, unit)) unit = 0;
