@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/worker_threads.h"
@@ -80,7 +81,6 @@ Tape_File_Stream::~Tape_File_Stream() {
     Wait_For_Work_Done();
     Pool().Give(std::move(current_));
     for (auto& p : pieces_) Pool().Give(std::move(p));
-    for (auto& p : spare_) Pool().Give(std::move(p));
 }
 
 void Tape_File_Stream::Wait_For_Work_Done() {
@@ -94,7 +94,6 @@ bool Tape_File_Stream::Ok() {
 }
 
 void Tape_File_Stream::Hand_Over() {
-    std::unique_ptr<Piece> next;
     {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [this] { return pieces_.size() < Max_Pieces || failed_; });
@@ -104,12 +103,8 @@ void Tape_File_Stream::Hand_Over() {
         }
         pieces_.push_back(std::move(current_));
         ++jobs_;
-        if (!spare_.empty()) {
-            next = std::move(spare_.back());
-            spare_.pop_back();
-        }
     }
-    current_ = next ? std::move(next) : Pool().Take();
+    current_ = Pool().Take();
     // Each job makes the text of one piece and writes what is made at the front.
     if (!Run_On_Worker([this] { Work(); })) Work();
 }
@@ -145,11 +140,10 @@ void Tape_File_Stream::Work() {
             unflushed_ = 0;
         }
         const bool ok = file_.Ok();
-        for (auto& p : written) Reset(*p);
+        for (auto& p : written) Pool().Give(std::move(p));
         lock.lock();
         writing_ = false;
         if (!ok) failed_ = true;
-        for (auto& p : written) spare_.push_back(std::move(p));
     }
     --jobs_;
     // The lock is held while waking the caller: once it sees the work done, the stream may be gone.

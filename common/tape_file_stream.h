@@ -14,7 +14,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 #include "common/file_io.h"
 #include "common/seq_tape.h"
@@ -64,7 +63,6 @@ class Tape_File_Stream {
     std::mutex mutex_;
     std::condition_variable room_;  // the caller waits here for room, or for the last piece written
     std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order
-    std::vector<std::unique_ptr<Piece>> spare_;  // written pieces, kept for their storage
     std::size_t jobs_ = 0;       // pieces given to the worker threads whose work is not done
     bool writing_ = false;       // a thread is writing the pieces at the front
     std::size_t unflushed_ = 0;  // bytes written since the disk last took them (by the writing thread)

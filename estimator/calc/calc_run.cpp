@@ -79,8 +79,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         }
         ::close(fd);
     }
-    // The entries go to a temporary file as they are computed, their text made on the stream's thread; it
-    // is put in place of the old result only at the end. Where no temporary file can be made, the text is
+    // The entries go to a temporary file as they are computed, their text made on worker threads; it is
+    // put in place of the old result only at the end. Where no temporary file can be made, the text is
     // kept and written whole at the end, which says why it could not be.
     common::Tape_File_Stream stream(Result_File_Path());
     g.Result_Output.Buffering = 1;
@@ -108,7 +108,6 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Result_Output.Buffering = 0;
     common::Write_Result w;
     if (g.Result_Output.Stream) {
-        g.Result_Output.Stream = nullptr;
         w = stream.Finish();
     } else {
         // A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
