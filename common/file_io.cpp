@@ -1,4 +1,5 @@
 #include "common/file_io.h"
+#include "common/worker_threads.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -199,6 +200,7 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given), targe
             return;
         }
         mode = old_stat.st_mode & 07777;
+        old_size_ = old_stat.st_size;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
@@ -274,7 +276,14 @@ Write_Result File_Replacement::Commit() {
         result.message = message_;
         return result;
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    // Freeing the blocks of a large file replaced takes milliseconds that the caller need not wait for:
+    // held open over the rename, the old file is let go when it is closed, on a worker thread.
+    const int old_fd = old_size_ >= Release_Later_Bytes
+                           ? ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
+                           : -1;
+    const int renamed = ::rename(temp_.c_str(), target_.c_str());
+    if (old_fd >= 0 && !Run_On_Worker([old_fd] { ::close(old_fd); })) ::close(old_fd);
+    if (renamed != 0) {
         const int err = errno;
         ::unlink(temp_.c_str());
         Fail(err);

@@ -59,11 +59,15 @@ class File_Replacement {
     void Flush_Data();
     Write_Result Commit();
 
+    // A replaced file of this size or more is let go on a worker thread.
+    static constexpr long long Release_Later_Bytes = 256 * 1024;
+
   private:
     void Fail(int err);
     std::filesystem::path given_;
     std::filesystem::path target_;
     std::string temp_;
+    long long old_size_ = 0;  // of the file replaced
     int fd_ = -1;
     std::string message_;
 };

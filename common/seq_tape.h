@@ -8,36 +8,47 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/seq_file.h"
 
 namespace common {
 
+// Three texts that are one field, written as the text of the three joined (without joining them first).
+struct Joined_Text {
+    std::string_view a, b, c;
+};
+
 class Seq_Tape {
   public:
     // The calls of Seq_Writer of the same names.
-    void String(std::string_view text) { Put_Text(Op::String, text); }
-    void Integer(std::int64_t value) { Put_Value(Op::Integer, value); }
-    void Double(double value) { Put_Value(Op::Double, value); }
-    void Row_String(std::string_view text) { Put_Text(Op::Row_String, text); }
-    // One text made of three parts one after another, as Row_String of the joined text (without joining
-    // them first).
-    void Row_String(std::string_view a, std::string_view b, std::string_view c) {
-        const std::size_t length = a.size() + b.size() + c.size();
-        char* p = Room(1 + sizeof length + length);
-        *p = static_cast<char>(Op::Row_String);
-        std::memcpy(p + 1, &length, sizeof length);
-        p += 1 + sizeof length;
-        Copy_Text(p, a.data(), a.size());
-        Copy_Text(p + a.size(), b.data(), b.size());
-        Copy_Text(p + a.size() + b.size(), c.data(), c.size());
-        size_ += 1 + sizeof length + length;
-    }
-    void Row_Integer(std::int64_t value) { Put_Value(Op::Row_Integer, value); }
-    void Row_Double(double value) { Put_Value(Op::Row_Double, value); }
+    void String(std::string_view text) { Put_Fields<false, false>(text); }
+    void Integer(std::int64_t value) { Put_Fields<false, false>(value); }
+    void Double(double value) { Put_Fields<false, false>(value); }
+    void Row_String(std::string_view text) { Put_Fields<true, false>(text); }
+    void Row_Integer(std::int64_t value) { Put_Fields<true, false>(value); }
+    void Row_Double(double value) { Put_Fields<true, false>(value); }
     void End_Row() { *Room(1) = static_cast<char>(Op::End_Row), ++size_; }
-    void Raw(std::string_view text) { Put_Text(Op::Raw, text); }
+    void Raw(std::string_view text) {
+        char* p = Room(1 + sizeof(std::size_t) + text.size());
+        char* const start = p;
+        Put_Text(p, Op::Raw, text);
+        size_ += static_cast<std::size_t>(p - start);
+    }
+
+    // Several calls in one: each field as String, Integer or Double by its type (a text, an integer, a
+    // floating-point number or a Joined_Text).
+    template <class... Fields>
+    void Values(const Fields&... fields) {
+        Put_Fields<false, false>(fields...);
+    }
+    // A whole row: each field as Row_String, Row_Integer or Row_Double by its type, then End_Row.
+    template <class... Fields>
+    void Row(const Fields&... fields) {
+        Put_Fields<true, true>(fields...);
+    }
 
     // Bytes the tape holds (what it costs, not what the text will take).
     std::size_t Size() const { return size_; }
@@ -60,20 +71,59 @@ class Seq_Tape {
         return data_.get() + size_;
     }
     void Grow(std::size_t bytes);
-    template <class Value>
-    void Put_Value(Op op, Value value) {
-        char* p = Room(1 + sizeof value);
-        *p = static_cast<char>(op);
-        std::memcpy(p + 1, &value, sizeof value);
-        size_ += 1 + sizeof value;
+
+    template <class Field>
+    static std::size_t Bytes_Of(const Field& field) {
+        if constexpr (std::is_arithmetic_v<Field>) {
+            return 1 + 8;
+        } else if constexpr (std::is_same_v<Field, Joined_Text>) {
+            return 1 + sizeof(std::size_t) + field.a.size() + field.b.size() + field.c.size();
+        } else {
+            return 1 + sizeof(std::size_t) + std::string_view(field).size();
+        }
     }
-    void Put_Text(Op op, std::string_view text) {
+    static void Put_Text(char*& p, Op op, std::string_view text) {
         const std::size_t length = text.size();
-        char* p = Room(1 + sizeof length + length);
         *p = static_cast<char>(op);
         std::memcpy(p + 1, &length, sizeof length);
         Copy_Text(p + 1 + sizeof length, text.data(), length);
-        size_ += 1 + sizeof length + length;
+        p += 1 + sizeof length + length;
+    }
+    template <bool row, class Field>
+    static void Put(char*& p, const Field& field) {
+        if constexpr (std::is_floating_point_v<Field>) {
+            const double value = field;
+            *p = static_cast<char>(row ? Op::Row_Double : Op::Double);
+            std::memcpy(p + 1, &value, sizeof value);
+            p += 1 + sizeof value;
+        } else if constexpr (std::is_integral_v<Field>) {
+            static_assert(!std::is_same_v<Field, bool> && !std::is_same_v<Field, char>, "not a number");
+            const std::int64_t value = field;
+            *p = static_cast<char>(row ? Op::Row_Integer : Op::Integer);
+            std::memcpy(p + 1, &value, sizeof value);
+            p += 1 + sizeof value;
+        } else if constexpr (std::is_same_v<Field, Joined_Text>) {
+            const std::size_t length = field.a.size() + field.b.size() + field.c.size();
+            *p = static_cast<char>(row ? Op::Row_String : Op::String);
+            std::memcpy(p + 1, &length, sizeof length);
+            p += 1 + sizeof length;
+            Copy_Text(p, field.a.data(), field.a.size());
+            Copy_Text(p + field.a.size(), field.b.data(), field.b.size());
+            Copy_Text(p + field.a.size() + field.b.size(), field.c.data(), field.c.size());
+            p += length;
+        } else {
+            Put_Text(p, row ? Op::Row_String : Op::String, std::string_view(field));
+        }
+    }
+    // One room for all the fields, filled through a local pointer (stores through it cannot change the
+    // tape's own members, which a call per value would have to load again).
+    template <bool row, bool end_row, class... Fields>
+    void Put_Fields(const Fields&... fields) {
+        char* p = Room((Bytes_Of(fields) + ... + std::size_t{end_row ? 1 : 0}));
+        char* const start = p;
+        (Put<row>(p, fields), ...);
+        if constexpr (end_row) *p++ = static_cast<char>(Op::End_Row);
+        size_ += static_cast<std::size_t>(p - start);
     }
     // Most texts are a few characters: those up to sixteen bytes go as two overlapping words, without a call.
     static void Copy_Text(char* to, const char* from, std::size_t length) {
@@ -100,5 +150,45 @@ class Seq_Tape {
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };
+
+// The calls of a tape made straight on a writer, so that code written for one takes either.
+namespace seq_fields {
+inline std::string Joined(const Joined_Text& t) {
+    std::string text;
+    text.reserve(t.a.size() + t.b.size() + t.c.size());
+    return text.append(t.a).append(t.b).append(t.c);
+}
+template <class Field>
+void Put(Seq_Writer& w, const Field& field, bool row) {
+    if constexpr (std::is_floating_point_v<Field>) {
+        row ? w.Row_Double(field) : w.Double(field);
+    } else if constexpr (std::is_integral_v<Field>) {
+        static_assert(!std::is_same_v<Field, bool> && !std::is_same_v<Field, char>, "not a number");
+        row ? w.Row_Integer(field) : w.Integer(field);
+    } else if constexpr (std::is_same_v<Field, Joined_Text>) {
+        row ? w.Row_String(Joined(field)) : w.String(Joined(field));
+    } else {
+        row ? w.Row_String(std::string_view(field)) : w.String(std::string_view(field));
+    }
+}
+}  // namespace seq_fields
+
+template <class... Fields>
+void Values(Seq_Writer& w, const Fields&... fields) {
+    (seq_fields::Put(w, fields, false), ...);
+}
+template <class... Fields>
+void Row(Seq_Writer& w, const Fields&... fields) {
+    (seq_fields::Put(w, fields, true), ...);
+    w.End_Row();
+}
+template <class... Fields>
+void Values(Seq_Tape& t, const Fields&... fields) {
+    t.Values(fields...);
+}
+template <class... Fields>
+void Row(Seq_Tape& t, const Fields&... fields) {
+    t.Row(fields...);
+}
 
 }  // namespace common

@@ -70,8 +70,12 @@ Piece_Pool& Pool() {
 
 }  // namespace
 
-Tape_File_Stream::Tape_File_Stream(const std::filesystem::path& path)
-    : file_(path), current_(Pool().Take()), failed_(!file_.Ok()) {}
+Tape_File_Stream::Tape_File_Stream(const std::filesystem::path& path) : path_(path), current_(Pool().Take()) {
+    // Making the temporary file can take a file system a millisecond: a thread does it while the caller
+    // begins computing.
+    jobs_ = 1;
+    if (!Run_On_Worker([this] { Work(); })) Work();
+}
 
 Tape_File_Stream::~Tape_File_Stream() {
     {
@@ -89,7 +93,8 @@ void Tape_File_Stream::Wait_For_Work_Done() {
 }
 
 bool Tape_File_Stream::Ok() {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    room_.wait(lock, [this] { return opened_; });
     return !failed_;
 }
 
@@ -121,8 +126,9 @@ void Tape_File_Stream::Work() {
         piece->made = true;
     }
     // The made pieces at the front go to the file in their order, one writer at a time; a piece made while
-    // they are written is seen when the writer looks again.
-    while (!writing_ && !stopping_ && !failed_ && !pieces_.empty() && pieces_.front()->made) {
+    // they are written is seen when the writer looks again. The first writer opens the file.
+    while (!writing_ && !failed_ &&
+           (!opened_ || (!stopping_ && !pieces_.empty() && pieces_.front()->made))) {
         writing_ = true;
         std::vector<std::unique_ptr<Piece>> written;
         while (!pieces_.empty() && pieces_.front()->made) {
@@ -130,19 +136,21 @@ void Tape_File_Stream::Work() {
             pieces_.pop_front();
         }
         lock.unlock();
+        if (!file_) file_.emplace(path_);
         for (const auto& p : written) {
-            file_.Append(p->text);
+            file_->Append(p->text);
             unflushed_ += p->text.size();
         }
         // While the caller computes, what is written goes to the disk.
         if (unflushed_ >= Flush_Bytes) {
-            file_.Flush_Data();
+            file_->Flush_Data();
             unflushed_ = 0;
         }
-        const bool ok = file_.Ok();
+        const bool ok = file_->Ok();
         for (auto& p : written) Pool().Give(std::move(p));
         lock.lock();
         writing_ = false;
+        opened_ = true;
         if (!ok) failed_ = true;
     }
     --jobs_;
@@ -154,9 +162,9 @@ Write_Result Tape_File_Stream::Finish() {
     // The last tape is made into text here, while the threads finish the pieces before it.
     if (Ok() && !current_->tape.Empty()) Make_Text(*current_);
     Wait_For_Work_Done();
-    if (Ok() && !current_->tape.Empty()) file_.Append(current_->text);
+    if (Ok() && !current_->tape.Empty()) file_->Append(current_->text);
     Reset(*current_);
-    return file_.Commit();
+    return file_->Commit();
 }
 
 }  // namespace common

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "common/file_io.h"
@@ -22,14 +23,14 @@ namespace common {
 
 class Tape_File_Stream {
   public:
-    // Opens the temporary file; Ok() tells whether that went.
+    // Has a thread make the temporary file; Ok() tells whether that went.
     explicit Tape_File_Stream(const std::filesystem::path& path);
     // A stream not finished leaves the file as it was.
     ~Tape_File_Stream();
     Tape_File_Stream(const Tape_File_Stream&) = delete;
     Tape_File_Stream& operator=(const Tape_File_Stream&) = delete;
 
-    // False once opening or a write has failed; Finish then says why.
+    // False once opening or a write has failed; Finish then says why. Waits until the file is made.
     bool Ok();
     Seq_Tape& Tape() { return current_->tape; }
     // Call after a whole record: a tape that holds enough goes to a thread and recording goes on on an
@@ -58,7 +59,8 @@ class Tape_File_Stream {
     void Work();
     void Wait_For_Work_Done();
 
-    File_Replacement file_;
+    const std::filesystem::path path_;
+    std::optional<File_Replacement> file_;  // made by the first thread that writes
     std::unique_ptr<Piece> current_;  // the piece being recorded
     std::mutex mutex_;
     std::condition_variable room_;  // the caller waits here for room, or for the last piece written
@@ -66,6 +68,7 @@ class Tape_File_Stream {
     std::size_t jobs_ = 0;       // pieces given to the worker threads whose work is not done
     bool writing_ = false;       // a thread is writing the pieces at the front
     std::size_t unflushed_ = 0;  // bytes written since the disk last took them (by the writing thread)
+    bool opened_ = false;        // the temporary file has been made, or making it has failed
     bool stopping_ = false;      // given up: the threads leave what is left
     bool failed_ = false;
 };

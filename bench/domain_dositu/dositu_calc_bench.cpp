@@ -15,6 +15,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -65,7 +66,7 @@ struct Sample {
             Labour_Table_Buffer_Record table;
             benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, tables::Full_Format, table));
         }
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

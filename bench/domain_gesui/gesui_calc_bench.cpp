@@ -1,8 +1,8 @@
 // The sewerage calculation of the shipped sample project (every block: basic planning, implementation
 // design, pipe runs with their corrections, studies, structures, closing entries), in both breakdown types,
 // against its real I/O floor: the raw bytes of each distinct price file and labour table the run reads,
-// read once and nothing parsed, and the same result bytes written once the way the run writes them (both
-// sides fsync; run under eatmydata for neither). The ratio counter is run time over floor time; the target
+// read once and nothing parsed, and the same result bytes written once with the plain system calls that
+// takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The ratio counter is run time over floor time; the target
 // is at most 2.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -63,7 +64,7 @@ struct Sewerage_Sample {
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
         for (const std::string& name : std::set<std::string>(tables_read.begin(), tables_read.end()))
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -120,7 +121,7 @@ struct Sample {
             Labour_Table_Buffer_Record table;
             benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, format, table));
         }
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

@@ -1,7 +1,7 @@
 // The design calculation of a project with every design item ticked (every switch and count at 1), in both
 // breakdown types, against its real I/O floor: the raw bytes of each distinct price file and labour table
-// the run reads, read once and nothing parsed, and the same result bytes written once the way the run
-// writes them (both sides fsync; run under eatmydata for neither). The ratio counter is run time over floor
+// the run reads, read once and nothing parsed, and the same result bytes written once with the plain
+// system calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The ratio counter is run time over floor
 // time; the target is at most 2.
 #include <benchmark/benchmark.h>
 
@@ -19,6 +19,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -141,7 +142,7 @@ struct Project {
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
         for (const std::string& name : std::set<std::string>(tables_read.begin(), tables_read.end()))
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

@@ -1,7 +1,8 @@
 // The surveying calculation of the shipped sample project, repeated 1, 10 and 100 times in one run with
 // varied prices (tests/support/repeated_sample.h), against its real I/O floor: the raw bytes of each
 // distinct price file and labour table the run reads, read once, and the same result bytes written once
-// the way the run writes them (temporary file, fsync, rename). Nothing is parsed on the floor's side. The
+// with the plain system calls that takes (new file, write, fsync, rename: support/plain_write.h). Nothing
+// is parsed on the floor's side. The
 // ratio counter is run time over floor time, pair by pair in one process; the target is at most 2 at every
 // size.
 // Both sides fsync; scripts/bench runs the program again under eatmydata, for neither side.
@@ -20,6 +21,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "support/repeated_sample.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -65,7 +67,7 @@ struct Sample {
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
         for (const std::string& name : tables_read)
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

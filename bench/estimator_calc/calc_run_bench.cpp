@@ -23,6 +23,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
+#include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -101,13 +102,13 @@ struct Project {
     void Run() { calc::Calc_Run(*g, generators); }
 
     // The floor: the raw bytes of each distinct price file and table read once, nothing parsed, and the
-    // same result bytes written once the way the run writes them.
+    // same result bytes written once with the plain system calls that takes.
     void Floor(const std::string& result_bytes) {
         for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
         for (int t = 0; t < Tables; ++t)
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / Table_Name(t)));
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 
@@ -183,7 +184,7 @@ struct Water_Sample {
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "data" / name));
         for (const std::string& name : tables_read)
             benchmark::DoNotOptimize(common::Read_File_Bytes(folder / "roro17" / name));
-        common::Replace_File_Whole(folder / "data" / "floor.dat", result_bytes);
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
     }
 };
 

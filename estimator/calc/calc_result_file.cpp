@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <type_traits>
 #include <utility>
 
 #include "common/code_page.h"
@@ -12,6 +11,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "common/seq_tape.h"
 #include "common/tape_file_stream.h"
 
 namespace valkaro::calc {
@@ -181,16 +181,13 @@ namespace {
 // run's file, which records the same calls.
 template <class Writer>
 void Write_Calc_Item(Global_Block& g, Writer& w) {
+    using common::Row;
+    using common::Values;
     Calc_Item_Record& c = g.Calc_Item;
     Line_Block_Record& b = g.Line_Block;
     const Initial_Settings_Record& s = g.Initial_Settings;
     const bool detail = g.Breakdown_Type_Copy != 0;
-    w.String(c.Domain_Code);
-    w.Integer(c.Domain_No);
-    w.String(c.Domain_Name);
-    w.String(c.Row_Code);
-    w.Integer(c.Row_No);
-    w.String(c.Row_Name);
+    Values(w, c.Domain_Code, c.Domain_No, c.Domain_Name, c.Row_Code, c.Row_No, c.Row_Name);
     if (detail && c.Block_Mode > 0) {
         std::string doubled;
         for (char ch : c.Type_Code) {
@@ -199,10 +196,7 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
         }
         c.Type_Code = doubled;
     }
-    w.String(c.Type_Code);
-    w.Integer(c.Block_Mode);
-    w.Integer(c.Line_Flag);
-    w.Integer(c.Spare_10);
+    Values(w, c.Type_Code, c.Block_Mode, c.Line_Flag, c.Spare_10);
     if (detail && c.Block_Mode > 0 && c.Block_Mode != 999) {
         const int heads = Clamp_Count(b.Head_Count, Max_Heads);
         w.Integer(heads);
@@ -213,51 +207,23 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
         w.End_Row();
         const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
         w.Integer(rows);
+        const auto& v = b.Breakdown_Values;
         for (int r = 1; r <= rows; ++r) {
-            w.Row_String(b.Breakdown_Codes[r]);
-            w.Row_String(b.Breakdown_Names[r]);
-            for (int v = 1; v <= 10; ++v) w.Row_Double(b.Breakdown_Values[v][r]);
-            w.End_Row();
+            Row(w, b.Breakdown_Codes[r], b.Breakdown_Names[r], v[1][r], v[2][r], v[3][r], v[4][r], v[5][r],
+                v[6][r], v[7][r], v[8][r], v[9][r], v[10][r]);
         }
     }
     const int lines = Clamp_Count(b.Line_Count, Max_Lines);
     w.Integer(lines);
-    std::string spec;
     for (int i = 1; i <= lines; ++i) {
         // The two spec texts (規格) are one field: the quoting rule looks at the whole of it.
-        w.Row_String(b.Name[i]);
-        if constexpr (std::is_same_v<Writer, common::Seq_Tape>) {
-            w.Row_String(b.Spec[i], "  ", b.Spec_2[i]);  // joined when the text is made
-        } else {
-            spec.assign(b.Spec[i]);
-            spec += "  ";
-            spec += b.Spec_2[i];
-            w.Row_String(spec);
-        }
-        w.Row_Double(b.Qty[i]);
-        w.Row_String(b.Unit[i]);
-        w.Row_Double(b.Unit_Price[i]);
-        w.Row_Double(b.Amount[i]);
-        w.Row_String(b.Remark[i]);
-        w.Row_Integer(c.Line_Flag);
-        w.Row_Integer(c.Spare_10);
-        w.End_Row();
+        Row(w, b.Name[i], common::Joined_Text{b.Spec[i], "  ", b.Spec_2[i]}, b.Qty[i], b.Unit[i],
+            b.Unit_Price[i], b.Amount[i], b.Remark[i], c.Line_Flag, c.Spare_10);
         b.Spec_2[i].clear();
     }
-    w.String(c.Label_13);
-    w.String(c.Sheet_Title);
-    w.Double(c.Base_Qty);
-    w.Double(c.Value_16);
-    w.String(c.Base_Unit);
-    for (int k = 1; k <= 15; ++k) {
-        w.String(c.Corr_Labels[k]);
-        w.Double(c.Corr_Rates[k]);
-    }
-    w.Double(c.Value_48);
-    w.String(c.Text_49);
-    w.Double(c.Value_50);
-    w.Double(b.Value_51);
-    w.Integer(b.Spare_52);
+    Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit);
+    for (int k = 1; k <= 15; ++k) Values(w, c.Corr_Labels[k], c.Corr_Rates[k]);
+    Values(w, c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
     if (s.Option(15) != 0) {
         w.String(b.Ref_Text);
     } else {

@@ -5,9 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 
-#include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
@@ -80,11 +78,10 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         ::close(fd);
     }
     // The entries go to a temporary file as they are computed, their text made on worker threads; it is
-    // put in place of the old result only at the end. Where no temporary file can be made, the text is
-    // kept and written whole at the end, which says why it could not be.
+    // put in place of the old result only at the end. Where no temporary file can be made, Finish says why
+    // and the old result stays.
     common::Tape_File_Stream stream(Result_File_Path());
-    g.Result_Output.Buffering = 1;
-    if (stream.Ok()) g.Result_Output.Stream = &stream;
+    g.Result_Output.Stream = &stream;
     // However the run ends, the block is not left pointing at a stream that is gone.
     struct Stream_Reset {
         Result_Output_Record& output;
@@ -105,16 +102,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         }
         if (info.agri_set) g.Agri_Set_Flag = 0;
     }
-    g.Result_Output.Buffering = 0;
-    common::Write_Result w;
-    if (g.Result_Output.Stream) {
-        w = stream.Finish();
-    } else {
-        // A character CP932 cannot hold is written as "?", as Write_Cp932_File does.
-        common::Utf8_To_Cp932_Lossy_In_Place(g.Result_Output.Text);
-        w = common::Replace_File_Whole(Result_File_Path(), g.Result_Output.Text);
-        g.Result_Output.Text.clear();
-    }
+    const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
         result.result_write_message = w.message;

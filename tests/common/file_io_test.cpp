@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -145,6 +146,34 @@ TEST_F(Temp_Folder, ReadOnlyFilesLinksAndLeftoverTemporaries) {
     EXPECT_FALSE(fs::exists(dir / ".a.ork.tmp-Ab12Cd"));
     EXPECT_TRUE(fs::exists(dir / ".b.ork.tmp-Ab12Cd"));
     EXPECT_EQ(Get(dir / "a.ork"), "saved");
+}
+
+// Descriptors this process holds on files of `folder` that are gone from it.
+int Open_Deleted_Files(const fs::path& folder) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = fs::read_symlink(entry.path(), error).string();
+        if (!error && target.starts_with(folder.string()) && target.ends_with(" (deleted)")) ++count;
+    }
+    return count;
+}
+
+TEST_F(Temp_Folder, LargeFilesReplacedAreLetGo) {
+    // A large file replaced is let go on another thread; every one is, whatever stood at the name.
+    const std::string large(File_Replacement::Release_Later_Bytes, 'x');
+    Put(dir / "a.dat", large);
+    for (const char* bytes : {"second", "third"}) {
+        ASSERT_TRUE(Replace_File_Whole(dir / "a.dat", large + bytes).ok);
+        EXPECT_EQ(Get(dir / "a.dat"), large + bytes);
+    }
+    // One that cannot be opened for reading is let go at once.
+    Put(dir / "write-only.dat", large);
+    fs::permissions(dir / "write-only.dat", fs::perms::owner_write);
+    ASSERT_TRUE(Replace_File_Whole(dir / "write-only.dat", "new").ok);
+    EXPECT_EQ(Get(dir / "write-only.dat"), "new");
+    for (int waited = 0; Open_Deleted_Files(dir) > 0 && waited < 200; ++waited) usleep(10000);
+    EXPECT_EQ(Open_Deleted_Files(dir), 0);
 }
 
 TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -292,13 +293,53 @@ TEST(Writers, ATapeReplayedWritesWhatTheWriterWouldHave) {
     tape.Row_String("a,b");
     tape.Row_Double(0.5);
     // A text given in parts is one field: the quoting rule looks at the whole of it.
-    tape.Row_String("測量", "  ", "a,b");
-    tape.Row_String("", "  ", "");
-    tape.Row_String("1234567", "  ", "改\n行");
-    tape.End_Row();
+    using common::Joined_Text;
+    tape.Row(Joined_Text{"測量", "  ", "a,b"}, Joined_Text{"", "  ", ""}, Joined_Text{"1234567", "  ", "改\n行"});
     common::Seq_Writer again;
     tape.Replay(again);
     EXPECT_EQ(again.Text(), "\"a,b\", .5 ,\"測量  a,b\",  ,1234567  改 行\r\n");
+}
+
+// Several values given in one call are those calls one by one, each by its type, on a tape and on a writer.
+template <class Writer>
+void Write_Grouped_Values(Writer& w) {
+    const std::string text = "直接人件費";
+    const std::int16_t flag = 1;
+    common::Values(w, text, std::int16_t{-3}, 2.5, std::string_view("a,b"), 17LL);
+    common::Row(w, text, common::Joined_Text{"規格", "  ", "x,y"}, 0.25, "人", 47800.0, flag, -1);
+    common::Row(w, 1e20, std::string(20, 'x'), "");
+    common::Values(w, common::Joined_Text{"改\r\n", "", "行"}, std::numeric_limits<double>::infinity());
+}
+
+TEST(Writers, GroupedValuesAreTheCallsOneByOne) {
+    common::Seq_Writer direct;
+    direct.String("直接人件費");
+    direct.Integer(-3);
+    direct.Double(2.5);
+    direct.String("a,b");
+    direct.Integer(17);
+    direct.Row_String("直接人件費");
+    direct.Row_String("規格  x,y");
+    direct.Row_Double(0.25);
+    direct.Row_String("人");
+    direct.Row_Double(47800);
+    direct.Row_Integer(1);
+    direct.Row_Integer(-1);
+    direct.End_Row();
+    direct.Row_Double(1e20);
+    direct.Row_String(std::string(20, 'x'));
+    direct.Row_String("");
+    direct.End_Row();
+    direct.String("改\r\n行");
+    direct.Double(std::numeric_limits<double>::infinity());
+    common::Seq_Writer grouped;
+    Write_Grouped_Values(grouped);
+    EXPECT_EQ(grouped.Text(), direct.Text());
+    common::Seq_Tape tape;
+    Write_Grouped_Values(tape);
+    common::Seq_Writer replayed;
+    tape.Replay(replayed);
+    EXPECT_EQ(replayed.Text(), direct.Text());
 }
 
 TEST(Writers, QuotedWriterJoinsALine) {

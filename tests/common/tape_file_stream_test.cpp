@@ -76,13 +76,16 @@ TEST_F(Tape_Stream, WritesTheBytesOfOneWriterConvertedWhateverItsSize) {
 }
 
 TEST_F(Tape_Stream, AStreamNotFinishedLeavesTheOldFile) {
-    test_support::Write_Bytes(file, "old");
-    {
-        Tape_File_Stream stream(file);
-        Record(stream, 30000);
+    // Dropped at once, while its temporary file may still be being made, and after many pieces.
+    for (const int count : {0, 30000}) {
+        test_support::Write_Bytes(file, "old");
+        {
+            Tape_File_Stream stream(file);
+            Record(stream, count);
+        }
+        EXPECT_EQ(test_support::Read_Bytes(file), "old");
+        EXPECT_EQ(Files_In(temp.Path()), 1u);
     }
-    EXPECT_EQ(test_support::Read_Bytes(file), "old");
-    EXPECT_EQ(Files_In(temp.Path()), 1u);
 }
 
 TEST_F(Tape_Stream, FailuresKeepTheOldFileAndSayWhy) {

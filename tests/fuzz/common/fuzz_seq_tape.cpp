@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto take_integer = [&take]() { return take(std::int64_t{0}); };
     bool row_open = false;
     while (!in.empty()) {
-        const unsigned op = static_cast<unsigned char>(in.front()) % 10;
+        const unsigned op = static_cast<unsigned char>(in.front()) % 11;
         in.remove_prefix(1);
         // Values of a line are only ever followed by more of them or by the end of the line.
-        if (row_open && op < 3) {
+        if (row_open && (op < 3 || op == 9)) {
             direct.End_Row();
             tape.End_Row();
             row_open = false;
@@ -95,8 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 8: {
                 const std::string_view a = take_text(), b = take_text(), c = take_text();
                 direct.Row_String(std::string(a) + std::string(b) + std::string(c));
-                tape.Row_String(a, b, c);
-                row_open = true;
+                direct.End_Row();
+                tape.Row(common::Joined_Text{a, b, c});
+                row_open = false;
+                break;
+            }
+            case 9: {
+                // Several values in one call, each by its type.
+                const std::string_view t = take_text(), a = take_text(), b = take_text();
+                const std::int64_t i = take_integer();
+                const double v = take_number();
+                direct.String(t), direct.Integer(i), direct.Double(v);
+                direct.String(std::string(a) + std::string(b));
+                tape.Values(t, i, v, common::Joined_Text{a, "", b});
                 break;
             }
             default:
