@@ -384,21 +384,22 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
     }
 }
 
-// Reads and parses the file once, noting every field for the rest of the run.
-std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const Table_Format& format,
-                                                 Labour_Table_Buffer& table) {
+// Reads and parses the file once, noting every field for the rest of the run. The parse fills a new table:
+// what it holds beside the layout's members is a new table's, whoever asked first.
+std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const Table_Format& format) {
     auto record = std::make_shared<Parse_Record>();
     common::Read_Result file = common::Read_Cp932_File(found);
     if (!file.ok) {
         record->file_message = file.message;
         return record;
     }
+    auto table = std::make_shared<Labour_Table_Buffer>();
     Field_Source in(file.text, record.get());
-    Table_Read_Result parsed = Parse_Fields(in, format, table);
+    Table_Read_Result parsed = Parse_Fields(in, format, *table);
     record->parsed_ok = parsed.ok;
     record->version = parsed.version;
     record->parse_message = parsed.message;
-    if (parsed.ok) record->filled = std::make_shared<const Labour_Table_Buffer>(table);
+    if (parsed.ok) record->filled = std::move(table);
     return record;
 }
 
@@ -502,35 +503,47 @@ Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format,
 
 }  // namespace
 
+namespace {
+
+// Within a run, the record of the file asked for as `path` in `format`'s layout: the first read of a file
+// is recorded and every later one finds it; a path asked for again is not resolved again. Null when the
+// file is missing.
+const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Format& format) {
+    const int layout = Layout_Key(format);
+    if (const Asked_Read* asked = Find_Asked_Read(path.native(), layout)) return asked->record.get();
+    auto found = Find_Table_Path(path);
+    if (!found) {
+        Keep_Asked_Read(path.native(), layout, Asked_Read{});
+        return nullptr;
+    }
+    const std::string key = found->string();
+    std::shared_ptr<const Parse_Record> record = Cached_Parse(key, layout);  // another path to the same file
+    if (!record) {
+        record = Record_Parse(*found, format);
+        Keep_Parse(key, layout, record);
+    }
+    Keep_Asked_Read(path.native(), layout, Asked_Read{record});
+    return record.get();
+}
+
+}  // namespace
+
+const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
+                                     Table_Read_Result& result) {
+    if (!Table_Run_Active()) return nullptr;
+    const Parse_Record* record = Run_Record(path, format);
+    if (!record || !record->filled) return nullptr;
+    result = Table_Read_Result{};
+    result.ok = true;
+    result.version = record->version;
+    return record->filled.get();
+}
+
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table) {
-    const int layout = Layout_Key(format);
     if (Table_Run_Active()) {
-        // Within a run the first read of a file is recorded and every later one replays it; a path asked
-        // for again is not resolved again.
-        if (const Asked_Read* asked = Find_Asked_Read(path.native(), layout)) {
-            const Parse_Record* record = asked->record.get();
-            return Run_Outcome(path, record, record ? Replay(*record, format, table) : Table_Read_Result{});
-        }
-        auto found = Find_Table_Path(path);
-        if (!found) {
-            Keep_Asked_Read(path.native(), layout, Asked_Read{});
-            return Run_Outcome(path, nullptr, {});
-        }
-        const std::string key = found->string();
-        if (std::shared_ptr<const Parse_Record> kept = Cached_Parse(key, layout)) {
-            // Another path that names the same file: its record is shared.
-            Keep_Asked_Read(path.native(), layout, Asked_Read{kept});
-            return Run_Outcome(path, kept.get(), Replay(*kept, format, table));
-        }
-        std::shared_ptr<const Parse_Record> record = Record_Parse(*found, format, table);
-        Keep_Parse(key, layout, record);
-        Keep_Asked_Read(path.native(), layout, Asked_Read{record});
-        Table_Read_Result parsed;
-        parsed.ok = record->parsed_ok;
-        parsed.version = record->version;
-        parsed.message = record->parse_message;
-        return Run_Outcome(path, record.get(), std::move(parsed));
+        const Parse_Record* record = Run_Record(path, format);
+        return Run_Outcome(path, record, record ? Replay(*record, format, table) : Table_Read_Result{});
     }
     std::string name = "歩掛ファイル " + path.string();
     auto found = Find_Table_Path(path);

@@ -47,6 +47,13 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_F
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table);
 
+// Within a calculation run, the table a whole read of the file gives a new table, read and parsed once for
+// the run and shared by every item that prices from it: the same values as a new Labour_Table_Buffer after
+// Buka_Read. Null outside a run, or when the file is missing or stops early (Buka_Read then says how);
+// `result` is Buka_Read's otherwise. The table lives until the run ends or a table is written.
+const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
+                                     Table_Read_Result& result);
+
 // Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout; a failed write leaves
 // the old file as it was and says why.
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,

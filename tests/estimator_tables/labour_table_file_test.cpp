@@ -136,6 +136,21 @@ TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) 
             EXPECT_EQ(r.version, parsed.version);
             EXPECT_TRUE(t == plain);
         }
+        // The run's shared table is a new table after the read, though the first read above went into one
+        // filled with other values; asked for first, under another name, it is the same.
+        Labour_Table_Buffer fresh;
+        const Table_Read_Result whole = Parse_Labour_Table(Text(c.file), c.format, fresh);
+        const fs::path other = program.Write("roro17/T" + std::to_string(n++) + ".bug", Bytes(c.file));
+        for (const fs::path& asked : {path, other}) {
+            Table_Read_Result r;
+            const Labour_Table_Buffer* shared = Run_Table(asked, c.format, r);
+            ASSERT_EQ(shared != nullptr, whole.ok);
+            if (shared) {
+                EXPECT_TRUE(*shared == fresh);
+                EXPECT_TRUE(r.ok);
+                EXPECT_EQ(r.version, whole.version);
+            }
+        }
     }
 }
 
@@ -491,6 +506,11 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
                 EXPECT_TRUE(t.Office_Field_Flags == plain[i].second.Office_Field_Flags);
                 EXPECT_EQ(t.Material_Codes[1], "kept");
                 EXPECT_EQ(t.Page_Text, plain[i].second.Page_Text);
+                // Only a whole table is shared; a missing or cut file is left to Buka_Read to say so.
+                Table_Read_Result shared_result;
+                const Labour_Table_Buffer* shared = Run_Table(cases[i].path, cases[i].format, shared_result);
+                EXPECT_EQ(shared != nullptr, plain[i].first.ok);
+                if (shared) EXPECT_TRUE(shared->Crew_Counts == plain[i].second.Crew_Counts);
             }
             // A change made behind the run's back is not read again within it.
             if (round == 0) program.Write("roro17/SOKUA-010.bug", Bytes("short15_v2.bug") + "junk");
@@ -499,6 +519,9 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
         Labour_Table_Buffer t;
         EXPECT_TRUE(Buka_Read(whole, Short_15_Format, t).ok);
     }
+    Table_Read_Result outside;
+    EXPECT_EQ(Run_Table(program.Write("roro17/SOKUA-012.bug", Bytes("short15_v2.bug")), Short_15_Format, outside),
+              nullptr);  // whole, but no run is going on
     // The next run reads the file as it is now.
     Table_Run_Scope next;
     Labour_Table_Buffer t;

@@ -324,17 +324,27 @@ bool Soku_Buka_Calc(Global_Block& g) {
     const std::filesystem::path& program = common::Program_Folder();
     const std::string suffix =
         tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2));
-    tables::Labour_Table_Buffer& t = Fresh_Table();
+    const int variant = g.Engine_Args.Engine_Mode;
     // Buka_Read finds the file's name without regard to letter case, so it is given the name as it stands
     // (Table_Read_Path, worked out once per run); a missing table is named by the path Table_File_Path gives.
     std::filesystem::path scratch;
-    const tables::Table_Read_Result read =
-        tables::Buka_Read(tables::Table_Read_Path(program, suffix, file, scratch), tables::Short_15_Format, t);
+    const std::filesystem::path& path = tables::Table_Read_Path(program, suffix, file, scratch);
+    // Variants 2 and 5 change crews of their own copy; every other item prices from the run's table.
+    const bool own_copy = variant == 2 || variant == 5;
+    tables::Table_Read_Result read;
+    const tables::Labour_Table_Buffer* shared =
+        own_copy ? nullptr : tables::Run_Table(path, tables::Short_15_Format, read);
+    tables::Labour_Table_Buffer* own = nullptr;
+    if (!shared) {
+        own = &Fresh_Table();
+        read = tables::Buka_Read(path, tables::Short_15_Format, *own);
+    }
     if (!read.ok) {
         calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, file).string());
         calc::Clear_Calc_Item(g);
         return false;
     }
+    const tables::Labour_Table_Buffer& t = shared ? *shared : *own;
     for (int row = 1; row <= Rows; ++row) g.Labour_Table_Buffer.Crew_Names[row] = t.Crew_Names[row];
     if (read.version >= 2) {
         g.Labour_Table_Buffer.Page_Text = t.Page_Text;
@@ -343,15 +353,14 @@ bool Soku_Buka_Calc(Global_Block& g) {
     }
     double b = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) b = q;
-    const int variant = g.Engine_Args.Engine_Mode;
     std::array<double, 5> e{};
     const int first = variant == 2 || variant == 3 ? 4 : 1;
     for (int k = 0; k < 3; ++k) e[k + 1] = t.Expense_Rates[first + k];
     e[4] = g.Running_Totals.Precision_Rate;
     if (variant == 2) {
-        for (int k = 1; k <= 10; ++k) t.Crew_Counts[3][k] = 0;
+        for (int k = 1; k <= 10; ++k) own->Crew_Counts[3][k] = 0;
     } else if (variant == 5) {
-        Meetings_Variant(t, q, true);
+        Meetings_Variant(*own, q, true);
     }
     Ensure_Field_Days(g);
     const Item_Splits splits = Split_Of(file);
