@@ -598,6 +598,24 @@ std::string Format_Number(double value, std::string_view pattern) {
 // below 10^14 in size the same digits come straight from the whole part, one up when the fraction is past
 // one half. A fraction within a few units of the 15th digit of one half could round either way through the
 // cut: it goes through Format_Comma_0, as does any other value.
+namespace {
+
+// The digits of n with a comma before every third from the right, written backwards to end at `end`;
+// returns where they start and gives their number in `digits`.
+char* Put_Grouped(char* end, std::uint64_t n, int& digits) {
+    char* p = end;
+    digits = 0;
+    do {
+        if (digits > 0 && digits % 3 == 0) *--p = ',';
+        *--p = static_cast<char>('0' + n % 10);
+        n /= 10;
+        ++digits;
+    } while (n != 0);
+    return p;
+}
+
+}  // namespace
+
 void Append_Comma_0(std::string& out, double value) {
     const double size = std::fabs(value);
     if (!(size >= 1 && size < 1e14)) {
@@ -608,26 +626,19 @@ void Append_Comma_0(std::string& out, double value) {
                                        1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2, 1e-1};
     const double whole = std::floor(size);
     const double fraction = size - whole;  // exact
-    char digits[16];
-    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole)).ptr;
+    char text[24];
+    char* const end = text + sizeof text;
+    int digits = 0;
+    char* start = Put_Grouped(end, static_cast<std::uint64_t>(whole), digits);
     if (fraction != 0) {
-        const double unit = Units[end - digits - 1];
-        if (std::fabs(fraction - 0.5) <= 4 * unit) {
+        if (std::fabs(fraction - 0.5) <= 4 * Units[digits - 1]) {
             out += Format_Comma_0(value);
             return;
         }
-        if (fraction > 0.5)
-            end = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(whole) + 1).ptr;
+        if (fraction > 0.5) start = Put_Grouped(end, static_cast<std::uint64_t>(whole) + 1, digits);
     }
-    const auto n = static_cast<int>(end - digits);
-    char grouped[24];
-    int length = 0;
-    if (value < 0) grouped[length++] = '-';
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) grouped[length++] = ',';
-        grouped[length++] = digits[i];
-    }
-    out.append(grouped, static_cast<std::size_t>(length));
+    if (value < 0) *--start = '-';
+    out.append(start, static_cast<std::size_t>(end - start));
 }
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "estimator/tables/table_run_cache.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -29,12 +30,15 @@ const std::string& Asked_Key(Run_Cache& cache, std::string_view asked, int layou
 
 // The cache of the run in progress on this thread; a run computes on one thread.
 thread_local Run_Cache* active_cache = nullptr;
+// Counts the caches begun on this thread: a new run, or a run that forgot what it had read.
+thread_local std::uint64_t cache_generation = 0;
 
 }  // namespace
 
 Table_Run_Scope::Table_Run_Scope() {
     if (active_cache) return;
     active_cache = new Run_Cache;
+    ++cache_generation;
     owner_ = true;
 }
 
@@ -86,8 +90,14 @@ bool Table_Run_Active() {
     return active_cache != nullptr;
 }
 
+std::uint64_t Table_Run_Generation() {
+    return active_cache ? cache_generation : 0;
+}
+
 void Forget_Table_Reads() {
-    if (active_cache) *active_cache = Run_Cache{};
+    if (!active_cache) return;
+    *active_cache = Run_Cache{};
+    ++cache_generation;
 }
 
 }  // namespace valkaro::tables

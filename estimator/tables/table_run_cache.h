@@ -5,6 +5,7 @@
 // is read afresh.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -72,6 +73,9 @@ const std::filesystem::path* Remembered_Path(const std::string& key);
 void Remember_Path(const std::string& key, const std::filesystem::path& path);
 // True while a scope lives.
 bool Table_Run_Active();
+// While a scope lives, a number that stays the same as long as what the run has read stands (paths and
+// tables it handed out stay valid); 0 when no run is going on.
+std::uint64_t Table_Run_Generation();
 // Forgets what the run has read (a table written during the run).
 void Forget_Table_Reads();
 

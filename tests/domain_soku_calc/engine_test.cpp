@@ -1,5 +1,7 @@
 // The surveying labour engine on small fixture tables, and the travel, lump-sum and safety-cost writers.
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
+#include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -50,6 +52,34 @@ TEST_F(Engine_Test, LabourLineOfAGrade) {
     EXPECT_EQ(b.Amount[1], 198000);
     EXPECT_EQ(b.Value_51, 198000);
     EXPECT_EQ(g->Running_Totals.Survey_Total, 198000);
+}
+
+// Within a run each table is read once: a file changed behind the run's back prices as it was, another
+// edition's folder holds another table of the same name, and a table written through Buka_Write is read
+// afresh by the next item.
+TEST_F(Engine_Test, WithinARunATableIsKeptUntilATableIsWritten) {
+    auto amount = [&](double crew) {
+        table.Crew_Counts[1][2] = crew;
+        Write_Table("roro" + std::to_string(g->Initial_Settings.Option(2)), g->Engine_Args.Table_File_Name, table,
+                    tables::Short_15_Format);
+        g->Calc_Item.Base_Qty = 1;
+        EXPECT_TRUE(Soku_Buka_Calc(*g));
+        EXPECT_EQ(g->Line_Block.Line_Count, 1);
+        return g->Line_Block.Amount[1];
+    };
+    tables::Table_Run_Scope run;
+    EXPECT_EQ(amount(1), 30000);
+    EXPECT_EQ(amount(2), 30000);
+    g->Initial_Settings.Option(2) = 18;
+    EXPECT_EQ(amount(3), 90000);
+    EXPECT_EQ(amount(5), 90000);
+    g->Initial_Settings.Option(2) = 17;
+    EXPECT_EQ(amount(6), 30000);
+    table.Crew_Counts[1][2] = 4;
+    ASSERT_TRUE(tables::Buka_Write(folder / "roro17" / "SOKUK-00.bug", tables::Short_15_Format, table).ok);
+    g->Calc_Item.Base_Qty = 1;
+    ASSERT_TRUE(Soku_Buka_Calc(*g));
+    EXPECT_EQ(g->Line_Block.Amount[1], 120000);
 }
 
 TEST_F(Engine_Test, FactorRoundingAndTinyQuantities) {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -13,6 +15,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::soku {
 
@@ -100,6 +103,51 @@ tables::Labour_Table_Buffer& Fresh_Table() {
     t.Item_Text.clear();
     return t;
 }
+
+// The run's table of each file an item names, as Run_Table gave it: items price from a few tables again and
+// again, and working out the path and finding the run's record of it each time costs more than pricing
+// from it. A table is known only for the run (Table_Run_Generation) that found it.
+class Known_Tables {
+  public:
+    struct Known {
+        std::uint64_t run = 0;
+        std::string suffix, file;
+        const tables::Labour_Table_Buffer* table = nullptr;
+        double version = 0;
+    };
+    // The table known for these names in this run, or null.
+    const Known* Find(std::uint64_t run, std::string_view suffix, std::string_view file) const {
+        const std::size_t first = Slot(file);
+        for (std::size_t i = 0; i < Probes; ++i) {
+            const Known& k = slots_[(first + i) % Slots];
+            if (k.run == run && run != 0 && k.file == file && k.suffix == suffix) return &k;
+        }
+        return nullptr;
+    }
+    void Keep(std::uint64_t run, std::string_view suffix, std::string_view file, const tables::Labour_Table_Buffer& table,
+              double version) {
+        // The first slot not taken in this run, or the first one when every one is.
+        const std::size_t first = Slot(file);
+        Known* k = &slots_[first];
+        for (std::size_t i = 0; i < Probes; ++i) {
+            Known& slot = slots_[(first + i) % Slots];
+            if (slot.run != run) {
+                k = &slot;
+                break;
+            }
+        }
+        k->run = run;
+        k->suffix.assign(suffix);
+        k->file.assign(file);
+        k->table = &table;
+        k->version = version;
+    }
+
+  private:
+    static constexpr std::size_t Slots = 256, Probes = 4;
+    static std::size_t Slot(std::string_view file) { return std::hash<std::string_view>{}(file) % Slots; }
+    std::array<Known, Slots> slots_{};
+};
 
 // common::Format_Number's text of a value in one pattern, remembered by the value's exact bits. The text
 // depends on the value and the pattern alone, so a remembered text is the very one Format_Number would give
@@ -325,19 +373,29 @@ bool Soku_Buka_Calc(Global_Block& g) {
     const std::string suffix =
         tables::Engine_Table_Suffix(common::Val(g.JYOKEN.Table_Set_Choice()), g.Initial_Settings.Option(2));
     const int variant = g.Engine_Args.Engine_Mode;
+    // Variants 2 and 5 change crews of their own copy; every other item prices from the run's table.
+    const bool own_copy = variant == 2 || variant == 5;
+    thread_local Known_Tables known_tables;
+    const std::uint64_t run = tables::Table_Run_Generation();
+    tables::Table_Read_Result read;
+    const tables::Labour_Table_Buffer* shared = nullptr;
     // Buka_Read finds the file's name without regard to letter case, so it is given the name as it stands
     // (Table_Read_Path, worked out once per run); a missing table is named by the path Table_File_Path gives.
     std::filesystem::path scratch;
-    const std::filesystem::path& path = tables::Table_Read_Path(program, suffix, file, scratch);
-    // Variants 2 and 5 change crews of their own copy; every other item prices from the run's table.
-    const bool own_copy = variant == 2 || variant == 5;
-    tables::Table_Read_Result read;
-    const tables::Labour_Table_Buffer* shared =
-        own_copy ? nullptr : tables::Run_Table(path, tables::Short_15_Format, read);
+    const std::filesystem::path* path = nullptr;
+    if (const Known_Tables::Known* known = own_copy ? nullptr : known_tables.Find(run, suffix, file)) {
+        shared = known->table;
+        read.ok = true;
+        read.version = known->version;
+    } else {
+        path = &tables::Table_Read_Path(program, suffix, file, scratch);
+        if (!own_copy) shared = tables::Run_Table(*path, tables::Short_15_Format, read);
+        if (shared) known_tables.Keep(run, suffix, file, *shared, read.version);
+    }
     tables::Labour_Table_Buffer* own = nullptr;
     if (!shared) {
         own = &Fresh_Table();
-        read = tables::Buka_Read(path, tables::Short_15_Format, *own);
+        read = tables::Buka_Read(*path, tables::Short_15_Format, *own);
     }
     if (!read.ok) {
         calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, file).string());
