@@ -253,8 +253,8 @@ void File_Replacement::Append(std::string_view bytes) {
     }
 }
 
-void File_Replacement::Flush_Data() {
-    if (fd_ >= 0 && ::fdatasync(fd_) != 0) Fail(errno);
+int File_Replacement::Duplicate_Descriptor() const {
+    return fd_ >= 0 ? ::fcntl(fd_, F_DUPFD_CLOEXEC, 0) : -1;
 }
 
 Write_Result File_Replacement::Commit() {

@@ -55,8 +55,12 @@ class File_Replacement {
     // False once opening or a piece has failed; Commit then says why.
     bool Ok() const { return message_.empty(); }
     void Append(std::string_view bytes);
-    // Has the disk take what is appended so far, so that Commit has little left to wait for.
-    void Flush_Data();
+    // A descriptor of the temporary file of the caller's own (it closes it), or -1: another thread may have
+    // the disk take what is appended so far through it, while pieces go on being appended, so that Commit
+    // has little left to wait for.
+    int Duplicate_Descriptor() const;
+    // Gives up for a reason found elsewhere (such a flush failed): Commit then says why.
+    void Fail_With(int err) { Fail(err); }
     Write_Result Commit();
 
     // A replaced file of this size or more is let go on a worker thread.

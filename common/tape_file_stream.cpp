@@ -1,6 +1,9 @@
 #include "common/tape_file_stream.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -130,6 +133,7 @@ void Tape_File_Stream::Work() {
     while (!writing_ && !failed_ &&
            (!opened_ || (!stopping_ && !pieces_.empty() && pieces_.front()->made))) {
         writing_ = true;
+        const bool may_flush = !flushing_;
         std::vector<std::unique_ptr<Piece>> written;
         while (!pieces_.empty() && pieces_.front()->made) {
             written.push_back(std::move(pieces_.front()));
@@ -141,9 +145,11 @@ void Tape_File_Stream::Work() {
             file_->Append(p->text);
             unflushed_ += p->text.size();
         }
-        // While the caller computes, what is written goes to the disk.
-        if (unflushed_ >= Flush_Bytes) {
-            file_->Flush_Data();
+        // While the caller computes, another thread has the disk take what is written, and the pieces after
+        // it go on being written meanwhile.
+        int flush_fd = -1;
+        if (may_flush && unflushed_ >= Flush_Bytes) {
+            flush_fd = file_->Duplicate_Descriptor();
             unflushed_ = 0;
         }
         const bool ok = file_->Ok();
@@ -152,9 +158,29 @@ void Tape_File_Stream::Work() {
         writing_ = false;
         opened_ = true;
         if (!ok) failed_ = true;
+        if (flush_fd >= 0) {
+            flushing_ = true;
+            ++jobs_;
+            lock.unlock();
+            if (!Run_On_Worker([this, flush_fd] { Flush(flush_fd); })) Flush(flush_fd);
+            lock.lock();
+        }
     }
     --jobs_;
     // The lock is held while waking the caller: once it sees the work done, the stream may be gone.
+    room_.notify_all();
+}
+
+void Tape_File_Stream::Flush(int fd) {
+    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    std::lock_guard lock(mutex_);
+    flushing_ = false;
+    if (error != 0 && flush_error_ == 0) {
+        flush_error_ = error;
+        failed_ = true;
+    }
+    --jobs_;
     room_.notify_all();
 }
 
@@ -162,6 +188,7 @@ Write_Result Tape_File_Stream::Finish() {
     // The last tape is made into text here, while the threads finish the pieces before it.
     if (Ok() && !current_->tape.Empty()) Make_Text(*current_);
     Wait_For_Work_Done();
+    if (flush_error_ != 0) file_->Fail_With(flush_error_);
     if (Ok() && !current_->tape.Empty()) file_->Append(current_->text);
     Reset(*current_);
     return file_->Commit();

@@ -58,6 +58,7 @@ class Tape_File_Stream {
     void Hand_Over();
     void Work();
     void Wait_For_Work_Done();
+    void Flush(int fd);
 
     const std::filesystem::path path_;
     std::optional<File_Replacement> file_;  // made by the first thread that writes
@@ -67,7 +68,9 @@ class Tape_File_Stream {
     std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order
     std::size_t jobs_ = 0;       // pieces given to the worker threads whose work is not done
     bool writing_ = false;       // a thread is writing the pieces at the front
-    std::size_t unflushed_ = 0;  // bytes written since the disk last took them (by the writing thread)
+    std::size_t unflushed_ = 0;  // bytes written since a flush was last begun (by the writing thread)
+    bool flushing_ = false;      // a thread has the disk take what is written
+    int flush_error_ = 0;        // why a flush failed
     bool opened_ = false;        // the temporary file has been made, or making it has failed
     bool stopping_ = false;      // given up: the threads leave what is left
     bool failed_ = false;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -79,27 +80,46 @@ struct Labour_Price_Pair {
     double last = 0;
 };
 Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code);
-// The first characters of a few codes: a row whose code begins otherwise (or is empty when none of them
-// is) can hold none of them, and is passed over without comparing it with each.
-class Code_Starts {
+// A few codes to find among the rows in one scan. Codes of one length from four to eight bytes (as every
+// price file writes them) are compared as numbers: a row's code is read once, by its first and last four
+// bytes, and matched against all of them. Other codes are compared as texts.
+template <std::size_t N>
+class Code_Set {
   public:
-    template <std::size_t N>
-    explicit Code_Starts(const std::array<std::string_view, N>& codes) {
-        for (std::string_view code : codes) {
-            if (code.empty()) {
-                empty_ = true;
-            } else {
-                first_[static_cast<unsigned char>(code.front())] = true;
-            }
-        }
+    explicit Code_Set(const std::array<std::string_view, N>& codes) : codes_(codes) {
+        length_ = codes[0].size();
+        for (std::string_view code : codes) words_usable_ = words_usable_ && code.size() == length_;
+        words_usable_ = words_usable_ && length_ >= 4 && length_ <= 8;
+        if (words_usable_)
+            for (std::size_t i = 0; i < N; ++i) words_[i] = Word(codes[i].data(), length_);
     }
-    bool May_Match(std::string_view row_code) const {
-        return row_code.empty() ? empty_ : first_[static_cast<unsigned char>(row_code.front())];
+    // Calls found(i) for every code i equal to `row_code`, in order.
+    template <class Found>
+    void Match(std::string_view row_code, Found&& found) const {
+        if (words_usable_) {
+            if (row_code.size() != length_) return;
+            const std::uint64_t word = Word(row_code.data(), length_);
+            for (std::size_t i = 0; i < N; ++i)
+                if (words_[i] == word) found(i);
+            return;
+        }
+        for (std::size_t i = 0; i < N; ++i)
+            if (row_code == codes_[i]) found(i);
     }
 
   private:
-    std::array<bool, 256> first_{};
-    bool empty_ = false;
+    // The first four bytes and the last four (overlapping when shorter than eight): for one length, two
+    // texts give one number only when they are the same.
+    static std::uint64_t Word(const char* text, std::size_t length) {
+        std::uint32_t first, last;
+        std::memcpy(&first, text, 4);
+        std::memcpy(&last, text + length - 4, 4);
+        return std::uint64_t{first} | std::uint64_t{last} << 32;
+    }
+    std::array<std::string_view, N> codes_;
+    std::array<std::uint64_t, N> words_{};
+    std::size_t length_ = 0;
+    bool words_usable_ = N > 0;
 };
 
 // The same for several codes in one scan of the rows: element i is Labour_Prices(g, codes[i]).
@@ -108,20 +128,13 @@ std::array<Labour_Price_Pair, N> Labour_Prices_Of(const Global_Block& g,
                                                   const std::array<std::string_view, N>& codes) {
     std::array<Labour_Price_Pair, N> prices{};
     std::array<bool, N> found{};
-    const Code_Starts starts(codes);
+    const Code_Set<N> set(codes);
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        const std::string& row_code = g.Unit_Price_Table.Code[r];
-        if (!starts.May_Match(row_code)) continue;
-        for (std::size_t i = 0; i < N; ++i) {
-            // Codes of one length differ mostly in their last character: it is looked at first.
-            const std::string_view code = codes[i];
-            if (row_code.size() != code.size() || (!code.empty() && row_code.back() != code.back()) ||
-                row_code != code)
-                continue;
+        set.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
             prices[i].last = g.Unit_Price_Table.Price_1[r];
             if (!found[i]) prices[i].first = prices[i].last;
             found[i] = true;
-        }
+        });
     }
     return prices;
 }
@@ -133,18 +146,14 @@ std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
     std::array<double, N> prices{};
     std::array<bool, N> found{};
     std::size_t left = N;
-    const Code_Starts starts(codes);
+    const Code_Set<N> set(codes);
     for (int r = 1; r <= Labour_Row_Limit && left > 0; ++r) {
-        const std::string& row_code = g.Unit_Price_Table.Code[r];
-        if (!starts.May_Match(row_code)) continue;
-        for (std::size_t i = 0; i < N; ++i) {
-            const std::string_view code = codes[i];
-            if (found[i] || row_code.size() != code.size()) continue;
-            if ((!code.empty() && row_code.back() != code.back()) || row_code != code) continue;
+        set.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
+            if (found[i]) return;
             prices[i] = g.Unit_Price_Table.Price_1[r];
             found[i] = true;
             --left;
-        }
+        });
     }
     return prices;
 }

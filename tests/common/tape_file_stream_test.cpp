@@ -1,6 +1,7 @@
 #include "common/tape_file_stream.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -124,7 +125,10 @@ TEST_F(Tape_Stream, AFileReplacementTakesItsBytesInPieces) {
     EXPECT_EQ(Files_In(temp.Path()), 1u);
     common::File_Replacement replacement(file);
     replacement.Append("first,");
-    replacement.Flush_Data();
+    const int flush_fd = replacement.Duplicate_Descriptor();
+    ASSERT_GE(flush_fd, 0);
+    EXPECT_EQ(::fdatasync(flush_fd), 0);
+    ::close(flush_fd);
     replacement.Append("second");
     ASSERT_TRUE(replacement.Commit().ok);
     EXPECT_EQ(test_support::Read_Bytes(file), "first,second");

@@ -348,4 +348,34 @@ TEST(Price_Lookup, RowsPastTheOldScanLimitsAreFound) {
     EXPECT_EQ(Material_Row(*g, "Z999"), 0);
 }
 
+// Several codes looked up in one scan price each as its own look-up does: the first and the last matching
+// row, codes of one length compared as numbers (also where they differ only inside, or a row's code is
+// longer or shorter), codes of mixed lengths and empty ones compared as texts.
+TEST(Price_Lookup, SeveralCodesInOneScanPriceAsEachAlone) {
+    auto g = std::make_unique<Global_Block>();
+    const char* rows[] = {"", "S002", "S0020", "C002", "S003", "S00212", "S00222", "S002", "SS002", "S02",
+                          "S0021299", "S0022299", "S00212999", "", "S007", "Ｓ２", "S003"};
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        g->Unit_Price_Table.Code[static_cast<int>(r) + 1] = rows[r];
+        g->Unit_Price_Table.Price_1[static_cast<int>(r) + 1] = static_cast<std::int32_t>(1000 * (r + 1));
+    }
+    auto check = [&](const auto& codes) {
+        const auto pairs = Labour_Prices_Of(*g, codes);
+        const auto firsts = Labour_Price_Firsts(*g, codes);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            SCOPED_TRACE(std::string(codes[i]));
+            EXPECT_EQ(pairs[i].first, Labour_Price(*g, codes[i]));
+            EXPECT_EQ(pairs[i].last, Labour_Price_Last(*g, codes[i]));
+            EXPECT_EQ(firsts[i], Labour_Price(*g, codes[i]));
+        }
+    };
+    check(std::array<std::string_view, 6>{"S002", "S003", "S004", "S007", "S002", "C002"});
+    check(std::array<std::string_view, 3>{"S00212", "S00222", "S00232"});
+    check(std::array<std::string_view, 3>{"S0021299", "S0022299", "S0020000"});
+    check(std::array<std::string_view, 2>{"S00212999", "S00222999"});
+    check(std::array<std::string_view, 4>{"S02", "S002", "", "Ｓ２"});
+    EXPECT_EQ(Labour_Price_Firsts(*g, std::array<std::string_view, 2>{"S002", "S003"})[1], 5000);
+    EXPECT_EQ(Labour_Prices_Of(*g, std::array<std::string_view, 1>{"S003"})[0].last, 17000);
+}
+
 }  // namespace

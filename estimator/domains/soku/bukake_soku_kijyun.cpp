@@ -403,7 +403,11 @@ bool Soku_Buka_Calc(Global_Block& g) {
         return false;
     }
     const tables::Labour_Table_Buffer& t = shared ? *shared : *own;
-    for (int row = 1; row <= Rows; ++row) g.Labour_Table_Buffer.Crew_Names[row] = t.Crew_Names[row];
+    // Most of the rows are empty, or named as in the item before: those are left as they are.
+    for (int row = 1; row <= Rows; ++row) {
+        std::string& name = g.Labour_Table_Buffer.Crew_Names[row];
+        if (name != t.Crew_Names[row]) name = t.Crew_Names[row];
+    }
     if (read.version >= 2) {
         g.Labour_Table_Buffer.Page_Text = t.Page_Text;
         g.Labour_Table_Buffer.Item_Text = t.Item_Text;
