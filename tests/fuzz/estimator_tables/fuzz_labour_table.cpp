@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the table reader in every layout, as a file would come to it, and writes what
 // was read back out: a damaged table must neither crash nor hang, and what is written must read again.
 // The same bytes as a file are read twice within a calculation run, the second read taken from the run's
-// record of the first: both must leave a table exactly as a plain parse into the same table does.
+// record of the first: both must leave a table exactly as a plain parse into the same table does, and the
+// run's shared table must be a new table after a plain parse.
 #include <unistd.h>
 
 #include <cstddef>
@@ -60,6 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Labour_Table_Buffer in_run = Prefilled();
             const Table_Read_Result r = Buka_Read(file, format, in_run);
             if (r.ok != parsed.ok || r.version != parsed.version || !(in_run == plain)) std::abort();
+        }
+        // The run's shared table is a new table after the read, whatever the reads before were into.
+        Table_Read_Result shared_result;
+        const Labour_Table_Buffer* shared = Run_Table(file, format, shared_result);
+        if ((shared != nullptr) != parsed.ok) std::abort();
+        if (shared) {
+            Labour_Table_Buffer fresh;
+            Parse_Labour_Table(file_text.text, format, fresh);
+            if (!(*shared == fresh) || shared_result.version != parsed.version) std::abort();
         }
     }
     return 0;
