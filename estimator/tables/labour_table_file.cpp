@@ -394,12 +394,20 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
         return record;
     }
     auto table = std::make_shared<Labour_Table_Buffer>();
-    Field_Source in(file.text, record.get());
+    Field_Source in(file.text);
     Table_Read_Result parsed = Parse_Fields(in, format, *table);
     record->parsed_ok = parsed.ok;
     record->version = parsed.version;
     record->parse_message = parsed.message;
-    if (parsed.ok) record->filled = std::move(table);
+    if (parsed.ok) {
+        record->filled = std::move(table);
+    } else {
+        // A file that stops early is kept field by field, so that a later read assigns what this one did
+        // and stops where it stopped; a whole one is copied from the table it filled.
+        Labour_Table_Buffer scratch;
+        Field_Source recording(file.text, record.get());
+        Parse_Fields(recording, format, scratch);
+    }
     return record;
 }
 

@@ -20,9 +20,9 @@ struct Labour_Table_Buffer_Record;
 namespace valkaro::tables {
 
 // The outcome of reading one table file, kept so that the same file read again in the same run assigns the
-// same members with the same values and ends with the same result: the fields in the order the layout
-// reads them (texts, skipped tags included, and numbers apart), how many were taken before the parse
-// stopped, and the file-level outcome.
+// same members with the same values and ends with the same result: for a file that stops early, the fields
+// in the order the layout reads them (texts, skipped tags included, and numbers apart) and how many were
+// taken before the parse stopped; the file-level outcome.
 struct Parse_Record {
     std::vector<std::string> texts;
     std::vector<double> numbers;
