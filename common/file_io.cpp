@@ -1,5 +1,4 @@
 #include "common/file_io.h"
-#include "common/worker_threads.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "common/code_page.h"
+#include "common/worker_threads.h"
 
 namespace common {
 namespace fs = std::filesystem;

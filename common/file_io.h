@@ -59,15 +59,15 @@ class File_Replacement {
     // the disk take what is appended so far through it, while pieces go on being appended, so that Commit
     // has little left to wait for.
     int Duplicate_Descriptor() const;
-    // Gives up for a reason found elsewhere (such a flush failed): Commit then says why.
-    void Fail_With(int err) { Fail(err); }
+    // Gives up: the temporary file goes and Commit says why (the first reason given). Also for a reason
+    // found elsewhere, such as a flush on another thread that failed.
+    void Fail(int err);
     Write_Result Commit();
 
     // A replaced file of this size or more is let go on a worker thread.
     static constexpr long long Release_Later_Bytes = 256 * 1024;
 
   private:
-    void Fail(int err);
     std::filesystem::path given_;
     std::filesystem::path target_;
     std::string temp_;

@@ -119,7 +119,8 @@ void Tape_File_Stream::Hand_Over() {
 
 void Tape_File_Stream::Work() {
     std::unique_lock lock(mutex_);
-    const auto untaken = std::find_if(pieces_.begin(), pieces_.end(), [](const auto& p) { return !p->taken; });
+    const auto untaken =
+        std::find_if(pieces_.begin(), pieces_.end(), [](const auto& p) { return !p->taken; });
     if (untaken != pieces_.end() && !stopping_ && !failed_) {
         Piece* const piece = untaken->get();
         piece->taken = true;
@@ -188,7 +189,7 @@ Write_Result Tape_File_Stream::Finish() {
     // The last tape is made into text here, while the threads finish the pieces before it.
     if (Ok() && !current_->tape.Empty()) Make_Text(*current_);
     Wait_For_Work_Done();
-    if (flush_error_ != 0) file_->Fail_With(flush_error_);
+    if (flush_error_ != 0) file_->Fail(flush_error_);
     if (Ok() && !current_->tape.Empty()) file_->Append(current_->text);
     Reset(*current_);
     return file_->Commit();

@@ -66,7 +66,7 @@ class Tape_File_Stream {
     std::mutex mutex_;
     std::condition_variable room_;  // the caller waits here for room, or for the last piece written
     std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order
-    std::size_t jobs_ = 0;       // pieces given to the worker threads whose work is not done
+    std::size_t jobs_ = 0;       // jobs given to the worker threads (the file, pieces, flushes) not yet done
     bool writing_ = false;       // a thread is writing the pieces at the front
     std::size_t unflushed_ = 0;  // bytes written since a flush was last begun (by the writing thread)
     bool flushing_ = false;      // a thread has the disk take what is written

@@ -1,6 +1,6 @@
-// A few worker threads for the work a program hands off while it goes on computing (the text of the result
-// file). They are started as work comes and kept until the process ends: starting a thread costs as much as
-// the work handed to it.
+// A few worker threads for the work a program hands off while it goes on computing (the result file's
+// text, its writing and flushing, freeing what a run is done with). They are started as work comes and kept
+// until the process ends: starting a thread costs as much as the work handed to it.
 #pragma once
 
 #include <functional>

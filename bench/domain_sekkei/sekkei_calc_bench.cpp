@@ -1,8 +1,8 @@
 // The design calculation of a project with every design item ticked (every switch and count at 1), in both
 // breakdown types, against its real I/O floor: the raw bytes of each distinct price file and labour table
 // the run reads, read once and nothing parsed, and the same result bytes written once with the plain
-// system calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The ratio counter is run time over floor
-// time; the target is at most 2.
+// system calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The
+// ratio counter is run time over floor time; the target is at most 2.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

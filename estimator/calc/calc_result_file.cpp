@@ -267,7 +267,7 @@ bool Calc_Item_Write(Global_Block& g) {
     Prepare_Calc_Item(g);
     bool ok = true;
     if (common::Tape_File_Stream* stream = g.Result_Output.Stream) {
-        // The entry is recorded as its values; worker threads make and write their text while the run goes on.
+        // The entry is recorded as its values; worker threads make and write its text while the run goes on.
         Write_Calc_Item(g, stream->Tape());
         stream->Piece_Done();
     } else if (g.Result_Output.Buffering != 0) {

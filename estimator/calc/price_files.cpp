@@ -309,7 +309,8 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
         const bool whole =
-            fields.size() == field_count && All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
+            fields.size() == field_count &&
+            All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
         if (!whole) {
             if (!Long_Field(fields, 3, diameter)) diameter = 0;
             if (!Long_Field(fields, 4, unit)) unit = 0;

@@ -461,10 +461,10 @@ struct Calc_Run_Notes_Record {
 };
 
 // The result file while a calculation run builds it: the run writes the entries to a temporary file as they
-// come (or keeps their text) and puts the file in place at its end, so a failed run leaves the earlier
-// result as it was.
+// come and puts the file in place at its end, so a failed run leaves the earlier result as it was. Without a
+// run's stream the writers can keep the text instead (Buffering), as the engines' own checks do.
 struct Result_Output_Record {
-    std::int16_t Buffering = 0;  // 1 during a run: the writers append to Text (or Stream) instead of the file
+    std::int16_t Buffering = 0;  // 1: the writers append to Text instead of the file (a Stream comes first)
     std::string Text;            // UTF-8
     // The run's file while it is written, when the run has one (not owned): the writers record on its tape.
     common::Tape_File_Stream* Stream = nullptr;

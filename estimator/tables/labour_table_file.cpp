@@ -384,9 +384,10 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
     }
 }
 
-// Reads and parses the file once, noting every field for the rest of the run. The parse fills a new table:
-// what it holds beside the layout's members is a new table's, whoever asked first.
-std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const Table_Format& format) {
+// Reads and parses the file once for the rest of the run. The parse fills a new table: what it holds beside
+// the layout's members is a new table's, whoever asked first.
+std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found,
+                                                 const Table_Format& format) {
     auto record = std::make_shared<Parse_Record>();
     common::Read_Result file = common::Read_Cp932_File(found);
     if (!file.ok) {
@@ -508,10 +509,6 @@ Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format,
     Field_Source in(record);
     return Parse_Fields(in, format, table);
 }
-
-}  // namespace
-
-namespace {
 
 // Within a run, the record of the file asked for as `path` in `format`'s layout: the first read of a file
 // is recorded and every later one finds it; a path asked for again is not resolved again. Null when the

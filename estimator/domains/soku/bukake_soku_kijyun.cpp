@@ -124,8 +124,8 @@ class Known_Tables {
         }
         return nullptr;
     }
-    void Keep(std::uint64_t run, std::string_view suffix, std::string_view file, const tables::Labour_Table_Buffer& table,
-              double version) {
+    void Keep(std::uint64_t run, std::string_view suffix, std::string_view file,
+              const tables::Labour_Table_Buffer& table, double version) {
         // The first slot not taken in this run, or the first one when every one is.
         const std::size_t first = Slot(file);
         Known* k = &slots_[first];
