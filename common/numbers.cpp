@@ -530,6 +530,27 @@ std::string Plain_Number_Text(double value) { return General_Text(value, 15); }
 
 std::string Plain_Single_Text(float value) { return General_Text(static_cast<double>(value), 7); }
 
+std::string Formula_Number_Text(double value) {
+    if (!std::isfinite(value)) return Plain_Number_Text(value);  // no formula takes it: the write is refused
+    const Decimal d = To_Decimal(value);
+    if (d.digits.empty()) return "0";
+    std::string text = d.neg ? "-" : "";
+    const int size = static_cast<int>(d.digits.size());
+    if (d.point <= 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-d.point), '0');
+        text += d.digits;
+    } else if (d.point >= size) {
+        text += d.digits;
+        text.append(static_cast<std::size_t>(d.point - size), '0');
+    } else {
+        text.append(d.digits, 0, static_cast<std::size_t>(d.point));
+        text += '.';
+        text.append(d.digits, static_cast<std::size_t>(d.point));
+    }
+    return text;
+}
+
 double Round_Half_Away(double value, int decimals) {
     Decimal d = Round_Decimal(To_Decimal(value), decimals);
     if (d.digits.empty()) return 0;

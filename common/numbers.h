@@ -56,6 +56,10 @@ std::string Plain_Number_Text(double value);
 // The same for a Single: up to 7 significant digits ("12345.68", "0.5").
 std::string Plain_Single_Text(float value);
 
+// A number as it is written into a spreadsheet formula: up to 15 significant digits in plain digits,
+// never with an exponent ("1000000", "0.00001", "-2.5").
+std::string Formula_Number_Text(double value);
+
 // Format() with the patterns the programs use; half away from zero.
 std::string Format_Number(double value, std::string_view pattern);
 // The same, named for the patterns in use.

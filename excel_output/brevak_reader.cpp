@@ -27,7 +27,6 @@ const editor::Reader_Switches& TT_Reader_Switches() {
     static const editor::Reader_Switches switches = [] {
         editor::Reader_Switches s = Old_Reader_Switches();
         s.breakdown_records = true;
-        s.breakdown_line_count_from_lines = true;
         return s;
     }();
     return switches;

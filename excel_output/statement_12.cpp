@@ -1,6 +1,5 @@
 #include "excel_output/statement_12.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -24,14 +23,6 @@ std::string S(const Text& text) {
 
 std::string Number(long long n) {
     return std::to_string(n);
-}
-
-// The shortest decimal text of a number, as the amount enters a formula.
-std::string Shortest(double value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (ec != std::errc()) throw Build_Error("数値を書けません");
-    return std::string(buffer, end);
 }
 
 // A sum of "+G" terms as a formula; no terms give 0.
@@ -205,7 +196,7 @@ class Statement_Pass {
             Text(at, c_.amount, "");
         } else if (unit == "式") {
             Text(at, c_.price, "");
-            Formula(at, c_.amount, "=ROUNDDOWN(" + Shortest(line.Amount) + ",0)");
+            Formula(at, c_.amount, "=ROUNDDOWN(" + common::Formula_Number_Text(line.Amount) + ",0)");
         } else {
             Formula(at, c_.amount, "=ROUNDDOWN($" + E_ + row_text + "*" + F_ + row_text + ",0)");
         }
@@ -226,7 +217,7 @@ class Statement_Pass {
             const double third = item.Line_Count >= 3 ? item.Lines[3].Qty : 0.0;
             const double index = common::Round_Half_Even(third / 10);
             if (!(index >= 0 && index <= 10))
-                throw Build_Error("直接人件費の区分が範囲外です: " + Shortest(index));
+                throw Build_Error("直接人件費の区分が範囲外です: " + common::Plain_Number_Text(index));
             result_.Labour_Index = static_cast<int>(index);
             ctx_.Rate_Row_Terms[static_cast<std::size_t>(result_.Labour_Index)] = F_ + Number(at);
         }

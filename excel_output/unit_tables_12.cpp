@@ -1,10 +1,10 @@
 #include "excel_output/unit_tables_12.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "common/numbers.h"
+#include "editor/model/item_amount.h"
 
 namespace brevak {
 
@@ -16,7 +16,6 @@ using editor_excel::Row16;
 
 constexpr const char* Number_Format = "###,##0.0#### ";
 constexpr const char* Amount_Format = "###,##0 ";
-constexpr const char* Excluded_Group = "技術管理費対象額";
 
 template <class Text>
 std::string S(const Text& text) {
@@ -25,13 +24,6 @@ std::string S(const Text& text) {
 
 std::string Number(long long n) {
     return std::to_string(n);
-}
-
-// A double as a formula or a test takes it: at most 15 significant digits, no trailing zeros.
-std::string Decimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
 }
 
 const editor::Estimate_Item* Item_Of(const editor::Estimate_Model& model, int t, int r, int i) {
@@ -183,7 +175,7 @@ class Unit_Tables_Pass {
         }
     }
 
-    void Table_Write(editor::Estimate_Item& item) {
+    void Table_Write(const editor::Estimate_Item& item) {
         const bool unit_table = S(item.Type_Code) == "$T999";
         const bool down = s_.Placement == "down";
         const int h = down ? b_.Head_Row + 24 : b_.Head_Row - 1;
@@ -230,11 +222,10 @@ class Unit_Tables_Pass {
         Room();
         int at = Row();
         const std::string subtotals = ctx_.Kind_Terms.empty() ? "=0" : "=" + ctx_.Kind_Terms;
-        if (item.Value_48 >= 0) {
+        if (!editor::Rate_Corrects_Total(item)) {
             Text(at, c_.name, "合　　計");
             Formula(at, c_.amount, subtotals);
         } else {
-            item.Value_48 = -item.Value_48;
             sheet_.Unmerge(workbook::Range{at, c_.name, at, c_.label});
             Text(at, c_.name, "補正後合計");
             corrected_total_row = at;
@@ -251,7 +242,9 @@ class Unit_Tables_Pass {
         Text(u, c_.name, "1" + S(item.Base_Unit) + "当たり");
         if (item.Base_Qty != 0)
             // The total row (the row above, unless the page turned between them).
-            Formula(u, c_.amount, "=ROUNDDOWN(" + G_ + Number(at) + "/" + Decimal(item.Base_Qty) + ",0)");
+            Formula(
+                u, c_.amount,
+                "=ROUNDDOWN(" + G_ + Number(at) + "/" + common::Formula_Number_Text(item.Base_Qty) + ",0)");
         else
             Num(u, c_.amount, 0);
 
@@ -287,7 +280,7 @@ class Unit_Tables_Pass {
             at = next();
             Text(at, c_.price, "補正率＝");
             Align(at, c_.remark, workbook::H_Align::Left);
-            Num(at, c_.remark, item.Value_48);
+            Num(at, c_.remark, corrected_total_row != 0 ? editor::Shown_Rate(item) : item.Value_48);
             Format(at, c_.remark, Number_Format);
             if (corrected_total_row != 0) Formula(corrected_total_row, c_.label, "=" + H_ + Number(at));
         }
@@ -377,7 +370,7 @@ void Table_Lines_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& sheet,
             formula(at, c.amount, "=ROUNDDOWN($" + E + rt + "*" + F + rt + "/100 ,0)");
         } else if (unit == "式") {
             text(at, c.price, "");
-            formula(at, c.amount, "=ROUNDDOWN(" + Decimal(line.Amount) + ",0)");
+            formula(at, c.amount, "=ROUNDDOWN(" + common::Formula_Number_Text(line.Amount) + ",0)");
         } else {
             formula(at, c.amount, "=ROUNDDOWN($" + E + rt + "*" + F + rt + ",0)");
             if (unit == "$式") text(at, c.unit, "式");
@@ -399,7 +392,7 @@ int Group_Subtotal_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& shee
     const int at = cursor.Row();
     Check(sheet.Set_Text(at, c.name, "小　　計"));
     Check(sheet.Set_Formula(at, c.amount, ctx.Sum_Terms.empty() ? "=0" : "=" + ctx.Sum_Terms));
-    if (group != Excluded_Group) ctx.Kind_Terms += "+" + Column_Letter(c.amount) + Number(at);
+    if (group != editor::Excluded_Group) ctx.Kind_Terms += "+" + Column_Letter(c.amount) + Number(at);
     return at;
 }
 
@@ -416,7 +409,7 @@ void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Res
             Check(sheet.Set_Number_Format(workbook::Range{R, c.price, R, c.price}, Number_Format));
     };
     Check(sheet.Set_Text(R, c.unit, S(item.Base_Unit)));
-    const std::string value = Decimal(item.Value_16);
+    const std::string value = common::Formula_Number_Text(item.Value_16);
     const std::size_t dot = value.find('.');
     if (dot != std::string::npos && value.size() - dot - 1 > 2)
         Check(sheet.Set_Number_Format(workbook::Range{R, c.qty, R, c.qty}, Number_Format));
@@ -426,7 +419,8 @@ void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Res
         S(builder.model.Estimate_Tables[static_cast<std::size_t>(table)].Domain_Name);
     if (rules.labour_link && ctx.Rate_Count > 1 && domain == "設計業務") {
         const double index = common::Round_Half_Even(item.Value_50 / 10);
-        if (!(index >= 0 && index <= 10)) throw Build_Error("直接人件費の区分が範囲外です: " + Decimal(index));
+        if (!(index >= 0 && index <= 10))
+            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(index));
         statement.Labour_Index = static_cast<int>(index);
         const std::size_t k = static_cast<std::size_t>(statement.Labour_Index);
         std::string& formulas = ctx.Rate_Row_Text[k];

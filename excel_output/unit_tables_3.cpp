@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
+#include "common/numbers.h"
+#include "editor/model/item_amount.h"
 #include "excel_output/unit_tables_12.h"
 
 namespace brevak {
@@ -31,13 +32,6 @@ std::string S(const Text& text) {
 
 std::string Number(long long n) {
     return std::to_string(n);
-}
-
-// A double as a formula takes it: at most 15 significant digits, no trailing zeros.
-std::string Decimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
 }
 
 std::string Sum_Formula(const std::string& terms) {
@@ -413,13 +407,27 @@ void Unit_Tables_3::Ordinary_Body(const editor::Estimate_Row& row, const editor:
         s_.Line_No += 2;
     }
     const int total = Row();
-    Text(total, B, "合　　計");
-    Formula(total, J, Sum_Formula(ctx_.Kind_Terms));
+    if (!editor::Rate_Corrects_Total(item)) {
+        Text(total, B, "合　　計");
+        Formula(total, J, Sum_Formula(ctx_.Kind_Terms));
+        s_.Corrected_Total_Row = 0;
+    } else {
+        // The total times the overall rate, as a line reads: the rate (from the 補正率＝ row below) as the
+        // quantity, the groups' total as the unit price.
+        Text(total, B, "補正後合計");
+        Num(total, H, editor::Shown_Rate(item));
+        Format(total, H, Quantity_Format);
+        Formula(total, I, Sum_Formula(ctx_.Kind_Terms));
+        Format(total, I, Amount_Format);
+        Formula(total, J, "=ROUNDDOWN(H" + Number(total) + "*I" + Number(total) + ",0)");
+        s_.Corrected_Total_Row = total;
+    }
     s_.Line_No += 1;
     const int R = Row();
     Text(R, B, "1" + S(item.Base_Unit) + "当たり");
     if (item.Base_Qty != 0) {
-        Formula(R, J, "=ROUNDDOWN(J" + Number(total) + "/" + Decimal(item.Base_Qty) + ",0)");
+        Formula(R, J,
+                "=ROUNDDOWN(J" + Number(total) + "/" + common::Formula_Number_Text(item.Base_Qty) + ",0)");
         if (Value(R, J) < 1) Format(R, J, Quantity_Format);
     } else {
         Num(R, J, 0);
@@ -463,7 +471,11 @@ void Unit_Tables_3::Ordinary_Finish(const editor::Estimate_Row& row, const edito
         for (std::size_t k = 1; k <= 13; ++k)
             if (item.Corr_Rates(k) != 0 && !item.Corr_Labels(k).empty())
                 pair(S(item.Corr_Labels(k)), item.Corr_Rates(k));
-        if (item.Value_48 != 0) pair("補正率＝", item.Value_48);
+        if (item.Value_48 != 0) {
+            const bool corrected = editor::Rate_Corrects_Total(item);
+            pair("補正率＝", corrected ? editor::Shown_Rate(item) : item.Value_48);
+            if (corrected) Formula(s_.Corrected_Total_Row, H, "=K" + Number(Row()));
+        }
         if (Late_Pair(item, 14) || Late_Pair(item, 15)) s_.Line_No += 1;
         for (std::size_t k = 14; k <= 15; ++k)
             if (Late_Pair(item, k)) pair(S(item.Corr_Labels(k)), item.Corr_Rates(k));
@@ -545,7 +557,7 @@ void Unit_Tables_3::Corrected_Total(const editor::Estimate_Item& item) {
     const int u = Row();
     Text(u, A, "1" + S(item.Base_Unit) + "当たり");
     if (item.Base_Qty != 0) {
-        Formula(u, J, "=ROUNDDOWN(J" + ct + "/" + Decimal(item.Base_Qty) + ",0)");
+        Formula(u, J, "=ROUNDDOWN(J" + ct + "/" + common::Formula_Number_Text(item.Base_Qty) + ",0)");
         if (Value(u, J) < 1) Format(u, J, Quantity_Format);
     } else {
         Num(u, J, 0);

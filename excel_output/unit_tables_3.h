@@ -22,6 +22,7 @@ struct Unit_Tables_3_State {
     int Breakdown_Total_Row = 0;
     int Lines_Subtotal_Row = 0;
     int Rate_Row = 0;
+    int Corrected_Total_Row = 0;  // an ordinary item's 補正後合計 row, 0 when its total is not corrected
     int Heads_Row = 0;
     int Block_End = 0;         // last row of the blocks in place for the current table
     bool Standing_TT = false;  // the one-page block standing after the last page is a 新明細横 one

@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "editor/excel/table_lines.h"
 #include "editor/excel/template_sheet_list.h"
+#include "editor/model/item_amount.h"
 
 namespace editor_excel {
 
@@ -22,17 +23,17 @@ constexpr const char* Amount_Format = "###,##0 ";
 constexpr const char* Zero_Price_Format = "###,### ";
 constexpr const char* Empty_Qty_Format = "###,###.#### ";
 constexpr const char* Own_Qty_Format = "###,##0.00 ";
-constexpr const char* Excluded_Group = "技術管理費対象額";
 constexpr const char* Subtotal_Label = "小　　計";
 constexpr const char* Total_Label = "合　　計";
+constexpr const char* Corrected_Total_Label = "補正後合計";
 constexpr std::size_t Last_Slot = 15;
 
 std::string Num(long long n) {
     return std::to_string(n);
 }
-// A number as it enters a formula or a label: up to 15 significant digits, no thousands separator.
+// A number as it enters a formula or a label: up to 15 significant digits in plain digits.
 std::string Dec(double value) {
-    return common::Plain_Number_Text(value);
+    return common::Formula_Number_Text(value);
 }
 // Letter of column 1..11 (A..K).
 std::string Letter(int col) {
@@ -336,7 +337,7 @@ void Breakdown_Writer::Group_End() {
     Text(at, Col_B, Subtotal_Label);
     if (!Blank_Line()) Align(at, Col_B, workbook::H_Align::Center);
     Formula(at, Col_J, "=" + ctx_.Sum_Terms);
-    if (Last_Name != Excluded_Group) ctx_.Kind_Terms += "+J" + Num(at);
+    if (Last_Name != editor::Excluded_Group) ctx_.Kind_Terms += "+J" + Num(at);
     // One empty line follows the subtotal; a subtotal on the page's last line sends the next line over.
     b_.Page_Row += 2;
     if (Local() > b_.Block_Rows) {
@@ -393,7 +394,7 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     Text(at, Col_B, Subtotal_Label);
     if (!Blank_Line()) Align(at, Col_B, workbook::H_Align::Center);
     Formula(at, Col_J, "=" + ctx_.Sum_Terms);
-    if (Last_Name != Excluded_Group) ctx_.Kind_Terms += "+J" + Num(at);
+    if (Last_Name != editor::Excluded_Group) ctx_.Kind_Terms += "+J" + Num(at);
     const int p = Local();
     if (p + 1 == b_.Block_Rows) {
         Turn();
@@ -407,8 +408,20 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     Second_Page(Rows_Needed - 2);
     Room();
     const int total = Line();
-    Text(total, Col_B, Total_Label);
-    Formula(total, Col_J, "=" + ctx_.Kind_Terms);
+    const bool corrected = editor::Rate_Corrects_Total(item);
+    if (!corrected) {
+        Text(total, Col_B, Total_Label);
+        Formula(total, Col_J, "=" + ctx_.Kind_Terms);
+    } else {
+        // The total times the overall rate, as a line reads: the rate (from the 補正率＝ line below) as
+        // the quantity, the groups' total as the unit price.
+        Text(total, Col_B, Corrected_Total_Label);
+        Number(total, Col_H, editor::Shown_Rate(item));
+        Format(total, Col_H, Decimals_Format);
+        Formula(total, Col_I, "=" + ctx_.Kind_Terms);
+        Format(total, Col_I, Amount_Format);
+        Formula(total, Col_J, "=ROUNDDOWN(H" + Num(total) + "*I" + Num(total) + ",0)");
+    }
     Next_Line();
     const int u = Line();
     Text(u, Col_B, "1" + item.Base_Unit.Str() + "当たり");
@@ -437,7 +450,8 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     for (std::size_t s = 1; s <= 13; ++s)
         if (!item.Corr_Labels(s).empty() && item.Corr_Rates(s) != 0) rate_line(item.Corr_Labels(s), item.Corr_Rates(s));
     if (item.Value_48 != 0) {
-        rate_line("補正率＝", item.Value_48);
+        rate_line("補正率＝", corrected ? editor::Shown_Rate(item) : item.Value_48);
+        if (corrected) Formula(total, Col_H, "=K" + Num(Line()));
     } else if (!item.Text_49.empty()) {
         Next_Line();
         Text(Line(), Col_A, item.Text_49.Str());
@@ -723,7 +737,7 @@ void Breakdown_Writer::Detail_Closing(const editor::Estimate_Item& item) {
     if (item.Value_48 != 0) {
         Next_Line();
         const int r = Line();
-        Text(r, Col_A, "補正後合計");
+        Text(r, Col_A, Corrected_Total_Label);
         Align(r, Col_C, workbook::H_Align::Left);
         Formula(r, Col_C, "=B" + Num(Rate_Line_Row));
         Format(r, Col_C, Decimals_Format);

@@ -341,7 +341,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
         Clear(sheet_, at, Col_J);
     } else if (line.Unit == "式") {
         Clear(sheet_, at, Col_I);
-        Formula(sheet_, at, Col_J, "=ROUNDDOWN(" + common::Plain_Number_Text(line.Amount) + ",0)");
+        Formula(sheet_, at, Col_J, "=ROUNDDOWN(" + common::Formula_Number_Text(line.Amount) + ",0)");
     } else {
         Formula(sheet_, at, Col_J, "=ROUNDDOWN($H" + row_text + "*I" + row_text + ",0)");
     }

@@ -278,8 +278,10 @@ struct Estimate_Item : Item_Texts {
     double Value_48 = 0;
     double Direct_Amount = 0;
     double Rated_Amount = 0;
-    double Unit_Amount = 0;
+    double Unit_Amount = 0;  // per Base_Qty units: the statement's unit price (set by the recalculation for
+                             // an ordinary item, by the reader for a breakdown item)
     double Value_51 = 0;
+    double Item_Amount = 0;  // the item's amount on the statement, set by the recalculation (item_amount.h)
     Short_Text Text_49;
     double Value_50 = 0;
     Short_Text Ref_Text;
@@ -348,7 +350,7 @@ struct Estimate_Table {
     Comment_Item Comment;
     Estimate_Item Table_Item;
     double Total_1 = 0, Total_2 = 0, Total_3 = 0, Total_4 = 0, Total_5 = 0;
-    std::int32_t Total_Flag = 0;
+    std::int64_t Total_Flag = 0;  // the table's amount in whole yen
     bool operator==(const Estimate_Table&) const = default;
 };
 
@@ -372,7 +374,7 @@ struct Statement_Head_Block {
     std::string Period_To;
     std::string Submit_To;
     std::string Issue_Date;
-    std::int32_t Adjust_Amount = 0;
+    std::int64_t Adjust_Amount = 0;
     bool operator==(const Statement_Head_Block&) const = default;
 };
 
@@ -385,10 +387,10 @@ struct Estimate_Model {
     std::string Corr15_Flag = "OFF";
     std::int32_t Progress_Scale = 0;  // twice the number of table records of the last file read
     std::string Work_Path;
-    // Totals of the last recalculation (whole yen).
-    std::int32_t Grand_Total = 0;
-    std::int32_t Adjustment = 0;
-    std::int32_t Net_Total = 0;
+    // Totals of the last recalculation (whole yen, in 64 bits: a statement may pass 2,147,483,647 yen).
+    std::int64_t Grand_Total = 0;
+    std::int64_t Adjustment = 0;
+    std::int64_t Net_Total = 0;
     // False when the last recalculation failed part-way: the totals above and those of the tables
     // are not to be shown or printed.
     bool Totals_Valid = false;

@@ -12,6 +12,7 @@
 #include "common/numbers.h"
 #include "common/seq_file.h"
 #include "editor/model/editor_utils.h"
+#include "editor/model/item_amount.h"
 
 namespace editor {
 
@@ -576,7 +577,7 @@ class Result_File_Reader {
 
     // "0 when the field is empty, else the field as a whole number": a text that is no number is an
     // error, as the original's conversion was.
-    static std::int32_t Adjust_Amount(const std::string& text, Field_Stream& in) {
+    static std::int64_t Adjust_Amount(const std::string& text, Field_Stream& in) {
         std::size_t first = text.find_first_not_of(" \t");
         if (first == std::string::npos) return 0;
         std::size_t last = text.find_last_not_of(" \t");
@@ -587,10 +588,9 @@ class Result_File_Reader {
         if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value))
             in.Fail("adjustment", "not a number");
         double rounded = common::Round_Half_Even(value);
-        if (rounded < std::numeric_limits<std::int32_t>::min() ||
-            rounded > std::numeric_limits<std::int32_t>::max())
+        if (!(std::fabs(rounded) <= static_cast<double>(Max_Amount)))
             in.Fail("adjustment", "the number does not fit its field");
-        return static_cast<std::int32_t>(rounded);
+        return static_cast<std::int64_t>(rounded);
     }
 
     // One line of 9 fields; the last two are not kept.
@@ -761,7 +761,9 @@ class Result_File_Reader {
             }
         }
         if (item.Breakdown_Count == 0) {
-            if (switches_.breakdown_line_count_from_lines) item.Line_Count = item.TT_Line_Count;
+            // Without breakdown rows the item has its own lines to show and price: counting it by its
+            // breakdown rows alone would leave it out of the statement and its total.
+            item.Line_Count = item.TT_Line_Count;
             if (item.TT_Line_Count == 0) item.Lines.assign(1, Estimate_Line{});
         }
 

@@ -17,9 +17,6 @@ namespace editor {
 struct Reader_Switches {
     // Items whose code begins with "$TT" carry labour-class heads and breakdown rows (field 11).
     bool breakdown_records = true;
-    // A breakdown item without breakdown rows takes its line count from its own lines (otherwise from
-    // its breakdown-row count, which is then 0).
-    bool breakdown_line_count_from_lines = false;
     // Look for a content block ("$N...") after the records.
     bool content_blocks = true;
     // Also look for one after a row record without items.

@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
+#include "editor/model/item_amount.h"
 #include "editor/model/overhead_rate.h"
 
 namespace editor {
@@ -32,13 +33,14 @@ struct Recalc_Failure {
     std::string reason;
 };
 
-// A 32-bit whole number with halves to the even neighbour, as the totals are kept.
-std::int32_t To_Long(double value, const char* what) {
+// A whole number with halves to the even neighbour, as the totals are kept. Totals are kept in 64 bits;
+// only what the result file's number text cannot carry is refused.
+std::int64_t To_Whole(double value, const char* what) {
     const double rounded = common::Round_Half_Even(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
-          rounded <= std::numeric_limits<std::int32_t>::max()))
-        throw Recalc_Failure{std::string(what) + "が2,147,483,647円を超えました"};
-    return static_cast<std::int32_t>(rounded);
+    if (!(std::fabs(rounded) <= static_cast<double>(Max_Amount)))
+        throw Recalc_Failure{std::string(what) + "が" +
+                             common::Format_Comma_0(static_cast<double>(Max_Amount)) + "円を超えました"};
+    return static_cast<std::int64_t>(rounded);
 }
 
 bool Is_Unpriced_Unit(std::string_view unit) {
@@ -197,8 +199,9 @@ class Recalculation {
                     Note_Index(o, r);
                 } else if (item.Line_Count > 0) {
                     Note_Index(o, r);
-                    Append(scratch_.Row_Text, '+', item.Value_51);
-                    row.Row_Amount += item.Value_51;
+                    Price(item);
+                    Append(scratch_.Row_Text, '+', item.Item_Amount);
+                    row.Row_Amount += item.Item_Amount;
                     item.Out_Page = numbering_.page;
                     item.Out_Line = numbering_.Current();
                     numbering_.Advance();
@@ -224,6 +227,20 @@ class Recalculation {
         }
     }
 
+    // The item's amount as the statement prints it: a breakdown item's is the reader's (its field 51
+    // worked out again), an ordinary item's is its quantity times its block's per-unit amount.
+    static void Price(Estimate_Item& item) {
+        if (Is_Breakdown_Code(item.Type_Code)) {
+            item.Item_Amount = item.Value_51;
+        } else {
+            const Item_Price price = Ordinary_Item_Price(item);
+            item.Unit_Amount = price.Unit;
+            item.Item_Amount = price.Amount;
+        }
+        if (!std::isfinite(item.Item_Amount) || std::fabs(item.Item_Amount) > static_cast<double>(Max_Amount))
+            throw Recalc_Failure{"「" + std::string(item.Sheet_Title) + "」の金額が大きすぎます"};
+    }
+
     // A row with closing items only: rate lines, and in design work the overhead and technical-expense
     // lines priced from the table's sum.
     void Closing_Block(Estimate_Row& row, bool design) {
@@ -240,8 +257,10 @@ class Recalculation {
                 Estimate_Line& line = base.Lines[static_cast<std::size_t>(j)];
                 if (line.Name != scratch_.Previous_Name && scratch_.First_Line == 0) {
                     if (design && (line.Name == Overheads || line.Name == Technical_Expenses)) {
-                        line.Unit_Price = Value(scratch_.Table_Text);
-                        if (model_.Corr15_Flag == "OFF") line.Unit_Price -= direct_expense_;
+                        // The direct expenses are out of the base whatever the items' correction labels:
+                        // the design items carry their own computer-use line, so leaving them in would
+                        // count it twice (the workbooks take them out the same way).
+                        line.Unit_Price = Value(scratch_.Table_Text) - direct_expense_;
                         if (line.Name == Overheads) {
                             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                             overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
@@ -264,7 +283,7 @@ class Recalculation {
                 scratch_.Previous_Name = line.Name;
                 scratch_.First_Line = 0;
                 if (design && line.Name == Direct_Expenses)
-                    direct_expense_ = To_Long(line.Unit_Price, "直接経費");
+                    direct_expense_ = To_Whole(line.Unit_Price, "直接経費");
                 numbering_.Advance();
             }
         }
@@ -315,7 +334,7 @@ class Recalculation {
         Estimate_Table& table = model_.Estimate_Tables[t];
         if (table_line_[t] != 0) {
             if (t > 1) {
-                table.Total_Flag = To_Long(table.Total_1, "表の金額");
+                table.Total_Flag = To_Whole(table.Total_1, "表の金額");
             } else {
                 const double header_amount = common::Val(model_.Head_Blocks[1].Amount_Text);
                 const Overhead_Result overhead = Survey_Overhead(header_amount, table.Total_1);
@@ -324,10 +343,11 @@ class Recalculation {
                 if (overhead.from_formula) table.Total_2 = overhead.rate;
                 table.Total_3 =
                     overhead.from_formula ? Floor(table.Total_2 * table.Total_1 / 100) : overhead.amount;
-                table.Total_Flag = To_Long(table.Total_3 + table.Total_1, "表の金額");
+                table.Total_Flag = To_Whole(table.Total_3 + table.Total_1, "表の金額");
             }
         }
-        model_.Grand_Total = To_Long(static_cast<double>(model_.Grand_Total) + table.Total_Flag, "合計金額");
+        model_.Grand_Total = To_Whole(
+            static_cast<double>(model_.Grand_Total) + static_cast<double>(table.Total_Flag), "合計金額");
     }
 
     Estimate_Model& model_;
@@ -335,7 +355,7 @@ class Recalculation {
     Calc_Scratch scratch_;
     Numbering numbering_;
     std::array<std::int32_t, Max_Table + 1> table_line_{};
-    std::int32_t direct_expense_ = 0;
+    std::int64_t direct_expense_ = 0;
     double overhead_base_ = 0;
     std::int32_t breakdown_counter_ = 0;
     std::vector<Index_Write> index_writes_;
@@ -378,15 +398,16 @@ Recalc_Report Estimate_Recalc(Estimate_Model& model, nimboCalc& calc, std::int16
                 keep <= 0 ? std::string()
                           : digits.substr(digits.size() - std::min<std::size_t>(
                                                               digits.size(), static_cast<std::size_t>(keep)));
-            model.Statement_Head.Adjust_Amount = To_Long(common::Val(tail), "調整額");
+            model.Statement_Head.Adjust_Amount = To_Whole(common::Val(tail), "調整額");
         }
         model.Adjustment = model.Statement_Head.Adjust_Amount;
         report.txtMkin = Amount_Text(model.Adjustment);
-        model.Net_Total = To_Long(static_cast<double>(model.Grand_Total) - model.Adjustment, "改計");
+        model.Net_Total =
+            To_Whole(static_cast<double>(model.Grand_Total) - static_cast<double>(model.Adjustment), "改計");
         report.txtAKin = Amount_Text(model.Net_Total);
-        const double tax = model.Net_Total * 0.05;
+        const double tax = static_cast<double>(model.Net_Total) * 0.05;
         report.txtGZei = Amount_Text(tax);
-        report.txtGKei = Amount_Text(tax + model.Net_Total);
+        report.txtGKei = Amount_Text(tax + static_cast<double>(model.Net_Total));
         model.Totals_Valid = true;
     } catch (const Recalc_Failure& failure) {
         report = Recalc_Report{};

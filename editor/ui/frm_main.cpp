@@ -591,7 +591,7 @@ void frmMain::Grid_DblClick(int line, int column) {
 
 void frmMain::Adjustment_Entered() {
     if (!txtMkin->isEnabled()) return;
-    const std::optional<std::int32_t> amount = Adjustment_From_Text(S(txtMkin->text()));
+    const std::optional<std::int64_t> amount = Adjustment_From_Text(S(txtMkin->text()));
     if (!amount) {
         dialogs_.Warning(this, "調整額が大きすぎます。", "調整額");
         return;

@@ -64,7 +64,7 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
         closing.message = Write_Failure_Text(path, written);
     } else {
         // The reader leaves the model as it was when it refuses the file.
-        const Read_Report read = Estimate_File_Read(path, session.model, Editor_Reader_Switches());
+        const Read_Report read = Estimate_File_Read(path, session.model);
         if (!read.ok) {
             closing.ok = false;
             closing.message = read.message + "\n" + Read_Detail_Text(read.detail);

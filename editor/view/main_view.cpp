@@ -1,9 +1,11 @@
 #include "editor/view/main_view.h"
 
+#include <cmath>
 #include <limits>
 
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
+#include "editor/model/item_amount.h"
 
 namespace editor {
 
@@ -100,15 +102,16 @@ Header_Texts Build_Header(Estimate_Model& model) {
     h.Period_To = head.Period_To;
     h.Issue_Date = head.Issue_Date;
     if (!model.Totals_Valid) return h;
-    const std::int64_t net = static_cast<std::int64_t>(model.Grand_Total) - model.Adjustment;
-    if (!Long_Of(net)) return h;  // the recalculation refuses such totals; nothing is shown for them
-    model.Net_Total = static_cast<std::int32_t>(net);
-    h.txtGKin = Amount_Box_Text(model.Grand_Total);
-    h.txtMkin = Amount_Box_Text(model.Adjustment);
-    h.txtAKin = Amount_Box_Text(model.Net_Total);
-    const double tax = model.Net_Total * 0.05;
+    const std::int64_t net = model.Grand_Total - model.Adjustment;
+    // The recalculation refuses such totals; nothing is shown for them.
+    if (net < -Max_Amount || net > Max_Amount) return h;
+    model.Net_Total = net;
+    h.txtGKin = Amount_Box_Text(static_cast<double>(model.Grand_Total));
+    h.txtMkin = Amount_Box_Text(static_cast<double>(model.Adjustment));
+    h.txtAKin = Amount_Box_Text(static_cast<double>(model.Net_Total));
+    const double tax = static_cast<double>(model.Net_Total) * 0.05;
     h.txtGZei = Amount_Box_Text(tax);
-    h.txtGKei = Amount_Box_Text(tax + model.Net_Total);
+    h.txtGKei = Amount_Box_Text(tax + static_cast<double>(model.Net_Total));
     return h;
 }
 
@@ -171,7 +174,7 @@ std::optional<std::int32_t> Grid_Key_Table(std::string_view key) {
     return Long_Of(Whole_Number(key.substr(equals + 1)));
 }
 
-std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
+std::optional<std::int64_t> Adjustment_From_Text(std::string_view text) {
     std::string plain;
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
@@ -185,10 +188,8 @@ std::optional<std::int32_t> Adjustment_From_Text(std::string_view text) {
     for (; i < text.size(); ++i)
         if (text[i] != ',') plain += text[i];
     const double value = common::Round_Half_Even(common::Val(plain));
-    if (!(value >= std::numeric_limits<std::int32_t>::min() &&
-          value <= std::numeric_limits<std::int32_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int32_t>(value);
+    if (!(std::fabs(value) <= static_cast<double>(Max_Amount))) return std::nullopt;
+    return static_cast<std::int64_t>(value);
 }
 
 }  // namespace editor

@@ -96,6 +96,6 @@ std::optional<std::int32_t> Grid_Key_Table(std::string_view key);
 // The adjustment the box holds: blanks, a leading yen sign ("¥", "￥" or "\") and "," grouping are
 // skipped, the number is read from the start and rounded to a whole number (halves to even). Nothing when
 // the amount does not fit a whole number of 32 bits.
-std::optional<std::int32_t> Adjustment_From_Text(std::string_view text);
+std::optional<std::int64_t> Adjustment_From_Text(std::string_view text);
 
 }  // namespace editor

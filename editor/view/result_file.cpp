@@ -31,15 +31,6 @@ std::optional<std::size_t> Last_Entry_Start(std::string_view text) {
 
 }  // namespace
 
-const Reader_Switches& Editor_Reader_Switches() {
-    static const Reader_Switches switches = [] {
-        Reader_Switches s;
-        s.breakdown_line_count_from_lines = true;
-        return s;
-    }();
-    return switches;
-}
-
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
     Statement_Read result;
     const std::string path_text = path.string();
@@ -60,12 +51,12 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
                                    Estimate_Model& model) {
     Statement_Read result;
-    result.report = Estimate_Text_Read(text, path_text, model, Editor_Reader_Switches());
+    result.report = Estimate_Text_Read(text, path_text, model);
     if (result.report.ok || !result.report.ends_early) return result;
     // A file cut short: the entries before the one it ends in.
     const auto start = Last_Entry_Start(text);
     if (!start) return result;
-    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model, Editor_Reader_Switches());
+    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model);
     if (!shorter.ok) return result;
     result.report = shorter;
     result.cut_short = true;

@@ -18,11 +18,6 @@ inline constexpr const char* Snapshot_File_Name = "orsen_calc.tmp";
 inline constexpr const char* Cover_Workbook_Name = "鑑編集.xls";
 inline constexpr const char* Check_Program_Name = "nimboCheck";
 
-// How nimboEdit reads its statements: a breakdown item without breakdown rows counts its expense lines, so
-// an item added to a table without labour classes stays in the tree and the grid after it is written and
-// read back.
-const Reader_Switches& Editor_Reader_Switches();
-
 struct Statement_Read {
     Read_Report report;      // as the reader gives it; on failure the model is as it was
     bool cut_short = false;  // the file ended inside an entry: the entries before it were read

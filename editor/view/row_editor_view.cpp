@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
+#include "editor/model/item_amount.h"
 #include "editor/model/overhead_rate.h"
 
 namespace editor {
@@ -85,20 +86,27 @@ class Row_Drawing {
         for (auto& [S, item] : row.Items) {
             if (S < 1 || S > row.Item_Count) continue;
             if (item.Has_Breakdown == 1 || item.Line_Count == 0) continue;
-            // Only a breakdown's amount follows its unit price here; every other item keeps its own.
-            if (std::string(item.Type_Code).compare(0, 3, "$TT") == 0)
+            // The amount is the quantity times the unit price, as the statement prints it. A breakdown
+            // item keeps it as its field 51; an ordinary item's field 51 is its block's total, which the
+            // file keeps as the calculation wrote it.
+            double amount = 0;
+            if (Is_Breakdown_Code(item.Type_Code)) {
                 item.Value_51 = Floor(item.Unit_Amount * item.Value_16);
+                amount = item.Value_51;
+            } else {
+                amount = Rounddown(item.Unit_Amount * item.Value_16);
+            }
             grid_.Set(r_, 1, Indent + std::string(item.Sheet_Title), Cell_Align::Left);
             grid_.Set(r_, 3, std::string(item.Base_Unit), Cell_Align::Centre);
             grid_.Set(r_, 4, Text(item.Value_16), Cell_Align::Right);
             grid_.Set(r_, 5, Text(item.Unit_Amount), Cell_Align::Right);
-            grid_.Set(r_, 6, Text(item.Value_51), Cell_Align::Right);
+            grid_.Set(r_, 6, Text(amount), Cell_Align::Right);
             grid_.Set(r_, 7, "第 " + Digits(S) + " 表参照", Cell_Align::Left);
             grid_.Set(r_, 8,
                       "Tanka=" + std::string(item.Sheet_Title) + "=" + Digits(t) + "=" + Digits(R) + "=" +
                           Digits(S),
                       Cell_Align::Left);
-            row_formula_ += "+" + Text(item.Value_51);
+            row_formula_ += "+" + Text(amount);
             ++r_;
         }
     }
@@ -151,9 +159,10 @@ class Row_Drawing {
         ++r_;
     }
 
-    // The closing lines of a design-work table: their unit prices are the sum of the rows above them.
+    // The closing lines of a design-work table: their unit prices are the sum of the rows above them, less
+    // the direct expenses (as the recalculation and the workbooks take them out).
     void Closing_Line(Estimate_Line& line, bool indented) {
-        const double corr = model_.Corr15_Flag == "OFF" ? direct_price_ : 0;
+        const double corr = direct_price_;
         if (!indented && std::string(line.Name) == "直接経費") {
             direct_price_ = std::nearbyint(line.Unit_Price);
         } else if (!indented && std::string(line.Name) == "直接人件費") {
@@ -216,8 +225,8 @@ class Row_Drawing {
         grid_.Set(r_, 2, "工種計", Cell_Align::Centre);
         grid_.Set(r_, 6, Text(table.Total_3 + table.Total_1), Cell_Align::Right);
         const double whole = std::nearbyint(table.Total_3 + table.Total_1);
-        if (whole > -2147483648.0 && whole < 2147483648.0)
-            table.Total_Flag = static_cast<std::int32_t>(whole);
+        if (std::fabs(whole) <= static_cast<double>(Max_Amount))
+            table.Total_Flag = static_cast<std::int64_t>(whole);
         if (heading) {
             const int current = r_;
             grid_.Set(1, 6, Digits(table.Total_Flag), Cell_Align::Right);

@@ -65,6 +65,21 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     EXPECT_EQ(Plain_Single_Text(0), "0");
 }
 
+// Numbers written into formulas: plain digits at any size, never an exponent a spreadsheet would have to
+// read ("1e+06", "1E-05").
+TEST(NumberText, FormulaNumbersArePlainDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {1000000, "1000000"},     {1e15, "1000000000000000"}, {1.5e20, "150000000000000000000"},
+        {0.00001, "0.00001"},     {-2.5e-7, "-0.00000025"},   {1.0 / 3, "0.333333333333333"},
+        {123456.789, "123456.789"}, {-17, "-17"},             {0, "0"},
+        {0.1 + 0.2, "0.3"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(Formula_Number_Text(value), text) << value;
+        EXPECT_EQ(Formula_Number_Text(value).find_first_of("eE"), std::string::npos) << value;
+    }
+}
+
 TEST(NumberText, EveryWrittenValueReadsBack) {
     const double values[] = {1.0 / 3, -2.0 / 7, 1e-300, 9.87654321e200, 0.1, 1234.5678, -0.000123};
     for (double v : values) {

@@ -137,6 +137,39 @@ TEST(Unit_Block, LinesByUnitGroupsLeftOutAndCorrectionLines) {
     }
 }
 
+// A negated overall rate (the soil calculation's) multiplies the block's total: the 補正後合計 line takes the
+// place of 合　　計 as quantity (the rate, from its 補正率＝ line) times unit price (the groups' total).
+TEST(Unit_Block, NegatedRateCorrectsTheTotal) {
+    Built b;
+    auto& item = Add_Unit_Item(Add_Row(Add_Table(b.model, "地質業務"), "土質ボーリング"), "砂.砂質土",
+                               {{"直接調査費", 55, "ｍ", 11450, 629750}}, 55, "ｍ", 55);
+    item.Value_48 = -1.27;
+    ASSERT_TRUE(b.Run()) << b.Message();
+    const int total = b.Row_Of("補正後合計", 2, First_Block);
+    ASSERT_NE(total, 0);
+    EXPECT_EQ(b.Row_Of("合　　計", 2, First_Block), 0);
+    const int rate = b.Row_Of("補正率＝", 9, total);
+    ASSERT_NE(rate, 0);
+    EXPECT_EQ(b.Sheet().Get_Value(rate, 11).number, 1.27);
+    EXPECT_EQ(b.Sheet().Get_Formula(total, 8), "=K" + std::to_string(rate));
+    EXPECT_EQ(b.Sheet().Get_Value(total, 9).number, 629750);
+    EXPECT_EQ(b.Sheet().Get_Formula(total, 10),
+              "=ROUNDDOWN(H" + std::to_string(total) + "*I" + std::to_string(total) + ",0)");
+    EXPECT_EQ(b.Sheet().Get_Value(total, 10).number, 799782);
+    EXPECT_EQ(b.Sheet().Get_Value(total + 1, 10).number, 14541);
+    EXPECT_EQ(b.Value("J32").number, 799755);
+    EXPECT_EQ(item.Value_48, -1.27);  // the model is the editor's: the build leaves it as it was
+
+    // A positive rate was applied by the calculation: shown, not applied.
+    Built plain;
+    Add_Unit_Item(Add_Row(Add_Table(plain.model, "地質業務"), "土質ボーリング"), "砂.砂質土",
+                  {{"直接調査費", 55, "ｍ", 11450, 629750}}, 55, "ｍ", 55)
+        .Value_48 = 1.27;
+    ASSERT_TRUE(plain.Run()) << plain.Message();
+    EXPECT_EQ(plain.Row_Of("補正後合計", 2, First_Block), 0);
+    EXPECT_EQ(plain.Value("J32").number, 629750);
+}
+
 TEST(Unit_Block, PerUnitAmountByBaseQuantity) {
     struct Case {
         double base_qty, price;

@@ -278,8 +278,9 @@ TEST(Statement_Closing, OverheadLineByGivenAmountAndTotal) {
         editor::Estimate_Model again = Base_Model();
         Survey_Total(again, c.total, c.given == 0 ? "" : std::to_string(static_cast<long long>(c.given)));
         editor::nimboCalc calc;
-        if (editor::Estimate_Recalc(again, calc, 0, "/w/data/orsen_calc.dat").ok)
+        if (editor::Estimate_Recalc(again, calc, 0, "/w/data/orsen_calc.dat").ok) {
             EXPECT_EQ(again.Head_Blocks[1].Overhead_Rate, c.rate) << what;
+        }
     }
 }
 

@@ -34,7 +34,7 @@ Estimate_Row& Add_Row(Estimate_Table& table, int r, const char* name) {
     return row;
 }
 
-// An ordinary item of one line whose amount is `amount`.
+// An ordinary item of one lump line whose amount is `amount`, for one unit.
 Estimate_Item& Add_Item(Estimate_Row& row, int n, double amount, const char* code = "$T001") {
     if (row.Item_Count < n) {
         row.Item_Count = n;
@@ -45,6 +45,9 @@ Estimate_Item& Add_Item(Estimate_Row& row, int n, double amount, const char* cod
     item.Block_Mode = n;
     item.Line_Count = 1;
     item.Lines.resize(2);
+    item.Lines[1] = Estimate_Line{"作業", "", 1, "式", amount, amount, ""};
+    item.Base_Qty = 1;
+    item.Value_16 = 1;
     item.Value_51 = amount;
     return item;
 }
@@ -68,7 +71,7 @@ struct Statement_Case {
     const char* what;
     std::function<void(Estimate_Model&)> build;
     std::int16_t round_mode;
-    std::int32_t grand_total;
+    std::int64_t grand_total;
     const char* gkin;
     const char* mkin;
     const char* akin;
@@ -114,6 +117,15 @@ const Statement_Case Statement_Cases[] = {
      },
      0, 50000, "¥50,000", "¥2,000", "¥48,000", "¥2,400", "¥50,400", 0},
     {"empty statement", [](Estimate_Model&) {}, 0, 0, "¥0", "¥0", "¥0", "¥0", "¥0", 0},
+    // Totals are kept in 64 bits: a statement past 2,147,483,647 yen totals as the workbooks total it.
+    {"two tables past 2^31 yen",
+     [](Estimate_Model& m) {
+         Plain_Table(m, 2000000000);
+         Add_Item(Add_Row(Add_Table(m, 4, "下水道業務"), 1, "管渠"), 1, 3000000000.0);
+     },
+     0, 5000000000, "¥5,000,000,000", "¥0", "¥5,000,000,000", "¥250,000,000", "¥5,250,000,000", 0},
+    {"round mode 3 past 2^31 yen", [](Estimate_Model& m) { Plain_Table(m, 3000001234); }, 3, 3000001234,
+     "¥3,000,001,234", "¥1,234", "¥3,000,000,000", "¥150,000,000", "¥3,150,000,000", 0},
 };
 
 TEST(EstimateRecalc, TableOfStatements) {
@@ -200,7 +212,7 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     Add_Line(lines, "技術経費", 20, "％", 0, 0);
     nimboCalc calc;
     ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
-    // The design rows less the direct-expense row, less the direct-expense line while Corr15 is off.
+    // The design rows less the direct-expense row, less the direct-expense line.
     EXPECT_EQ(lines.Lines[3].Unit_Price, 800000);
     EXPECT_EQ(lines.Lines[3].Amount, 240000);
     EXPECT_EQ(lines.Lines[4].Unit_Price, 800000);
@@ -209,9 +221,12 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     EXPECT_EQ(table.Total_4, 1100000);
     EXPECT_EQ(table.Total_Flag, 2648000);
 
+    // Items with a 15th correction label carry their own computer-use line: the direct expenses still
+    // leave the base, as the workbooks leave them out.
     model.Corr15_Flag = "ON";
     ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
-    EXPECT_EQ(lines.Lines[3].Unit_Price, 900000);
+    EXPECT_EQ(lines.Lines[3].Unit_Price, 800000);
+    EXPECT_EQ(table.Total_Flag, 2648000);
 }
 
 // Terms of the sums below 0.0001 or of 16 digits and more are written so the calculator reads them as
@@ -221,13 +236,15 @@ TEST(EstimateRecalc, SumTermsOfAnySizeKeepTheirValue) {
         SCOPED_TRACE(amount);
         Estimate_Model model;
         Estimate_Table& table = Add_Table(model, 2, "設計業務");
-        Add_Item(Add_Row(table, 1, "設計作業"), 1, amount);
+        Add_Line(Add_Lump(Add_Row(table, 1, "設計作業"), 1), "設計作業", 1, "式", amount, amount);
         Estimate_Item& lines = Add_Lump(Add_Row(table, 2, "諸経費等"), 2);
         Add_Line(lines, "直接人件費", 1, "式", 0, 0);
         Add_Line(lines, "諸経費", 30, "％", 0, 0);
         nimboCalc calc;
         const Recalc_Report report = Estimate_Recalc(model, calc, 0, Work_Path);
-        if (amount < 1) ASSERT_TRUE(report.ok) << report.message;
+        if (amount < 1) {
+            ASSERT_TRUE(report.ok) << report.message;
+        }
         EXPECT_DOUBLE_EQ(lines.Lines[2].Unit_Price, amount);
     }
 }
@@ -304,11 +321,11 @@ TEST(EstimateRecalc, FailuresMarkTheTotalsInvalid) {
     };
     const Failing cases[] = {
         {"header price over a direct amount of 0", [](Estimate_Model& m) { Survey_Rows(m, 0, "100000"); }},
-        {"a table past 2^31 yen", [](Estimate_Model& m) { Plain_Table(m, 3000000000.0); }},
-        {"a grand total past 2^31 yen",
+        {"an item past what the result file's numbers hold", [](Estimate_Model& m) { Plain_Table(m, 1e15); }},
+        {"a grand total past what the result file's numbers hold",
          [](Estimate_Model& m) {
-             Plain_Table(m, 2000000000.0);
-             Add_Item(Add_Row(Add_Table(m, 4, "下水道業務"), 1, "管渠"), 1, 2000000000.0);
+             Plain_Table(m, 600000000000000.0);
+             Add_Item(Add_Row(Add_Table(m, 4, "下水道業務"), 1, "管渠"), 1, 600000000000000.0);
          }},
         {"a table number above 10",
          [](Estimate_Model& m) {

@@ -115,8 +115,7 @@ Estimate_Model Statement() {
     model.Current_Table = 2;
 
     Estimate_Model read;
-    const Read_Report report =
-        Estimate_Text_Read(Estimate_File_Text(model), "x.dat", read, Editor_Reader_Switches());
+    const Read_Report report = Estimate_Text_Read(Estimate_File_Text(model), "x.dat", read);
     EXPECT_TRUE(report.ok) << report.detail;
     read.Current_Table = 2;
     return read;
@@ -125,8 +124,7 @@ Estimate_Model Statement() {
 // The model written and read back as every editor redraw does.
 Estimate_Model Round_Trip(Estimate_Model& model) {
     Estimate_Model read;
-    const Read_Report report =
-        Estimate_Text_Read(Estimate_File_Text(model), "x.dat", read, Editor_Reader_Switches());
+    const Read_Report report = Estimate_Text_Read(Estimate_File_Text(model), "x.dat", read);
     EXPECT_TRUE(report.ok) << report.detail;
     read.Current_Table = model.Current_Table;
     return read;

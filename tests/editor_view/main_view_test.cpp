@@ -235,7 +235,9 @@ TEST(MainView, TypedAdjustmentReadsItsOwnDisplayBack) {
         {"13.5", 14},     {"abc", 0},        {"", 0},           {"1,234,567", 1234567},
     };
     for (const auto& [text, amount] : cases) EXPECT_EQ(Adjustment_From_Text(text), amount) << text;
-    EXPECT_EQ(Adjustment_From_Text("99999999999"), std::nullopt);
+    // Amounts are kept in 64 bits up to what the result file's number text carries.
+    EXPECT_EQ(Adjustment_From_Text("99,999,999,999"), 99999999999);
+    EXPECT_EQ(Adjustment_From_Text("1000000000000000"), std::nullopt);
 }
 
 }  // namespace

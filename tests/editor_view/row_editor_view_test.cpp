@@ -62,7 +62,15 @@ Estimate_Item Item(std::string type, std::string title, std::string unit, double
     item.Value_16 = qty;
     item.Unit_Amount = unit_amount;
     item.Value_51 = value_51;
+    // One lump line worth the unit amount for one unit: the recalculation prices an ordinary item so.
+    item.Base_Qty = 1;
     item.Line_Count = 1;
+    item.Lines.resize(2);
+    item.Lines[1].Name = item.Sheet_Title;
+    item.Lines[1].Qty = 1;
+    item.Lines[1].Unit = "式";
+    item.Lines[1].Unit_Price = unit_amount;
+    item.Lines[1].Amount = unit_amount;
     return item;
 }
 
@@ -124,16 +132,16 @@ TEST(RowEditView, BlankLineOptionPutsTheFirstRowNextToOrBelowTheHeading) {
         Estimate_Row& row = s.Add_Row("基準点測量");
         Table_Session::Add_Item(row, 1, Item("$TT001", "4級基準点測量", "点", 3, 1000));
         Table_Session::Add_Item(row, 2, Item("$T002", "選点", "式", 1, 500, 777));
-        s.table.Total_1 = 3777;
-        s.table.Total_3 = 3316;
-        s.table.Total_Flag = 7093;
+        s.table.Total_1 = 3500;
+        s.table.Total_3 = 3073;
+        s.table.Total_Flag = 6573;
         const Row_View view = Draw_Row_View(s.session);
         const int b = blank;
         ASSERT_TRUE(view.txtGName);
         EXPECT_EQ(*view.txtGName, "測量");
         Expect_Cells(view.grid, {
                                     {1, 0, "測量", C},
-                                    {1, 6, "7093", R},
+                                    {1, 6, "6573", R},
                                     {1 + b, 1, "基準点測量", L},
                                     {1 + b, 8, "Meisai=基準点測量=1=1", L},
                                     {2 + b, 1, "　　　4級基準点測量", L},
@@ -144,22 +152,22 @@ TEST(RowEditView, BlankLineOptionPutsTheFirstRowNextToOrBelowTheHeading) {
                                     {2 + b, 7, "第 1 表参照", L},
                                     {2 + b, 8, "Tanka=4級基準点測量=1=1=1", L},
                                     {3 + b, 1, "　　　選点", L},
-                                    {3 + b, 6, "777", R},  // not a breakdown: its own amount stays
+                                    {3 + b, 6, "500", R},  // its quantity times its unit price
                                     {3 + b, 8, "Tanka=選点=1=1=2", L},
                                     {4 + b, 2, "計", C},
-                                    {4 + b, 6, "3777", R},
+                                    {4 + b, 6, "3500", R},
                                     {5 + b, 2, "合　計", C},
-                                    {5 + b, 6, "3777", R},
+                                    {5 + b, 6, "3500", R},
                                     {6 + b, 1, "　　　諸経費", L},
                                     {6 + b, 3, "％", C},
                                     {6 + b, 4, "87.8", R},
-                                    {6 + b, 5, "3777", R},
-                                    {6 + b, 6, "3316", R},
+                                    {6 + b, 5, "3500", R},
+                                    {6 + b, 6, "3073", R},
                                     {7 + 2 * b, 2, "工種計", C},
-                                    {7 + 2 * b, 6, "7093", R},
+                                    {7 + 2 * b, 6, "6573", R},
                                 });
         EXPECT_EQ(s.table.Rows[1].Items[1].Value_51, 3000);
-        EXPECT_EQ(s.table.Rows[1].Items[2].Value_51, 777);
+        EXPECT_EQ(s.table.Rows[1].Items[2].Value_51, 777);  // an ordinary item's field 51 stays the file's
         EXPECT_EQ(s.session.model.Head_Blocks[1].Overhead_Rate, 87.8);
         EXPECT_EQ(view.grid.Current_Line, 7 + 2 * b);
     }
@@ -578,7 +586,9 @@ TEST_F(Row_Commands, TheReadBackOfEveryEditKeepsTheTravelCosts) {
     EXPECT_EQ(session.model.Grand_Total, opened.Grand_Total);
 }
 
-TEST_F(Row_Commands, AnOrdinaryItemKeepsItsAmountThroughTheFirstRedraw) {
+// An ordinary item shows the amount the statement prints (its quantity times its block's per-unit amount);
+// its field 51, the block's total as the calculation wrote it, goes back to the file as it was.
+TEST_F(Row_Commands, AnOrdinaryItemShowsItsStatementAmountAndKeepsItsField51) {
     // A summary-type statement, as "読込表示" reads it: its items are not breakdowns.
     Read(Sample_Summary);
     session.model.Current_Table = 1;
@@ -588,7 +598,9 @@ TEST_F(Row_Commands, AnOrdinaryItemKeepsItsAmountThroughTheFirstRedraw) {
     Redraw();
     EXPECT_EQ(session.model.Estimate_Tables[1].Rows[1].Items[1].Value_51, 12345);
     EXPECT_EQ(Row(File_Model(), 1).Items[1].Value_51, 12345);
-    EXPECT_EQ(grid.Text(Line_Of("Tanka="), 6), "12345");
+    // １級基準点測量: 313,896 yen for 10 points, 6 points.
+    EXPECT_EQ(grid.Text(Line_Of("Tanka="), 5), "31389");
+    EXPECT_EQ(grid.Text(Line_Of("Tanka="), 6), "188334");
 }
 
 }  // namespace

@@ -204,6 +204,8 @@ std::string One_Entry_File(double amount) {
     item.Lines.resize(2);
     item.Lines[1] = editor::Estimate_Line{"ボーリング", "", 1, "式", amount, amount, ""};
     item.Sheet_Title = "ボーリング";
+    item.Base_Qty = 1;
+    item.Value_16 = 1;
     item.Value_51 = amount;
     test_support::Temp_Folder temp;
     EXPECT_TRUE(editor::Estimate_File_Write(temp / "one.dat", model).ok);

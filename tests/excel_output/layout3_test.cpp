@@ -406,6 +406,32 @@ TEST(BrevakLayout3Tables, OrdinaryItemLinesGroupsAndClosingRows) {
     EXPECT_EQ(b.V("J32"), 330);
 }
 
+// A negated overall rate (the soil calculation's) multiplies the total, as in layouts 1 and 2 and in
+// nimboEdit's workbook: 補正後合計 = the rate (linked to its 補正率＝ row, shown positive) × the total.
+TEST(BrevakLayout3Tables, NegatedRateCorrectsTheTotal) {
+    Model_Maker m;
+    editor::Estimate_Item& item =
+        Model_Maker::Item(m.Table(3, "地質業務", 1), 1, 1, "$T001", {Line("直接調査費", 55, "ｍ", 11450)});
+    item.Base_Qty = 55;
+    item.Value_16 = 55;
+    item.Value_48 = -1.27;
+    Built b(m.model);
+    b.Whole();
+    const struct {
+        const char* cell;
+        const char* formula;
+    } cases[] = {{"B58", "補正後合計"},
+                 {"H58", "=K61"},
+                 {"I58", "=+J56"},
+                 {"J58", "=ROUNDDOWN(H58*I58,0)"},
+                 {"J59", "=ROUNDDOWN(J58/55,0)"},
+                 {"I61", "補正率＝"}};
+    for (const auto& c : cases) EXPECT_EQ(b.F(c.cell), c.formula) << c.cell;
+    EXPECT_EQ(b.V("K61"), 1.27);
+    EXPECT_EQ(b.V("J58"), 799782);
+    EXPECT_EQ(b.V("J32"), 799755);
+}
+
 TEST(BrevakLayout3Tables, MoreThanEightClassesEndTheBuildNamingTheItem) {
     Model_Maker m;
     Model_Maker::TT(m.Table(1, "設計業務", 1), 1, 1, 9, {{1}}, 0);

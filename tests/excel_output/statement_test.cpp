@@ -140,6 +140,20 @@ TEST(BrevakStatement, PagesTurnInPortraitAndLandscape) {
     }
 }
 
+// A lump amount enters its ROUNDDOWN as plain digits, as nimboEdit writes it: six trailing zeros or more
+// are no exponent ("1e+06").
+TEST(BrevakStatement, LumpAmountsEnterTheirFormulaAsPlainDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {1000000, "=ROUNDDOWN(1000000,0)"}, {300000000, "=ROUNDDOWN(300000000,0)"}, {1234.5, "=ROUNDDOWN(1234.5,0)"}};
+    for (const auto& [amount, formula] : cases) {
+        Model_Maker maker;
+        Model_Maker::Lump(maker.Table(1, "測量業務", 1), 1, "一括", {Line("a", 1, "式", 0, amount)});
+        Built built;
+        Build(built, maker.model, 1);
+        EXPECT_EQ(built.F("G57"), formula);
+    }
+}
+
 TEST(BrevakStatement, LumpLinesUnitRulesTotalsAndSummary) {
     Model_Maker maker;
     editor::Estimate_Table& survey = maker.Table(1, "測量業務", 2);

@@ -27,7 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string written = editor::Estimate_File_Text(model);
     editor::Estimate_Model again;
     // Read back as the windows read it after every edit.
-    if (!editor::Estimate_Text_Read(written, "fuzz/orsen_calc.dat", again, editor::Editor_Reader_Switches()).ok)
-        __builtin_trap();
+    if (!editor::Estimate_Text_Read(written, "fuzz/orsen_calc.dat", again).ok) __builtin_trap();
     return 0;
 }

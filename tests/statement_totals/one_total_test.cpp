@@ -1,0 +1,244 @@
+// One estimate, one total: every shipped sample project is calculated in the summary and in the detail
+// type, and its result file is totalled by the editor's model as nimboEdit reads and recalculates it, by
+// nimboEdit's workbook (with and without the design table on a sheet of its own) and by brevak's layouts
+// 1, 2 and 3. Every program that accepts the file shows the same amount for each table and in all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/paths.h"
+#include "editor/excel/breakdown_blocks.h"
+#include "editor/excel/table_lines.h"
+#include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
+#include "editor/view/result_file.h"
+#include "estimator/calc/calc_run.h"
+#include "estimator/domains/dositu/bukake_dositu_main.h"
+#include "estimator/domains/gesui/bukake_gesui_main.h"
+#include "estimator/domains/hosyou/bukake_hosyou_main.h"
+#include "estimator/domains/jiki/bukake_jikitan_main.h"
+#include "estimator/domains/koen/bukake_koen_main.h"
+#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
+#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
+#include "estimator/domains/sekou/bukake_sekou_main.h"
+#include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator/domains/suido/bukake_suido_main.h"
+#include "estimator/project/project_file.h"
+#include "estimator/project/syoki.h"
+#include "excel_output/workbook_build_12.h"
+#include "excel_output/workbook_build_3.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Program = VALKARO_PROGRAM_DIR;
+
+// Every generator of the run, as Valkaro registers them.
+valkaro::calc::Generator_Table All_Generators() {
+    valkaro::calc::Generator_Table table;
+    valkaro::soku::Register_Soku_Generator(table);
+    valkaro::norin_soku::Register_Norin_Soku_Generator(table);
+    valkaro::sekkei::Register_Sekkei_Generators(table);
+    valkaro::norin_sekkei::Register_Norin_Sekkei_Generator(table);
+    valkaro::dositu::Register_Dositu_Generator(table);
+    valkaro::gesui::Register_Gesui_Generator(table);
+    valkaro::koen::Register_Koen_Generator(table);
+    valkaro::jiki::Register_Jiki_Generator(table);
+    valkaro::hosyou::Register_Hosyou_Generator(table);
+    valkaro::suido::Register_Suido_Generator(table);
+    valkaro::sekou::Register_Sekou_Generator(table);
+    return table;
+}
+
+// The amounts a program shows: per table (by its domain name, in order) and in all.
+struct Totals {
+    std::vector<std::pair<std::string, double>> tables;
+    double grand = NAN;
+};
+
+std::string Describe(const Totals& t) {
+    std::string text;
+    for (const auto& [name, amount] : t.tables)
+        text += name + " " + std::to_string(static_cast<long long>(amount)) + "; ";
+    return text + "総額 " + std::to_string(static_cast<long long>(t.grand));
+}
+
+// A workbook's amounts as its statement sheet shows them: the summary lines (a name linked to a table's
+// title line, "=A<row>", with the table's amount beside it) and the amount beside "金　　額".
+Totals Statement_Totals(workbook::Sheet& sheet) {
+    Totals t;
+    for (const auto& [row, cells] : sheet.Rows()) {
+        (void)cells;
+        const std::string link = sheet.Get_Formula(row, 2);
+        if (link.size() > 2 && link.rfind("=A", 0) == 0) {
+            const std::string title_row = link.substr(2);
+            for (int col = 3; col <= 11; ++col) {
+                const std::string amount = sheet.Get_Formula(row, col);
+                if (amount == "=J" + title_row || amount == "=G" + title_row) {
+                    t.tables.emplace_back(workbook::Value_Text(sheet.Get_Value(row, 2)),
+                                          sheet.Get_Value(row, col).number);
+                    break;
+                }
+            }
+        }
+        if (std::isnan(t.grand) && workbook::Value_Text(sheet.Get_Value(row, 1)) == "金　　額")
+            t.grand = sheet.Get_Value(row, 2).number;
+    }
+    return t;
+}
+
+struct Silent_Window : editor_excel::Build_Window {
+    std::vector<std::string> messages;
+    void Buttons_Visible(bool) override {}
+    void Progress_Bar(bool, double) override {}
+    void Label_Text(const std::string&) override {}
+    void Busy(bool) override {}
+    void Message(const std::string& text, const std::string& title, editor_excel::Message_Icon) override {
+        messages.push_back(title + "|" + text);
+    }
+    void Form_Visible(bool) override {}
+};
+
+// A copy of the built program folder with one sample calculated in it.
+struct Calculated_Sample {
+    test_support::Temp_Folder temp;
+    fs::path result;
+
+    Calculated_Sample(const std::string& project, int type) {
+        const fs::path folder = temp.Path();
+        fs::copy(Program / "data", folder / "data", fs::copy_options::recursive);
+        fs::copy(Program / "roro17", folder / "roro17", fs::copy_options::recursive);
+        fs::copy_file(Program / "brevak.org", folder / "brevak.org");
+        common::Set_Program_Folder(folder);
+        auto g = std::make_unique<valkaro::Global_Block>();
+        valkaro::Syoki_Read(*g);
+        g->Project_Path = (folder / "data" / project).string();
+        EXPECT_TRUE(valkaro::Project_Read(*g, {}).ok()) << project;
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+        const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, All_Generators());
+        EXPECT_TRUE(run.result_written) << project;
+        EXPECT_TRUE(run.missing_tables.empty()) << project << ": " << run.missing_tables.front();
+        result = folder / "data" / "orsen_calc.dat";
+    }
+
+    // The editor's window: the file as nimboEdit reads it, recalculated.
+    Totals Editor() {
+        editor::Estimate_Model model;
+        const editor::Statement_Read read = editor::Read_Statement(result, model);
+        EXPECT_TRUE(read.report.ok) << read.report.detail;
+        editor::nimboCalc calc;
+        const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
+        EXPECT_TRUE(report.ok) << report.message;
+        Totals t;
+        for (std::size_t k = 1; k < model.Estimate_Tables.size(); ++k) {
+            const editor::Estimate_Table& table = model.Estimate_Tables[k];
+            bool printed = false;  // a table with a row that has items: the workbooks print it
+            for (int r = 1; r <= table.Row_Count; ++r) {
+                const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+                printed = printed || row.Item_Count != 0 || row.Base_Item_Count != 0;
+            }
+            if (printed) t.tables.emplace_back(table.Domain_Name, static_cast<double>(table.Total_Flag));
+        }
+        t.grand = static_cast<double>(model.Grand_Total);
+        return t;
+    }
+
+    // nimboEdit's workbook of the recalculated model: nothing when the build refused it, with the message
+    // in `refusal`.
+    std::optional<Totals> Editor_Workbook(bool separate, std::string& refusal) {
+        editor::Estimate_Model model;
+        EXPECT_TRUE(editor::Read_Statement(result, model).report.ok);
+        editor::nimboCalc calc;
+        EXPECT_TRUE(editor::Estimate_Recalc(model, calc, 0, result.string()).ok);
+        Silent_Window window;
+        editor_excel::Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = temp.Path();
+        ctx.Excel_Layout = 3;
+        ctx.Separate_Flag = separate ? "F" : "";
+        editor::Output_Settings settings;
+        if (!editor_excel::Workbook_Build(ctx, model, settings,
+                                          editor_excel::Statement_Passes(editor_excel::Breakdown_Pass))) {
+            refusal = window.messages.empty() ? "" : window.messages.back();
+            return std::nullopt;
+        }
+        return Statement_Totals(ctx.Statement());
+    }
+
+    // brevak's layout: nothing when the build refused the file.
+    std::optional<Totals> Brevak(int layout, std::string& refusal) {
+        Silent_Window window;
+        editor_excel::Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = temp.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = result.string();
+        state.Excel_Layout = layout;
+        const brevak::Build_12_Result built =
+            layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        if (built.outcome != brevak::Build_Outcome::Built) {
+            refusal = built.read.message + (window.messages.empty() ? "" : window.messages.back());
+            return std::nullopt;
+        }
+        return Statement_Totals(ctx.Statement());
+    }
+};
+
+std::vector<std::string> Sample_Projects() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Program / "data"))
+        if (entry.path().extension() == ".ork") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Expect_Same(const Totals& expected, const Totals& shown, const std::string& who) {
+    EXPECT_EQ(Describe(shown), Describe(expected)) << who;
+}
+
+class One_Total : public ::testing::TestWithParam<int> {};
+
+TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
+    const int type = GetParam();
+    for (const std::string& project : Sample_Projects()) {
+        SCOPED_TRACE(project + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
+        Calculated_Sample sample(project, type);
+        const Totals editor = sample.Editor();
+        EXPECT_FALSE(editor.tables.empty());
+        EXPECT_GT(editor.grand, 0);
+        for (const bool separate : {false, true}) {
+            std::string refusal;
+            const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
+            // The design table on 内訳書 holds items numbered up to 100 only, and says so.
+            if (separate && !shown &&
+                refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
+                continue;
+            ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
+            Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
+        }
+        for (int layout = 1; layout <= 3; ++layout) {
+            std::string refusal;
+            const std::optional<Totals> shown = sample.Brevak(layout, refusal);
+            if (type == 1 && layout != 3) {
+                EXPECT_FALSE(shown) << "brevak " << layout << " は明細タイプの結果を作成しない";
+                continue;
+            }
+            ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
+            Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
+
+}  // namespace
