@@ -59,6 +59,18 @@ void Remove_Stale_Temporaries(const fs::path& folder, const std::string& leaf) {
 
 }  // namespace
 
+File_Version Version_Of(const std::filesystem::path& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    File_Version v;
+    v.exists = true;
+    v.device = static_cast<std::uint64_t>(st.st_dev);
+    v.inode = static_cast<std::uint64_t>(st.st_ino);
+    v.size = static_cast<std::uint64_t>(st.st_size);
+    v.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return v;
+}
+
 std::string Error_Reason(int err) {
     switch (err) {
         case EACCES:

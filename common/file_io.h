@@ -28,6 +28,22 @@ inline constexpr std::uintmax_t Default_Max_File_Bytes = 256u << 20;
 // The reason of a system error number in Japanese words (permission, disk full, name too long ...).
 std::string Error_Reason(int err);
 
+// One version of a file on disk. A file written over, or replaced by renaming another into place, has
+// another version (its device and inode, size or modification time change); a missing file has none. A
+// program that must not replace another program's work notes the version it read and compares before it
+// writes.
+struct File_Version {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified_ns = 0;
+    bool operator==(const File_Version&) const = default;
+};
+// The version of the file at `path` (a link is followed); nothing (exists false) when there is no file, or
+// a folder or anything else that is no regular file stands there.
+File_Version Version_Of(const std::filesystem::path& path);
+
 // Raw bytes of a file. A missing file, a folder, a pipe or device (never opened, so it cannot hang the
 // read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,

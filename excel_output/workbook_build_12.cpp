@@ -32,6 +32,11 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
     try {
         ctx.book.reset();
         const editor_excel::Copy_Result copied = copy(ctx.program_folder);
+        if (!copied.ok && copied.source.empty()) {
+            // No template at all: the same message as a copy that is not found afterwards.
+            editor_excel::Excel_Error_Report(ctx, 1);
+            return result;
+        }
         if (!copied.ok) throw editor_excel::Build_Error(copied.message);
         const std::optional<std::filesystem::path> found =
             common::Find_Existing(ctx.program_folder / "BREVAK.XLS");

@@ -1,11 +1,15 @@
 #include "editor/ui/editor_dialogs.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+#include <algorithm>
+#include <vector>
 
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
@@ -23,6 +27,15 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
     bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) == QMessageBox::Yes;
+    }
+    int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) override {
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+        std::vector<QAbstractButton*> added;
+        for (const QString& caption : buttons) added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+        if (!added.empty()) box.setEscapeButton(added.back());
+        box.exec();
+        const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
+        return chosen == added.end() ? -1 : static_cast<int>(chosen - added.begin());
     }
     std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
                                       const QString& default_text) override {

@@ -20,6 +20,9 @@ class Editor_Dialogs {
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // Yes/No question; true for Yes.
     virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
+    // A question answered by one of `buttons`: the index of the one chosen, or -1 when the box was closed
+    // otherwise. The last button is the one Escape presses.
+    virtual int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) = 0;
     // A line of text asked for with `prompt`, the box holding `default_text` at first; nothing when cancelled.
     virtual std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
                                               const QString& default_text) = 0;

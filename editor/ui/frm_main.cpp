@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/file_report.h"
 #include "common/paths.h"
 #include "common/twips.h"
 #include "editor/model/editor_settings.h"
@@ -76,6 +77,9 @@ frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Window
     : QMainWindow(parent), session_(session), dialogs_(dialogs), windows_(std::move(windows)) {
     setObjectName("frmMain");
     if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
+    session_.Replace_Changed_File = [this](const fs::path& path) {
+        return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認");
+    };
     Build_Controls();
     Build_Menus();
     Connect_Header_Edits();
@@ -286,12 +290,15 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::Read_Into_Session(const fs::path& path) {
+    // The version is taken before the read: a file replaced while it is read counts as changed.
+    const common::File_Version version = common::Version_Of(path);
     const Statement_Read read = Read_Statement(path, session_.model);
     if (!read.report.ok) {
-        dialogs_.Warning(this, Q(read.report.message + "\n" + Read_Detail_Text(read.report.detail)),
+        dialogs_.Warning(this, Q(read.report.message + "\n" + common::Read_Detail_Text(read.report.detail)),
                          Q(read.report.title));
         return false;
     }
+    session_.Note_Version(path, version);
     if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
     return true;
@@ -514,10 +521,7 @@ void frmMain::mnuFileSave_Click() {
 }
 
 void frmMain::mnuFileSaveN_Click() {
-    const std::optional<QString> chosen = dialogs_.Save_File(this, Q(session_.Data_Path), File_Filters());
-    if (!chosen) return;
-    const fs::path path = chosen->toStdString();
-    if (Write_Statement(path, true) == Write_Outcome::Written) session_.Data_Path = path.string();
+    Save_Elsewhere();
 }
 
 void frmMain::mnuPSet_Click() {
@@ -601,6 +605,14 @@ void frmMain::Adjustment_Entered() {
 }
 
 frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace) {
+    if (session_.Changed_Since_Known(path)) {
+        // Another program put its statement there after this editor read it: it is not replaced unasked.
+        const int chosen =
+            dialogs_.Choose(this, Q(Changed_File_Question_Text(path) + "\n編集した内容をどうしますか？"),
+                            "上書き確認", {"別名で保存", "上書き", "キャンセル"});
+        if (chosen == 0) return Save_Elsewhere();
+        if (chosen != 1) return Write_Outcome::Cancelled;
+    }
     std::error_code ec;
     if (confirm_replace && fs::exists(path, ec) &&
         !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
@@ -620,12 +632,27 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;
     }
+    session_.Note_Version(path, common::Version_Of(path));
     if (over_cut_file) cut.erase(cut_file);
     return Write_Outcome::Written;
 }
 
+frmMain::Write_Outcome frmMain::Save_Elsewhere() {
+    const std::optional<QString> chosen = dialogs_.Save_File(this, Q(session_.Data_Path), File_Filters());
+    if (!chosen) return Write_Outcome::Cancelled;
+    const fs::path path = chosen->toStdString();
+    const Write_Outcome outcome = Write_Statement(path, true);
+    if (outcome == Write_Outcome::Written) {
+        session_.Data_Path = path.string();
+        Set_Caption();
+    }
+    return outcome;
+}
+
 bool frmMain::Write_On_Close() {
-    if (Write_Statement(session_.Data_File()) != Write_Outcome::Failed) return true;
+    const Write_Outcome outcome = Write_Statement(session_.Data_File());
+    if (outcome == Write_Outcome::Cancelled) return false;
+    if (outcome != Write_Outcome::Failed) return true;
     return dialogs_.Yes_No(this, "保存せずに終了しますか？\n（いいえを選ぶと編集を続けます）", "終了確認");
 }
 

@@ -107,7 +107,9 @@ class frmMain : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Write_Outcome { Written, Declined, Failed };
+    // Cancelled: the estimator chose to keep the file another program changed, and not to save the edits
+    // elsewhere either: a closing window stays open.
+    enum class Write_Outcome { Written, Declined, Cancelled, Failed };
     void Build_Controls();
     void Build_Menus();
     void Connect_Header_Edits();
@@ -122,9 +124,13 @@ class frmMain : public QMainWindow {
     // Reads a result file into the session (with the cut-short notice). False when the reader refused it:
     // its message has been shown and the session is as it was.
     bool Read_Into_Session(const std::filesystem::path& path);
-    // Writes the statement to `path` through the writer: asks before writing over a file read cut short or
-    // (`confirm_replace`) over any existing file; a failure is shown with the file and the reason.
+    // Writes the statement to `path` through the writer: asks before writing over a file that another
+    // program changed since this editor read or wrote it (the edits may go to another file instead), over a
+    // file read cut short or (`confirm_replace`) over any existing file; a failure is shown with the file
+    // and the reason.
     Write_Outcome Write_Statement(const std::filesystem::path& path, bool confirm_replace = false);
+    // Asks for a file name and writes the statement there; the caption then names it.
+    Write_Outcome Save_Elsewhere();
     // The closing write; false when the estimator chose to stay.
     bool Write_On_Close();
 

@@ -9,8 +9,41 @@ std::filesystem::path Editor_Session::Data_File() const {
     return common::Resolve_In(Program_Folder / "data", Result_File_Name);
 }
 
+namespace {
+
+std::string Version_Key(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    return (ec ? path : canonical).string();
+}
+
+}  // namespace
+
+void Editor_Session::Note_Version(const std::filesystem::path& path, const common::File_Version& version) {
+    Known_Versions[Version_Key(path)] = version;
+}
+
+bool Editor_Session::Changed_Since_Known(const std::filesystem::path& path) const {
+    const auto known = Known_Versions.find(Version_Key(path));
+    if (known == Known_Versions.end()) return false;
+    const common::File_Version now = common::Version_Of(path);
+    return now.exists && !(now == known->second);
+}
+
 Recalc_Report Editor_Session::Recalc() {
     return Estimate_Recalc(model, calc, settings.Opt_Round_Mode, Data_File().string());
+}
+
+std::string Changed_File_Question_Text(const std::filesystem::path& path) {
+    return path.string() +
+           "\nは、nimboEditが読み込んだ後に別のプログラム（新しい計算など）が書き換えています。"
+           "\n編集した内容で上書きすると、書き換えられた内容は失われます。";
+}
+
+std::string Changed_File_Kept_Text(const std::filesystem::path& path) {
+    return path.string() +
+           "\nは、nimboEditが読み込んだ後に別のプログラム（新しい計算など）が書き換えています。"
+           "\n編集した内容はこのファイルに書き込んでいません。終了するときに別名で保存できます。";
 }
 
 }  // namespace editor

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "editor/model/editor_settings.h"
 #include "editor/model/estimate_model.h"
 #include "editor/model/estimate_recalc.h"
@@ -29,11 +32,29 @@ struct Editor_Session {
     std::int16_t Output_Mode = 0;  // 1 "EXCEL変換", 0 "ﾌﾟﾚﾋﾞｭｰ / 印刷"
     // The files read cut short in this run and not yet written over: writing over one asks first.
     std::vector<std::string> Cut_Short_Paths;
+    // The version of each file this editor last read or wrote there, by path. A file found in another
+    // version before a write was put there by another program since (a new calculation, a copied result):
+    // the editor does not write over it without asking.
+    std::map<std::string, common::File_Version> Known_Versions;
+    // Asked before a redraw of an editor window writes over such a file: true to replace it. Unset, or
+    // false, the file stays as the other program left it and the edits stay in the editor.
+    std::function<bool(const std::filesystem::path&)> Replace_Changed_File;
+
+    // Notes the version of `path` this editor has just read or written.
+    void Note_Version(const std::filesystem::path& path, const common::File_Version& version);
+    // Whether `path` now holds another version than the one this editor last read or wrote there. A file
+    // the editor has neither read nor written, or one that is gone, has not changed.
+    bool Changed_Since_Known(const std::filesystem::path& path) const;
 
     // The data folder's result file, which closing always writes.
     std::filesystem::path Data_File() const;
     // Estimate_Recalc on the statement with the round mode in force; Work_Path is the data folder's file.
     Recalc_Report Recalc();
 };
+
+// Another program (a new calculation, a copied result) replaced or wrote `path` after this editor read or
+// wrote it. What the editor asks before it writes over it, and what it says when it kept it.
+std::string Changed_File_Question_Text(const std::filesystem::path& path);
+std::string Changed_File_Kept_Text(const std::filesystem::path& path);
 
 }  // namespace editor

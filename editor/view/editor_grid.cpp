@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/file_report.h"
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/estimate_reader.h"
@@ -58,16 +59,22 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
     Edit_Closing closing;
     const std::filesystem::path path = session.Data_File();
     session.Data_Path = path.string();
-    const Write_Report written = Estimate_File_Write(path, session.model);
-    if (!written.ok) {
+    if (session.Changed_Since_Known(path) &&
+        !(session.Replace_Changed_File && session.Replace_Changed_File(path))) {
+        // Another program's statement is there now: it stays, and the edits stay in the editor.
+        closing.ok = false;
+        closing.message = Changed_File_Kept_Text(path);
+    } else if (const Write_Report written = Estimate_File_Write(path, session.model); !written.ok) {
         closing.ok = false;
         closing.message = Write_Failure_Text(path, written);
     } else {
+        const common::File_Version version = common::Version_Of(path);
+        session.Note_Version(path, version);
         // The reader leaves the model as it was when it refuses the file.
         const Read_Report read = Estimate_File_Read(path, session.model);
         if (!read.ok) {
             closing.ok = false;
-            closing.message = read.message + "\n" + Read_Detail_Text(read.detail);
+            closing.message = read.message + "\n" + common::Read_Detail_Text(read.detail);
         }
     }
     const Recalc_Report report = recalc ? recalc() : session.Recalc();

@@ -31,14 +31,7 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
                                    Estimate_Model& model);
 
-// Where and why the reader refused a file (its `detail`), in Japanese words: "12 行目：…".
-std::string Read_Detail_Text(const std::string& detail);
-
 // The message of a failed write: the file, that it was not written, and the reason in Japanese words.
 std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report);
-
-// The reason of a file failure in Japanese words (the system's reasons named in the text), or the text
-// as it is when it names none of them.
-std::string Japanese_Reason(const std::string& reason);
 
 }  // namespace editor

@@ -129,8 +129,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         if (!f) return std::nullopt;
         return common::Path_From_Text(f->toStdString());
     }
-    void Close_Editor_Window() override {
+    bool Close_Editor() override {
         if (w_.probe_.close_request()) w_.probe_.wait(0.1f);
+        return !w_.probe_.running();
     }
     void Form_Close() override { w_.nav_.Form_Close(); }
     bool Start_Program(const std::filesystem::path& program,
@@ -161,7 +162,7 @@ class Answered_Host : public calc::Command_Host {
                                                    const std::string& x) override {
         return h_.Open_File(f, x);
     }
-    void Close_Editor_Window() override {}
+    bool Close_Editor() override { return true; }  // the toolbar asked already
     void Form_Close() override { h_.Form_Close(); }
     bool Start_Program(const std::filesystem::path& p, const std::vector<std::string>& a) override {
         return h_.Start_Program(p, a);
@@ -185,9 +186,9 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     setCentralWidget(mdi_);
     platform::Prepare_Area(*mdi_);
     resize(Px(15360), Px(11520));
-    probe_.close_request = [] { return platform::Window_Close("nimboedit"); };
+    probe_.close_request = [] { return platform::Window_Close("nimboedit", common::Program_Folder()); };
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
-    probe_.running = [] { return platform::Process_Running_Containing("nimboedit"); };
+    probe_.running = [] { return platform::Program_Running("nimboedit", common::Program_Folder()); };
     open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
     start_program_ = [](const std::filesystem::path& program, const QStringList& args) {
         return platform::Program_Start(program, args);
@@ -670,7 +671,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
-    if (r.cut_short) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
+    if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
 
@@ -732,7 +733,7 @@ void orsen_main::Toolbar_Calc() {
         calc::Main_calc_Click(g_, *calc_host_);
         return;
     }
-    calc_host_->Close_Editor_Window();
+    if (!calc::Editor_Gone(*calc_host_)) return;
     if (calc_host_->Yes_No("再度計算を行います、前回の計算結果は上書されます", "委託計算")) {
         Answered_Host answered(*calc_host_);
         calc::Main_calc_Click(g_, answered);

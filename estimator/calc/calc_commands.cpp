@@ -64,6 +64,12 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
 
 }  // namespace
 
+bool Editor_Gone(Command_Host& host) {
+    if (host.Close_Editor()) return true;
+    host.Message(Editor_Running_Message, Editor_Running_Title);
+    return false;
+}
+
 std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
     std::string path = g.Project_Path;
@@ -92,7 +98,7 @@ void Program_Start(Global_Block& g, Command_Host& host) {
 }
 
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
-    host.Close_Editor_Window();
+    if (!Editor_Gone(host)) return;
     auto earlier = common::Find_Existing(Earlier_Result_Path(g));
     // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
     if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
@@ -116,6 +122,7 @@ void Excel_out_Click(Global_Block& g, Command_Host& host) {
 void Edit_open_Click(Global_Block& g, Command_Host& host) {
     const auto chosen = host.Open_File(common::Data_Folder(), "Editデータ (*.dat)|*.dat|");
     if (!chosen) return;
+    if (!Editor_Gone(host)) return;
     // The chosen file is a result, not a project: the project path stays as it was.
     g.Project_State = 2;
     host.Enable_Project_Commands();

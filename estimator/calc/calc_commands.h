@@ -26,8 +26,10 @@ class Command_Host {
     // The chosen file, or nothing when cancelled.
     virtual std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,
                                                            const std::string& filter) = 0;
-    // Asks the editor's window ("nimboedit", any letter case) to close and waits a tenth of a second.
-    virtual void Close_Editor_Window() = 0;
+    // Asks the editor's window ("nimboedit", any letter case) of this user and program folder to close,
+    // waits a tenth of a second and answers whether no such editor is left: only then may the result file
+    // be written, for an editor that outlives the request would write its older statement over it.
+    virtual bool Close_Editor() = 0;
     // Closes the open data-entry form so that its entries are stored.
     virtual void Form_Close() = 0;
     // Starts a program without waiting; false when it could not be started.
@@ -41,6 +43,14 @@ class Command_Host {
     // The generators of the run.
     virtual const Generator_Table& Generators() = 0;
 };
+
+// What the estimating program says while an editor of its result file still runs.
+inline constexpr const char* Editor_Running_Message = "nimboEditを終了してください。";
+inline constexpr const char* Editor_Running_Title = "nimboEdit";
+
+// Asks the editor to close; when one is left, says so (Editor_Running_Message) and answers false: the
+// command that writes the result file then writes nothing.
+bool Editor_Gone(Command_Host& host);
 
 // The earlier result of the project: the project path with ".dat" in place of its last four characters,
 // or the data folder, the job name and ".dat" when no project path is set.

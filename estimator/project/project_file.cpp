@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "common/paths.h"
 #include "common/seq_file.h"
@@ -75,19 +77,54 @@ bool Read_Value(common::List_Reader& reader, Global_Block* g, const Run& run, in
     return false;
 }
 
+// Whether the field `reader` stands at is an accepted tag, by the test the walk makes between bodies (the
+// field as a text, equal to a tag whole and in case). Takes nothing. Every tag begins with "$", so only a
+// field that does, bare or inside its opening double quote, is taken apart to see.
+bool At_Tag(const common::List_Reader& reader, std::string_view text) {
+    std::size_t at = reader.Offset();
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    if (at < text.size() && text[at] == '"') ++at;
+    if (at >= text.size() || text[at] != '$') return false;
+    common::List_Reader ahead = reader;
+    const std::optional<std::string_view> field = ahead.Read_String_View();
+    return field && Find_Project_Section(*field);
+}
+
+// How a body ended.
+enum class Body_End {
+    Whole,     // every value of its layout was read
+    At_Tag,    // the next section's tag came first: the members not yet read keep their values
+    Text_End,  // the text ended first, with the same effect
+};
+
+// Reads the body of `section` into `g` (or only takes its fields when `g` is null). A field that is an
+// accepted tag ends the body and is left to be read as the next section's tag.
+Body_End Read_Body(common::List_Reader& reader, std::string_view text, Global_Block* g,
+                   const Section& section) {
+    for (const Run& run : section.body.Runs()) {
+        for (int i = 0; i < run.count; ++i) {
+            if (At_Tag(reader, text)) return Body_End::At_Tag;
+            if (!Read_Value(reader, g, run, i)) return Body_End::Text_End;
+        }
+    }
+    return Body_End::Whole;
+}
+
 // What a walk over the file met.
 struct Walk {
     bool head = false;         // the "$HEAD" section
     bool own_section = false;  // a section whose tag the result file's header does not share
     bool cut_in_body = false;  // the text ended inside a body
+    // The tags of the sections whose body ended at the next section's tag, each once, in file order.
+    std::vector<std::string> short_sections;
     // The sections met were all current ones, in the order the writer writes them; then the last one met
     // tells whether the file goes on to the writer's end.
     bool in_writer_order = true;
     const Section* last = nullptr;
 };
 
-// Walks the file as the reader does: a candidate tag, and for an accepted tag its whole body. Stores into
-// `g` when it is not null.
+// Walks the file as the reader does: a candidate tag, and for an accepted tag its body, up to the end of its
+// layout or the next accepted tag, whichever comes first. Stores into `g` when it is not null.
 Walk Walk_Sections(std::string_view text, Global_Block* g) {
     common::List_Reader reader(text);
     Walk walk;
@@ -101,13 +138,17 @@ Walk Walk_Sections(std::string_view text, Global_Block* g) {
         if (section->kind != Section_Kind::Current || (walk.last && section <= walk.last))
             walk.in_writer_order = false;
         walk.last = section;
-        for (const Run& run : section->body.Runs()) {
-            for (int i = 0; i < run.count; ++i) {
-                if (!Read_Value(reader, g, run, i)) {
-                    walk.cut_in_body = true;
-                    return walk;
-                }
-            }
+        switch (Read_Body(reader, text, g, *section)) {
+            case Body_End::Whole:
+                break;
+            case Body_End::At_Tag:
+                if (std::find(walk.short_sections.begin(), walk.short_sections.end(), section->tag) ==
+                    walk.short_sections.end())
+                    walk.short_sections.emplace_back(section->tag);
+                break;
+            case Body_End::Text_End:
+                walk.cut_in_body = true;
+                return walk;
         }
     }
     return walk;
@@ -127,6 +168,18 @@ bool Cut_Short(const Walk& walk, std::string_view text) {
 
 std::string Display_Name(std::string_view file_name) {
     return file_name.empty() ? std::string("プロジェクトファイル") : std::string(file_name);
+}
+
+// The notice of the sections whose values ran short: the first few named, the count of the rest.
+std::string Short_Sections_Message(std::string_view file_name, const std::vector<std::string>& tags) {
+    constexpr std::size_t Named = 10;
+    std::string names;
+    for (std::size_t i = 0; i < tags.size() && i < Named; ++i) names += "「" + tags[i] + "」";
+    if (tags.size() > Named) names += "ほか" + std::to_string(tags.size() - Named) + "項目";
+    return Display_Name(file_name) + " の" + names +
+           "は値が足りません。次の項目の前までを読み込み、足りない値は初期値のままにしました（途中の行が"
+           "欠けているときは、そこから後の値がずれています）。後に続く項目は読み込みました。"
+           "このまま保存すると、足りない値は初期値で保存されます。";
 }
 
 }  // namespace
@@ -182,6 +235,11 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
         result.message = Display_Name(file_name) +
                          " は途中で切れています。読めたところまでを読み込みました（残りは初期値のままです）。"
                          "このまま保存すると、切れた後の入力は初期値で保存されます。";
+    }
+    if (!walk.short_sections.empty()) {
+        result.short_sections = walk.short_sections;
+        if (!result.message.empty()) result.message += "\n";
+        result.message += Short_Sections_Message(file_name, result.short_sections);
     }
     // The file holds no water-supply title; the surveying title it holds is the project's title, so the
     // water-supply conditions form shows that and never another project's.

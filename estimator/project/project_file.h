@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/file_io.h"
 #include "estimator/project/global_block.h"
@@ -40,20 +41,29 @@ enum class Project_Read_Status {
 
 struct Project_Read_Result {
     Project_Read_Status status = Project_Read_Status::Read;
-    std::string message;  // names the file when the status is not Read, or when it was cut short
+    // Names the file when the status is not Read, or when it was cut short or has short sections.
+    std::string message;
     // The file ended before its writer finished it; it was read as far as it goes and the user is told.
     bool cut_short = false;
+    // The tags (as the file has them, each once, in file order) of the sections whose body ended at the next
+    // section's tag before its layout was full: read as far as they go, the user is told.
+    std::vector<std::string> short_sections{};
     bool ok() const { return status == Project_Read_Status::Read; }
+    // Read, but not whole: the message says what is missing, and the user is to see it before saving over it.
+    bool damaged() const { return cut_short || !short_sections.empty(); }
 };
 
 // Reads Project_File_Path(g) into the block.
 //
 // Every section the file holds, in whatever order, fills its record; a section repeated, or a record stored
 // under two tags, is filled again and the later values stand. Between sections every field that is not an
-// accepted tag (exactly, case included) is skipped, so surplus or damaged lines cost only what they touch;
-// a body takes as many fields as its layout has, whatever they hold, and a body cut short by the end of
-// the file fills what it can. A number field that holds text reads 0; a Date field that holds no date gives
-// no date.
+// accepted tag (exactly, case included) is skipped, so surplus or damaged lines cost only what they touch.
+// A body takes as many fields as its layout has, up to the next field that is an accepted tag: such a field
+// ends the body (the members not yet read keep their values, the section is named in `short_sections` and
+// the message) and is read as the next section's tag, so a line missing in one section costs nothing of the
+// next. A String member whose text is exactly a tag therefore ends its body too. A body cut short by the end
+// of the file fills what it can. A number field that holds text reads 0; a Date field that holds no date
+// gives no date.
 //
 // A file that cannot be read, or that holds no section of a project, changes nothing and is reported: the
 // result file (whose header blocks "$HEAD1" and "$HEAD2" share their tags with the project's), the settings

@@ -7,7 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <string>
+#include <string_view>
 
+#include "common/file_report.h"
 #include "editor/excel/forms/workbook_window.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
@@ -22,6 +25,19 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+bool Command_Line_Usable(std::string_view text) {
+    // The path is all but the last two characters: a blank before the digit, and something before it.
+    return text.size() >= 3 && text[text.size() - 2] == ' ' && text.back() >= '1' && text.back() <= '3';
+}
+
+std::string Command_Line_Message(std::string_view text) {
+    const std::string given = text.empty() ? std::string("（なし）") : "「" + std::string(text) + "」";
+    return "起動のしかたが正しくありません。\n"
+           "結果ファイルのパスに続けて、空白と出力様式の数字（1、2 または 3）を指定してください。\n"
+           "指定されたもの：" +
+           given;
 }
 
 }  // namespace
@@ -80,18 +96,26 @@ bool frmEXCEL::Form_Load() {
     const Command_Line line = Command_Line_Split(command_line_);
     state_.Result_Path = line.Result_Path;
     state_.Excel_Layout = line.Excel_Layout;
-    if (state_.Excel_Layout >= 1 && state_.Excel_Layout <= 3) {
-        const Build_12_Result built =
-            state_.Excel_Layout == 3 ? Workbook_Build_3(ctx_, state_) : Workbook_Build_12(ctx_, state_);
-        if (built.outcome == Build_Outcome::Read_Error) {
-            message_box_(built.read.title, built.read.message, editor_excel::Message_Icon::Exclamation);
-            ended_ = true;
-            return false;
-        }
-        if (!built.notice.empty())
-            message_box_(Caption, built.notice, editor_excel::Message_Icon::Information);
-        if (built.outcome == Build_Outcome::Built) CommandEP_Click();
+    if (!Command_Line_Usable(command_line_)) {
+        message_box_(Caption, Command_Line_Message(command_line_), editor_excel::Message_Icon::Exclamation);
+        ended_ = true;
+        return false;
     }
+    const Build_12_Result built =
+        state_.Excel_Layout == 3 ? Workbook_Build_3(ctx_, state_) : Workbook_Build_12(ctx_, state_);
+    if (built.outcome == Build_Outcome::Read_Error) {
+        std::string text = built.read.message;
+        if (!built.read.detail.empty()) text += "\n" + common::Read_Detail_Text(built.read.detail);
+        message_box_(built.read.title, text, editor_excel::Message_Icon::Exclamation);
+        ended_ = true;
+        return false;
+    }
+    if (built.outcome == Build_Outcome::Failed) {
+        ended_ = true;  // Excel_Error_Report has told the user; the window has nothing left to offer
+        return false;
+    }
+    if (!built.notice.empty()) message_box_(Caption, built.notice, editor_excel::Message_Icon::Information);
+    CommandEP_Click();
     return true;
 }
 

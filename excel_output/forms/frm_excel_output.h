@@ -39,8 +39,10 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
 
     static constexpr const char* Caption = "ＥＸＣＥＬ出力";
 
-    // The load step. Returns false when the program is to end at once (a second instance, a result file
-    // that could not be read); the message was shown.
+    // The load step. True when the workbook was built and the window waits for its buttons; false when
+    // the program is to end at once with a failure status (a second instance, a command line without a
+    // result path and a layout 1 to 3, no template, a result file that could not be read, a build that
+    // failed), the message having been shown.
     bool Form_Load();
     void CommandEP_Click();
     void CommandEN_Click();

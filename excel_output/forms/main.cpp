@@ -1,5 +1,6 @@
 // brevak: the estimate workbook straight from the result file. Started with the result file's path, one
-// blank and the layout digit; shows its window, whose load step does the work.
+// blank and the layout digit; shows its window, whose load step does the work. Ends with status 1 when it
+// could not build (the message was shown).
 #include <QApplication>
 #include <QStringList>
 #include <string>
@@ -18,8 +19,14 @@ int main(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
-    window.show();
-    if (!window.Form_Load()) return 0;
+    if (valkaro::platform::Messages_To_Stderr())
+        window.Set_Message_Box(
+            [](const std::string& title, const std::string& text, editor_excel::Message_Icon) {
+                valkaro::platform::Print_Message(QString::fromStdString(title), QString::fromStdString(text));
+            });
+    // The load step shows the window when it builds; a refusal leaves only its message on the screen.
+    if (!window.Form_Load()) return 1;
     if (window.Ended()) return 0;
+    window.show();
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QTreeView>
+#include <cstdio>
 
 namespace valkaro::platform {
 
@@ -39,6 +40,15 @@ void Notice_Box(QWidget* parent, const QString& title, const QString& text) {
 
 void Warning_Box(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::warning(parent, title, text);
+}
+
+bool Messages_To_Stderr() {
+    return qEnvironmentVariableIsSet("VALKARO_MESSAGES_TO_STDERR");
+}
+
+void Print_Message(const QString& title, const QString& text) {
+    std::fprintf(stderr, "%s|%s\n", title.toUtf8().constData(), text.toUtf8().constData());
+    std::fflush(stderr);
 }
 
 void Show_Whole_Captions(QTreeView& tree) {

@@ -28,6 +28,12 @@ bool Desktop_Setup(QApplication& app);
 void Notice_Box(QWidget* parent, const QString& title, const QString& text);
 void Warning_Box(QWidget* parent, const QString& title, const QString& text);
 
+// For tests that start a program as a process: with VALKARO_MESSAGES_TO_STDERR set, the program prints
+// each message it would show at its start or end as "title|text" to stderr instead of showing a box that
+// nobody could close.
+bool Messages_To_Stderr();
+void Print_Message(const QString& title, const QString& text);
+
 // A tree shows each node's whole caption: its column is as wide as the widest node and it scrolls sideways.
 void Show_Whole_Captions(QTreeView& tree);
 

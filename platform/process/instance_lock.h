@@ -1,8 +1,10 @@
-// One running instance of a program: the first instance holds a lock file named after the program in the
-// user's temporary folder for as long as it runs; a second one finds the lock held and refuses to start. A
-// lock left by a program that crashed is taken over.
+// One running instance of a program per user and program folder: the first instance holds a lock file in
+// the user's own runtime folder, named after the program and its program folder, for as long as it runs; a
+// second one finds the lock held and refuses to start. Another user's instance, or one run from another
+// program folder, holds a lock of its own. A lock left by a program that crashed is taken over.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -10,9 +12,13 @@ class QLockFile;
 
 namespace valkaro::platform {
 
+// The folder of the running program.
+std::filesystem::path Running_Program_Folder();
+
 class Instance_Lock {
   public:
-    explicit Instance_Lock(std::string_view program);
+    explicit Instance_Lock(std::string_view program,
+                           const std::filesystem::path& program_folder = Running_Program_Folder());
     ~Instance_Lock();
     Instance_Lock(const Instance_Lock&) = delete;
     Instance_Lock& operator=(const Instance_Lock&) = delete;

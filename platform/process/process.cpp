@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -59,15 +62,31 @@ int Start_And_Wait(const fs::path& program, const QStringList& arguments) {
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-QString Window_Socket_Name(std::string_view title) {
-    return QStringLiteral("valkaro-window-%1-%2")
-        .arg(static_cast<qulonglong>(::getuid()))
-        .arg(QString::fromUtf8(title.data(), static_cast<int>(title.size())).toLower());
+std::string Folder_Key(const fs::path& program_folder) {
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(program_folder, ec);
+    if (ec) folder = fs::absolute(program_folder, ec);
+    // FNV-1a over the folder's path: short enough for a socket name, the same in every program.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : folder.string()) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
-bool Window_Close(std::string_view title, int timeout_ms) {
+QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {
+    return QStringLiteral("valkaro-window-%1-%2-%3")
+        .arg(static_cast<qulonglong>(::getuid()))
+        .arg(QString::fromUtf8(title.data(), static_cast<int>(title.size())).toLower())
+        .arg(QString::fromStdString(Folder_Key(program_folder)));
+}
+
+bool Window_Close(std::string_view title, const fs::path& program_folder, int timeout_ms) {
     QLocalSocket socket;
-    socket.connectToServer(Window_Socket_Name(title));
+    socket.connectToServer(Window_Socket_Name(title, program_folder));
     if (!socket.waitForConnected(timeout_ms)) return false;
     socket.write(Close_Request);
     if (!socket.waitForBytesWritten(timeout_ms)) return false;
@@ -80,13 +99,18 @@ bool Window_Close(std::string_view title, int timeout_ms) {
     return socket.readLine() == Closed_Answer;
 }
 
-Close_Request_Listener::Close_Request_Listener(std::string_view title, std::function<bool()> handler,
-                                               QObject* parent)
+Close_Request_Listener::Close_Request_Listener(std::string_view title, const fs::path& program_folder,
+                                               std::function<bool()> handler, QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), handler_(std::move(handler)) {
-    const QString name = Window_Socket_Name(title);
+    const QString name = Window_Socket_Name(title, program_folder);
+    // Another program that answers there keeps its socket: taking it over would hide that program from
+    // every close request. (Listening with the access option renames a new socket into place, over any old
+    // one, so the test comes first.) Only a socket left behind by a program that ended is replaced.
+    QLocalSocket probe;
+    probe.connectToServer(name);
+    if (probe.waitForConnected(200)) return;
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name)) {
-        // A socket left behind by an editor that ended without cleaning up.
         QLocalServer::removeServer(name);
         server_->listen(name);
     }
@@ -120,25 +144,31 @@ void Wait_Sec(float seconds) {
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool Process_Running_Containing(std::string_view text) {
+bool Program_Running(std::string_view text, const fs::path& program_folder) {
     const std::string wanted = Lower(std::string(text));
     std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(program_folder, ec);
+    if (ec) return false;
     fs::directory_iterator it("/proc", ec);
     if (ec) return false;
+    const uid_t user = ::getuid();
     for (const auto& e : it) {
         const std::string pid = e.path().filename().string();
         if (pid.empty() ||
             !std::all_of(pid.begin(), pid.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
+        struct stat owner;
+        if (::stat(e.path().c_str(), &owner) != 0 || owner.st_uid != user) continue;
         if (Process_State(e.path()) == 'Z') continue;
-        // The executable's full path when it can be read, else the command's first word, else its short name.
-        std::string name;
+        // The executable's full path: a program replaced on disk while it runs is named "… (deleted)".
         std::error_code lec;
-        const fs::path exe = fs::read_symlink(e.path() / "exe", lec);
-        if (!lec) name = exe.string();
-        if (name.empty()) name = Read_Small_File(e.path() / "cmdline");
-        if (name.empty()) name = Read_Small_File(e.path() / "comm");
-        if (Lower(name).find(wanted) != std::string::npos) return true;
+        fs::path exe = fs::read_symlink(e.path() / "exe", lec);
+        if (lec) continue;
+        std::string name = exe.filename().string();
+        if (const auto gone = name.rfind(" (deleted)"); gone != std::string::npos && gone + 10 == name.size())
+            name.resize(gone);
+        if (Lower(name).find(wanted) == std::string::npos) continue;
+        if (exe.parent_path() == folder) return true;
     }
     return false;
 }

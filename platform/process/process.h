@@ -1,5 +1,8 @@
 // Starting other programs, the editor's close request and the process walk: what the estimating program
-// needs of the platform to hand work to other programs and to make sure the editor is not running.
+// needs of the platform to hand work to other programs and to make sure the editor is not running. The
+// programs of the system work on the files of their program folder, so the close request and the walk
+// reach only the programs that the same user runs from the same program folder: another user's editor, or
+// one of another installation, is none of this program's business.
 #pragma once
 
 #include <QObject>
@@ -20,20 +23,28 @@ bool Program_Start(const std::filesystem::path& program, const QStringList& argu
 // Starts a program and waits for it to end; its exit code, or -1 when it could not be started or crashed.
 int Start_And_Wait(const std::filesystem::path& program, const QStringList& arguments = {});
 
-// The local socket name of a window with this title; titles are compared without regard to case.
-QString Window_Socket_Name(std::string_view title);
+// A short key of a program folder as a text for names: the same folder (through any link) gives the same key.
+std::string Folder_Key(const std::filesystem::path& program_folder);
 
-// Sends the close request to the window titled `title` (any letter case) and waits until that window has
-// answered, at most `timeout_ms`. True when a window answered that it closed; false when no window of that
-// title listens, it refused, or it did not answer in time.
-bool Window_Close(std::string_view title, int timeout_ms = 3000);
+// The local socket name of a window with this title (compared without regard to case) of a program that
+// this user runs from `program_folder`.
+QString Window_Socket_Name(std::string_view title, const std::filesystem::path& program_folder);
 
-// The window side: listens for close requests under the window's title for as long as it lives. The
-// handler closes the window (or refuses) and returns whether it closed.
+// Sends the close request to the window titled `title` (any letter case) of this user's program of
+// `program_folder` and waits until that window has answered, at most `timeout_ms`. True when a window
+// answered that it closed; false when no window of that title listens, it refused, or it did not answer in
+// time.
+bool Window_Close(std::string_view title, const std::filesystem::path& program_folder, int timeout_ms = 3000);
+
+// The window side: listens for close requests under the window's title and program folder for as long as
+// it lives. The handler closes the window (or refuses) and returns whether it closed. A socket of that name
+// whose program still answers is never taken over (Listening() is then false); one left by a program that
+// ended without cleaning up is.
 class Close_Request_Listener : public QObject {
     Q_OBJECT
   public:
-    Close_Request_Listener(std::string_view title, std::function<bool()> handler, QObject* parent = nullptr);
+    Close_Request_Listener(std::string_view title, const std::filesystem::path& program_folder,
+                           std::function<bool()> handler, QObject* parent = nullptr);
     bool Listening() const;
 
   private:
@@ -45,9 +56,9 @@ class Close_Request_Listener : public QObject {
 // Waits at least `seconds`, handling waiting window events meanwhile; 0 or less returns at once.
 void Wait_Sec(float seconds);
 
-// True when a running process (zombies excluded) has an executable path or name that contains `text` once
-// lower-cased. False when the process list cannot be read.
-bool Process_Running_Containing(std::string_view text);
+// True when a process of this user (zombies excluded) runs an executable of `program_folder` whose file name
+// contains `text` once lower-cased. False when the process list cannot be read.
+bool Program_Running(std::string_view text, const std::filesystem::path& program_folder);
 
 
 }  // namespace valkaro::platform

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 #include "common/file_io.h"
 #include "common/file_limits.h"
@@ -21,13 +22,71 @@ using namespace xlsx;
 
 constexpr std::string_view Xml_Head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 constexpr std::string_view Doc_Rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-// A part larger than this is refused on reading (a workbook template is a few hundred kilobytes), and so
-// is a file whose parts inflate to more than the total: parts named many times count each time they are
-// read, so a small file cannot make the reader inflate without end.
+// What a file may declare, checked before anything is inflated, so that a small file cannot make the reader
+// work for long (each limit holds well above what the programs write: a statement of 10,000 pages is one
+// sheet part of 122 MB, deflated 8 to 1, in a package of 7 entries).
+// A part larger than this is refused (a workbook template is a few hundred kilobytes), and so is a file
+// whose parts inflate to more than the total: a part is inflated once, but it counts each time it is
+// parsed, so parts named by many sheets cannot make the reader parse without end.
 constexpr zip_uint64_t Max_Part_Bytes = 128u << 20;
 constexpr zip_uint64_t Max_Total_Bytes = 256u << 20;
 // The largest file read.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
+// Entries of the archive: the archive library takes some microseconds over each entry of the directory when
+// it opens a file, so a file of a million entries would take seconds before a part is looked at.
+constexpr std::uint64_t Max_Entries = 10000;
+// Sheets of a workbook: each added sheet is compared with those before it.
+constexpr std::size_t Max_Sheets = 1000;
+// Inflating deflates at most about 1,000 to 1. A part that inflates to more than Max_Ratio times its
+// compressed size is refused when it is larger than Ratio_Free_Bytes, and so is a file whose parts, each
+// parse counted, inflate to more than that many times the compressed bytes they are read from: what the
+// reader does for a file is then bounded by its size. Spreadsheet parts deflate 5 to 20 to 1.
+constexpr zip_uint64_t Max_Ratio = 100;
+constexpr zip_uint64_t Ratio_Free_Bytes = 4u << 20;
+// A parse counts as at least this many bytes towards the totals, for a parse costs something however small
+// the part: a tiny part named a million times adds up.
+constexpr zip_uint64_t Parse_Floor_Bytes = 1024;
+
+// Little-endian number of `n` bytes at `at`.
+std::uint64_t Le(std::string_view bytes, std::size_t at, int n) {
+    std::uint64_t v = 0;
+    for (int i = n; i-- > 0;)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// Whether the entries of the central directories the archive's end records point to number more than
+// `limit`, counted as the archive library reads them when it opens the file: each end record found near the
+// end of the file (the library tries every one) with the run of directory entries at the offset it names
+// (the library reads on while the entries do, whatever number the record declares). Only the headers are
+// looked at, so a directory of millions is refused in a moment.
+bool Directories_Exceed(std::string_view bytes, std::uint64_t limit) {
+    constexpr std::size_t End_Bytes = 22, Locator_Bytes = 20, End64_Bytes = 56, Entry_Bytes = 46;
+    if (bytes.size() < End_Bytes) return false;
+    // The library looks for end records in the last 64 kilobytes and some (the longest comment, the end
+    // record and the zip64 locator).
+    const std::size_t first = bytes.size() > 65535 + End_Bytes + Locator_Bytes
+                                  ? bytes.size() - (65535 + End_Bytes + Locator_Bytes)
+                                  : 0;
+    std::uint64_t entries = 0;
+    for (std::size_t at = first; at + End_Bytes <= bytes.size(); ++at) {
+        if (bytes.compare(at, 4, "PK\x05\x06") != 0) continue;
+        std::uint64_t directory = Le(bytes, at + 16, 4);
+        if (at >= Locator_Bytes && bytes.compare(at - Locator_Bytes, 4, "PK\x06\x07") == 0) {
+            const std::uint64_t end64 = Le(bytes, at - Locator_Bytes + 8, 8);
+            if (bytes.size() >= End64_Bytes && end64 <= bytes.size() - End64_Bytes &&
+                bytes.compare(end64, 4, "PK\x06\x06") == 0)
+                directory = Le(bytes, end64 + 48, 8);
+        }
+        while (bytes.size() >= Entry_Bytes && directory <= bytes.size() - Entry_Bytes &&
+               bytes.compare(directory, 4, "PK\x01\x02") == 0) {
+            if (++entries > limit) return true;
+            directory += Entry_Bytes + Le(bytes, directory + 28, 2) + Le(bytes, directory + 30, 2) +
+                         Le(bytes, directory + 32, 2);
+        }
+    }
+    return false;
+}
 
 // One part of the package: its bytes, or the pieces a stream makes while the archive compresses them.
 struct Part {
@@ -299,59 +358,120 @@ Status Write_Xlsx_File(Workbook& book, const std::filesystem::path& path) {
 
 namespace {
 
-// Reads the parts of an opened archive.
+// Reads the parts of an archive. What the archive declares of its entries (their number, the sizes they
+// inflate to and from) is checked when it is opened, and what the parts to be read add up to before they
+// are read, so that a file is refused before the work it would cause is done.
 class Package_Reader {
   public:
-    explicit Package_Reader(zip_t* archive) : archive_(archive) {}
-
-    // The bytes of a part; nothing when it is absent. A part that cannot be read sets `error_`.
-    std::optional<std::string> Part(const std::string& name) {
-        zip_int64_t index = zip_name_locate(archive_, name.c_str(), ZIP_FL_NOCASE);
-        if (index < 0) return std::nullopt;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
-            !(stat.valid & ZIP_STAT_SIZE)) {
-            error_ = name + " を読めません";
-            return std::nullopt;
-        }
-        if (stat.size > Max_Part_Bytes || stat.size > Max_Total_Bytes - inflated_) {
-            error_ = stat.size > Max_Part_Bytes ? name + " が大きすぎます"
-                                                : "展開した部品の合計が大きすぎます（" + name + "）";
-            return std::nullopt;
-        }
-        inflated_ += stat.size;
-        zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
-        if (!file) {
-            error_ = name + " を開けません";
-            return std::nullopt;
-        }
-        std::string data(static_cast<std::size_t>(stat.size), '\0');
-        zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
-        zip_fclose(file);
-        if (read != static_cast<zip_int64_t>(data.size())) {
-            error_ = name + " を読めません";
-            return std::nullopt;
-        }
-        // A damaged part may inflate to the right length with other bytes: its checksum tells.
-        if ((stat.valid & ZIP_STAT_CRC) &&
-            crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
-                  static_cast<uInt>(data.size())) != stat.crc) {
-            error_ = name + " が壊れています（チェックサムが合いません）";
-            return std::nullopt;
-        }
-        return data;
+    Package_Reader() = default;
+    Package_Reader(const Package_Reader&) = delete;
+    Package_Reader& operator=(const Package_Reader&) = delete;
+    ~Package_Reader() {
+        if (archive_) zip_discard(archive_);
     }
 
-    // A part parsed as XML; false with `error_` set when it is missing (and required) or malformed.
+    // Opens the archive in `bytes` (which must outlive the reader); "" or why it cannot be read. Nothing is
+    // inflated.
+    std::string Open(std::string_view bytes) {
+        // Counted before the archive library opens the file, which reads every entry of the directory.
+        if (Directories_Exceed(bytes, Max_Entries))
+            return "書庫の部品が多すぎます（" + std::to_string(Max_Entries) + " 個を超えます）";
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+        if (!source) return "ファイルを読めません";
+        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        zip_error_fini(&error);
+        if (!archive_) {
+            zip_source_free(source);
+            return "ブック形式のファイルではありません (zip として開けません)";
+        }
+        file_bytes_ = bytes.size();
+        const zip_int64_t count = zip_get_num_entries(archive_, 0);
+        if (count < 0 || static_cast<std::uint64_t>(count) > Max_Entries)
+            return "書庫の部品が多すぎます（" + std::to_string(Max_Entries) + " 個を超えます）";
+        entries_.reserve(static_cast<std::size_t>(count));
+        for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+            zip_stat_t stat;
+            zip_stat_init(&stat);
+            const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+            if (zip_stat_index(archive_, i, 0, &stat) != 0 || (stat.valid & needed) != needed)
+                return "書庫の " + std::to_string(i + 1) + " 番目の部品を読めません";
+            // The compressed bytes of an entry are in the file, whatever the directory says: the library
+            // inflates a part until its data ends.
+            Entry entry{stat.name, stat.size, std::min<zip_uint64_t>(stat.comp_size, file_bytes_), stat.crc,
+                        (stat.valid & ZIP_STAT_CRC) != 0};
+            if (entry.size > Max_Part_Bytes) return entry.name + " が大きすぎます";
+            if (entry.size > Ratio_Free_Bytes && entry.size / Max_Ratio > entry.packed)
+                return entry.name + " の圧縮率が高すぎます（" +
+                       std::to_string(entry.size / std::max<zip_uint64_t>(entry.packed, 1)) +
+                       " 倍、読めるのは " + std::to_string(Max_Ratio) + " 倍まで）";
+            // The first entry of a name, its letter case ignored, as the archive library finds it.
+            by_name_.emplace(Lower_Ascii(entry.name), entries_.size());
+            entries_.push_back(std::move(entry));
+        }
+        return "";
+    }
+
+    // Notes that the part `name` is to be parsed once more (a part the archive lacks is nothing to read).
+    void Expect(const std::string& name) {
+        if (auto index = Find(name)) {
+            Entry& entry = entries_[*index];
+            if (entry.expected++ == 0) expected_.push_back(*index);
+        }
+    }
+
+    // False, with `error_` set, when the parts parsed so far and those expected inflate to more than the
+    // limits allow; nothing is inflated to tell.
+    bool Check_Expected() {
+        zip_uint64_t work = used_, packed = 0;
+        for (const Entry& entry : entries_)
+            if (entry.inflated) packed += entry.packed;
+        for (std::size_t index : expected_) {
+            const Entry& entry = entries_[index];
+            if (entry.expected == 0) continue;
+            if (!entry.inflated) packed += entry.packed;
+            // Each parse counts: the part of a sheet that forty sheets name is parsed forty times.
+            if ((Max_Total_Bytes - work) / entry.Work() < entry.expected) {
+                error_ = "展開した部品の合計が大きすぎます（" + entry.name + "）";
+                return false;
+            }
+            work += entry.Work() * entry.expected;
+        }
+        packed = std::min<zip_uint64_t>(packed, file_bytes_);
+        if (work > Ratio_Free_Bytes && work / Max_Ratio > packed) {
+            error_ = "展開した部品の合計が圧縮された大きさの " + std::to_string(Max_Ratio) +
+                     " 倍を超えます（" + std::to_string(packed) + " バイトから " + std::to_string(work) +
+                     " バイト）";
+            return false;
+        }
+        return true;
+    }
+
+    // A part parsed as XML; false with `error_` set when it is missing (and required), cannot be read or is
+    // malformed. A part is inflated once: its bytes are kept while it is expected again.
     bool Xml(const std::string& name, pugi::xml_document& doc, bool required) {
-        auto data = Part(name);
-        if (!data) {
+        auto index = Find(name);
+        if (!index) {
             if (required && error_.empty()) error_ = name + " がありません";
             return false;
         }
-        pugi::xml_parse_result parsed =
-            doc.load_buffer(data->data(), data->size(), pugi::parse_default, pugi::encoding_utf8);
+        Entry& entry = entries_[*index];
+        if (entry.Work() > Max_Total_Bytes - used_) {
+            error_ = "展開した部品の合計が大きすぎます（" + name + "）";
+            return false;
+        }
+        used_ += entry.Work();
+        if (entry.expected > 0) --entry.expected;
+        auto kept = kept_.find(*index);
+        if (kept == kept_.end()) {
+            std::string data;
+            if (!Inflate(*index, data)) return false;
+            kept = kept_.emplace(*index, std::move(data)).first;
+        }
+        pugi::xml_parse_result parsed = doc.load_buffer(kept->second.data(), kept->second.size(),
+                                                        pugi::parse_default, pugi::encoding_utf8);
+        if (entry.expected == 0) kept_.erase(kept);
         if (!parsed) {
             error_ = name + " の XML が正しくありません (位置 " + std::to_string(parsed.offset) +
                      "): " + parsed.description();
@@ -363,8 +483,74 @@ class Package_Reader {
     std::string error_;
 
   private:
-    zip_t* archive_;
-    zip_uint64_t inflated_ = 0;  // bytes of the parts read so far
+    struct Entry {
+        std::string name;
+        zip_uint64_t size = 0;    // declared: the bytes it inflates to
+        zip_uint64_t packed = 0;  // declared: its compressed bytes
+        std::uint32_t crc = 0;
+        bool has_crc = false;
+        bool inflated = false;
+        std::uint64_t expected = 0;  // parses still to come that were noted with Expect
+        // What a parse of the part counts towards the totals.
+        zip_uint64_t Work() const { return std::max(size, Parse_Floor_Bytes); }
+    };
+
+    static std::string Lower_Ascii(std::string_view text) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+
+    std::optional<std::size_t> Find(const std::string& name) const {
+        auto found = by_name_.find(Lower_Ascii(name));
+        if (found == by_name_.end()) return std::nullopt;
+        return found->second;
+    }
+
+    // The bytes of an entry, exactly as many as it declares: a part that would inflate to more is refused
+    // once the declared size is read, not inflated on.
+    bool Inflate(std::size_t index, std::string& data) {
+        Entry& entry = entries_[index];
+        entry.inflated = true;
+        zip_file_t* file = zip_fopen_index(archive_, index, 0);
+        if (!file) {
+            error_ = entry.name + " を開けません";
+            return false;
+        }
+        data.resize(static_cast<std::size_t>(entry.size));
+        zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
+        char beyond;
+        zip_int64_t more = read == static_cast<zip_int64_t>(data.size()) ? zip_fread(file, &beyond, 1) : 0;
+        zip_fclose(file);
+        if (more > 0) {
+            error_ = entry.name + " の大きさが書庫の記録と合いません（記録より長く展開されます）";
+            return false;
+        }
+        if (read != static_cast<zip_int64_t>(data.size())) {
+            error_ = entry.name + " を読めません";
+            return false;
+        }
+        // A damaged part may inflate to the right length with other bytes: its checksum tells.
+        if (entry.has_crc && crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
+                                   static_cast<uInt>(data.size())) != entry.crc) {
+            error_ = entry.name + " が壊れています（チェックサムが合いません）";
+            return false;
+        }
+        if (more < 0) {
+            error_ = entry.name + " を読めません";
+            return false;
+        }
+        return true;
+    }
+
+    zip_t* archive_ = nullptr;
+    zip_uint64_t file_bytes_ = 0;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> by_name_;  // lower-case name -> entry
+    std::vector<std::size_t> expected_;                     // entries noted with Expect, in order
+    std::unordered_map<std::size_t, std::string> kept_;     // bytes of parts to be parsed again
+    zip_uint64_t used_ = 0;                                 // Work() of the parts parsed, each parse
 };
 
 // The value of an attribute named "<prefix>:id", whatever the prefix.
@@ -442,6 +628,42 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
         if (rel.first == "styles") styles_part = rel.second;
         if (rel.first == "sharedStrings") strings_part = rel.second;
     }
+
+    // Every part to be read is named before any of them is read, so that what they add up to is known
+    // from the sizes the archive declares: first the sheets' own parts and relationships, then the
+    // comments those name.
+    struct Listed {
+        std::string name, part;
+    };
+    std::vector<Listed> listed;
+    for (pugi::xml_node s : wb.child("sheets").children("sheet")) {
+        std::string name = s.attribute("name").as_string();
+        auto rel = rels.find(Rel_Id(s));
+        if (rel == rels.end()) return "シート " + name + " の部品がありません";
+        if (listed.size() == Max_Sheets)
+            return "シートが多すぎます（読めるのは " + std::to_string(Max_Sheets) + " 枚まで）";
+        listed.push_back({name, rel->second.second});
+    }
+    if (listed.empty()) return book_part + " にシートがありません";
+    reader.Expect(styles_part);
+    reader.Expect(strings_part);
+    // The relationships of each sheet part, read once however many sheets name it.
+    std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> sheet_rels;
+    for (const Listed& l : listed) {
+        reader.Expect(l.part);
+        if (sheet_rels.emplace(l.part, decltype(sheet_rels)::mapped_type{}).second)
+            reader.Expect(Rels_Name(l.part));
+    }
+    if (!reader.Check_Expected()) return reader.error_;
+    for (auto& [part, part_rels] : sheet_rels) {
+        part_rels = Read_Rels(reader, part);
+        if (!reader.error_.empty()) return reader.error_;
+    }
+    for (const Listed& l : listed)
+        for (const auto& [id, sheet_rel] : sheet_rels[l.part])
+            if (sheet_rel.first == "comments") reader.Expect(sheet_rel.second);
+    if (!reader.Check_Expected()) return reader.error_;
+
     std::vector<std::uint32_t> xf_styles;
     pugi::xml_document doc;
     if (reader.Xml(styles_part, doc, false)) {
@@ -457,28 +679,22 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
     if (!reader.error_.empty()) return reader.error_;
 
     std::vector<Sheet*> sheets;
-    for (pugi::xml_node s : wb.child("sheets").children("sheet")) {
-        std::string name = s.attribute("name").as_string();
-        auto rel = rels.find(Rel_Id(s));
-        if (rel == rels.end()) return "シート " + name + " の部品がありません";
+    for (const Listed& l : listed) {
         Sheet* sheet = nullptr;
-        Status added = book.Add_Sheet(name, &sheet);
+        Status added = book.Add_Sheet(l.name, &sheet);
         if (!added.ok) return added.message;
         sheets.push_back(sheet);
-        const std::string& sheet_part = rel->second.second;
-        if (!reader.Xml(sheet_part, doc, true)) return reader.error_;
+        if (!reader.Xml(l.part, doc, true)) return reader.error_;
         std::string problem = Read_Worksheet(doc, book, *sheet, strings, xf_styles);
-        if (!problem.empty()) return sheet_part + ": " + problem;
-        for (const auto& [id, sheet_rel] : Read_Rels(reader, sheet_part)) {
+        if (!problem.empty()) return l.part + ": " + problem;
+        for (const auto& [id, sheet_rel] : sheet_rels[l.part]) {
             (void)id;
             if (sheet_rel.first != "comments") continue;
             if (!reader.Xml(sheet_rel.second, doc, true)) return reader.error_;
             problem = Read_Comments(doc, *sheet);
             if (!problem.empty()) return sheet_rel.second + ": " + problem;
         }
-        if (!reader.error_.empty()) return reader.error_;
     }
-    if (sheets.empty()) return book_part + " にシートがありません";
     for (pugi::xml_node n : wb.child("definedNames").children("definedName")) {
         if (std::string_view(n.attribute("name").as_string()) != "_xlnm.Print_Area") continue;
         std::size_t index = n.attribute("localSheetId").as_uint(sheets.size());
@@ -503,29 +719,20 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
         result.message = "ブック形式のファイルではありません (空のファイルです)";
         return result;
     }
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) {
-        result.message = "ファイルを読めません";
-        return result;
-    }
-    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
-    if (!archive) {
-        zip_source_free(source);
-        zip_error_fini(&error);
-        result.message = "ブック形式のファイルではありません (zip として開けません)";
+    if (bytes.size() > Max_File_Bytes) {
+        result.message = "ブックが大きすぎます（" + std::to_string(bytes.size()) + " バイト、読めるのは " +
+                         std::to_string(Max_File_Bytes) + " バイトまで）";
         return result;
     }
     auto book = std::make_unique<Workbook>();
-    Package_Reader reader(archive);
     std::string problem;
     try {
-        problem = Read_Package(reader, *book);
+        Package_Reader reader;
+        problem = reader.Open(bytes);
+        if (problem.empty()) problem = Read_Package(reader, *book);
     } catch (const std::bad_alloc&) {
         problem = "ブックを読むためのメモリが足りません";
     }
-    zip_discard(archive);
     if (!problem.empty()) {
         result.message = problem;
         return result;

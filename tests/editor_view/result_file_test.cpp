@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_report.h"
 #include "editor/model/estimate_writer.h"
 #include "support/temp_folder.h"
 
@@ -104,7 +105,7 @@ TEST(ReadStatement, FailedWritesAreToldInJapaneseWithTheFile) {
         {"/x/orsen_calc.dat: cannot be written (File name too long)", "ファイル名が長すぎます"},
         {"/x/orsen_calc.dat: cannot be written (Read-only file system)", "読み取り専用の場所です"},
     };
-    for (const auto& [system, words] : reasons) EXPECT_EQ(Japanese_Reason(system), words);
+    for (const auto& [system, words] : reasons) EXPECT_EQ(common::Japanese_Reason(system), words);
     const std::string text = Write_Failure_Text("/x/orsen_calc.dat", {false, reasons[0].first});
     EXPECT_EQ(text, "/x/orsen_calc.dat に書き込めませんでした。\n書き込みまたは読み込みの権限がありません");
 }
@@ -118,13 +119,13 @@ TEST(ReadStatement, ReasonsOfARefusedFileAreJapaneseWithTheLine) {
         {"/x/a.dat: not a Shift-JIS text (bad byte at offset 9)", "Shift-JIS でない文字があります"},
         {"/x/a.dat はファイルではなくフォルダです", "/x/a.dat はファイルではなくフォルダです"},
     };
-    for (const auto& [detail, words] : details) EXPECT_EQ(Read_Detail_Text(detail), words);
+    for (const auto& [detail, words] : details) EXPECT_EQ(common::Read_Detail_Text(detail), words);
     // What the reader says of a real file is put into those words.
     test_support::Temp_Folder temp;
     Estimate_Model model;
     const Statement_Read read = Read_Statement(temp.Write("h.dat", "$HEAD1\r\n"), model);
     ASSERT_FALSE(read.report.ok);
-    EXPECT_NE(Read_Detail_Text(read.report.detail).find(" 行目："), std::string::npos) << read.report.detail;
+    EXPECT_NE(common::Read_Detail_Text(read.report.detail).find(" 行目："), std::string::npos) << read.report.detail;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // Valkaro's close request: the program nimboEdit, started on a program folder of its own, is asked to close
 // as Valkaro's editor check asks (the title "nimboedit" in any letter case); it writes the data folder's
 // result file and ends. In the same process: the request closes every editor window, then the main one.
+#include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QWidget>
 
+#include "common/file_io.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor_session.h"
@@ -25,28 +28,62 @@ std::string Cp932_Text(const fs::path& file) {
     return r.text;
 }
 
+// A program folder with the real nimboEdit in it (a link to the built program, or a copy) and the sample
+// statement in its data folder.
+struct Editor_Folder {
+    test_support::Temp_Folder temp;
+    fs::path program = temp / "nimboEdit";
+    fs::path data_file;
+    Editor_Folder() {
+        std::error_code ec;
+        fs::create_hard_link(NIMBO_EDIT, program, ec);
+        if (ec) fs::copy_file(NIMBO_EDIT, program);
+        temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
+        data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample_Detail));
+        EXPECT_TRUE(editor::POut_Write(temp.Path(), Session::Default_Settings()).ok);
+    }
+    void Start(QProcess& editor) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
+        editor.setProcessEnvironment(env);
+        editor.start(QString::fromStdString(program.string()), {});
+    }
+    // Whether an editor of this folder listens for the close request (a connection alone asks nothing).
+    bool Listening() const {
+        QLocalSocket probe;
+        probe.connectToServer(valkaro::platform::Window_Socket_Name("nimboEdit", temp.Path()));
+        return probe.waitForConnected(100);
+    }
+    bool Wait_Listening(const QProcess& editor) const {
+        QElapsedTimer t;
+        t.start();
+        while (!Listening())
+            if (editor.state() != QProcess::Running || t.elapsed() > 20000) return false;
+        return true;
+    }
+};
+
+void End(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.kill();
+    p.waitForFinished(10000);
+}
+
 TEST(CloseRequest, TheProgramWritesTheDataFolderAndEnds) {
     test_support::Lasting_App();
-    test_support::Temp_Folder temp;
-    const fs::path program = temp / "nimboEdit";
-    std::error_code ec;
-    fs::create_hard_link(NIMBO_EDIT, program, ec);
-    if (ec) fs::copy_file(NIMBO_EDIT, program);
-    temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
-    const fs::path data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample_Detail));
-    ASSERT_TRUE(editor::POut_Write(temp.Path(), Session::Default_Settings()).ok);
+    Editor_Folder folder;
+    test_support::Temp_Folder& temp = folder.temp;
+    const fs::path& data_file = folder.data_file;
     const std::string expected = Written_Form(data_file);
     ASSERT_NE(test_support::Read_Bytes(data_file), Cp932_Text(data_file));  // not yet in the editor's form
 
     QProcess editor;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    editor.setProcessEnvironment(env);
-    editor.start(QString::fromStdString(program.string()), {});
+    folder.Start(editor);
     ASSERT_TRUE(editor.waitForStarted(10000));
     bool closed = false;
     for (int attempt = 0; attempt < 300 && !closed && editor.state() == QProcess::Running; ++attempt) {
-        closed = valkaro::platform::Window_Close("nimboedit", 5000);
+        closed = valkaro::platform::Window_Close("nimboedit", temp.Path(), 5000);
         if (!closed) valkaro::platform::Wait_Sec(0.1f);
     }
     EXPECT_TRUE(closed);
@@ -54,7 +91,49 @@ TEST(CloseRequest, TheProgramWritesTheDataFolderAndEnds) {
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(Cp932_Text(data_file), expected);
-    EXPECT_FALSE(valkaro::platform::Window_Close("nimboEdit", 200));  // nobody listens any more
+    EXPECT_FALSE(valkaro::platform::Window_Close("nimboEdit", temp.Path(), 200));  // nobody listens any more
+}
+
+// A new calculation (or a copied result) replaced the result file while the editor ran: asked to close as
+// Valkaro asks, the editor does not write its older statement over it. It asks what to do; the request is
+// not answered "closed" meanwhile, so Valkaro's check finds the editor still there.
+TEST(CloseRequest, AResultReplacedWhileTheEditorRunsIsNotWrittenOver) {
+    test_support::Lasting_App();
+    Editor_Folder folder;
+    QProcess editor;
+    folder.Start(editor);
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    ASSERT_TRUE(folder.Wait_Listening(editor));
+    const std::string newer = test_support::Read_Bytes(Sample_Summary);
+    ASSERT_TRUE(common::Replace_File_Whole(folder.data_file, newer).ok);
+    EXPECT_FALSE(valkaro::platform::Window_Close("nimboedit", folder.temp.Path(), 1500));
+    EXPECT_EQ(editor.state(), QProcess::Running);
+    EXPECT_EQ(test_support::Read_Bytes(folder.data_file), newer);
+    End(editor);
+    EXPECT_EQ(test_support::Read_Bytes(folder.data_file), newer);
+}
+
+// One editor per user and program folder: a second one refuses to start (it shows why) without reading or
+// writing anything and without taking the close request over; the request still reaches the first one.
+TEST(CloseRequest, ASecondEditorOfTheFolderLeavesTheFirstOneReachable) {
+    test_support::Lasting_App();
+    Editor_Folder folder;
+    QProcess first, second;
+    folder.Start(first);
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(folder.Wait_Listening(first));
+    const std::string written_by_first = Written_Form(folder.data_file);
+    const fs::path snapshot = folder.temp / "data" / "orsen_calc.tmp";
+    fs::remove(snapshot);
+    folder.Start(second);
+    ASSERT_TRUE(second.waitForStarted(10000));
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("nimboEdit|nimboEditは既に起動されています。"));
+    EXPECT_FALSE(fs::exists(snapshot));  // it read nothing and wrote nothing
+    EXPECT_TRUE(valkaro::platform::Window_Close("nimboedit", folder.temp.Path(), 5000));
+    EXPECT_TRUE(first.waitForFinished(20000));
+    EXPECT_EQ(Cp932_Text(folder.data_file), written_by_first);
 }
 
 TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {

@@ -33,6 +33,8 @@ inline const fs::path Sample_Summary = Fixtures / "domain_soku_calc" / "sample_s
 class Answers : public editor::ui::Editor_Dialogs {
   public:
     std::deque<bool> ok_cancel, yes_no;
+    std::deque<int> choices;  // the button each Choose answers with (-1, the box closed, when none is left)
+    std::vector<QStringList> choice_buttons;
     std::deque<std::optional<QString>> files, inputs;
     std::vector<QString> asked, messages, warnings, titles;
     std::vector<fs::path> started, opened;
@@ -45,6 +47,11 @@ class Answers : public editor::ui::Editor_Dialogs {
     bool Yes_No(QWidget*, const QString& text, const QString&) override {
         asked.push_back(text);
         return Next(yes_no).value_or(false);
+    }
+    int Choose(QWidget*, const QString& text, const QString&, const QStringList& buttons) override {
+        asked.push_back(text);
+        choice_buttons.push_back(buttons);
+        return Next(choices).value_or(-1);
     }
     std::optional<QString> Input_Text(QWidget*, const QString& prompt, const QString&, const QString& shown) override {
         asked.push_back(prompt);

@@ -301,13 +301,13 @@ TEST(FrmMain, SaveAsCancelledWritesNothingAndAnExistingFileIsAskedFor) {
     EXPECT_EQ(e.answers.asked.at(0), "データを上書きします。");
     EXPECT_EQ(other.Read("kept.dat"), "old");
     EXPECT_EQ(e.s->Data_Path, e.data_file.string());
-    // OK writes it; Data_Path follows, the caption keeps the old path.
+    // OK writes it; Data_Path and the caption follow.
     e.answers.files.push_back(QString::fromStdString(existing.string()));
     e.answers.ok_cancel.push_back(true);
     e.w->Menu("mnuFileSaveN")->trigger();
     EXPECT_EQ(Cp932_Text(existing), editor::Estimate_File_Text(e.s->model));
     EXPECT_EQ(e.s->Data_Path, existing.string());
-    EXPECT_EQ(e.w->windowTitle().toStdString(), "ABC Edit " + e.data_file.string());
+    EXPECT_EQ(e.w->windowTitle().toStdString(), "ABC Edit " + existing.string());
     // A new name is written without a question.
     const fs::path fresh = other.Path() / "new.dat";
     e.answers.files.push_back(QString::fromStdString(fresh.string()));

@@ -18,6 +18,7 @@ struct Recording_Host : Command_Host {
     bool answer = true;
     std::optional<fs::path> chosen;
     bool start_ok = true;
+    bool editor_closes = true;  // no editor is left after the close request
     std::vector<std::string> events;
     Generator_Table table;
 
@@ -36,7 +37,10 @@ struct Recording_Host : Command_Host {
         events.push_back("open:" + filter);
         return chosen;
     }
-    void Close_Editor_Window() override { events.push_back("close_editor"); }
+    bool Close_Editor() override {
+        events.push_back("close_editor");
+        return editor_closes;
+    }
     void Form_Close() override { events.push_back("form_close"); }
     bool Start_Program(const fs::path& program, const std::vector<std::string>& arguments) override {
         std::string e = "start:" + program.filename().string();
@@ -180,8 +184,28 @@ TEST_F(Command_Test, OpenResultCopiesWithoutTakingTheProjectPath) {
     EXPECT_EQ(g->Project_State, 2);
     EXPECT_EQ(g->Project_Path, "/p/project.ork");
     EXPECT_EQ(Result_Text(), "chosen result");
-    EXPECT_EQ(host.events[1], "enable");
-    EXPECT_EQ(host.events[2], "caption:表示名");
+    EXPECT_EQ(host.events[1], "close_editor");
+    EXPECT_EQ(host.events[2], "enable");
+    EXPECT_EQ(host.events[3], "caption:表示名");
+}
+
+// An editor of the result file that is still there after the close request would write its older
+// statement over a new one when it closes: the commands that replace the result file write nothing then,
+// say why, and start nothing.
+TEST_F(Command_Test, NothingReplacesTheResultWhileAnEditorIsLeft) {
+    Write("data/orsen_calc.dat", "the editor's statement");
+    Write("data/業務A.dat", "earlier");
+    Write("other/x.dat", "chosen result");
+    g->Initial_Settings.Option(10) = 1;
+    host.editor_closes = false;
+    host.chosen = folder / "other" / "x.dat";
+    const std::string refused = "message:nimboEditを終了してください。";
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"close_editor", refused}));
+    host.events.clear();
+    Edit_open_Click(*g, host);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"open:Editデータ (*.dat)|*.dat|", "close_editor", refused}));
+    EXPECT_EQ(Result_Text(), "the editor's statement");
 }
 
 TEST_F(Command_Test, EarlierResultPath) {

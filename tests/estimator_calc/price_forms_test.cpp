@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QTest>
 
 #include "estimator/calc/calc_commands.h"
@@ -307,6 +308,28 @@ TEST_F(Hand_Off_Test, ArgumentsArriveWholeWithBlanksInThePath) {
     Excel_out_Click(*g, host);
     EXPECT_EQ(Args("nimboEdit"), "0\n");  // started without arguments
     EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// An editor of this program folder that refuses the close request (it asks its user something, or is
+// busy) would write its older statement over the new result when it ends: the calculation says so and
+// writes nothing, and starts nothing.
+TEST_F(Hand_Off_Test, NoCalculationWhileAnEditorOfTheFolderIsLeft) {
+    const fs::path editor = program / "nimboEdit";
+    fs::remove(editor);
+    fs::copy_file(NIMBO_EDIT_FAKE, editor);
+    QProcess running;
+    running.start(QString::fromStdString(editor.string()), {"refuse"});
+    ASSERT_TRUE(running.waitForStarted());
+    ASSERT_TRUE(running.waitForReadyRead(10000));
+    ASSERT_EQ(running.readLine().trimmed(), "ready");
+    Write(program.lexically_relative(folder) / "data" / "orsen_calc.dat", "the editor's statement");
+    g->Initial_Settings.Option(10) = 0;
+    Main_calc_Click(*g, host);
+    EXPECT_EQ(host.messages, QStringList{"nimboEditを終了してください。"});
+    EXPECT_EQ(common::Read_File_Bytes(program / "data" / "orsen_calc.dat").text, "the editor's statement");
+    EXPECT_FALSE(fs::exists(program / "brevak.args"));
+    running.kill();
+    running.waitForFinished(5000);
 }
 
 }  // namespace

@@ -22,31 +22,12 @@ namespace {
 using test::Day;
 using test::Fill_Distinct;
 using test::Fixture;
+using test::Lines_Of;
+using test::Reset_Block;
 using test_support::Read_Bytes;
 using Temp_Dir = test_support::Temp_Folder;
 
 const Work_Flag_Recompute No_Flags = [](Global_Block&) {};
-
-std::unique_ptr<Global_Block> Reset_Block() {
-    auto g = std::make_unique<Global_Block>();
-    Project_Clear(*g, {}, Day(2024, 5, 17));
-    return g;
-}
-
-std::vector<std::string> Lines_Of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
 
 std::string Minimal_Head() {
     return "$HEAD\r\n 1 \r\n 0 \r\n";
@@ -488,18 +469,20 @@ TEST(ProjectRead, FileEndingInsideABodyLeavesTheRestReset) {
     EXPECT_EQ(g->SEKI_TIKA.D1[40], 0);
 }
 
-TEST(ProjectRead, ShortBodyTakesTheNextTagAsAValueAndLosesThatSection) {
+TEST(ProjectRead, ShortBodyEndsAtTheNextTagAndThatSectionIsRead) {
     auto g = Reset_Block();
-    // "$SEKI_HODO" needs 9 values; it gets 5, so "$SEKI_SONO" and 3 of its values fill it, the tag reads 0
-    // and the rest of "$SEKI_SONO" is skipped up to "$SEKI_NORI".
+    // "$SEKI_HODO" needs 9 values; it gets 5 and ends at the tag "$SEKI_SONO", whose section is read whole.
+    // (short_section_test.cpp has more of this.)
     std::string text = Minimal_Head() + "$SEKI_HODO\r\n 1 \r\n 1 \r\n 4 \r\n 4 \r\n 4 \r\n$SEKI_SONO\r\n";
     for (int i = 1; i <= 11; ++i) text += " 6 \r\n";
     text += "$SEKI_NORI\r\n 1 \r\n";
-    ASSERT_TRUE(Project_Read_Text(*g, text, No_Flags).ok());
+    const auto result = Project_Read_Text(*g, text, No_Flags);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.short_sections, std::vector<std::string>{"$SEKI_HODO"});
     EXPECT_EQ(g->SEKI_HODO.D1[3], 4);
-    EXPECT_EQ(g->SEKI_HODO.D1[4], 0);  // the tag read as a number
-    EXPECT_EQ(g->SEKI_HODO.D1[7], 6);
-    EXPECT_EQ(g->SEKI_SONO.I1[1], 0);
+    EXPECT_EQ(g->SEKI_HODO.D1[4], 0);  // not in the file: keeps its reset value
+    EXPECT_EQ(g->SEKI_SONO.I1[1], 6);
+    EXPECT_EQ(g->SEKI_SONO.D1[8], 6);
     EXPECT_EQ(g->SEKI_NORI.I1[1], 1);
 }
 
@@ -524,6 +507,7 @@ TEST(ProjectRead, SectionsInAnotherOrderOrMissing) {
 TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     auto g = Reset_Block();
     g->Contract_Record.Contract_Date_1 = Day(2020, 1, 2);
+    g->JYOKEN.D1[2] = 5;
     std::string text = Minimal_Head() + "$HEAD1\r\n 99999 \r\n";  // out of the Integer range
     for (int i = 2; i <= 20; ++i) text += "abc\r\n";
     text += "$JYOKEN\r\n12m\r\n";
@@ -532,18 +516,11 @@ TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     EXPECT_EQ(g->Project_Header.Project_Kind, 0);
     EXPECT_EQ(g->Project_Header.Start_Year, 0);  // a text where a number is due reads 0
     EXPECT_EQ(g->JYOKEN.D1[1], 12);              // a number field takes the leading number of its text
-    EXPECT_EQ(g->JYOKEN.D1[2], 0);               // the tag "$HEAD2", taken as a value
-    EXPECT_EQ(g->JYOKEN.D1[4], 1);
-    EXPECT_EQ(g->JYOKEN.D1[5], 2);
-    // "$HEAD2" was read as values of "$JYOKEN", so the contract date keeps its value.
-    EXPECT_EQ(g->Contract_Record.Contract_Date_1, Day(2020, 1, 2));
-
-    auto h = Reset_Block();
-    h->Contract_Record.Contract_Date_1 = Day(2020, 1, 2);
-    ASSERT_TRUE(Project_Read_Text(*h, Minimal_Head() + head2, No_Flags).ok());
-    EXPECT_EQ(h->Contract_Record.Job_Number, "番号");
-    EXPECT_EQ(h->Contract_Record.Contract_Method, 1);
-    EXPECT_EQ(h->Contract_Record.Contract_Date_1, Day(2020, 1, 2));  // no such date: kept
+    EXPECT_EQ(g->JYOKEN.D1[2], 5);               // "$JYOKEN" ends at the tag "$HEAD2": the rest is kept
+    // "$HEAD2" is read.
+    EXPECT_EQ(g->Contract_Record.Job_Number, "番号");
+    EXPECT_EQ(g->Contract_Record.Contract_Method, 1);
+    EXPECT_EQ(g->Contract_Record.Contract_Date_1, Day(2020, 1, 2));  // no such date: kept
 }
 
 TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
@@ -552,7 +529,11 @@ TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
         "\r\n\r\n",
         "$HEAD1\r\n業務\r\n 0 \r\n",  // the head of a result file
         "$soku_rosen\r\n 1 \r\n",
-        "$HEAD2\r\n$SOKU_ROSEN\r\n",
+        "$HEAD2\r\n番号\r\n$HEAD1\r\n業務\r\n",  // short bodies of the header blocks only
+        // The header of a result file: blocks "$HEAD1" to "$HEAD10", shorter than the project's.
+        "$HEAD1\r\n業務\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
+        "$HEAD2\r\n設計\r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n"
+        "$HEAD3\r\n 0 \r\n$HEAD10\r\n業務\r\n位置\r\n",
     };
     for (const std::string& text : not_projects) {
         SCOPED_TRACE(text);

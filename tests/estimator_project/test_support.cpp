@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include "common/dates.h"
+#include "estimator/project/project_clear.h"
 #include "estimator/project/project_sections.h"
 
 namespace valkaro::test {
@@ -11,6 +12,27 @@ std::filesystem::path Fixture(const std::string& name) {
 
 double Day(int year, int month, int day) {
     return common::Date_Serial(year, month, day);
+}
+
+std::unique_ptr<Global_Block> Reset_Block() {
+    auto g = std::make_unique<Global_Block>();
+    Project_Clear(*g, {}, Day(2024, 5, 17));
+    return g;
+}
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }
 
 void Fill_Distinct(Global_Block& g) {

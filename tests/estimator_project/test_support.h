@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "estimator/project/global_block.h"
 #include "support/temp_folder.h"
@@ -18,5 +20,11 @@ void Fill_Distinct(Global_Block& g);
 
 // A day number for a calendar date.
 double Day(int year, int month, int day);
+
+// A block as a new project has it (Project_Clear on 2024-05-17).
+std::unique_ptr<Global_Block> Reset_Block();
+
+// The lines of a text, without their CR LF; a last line without one is a line too.
+std::vector<std::string> Lines_Of(const std::string& text);
 
 }  // namespace valkaro::test

@@ -143,8 +143,8 @@ TEST(BrevakBuild, ReadErrorCutShortAndMissingTemplate) {
         build.state.Excel_Layout = 1;
         build.result = brevak::Workbook_Build_12(build.ctx, build.state);
         EXPECT_EQ(build.result.outcome, brevak::Build_Outcome::Failed);
-        ASSERT_EQ(build.window.messages.size(), 1u);
-        EXPECT_EQ(build.window.messages[0].rfind("ＥＸＣＥＬ出力|", 0), 0u);
+        EXPECT_EQ(build.window.messages,
+                  (std::vector<std::string>{"ＥＸＣＥＬ出力|指定されたファイルがありません。"}));
     }
 }
 

@@ -1,5 +1,6 @@
-// brevak's window offscreen: the command line, the build and its preview, the layouts that build nothing,
-// the second instance, 保存 and 終了 with what they write, and pictures of the window and the built sheets.
+// brevak's window offscreen: the command line, the build and its preview, what ends the program with a
+// message (a command line it cannot use, a result file it cannot read, a failed build, the second instance),
+// 保存 and 終了 with what they write, and pictures of the window and the built sheets.
 #include "excel_output/forms/frm_excel_output.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/process/instance_lock.h"
@@ -105,24 +107,90 @@ TEST(BrevakWindow, NewLayoutPreviewsAndSavesTheStatementAlone) {
     EXPECT_EQ(Sheets_Of(launch.folder.Path() / "job.xlsx"), (std::vector<std::string>{"計算書"}));
 }
 
-TEST(BrevakWindow, LayoutOutOfRangeBuildsNothing) {
-    Launch launch(Sample.string() + " 4");
-    ASSERT_TRUE(launch.form->Form_Load());
-    EXPECT_EQ(launch.form->LblName->text(), QStringLiteral("LblName"));
-    EXPECT_FALSE(launch.form->CommandEP->isHidden());
-    EXPECT_FALSE(launch.form->CommandEN->isHidden());
-    EXPECT_FALSE(launch.form->CommandEE->isHidden());
-    EXPECT_TRUE(launch.previews.empty());
-    launch.form->CommandEP_Click();
-    launch.form->CommandEN_Click();
-    EXPECT_TRUE(launch.previews.empty());
-    EXPECT_FALSE(launch.form->Ended());
-    launch.form->CommandEE_Click();
-    EXPECT_TRUE(launch.form->Ended());
-    EXPECT_FALSE(fs::exists(launch.folder.Path() / "brevak.xls"));
+// A command line that names no result file and layout 1 to 3 is refused with what brevak expects and what
+// it was given, before anything is built.
+TEST(BrevakWindow, CommandLinesWithoutResultAndLayoutAreRefused) {
+    const std::string sample = Sample.string();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "（なし）"},
+        {"xyz", "「xyz」"},
+        {" 1", "「 1」"},                         // no path
+        {sample + " 9", "「" + sample + " 9」"},  // a layout it does not know
+        {sample + " 0", "「" + sample + " 0」"},
+        {sample + "1", "「" + sample + "1」"},  // no blank before the digit
+    };
+    for (const auto& [command_line, given] : cases) {
+        Launch launch(command_line);
+        EXPECT_FALSE(launch.form->Form_Load()) << command_line;
+        EXPECT_TRUE(launch.form->Ended()) << command_line;
+        ASSERT_EQ(launch.messages.size(), 1u) << command_line;
+        EXPECT_EQ(launch.messages[0],
+                  "ＥＸＣＥＬ出力|起動のしかたが正しくありません。\n"
+                  "結果ファイルのパスに続けて、空白と出力様式の数字（1、2 または 3）を指定してください。\n"
+                  "指定されたもの：" +
+                      given);
+        EXPECT_TRUE(launch.previews.empty()) << command_line;
+        EXPECT_FALSE(fs::exists(launch.folder.Path() / "brevak.xls")) << command_line;
+    }
 }
 
-TEST(BrevakWindow, SecondInstanceAndReadError) {
+// A result file that cannot be read: the window's message, then why, in the words nimboEdit uses for the
+// same file.
+TEST(BrevakWindow, ReadErrorsSayWhy) {
+    test_support::Temp_Folder files;
+    const fs::path missing = files / "nowhere" / "orsen_calc.dat";
+    const fs::path folder = files / "folder.dat";
+    fs::create_directories(folder);
+    std::string header;
+    for (int n = 1; n <= 9; ++n) header += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    header += "$HEAD10,,,,0,0,,0,0,0,0\r\n";
+    const fs::path malformed = files.Write("malformed.dat", header + "$K001,1,SOKU,$M001,x,ROW\r\n");
+    const fs::path bad_byte = files.Write("bad_byte.dat", header + "$K001,1,\x81\x20\r\n");
+    const fs::path no_tag = files.Write("no_tag.dat", header + "ABC,1\r\n");
+    const std::pair<fs::path, std::string> cases[] = {
+        {missing, missing.string() + " がありません。"},
+        {folder, folder.string() + " はファイルではなくフォルダです"},
+        {malformed, "11 行目：数値の欄に文字があります"},
+        {no_tag, "11 行目：表の区分（$K）で始まらない項目があります"},
+        {bad_byte, bad_byte.string() + " は Shift-JIS のテキストではありません"},
+    };
+    for (const auto& [path, reason] : cases) {
+        Launch launch(path.string() + " 1");
+        EXPECT_FALSE(launch.form->Form_Load()) << path;
+        EXPECT_TRUE(launch.form->Ended()) << path;
+        ASSERT_EQ(launch.messages.size(), 1u) << path;
+        const std::string told =
+            "入力データチェック|" + path.string() + "にエラーがありました。終了します。\n";
+        EXPECT_EQ(launch.messages[0].substr(0, told.size()), told);
+        EXPECT_EQ(launch.messages[0].substr(told.size(), reason.size()), reason) << launch.messages[0];
+        EXPECT_TRUE(launch.previews.empty()) << path;
+    }
+}
+
+// A build that cannot go on ends the program after its message: no template at all, or one that is no
+// workbook.
+TEST(BrevakWindow, FailedBuildsEndTheProgram) {
+    {
+        Launch launch(Sample.string() + " 1");
+        fs::remove(launch.folder.Path() / "brevak.org");
+        EXPECT_FALSE(launch.form->Form_Load());
+        EXPECT_TRUE(launch.form->Ended());
+        EXPECT_EQ(launch.messages,
+                  (std::vector<std::string>{"ＥＸＣＥＬ出力|指定されたファイルがありません。"}));
+        EXPECT_TRUE(launch.previews.empty());
+    }
+    {
+        Launch launch(Sample.string() + " 3");
+        test_support::Write_Bytes(launch.folder.Path() / "brevak.org", "not a workbook");
+        EXPECT_FALSE(launch.form->Form_Load());
+        EXPECT_TRUE(launch.form->Ended());
+        ASSERT_EQ(launch.messages.size(), 1u);
+        EXPECT_EQ(launch.messages[0].rfind("ＥＸＣＥＬ出力|brevak.xls", 0), 0u) << launch.messages[0];
+        EXPECT_TRUE(launch.previews.empty());
+    }
+}
+
+TEST(BrevakWindow, SecondInstanceIsRefused) {
     {
         valkaro::platform::Instance_Lock first("brevak_test_lock");
         valkaro::platform::Instance_Lock second("brevak_test_lock");
@@ -136,10 +204,6 @@ TEST(BrevakWindow, SecondInstanceAndReadError) {
     launch.form->Set_Instance_Test([] { return false; });
     EXPECT_FALSE(launch.form->Form_Load());
     EXPECT_EQ(launch.messages, (std::vector<std::string>{"BREVAK|既に起動されています"}));
-
-    Launch bad("/nowhere/orsen_calc.dat 1");
-    EXPECT_FALSE(bad.form->Form_Load());
-    EXPECT_EQ(bad.messages, (std::vector<std::string>{"入力データチェック|/nowhere/orsen_calc.datにエラーがありました。終了します。"}));
 }
 
 TEST(BrevakWindow, SaveKeepsCoverAndStatementAndEndWritesTheCopy) {

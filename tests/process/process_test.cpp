@@ -1,13 +1,22 @@
-// The editor check against a small program that listens for the close request, and the process walk.
+// The editor check against a small program that listens for the close request, and the process walk: both
+// reach only the programs the same user runs from the same program folder, and a second listener never
+// takes over the socket of one that still answers. The one-instance lock per user and program folder.
 #include "platform/process/process.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <filesystem>
+#include <string>
+
+#include "platform/process/instance_lock.h"
+#include "support/temp_folder.h"
 
 using namespace valkaro::platform;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,44 +31,156 @@ App& The_App() {
     return a;
 }
 
-// Starts the stand-in editor and waits until it listens.
-void Start_Fake(QProcess& p, const char* mode) {
-    p.start(QStringLiteral(NIMBO_EDIT_FAKE), {QString::fromLatin1(mode)});
-    ASSERT_TRUE(p.waitForStarted());
-    ASSERT_TRUE(p.waitForReadyRead(10000));
-    ASSERT_EQ(p.readLine().trimmed(), "ready");
+const fs::path Fake = NIMBO_EDIT_FAKE;
+
+// A program folder of its own holding the stand-in editor (a link to it, or a copy).
+struct Other_Folder {
+    test_support::Temp_Folder temp;
+    fs::path program = temp.Path() / "nimboEdit";
+    Other_Folder() {
+        std::error_code ec;
+        fs::create_hard_link(Fake, program, ec);
+        if (ec) fs::copy_file(Fake, program);
+    }
+};
+
+// Starts a stand-in editor and returns the first line it prints: "ready" once it listens, "busy" when it
+// found the socket held.
+QByteArray Start_Fake(QProcess& p, const fs::path& program, const char* mode) {
+    p.start(QString::fromStdString(program.string()), {QString::fromLatin1(mode)});
+    if (!p.waitForStarted() || !p.waitForReadyRead(10000)) return {};
+    return p.readLine().trimmed();
+}
+
+void End(QProcess& p) {
+    if (p.state() == QProcess::NotRunning) return;
+    p.kill();
+    p.waitForFinished(5000);
+}
+
+// The walk after a process ended: its entry may stay a moment while the kernel reaps it.
+bool Gone_Soon(const fs::path& folder) {
+    QElapsedTimer t;
+    t.start();
+    while (Program_Running("nimboedit", folder))
+        if (t.elapsed() > 5000) return false;
+    return true;
 }
 
 }  // namespace
 
 TEST(EditorCheck, EditorThatClosesOnRequestIsGoneAfterTheWait) {
     The_App();
+    Other_Folder folder;
     QProcess p;
-    Start_Fake(p, "close");
-    EXPECT_TRUE(Process_Running_Containing("nimboedit"));
-    EXPECT_TRUE(Window_Close("nimboedit"));
+    ASSERT_EQ(Start_Fake(p, folder.program, "close"), "ready");
+    EXPECT_TRUE(Program_Running("nimboedit", folder.temp.Path()));
+    EXPECT_TRUE(Window_Close("nimboedit", folder.temp.Path()));
     Wait_Sec(0.2f);
-    // The wait handled the child's end; a slow machine may need a moment more.
     if (p.state() != QProcess::NotRunning) p.waitForFinished(5000);
-    EXPECT_FALSE(Process_Running_Containing("nimboedit"));
+    EXPECT_TRUE(Gone_Soon(folder.temp.Path()));
 }
 
 TEST(EditorCheck, EditorThatRefusesIsStillFound) {
     The_App();
+    Other_Folder folder;
     QProcess p;
-    Start_Fake(p, "refuse");
-    EXPECT_FALSE(Window_Close("NIMBOEDIT"));
+    ASSERT_EQ(Start_Fake(p, folder.program, "refuse"), "ready");
+    EXPECT_FALSE(Window_Close("NIMBOEDIT", folder.temp.Path()));
     Wait_Sec(0.2f);
-    EXPECT_TRUE(Process_Running_Containing("nimboedit"));
-    p.kill();
-    p.waitForFinished(5000);
+    EXPECT_TRUE(Program_Running("nimboedit", folder.temp.Path()));
+    End(p);
+}
+
+// An editor of another program folder is another installation's: the close request does not reach it and
+// the walk does not count it, and the other way round.
+TEST(EditorCheck, AnEditorOfAnotherProgramFolderIsNotThisOnes) {
+    The_App();
+    Other_Folder mine, theirs;
+    QProcess p;
+    ASSERT_EQ(Start_Fake(p, theirs.program, "close"), "ready");
+    EXPECT_FALSE(Program_Running("nimboedit", mine.temp.Path()));
+    EXPECT_FALSE(Window_Close("nimboedit", mine.temp.Path(), 300));
+    EXPECT_EQ(p.state(), QProcess::Running);
+    EXPECT_TRUE(Program_Running("nimboedit", theirs.temp.Path()));
+    End(p);
+}
+
+// A second editor of the same folder does not take the socket over: the close request still reaches the
+// first one, which would otherwise run on unseen.
+TEST(EditorCheck, ASecondListenerLeavesTheFirstOnesSocket) {
+    The_App();
+    Other_Folder folder;
+    QProcess first, second;
+    ASSERT_EQ(Start_Fake(first, folder.program, "close"), "ready");
+    EXPECT_EQ(Start_Fake(second, folder.program, "close"), "busy");
+    second.waitForFinished(5000);
+    EXPECT_EQ(second.exitCode(), 2);
+    EXPECT_TRUE(Window_Close("nimboedit", folder.temp.Path()));
+    EXPECT_TRUE(first.waitForFinished(5000));
+    EXPECT_TRUE(Gone_Soon(folder.temp.Path()));
+}
+
+// A socket left by an editor that was killed is taken over by the next one.
+TEST(EditorCheck, ASocketLeftByAKilledEditorIsTakenOver) {
+    The_App();
+    Other_Folder folder;
+    QProcess killed, next;
+    ASSERT_EQ(Start_Fake(killed, folder.program, "refuse"), "ready");
+    End(killed);
+    ASSERT_EQ(Start_Fake(next, folder.program, "close"), "ready");
+    EXPECT_TRUE(Window_Close("nimboedit", folder.temp.Path()));
+    EXPECT_TRUE(next.waitForFinished(5000));
+}
+
+// Another user's program in this very folder is that user's: the walk counts only this user's processes.
+TEST(EditorCheck, AnotherUsersEditorIsNotCounted) {
+    The_App();
+    if (::getuid() != 0 || !fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "needs root and setpriv";
+    Other_Folder folder;
+    // A program named like the editor, run as the user "nobody" from the folder.
+    const fs::path program = folder.temp.Path() / "nimboEdit_sleep";
+    fs::copy_file("/bin/sleep", program);
+    fs::permissions(folder.temp.Path(), fs::perms::all, fs::perm_options::add);
+    QProcess other;
+    other.start("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                     QString::fromStdString(program.string()), "20"});
+    ASSERT_TRUE(other.waitForStarted());
+    QElapsedTimer t;
+    t.start();
+    // Until the program runs as itself (not yet setpriv), and long enough to tell.
+    bool seen_as_other = false;
+    while (!seen_as_other && t.elapsed() < 5000) {
+        std::error_code ec;
+        seen_as_other = fs::read_symlink("/proc/" + std::to_string(other.processId()) + "/exe", ec) == program;
+    }
+    ASSERT_TRUE(seen_as_other);
+    EXPECT_FALSE(Program_Running("nimboedit", folder.temp.Path()));
+    End(other);
 }
 
 TEST(EditorCheck, NoWindowOfThatTitle) {
     The_App();
-    EXPECT_FALSE(Window_Close("no-such-window-title", 200));
-    EXPECT_FALSE(Process_Running_Containing("no-such-program-name-xyz"));
-    EXPECT_TRUE(Process_Running_Containing("TEST_PROCESS"));  // itself, in any letter case
+    const fs::path here = QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_FALSE(Window_Close("no-such-window-title", here, 200));
+    EXPECT_FALSE(Program_Running("no-such-program-name-xyz", here));
+    EXPECT_TRUE(Program_Running("TEST_PROCESS", here));  // itself, in any letter case
+}
+
+TEST(InstanceLock, OnePerProgramFolder) {
+    The_App();
+    test_support::Temp_Folder a, b;
+    Instance_Lock first("test_process_lock", a.Path());
+    ASSERT_TRUE(first.Acquire());
+    Instance_Lock same("test_process_lock", a.Path());
+    EXPECT_FALSE(same.Acquire());
+    Instance_Lock other_folder("test_process_lock", b.Path());
+    EXPECT_TRUE(other_folder.Acquire());
+    // A link to the folder is the same folder.
+    const fs::path link = b.Path() / "link";
+    fs::create_directory_symlink(a.Path(), link);
+    Instance_Lock through_link("test_process_lock", link);
+    EXPECT_FALSE(through_link.Acquire());
 }
 
 TEST(WaitSec, WaitsAtLeastTheSecondsAndNotMuchLonger) {

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -243,6 +246,117 @@ std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts
     return result;
 }
 
+// The check of zip archives (CRC-32) of `data`.
+std::uint32_t Crc_Of(std::string_view data) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// Little-endian numbers of zip headers.
+std::uint64_t Le(std::string_view bytes, std::size_t at, int n) {
+    std::uint64_t v = 0;
+    for (int i = n; i-- > 0;)
+        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+void Put_Le(std::string& out, std::uint64_t v, int n) {  // n may cover several fields of zeros
+    for (int i = 0; i < n; ++i) out += static_cast<char>(i < 8 ? (v >> (8 * i)) & 0xFF : 0);
+}
+void Set_Le(std::string& bytes, std::size_t at, std::uint64_t v, int n) {
+    for (int i = 0; i < n; ++i)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+// The archive with the entry `name` declaring, in its local header and its directory entry, that it inflates
+// to `size` bytes of checksum `crc`.
+std::string Declaring(std::string bytes, const std::string& name, std::uint32_t size, std::uint32_t crc) {
+    const std::size_t local = bytes.find(name) - 30, entry = bytes.rfind(name) - 46;
+    Set_Le(bytes, local + 14, crc, 4);
+    Set_Le(bytes, local + 22, size, 4);
+    Set_Le(bytes, entry + 16, crc, 4);
+    Set_Le(bytes, entry + 24, size, 4);
+    return bytes;
+}
+
+// The archive with the entry `name` declaring, in its local header and its directory entry, that its
+// compressed data is `packed` bytes.
+std::string Declaring_Packed(std::string bytes, const std::string& name, std::uint32_t packed) {
+    Set_Le(bytes, bytes.find(name) - 30 + 18, packed, 4);
+    Set_Le(bytes, bytes.rfind(name) - 46 + 20, packed, 4);
+    return bytes;
+}
+
+// The archive (with no comment) with `junk` empty entries more, their local headers before the directory
+// and their directory entries after those of the archive. When `declared` is false the end record keeps the
+// archive's own count, as in an archive that holds more entries than it says.
+std::string With_Junk_Entries(const std::string& bytes, std::size_t junk, bool declared) {
+    const std::size_t end = bytes.size() - 22;
+    const std::uint64_t count = Le(bytes, end + 10, 2), directory_size = Le(bytes, end + 12, 4),
+                        directory = Le(bytes, end + 16, 4);
+    std::string locals, entries;
+    locals.reserve(junk * 48);
+    entries.reserve(junk * 64);
+    for (std::size_t i = 0; i < junk; ++i) {
+        const std::string name = "junk/" + std::to_string(i);
+        const std::uint64_t at = directory + locals.size();
+        Put_Le(locals, 0x04034b50, 4);
+        Put_Le(locals, 20, 2);
+        Put_Le(locals, 0, 2 + 2 + 2);  // flags, stored, time
+        Put_Le(locals, 0x21, 2);       // 1 January 1980
+        Put_Le(locals, 0, 4 + 4 + 4);  // checksum and sizes of nothing
+        Put_Le(locals, name.size(), 2);
+        Put_Le(locals, 0, 2);
+        locals += name;
+        Put_Le(entries, 0x02014b50, 4);
+        Put_Le(entries, 20, 2 + 2);  // made by and needed: 2.0, each
+        Put_Le(entries, 0, 2 + 2 + 2);
+        Put_Le(entries, 0x21, 2);
+        Put_Le(entries, 0, 4 + 4 + 4);
+        Put_Le(entries, name.size(), 2);
+        Put_Le(entries, 0, 2 + 2 + 2 + 2 + 4);  // extra, comment, disk, attributes
+        Put_Le(entries, at, 4);
+        entries += name;
+    }
+    std::string out = bytes.substr(0, directory);
+    out += locals;
+    out += bytes.substr(directory, directory_size);
+    out += entries;
+    Put_Le(out, 0x06054b50, 4);
+    Put_Le(out, 0, 2 + 2);
+    Put_Le(out, declared ? count + junk : count, 2);
+    Put_Le(out, declared ? count + junk : count, 2);
+    Put_Le(out, directory_size + entries.size(), 4);
+    Put_Le(out, directory + locals.size(), 4);
+    Put_Le(out, 0, 2);
+    return out;
+}
+
+// The parts of a workbook of `sheets` sheets that name the sheet parts `sheet_part(i)`, with those parts.
+std::vector<std::pair<std::string, std::string>> Workbook_Of(
+    int sheets, const std::function<std::string(int)>& sheet_part,
+    const std::function<std::string(int)>& sheet_xml) {
+    std::string list, rels;
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (int i = 1; i <= sheets; ++i) {
+        const std::string n = std::to_string(i), part = sheet_part(i);
+        list += "<sheet name=\"s" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                "Target=\"" + part + "\"/>";
+        if (std::none_of(parts.begin(), parts.end(), [&](const auto& p) { return p.first == "xl/" + part; }))
+            parts.emplace_back("xl/" + part, sheet_xml(i));
+    }
+    parts.emplace_back("xl/workbook.xml",
+                       "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                       "relationships\"><sheets>" + list + "</sheets></workbook>");
+    parts.emplace_back("xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>");
+    return parts;
+}
+
 struct Damage_Case {
     const char* part;
     const char* data;  // null removes the part
@@ -283,7 +397,8 @@ TEST(Xlsx, DamagedFilesAreRefusedWithAReason) {
     }
 }
 
-// Files as they come to harm on disk or are made to harm: each is refused with its reason, and no
+// Files as they come to harm on disk or are made to harm: each is refused with its reason within a second
+// (under AddressSanitizer too: what a file declares is checked before anything is inflated), and no
 // workbook is half-read.
 TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
     Workbook book;
@@ -294,32 +409,23 @@ TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
     // A byte changed inside the sheet part's compressed data.
     std::string flipped = bytes;
     const std::size_t header = flipped.find("xl/worksheets/sheet1.xml") - 30;  // its local header
-    auto le = [&](std::size_t at, int n) {
-        std::size_t v = 0;
-        for (int i = n; i-- > 0;) v = v * 256 + static_cast<unsigned char>(flipped[at + static_cast<std::size_t>(i)]);
-        return v;
-    };
-    const std::size_t data = header + 30 + le(header + 26, 2) + le(header + 28, 2);
-    const std::size_t middle = data + le(header + 18, 4) / 2;
+    const std::size_t data = header + 30 + Le(flipped, header + 26, 2) + Le(flipped, header + 28, 2);
+    const std::size_t middle = data + Le(flipped, header + 18, 4) / 2;
     flipped[middle] = static_cast<char>(flipped[middle] ^ 0x20);
-    // Forty sheets that all point at one part of 90 MB of blanks.
-    std::vector<std::pair<std::string, std::string>> bomb = {
-        {"[Content_Types].xml", Part_Of(bytes, "[Content_Types].xml")},
-        {"_rels/.rels", Part_Of(bytes, "_rels/.rels")}};
-    std::string sheets, rels;
-    for (int i = 1; i <= 40; ++i) {
-        const std::string n = std::to_string(i);
-        sheets += "<sheet name=\"s" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
-        rels += "<Relationship Id=\"rId" + n +
-                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                "Target=\"worksheets/sheet1.xml\"/>";
-    }
-    bomb.emplace_back("xl/workbook.xml",
-                      "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                      "relationships\"><sheets>" + sheets + "</sheets></workbook>");
-    bomb.emplace_back("xl/_rels/workbook.xml.rels", "<Relationships>" + rels + "</Relationships>");
-    bomb.emplace_back("xl/worksheets/sheet1.xml",
-                      "<worksheet><sheetData/>" + std::string(90u << 20, ' ') + "</worksheet>");
+    const auto one_part = [](int) { return std::string("worksheets/sheet1.xml"); };
+    const auto own_part = [](int i) { return "worksheets/sheet" + std::to_string(i) + ".xml"; };
+    const auto blanks = [](std::size_t size) {
+        return [size](int) { return "<worksheet><sheetData/>" + std::string(size, ' ') + "</worksheet>"; };
+    };
+    // About 7 MB of cells, deflated some 10 to 1 as a sheet's are.
+    const auto cells = [](int) {
+        std::string xml = "<worksheet><sheetData>";
+        for (int r = 1; r <= 150000; ++r) {
+            const std::string n = std::to_string(r), v = std::to_string(r * 7919 % 100003);
+            xml += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + v + "</v></c></row>";
+        }
+        return xml + "</sheetData></worksheet>";
+    };
     struct Case {
         const char* what;
         std::function<std::filesystem::path()> make;
@@ -346,15 +452,101 @@ TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
              return p;
          },
          "大きすぎます"},
-        {"parts that inflate without end", [&] { return folder.Write("bomb.xlsx", Zip_Of(bomb)); },
-         "合計が大きすぎます"},
+        // The file of the report: 123 KB, forty sheets that all name one part of 120 MB of blanks. It took
+        // seconds to refuse, inflating and parsing the part twice before the total was over.
+        {"forty sheets naming one part that inflates a thousandfold",
+         [&] { return folder.Write("bomb.xlsx", Zip_Of(Workbook_Of(40, one_part, blanks(120u << 20)))); },
+         "sheet1.xml の圧縮率が高すぎます"},
+        // 20 MB of blanks whose part claims 4 GB of compressed data, which would make its ratio a plain one;
+        // the library inflates it all the same.
+        {"a part that declares more compressed bytes than the file has",
+         [&] {
+             return folder.Write("packed.xlsx",
+                                 Declaring_Packed(Zip_Of(Workbook_Of(1, one_part, blanks(20u << 20))),
+                                                  "xl/worksheets/sheet1.xml", 4000000000u));
+         },
+         "sheet1.xml の圧縮率が高すぎます"},
+        // Each part too small for its ratio to matter, together 120 MB from 130 KB.
+        {"forty parts of 3 MB of blanks",
+         [&] { return folder.Write("bombs.xlsx", Zip_Of(Workbook_Of(40, own_part, blanks(3u << 20)))); },
+         "圧縮された大きさの 100 倍を超えます"},
+        // A part of plain cells, parsed once for each sheet that names it: 40 times 7 MB.
+        {"forty sheets naming one part of cells",
+         [&] { return folder.Write("shared.xlsx", Zip_Of(Workbook_Of(40, one_part, cells))); },
+         "展開した部品の合計が大きすぎます（xl/worksheets/sheet1.xml）"},
+        // The sheet part declares the size and checksum of the sheet it starts with, then inflates on by
+        // 8 MB.
+        {"a part that inflates to more than it declares",
+         [&] {
+             const std::string sheet =
+                 "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>";
+             const std::string zip =
+                 Zip_Of(Workbook_Of(1, one_part, [&](int) { return sheet + std::string(8u << 20, ' '); }));
+             return folder.Write("lying.xlsx",
+                                 Declaring(zip, "xl/worksheets/sheet1.xml",
+                                           static_cast<std::uint32_t>(sheet.size()), Crc_Of(sheet)));
+         },
+         "sheet1.xml の大きさが書庫の記録と合いません"},
+        {"60,000 entries",
+         [&] { return folder.Write("entries.xlsx", With_Junk_Entries(bytes, 60000, true)); },
+         "部品が多すぎます"},
+        // The archive library reads on through a directory whatever count the end record declares.
+        {"200,000 entries in a directory that declares 11",
+         [&] { return folder.Write("hidden.xlsx", With_Junk_Entries(bytes, 200000, false)); },
+         "部品が多すぎます"},
+        {"5,000 sheets naming one part",
+         [&] {
+             return folder.Write("sheets.xlsx", Zip_Of(Workbook_Of(5000, one_part, [](int) {
+                                     return std::string("<worksheet><sheetData/></worksheet>");
+                                 })));
+         },
+         "シートが多すぎます"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Read_Result read = Read_Xlsx_File(c.make());
+        const std::filesystem::path path = c.make();
+        const auto start = std::chrono::steady_clock::now();
+        const Read_Result read = Read_Xlsx_File(path);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_FALSE(read.ok());
         EXPECT_NE(read.message.find(c.reason), std::string::npos) << read.message;
+        EXPECT_LT(elapsed, std::chrono::seconds(1))
+            << std::chrono::duration<double>(elapsed).count() << " s: " << read.message;
+        std::filesystem::remove_all(path);
     }
+}
+
+// A part that two sheets name is read for each (inflated once), and a workbook of the writer's that is
+// larger than a part may inflate to without its ratio being looked at reads back.
+TEST(Xlsx, PartsNamedTwiceAndLargeWorkbooksAreRead) {
+    const auto sheet = [](int) {
+        return std::string("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"
+                           "</sheetData></worksheet>");
+    };
+    Read_Result twice = Read_Xlsx_Bytes(
+        Zip_Of(Workbook_Of(2, [](int) { return std::string("worksheets/sheet1.xml"); }, sheet)));
+    ASSERT_TRUE(twice.ok()) << twice.message;
+    ASSERT_EQ(twice.book->Sheet_Count(), 2);
+    EXPECT_EQ(twice.book->Sheet_At(0)->Get_Value(1, 1), Value::Of_Number(7));
+    EXPECT_EQ(twice.book->Sheet_At(1)->Get_Value(1, 1), Value::Of_Number(7));
+
+    // 600 statement pages of 26 rows: a sheet part of some 5 MB.
+    Workbook book;
+    Sheet* s = nullptr;
+    book.Add_Sheet("内訳書", &s);
+    for (int row = 1; row <= 600 * 26; ++row) {
+        s->Set_Text(row, 2, "測量作業 " + std::to_string(row % 997));
+        s->Set_Number(row, 4, 0.1 * (1 + row % 37));
+        s->Set_Number(row, 6, 12000 + 350 * (row % 101));
+        s->Set_Formula(row, 7, "=ROUNDDOWN(D" + std::to_string(row) + "*F" + std::to_string(row) + ",0)");
+        for (int c = 9; c <= 13; ++c) s->Set_Number(row, c, 0.1 * ((row + c) % 13));
+    }
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    EXPECT_GT(Part_Of(bytes, "xl/worksheets/sheet1.xml").size(), std::size_t{4} << 20);
+    Read_Result read = Read_Xlsx_Bytes(bytes);
+    ASSERT_TRUE(read.ok()) << read.message;
+    EXPECT_EQ(read.book->Sheet_At(0)->Get_Formula(600 * 26, 7), "=ROUNDDOWN(D15600*F15600,0)");
 }
 
 TEST(Xlsx, SharedFormulasOfOtherApplicationsAreExpanded) {

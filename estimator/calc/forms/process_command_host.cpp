@@ -3,13 +3,16 @@
 
 #include <QStringList>
 
+#include "common/paths.h"
 #include "platform/process/process.h"
 
 namespace valkaro::calc {
 
-void Process_Command_Host::Close_Editor_Window() {
-    platform::Window_Close("nimboedit", 100);
+bool Process_Command_Host::Close_Editor() {
+    const std::filesystem::path& folder = common::Program_Folder();
+    platform::Window_Close("nimboedit", folder, 100);
     platform::Wait_Sec(0.1f);
+    return !platform::Program_Running("nimboedit", folder);
 }
 
 bool Process_Command_Host::Start_Program(const std::filesystem::path& program,

@@ -9,8 +9,8 @@ namespace valkaro::calc {
 
 class Process_Command_Host : public Command_Host {
   public:
-    // Window_Close("nimboedit"), then Wait_Sec(0.1).
-    void Close_Editor_Window() override;
+    // Window_Close("nimboedit") of the program folder, then Wait_Sec(0.1) and the walk for a running editor.
+    bool Close_Editor() override;
     bool Start_Program(const std::filesystem::path& program,
                        const std::vector<std::string>& arguments) override;
 };

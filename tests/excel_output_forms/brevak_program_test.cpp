@@ -1,0 +1,105 @@
+// The program brevak itself, started as Valkaro starts it, each time from a program folder of its own:
+// whatever it cannot build from ends it within a second, with a failure status, after its message.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Shipped_Template = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+const fs::path Sample = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat";
+constexpr int Deadline_Ms = 1000;
+
+struct Ended {
+    bool in_time = false;
+    qint64 ms = 0;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int code = 0;
+    std::string told;  // the messages, "title|text" a line
+};
+
+// Starts brevak with the messages on stderr instead of boxes, and waits for it up to the deadline.
+Ended Run_Brevak(const fs::path& program, const QStringList& arguments) {
+    QProcess brevak;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
+    brevak.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    brevak.start(QString::fromStdString(program.string()), arguments);
+    Ended ended;
+    ended.in_time = brevak.waitForFinished(Deadline_Ms);
+    ended.ms = clock.elapsed();
+    if (!ended.in_time) {
+        brevak.kill();
+        brevak.waitForFinished();
+    }
+    ended.status = brevak.exitStatus();
+    ended.code = brevak.exitCode();
+    ended.told = brevak.readAllStandardError().toStdString();
+    return ended;
+}
+
+QStringList Args(const fs::path& path, const char* digit) {
+    return {QString::fromStdString(path.string()), QString::fromLatin1(digit)};
+}
+
+const std::string Command_Line_Told =
+    "ＥＸＣＥＬ出力|起動のしかたが正しくありません。\n"
+    "結果ファイルのパスに続けて、空白と出力様式の数字（1、2 または 3）を指定してください。\n"
+    "指定されたもの：";
+
+std::string Read_Error_Told(const fs::path& path) {
+    return "入力データチェック|" + path.string() + "にエラーがありました。終了します。\n" + path.string();
+}
+
+struct Case {
+    const char* name;
+    bool with_template;
+    QStringList arguments;
+    std::string told;
+};
+
+TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder files;
+    const fs::path folder = files / "data";
+    const fs::path missing = folder / "orsen_calc.dat";
+    fs::create_directories(folder);
+    const Case cases[] = {
+        {"no arguments", true, {}, Command_Line_Told + "（なし）"},
+        {"garbage", true, {"xyz"}, Command_Line_Told + "「xyz」"},
+        {"digit 9", true, Args(Sample, "9"), Command_Line_Told + "「" + Sample.string() + " 9」"},
+        {"missing file", true, Args(missing, "1"), Read_Error_Told(missing) + " がありません"},
+        {"folder", true, Args(folder, "1"), Read_Error_Told(folder) + " はファイルではなくフォルダです"},
+        {"no template", false, Args(Sample, "1"), "ＥＸＣＥＬ出力|指定されたファイルがありません。"},
+    };
+    for (const Case& c : cases) {
+        // A program folder of its own: brevak looks for its template beside itself and writes its copy there.
+        test_support::Temp_Folder program_folder;
+        const fs::path program = program_folder / "brevak";
+        std::error_code ec;
+        fs::create_hard_link(BREVAK, program, ec);
+        if (ec) fs::copy_file(BREVAK, program);
+        if (c.with_template) fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+        const Ended ended = Run_Brevak(program, c.arguments);
+        EXPECT_TRUE(ended.in_time) << c.name << ": still running after " << ended.ms << " ms";
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << c.name;
+        EXPECT_NE(ended.code, 0) << c.name;
+        EXPECT_NE(ended.told.find(c.told), std::string::npos) << c.name << ":\n" << ended.told;
+    }
+}
+
+}  // namespace
