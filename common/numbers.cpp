@@ -530,6 +530,40 @@ std::string Plain_Number_Text(double value) { return General_Text(value, 15); }
 
 std::string Plain_Single_Text(float value) { return General_Text(static_cast<double>(value), 7); }
 
+std::optional<double> Typed_Number(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::string plain;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') plain += '-';
+        ++i;
+    }
+    // The whole part: digits, grouped in threes when a "," stands in it.
+    const std::size_t whole_start = i;
+    int group = -1;  // digits since the last ",", -1 before the first one
+    while (i < text.size() && (Is_Digit(text[i]) || text[i] == ',')) {
+        if (text[i] == ',') {
+            if (i == whole_start || (group != -1 && group != 3) || (group == -1 && i - whole_start > 3))
+                return std::nullopt;
+            group = 0;
+        } else {
+            plain += text[i];
+            if (group != -1) ++group;
+        }
+        ++i;
+    }
+    if (group != -1 && group != 3) return std::nullopt;
+    plain.append(text.substr(i));  // fraction and exponent, checked by the conversion
+    const char* first = plain.data();
+    const char* last = plain.data() + plain.size();
+    if (first == last) return std::nullopt;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 std::string Formula_Number_Text(double value) {
     if (!std::isfinite(value)) return Plain_Number_Text(value);  // no formula takes it: the write is refused
     const Decimal d = To_Decimal(value);

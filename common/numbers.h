@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,12 @@ std::string Str_Text(double value);
 std::string Plain_Number_Text(double value);
 // The same for a Single: up to 7 significant digits ("12345.68", "0.5").
 std::string Plain_Single_Text(float value);
+
+// The number an estimator typed into a box: blanks around it, an optional sign, digits that may be
+// grouped by "," in threes as amounts are shown ("1,200", "-12,345.5"), an optional fraction and exponent.
+// Nothing for any other text, so that a form can refuse it where it was typed: an empty text, letters,
+// "1x", "1,2" (no grouping), a number that is not finite.
+std::optional<double> Typed_Number(std::string_view text);
 
 // A number as it is written into a spreadsheet formula: up to 15 significant digits in plain digits,
 // never with an exponent ("1000000", "0.00001", "-2.5").

@@ -1,6 +1,5 @@
 #include "editor/view/editor_grid.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "common/file_report.h"
@@ -118,17 +117,6 @@ Estimate_Item* Current_Item_Of(Estimate_Model& model) {
     if (R < 1 || static_cast<std::size_t>(R) >= table.Rows.size()) return nullptr;
     Estimate_Row& row = table.Rows[static_cast<std::size_t>(R)];
     return I >= 1 && I <= row.Item_Count ? row.Items.Find(I) : nullptr;
-}
-
-std::optional<double> Strict_Number(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace editor

@@ -86,10 +86,6 @@ std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string&
 // The item Current_Table, Current_Row, Current_Item of the model, or none when the selection names no item.
 Estimate_Item* Current_Item_Of(Estimate_Model& model);
 
-// A cell's text as a number, blanks around it and a leading "+" allowed; nothing when the text is empty or
-// anything but one number (a grid cell where the model needs a number takes nothing else).
-std::optional<double> Strict_Number(std::string_view text);
-
 // The answers of the editors' commands.
 inline constexpr const char* Not_Editable_Text = "編集項目ではありません。";
 inline constexpr const char* Not_Editable_Title = "編集確認";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/numbers.h"
 #include "editor/model/editor_utils.h"
 
 namespace editor {
@@ -35,13 +36,13 @@ int Scale_Table(Editor_Session& session, Estimate_Table& table, double percentag
 }  // namespace
 
 std::optional<double> KPer_Percentage(std::string_view text) {
-    const std::optional<double> percentage = Strict_Number(text);
+    const std::optional<double> percentage = common::Typed_Number(text);
     if (!percentage || std::fabs(*percentage) > KPer_Limit) return std::nullopt;
     return percentage;
 }
 
 std::string KPer_Refusal_Text(const std::string& text) {
-    if (Strict_Number(text)) return "数量「" + text + "」は -1000000 から 1000000 の範囲で入力して下さい。";
+    if (common::Typed_Number(text)) return "数量「" + text + "」は -1000000 から 1000000 の範囲で入力して下さい。";
     return "数量「" + text + "」は数値ではありません。パーセントを数値で入力して下さい。";
 }
 

@@ -293,7 +293,7 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         if (key.k < 1 || key.k > item->TT_Line_Count ||
             static_cast<std::size_t>(key.k) >= item->TT_Lines.size())
             return outcome;
-        const std::optional<double> qty = Strict_Number(cell(2)), price = Strict_Number(cell(4));
+        const std::optional<double> qty = common::Typed_Number(cell(2)), price = common::Typed_Number(cell(4));
         if (!qty || !price) {
             outcome.message = std::string(!qty ? "数量「" + cell(2) : "単価「" + cell(4)) +
                               "」は数値ではありません。入力した内容は保存されません。";

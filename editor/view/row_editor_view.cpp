@@ -316,7 +316,7 @@ Edit_Outcome Row_Edit_Commit(Editor_Session& session, const Edit_Grid& grid, int
     Edit_Outcome outcome;
     outcome.redraw = true;
     if (parts[0] != "Tanka") return outcome;
-    const std::optional<double> quantity = Strict_Number(cell(4));
+    const std::optional<double> quantity = common::Typed_Number(cell(4));
     if (!quantity) {
         outcome.message = "数量「" + cell(4) + "」は数値ではありません。入力した内容は保存されません。";
         outcome.title = Not_Editable_Title;

@@ -59,11 +59,11 @@ Edit_Outcome Class_Sheet_Commit(Estimate_Model& model, const Class_Sheet& sheet)
         const std::string column = std::to_string(j) + " 列目";
         if (price.empty())
             return Refused(column + "の単価が空です。単価は 1 列目から空けずに入力して下さい。");
-        const std::optional<double> value = Strict_Number(price);
+        const std::optional<double> value = common::Typed_Number(price);
         if (!value) return Refused(column + "の単価「" + price + "」は数値ではありません。");
         values[static_cast<std::size_t>(j)] = *value;
     }
-    const std::optional<double> base_qty = Strict_Number(sheet.Base_Qty);
+    const std::optional<double> base_qty = common::Typed_Number(sheet.Base_Qty);
     if (!base_qty) return Refused("基準数量「" + sheet.Base_Qty + "」は数値ではありません。");
     if (*base_qty == 0) return Refused("基準数量は 0 にできません。");
 

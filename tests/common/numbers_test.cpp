@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -63,6 +65,21 @@ TEST(NumberText, PlainFormKeepsTheZeroBeforeThePoint) {
     // 2.1f holds 2.0999999046..., which a Double's 15 digits would show.
     EXPECT_EQ(Plain_Single_Text(2.1f), "2.1");
     EXPECT_EQ(Plain_Single_Text(0), "0");
+}
+
+// What an estimator types into a number box: grouped digits read as the number they show; anything that
+// is not one number is nothing, never 0 or a prefix.
+TEST(NumberText, TypedNumbersTakeGroupedDigitsAndRefuseTheRest) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"1,200", 1200},       {"1200", 1200},       {" 1,234,567 ", 1234567}, {"-12,345.5", -12345.5},
+        {"+7", 7},             {"0.5", 0.5},         {".5", 0.5},              {"1e3", 1000},
+        {"788,632", 788632},   {"abc", std::nullopt}, {"1x", std::nullopt},   {"", std::nullopt},
+        {" ", std::nullopt},   {"-", std::nullopt},   {"1,2", std::nullopt},  {"12,34", std::nullopt},
+        {"1234,567", std::nullopt}, {",123", std::nullopt}, {"1,,200", std::nullopt}, {"1e300", 1e300},
+        {"1e999", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
+        {"１２００", std::nullopt}, {"1 200", std::nullopt},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(Typed_Number(text), value) << "「" << text << "」";
 }
 
 // Numbers written into formulas: plain digits at any size, never an exponent a spreadsheet would have to

@@ -57,7 +57,7 @@ TEST(KPerPercentage, TakesOneNumberOnly) {
              {"", std::nullopt},
              {"abc", std::nullopt},
              {"10%", std::nullopt},
-             {"1,000", std::nullopt},
+             {"1,000", 1000},  // grouped digits read as the number they show
              {"１００", std::nullopt},
              {"1000000", 1000000},
              {"-1000000", -1000000},
