@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/dates.h"
 #include "platform/desktop/area_window.h"
@@ -27,7 +28,7 @@ QDateEdit* Make_Picker(QWidget* parent, const char* name) {
     d->setCalendarPopup(true);
     d->setMinimumDate(No_Date);
     d->setSpecialValueText(" ");
-    d->setDate(QDate::currentDate());
+    d->setDate(No_Date);
     return d;
 }
 
@@ -85,10 +86,10 @@ orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWid
     layout->addLayout(buttons);
     connect(command1_[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(command1_[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    if (g_.Project_State == 2) {
-        setWindowTitle("データ読込");
-        Exit_Data();
-    }
+    if (g_.Project_State == 2) setWindowTitle("データ読込");
+    // The boxes show what the header holds, for a new project too (its period is the day it was made, its
+    // date none): closing the form with OK stores only what the estimator changed, never a date of its own.
+    Exit_Data();
 }
 
 void orsen_new::Save_Data() {
@@ -118,30 +119,32 @@ void orsen_new::Exit_Data() {
     text1_[1]->setText(QString::fromStdString(h.Job_Location));
     text1_[2]->setText(QString::fromStdString(h.Work_Summary));
     text1_[3]->setText(QString::fromStdString(h.Header_Texts[1]));
-    // A date the picker cannot take (a year of 0) leaves what it shows.
+    // A year of 0 (or any date the picker cannot take) is "no date": the picker shows none, so that OK keeps
+    // it 0 rather than storing whatever the picker showed before.
     auto show = [](QDateEdit* d, int y, int m, int day) {
         const QDate date(y, m, day);
-        if (date.isValid() && date > No_Date) d->setDate(date);
+        d->setDate(date.isValid() && date > No_Date ? date : No_Date);
     };
     show(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
     show(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
-    if (auto serial = common::Parse_Date(h.Header_Texts[2])) {
-        const common::Ymd d = common::Date_Parts(*serial);
-        show(pickers_[2], d.year, d.month, d.day);
-    }
+    const std::optional<double> serial = common::Parse_Date(h.Header_Texts[2]);
+    const common::Ymd d = serial ? common::Date_Parts(*serial) : common::Ymd{};
+    show(pickers_[2], d.year, d.month, d.day);
 }
 
 void orsen_new::Command1_Click(int index) {
     if (index == 0) {
         Save_Data();
         if (enable_project_) enable_project_();
+    } else {
+        cancelled_ = true;  // キャンセル keeps the header as it was: the close stores nothing
     }
     // The frame around the form closes with it; the close stores the fields again.
     platform::Close_With_Frame(this);
 }
 
 void orsen_new::closeEvent(QCloseEvent* e) {
-    Save_Data();
+    if (!cancelled_) Save_Data();
     e->accept();
 }
 

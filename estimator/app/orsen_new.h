@@ -42,6 +42,7 @@ class orsen_new : public QWidget {
     std::array<QLineEdit*, 4> text1_{};
     std::array<QDateEdit*, 3> pickers_{};
     std::array<QPushButton*, 2> command1_{};
+    bool cancelled_ = false;
 };
 
 }  // namespace valkaro::app

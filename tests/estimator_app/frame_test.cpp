@@ -85,17 +85,52 @@ TEST(ValkaroFile, NewProjectEnablesEverythingOnOk) {
     EXPECT_TRUE(f.w->Tree()->parentWidget()->isEnabled());
 }
 
-TEST(ValkaroFile, CancelOnTheHeaderFormStoresButEnablesNothing) {
+// キャンセル keeps the header as it was and enables nothing; the close box stores what was typed.
+TEST(ValkaroFile, CancelOnTheHeaderFormStoresNothingAndEnablesNothing) {
     Frame f;
     f.w->File_new();
     EXPECT_EQ(f.w->New_Form()->windowTitle(), "新規作成");
-    orsen_new::Clear_Date(f.w->New_Form()->DTPicker(3));
     f.w->New_Form()->Text1(0)->setText("X");
+    f.w->New_Form()->DTPicker(3)->setDate(QDate(2024, 6, 1));
     f.w->New_Form()->Command1(1)->click();
     QApplication::processEvents();
-    EXPECT_EQ(f.g->Project_Header.Job_Name, "X");
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "");
     EXPECT_EQ(f.g->Project_Header.Header_Texts[2], "");
     EXPECT_FALSE(f.Enabled("Main_data"));
+    f.w->File_new();
+    f.w->New_Form()->Text1(0)->setText("Y");
+    f.w->New_Form()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Y");
+}
+
+// A header without a work period or a date shows none and keeps none: opening the form and pressing OK
+// changes nothing the estimator did not change, whatever day it is.
+TEST(ValkaroFile, TheHeaderFormFillsInNoDateOfItsOwn) {
+    for (const bool with_dates : {false, true}) {
+        SCOPED_TRACE(with_dates);
+        Frame f;
+        f.New_Project("P");
+        Project_Header_Record& h = f.g->Project_Header;
+        h.Start_Year = h.Start_Month = h.Start_Day = 0;
+        h.End_Year = with_dates ? 2025 : 0;
+        h.End_Month = with_dates ? 3 : 0;
+        h.End_Day = with_dates ? 31 : 0;
+        h.Header_Texts[2] = with_dates ? "2024/12/01" : "";
+        const Project_Header_Record before = h;
+        f.w->FIle_prp();
+        ASSERT_TRUE(f.w->New_Form());
+        EXPECT_FALSE(orsen_new::Has_Date(f.w->New_Form()->DTPicker(1)));
+        EXPECT_EQ(orsen_new::Has_Date(f.w->New_Form()->DTPicker(2)), with_dates);
+        EXPECT_EQ(orsen_new::Has_Date(f.w->New_Form()->DTPicker(3)), with_dates);
+        f.w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(h.Start_Year, 0);
+        EXPECT_EQ(h.End_Year, before.End_Year);
+        EXPECT_EQ(h.End_Month, before.End_Month);
+        EXPECT_EQ(h.End_Day, before.End_Day);
+        EXPECT_EQ(h.Header_Texts[2], before.Header_Texts[2]);
+    }
 }
 
 TEST(ValkaroFile, SaveOpenAndTheResultCopy) {

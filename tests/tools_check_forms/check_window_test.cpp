@@ -122,7 +122,7 @@ TEST(Check_Window, SecondInstanceIsRefused) {
     check_forms::frmMain window(f.sources, {1, 2, 3}, Recording(calls));
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_FALSE(window.Load(second));
-    EXPECT_EQ(calls.refusals, QStringList{" Edit|既に起動されています"});
+    EXPECT_EQ(calls.refusals, QStringList{"ABC Check|既に起動されています"});
     EXPECT_EQ(f.folder.Read("brevak.org"), template_before);  // the template is not touched
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
 }

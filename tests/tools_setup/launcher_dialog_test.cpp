@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
@@ -167,6 +168,42 @@ TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
     Press(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+// The dialog comes back after each step and waits for the next: any number of steps, with the installer
+// missing (its message) or present, until the estimator closes it.
+TEST(Launcher_Dialog, RunsUntilClosedWhateverTheSteps) {
+    QApplication& app = test_support::Lasting_App();
+    valkaro::platform::Desktop_Setup(app);
+    Bench b;
+    setup_forms::Launcher_Dialog* dialog = nullptr;
+    setup_forms::Launcher_Dialog d(b.Services(&dialog));
+    dialog = &d;
+    std::vector<std::string> steps;
+    // Each step is posted from the one before, so it runs only while the dialog's loop still runs.
+    QTimer::singleShot(0, &d, [&] {
+        d.Install_System_Command();  // no installer: its message
+        steps.push_back("missing installer");
+        QTimer::singleShot(0, &d, [&] {
+            b.Program(b.current / "setup.exe", "installer");
+            d.Install_System_Command();
+            steps.push_back("installer");
+            QTimer::singleShot(0, &d, [&] {
+                b.Program(b.current / "roro.exe", "extractor");
+                d.Extract_Data_Command();
+                steps.push_back("extractor");
+                QTimer::singleShot(0, &d, [&] {
+                    steps.push_back("still open");
+                    Press(&d, Qt::Key_Escape);
+                });
+            });
+        });
+    });
+    d.Run();
+    EXPECT_EQ(steps, (std::vector<std::string>{"missing installer", "installer", "extractor", "still open"}));
+    EXPECT_EQ(b.warnings.size(), 1);
+    EXPECT_EQ(b.ran.size(), 2u);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST(Launcher_Dialog, PicturesAreTheirSize) {

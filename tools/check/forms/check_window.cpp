@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "common/twips.h"
+#include "editor/model/editor_settings.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 
@@ -128,8 +129,13 @@ bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
     show();
     QApplication::processEvents();
     if (!lock.Acquire()) {
-        // The settings are not read yet, so the title is the display name's empty text and " Edit".
-        services_.refusal(this, QStringLiteral(" Edit"), QStringLiteral("既に起動されています"));
+        // Titled as the running one's about box is, with the display name of the settings ("Valkaro" when
+        // they give none), not " Edit".
+        editor::Output_Settings settings;
+        editor::Settei_Read(sources_.program_folder, settings);
+        const QString name =
+            settings.Display_Name.empty() ? QStringLiteral("Valkaro") : QString::fromStdString(settings.Display_Name);
+        services_.refusal(this, name + QStringLiteral(" Check"), QStringLiteral("既に起動されています"));
         return false;
     }
     RichTextBox1->setPlainText(QString());

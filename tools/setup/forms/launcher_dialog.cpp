@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
@@ -303,6 +304,15 @@ int Launcher_Dialog::Show_About() {
     // Closed by its button or a click: the next paint brings the dialog forward with the start picture.
     if (setup::Picture_Redraw_Flag == 0 && isVisible()) repaint();
     return result;
+}
+
+int Launcher_Dialog::Run() {
+    // Not exec(): a modal dialog's own loop ends as soon as the dialog is hidden, which every command does.
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    loop.exec();
+    return result();
 }
 
 void Launcher_Dialog::Leave_Top() {

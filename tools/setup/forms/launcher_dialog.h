@@ -57,6 +57,10 @@ class Launcher_Dialog : public QDialog {
   public:
     explicit Launcher_Dialog(Launcher_Services services, QWidget* parent = nullptr);
 
+    // Shows the dialog and returns when it ends (its close box or Escape). Each command hides the dialog
+    // while its program runs and shows it again; that ends nothing, so any number of steps can follow.
+    int Run();
+
     void Install_System_Command();
     void Extract_Data_Command();
     // The about box, modal; what the context menu's item opens.

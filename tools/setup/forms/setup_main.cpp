@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("setup");
     valkaro::platform::Desktop_Setup(app);
     setup_forms::Launcher_Dialog dialog(setup_forms::Standard_Launcher_Services());
-    dialog.exec();
+    dialog.Run();
     return 0;
 }
