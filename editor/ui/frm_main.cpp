@@ -595,9 +595,13 @@ void frmMain::Grid_DblClick(int line, int column) {
 
 void frmMain::Adjustment_Entered() {
     if (!txtMkin->isEnabled()) return;
-    const std::optional<std::int64_t> amount = Adjustment_From_Text(S(txtMkin->text()));
+    const std::string typed = S(txtMkin->text());
+    const std::optional<std::int64_t> amount = Adjustment_From_Text(typed);
     if (!amount) {
-        dialogs_.Warning(this, "調整額が大きすぎます。", "調整額");
+        // The adjustment in force stays, and the box shows it again.
+        const auto in_force = static_cast<double>(session_.model.Statement_Head.Adjust_Amount);
+        txtMkin->setText(Q(Amount_Box_Text(in_force)));
+        dialogs_.Warning(this, Q(Adjustment_Refusal_Text(typed)), "調整額");
         return;
     }
     session_.model.Statement_Head.Adjust_Amount = *amount;

@@ -174,22 +174,36 @@ std::optional<std::int32_t> Grid_Key_Table(std::string_view key) {
     return Long_Of(Whole_Number(key.substr(equals + 1)));
 }
 
-std::optional<std::int64_t> Adjustment_From_Text(std::string_view text) {
-    std::string plain;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+namespace {
+
+// The box's text after its blanks and its yen sign.
+std::string_view Adjustment_Digits(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     for (std::string_view sign :
          {std::string_view(Yen_Sign), std::string_view("￥"), std::string_view("\\")}) {
-        if (text.substr(i).starts_with(sign)) {
-            i += sign.size();
+        if (text.starts_with(sign)) {
+            text.remove_prefix(sign.size());
             break;
         }
     }
-    for (; i < text.size(); ++i)
-        if (text[i] != ',') plain += text[i];
-    const double value = common::Round_Half_Even(common::Val(plain));
+    return text;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> Adjustment_From_Text(std::string_view text) {
+    const std::string_view digits = Adjustment_Digits(text);
+    if (digits.find_first_not_of(' ') == std::string_view::npos) return 0;  // an emptied box: no adjustment
+    const std::optional<double> typed = common::Typed_Number(digits);
+    if (!typed) return std::nullopt;
+    const double value = common::Round_Half_Even(*typed);
     if (!(std::fabs(value) <= static_cast<double>(Max_Amount))) return std::nullopt;
     return static_cast<std::int64_t>(value);
+}
+
+std::string Adjustment_Refusal_Text(const std::string& text) {
+    if (common::Typed_Number(Adjustment_Digits(text))) return "調整額が大きすぎます。";
+    return "調整額「" + text + "」は数値ではありません。入力した内容は保存されません。";
 }
 
 }  // namespace editor

@@ -93,9 +93,11 @@ Node_Target Node_Click_Target(std::string_view key);
 // empty key or one without "=" and a number after it.
 std::optional<std::int32_t> Grid_Key_Table(std::string_view key);
 
-// The adjustment the box holds: blanks, a leading yen sign ("¥", "￥" or "\") and "," grouping are
-// skipped, the number is read from the start and rounded to a whole number (halves to even). Nothing when
-// the amount does not fit a whole number of 32 bits.
+// The adjustment the box holds: after blanks and a leading yen sign ("¥", "￥" or "\"), the number typed
+// (grouped digits read as they show, "1,000" is 1000) rounded to a whole number (halves to even); an empty
+// box is 0. Nothing for a text that is not a number, or an amount beyond what the result file carries.
 std::optional<std::int64_t> Adjustment_From_Text(std::string_view text);
+// Why the box's text was refused: it is not a number, or the amount is too large.
+std::string Adjustment_Refusal_Text(const std::string& text);
 
 }  // namespace editor

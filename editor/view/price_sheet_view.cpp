@@ -1,8 +1,10 @@
 #include "editor/view/price_sheet_view.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/numbers.h"
@@ -274,9 +276,25 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         if (key.k < 1 || key.k > item->Breakdown_Count ||
             static_cast<std::size_t>(key.k) >= item->Breakdown_Rows.size())
             return outcome;
+        // The man-days of each class as typed; a cell left empty is none. A text that is not a number changes
+        // nothing of the row.
+        std::array<double, Max_Classes + 1> values{};
+        for (int i = 1; i <= Max_Classes; ++i) {
+            const std::string typed = cell(i);
+            const bool empty = typed.find_first_not_of(' ') == std::string::npos;
+            const std::optional<double> value =
+                empty ? std::optional<double>(0) : common::Typed_Number(typed);
+            if (!value) {
+                outcome.message =
+                    grid.Text(0, i) + "「" + typed + "」は数値ではありません。入力した内容は保存されません。";
+                outcome.title = Not_Editable_Title;
+                return outcome;
+            }
+            values[static_cast<std::size_t>(i)] = *value;
+        }
         Breakdown_Row& row = item->Breakdown_Rows[static_cast<std::size_t>(key.k)];
         row.Name = cell(0);
-        for (int i = 1; i <= 8; ++i) row.Values[static_cast<std::size_t>(i)] = common::Val(cell(i));
+        std::copy(values.begin() + 1, values.end(), row.Values.begin() + 1);
         row.Labour_Amount = row.Drawing_Amount = 0;
         item->Labour_Amount = 0;
         for (std::size_t i = 1; i <= 10; ++i) {
@@ -368,14 +386,20 @@ Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& 
     outcome.redraw = true;
     Estimate_Item* item = Selected_Item(model);
     if (!item) return outcome;
-    if (!base_qty.empty() && common::Val(base_qty) == 0) {
+    const std::optional<double> qty = base_qty.empty() ? std::nullopt : common::Typed_Number(base_qty);
+    if (!base_qty.empty() && !qty) {
+        outcome.message = "基準数量「" + base_qty + "」は数値ではありません。元の値のままです。";
+        outcome.title = Not_Editable_Title;
+        return outcome;
+    }
+    if (qty == 0.0) {
         // The reader cannot take a breakdown back whose base quantity is 0.
         outcome.message = "基準数量「" + base_qty + "」は 0 にできません。元の値のままです。";
         outcome.title = Not_Editable_Title;
         return outcome;
     }
     if (!title.empty()) item->Sheet_Title = title;
-    if (!base_qty.empty()) item->Base_Qty = common::Val(base_qty);
+    if (qty) item->Base_Qty = *qty;
     if (!unit.empty()) item->Base_Unit = unit;
     outcome.changed = true;
     return outcome;

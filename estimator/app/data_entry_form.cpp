@@ -21,6 +21,7 @@
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::app {
 
@@ -172,6 +173,7 @@ void Data_Entry_Form::Command1_Click(int index) {
         Unload();
         return;
     }
+    platform::Settle_Number_Boxes(this);
     Save_Data();
     Data_Form_Frame* frame = Frame();
     if (frame) frame->Work_Flag_And_Tree_Check_Set();
@@ -196,6 +198,8 @@ void Data_Entry_Form::Unload() {
 void Data_Entry_Form::Unload_Step() {
     if (unloaded_) return;
     unloaded_ = true;
+    // The main window's stepping closes a form without the focus leaving the box last typed into.
+    if (!cancelled_) platform::Settle_Number_Boxes(this);
     if (spec_.save_before_unmark) {
         if (!cancelled_) Save_Data();
         Mark_Path(false);
@@ -276,7 +280,8 @@ void Data_Entry_Form::Set_Check(QCheckBox* box, double element) {
 }
 
 double Data_Entry_Form::Text_Number(const QLineEdit* box) {
-    return common::Val(box->text().toStdString());
+    platform::Settle_Number_Box(box);
+    return common::Typed_Number(box->text().toStdString()).value_or(0);
 }
 
 bool Data_Entry_Form::Text_Empty(const QLineEdit* box) {

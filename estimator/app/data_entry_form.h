@@ -3,7 +3,7 @@
 // own controls and the moving of values between them and its records (Save_Data, Exit_Data). The base places
 // the form beside the work-item tree, announces it in Current_Form_Code, marks its tree path, steps to its
 // neighbours, chains its text boxes on Enter, and stores the record on every way of closing except Cancel,
-// which stores nothing.
+// which stores nothing; before it stores, a text typed into a number box that is not a number is refused.
 #pragma once
 
 #include <QWidget>
@@ -171,7 +171,10 @@ class Data_Entry_Form : public QWidget {
     // Value conversions shared by every form.
     static std::int16_t Check_Value(const QCheckBox* box);
     static void Set_Check(QCheckBox* box, double element);
-    static double Text_Number(const QLineEdit* box);  // Val of the text
+    // The number the box holds, grouped digits read as they show ("1,200" is 1200); 0 for an empty box. A
+    // box that takes numbers (Ime_Off, Take_Numbers) never gives a typed text that is not one: it is refused
+    // first.
+    static double Text_Number(const QLineEdit* box);
     static bool Text_Empty(const QLineEdit* box);
     static QString Number_Text(double value);  // shortest decimal, no grouping
     // Writes the element into the box only when it is greater than 0; otherwise the box keeps its text.

@@ -18,9 +18,11 @@
 #include "common/dates.h"
 #include "common/numbers.h"
 #include "estimator/app/core/db_settings.h"
+#include "estimator/app/form_kit.h"
 #include "estimator/app/orsen_new.h"
 #include "estimator/app/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::app {
 
@@ -77,6 +79,9 @@ Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QW
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));
         Text1[i]->installEventFilter(this);
     }
+    // 積算金額 and 予定価格.
+    Ime_Off(Text1[1]);
+    Ime_Off(Text1[2]);
     for (int i = 0; i < 4; ++i) {
         Combo1[i] = new QComboBox(this);
         Combo1[i]->setEditable(true);
@@ -259,6 +264,8 @@ void Data_input::Exit_Data() {
 
 void Data_input::Command1_Click(int index) {
     if (index == 0) {
+        // A click on the button need not take the focus from the box typed into.
+        platform::Settle_Number_Boxes(this);
         Save_Data();
         if (enable_project_) enable_project_();
     }

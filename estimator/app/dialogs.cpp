@@ -57,4 +57,16 @@ Dialogs& Standard_Dialogs() {
     return d;
 }
 
+namespace {
+Dialogs* form_dialogs = nullptr;
+}  // namespace
+
+Dialogs& Form_Dialogs() {
+    return form_dialogs ? *form_dialogs : Standard_Dialogs();
+}
+
+void Set_Form_Dialogs(Dialogs& dialogs) {
+    form_dialogs = &dialogs;
+}
+
 }  // namespace valkaro::app

@@ -33,4 +33,9 @@ class Dialogs {
 // The Qt dialogs.
 Dialogs& Standard_Dialogs();
 
+// The dialogs the data-entry forms tell their own messages through (a refused number): the program's
+// dialogs once Register_Valkaro has been given them, the Qt dialogs before.
+Dialogs& Form_Dialogs();
+void Set_Form_Dialogs(Dialogs& dialogs);
+
 }  // namespace valkaro::app

@@ -8,7 +8,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "estimator/app/dialogs.h"
+#include "platform/desktop/number_box.h"
+
 namespace valkaro::app {
+
+namespace {
+
+// The caption of the form or dialog a control stands on.
+QString Caption_Of(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty()) return w->windowTitle();
+    return {};
+}
+
+}  // namespace
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
@@ -30,8 +44,15 @@ QLineEdit* Make_Text(QWidget* parent, std::string_view array, int index) {
     return b;
 }
 
+void Take_Numbers(QLineEdit* box) {
+    platform::Take_Numbers(box, [](QLineEdit* b, const QString& message) {
+        Form_Dialogs().Warning(b, message, Caption_Of(b));
+    });
+}
+
 void Ime_Off(QLineEdit* box) {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Take_Numbers(box);
 }
 
 void Fill_List(QComboBox* box, std::span<const std::string_view> items) {

@@ -31,7 +31,11 @@ QLabel* Make_Label(QWidget* parent, std::string_view caption);
 // A label centred in its cell, such as a row number under the heading "番号".
 QLabel* Make_Centred_Label(QWidget* parent, std::string_view caption);
 QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view caption);
-// The input-method editor off (IME mode Disable), for boxes that take numbers.
+// A box that takes numbers: a typed text that is not a number is refused where it was typed, with a message
+// titled by the form's caption through Form_Dialogs(), the box showing again what it held
+// (platform/desktop/number_box.h). An empty box stays empty. The input method stays as it is.
+void Take_Numbers(QLineEdit* box);
+// A box that takes numbers with the input-method editor off (IME mode Disable), as most number boxes are.
 void Ime_Off(QLineEdit* box);
 // The items in order, none chosen.
 void Fill_List(QComboBox* box, std::span<const std::string_view> items);

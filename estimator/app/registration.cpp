@@ -1,5 +1,6 @@
 #include "estimator/app/registration.h"
 
+#include "estimator/app/dialogs.h"
 #include "estimator/app/valkaro_windows.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 // Soil investigation.
@@ -31,6 +32,7 @@
 namespace valkaro::app {
 
 void Register_Valkaro(Dialogs& dialogs) {
+    Set_Form_Dialogs(dialogs);
     Register_Frame_Windows(dialogs);
     // Each domain's forms, windows and generators.
     soku::Register_Soku_Forms();

@@ -47,12 +47,12 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
         host.Message(text, Calc_Title);
     }
     if (!run.unpriced_entries.empty()) {
-        std::string text = "次の項目は入力内容に合う歩掛・単価がないため、計算されていません。";
+        std::string text = "次の項目は計算されていません。";
         for (const std::string& t : run.unpriced_entries) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
     if (!run.unpriced_codes.empty()) {
-        std::string text = "次の材料単価は数値でないため、0 円として計算しました。";
+        std::string text = "次の材料は単価がないため、0 円として計算しました。";
         for (const std::string& t : run.unpriced_codes) text += "\n" + t;
         host.Message(text, Calc_Title);
     }

@@ -75,8 +75,10 @@ struct Calc_Run_Result {
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
-    std::vector<std::string> unpriced_entries;  // entries passed over for want of anything to price
-    std::vector<std::string> unpriced_codes;    // material codes whose price is not a number, priced 0
+    // Entries passed over for want of anything to price, or for a quantity that cannot be priced.
+    std::vector<std::string> unpriced_entries;
+    // Material lines priced 0: a price that is not a number, or a code no price row has (or none).
+    std::vector<std::string> unpriced_codes;
     bool entry_write_failed = false;          // an entry could not be appended
     std::string generator_failure;            // the generator that ended the run early, and why
 };

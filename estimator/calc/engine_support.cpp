@@ -78,15 +78,31 @@ double Material_Price(Global_Block& g, int row) {
     if (row < 1 || row > Material_Row_Limit) return 0;
     const Material_Price_Table_Record& m = g.Material_Price_Table;
     if (auto price = Price_Text_Number(m.Price_1[row])) return *price;
-    const std::string text = m.Code[row] + "（" + m.Name[row] + "）: 「" + m.Price_1[row] + "」";
-    auto& list = g.Calc_Run_Notes.Unpriced_Codes;
-    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+    Note_Unpriced_Code(g, m.Code[row] + "（" + m.Name[row] + "）: 「" + m.Price_1[row] + "」");
     return 0;
 }
 
-double Material_Price_Of_Code(Global_Block& g, std::string_view code) {
-    if (code.empty()) return 0;
-    return Material_Price(g, Material_Row(g, code));
+void Note_Unpriced_Code(Global_Block& g, const std::string& text) {
+    auto& list = g.Calc_Run_Notes.Unpriced_Codes;
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(text);
+}
+
+void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::string_view why) {
+    const Calc_Item_Record& c = g.Calc_Item;
+    std::string text = c.Domain_Name + " " + c.Row_Name;
+    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) text += "「" + c.Sheet_Title + "」";
+    Note_Unpriced_Code(g, text + ": " + std::string(material) + " " + std::string(why));
+}
+
+double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material) {
+    const int row = code.empty() ? 0 : Material_Row(g, code);
+    if (row == 0) {
+        Note_Unpriced_Material(
+            g, material,
+            code.empty() ? "材料コードがありません" : std::string(code) + " は単価表にありません");
+        return 0;
+    }
+    return Material_Price(g, row);
 }
 
 std::string Entry_Code(std::string_view prefix, int number) {

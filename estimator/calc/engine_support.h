@@ -66,8 +66,19 @@ std::optional<double> Price_Text_Number(std::string_view text);
 // is priced 0 and its code noted for the message at the end of the run, once per run.
 double Material_Price(Global_Block& g, int row);
 
-// The first price of the first loaded material row whose code is `code`; 0 for an empty or unknown code.
-double Material_Price_Of_Code(Global_Block& g, std::string_view code);
+// Notes a material priced 0 for want of a price (e.g. "磁気探査 運転経費: JIKIB-90.bug の消耗品 Z013 は単価表
+// にありません"), once per run, for the message at the end of the run.
+void Note_Unpriced_Code(Global_Block& g, const std::string& text);
+
+// Notes a material line of the current entry that found no price and is priced 0: the entry (domain,
+// section and title of Calc_Item), the material's name and `why` ("Z007 は単価表にありません"), each once
+// per run, for the message at the end of the run.
+void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::string_view why);
+
+// The first price of the first loaded material row whose code is `code`, for the material line `material`
+// of the current entry. An empty code, or one no loaded row has, is priced 0 and noted
+// (Note_Unpriced_Material).
+double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material);
 
 // "$T007", "$M042", "$T1000": the prefix and the number with at least three digits.
 std::string Entry_Code(std::string_view prefix, int number);

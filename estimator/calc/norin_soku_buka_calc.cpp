@@ -61,8 +61,16 @@ const Team_Cell* Team_Cell_Of(const std::string& file, int row, int column) {
 
 const char* const Expense_Names[] = {"", "機械経費", "通信運搬費", "材料費", "精度管理費"};
 
-double Material_Price_Of(const Global_Block& g, const std::string& code) {
-    const int row = Material_Row(g, code);
+// Why a material code finds no price row, for the message at the end of the run.
+std::string No_Price_Row(const std::string& code) {
+    return code.empty() ? "材料コードがありません" : code + " は単価表にありません";
+}
+
+// Price 1 of the first row of `code`; 0 when no row has it, which is noted as the material `name` of the
+// current entry.
+double Material_Price_Of(Global_Block& g, const std::string& code, const std::string& name) {
+    const int row = code.empty() ? 0 : Material_Row(g, code);
+    if (row == 0) Note_Unpriced_Material(g, name, No_Price_Row(code));
     return row ? common::Val(g.Material_Price_Table.Price_1[row]) : 0;
 }
 
@@ -230,9 +238,14 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             const auto& fields = t.Material_Fields[i];
             const double qty = common::Val(fields[4]);
             if (!(qty > 0) || fields[1].empty()) continue;
-            const int row = Material_Row(g, t.Material_Codes[i]);
+            const std::string& code = t.Material_Codes[i];
+            const int row = code.empty() ? 0 : Material_Row(g, code);
             const double unit = soil ? Soil_Van(g, 14) : common::Val(g.Material_Price_Table.Price_1[row]);
             const double price = row && g.Material_Price_Table.Diameter[row] == 0 ? unit : 0;
+            if (row == 0)
+                Note_Unpriced_Material(g, fields[1], No_Price_Row(code));
+            else if (price == 0 && g.Material_Price_Table.Diameter[row] != 0)
+                Note_Unpriced_Material(g, fields[1], code + " は径ごとの単価しかありません");
             const double line_qty = detail ? qty : qty * f_factor;
             const double amount = Yen(price * line_qty);
             material_total += amount;
@@ -261,9 +274,12 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
                 price = soil ? Soil_Van(g, 5) : g.Van_Day_Cost;
                 g.Vehicle_Used_Flag = 1;
             } else if (soil) {
-                price = Material_Row(g, t.Machine_Codes[i]) ? Soil_Van(g, i == 1 ? 16 : 18) : 0;
+                const std::string& code = t.Machine_Codes[i];
+                const bool known = !code.empty() && Material_Row(g, code) != 0;
+                if (!known) Note_Unpriced_Material(g, fields[1], No_Price_Row(code));
+                price = known ? Soil_Van(g, i == 1 ? 16 : 18) : 0;
             } else {
-                price = Material_Price_Of(g, t.Machine_Codes[i]);
+                price = Material_Price_Of(g, t.Machine_Codes[i], fields[1]);
             }
             const double qty = common::Val(fields[4]);
             const double line_qty = detail ? qty : qty * f_factor;
@@ -409,9 +425,18 @@ bool Unten_Cost_Calc(Global_Block& g) {
         return false;
     }
     Copy_Names(g, t);
-    g.Van_Day_Cost = common::Val(t.Machine_Fields[1][4]) * Material_Price_Of(g, t.Machine_Codes[1]) +
-                     common::Val(t.Material_Fields[1][4]) * Material_Price_Of(g, t.Material_Codes[1]) +
-                     common::Val(t.Machine_Fields[2][4]) * Material_Price_Of(g, t.Machine_Codes[2]);
+    // Worked out before any entry: a code without a price is named by the table it stands in.
+    const auto price = [&](const std::string& code, const std::string& name) {
+        const int row = code.empty() ? 0 : Material_Row(g, code);
+        if (row == 0 && !name.empty())
+            Note_Unpriced_Code(g, "ライトバン運転経費: " + std::string(tables::Light_Van_Table) + " の" +
+                                      name + " " + No_Price_Row(code));
+        return row ? common::Val(g.Material_Price_Table.Price_1[row]) : 0;
+    };
+    g.Van_Day_Cost =
+        common::Val(t.Machine_Fields[1][4]) * price(t.Machine_Codes[1], t.Machine_Fields[1][1]) +
+        common::Val(t.Material_Fields[1][4]) * price(t.Material_Codes[1], t.Material_Fields[1][1]) +
+        common::Val(t.Machine_Fields[2][4]) * price(t.Machine_Codes[2], t.Machine_Fields[2][1]);
     return true;
 }
 

@@ -436,21 +436,9 @@ Price_Write_Result Zaitanka_Write(Global_Block& g) {
 }
 
 std::optional<std::int32_t> Whole_Number_Cell(std::string_view text) {
-    std::string plain;
-    for (char ch : Trimmed(text)) {
-        if (ch != ',') plain += ch;
-    }
-    if (plain.empty()) return std::nullopt;
-    for (char ch : plain) {
-        if (!(std::isdigit(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-' || ch == '+')) {
-            return std::nullopt;
-        }
-    }
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(plain.c_str(), &end);
-    if (end != plain.c_str() + plain.size() || errno != 0 || !std::isfinite(value)) return std::nullopt;
-    const double rounded = common::Round_Half_Even(value);
+    const std::optional<double> value = common::Typed_Number(text);
+    if (!value) return std::nullopt;
+    const double rounded = common::Round_Half_Even(*value);
     if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
     return static_cast<std::int32_t>(rounded);
 }

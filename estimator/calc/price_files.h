@@ -65,8 +65,9 @@ Price_Read_Result Zaitanka_Read(Global_Block& g);
 Price_Write_Result Tanka_Write(Global_Block& g);
 Price_Write_Result Zaitanka_Write(Global_Block& g);
 
-// A grid cell's whole number: the text as a decimal number (blanks around it and digit-group commas
-// allowed), rounded half to even, within the 32-bit range. Nothing for an empty text or a non-number.
+// A grid cell's whole number: the number typed (common::Typed_Number: blanks around it, digits grouped by
+// commas in threes), rounded half to even, within the 32-bit range. Nothing for an empty text or a
+// non-number.
 std::optional<std::int32_t> Whole_Number_Cell(std::string_view text);
 
 // Labour price 1 of the first loaded row whose code equals `code` (0 when none). Every row a price file can

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 
@@ -488,7 +490,7 @@ TEST(DosituGenerator, ExtraItemsAndClosingEntriesOfBothPhases) {
                                                "Buka_Calc:解析等調査業務:$M004", "Lump_Write:解析補助:$M005",
                                                "Material_Write:材料費:$M006", "Total_Write:諸経費:$M007"}));
     // $M001: the analysis switch also passes the row test of the survey crews' share.
-    EXPECT_EQ(calls[0].qty, 1);
+    EXPECT_EQ(calls[0].qty, 1000);  // grouped digits are the number they show
     EXPECT_EQ(calls[2].crew_block, 1);
     EXPECT_EQ(calls[2].label_13, "直接作業費");
     // Element 1 of the domain totals holds the analysis work alone: the engine item and the extra item.
@@ -523,5 +525,88 @@ TEST(DosituGenerator, SectionsWhoseTestHoldsAdvanceTheRowWithoutAnEntry) {
         EXPECT_TRUE(gen.Generate().empty()) << c.name;
         EXPECT_EQ(gen.g->Item_Counter[1], 1 + c.rows) << c.name;
         EXPECT_EQ(gen.g->Item_Counter[2], 1) << c.name;
+    }
+}
+
+// A machine boring row whose quantity cannot be priced makes no entry, adds nothing to the survey's overhead
+// base (no 諸経費) and is named with its form after the run; each typed value counts, not only their product.
+TEST(DosituGenerator, BoringQuantitiesThatCannotBePricedAreNamedNotPriced) {
+    const std::string form = "機械ﾎﾞｰﾘﾝｸﾞ・ｻﾝﾌﾟﾘﾝｸﾞ・ｻﾗｳﾃﾞｨﾝｸﾞ及び原位置試験・現場内小運搬";
+    auto item = [](double length, double holes) {
+        return "地質業務 機械ボーリング「粘土.シルト:" + common::Str_Text(length) + "ｍ×" +
+               common::Str_Text(holes) + "箇所」";
+    };
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        Generation gen;
+        auto& b = gen.g->DOSI_BOLING2;
+        b.I1[1] = 1;
+        b.D1[3] = 2;
+        b.D1[4] = c.qty;  // length per hole
+        b.D1[5] = 1;      // one hole
+        gen.Generate();
+        const bool priced = !c.fault && c.qty != 0;
+        EXPECT_EQ(gen.Of("Buka_Calc").size(), priced ? 1u : 0u);
+        EXPECT_EQ(gen.Of("Keihi_Write").size(), priced ? 1u : 0u);
+        EXPECT_EQ(gen.g->Running_Totals.Soil_Total, priced ? 1000 : 0);
+        EXPECT_EQ(gen.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named(item(c.qty, 1), c, form)));
+    }
+    struct Row {
+        double length, holes;
+        const char* fault;
+    };
+    const Row rows[] = {
+        {-10, 2, " -10 が負の数のため"},   // priced +143,043 yen before: the typed length
+        {10, -2, " -2 が負の数のため"},    // a negative count alone
+        {-10, -2, " -10 が負の数のため"},  // two negatives make no positive quantity
+        {1e300, 99'999'999'999'999, " 1E+300 が大きすぎるため"},  // a line of quantity 0 before
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.length);
+        Generation gen;
+        auto& b = gen.g->DOSI_BOLING2;
+        b.I1[1] = 1;
+        b.D1[4] = r.length;
+        b.D1[5] = r.holes;
+        gen.Generate();
+        EXPECT_TRUE(gen.Of("Buka_Calc").empty());
+        EXPECT_TRUE(gen.Of("Keihi_Write").empty());
+        EXPECT_EQ(gen.g->Calc_Run_Notes.Unpriced_Entries,
+                  std::vector<std::string>{item(r.length, r.holes) + ": 数量" + r.fault +
+                                           "計上していません（入力画面「" + form + "」）"});
+    }
+    // -1 where the form gives it a meaning, no direction or diameter chosen, keeps it: factors 1.0 and 0.8.
+    Generation gen;
+    auto& b = gen.g->DOSI_BOLING2;
+    b.I1[1] = 1;
+    b.D1[2] = -1;
+    b.D1[3] = -1;
+    b.D1[4] = 10;
+    b.D1[5] = 2;
+    gen.Generate();
+    const auto calls = gen.Of("Buka_Calc");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].qty, 20);
+    EXPECT_DOUBLE_EQ(calls[0].factor, 0.8);
+    EXPECT_TRUE(gen.g->Calc_Run_Notes.Unpriced_Entries.empty());
+}
+
+// The extra items' amounts as typed: grouped digits are the number they show; a text that is not a number, a
+// negative amount or one too large is not priced and is named; an empty box or 0 asks for nothing.
+TEST(DosituGenerator, ExtraItemAmountsAsTyped) {
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        Generation gen;
+        gen.g->DOSI_JYOKEN_2.S1[1] = "交通誘導員";
+        gen.g->DOSI_JYOKEN_2.S1[2] = c.text;
+        gen.Generate();
+        const auto lumps = gen.Of("Lump_Write");
+        ASSERT_EQ(lumps.size(), c.amount != 0 ? 1u : 0u);
+        if (!lumps.empty()) {
+            EXPECT_EQ(lumps[0].qty, c.amount);
+        }
+        EXPECT_EQ(gen.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("地質業務", "交通誘導員", c)));
     }
 }

@@ -36,6 +36,26 @@ TEST(DosituSample, BothTypesEqualTheirGoldenFilesEveryRun) {
     }
 }
 
+// The extra item typed "1,000" is charged 1,000 yen, not 1; an empty casing diameter leaves its core tube
+// priced 0 as the table writes it, and the end of the run names it with its item; nothing else is named.
+TEST(DosituSample, TypedAmountsAndMaterialsWithoutAPrice) {
+    Dositu_Sample s;
+    const calc::Calc_Run_Result before = calc::Calc_Run(*s.g, s.generators);
+    EXPECT_TRUE(before.unpriced_entries.empty());
+    EXPECT_TRUE(before.unpriced_codes.empty()) << before.unpriced_codes.front();
+    const std::string text = common::Read_Cp932_File(s.folder / "data" / "orsen_calc.dat").text;
+    EXPECT_NE(text.find("\r\n交通誘導員,交通誘導員  , 1 ,式, 1000 , 1000 ,,"), std::string::npos);
+
+    s.g->DOSI_BOLING2.D1[55] = -1;  // row 1: no casing diameter chosen
+    const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
+    EXPECT_EQ(
+        r.unpriced_codes,
+        std::vector<std::string>{
+            "地質業務 機械ボーリング「粘土.シルト: 20ｍ× 2箇所」: コアチューブ Z007 の径が選ばれていません"});
+    const std::string casing = common::Read_Cp932_File(s.folder / "data" / "orsen_calc.dat").text;
+    EXPECT_NE(casing.find("\r\n材料費,コアチューブ  , .1 ,本, 0 , 0 ,"), std::string::npos);
+}
+
 TEST(DosituSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
     Dositu_Sample s;
     fs::remove(s.folder / "roro17" / "DOSIT-03.bug");

@@ -1,5 +1,6 @@
 // The soil forms in the main window: the laboratory-test form that shows itself again, the help dialogs
-// beside the boring form, and every form at 1024×768 (kept as pictures beside the test programs).
+// beside the boring form, and every form at 1024×768 (kept as pictures beside the test programs); and the
+// travel-cost calculator with the conditions form it hands its total to.
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include "dositu_test_support.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
+#include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
@@ -248,7 +250,7 @@ TEST(DosituRyohiWindow, NewProjectOpensWithNoModeAndTellsOfMissingPrices) {
             .string())));
 }
 
-TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack) {
+TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelLeavesIt) {
     Calculator c;
     dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
     c.Open();
@@ -268,8 +270,8 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack)
     c.w->Command2_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(c.w);
-    EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
-    EXPECT_EQ(jyoken.Shown("Check1(0)"), "0");
+    EXPECT_EQ(jyoken.Shown("Text1(1)"), "27888");
+    EXPECT_EQ(jyoken.Shown("Check1(0)"), "1");
     EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
 }
 
@@ -299,4 +301,133 @@ TEST(DosituRyohiWindow, ConditionsFormClosedMeanwhileTakesTheTotalInItsRecord) {
     EXPECT_TRUE(c.w->Option2(1)->isChecked());
     EXPECT_TRUE(c.w->Frame6()->isEnabled());
     EXPECT_EQ(c.w->Text2()->text(), "1500");
+}
+
+namespace {
+
+// The soil generator's writers, noting only the travel lines it hands on: their title and amount.
+class Travel_Lines : public dositu::Dositu_Writers {
+  public:
+    void Buka_Calc(Global_Block&) override {}
+    void Market_Write(Global_Block&) override {}
+    void Transport_Write(Global_Block&) override {}
+    void Market_Code_Write(Global_Block&) override {}
+    void Lump_Write(Global_Block&) override {}
+    void Ryohi_Write(Global_Block& g) override {
+        lines.emplace_back(g.Calc_Item.Sheet_Title, g.Calc_Item.Base_Qty);
+    }
+    void Soku_Buka_Calc(Global_Block&) override {}
+    void Print_Write(Global_Block&) override {}
+    void Print_Write2(Global_Block&) override {}
+    void Sekou_Write(Global_Block&) override {}
+    void Keihi_Write(Global_Block&) override {}
+    void Material_Write(Global_Block&) override {}
+    void Total_Write(Global_Block&) override {}
+
+    std::vector<std::pair<std::string, double>> lines;
+};
+
+}  // namespace
+
+// The estimator's travel cost on the conditions form (788,632, ticked) stays through a calculator closed
+// without OK, whether by キャンセル or by the window's close box, and whether the conditions form is open
+// or was closed meanwhile: its box, its tick, its record, and the travel line the calculation prices.
+TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
+    struct Way {
+        const char* name;
+        bool conditions_open;
+        void (*close)(dositu::Data_dositu_ryohi&);
+    };
+    const Way ways[] = {
+        {"キャンセル", true,
+         [](dositu::Data_dositu_ryohi& w) { Child<QPushButton>(&w, "Command2(1)")->click(); }},
+        {"close box", true, [](dositu::Data_dositu_ryohi& w) { w.close(); }},
+        {"キャンセル, conditions form closed", false,
+         [](dositu::Data_dositu_ryohi& w) { Child<QPushButton>(&w, "Command2(1)")->click(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Calculator c;
+        auto& conditions = c.g->DOSI_JYOKEN_2;
+        conditions.D1[1] = 1;
+        conditions.D1[2] = 788632;
+        auto jyoken = std::make_unique<dositu_test::Opened>(*c.g, "Data_dositu_jyoken");
+        const QString shown = jyoken->Shown("Text1(1)");
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(jyoken->Shown("Check1(0)"), "1");
+        if (!way.conditions_open) jyoken->Close();
+        c.Open();
+        c.w->show();
+        way.close(*c.w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(c.w);
+        EXPECT_EQ(conditions.D1[1], 1);
+        EXPECT_EQ(conditions.D1[2], 788632);
+        if (way.conditions_open) {
+            EXPECT_EQ(jyoken->Shown("Text1(1)"), shown);
+            EXPECT_EQ(jyoken->Shown("Check1(0)"), "1");
+            jyoken->Close();
+            EXPECT_EQ(conditions.D1[1], 1);
+            EXPECT_EQ(conditions.D1[2], 788632);
+        }
+        jyoken.reset();
+        Travel_Lines writers;
+        c.g->Item_Counter[1] = 1;
+        c.g->Item_Counter[2] = 1;
+        dositu::Dositu_Generate(*c.g, writers);
+        EXPECT_EQ(writers.lines, (std::vector<std::pair<std::string, double>>{{"旅費交通費", 788632}}));
+    }
+}
+
+// A Single of the record shows its own shortest text in the calculator's boxes and captions (not the
+// binary noise of a Double, 2.6 as 2.59999990463257), and OK stores each back as the very same Single.
+TEST(DosituRyohiWindow, StoredSinglesShowTheirShortTextAndStoreBackUnchanged) {
+    struct Box {
+        const char* name;
+        float& (*element)(DOSI_RYOHI_Record&);
+        bool starts_empty;  // a stored 0 is not written, so such a box shows "" and stores 0
+    };
+    const Box boxes[] = {
+        {"Text8", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[1]; }, true},
+        {"Text10(0)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[1]; }, true},
+        {"Text9(2)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[5]; }, true},
+        {"Label9", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[6]; }, true},
+        {"Text10(1)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[11]; }, false},
+        {"Text10(2)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[12]; }, false},
+        {"Text3(0)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[13]; }, false},
+        {"Text3(4)", [](DOSI_RYOHI_Record& r) -> float& { return r.F5[17]; }, false},
+        {"Text2", [](DOSI_RYOHI_Record& r) -> float& { return r.F1[21]; }, true},
+        {"Text1(2)", [](DOSI_RYOHI_Record& r) -> float& { return r.F2[3]; }, true},
+        {"Text1(6)", [](DOSI_RYOHI_Record& r) -> float& { return r.F2[7]; }, false},
+        {"Text4(15)", [](DOSI_RYOHI_Record& r) -> float& { return r.F3[16]; }, true},
+        {"Text4(36)", [](DOSI_RYOHI_Record& r) -> float& { return r.F3[37]; }, false},
+    };
+    struct Case {
+        float stored;
+        const char* shown;
+    };
+    const Case cases[] = {{2.6f, "2.6"},           {0.8f, "0.8"},    {0.1f, "0.1"},
+                          {12345.67f, "12345.67"}, {1e-5f, "1E-05"}, {0.0f, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.shown);
+        Calculator c;
+        c.g->DOSI_RYOHI.I1[1] = 1;
+        for (const Box& b : boxes) b.element(c.g->DOSI_RYOHI) = k.stored;
+        c.Open();
+        for (const Box& b : boxes) {
+            if (k.stored == 0 && !b.starts_empty) continue;  // it keeps its own first text
+            SCOPED_TRACE(b.name);
+            QWidget* w = Child<QWidget>(c.w, b.name);
+            ASSERT_TRUE(w);
+            const auto* label = qobject_cast<QLabel*>(w);
+            EXPECT_EQ((label ? label->text() : qobject_cast<QLineEdit*>(w)->text()).toStdString(), k.shown);
+        }
+        Child<QPushButton>(c.w, "Command2(0)")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const Box& b : boxes) {
+            if (k.stored == 0 && !b.starts_empty) continue;
+            SCOPED_TRACE(b.name);
+            EXPECT_EQ(b.element(c.g->DOSI_RYOHI), k.stored);
+        }
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/gesui/bukake_gesui_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 using namespace valkaro::gesui;
@@ -357,7 +358,7 @@ TEST_F(Gesui_Generator_Test, ExtraItemsTravelAndTheFinalOverhead) {
     EXPECT_EQ(calls[0].kind, "lump");
     EXPECT_EQ(calls[0].row_name, "直接人件費 資料整理");
     EXPECT_EQ(calls[0].label_13, "資料整理");
-    EXPECT_DOUBLE_EQ(calls[0].qty, 1);  // the amount's leading number
+    EXPECT_DOUBLE_EQ(calls[0].qty, 1500);  // grouped digits are the number they show
     EXPECT_EQ(calls[0].unit, "式");
     EXPECT_EQ(calls[0].type_code, "$T000");
     EXPECT_EQ(calls[1].kind, "ryohi");
@@ -367,7 +368,7 @@ TEST_F(Gesui_Generator_Test, ExtraItemsTravelAndTheFinalOverhead) {
     EXPECT_EQ(calls[1].unit, "円");
     EXPECT_EQ(calls[2].row_name, "直接経費 印刷");
     EXPECT_EQ(calls[3].kind, "keihi");
-    EXPECT_DOUBLE_EQ(calls[3].personnel, 1);  // the direct-expense item is not in the base
+    EXPECT_DOUBLE_EQ(calls[3].personnel, 1500);  // the direct-expense item is not in the base
     EXPECT_DOUBLE_EQ(calls[3].tech_rate, 0.2);
     EXPECT_EQ(calls[3].row_code, "$M009");
     EXPECT_EQ(g->Item_Counter[2], 7);
@@ -394,4 +395,34 @@ TEST_F(Gesui_Generator_Test, EngineGivenFlagLeftByAnEarlierGeneratorChangesNothi
     const std::vector<Call> after = Run();
     ASSERT_EQ(after.size(), clean.size());
     for (std::size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i].given, clean[i].given) << i;
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to its group's overhead and is named with its
+// form after the run; the extra items are priced at their amounts as typed, grouped digits as the number
+// they show.
+TEST_F(Gesui_Generator_Test, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->GESUI_KIHON.I1[1] = 1, g->GESUI_KIHON.D1[1] = c.qty, g->GESUI_KIHON.D1[10] = 40;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 2u : 0u);  // the item and its group's overhead
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("下水道業務 基本構想", c, "下水道基本計画")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        g->GESUI_JYOKEN_1.S1[1] = "交通誘導員", g->GESUI_JYOKEN_1.S1[2] = c.text;
+        std::vector<double> lumps;
+        for (const Call& call : Run())
+            if (call.kind == "lump") lumps.push_back(call.qty);
+        EXPECT_EQ(lumps, c.amount != 0 ? std::vector<double>{c.amount} : std::vector<double>{});
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("下水道業務", "交通誘導員", c)));
+    }
 }

@@ -46,7 +46,7 @@ TEST(GesuiJyoken, ControlsToRecordAndBack) {
                },
                {{"Text1(0)", "下水道A"},
                 {"Check1(0)", "1"},
-                {"Text1(1)", "12000円"},
+                {"Text1(1)", "12,000"},
                 {"Text1(2)", "人件費A"},
                 {"Text1(3)", "1,500"},
                 {"Text1(8)", "経費B"},

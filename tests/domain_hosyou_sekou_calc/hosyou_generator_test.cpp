@@ -1,12 +1,13 @@
 // The compensation generator against recording engines: the kinds of stand with their terrain correction
 // on one row, the meeting only a project file asks for, the extra items, the light van that keeps the item
 // number, travel and the overhead block.
-#include "estimator/domains/hosyou/bukake_hosyou_main.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "common/numbers.h"
+#include "estimator/domains/hosyou/bukake_hosyou_main.h"
+#include "estimator_calc/typed_quantities.h"
 #include "recording.h"
 
 using namespace valkaro;
@@ -98,7 +99,7 @@ TEST(HosyouGenerator, TerrainsAndAreas) {
     for (const Case& c : {Case{-1, "地形（急傾斜地）による補正＝", 1.2}, Case{3, "地形（急傾斜地）による補正＝", 1.2},
                           Case{2, "地形（傾斜地）による補正＝", 1.1}}) {
         Generation run;
-        run.Stand(3, -50, c.terrain);  // a negative area is priced like any other
+        run.Stand(3, 50, c.terrain);
         const auto calls = run.Generate();
         ASSERT_GE(calls.size(), 1u);
         EXPECT_EQ(calls[0].pair_1, c.label);
@@ -144,7 +145,7 @@ TEST(HosyouGenerator, ExpenseItemsAndTravelMakeNoVanAndNoOverhead) {
     Generation run;
     auto& c = run.g->HOSYOU_JYOKEN;
     c.S2[1] = "資料印刷";
-    c.S2[2] = "20000円";
+    c.S2[2] = "20,000";
     c.S2[3] = "";
     c.S2[4] = "5000";  // no name: nothing
     c.S1[1] = "調査計画";
@@ -167,4 +168,41 @@ TEST(HosyouGenerator, ExpenseItemsAndTravelMakeNoVanAndNoOverhead) {
     EXPECT_EQ(personnel.g->Domain_Totals[1], 150000);
     EXPECT_NE(personnel.g->Result_Output.Text.find("直接人件費 調査計画"), std::string::npos);
     EXPECT_NE(personnel.g->Result_Output.Text.find("$M004\r\n 4 \r\n諸経費"), std::string::npos);
+}
+
+// A stand's area that cannot be priced makes no entry and no overhead and is named with its form after the
+// run; -1 as the terrain, none chosen, keeps its meaning. The extra items are priced at their amounts as
+// typed, grouped digits as the number they show.
+TEST(HosyouGenerator, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        Generation run;
+        run.engine.uses_van = false;
+        run.Stand(3, c.qty, -1);
+        const auto calls = run.Generate();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].pair_1, "地形（急傾斜地）による補正＝");
+        }
+        EXPECT_EQ(run.g->Result_Output.Text.find("諸経費") != std::string::npos, priced);
+        EXPECT_EQ(
+            run.g->Calc_Run_Notes.Unpriced_Entries,
+            calc_test::Notes(
+                c.fault, calc_test::Named("補償調査業務 立竹木の調査・補償「立竹木の調査・積算（収穫樹）」",
+                                          c, "補償調査・立竹木")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        Generation run;
+        run.g->HOSYOU_JYOKEN.S1[1] = "交通誘導員";
+        run.g->HOSYOU_JYOKEN.S1[2] = c.text;
+        run.Generate();
+        const std::string& text = run.g->Result_Output.Text;
+        EXPECT_EQ(text.find("直接人件費 交通誘導員,直接人件費 交通誘導員  , 1 ,式," +
+                            common::Number_Text(c.amount)) != std::string::npos,
+                  c.amount != 0);
+        EXPECT_EQ(run.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("補償調査業務", "交通誘導員", c)));
+    }
 }

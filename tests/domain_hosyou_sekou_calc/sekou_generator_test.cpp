@@ -1,12 +1,13 @@
 // The site-work generator against recording engines: the engineers by times, months and overtime hours with
 // the overtime formula, the light van and its gasoline formula, the rows a domain of only some entries
 // takes, the default technical-expense rate and the closing entries.
-#include "estimator/domains/sekou/bukake_sekou_main.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "common/numbers.h"
+#include "estimator/domains/sekou/bukake_sekou_main.h"
+#include "estimator_calc/typed_quantities.h"
 #include "recording.h"
 
 using namespace valkaro;
@@ -161,4 +162,39 @@ TEST(SekouGenerator, NumbersAbove999TakeTheDigitsTheyNeed) {
     EXPECT_EQ(calls[0].type_code, "$T999");
     EXPECT_EQ(calls[1].type_code, "$T1000");
     EXPECT_EQ(calls[1].row_code, "$M1000");
+}
+
+// An engineer's quantity that cannot be priced makes no entry and no overhead and is named with its form
+// after the run; the extra items are priced at their amounts as typed, grouped digits as the number they
+// show.
+TEST(SekouGenerator, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        Generation run;
+        run.g->GENBA.I1[1] = 1;
+        run.g->GENBA.D1[1] = c.qty;
+        const auto calls = run.Generate();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(run.g->Result_Output.Text.find("諸経費") != std::string::npos, priced);
+        EXPECT_EQ(run.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault,
+                                   calc_test::Named("現場技術業務 一般勤務「管理技術者」", c, "現場技術")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        Generation run;
+        run.g->GENBA_JYOKEN.S1[1] = "交通誘導員";
+        run.g->GENBA_JYOKEN.S1[2] = c.text;
+        run.Generate();
+        const std::string& text = run.g->Result_Output.Text;
+        EXPECT_EQ(text.find("直接人件費 交通誘導員,直接人件費 交通誘導員  , 1 ,式," +
+                            common::Number_Text(c.amount)) != std::string::npos,
+                  c.amount != 0);
+        EXPECT_EQ(run.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("現場技術業務", "交通誘導員", c)));
+    }
 }

@@ -1,16 +1,17 @@
 // The magnetic generator against a recording engine: which table, quantity, unit, title, hand-over pairs,
 // factor and mode each record gives, the rows and item codes, the machine-operation items and the closing
 // entries.
-#include "estimator/domains/jiki/bukake_jikitan_main.h"
-
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/jiki/bukake_jikitan_henka.h"
+#include "estimator/domains/jiki/bukake_jikitan_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 
@@ -306,9 +307,9 @@ TEST(JikiGenerator, ClosingEntriesInTheirOrder) {
     c.D1[1] = 1;
     c.D1[2] = 123456.7;
     c.S1[1] = "安全対策";
-    c.S1[2] = "50000円";
+    c.S1[2] = "50,000";
     c.S1[3] = "無名";
-    c.S1[4] = "金額なし";  // no number: no entry
+    c.S1[4] = "金額なし";  // no number: no entry, named at the end of the run
     c.D1[3] = 1;
     c.D1[4] = 50000;
     c.D2[2] = 20;
@@ -323,6 +324,44 @@ TEST(JikiGenerator, ClosingEntriesInTheirOrder) {
         at = found;
     }
     EXPECT_EQ(text.find("無名"), std::string::npos);
+    EXPECT_EQ(
+        run.g->Calc_Run_Notes.Unpriced_Entries,
+        std::vector<std::string>{
+            "磁気探査業務 無名: 金額「金額なし」が数値でないため計上していません（入力画面「条件入力」）"});
     EXPECT_EQ(run.g->Running_Totals.Magnetic_Total, 123456 + 50000);
     EXPECT_EQ(run.g->Item_Counter[1], 5);
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to the overhead base and is named with its
+// form after the run; the extra items are priced at their amounts as typed, grouped digits as the number
+// they show.
+TEST(JikiGenerator, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        Generation run;
+        run.g->JIKI_SUIHEI.I1[1] = 1;
+        run.g->JIKI_SUIHEI.D1[1] = c.qty;
+        const auto calls = run.Generate();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(run.g->Domain_Totals[1], priced ? 1000 : 0);
+        EXPECT_EQ(
+            run.g->Calc_Run_Notes.Unpriced_Entries,
+            calc_test::Notes(c.fault, calc_test::Named("磁気探査業務 水平磁気探査（農林水産省）「伐　採」", c,
+                                                       "水平・鉛直探査")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        Generation run;
+        run.g->JIKI_JYOKEN.S1[1] = "交通誘導員";
+        run.g->JIKI_JYOKEN.S1[2] = c.text;
+        run.Generate();
+        EXPECT_EQ(run.g->Running_Totals.Magnetic_Total, std::floor(c.amount));
+        EXPECT_EQ(run.g->Result_Output.Text.find("交通誘導員") != std::string::npos, c.amount != 0);
+        EXPECT_EQ(run.g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("磁気探査業務", "交通誘導員", c)));
+    }
 }

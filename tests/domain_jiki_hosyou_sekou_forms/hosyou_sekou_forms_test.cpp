@@ -104,7 +104,7 @@ TEST(HosyouTate, ControlsToRecordAndBack) {
                 {"Text1(0)", "2500"},
                 {"Combo1(0)", "-1"},  // ticked without a terrain
                 {"Text1(3)", "0"},
-                {"Text1(4)", "800㎡"}},
+                {"Text1(4)", "800"}},
                {{EL(HOSYOU_TATE.I1[1]), 1},
                 {EL(HOSYOU_TATE.D1[1]), 2500},
                 {EL(HOSYOU_TATE.D1[6]), -1},

@@ -11,6 +11,7 @@
 #include "estimator/domains/koen/bukake_koen_henka.h"
 #include "estimator/domains/koen/bukake_koen_kijyun.h"
 #include "estimator/domains/koen/bukake_koen_main.h"
+#include "estimator_calc/typed_quantities.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -368,5 +369,38 @@ TEST_F(Koen_Engine_Test, OverheadsByContractorAndRate) {
             EXPECT_EQ(b.Unit[3], "％");
             EXPECT_DOUBLE_EQ(b.Amount[3], c.tech_amount);
         }
+    }
+}
+
+// An area that cannot be priced makes no entry and no overhead and is named once, with its form, for every
+// task it would have priced; the extra items are priced at their amounts as typed, grouped digits as the
+// number they show.
+TEST_F(Koen_Generator_Test, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Phases(true, false, false);
+        g->KOEN_INPUT1.D1[11] = g->KOEN_INPUT1.D1[12] = 1;  // two tasks of the one area
+        g->KOEN_INPUT1.D1[2] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 3u : 0u);  // both tasks and the overhead
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("公園業務 街区公園", c, "公園種別")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        g->KOEN_INPUT1.I1[1] = 0;
+        g->KOEN_JYOKEN_1.S1[1] = "交通誘導員", g->KOEN_JYOKEN_1.S1[2] = c.text;
+        std::vector<double> lumps;
+        for (const Call& call : Run())
+            if (call.kind == "lump") lumps.push_back(call.qty);
+        EXPECT_EQ(lumps, c.amount != 0 ? std::vector<double>{c.amount} : std::vector<double>{});
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("公園業務", "交通誘導員", c)));
     }
 }

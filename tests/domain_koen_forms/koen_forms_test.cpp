@@ -88,7 +88,7 @@ TEST(KoenInput, ControlsToRecordAndBack) {
                [](Global_Block& g) { g.KOEN_INPUT1.D1[33] = 8; },
                {{"Check1", "1"},
                 {"Combo1", "1"},
-                {"Text1(0)", "1,5"},
+                {"Text1(0)", "1"},
                 {"Combo2", "2"},
                 {"Check3(0)", "1"},
                 {"Check3(2)", "1"},

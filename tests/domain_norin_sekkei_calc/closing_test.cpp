@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/numbers.h"
 #include "domain_sekkei_calc/recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 
@@ -224,10 +226,10 @@ TEST_F(Closing_Test, BothMeetingsOnConsecutiveRowsEachFromItsEditionsFolder) {
 
 TEST_F(Closing_Test, ExtraItemsTravelAndDirectExpenses) {
     auto& j = g->SEKI_JYOKEN_1;
-    j.S1[1] = "現地調整", j.S1[2] = "12,000";  // the number at the start of the text
+    j.S1[1] = "現地調整", j.S1[2] = "12,000";  // grouped digits are the number they show
     j.S1[3] = "", j.S1[4] = "5000";            // no name: no entry
-    j.S2[1] = "資料費", j.S2[2] = "8000円";
-    j.S2[3] = "複写費", j.S2[4] = "約3000";  // no leading number: no entry
+    j.S2[1] = "資料費", j.S2[2] = "8000";
+    j.S2[3] = "複写費", j.S2[4] = "約3000";  // not a number: no entry, named at the end of the run
     j.D1[1] = 1, j.D1[2] = 45000;
     g->Running_Totals.Computer_Use_Total = 300;
     const auto entries = Run();
@@ -239,15 +241,37 @@ TEST_F(Closing_Test, ExtraItemsTravelAndDirectExpenses) {
         EXPECT_EQ(entries[i].Type_Code(), "$T000");
         EXPECT_EQ(entries[i].Row_Code(), "$M00" + std::to_string(4 + i));
     }
-    EXPECT_TRUE(
-        entries[0].First_Line().starts_with("直接人件費 現地調整,直接人件費 現地調整  , 1 ,式, 12 , 12 "))
+    EXPECT_TRUE(entries[0].First_Line().starts_with(
+        "直接人件費 現地調整,直接人件費 現地調整  , 1 ,式, 12000 , 12000 "))
         << entries[0].First_Line();
     EXPECT_TRUE(
         entries[2].First_Line().starts_with("直接経費 旅費交通費,旅費交通費  , 1 ,式, 45000 , 45000 "))
         << entries[2].First_Line();
     // Only the personnel item counts into the direct personnel cost the overhead is worked out on.
-    EXPECT_TRUE(entries[4].First_Line().starts_with("直接人件費,直接人件費  , 1 ,単, 12 "))
+    EXPECT_TRUE(entries[4].First_Line().starts_with("直接人件費,直接人件費  , 1 ,単, 12000 "))
         << entries[4].First_Line();
+}
+
+// The extra items of the design conditions at their amounts as typed: grouped digits are the number they
+// show; a text that is not a number, a negative amount or one too large is not priced and is named.
+TEST_F(Closing_Test, ExtraItemAmountsAsTyped) {
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        g->SEKI_JYOKEN_1.S1[1] = "交通誘導員", g->SEKI_JYOKEN_1.S1[2] = c.text;
+        const auto entries = Run();
+        std::vector<std::string> items;
+        for (const Entry_Text& e : entries)
+            if (e.Row_Name() == "直接人件費 交通誘導員") items.push_back(e.First_Line());
+        ASSERT_EQ(items.size(), c.amount != 0 ? 1u : 0u);
+        if (!items.empty()) {
+            EXPECT_TRUE(items[0].starts_with("直接人件費 交通誘導員,直接人件費 交通誘導員  , 1 ,式," +
+                                             common::Number_Text(c.amount)))
+                << items[0];
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("設計業務", "交通誘導員", c)));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_henka.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 using sekkei_test::Call;
@@ -537,13 +538,12 @@ TEST_F(Norin_Generator_Test, FarmlandConsolidationSteps) {
            2.2 * 1.2,
            1},
           {"NORIN_SEKED-140.bug", "点検とりまとめ", "ha", 30, {{1, "面積による補正＝", 1.0}}, 1.0, 1}}},
-        {"a negative quantity is priced; a factor of 0 leaves its pair's position empty, the next keeps its "
-         "own",
+        {"a negative quantity is not priced",
          [&](Global_Block& g) {
              neutral(g.NSEKI_HOJYOU.D2);
              g.NSEKI_HOJYOU.I1[1] = 1, g.NSEKI_HOJYOU.D1[1] = -5, g.NSEKI_HOJYOU.D1[54] = 50;
          },
-         {{"NORIN_SEKED-00.bug", "現地踏査", "ha", -5, {{2, "地形による補正＝", 1.1}}, 0, 1}}},
+         {}},
         {"an older table year writes no detailed entry",
          [&](Global_Block& g) {
              g.Initial_Settings.Option(3) = 1;
@@ -843,6 +843,28 @@ TEST(Norin_Henka, WorkVolumeFactorsOverTheirBreakpoints) {
         {"slope 150", norin_sekkei::Consolidation_Terrain_Factor, 150, 1.0},
     };
     for (const Row& r : rows) EXPECT_NEAR(r.f(r.x), r.want, 1e-12) << r.name;
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to the design overhead and is named with its
+// form after the run.
+TEST_F(Norin_Generator_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int k = 1; k <= 10; ++k) g->NSEKI_HOJYOU.D2[static_cast<std::size_t>(k)] = 1;
+        g->NSEKI_HOJYOU.I1[1] = 1, g->NSEKI_HOJYOU.D1[1] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        // The overhead block follows the priced item alone.
+        EXPECT_EQ(g->Result_Output.Text.find("諸経費") != std::string::npos, priced);
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("設計業務 ほ場整備　基本設計「現地踏査」", c,
+                                                             "ほ場整備 基本設計")));
+    }
 }
 
 }  // namespace

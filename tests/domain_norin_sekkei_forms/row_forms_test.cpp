@@ -125,7 +125,7 @@ TEST(NorinSekkeiRows, ControlsAndTheirElements) {
         {
             Opened o(g, c.form);
             o.Set(c.tick, "1");
-            o.Set(c.quantity, "12.5ha");
+            o.Set(c.quantity, "12.5");
             o.Set(c.correction, "0.8");
             o.Close();
         }

@@ -52,7 +52,7 @@ TEST(WaterworksForm, RowEntriesThroughTheFormAndBack) {
     const Case cases[] = {
         {"open channel row 1", Waterworks_Kind::Open_Channel, 0, 2, "1.24", nullptr, 1, 1.24, 0, "1.24"},
         {"tunnel row 3", Waterworks_Kind::Tunnel, 2, 0, "800", "2", 2, 800, 2, "800"},
-        {"tunnel with text in the boxes", Waterworks_Kind::Tunnel, 1, 1, " 12.5m", "x", 0, 12.5, 0, "12.5"},
+        {"tunnel with text in the boxes", Waterworks_Kind::Tunnel, 1, 1, " 12.5 ", "x", 0, 12.5, 0, "12.5"},
         {"drainage row 2", Waterworks_Kind::Drainage_Channel, 1, 1, "3", nullptr, 0, 3, 0, "3"},
         {"pipeline row 2", Waterworks_Kind::Pipeline, 1, 1, ".5", nullptr, 2, 0.5, 0, "0.5"},
         {"irrigation route row 3", Waterworks_Kind::Irrigation_Route, 2, 0, "4", nullptr, 1, 4, 0, "4"},

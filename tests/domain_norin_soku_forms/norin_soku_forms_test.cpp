@@ -32,7 +32,7 @@ TEST(NorinJyoken, ControlsToRecordAndBack) {
                 {"Check1(1)", "1"},
                 {"Text1(1)", "1500000"},
                 {"Check1(2)", "1"},
-                {"Text1(2)", "23000円"},
+                {"Text1(2)", "23,000"},
                 {"Text1(3)", "資料整理"},
                 {"Text1(4)", "40,100"},
                 {"Check1(3)", "1"},
@@ -230,7 +230,7 @@ TEST(NorinSuijyun, ControlsToRecordAndBack) {
          {"Combo2(0)", "1"},  // 道路外
          {"Combo2(1)", "5"},
          {"Combo2(2)", "3"},  // 高山地
-         {"Text2(0)", "4.2km"},
+         {"Text2(0)", "4.2"},
          {"Text2(1)", ""},
          {"Check1(10)", "1"}},  // grade 4 shape flag, hidden: set as the record would
         {{EL(NSOKU_SUIJYUN.I1[1]), 1},
@@ -349,8 +349,8 @@ TEST(NorinHeiban, GridStoredOnlyWhileTicked) {
         EXPECT_EQ(o.Shown("Combo3(0)"), "-1");
         EXPECT_EQ(o.Shown("Text3(0)"), "");
         o.Set("Check1(0)", "1");
-        o.Set("Text3(1)", "1.5ha");  // a unit behind the number
-        o.Set("Text3(2)", "約3");    // no number at the start
+        o.Set("Text3(1)", "1.5");
+        o.Set("Text3(2)", "約3");  // no number
         o.Close();
     }
     EXPECT_EQ(g.NSOKU_HEIBAN.D1[1], -1);
@@ -399,7 +399,7 @@ TEST(NorinRosen, ControlsToRecordAndBack) {
                 {"Check1(8)", "1"},
                 {"Combo1(2)", "6"},  // row 2 only
                 {"Combo1(3)", "2"},
-                {"Text1(1)", "1.5km"},
+                {"Text1(1)", "1.5"},
                 {"Combo1(0)", "2"},  // row 1 region without a length
                 {"Text1(2)", ""},
                 {"Text1(3)", "0.8"},

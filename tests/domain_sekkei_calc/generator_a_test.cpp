@@ -12,6 +12,7 @@
 #include "estimator/domains/sekkei/sekkei_work_rows.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/project/project_file.h"
+#include "estimator_calc/typed_quantities.h"
 #include "recording_engine.h"
 
 using namespace valkaro;
@@ -107,15 +108,13 @@ TEST_F(Generator_A_Test, RecordFixturesGiveTheEngineCalls) {
            1.3,
            {{1, "地形による補正＝", 0.30}},
            None}}},
-        {"footway and its meetings; a negative length is priced, other road items",
+        {"footway and its meetings; a negative length is not priced, other road items",
          [](Global_Block& g) {
              g.SEKI_HODO.I1[1] = g.SEKI_HODO.I1[2] = 1;
              g.SEKI_HODO.D1[1] = -0.5, g.SEKI_HODO.D1[2] = 3;
              g.SEKI_SONO.I1[3] = 1, g.SEKI_SONO.D1[3] = 4;
          },
-         {{"SEKES-00.bug", "歩道詳細設計", -0.5, 1, {}, None},
-          {"SEKES-01.bug", "打合せ", 3, 1, {}, None, 5},
-          {"SEKEH-02.bug", "座標計算", 4, 1, {}, None}}},
+         {{"SEKES-01.bug", "打合せ", 3, 1, {}, None, 5}, {"SEKEH-02.bug", "座標計算", 4, 1, {}, None}}},
         {"footway meetings of count 0 or below give no entry",
          [](Global_Block& g) { g.SEKI_HODO.I1[2] = 1, g.SEKI_HODO.D1[2] = -1; },
          {}},
@@ -607,6 +606,26 @@ TEST_F(Generator_A_Test, WorkingBlocksHoldTheLastRowCopied) {
     };
     EXPECT_EQ(line_after("$SEKI_MON_3", 5 + 14), " 2 ");
     EXPECT_EQ(line_after("$SEKI_YOU2", 15 + 60), " 7 ");
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to the rank sums and is named with its form
+// after the run.
+TEST_F(Generator_A_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->SEKI_SONO.I1[3] = 1, g->SEKI_SONO.D1[3] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(g->Domain_Totals[1], priced ? 1000 : 0);
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(
+                      c.fault, calc_test::Named("設計業務 取付その他設計「座標計算」", c, "道路設計その他")));
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator_calc/typed_quantities.h"
 #include "recording_engine.h"
 
 using namespace valkaro;
@@ -390,9 +391,9 @@ TEST_F(Generator_B_Test, RecordFixturesGiveTheEngineCalls) {
                        None,
                        0,
                        1}}},
-                    {"pump station of a negative discharge: position 0, factor 0 (taken as 1), no pair",
+                    {"pump station of a negative discharge: not priced",
                      [](Global_Block& g) { g.SEKI_HAISUI.I1[1] = 1, g.SEKI_HAISUI.D1[1] = -2; },
-                     {{"SEKEE-20.bug", "排水機場 予備設計", -2, 0, {}, None, 0, 1}}},
+                     {}},
                     {"sabo dams: preliminary without reconnaissance; detailed 3 dams 2.6",
                      [](Global_Block& g) {
                          auto& r = g.SEKI_SABOU;
@@ -558,6 +559,27 @@ TEST_F(Generator_B_Test, EntriesWithoutATableAddNothing) {
     EXPECT_EQ(g->Domain_Totals[2], 1000);
     EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
               (std::vector<std::string>{"地下横断歩道設計: 杭の種類が選ばれていません"}));
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to the rank sums and is named with its form
+// after the run.
+TEST_F(Generator_B_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->SEKI_HAISUI.I1[1] = 1, g->SEKI_HAISUI.D1[1] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(g->Domain_Totals[1], priced ? 1000 : 0);
+        EXPECT_EQ(
+            g->Calc_Run_Notes.Unpriced_Entries,
+            calc_test::Notes(c.fault, calc_test::Named("設計業務 河川構造物 排水機場「排水機場 予備設計」", c,
+                                                       "河川構造物設計")));
+    }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(SekkeiPanYou, ControlsToRecordAndBackAndTheWorkRow) {
         Opened o(g, "Data_sekkei_pan_you");
         for (const auto& [name, value] : std::vector<std::pair<const char*, QString>>{{"Check1(1)", "1"},
                                                                                       {"Text2(0)", "2"},
-                                                                                      {"Text1(2)", "1 500"},
+                                                                                      {"Text1(2)", "1,500"},
                                                                                       {"Text4(1)", "3"},
                                                                                       {"Check2(1)", "1"},
                                                                                       {"Text9(2)", "-1"},

@@ -23,7 +23,7 @@ TEST(SekkeiJyoken, ControlsToRecordAndBack) {
                },
                {{"Text1(0)", "道路設計委託"},
                 {"Check1(2)", "1"},
-                {"Text1(2)", "1 500"},
+                {"Text1(2)", "1,500"},
                 {"Check1(0)", "1"},
                 {"Text1(3)", "追加A"},
                 {"Text1(4)", "1,000"},  // amounts are kept as typed
@@ -32,7 +32,7 @@ TEST(SekkeiJyoken, ControlsToRecordAndBack) {
                 {"Combo1", "1"},
                 {"Text1(7)", "30"},
                 {"Check1(3)", "1"},
-                {"Text1(8)", "12m"},
+                {"Text1(8)", "12"},
                 {"Combo2", "2"},
                 {"Check3", "1"},
                 {"Check4", "1"}},
@@ -137,7 +137,7 @@ TEST(SekkeiDouro, ControlsToRecordAndBack) {
                 {"Check1(6)", "1"},
                 {"Combo1(10)", "2"},  // detailed terrain: 山地
                 {"Combo1(11)", "4"},
-                {"Text1(6)", "1 500"},
+                {"Text1(6)", "1,500"},
                 {"Text2(6)", "abc"}},  // item 7 row B terrain left unchosen: −1
                {{EL(SEKI_DOU_1.I1[1]), 1},
                 {EL(SEKI_DOU_1.D1[1]), 2},
@@ -262,7 +262,7 @@ TEST(SekkeiKosa, ControlsToRecordAndBackWithTheHiddenGroupCarried) {
          {"Text1(0)", "2.5"},
          {"Check3(0)", "1"},
          {"Check2", "1"},  // stored without item 4 or 5
-         {"Text1(3)", "12m"},
+         {"Text1(3)", "12"},
          {"Text1(4)", "abc"}},
         {{EL(SEKI_KOSA_1.I1[1]), 1},
          {EL(SEKI_KOSA_1.D1[1]), 2.5},
@@ -322,7 +322,7 @@ TEST(SekkeiHodou, ControlsToRecordsAndBack) {
                 {"Combo1(1)", "0"},
                 {"Text2(1)", "9"},
                 {"Check2(2)", "1"},  // ticked without a terrain: −1
-                {"Text2(2)", "1 500"}},
+                {"Text2(2)", "1,500"}},
                {{EL(SEKI_HODO.I1[1]), 1},
                 {EL(SEKI_HODO.I1[2]), 1},
                 {EL(SEKI_HODO.D1[1]), 2.4},

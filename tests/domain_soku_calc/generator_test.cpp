@@ -9,6 +9,7 @@
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 using namespace valkaro::soku;
@@ -390,6 +391,27 @@ TEST_F(Generator_Test, RunsNumberTheSameWayTwiceAndResetTheirState) {
     EXPECT_EQ(second[1].row_code, "$M002");
     EXPECT_EQ(second[1].type_code, "$T002");
     EXPECT_EQ(g->Multiply_Corrections, 0);
+}
+
+// A quantity that cannot be priced makes no entry and is named with its form after the run.
+TEST_F(Generator_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->SOKU_KOKYOU.I1[2] = 1;
+        g->SOKU_KOKYOU.D1[1] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(
+            g->Calc_Run_Notes.Unpriced_Entries,
+            calc_test::Notes(c.fault, calc_test::Named("測量業務 公共用地境界確定協議「現況実測平面図作成」",
+                                                       c, "公共用地")));
+        EXPECT_EQ(Item_Number(*g), priced ? 2 : 1);  // a refused item takes no number
+    }
 }
 
 }  // namespace

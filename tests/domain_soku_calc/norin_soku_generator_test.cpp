@@ -3,6 +3,7 @@
 // switches, quality-control flag and rate).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/domains/soku/soku_calc_run.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator_calc/typed_quantities.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -570,6 +572,40 @@ TEST_F(Norin_Travel_Days_Test, ControlPointFieldDaysReachTheTravelCalculator) {
     g->NSOKU_KIJYUN_1.I1[1] = 0;
     soku::Soku_Calc_Run(*g, generators);
     EXPECT_DOUBLE_EQ(g->Field_Days[1], 0);
+}
+
+// A quantity that cannot be priced makes no entry and is named with its form after the run; the extra items
+// of the surveying conditions are priced at the amounts as typed, grouped digits as the number they show.
+TEST_F(Norin_Generator_Test, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->NSOKU_KOKYOU.I1[3] = 1;
+        g->NSOKU_KOKYOU.D1[3] = c.qty;
+        const auto& calls = Run();
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(calls.size(), priced ? 1u : 0u);
+        if (priced) {
+            EXPECT_EQ(calls[0].qty, c.qty);
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("測量業務 公共用地境界確定協議「横断面図作成」",
+                                                             c, "用地測量")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        SetUp();
+        g->Result_Output.Buffering = 1;
+        g->Result_Output.Text.clear();
+        g->JYOKEN.S1[1] = "交通誘導員";
+        g->JYOKEN.S1[2] = c.text;
+        g->Running_Totals.Survey_Total = 0;
+        Run();
+        EXPECT_EQ(g->Running_Totals.Survey_Total, std::floor(c.amount));
+        EXPECT_EQ(g->Result_Output.Text.find("交通誘導員") != std::string::npos, c.amount != 0);
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("測量業務", "交通誘導員", c)));
+    }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(SokuJyoken, ControlsToRecordAndBack) {
                {{"Text1(0)", "橋梁測量"},
                 {"Check1(0)", "1"},
                 {"Check1(2)", "1"},
-                {"Text1(2)", "12000円"},
+                {"Text1(2)", "12,000"},
                 {"Text1(1)", "500000"},  // stored although its check box stays unticked
                 {"Text1(3)", "追加A"},
                 {"Text1(4)", "abc"},
@@ -281,7 +281,7 @@ TEST(SokuRosen, ThreeFormsOnTheirOwnRecords) {
 
 TEST(SokuKasenSinsanKokyou, ControlsToRecordAndBack) {
     Round_Trip("Data_soku_kasen", [](Global_Block& g) { g.SOKU_KASEN.D1[14] = 3; },
-               {{"Check1(10)", "1"}, {"Text1(0)", "12.5km"}, {"Text1(1)", "abc"}, {"Text1(12)", "-2"}},
+               {{"Check1(10)", "1"}, {"Text1(0)", "12.5"}, {"Text1(1)", "abc"}, {"Text1(12)", "-2"}},
                {{EL(SOKU_KASEN.I1[11]), 1},
                 {EL(SOKU_KASEN.D1[1]), 12.5},
                 {EL(SOKU_KASEN.D1[2]), 0},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "estimator/domains/suido/bukake_suido_main.h"
 #include "estimator/domains/suido/bukake_suido_main_1.h"
 #include "estimator/domains/suido/suido_open_cut.h"
+#include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
 using namespace valkaro::suido;
@@ -483,7 +485,7 @@ TEST(SuidoGenerator, ClosingEntriesAndRows) {
          },
          {"$T001 $M001 SUIDOE-00.bug v5 1回 推進工法|設計協議| f1 given0 技術経費率(%)=30",
           "$T002 $M002 SUIDOK-00.bug v1 1業務 配水池設計|現地調査| f1 given0 技術経費率(%)=0"}},
-        {"travel and two added direct-expense items, one read up to its comma",
+        {"travel and two added direct-expense items, one typed with grouped digits",
          [](Global_Block& g) {
              auto& c = g.SUIDO_JYOKEN;
              c.D1[1] = 1;
@@ -494,7 +496,7 @@ TEST(SuidoGenerator, ClosingEntriesAndRows) {
              c.S2[4] = "800";
          },
          {"travel $T000 $M001 直接経費 旅費交通費|直接経費|旅費交通費 35000円",
-          "lump $T000 $M002 直接経費 印刷製本|印刷製本|印刷製本 12式 f1",
+          "lump $T000 $M002 直接経費 印刷製本|印刷製本|印刷製本 12500式 f1",
           "lump $T000 $M003 直接経費 複写|複写|複写 800式 f1"}},
         {"travel ticked with 0, a sum without its tick, an amount with no name and a name with no amount: "
          "nothing",
@@ -554,4 +556,44 @@ TEST(SuidoGenerator, DirectExpenseLinesFromTheRowGiven) {
     EXPECT_EQ(item, 30);
     EXPECT_EQ(g->Multiply_Corrections, 0);
     for (std::size_t i = 1; i <= 10; ++i) EXPECT_EQ(g->Domain_Totals[i], 0);
+}
+
+// A quantity that cannot be priced makes no entry, adds nothing to its group's overhead and is named with its
+// form after the run; the extra items are priced at their amounts as typed, grouped digits as the number
+// they show.
+TEST(SuidoGenerator, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPriced) {
+    for (const calc_test::Quantity_Case& c : calc_test::Quantity_Cases()) {
+        SCOPED_TRACE(c.name);
+        auto g = std::make_unique<Global_Block>();
+        g->SUIDO_SUISIN.I1[1] = 1;
+        g->SUIDO_SUISIN.D1[1] = c.qty;
+        g->SUIDO_SUISIN.D2[8] = 30;
+        Recording_Engine engine;
+        engine.totals = {1000};
+        Suido_Generate(*g, engine);
+        const bool priced = !c.fault && c.qty != 0;
+        ASSERT_EQ(engine.calls.size(), priced ? 2u : 0u);  // the item and its group's overhead
+        if (priced) {
+            EXPECT_NE(engine.calls[0].find(" " + N(c.qty) + "箇所 推進工法|"), std::string::npos);
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("水道業務 推進工法", c, "推進工法")));
+    }
+    for (const calc_test::Amount_Case& c : calc_test::Amount_Cases()) {
+        SCOPED_TRACE(c.text);
+        auto g = std::make_unique<Global_Block>();
+        g->SUIDO_JYOKEN.S1[1] = "交通誘導員";
+        g->SUIDO_JYOKEN.S1[2] = c.text;
+        Recording_Engine engine;
+        Suido_Generate(*g, engine);
+        std::vector<std::string> lumps;
+        for (const std::string& call : engine.calls)
+            if (call.starts_with("lump ")) lumps.push_back(call);
+        ASSERT_EQ(lumps.size(), c.amount != 0 ? 1u : 0u);
+        if (!lumps.empty()) {
+            EXPECT_NE(lumps[0].find(" " + N(c.amount) + "式 "), std::string::npos) << lumps[0];
+        }
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  calc_test::Notes(c.fault, calc_test::Named("水道業務", "交通誘導員", c)));
+    }
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/typed_numbers.h"
+
 namespace {
 
 using namespace editor;
@@ -232,12 +234,29 @@ TEST(MainView, TypedAdjustmentReadsItsOwnDisplayBack) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
         {"¥1,000", 1000}, {"\\1,000", 1000}, {"￥1,000", 1000}, {"1000", 1000},
         {"¥4,567", 4567}, {"  ¥250", 250},   {"-1,000", -1000}, {"12.5", 12},
-        {"13.5", 14},     {"abc", 0},        {"", 0},           {"1,234,567", 1234567},
+        {"13.5", 14},     {"", 0},           {"1,234,567", 1234567}, {"¥-1,000", -1000},
     };
     for (const auto& [text, amount] : cases) EXPECT_EQ(Adjustment_From_Text(text), amount) << text;
     // Amounts are kept in 64 bits up to what the result file's number text carries.
     EXPECT_EQ(Adjustment_From_Text("99,999,999,999"), 99999999999);
     EXPECT_EQ(Adjustment_From_Text("1000000000000000"), std::nullopt);
+}
+
+// What the estimator types into the adjustment box: the amount it shows, or a refusal that says why; never
+// 0 or the number the text begins with.
+TEST(MainView, TypedAdjustmentIsANumberOrRefused) {
+    for (const test_support::Typed_Text& t : test_support::Typed_Texts()) {
+        SCOPED_TRACE(std::string("「") + t.text + "」");
+        const std::optional<std::int64_t> amount = Adjustment_From_Text(t.text);
+        if (t.number && *t.number < 1e15) {
+            EXPECT_EQ(amount, static_cast<std::int64_t>(*t.number));
+        } else {
+            EXPECT_EQ(amount, std::nullopt);
+            EXPECT_EQ(Adjustment_Refusal_Text(t.text),
+                      t.number ? std::string("調整額が大きすぎます。")
+                               : std::string("調整額「") + t.text + "」は数値ではありません。入力した内容は保存されません。");
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/typed_numbers.h"
+
 namespace {
 
 using namespace editor;
@@ -210,6 +212,33 @@ TEST(BreakdownView, CommandsOnRowsAndLines) {
     EXPECT_EQ(b.item.Breakdown_Rows[1].Name, "作業2");
 }
 
+// What the estimator types into a class cell of a breakdown row: the number it shows is kept ("1,200" is
+// 1200, an emptied cell none); a text that is not a number is refused with a message naming the class, and
+// the row keeps its man-days and shows them again.
+TEST(BreakdownView, AClassCellKeepsNumbersAndRefusesTheRest) {
+    for (const test_support::Typed_Text& t : test_support::Typed_Texts()) {
+        SCOPED_TRACE(std::string("「") + t.text + "」");
+        Breakdown b({{"技師", 1000}, {"製図工", 500}}, 1);
+        const Breakdown_View view = Draw_Breakdown_View(b.model);
+        ASSERT_EQ(view.grid.Key(2), "KoumokuN=1");
+        const Edit_Outcome outcome = Breakdown_Edit_Commit(b.model, view.grid, 2, 2, t.text);
+        const Breakdown_Row& row = b.item.Breakdown_Rows[1];
+        EXPECT_EQ(row.Values[1], 0.5);
+        if (t.number) {
+            EXPECT_TRUE(outcome.changed);
+            EXPECT_EQ(outcome.message, "");
+            EXPECT_EQ(row.Values[2], *t.number);
+        } else {
+            EXPECT_FALSE(outcome.changed);
+            EXPECT_EQ(outcome.message,
+                      std::string("製図工「") + t.text + "」は数値ではありません。入力した内容は保存されません。");
+            EXPECT_EQ(row.Values[2], 1);
+            EXPECT_EQ(row.Drawing_Amount, 0);  // the amounts are not worked out again
+            EXPECT_EQ(Draw_Breakdown_View(b.model).grid.Text(2, 2), "1");
+        }
+    }
+}
+
 TEST(BreakdownView, TheRateLineAndTheHeadingBoxes) {
     Breakdown b({{"技師", 1000}}, 1);
     b.item.Value_48 = 1.1;
@@ -229,6 +258,8 @@ TEST(BreakdownView, TheRateLineAndTheHeadingBoxes) {
         {"", "", "", false, "新しい題", 2},  // emptied boxes store nothing
         {"x", "0", "", true, "新しい題", 2},
         {"x", "abc", "", true, "新しい題", 2},
+        {"x", "1x", "", true, "新しい題", 2},     // not the number it begins with
+        {"", "1,500", "", false, "新しい題", 1500},  // grouped digits are the number they show
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qty);

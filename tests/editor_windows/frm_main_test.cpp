@@ -21,6 +21,7 @@
 #include "editor/view/main_view.h"
 #include "editor_session.h"
 #include "support/file_size_limit.h"
+#include "support/typed_numbers.h"
 
 using namespace editor_session;
 
@@ -167,6 +168,35 @@ TEST(FrmMain, AdjustmentTypedWithItsDisplayAndTab) {
     e.w->txtMkin->setText("2500.5");
     Press(e.w->txtMkin, Qt::Key_Return);
     EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, 2500);
+}
+
+// What the estimator types into the adjustment box and enters: the amount it shows is in force; a text that
+// is not a number, or an amount too large, is refused with a message, and the adjustment in force stays and
+// shows in the box again.
+TEST(FrmMain, AdjustmentBoxKeepsAmountsAndRefusesTheRest) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    for (const test_support::Typed_Text& t : test_support::Typed_Texts()) {
+        SCOPED_TRACE(std::string("「") + t.text + "」");
+        e.w->txtMkin->setText("¥1,000");
+        Press(e.w->txtMkin, Qt::Key_Return);
+        ASSERT_EQ(e.s->model.Statement_Head.Adjust_Amount, 1000);
+        const std::size_t told = e.answers.messages.size();
+        e.w->txtMkin->setText(t.text);
+        Press(e.w->txtMkin, Qt::Key_Return);
+        if (t.number && *t.number < 1e15) {
+            EXPECT_EQ(e.answers.messages.size(), told);
+            EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, static_cast<std::int64_t>(*t.number));
+        } else {
+            ASSERT_EQ(e.answers.messages.size(), told + 1);
+            EXPECT_EQ(e.answers.messages.back(),
+                      t.number ? QString("調整額が大きすぎます。")
+                               : QString("調整額「") + t.text + "」は数値ではありません。入力した内容は保存されません。");
+            EXPECT_EQ(e.answers.titles.back(), "調整額");
+            EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, 1000);
+            EXPECT_EQ(e.w->txtMkin->text(), "¥1,000");
+        }
+    }
 }
 
 TEST(FrmMain, RoundModeDerivesTheAdjustmentFromTheGrandTotal) {

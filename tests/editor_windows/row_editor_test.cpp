@@ -253,14 +253,17 @@ TEST(BreakdownEditor, OpensFromAnItemLineEditsAManDayAndReturns) {
     EXPECT_EQ(e.Cell(line, 6).toStdString(), common::Plain_Number_Text(e.Item(1).Value_51));
 }
 
-// Man-days typed into a labour-class cell and taken back with Enter: the number at the start of the text,
-// 0 when there is none, in the model and the file alike; the cursor one column on.
+// Man-days typed into a labour-class cell and taken back with Enter: the number the text shows ("1,200" is
+// 1200, an emptied cell none), in the model and the file alike; a text that is not a number is refused with
+// a message and the cell keeps its man-days; the cursor one column on either way.
 TEST(BreakdownEditor, ManDaysTypedIntoAClassCell) {
     struct Case {
         const char* typed;
         double stored;
+        bool refused = false;
     };
-    const Case cases[] = {{"9", 9}, {"0.5", 0.5}, {"1.5人", 1.5}, {"", 0}, {"abc", 0}, {"2,5", 2}, {"-1", -1}};
+    const Case cases[] = {{"9", 9},          {"0.5", 0.5},        {"1.5人", 0.5, true}, {"", 0},
+                          {"abc", 0, true},  {"1,200", 1200},     {"2,5", 1200, true},  {"-1", -1}};
     Row_Editor e;
     const int line = e.Line_Of("Tanka=");
     editor::ui::frmEditD* d = Open_Breakdown(e, line);
@@ -271,9 +274,18 @@ TEST(BreakdownEditor, ManDaysTypedIntoAClassCell) {
         d->MSFlexGrid1->setFocus();
         Key(d->MSFlexGrid1, Qt::Key_F2);
         ASSERT_TRUE(d->Text1->isVisible());
+        const std::size_t told = e.session.answers.messages.size();
         d->Text1->setText(QString::fromUtf8(c.typed));
         Key(d->Text1, Qt::Key_Return);
         EXPECT_FALSE(d->Text1->isVisible());
+        if (c.refused) {
+            ASSERT_EQ(e.session.answers.messages.size(), told + 1);
+            EXPECT_TRUE(e.session.answers.messages.back().endsWith(
+                "「" + QString::fromUtf8(c.typed) + "」は数値ではありません。入力した内容は保存されません。"))
+                << e.session.answers.messages.back().toStdString();
+        } else {
+            EXPECT_EQ(e.session.answers.messages.size(), told);
+        }
         EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[3], c.stored);
         EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[3], c.stored);
         EXPECT_EQ(d->MSFlexGrid1->currentColumn(), 4);

@@ -54,9 +54,10 @@ TEST(DbSettings, CodesAndAmounts) {
     for (const Case& c : codes) EXPECT_EQ(Entry_Code(c.text), c.code) << c.text;
     EXPECT_EQ(Amount_Of("2.5"), 2);
     EXPECT_EQ(Amount_Of("3.5"), 4);
-    EXPECT_EQ(Amount_Of("1,500"), 1);
+    EXPECT_EQ(Amount_Of("1,500"), 1500);
     EXPECT_EQ(Amount_Of("12345678901"), std::nullopt);
-    EXPECT_EQ(Amount_Of("円"), 0);
+    EXPECT_EQ(Amount_Of(""), 0);
+    for (const char* text : {"円", "1,2", "12円", "abc"}) EXPECT_EQ(Amount_Of(text), std::nullopt) << text;
 }
 
 TEST(DbSettings, LookUpsAndTheRecipientLine) {

@@ -147,9 +147,10 @@ TEST(StartupFiles, YearListsFromTheFilesPresent) {
 namespace {
 
 // The shipped table folder carries the marker files the settings form looks for, so its general and
-// agricultural edition lists offer 17.
+// agricultural edition lists offer 17. The general one is the design table that the build writes beside the
+// shipped tables, so the built program folder is the one to look at.
 TEST(StartupFiles, TheShippedTablesOfferEdition17) {
-    const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data";
+    const fs::path shipped = fs::path(VALKARO_PROGRAM_DIR);
     EXPECT_EQ(General_Edition_Years(shipped), std::vector<int>{17});
     EXPECT_EQ(Agri_Edition_Years(shipped), std::vector<int>{17});
 }

@@ -4,6 +4,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "support/program_folder_test.h"
 
@@ -168,6 +169,37 @@ TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
         EXPECT_EQ(e.find("鋼種 17\n橋梁上部工"), std::string::npos) << e;
     }
     EXPECT_EQ(told, 1);
+}
+
+// A quantity that cannot be priced and a material without a price are told after the run, each once, in one
+// message of its own kind, by item, form and code.
+TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        for (int pass = 0; pass < 2; ++pass) {
+            Calc_Item_Record& c = gb.Calc_Item;
+            c.Domain_Name = "地質業務";
+            c.Row_Name = "機械ボーリング";
+            c.Sheet_Title = "粘土.シルト:-10ｍ× 2箇所";
+            c.Base_Qty = -20;
+            EXPECT_FALSE(Entry_Quantity_Priced(gb, "機械ボーリング"));
+            c.Domain_Name = "地質業務";
+            c.Row_Name = "機械ボーリング";
+            c.Sheet_Title = "粘土.シルト: 10ｍ× 2箇所";
+            EXPECT_EQ(Material_Price_Of_Code(gb, "", "コアチューブ"), 0);
+        }
+    });
+    Main_calc_Click(*g, host);
+    std::vector<std::string> told;
+    for (const auto& e : host.events)
+        if (e.starts_with("message:次の")) told.push_back(e);
+    EXPECT_EQ(
+        told,
+        (std::vector<std::string>{
+            "message:次の項目は計算されていません。\n地質業務 機械ボーリング「粘土.シルト:-10ｍ× 2箇所」: "
+            "数量 -20 が負の数のため計上していません（入力画面「機械ボーリング」）",
+            "message:次の材料は単価がないため、0 円として計算しました。\n地質業務 "
+            "機械ボーリング「粘土.シルト: "
+            "10ｍ× 2箇所」: コアチューブ 材料コードがありません"}));
 }
 
 TEST_F(Command_Test, OpenResultCopiesWithoutTakingTheProjectPath) {

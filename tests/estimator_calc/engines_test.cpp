@@ -399,6 +399,32 @@ TEST_F(Agri_Engine_Test, AgriculturalLayoutPricesMaterialsMachinesAndTheLightVan
     EXPECT_EQ(g->Field_Days[1], 1);
 }
 
+// A material or machine without a price stays a line at 0 as the table writes it, and the end of the run
+// names it by the entry, the material and its code (or the want of one), once each.
+TEST_F(Agri_Engine_Test, MaterialsWithoutAPriceAreNamedByItemAndCode) {
+    g->Initial_Settings.Option(3) = 16;
+    g->Calc_Item.Domain_Name = "測量業務";
+    g->Calc_Item.Row_Name = "路線測量";
+    g->Calc_Item.Sheet_Title = "中心線測量";
+    g->Material_Price_Table.Code[1] = "Z001", g->Material_Price_Table.Price_1[1] = "100";
+    g->Material_Price_Table.Code[2] = "Z002", g->Material_Price_Table.Price_1[2] = "500";
+    g->Material_Price_Table.Diameter[2] = 25;
+    table.Crew_Counts[1][1] = 1;
+    table.Material_Codes[1] = "Z001", table.Material_Fields[1] = {"", "杭", "", "3", "10", ""};
+    table.Material_Codes[2] = "Z002", table.Material_Fields[2] = {"", "鋲", "", "2", "4", ""};
+    table.Material_Codes[3] = "Z999", table.Material_Fields[3] = {"", "塗料", "", "6", "1", ""};
+    table.Material_Codes[4] = "", table.Material_Fields[4] = {"", "雑材", "", "6", "1", ""};
+    table.Machine_Codes[1] = "K999", table.Machine_Fields[1] = {"", "発電機", "", "7", "1", ""};
+    for (int pass = 0; pass < 2; ++pass) Run("NORIN_SOKUA-00.bug", tbl::Agri_Survey_Format);
+    EXPECT_EQ(
+        g->Calc_Run_Notes.Unpriced_Codes,
+        (std::vector<std::string>{"測量業務 路線測量「中心線測量」: 鋲 Z002 は径ごとの単価しかありません",
+                                  "測量業務 路線測量「中心線測量」: 塗料 Z999 は単価表にありません",
+                                  "測量業務 路線測量「中心線測量」: 雑材 材料コードがありません",
+                                  "測量業務 路線測量「中心線測量」: 発電機 K999 は単価表にありません"}));
+    EXPECT_EQ(g->Line_Block.Amount[2], 1000);  // the priced one as before
+}
+
 TEST_F(Agri_Engine_Test, LightVanCostAndItsMissingTable) {
     g->Initial_Settings.Option(3) = 17;
     auto m = [&](int row, const char* code, const char* price) {

@@ -290,7 +290,10 @@ TEST_F(Price_File_Test, WholeNumberCells) {
                           {"", std::nullopt},
                           {"abc", std::nullopt},
                           {"巻", std::nullopt},
-                          {"1e3", std::nullopt},
+                          {"1e3", 1000},
+                          {"1,2", std::nullopt},
+                          {"12,34", std::nullopt},
+                          {"1x", std::nullopt},
                           {"3000000000", std::nullopt},
                           {"2147483647", 2147483647}};
     for (const Case& c : cases) EXPECT_EQ(Whole_Number_Cell(c.text), c.value) << c.text;

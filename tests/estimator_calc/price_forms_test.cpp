@@ -17,6 +17,7 @@
 #include "estimator/calc/price_files.h"
 #include "support/program_folder_test.h"
 #include "support/test_app.h"
+#include "support/typed_into_boxes.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -123,19 +124,62 @@ TEST_F(Price_Form_Test, EditingChangesTheGridAndClosingAsks) {
     EXPECT_EQ(g->Unit_Price_Table.Price_3[1], 14);
 }
 
+// A price cell that holds no number (a material file's own text) is named when the grid is saved, and the
+// grid stays open with nothing written.
 TEST_F(Price_Form_Test, BadCellIsNamedAndTheGridStaysOpen) {
-    g->Price_File_Name = labour;
-    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
-    const std::string before = File(labour);
-    Edit(*form, 2, 4, "abc");
+    Write("data/ZAITANKA17.ztn", "20001\r\nT031,ボーリング,φ66,66,1,12000,abc,0,101,202,15.5\r\n");
+    g->Price_File_Name = material;
+    Zaitanka_main* form = Show_Zaitanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(Cell(*form, 1, 7), "abc");
+    const std::string before = File(material);
     dialogs.answer = true;
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     EXPECT_FALSE(sub->close());
-    EXPECT_TRUE(dialogs.messages.last().contains("2 行目"));
+    EXPECT_TRUE(dialogs.messages.last().contains("1 行目"));
     EXPECT_TRUE(dialogs.messages.last().contains("単価２"));
-    EXPECT_EQ(File(labour), before);
-    Edit(*form, 2, 4, "7");
+    EXPECT_EQ(File(material), before);
+    Edit(*form, 1, 7, "7");
     EXPECT_TRUE(sub->close());
+}
+
+// What the estimator types into a price cell: a whole number of 32 bits as it shows ("1,200" is 1200) is
+// taken into the cell and saved; any other text is refused at once, naming it, and the cell keeps its price.
+TEST_F(Price_Form_Test, APriceCellTakesWholeNumbersAndRefusesTheRest) {
+    struct Case {
+        QString text;
+        std::optional<std::int32_t> price;  // nothing: refused
+        QString message;
+    };
+    const QString range = "は -2147483648 から 2147483647 の範囲で入力して下さい。";
+    std::vector<Case> cases;
+    for (const test_support::Typed_Text& t : test_support::Typed_Texts()) {
+        const QString text = t.text;
+        if (text == "1e300")
+            cases.push_back({text, std::nullopt, "「1e300」" + range});
+        else if (!t.number || text.trimmed().isEmpty())  // a price cell cannot be left empty
+            cases.push_back({text, std::nullopt, test_support::Not_A_Number_Message(text)});
+        else
+            cases.push_back({text, static_cast<std::int32_t>(*t.number), ""});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE("「" + c.text.toStdString() + "」");
+        Write("data/TANKA17.tnk", "1\r\nC001,技師長,62000,63000,64000\r\n");
+        g->Price_File_Name = labour;
+        tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+        dialogs.messages.clear();
+        Edit(*form, 1, 3, c.text);
+        if (c.price) {
+            EXPECT_TRUE(dialogs.messages.isEmpty());
+            EXPECT_EQ(Cell(*form, 1, 3), c.text);
+        } else {
+            EXPECT_EQ(dialogs.messages, QStringList{c.message});
+            EXPECT_EQ(Cell(*form, 1, 3), "62000");
+        }
+        dialogs.answer = true;
+        ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+        Tanka_Read(*g);
+        EXPECT_EQ(g->Unit_Price_Table.Price_1[1], c.price.value_or(62000));
+    }
 }
 
 // A master on a file with an unreadable row 12 of 21 shows every row, names row 12, and OK keeps 21 rows.
@@ -209,8 +253,9 @@ TEST_F(Price_Form_Test, MaterialPagesFollowTheCodeAndHiddenValuesSurvive) {
     Edit(*form, 2, 9, "x");
     EXPECT_EQ(Cell(*form, 2, 9), "");  // and cannot edit them
     Edit(*form, 1, 6, "1,500.4");
-    Edit(*form, 1, 5, "巻");
-    EXPECT_FALSE(form->Save());
+    Edit(*form, 1, 5, "巻");  // refused at once: the unit keeps its number
+    EXPECT_EQ(Cell(*form, 1, 5), "1");
+    EXPECT_EQ(dialogs.warnings.last(), "「巻」は数値ではありません。数値を入力して下さい。");
     Edit(*form, 1, 5, "17");
     ASSERT_TRUE(form->Save());
     auto back = std::make_unique<Global_Block>();

@@ -78,7 +78,7 @@ TEST_F(Soil, ATableIsShownInItsBoxes) {
 
 TEST_F(Soil, OkWritesTheEditAndKeepsWhatIsNotShown) {
     Choose_Hard_Rock();
-    editor.Text6[1]->setText("2x");
+    editor.Text6[1]->setText("2");
     editor.Text2[2]->setText("Z009");
     editor.Command1[0]->click();
     EXPECT_EQ(question.asked, 1);

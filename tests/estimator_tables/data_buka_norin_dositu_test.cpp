@@ -131,6 +131,36 @@ TEST_F(Agri_Soil, OnlyLinesWithAQuantityAreShownAndTheOthersWrittenAsRead) {
     EXPECT_FALSE(editor.isVisible());  // closed after OK
 }
 
+// A table saved as it was opened is written back byte for byte: an empty unit field of a line shown stays
+// empty (the list shows unit 0, as the engines read it); another unit chosen changes only that field.
+TEST_F(Agri_Soil, AnEmptyUnitIsWrittenBackAsReadUnlessAnotherIsChosen) {
+    std::string table = common::Cp932_To_Utf8(Fixture_Bytes("full_v1.bug")).text;
+    const std::string material = "Z001,軽油,１０㍑缶,", machine = "K113,ライトバン,１．５ｔ,";
+    table.replace(table.find(material + "6,"), material.size() + 2, material + ",");
+    table.replace(table.find(machine + "7,"), machine.size() + 2, machine + ",");
+    const struct {
+        int unit;  // chosen in the machine line's list; -1: none
+        const char* line;
+    } cases[] = {{-1, ",.5,x"}, {3, "3,.5,x"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "NORIN_DOSIA-06.bug"), table).ok);
+        Data_buka_norin_dositu e(g);
+        Question q;
+        q.Attach(e);
+        Choose(e.Combo2, 0);
+        Choose(e.Combo1[2], 0);
+        Choose(e.Combo1[1], 6);
+        EXPECT_EQ(e.Combo3[0]->currentText(), "人");
+        EXPECT_EQ(e.Combo4[0]->currentText(), "人");
+        if (c.unit >= 0) Choose(e.Combo4[0], c.unit);
+        e.Command1[0]->click();
+        std::string expected = table;
+        expected.replace(expected.find(machine), machine.size() + 5, machine + c.line);
+        EXPECT_EQ(folder.Bytes("roro17", "NORIN_DOSIA-06.bug"), common::Utf8_To_Cp932(expected).text);
+    }
+}
+
 TEST_F(Agri_Soil, CancelInTheQuestionLeavesTheFileAndClosesTheWindow) {
     folder.Put("full_v1.bug", "roro17", "NORIN_DOSIB-02.bug");
     editor.show();

@@ -1,6 +1,7 @@
 // The agricultural design editor: the files its choices name, its one automatic choice, the content's name in
-// the first crew row, the column totals after two loads and on Enter, the golden file it writes, the mended
-// reads and writes, the design engine pricing what it wrote, and its tab order and select-all on focus.
+// the first crew row of a new table, the column totals after two loads and on Enter, the golden file it
+// writes, a table written back as read and edits that change only their value, the mended reads and writes,
+// the design engine pricing what it wrote, and its tab order and select-all on focus.
 #include "estimator/tables/forms/data_buka_norin_sekkei.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +77,7 @@ TEST_F(Agri_Design, ChoicesNameTheirFiles) {
         EXPECT_EQ(editor.Shown_File(), c.file);
         EXPECT_EQ(editor.Status_Text(), "");
         EXPECT_EQ(editor.Text2[1]->text(), "技師Ⅰ");
-        // The first crew row shows the content, whatever the file holds.
-        EXPECT_EQ(editor.Text2[0]->text(), editor.Combo1[1]->currentText());
+        EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");  // the name the file holds, not the content's
     }
 }
 
@@ -160,13 +160,51 @@ TEST_F(Agri_Design, ReadEditWriteAgainstTheGoldenFile) {
     EXPECT_EQ(editor.Totals[0]->text(), "3");
 }
 
+// A table saved as it was opened is written back byte for byte, the first crew row with the name its file
+// gives it and a row without a name with the figures it holds (neither shown); an edit changes only the
+// value edited.
+TEST_F(Agri_Design, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    std::string table = common::Cp932_To_Utf8(Fixture_Bytes("short18_v2.bug")).text;
+    table = replaced(table, "主任技師（①）,", "打合せ（初回）,");
+    table = replaced(table, "\r\n, 0 ", "\r\n, 5 ");  // row 4, the first without a name: figure 1 is 5
+    const struct {
+        const char* edit;
+        QLineEdit* box;
+        const char* typed;
+        const char* from;  // what the edit changes in the file, and to what
+        const char* to;
+    } cases[] = {
+        {"none", nullptr, "", "", ""},
+        {"row 1, figure 2", editor.Text1[1], "2", "打合せ（初回）, 1.5  .25 ", "打合せ（初回）, 1.5  2 "},
+        {"row 1, name", editor.Text2[0], "打合せ（２回目）", "打合せ（初回）,", "打合せ（２回目）,"},
+        {"row 4, figure 3", editor.Text1[26], "4", "\r\n, 5  0  0 ", "\r\n, 5  0  4 "},
+        {"base quantity", editor.Text3, "50", "KIJYUN\r\n 100 ", "KIJYUN\r\n 50 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "NORIN_SEKEC-00.bug"), table).ok);
+        Pick(2, 0, 0);  // その他打合せ: its kind at once, its one content
+        EXPECT_EQ(editor.Text2[0]->text(), "打合せ（初回）");
+        EXPECT_EQ(editor.Text1[24]->text(), "");  // a row without a name shows no figures
+        if (c.box) c.box->setText(QString::fromUtf8(c.typed));
+        editor.Command1[0]->click();
+        const std::string expected = c.box ? replaced(table, c.from, c.to) : table;
+        EXPECT_EQ(folder.Bytes("roro17", "NORIN_SEKEC-00.bug"), common::Utf8_To_Cp932(expected).text);
+    }
+}
+
 TEST_F(Agri_Design, AVersionZeroTableIsWrittenWithEighteenRows) {
     folder.Put("short18_v0.bug", "roro17", "NORIN_SEKEC-00.bug");
     Pick(2, 0, 0);
     EXPECT_EQ(editor.Text2[15]->text(), "");  // rows 16 to 18 of a new table, nothing of a table before
     editor.Command1[0]->click();
     Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEC-00.bug");
-    EXPECT_EQ(t.Crew_Names[1], "その他打合せ");
+    EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Crew_Names[2], "技師Ⅰ");
     EXPECT_EQ(t.Crew_Counts[2][9], 7);
     EXPECT_EQ(t.Crew_Names[16], "");
@@ -192,7 +230,7 @@ TEST_F(Agri_Design, WhatItDoesNotShowIsWrittenFromItsOwnTable) {
     question.answer = true;
     editor.Command1[0]->click();
     Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEB-00.bug");
-    EXPECT_EQ(t.Crew_Names[1], "現地踏査");
+    EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Crew_Counts[1][10], 7);  // columns 9 and 10, rates 2-10 and the flags of this table
     EXPECT_EQ(t.Expense_Rates[2], 2.5);
     EXPECT_EQ(t.Expense_Rates[10], 3);

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <fstream>
+#include <functional>
 
 #include "common/code_page.h"
 #include "editor_test_support.h"
@@ -28,6 +29,23 @@ std::string Fixture_Bytes(const std::string& name) {
 std::string Utf8(const std::string& cp932) {
     return common::Cp932_To_Utf8(cp932).text;
 }
+
+// `text` with the first `from` replaced by `to`.
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// One edit of a table test: what is done in the window and what it changes in the file (nothing when
+// `from` is empty).
+template <class E>
+struct Edit {
+    const char* what;
+    std::function<void(E&)> edit;
+    const char* from;
+    const char* to;
+};
 
 template <class E>
 struct Agri_Case : ::testing::Test, With_App {
@@ -301,6 +319,32 @@ TEST_F(From17, WhatIsChosenByItselfAndTheSecondExpenseRow) {
     EXPECT_EQ(Written("roro17", "NORIN_SOKUA-50.bug", Short_15_Format).Expense_Rates[5], 7);
 }
 
+// A table saved as it was opened is written back byte for byte, a row without a name with the figures and
+// the office/field flag it holds (neither shown); an edit changes only the value edited.
+TEST_F(From17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
+    // Row 4 has no name, figure 1 is 5 and its flag 1.
+    const std::string table = Replaced(Utf8(Fixture_Bytes("short15_v2.bug")), "\r\n, 0 ", "\r\n, 5 ");
+    const Edit<Data_buka_norin_soku17> cases[] = {
+        {"none", [](auto&) {}, "", ""},
+        {"row 1, figure 2", [](auto& e) { e.Text1[1]->setText("2"); }, "（①）, 1.5  .25 ", "（①）, 1.5  2 "},
+        {"row 4, figure 3", [](auto& e) { e.Text1[17]->setText("4"); }, "\r\n, 5  0  0 ", "\r\n, 5  0  4 "},
+        {"row 4, flag", [](auto& e) { Choose(e.Office_Field[3], 0); }, "GAINAI\r\n 1  0 -1  1 ",
+         "GAINAI\r\n 1  0 -1  0 "},
+        {"row 1, name", [](auto& e) { e.Text2[0]->setText("主任技師"); }, "主任技師（①）,", "主任技師,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "NORIN_SOKUB-00.bug"), table).ok);
+        Pick(editor, 1, 0, 0);                    // 水準測量: its kind at once, then the content
+        EXPECT_EQ(editor.Text1[15]->text(), "");  // a row without a name shows no figures and no choice
+        EXPECT_EQ(editor.Office_Field[3]->currentIndex(), -1);
+        c.edit(editor);
+        editor.Command1[0]->click();
+        const std::string expected = *c.from ? Replaced(table, c.from, c.to) : table;
+        EXPECT_EQ(folder.Bytes("roro17", "NORIN_SOKUB-00.bug"), common::Utf8_To_Cp932(expected).text);
+    }
+}
+
 TEST_F(From17, AVersionOneTableWritesEmptyPageAndItemTexts) {
     folder.Put("short15_v2.bug", "roro17", "NORIN_SOKUB-00.bug");
     folder.Put("short15_v1.bug", "roro17", "NORIN_SOKUB-01.bug");
@@ -351,7 +395,7 @@ TEST_F(From17, TheLightVanKeepsItsLayoutAndGoesToTheEarlierEditor) {
     EXPECT_EQ(van_table.Material_Codes[1], "Z001");
     EXPECT_EQ(van_table.Machine_Fields[1][5], "x");
     EXPECT_EQ(van_table.Work_Amount_4, 4);
-    EXPECT_EQ(van_table.Office_Field_Flags[4], -1);  // row 4 has no name: its flag is stored unset
+    EXPECT_EQ(van_table.Office_Field_Flags[4], 1);  // row 4 has no name: its flag, not shown, as read
     EXPECT_EQ(van_table.Office_Field_Flags[14], 0);
 
     // Shown from the menu, the hand-over opens the earlier editor on the same table.
@@ -412,6 +456,32 @@ TEST_F(Before17, ATableCutShortShowsWhatItHoldsAndSaysSo) {
     Choose(editor.Combo1[1], 3);  // not CP932 at all: nothing of it, nor of the table before
     EXPECT_EQ(editor.Text6[0]->text(), "");
     EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-03.bug"), -1);
+}
+
+// A table saved as it was opened is written back byte for byte: an empty unit field stays empty (the list
+// shows unit 0, as the engines read it); an edit changes only the value edited.
+TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
+    std::string table = Utf8(Fixture_Bytes("agri_v1.bug"));
+    table = Replaced(table, "１０㍑缶,6,", "１０㍑缶,,");                    // material row 1
+    table = Replaced(table, "ボーリングマシン,,7,", "ボーリングマシン,,,");  // machine row 2
+    const Edit<Data_buka_norin_soku> cases[] = {
+        {"none", [](auto&) {}, "", ""},
+        {"material unit", [](auto& e) { Choose(e.Combo3[0], 2); }, "１０㍑缶,,", "１０㍑缶,2,"},
+        {"machine quantity", [](auto& e) { e.Text5[5]->setText("3"); }, "ボーリングマシン,,,,",
+         "ボーリングマシン,,,3,"},
+        {"crew figure", [](auto& e) { e.Text1[1]->setText("2"); }, "（①）, 1.5  .25 ", "（①）, 1.5  2 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro16", "NORIN_SOKUC-00.bug"), table).ok);
+        Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
+        EXPECT_EQ(editor.Combo3[0]->currentText(), "人");
+        EXPECT_EQ(editor.Combo4[1]->currentText(), "人");
+        c.edit(editor);
+        editor.Command1[0]->click();
+        const std::string expected = *c.from ? Replaced(table, c.from, c.to) : table;
+        EXPECT_EQ(folder.Bytes("roro16", "NORIN_SOKUC-00.bug"), common::Utf8_To_Cp932(expected).text);
+    }
 }
 
 TEST_F(Before17, AUnitOrFlagOutsideItsListShowsNoChoiceAndIsWrittenBackUnchanged) {

@@ -1,5 +1,7 @@
 // The program brevak itself, started as Valkaro starts it, each time from a program folder of its own:
-// whatever it cannot build from ends it within a second, with a failure status, after its message.
+// whatever it cannot build from ends it at once, with a failure status, after its message, instead of
+// leaving it waiting in an event loop. The deadline is generous: a loaded machine starts a sanitized
+// program slowly, and a brevak that waits never ends at all.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -19,7 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path Shipped_Template = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
 const fs::path Sample = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat";
-constexpr int Deadline_Ms = 1000;
+constexpr int Deadline_Ms = 20000;
 
 struct Ended {
     bool in_time = false;

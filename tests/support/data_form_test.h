@@ -1,6 +1,6 @@
 // What the data-entry form tests of every domain share: the application with a domain's forms registered, a
-// frame that records what a form asks of the main window, and one form opened on a block with its controls
-// found, set and read by their names.
+// frame that records what a form asks of the main window, one form opened on a block with its controls
+// found, set and read by their names, and texts typed into a box as the estimator types them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,17 +18,28 @@
 #include <vector>
 
 #include "estimator/app/data_entry_form.h"
+#include "estimator/app/dialogs.h"
 #include "estimator/project/global_block.h"
+#include "support/dialog_answers.h"
 #include "support/qt_app.h"
+#include "support/typed_into_boxes.h"
 
 namespace test_support {
 
-// The application, with the forms of `Register` put into the frame's tables once it exists.
+// The dialogs the forms tell their own messages through in the form tests, recording them.
+inline Answers& Form_Answers() {
+    static Answers answers;
+    return answers;
+}
+
+// The application, with the forms of `Register` put into the frame's tables once it exists, and the
+// forms' messages recorded in Form_Answers().
 template <void (*Register)()>
 QApplication& Forms_App() {
     static QApplication& app = []() -> QApplication& {
         QApplication& a = Lasting_App();
         Register();
+        valkaro::app::Set_Form_Dialogs(Form_Answers());
         return a;
     }();
     return app;
@@ -114,6 +125,36 @@ struct Opened_Form {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
+
+// What typing a text into a box of a form showed: the messages (with their titles) the forms told, and the
+// box's text after the estimator left it.
+struct Typed_Outcome {
+    std::vector<QString> messages, titles;
+    QString shown;
+};
+
+// Opens the form on `g`, types `text` over the box, leaves it (Enter when `enter`, else Tab) and closes the
+// form, which stores it.
+template <void (*Register)()>
+Typed_Outcome Type_Into(valkaro::Global_Block& g, const std::string& form, const char* box, const QString& text,
+                        bool enter) {
+    Answers& answers = Form_Answers();
+    const std::size_t told = answers.messages.size();
+    Typed_Outcome outcome;
+    Opened_Form<Register> o(g, form);
+    QLineEdit* edit = o.Text(box);
+    if (!edit) return outcome;
+    Type_Over(edit, text);
+    if (enter)
+        Press_Enter(edit);
+    else
+        Leave(edit);
+    outcome.shown = edit->text();
+    o.Close();
+    outcome.messages.assign(answers.messages.begin() + static_cast<std::ptrdiff_t>(told), answers.messages.end());
+    outcome.titles.assign(answers.titles.begin() + static_cast<std::ptrdiff_t>(told), answers.titles.end());
+    return outcome;
+}
 
 // Control edits and the record elements they give.
 struct Edit {

@@ -26,13 +26,17 @@ class Answers : public valkaro::app::Dialogs {
         asked.push_back(text);
         return Next_Of(yes_no).value_or(false);
     }
-    void Message(QWidget*, const QString& text, const QString&) override { messages.push_back(text); }
-    // Shown like every message, and noted as a failure.
-    void Warning(QWidget*, const QString& text, const QString&) override {
+    void Message(QWidget*, const QString& text, const QString& title) override {
         messages.push_back(text);
+        titles.push_back(title);
+    }
+    // Shown like every message, and noted as a failure.
+    void Warning(QWidget*, const QString& text, const QString& title) override {
+        messages.push_back(text);
+        titles.push_back(title);
         warnings.push_back(text);
     }
-    std::vector<QString> warnings;
+    std::vector<QString> warnings, titles;  // titles: of every message, in order
     std::optional<QString> Open_File(QWidget*, const QString& folder, const QString&) override {
         open_folders.push_back(folder);
         return Next();

@@ -78,7 +78,10 @@ std::optional<std::int16_t> Entry_Code(std::string_view entry) {
 }
 
 std::optional<std::int32_t> Amount_Of(std::string_view text) {
-    return Fitting<std::int32_t>(common::Val(text));
+    if (text.find_first_not_of(' ') == std::string_view::npos) return 0;
+    const std::optional<double> typed = common::Typed_Number(text);
+    if (!typed) return std::nullopt;
+    return Fitting<std::int32_t>(*typed);
 }
 
 std::vector<std::string> Entries_Containing(std::span<const std::string> entries, std::string_view text) {

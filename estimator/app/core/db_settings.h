@@ -21,7 +21,8 @@ namespace valkaro::app {
 // Integer (an exponent form), so the caller keeps what it had.
 std::optional<std::int16_t> Entry_Code(std::string_view entry);
 
-// The number a text starts with, rounded halves to even; nothing when it does not fit a 32-bit Integer.
+// The amount typed (grouped digits read as they show, "1,500" is 1500), rounded halves to even; 0 for an
+// empty text. Nothing for a text that is not a number or does not fit a 32-bit Integer.
 std::optional<std::int32_t> Amount_Of(std::string_view text);
 
 // The entries, in list order, that contain `text`; none for an empty text.

@@ -78,7 +78,11 @@ Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
 // The two-digit years 13 to 50 for which a file exists, in ascending order:
 std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"
 std::vector<int> Material_Price_Years(const std::filesystem::path& data_folder);  // "zaitanka" + dd + ".ztn"
-std::vector<int> General_Edition_Years(const std::filesystem::path& program_folder);  // roro dd/sekea-00.bug
+// General editions: "sekea-00.bug" in "roro" + dd, found without regard to letter case. The design table
+// "SEKEA-00.bug" of the edition's folder is that file (on the original platform the two names were one), so
+// the folder needs no marker of its own, and none is shipped: beside the table it would be a second file
+// that a file system ignoring case cannot hold.
+std::vector<int> General_Edition_Years(const std::filesystem::path& program_folder);
 // Agricultural editions: "norin_sekea-00.bug" up to 16, "norin_flg" from 17.
 std::vector<int> Agri_Edition_Years(const std::filesystem::path& program_folder);
 

@@ -1,6 +1,8 @@
 // The shared grid of the price masters.
 #include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/price_files.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "platform/desktop/number_box.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -83,8 +85,19 @@ void Price_Grid_Form::Begin_Edit() {
 }
 
 void Price_Grid_Form::Commit_Edit() {
-    if (edit_row_ >= 1) Set_Cell(edit_row_, edit_column_, Txtcell->text());
+    const int row = edit_row_, column = edit_column_;
+    const QString text = Txtcell->text();
     Cancel_Edit();
+    if (row < 1 || text == Cell(row, column)) return;
+    // A price column takes what its save can write; anything else is refused here, the cell keeping its text.
+    if (Number_Column(column) && !Whole_Number_Cell(text.toStdString())) {
+        const QString beyond = QStringLiteral("「%1」は -2147483648 から 2147483647 の範囲で入力して下さい。");
+        dialogs_.Warning(this,
+                         platform::Number_Text_Kept(text, false) ? beyond.arg(text) : platform::Not_A_Number_Text(text),
+                         windowTitle());
+        return;
+    }
+    Set_Cell(row, column, text);
 }
 
 void Price_Grid_Form::Cancel_Edit() {

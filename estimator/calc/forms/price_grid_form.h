@@ -43,6 +43,8 @@ class Price_Grid_Form : public QWidget {
     QString Cell(int row, int column) const;
     // Whether a cell may be edited (the material master's page columns are limited).
     virtual bool Cell_Editable(int row, int column) const;
+    // Whether a column holds whole numbers: what is typed into its cells is refused unless it is one.
+    virtual bool Number_Column(int column) const = 0;
     // Takes the grid rows into the table and writes the file; false (with the message shown) on a bad cell.
     virtual bool Store_And_Write() = 0;
     // Says which cell failed the conversion.

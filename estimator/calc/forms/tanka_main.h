@@ -14,6 +14,7 @@ class tanka_main : public Price_Grid_Form {
     tanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* parent = nullptr);
 
   protected:
+    bool Number_Column(int column) const override { return column >= 3 && column <= 5; }
     bool Store_And_Write() override;
 };
 

@@ -19,6 +19,7 @@ class Zaitanka_main : public Price_Grid_Form {
 
   protected:
     bool Cell_Editable(int row, int column) const override;
+    bool Number_Column(int column) const override { return column >= 4 && column <= 8; }
     bool Store_And_Write() override;
 
   private:

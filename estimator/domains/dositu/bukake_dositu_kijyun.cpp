@@ -258,18 +258,25 @@ void Soil_Call::Materials() {
         }
         const double shown = q;
         if (!Detail(g_)) q = Scaled(q);
-        int row = calc::Material_Row(g_, code);
+        int row = code.empty() ? 0 : calc::Material_Row(g_, code);
+        // Why a material finds no price, for the message at the end of the run: the line stays, priced 0.
+        std::string unpriced = code.empty() ? "材料コードがありません" : code + " は単価表にありません";
         if (row != 0 && g_.Material_Price_Table.Diameter[static_cast<std::size_t>(row)] != 0) {
             int size = 66;
+            int index = 0;
             if (code == "Z003" || code == "Z004" || code == "Z005") {
-                const int index = sw_.Bit_Size_Choice[static_cast<std::size_t>(code[3] - '2')];
+                index = sw_.Bit_Size_Choice[static_cast<std::size_t>(code[3] - '2')];
                 size = index >= 0 && index < 5 ? Bit_Sizes_A[static_cast<std::size_t>(index)] : -1;
             } else if (code == "Z007") {
-                const int index = sw_.Bit_Size_Choice[4];
+                index = sw_.Bit_Size_Choice[4];
                 size = index >= 0 && index < 7 ? Bit_Sizes_B[static_cast<std::size_t>(index)] : -1;
             }
             row = Sized_Material_Row(g_, code, size);
+            unpriced = index < 0  ? code + " の径が選ばれていません"
+                       : size < 0 ? code + " に選ばれた径の単価はありません"
+                                  : code + " φ" + std::to_string(size) + " は単価表にありません";
         }
+        if (row == 0) calc::Note_Unpriced_Material(g_, fields[1], unpriced);
         const double price = calc::Material_Price(g_, row);
         const std::string remark = loss > 0 ? fields[4] + "の損率 " + fields[5] + "％"
                                             : "標準数量= " + common::Format_Number(shown, "#0.0#");
@@ -293,7 +300,7 @@ void Soil_Call::Labour_Material_Line() {
 
 void Soil_Call::Storage_Box() {
     if (sw_.Material_Mode != 2) return;
-    const double price = calc::Material_Price_Of_Code(g_, t_.Material_Codes[5]);
+    const double price = calc::Material_Price_Of_Code(g_, t_.Material_Codes[5], "格 納 箱");
     calc::Set_Line(g_, n_, "材 料 費", "格 納 箱", 1, "式", price, Yen(price), "");
     if (Amount() > 0) Keep();
 }
@@ -342,7 +349,7 @@ void Soil_Call::Machines() {
         const double shown = common::Val(fields[4]) * sw_.Qty_Multiplier * sw_.Machine_Multiplier;
         const double q = Detail(g_) ? shown : Scaled(shown);
         Line("機械経費", fields[1], q, tables::Unit_Text(common::CInt(common::Val(fields[3]))),
-             calc::Material_Price_Of_Code(g_, t_.Machine_Codes[static_cast<std::size_t>(r)]),
+             calc::Material_Price_Of_Code(g_, t_.Machine_Codes[static_cast<std::size_t>(r)], fields[1]),
              "標準数量= " + common::Format_Number(shown, "#0.0#"));
         if (n_ <= Max_Lines) lb_.Spec_2[static_cast<std::size_t>(n_)] = fields[2];
         Keep();
@@ -401,10 +408,14 @@ bool Soil_Call::Run() {
     return true;
 }
 
-// The price and reference text of the first loaded material row of `code` (0 and empty when none).
-double Coded_Price(Global_Block& g, std::string_view code, bool set_reference) {
+// The price and reference text of the first loaded material row of `code` (0 and empty when none, which is
+// noted with `what` for the end of the run).
+double Coded_Price(Global_Block& g, std::string_view code, bool set_reference, std::string_view what) {
     const int row = code.empty() ? 0 : calc::Material_Row(g, code);
     if (set_reference) g.Line_Block.Ref_Text = Page_Reference(g, row);
+    if (row == 0)
+        calc::Note_Unpriced_Material(
+            g, what, code.empty() ? "単価コードがありません" : std::string(code) + " は単価表にありません");
     return calc::Material_Price(g, row);
 }
 
@@ -462,7 +473,7 @@ void Dositu_Market_Write(Global_Block& g) {
     lb.Head_Names[1].clear();
     lb.Head_Values[1] = 0;
     lb.Head_Count = 1;
-    const double price = Coded_Price(g, g.Engine_Args.Table_File_Name, true);
+    const double price = Coded_Price(g, g.Engine_Args.Table_File_Name, true, "市場単価");
     calc::Set_Line(g, 1, c.Row_Name, c.Sheet_Title, c.Base_Qty, c.Base_Unit, price, Yen(price * c.Base_Qty),
                    "");
     c.Value_16 = c.Base_Qty;
@@ -477,13 +488,13 @@ void Dositu_Transport_Write(Global_Block& g) {
     lb.Head_Count = 1;
     const std::string& code = g.Engine_Args.Table_File_Name;
     const double places = c.Corr_Rates[1];
-    const double price = Coded_Price(g, code, true);
+    const double price = Coded_Price(g, code, true, "市場単価");
     calc::Set_Line(g, 1, c.Row_Name, c.Sheet_Title, c.Base_Qty, c.Base_Unit, price, Yen(price * c.Base_Qty),
                    "");
     const Transport_Code* t = nullptr;
     for (const Transport_Code& tc : Transport_Codes)
         if (Market_Code(tc.code) == code) t = &tc;
-    const double set_up = t ? Coded_Price(g, Market_Code(t->installation), false) : 0;
+    const double set_up = t ? Coded_Price(g, Market_Code(t->installation), false, "架設・撤去") : 0;
     calc::Set_Line(g, 2, c.Row_Name, c.Sheet_Title + " 架設・撤去", places, "箇所", set_up,
                    Yen(set_up * places), "");
     const double w = Floor_Cut(Dositu_Henka_Work_Days(g) + 0.5);
@@ -491,7 +502,7 @@ void Dositu_Transport_Write(Global_Block& g) {
     const double r = t ? Floor_Cut(places / t->k2 + 0.5) : 0;
     c.Corr_Labels[1].clear();
     c.Corr_Rates[1] = 0;
-    const double rental = t ? Coded_Price(g, Market_Code(t->rental), false) : 0;
+    const double rental = t ? Coded_Price(g, Market_Code(t->rental), false, "機械器具損料") : 0;
     const double days = w + a + r;
     calc::Set_Line(g, 3, c.Row_Name, c.Sheet_Title + " 機械器具損料", days, "日", rental, Yen(rental * days),
                    "架設日数= " + common::Format_Number(a, "###") + " +作業日数= " +
@@ -509,7 +520,7 @@ void Dositu_Market_Code_Write(Global_Block& g) {
     std::string code;
     if (number >= 1 && number <= 18)
         code = "D" + std::string(number < 10 ? "00" : "0") + std::to_string(number);
-    const double price = Coded_Price(g, code, true);
+    const double price = Coded_Price(g, code, true, "試験単価");
     const double amount = Floor_Cut(price * c.Base_Qty);
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, c.Row_Name, c.Sheet_Title, c.Base_Qty, c.Base_Unit, price, amount, "");

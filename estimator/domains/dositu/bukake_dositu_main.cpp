@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 #include "estimator/domains/dositu/bukake_dositu_kijyun.h"
@@ -25,6 +26,18 @@ using Write = void (Dositu_Writers::*)(Global_Block&);
 constexpr std::string_view Direct_Survey = "直接調査費";
 constexpr std::string_view Indirect_Survey = "間接調査費";
 constexpr std::string_view Direct_Work = "直接作業費";
+
+// The forms the quantities are typed in, as the work-item tree names them: a quantity that cannot be priced
+// is named with its form.
+constexpr std::string_view Jyoken_Form = "条件入力";
+constexpr std::string_view Sijyou1_Form =
+    "市場単価 機械ﾎﾞｰﾘﾝｸﾞ・ｻﾝﾌﾟﾘﾝｸﾞ・ｻﾗｳﾃﾞｨﾝｸﾞ及び原位置試験・現場内小運搬";
+constexpr std::string_view Sijyou2_Form = "市場単価 足場仮設・その他間接調査費・解析等調査業務";
+constexpr std::string_view Boling_Form = "機械ﾎﾞｰﾘﾝｸﾞ・ｻﾝﾌﾟﾘﾝｸﾞ・ｻﾗｳﾃﾞｨﾝｸﾞ及び原位置試験・現場内小運搬";
+constexpr std::string_view Asietc_Form = "足場仮設・その他間接調査費・解析等調査業務";
+constexpr std::string_view Siken_Form = "ＣＢＲ試験・土質試験";
+constexpr std::string_view Nanjyaku_Form = "弾性波探査・軟弱地盤技術解析業務";
+constexpr std::string_view Suberi_Form = "地すべり調査";
 
 // Name lists, index as the forms store it.
 constexpr std::array<std::string_view, 5> Market_Soil_Classes = {"粘土.シルト", "砂.砂質土", "磯混じり土砂",
@@ -165,6 +178,7 @@ struct Item {
     std::string_view unit;
     std::vector<Factor> factors;  // slots 1 and on
     double combined = 1;
+    std::vector<double> typed;  // the typed values the quantity is made of, where it is more than one
 };
 
 class Generator {
@@ -205,12 +219,13 @@ class Generator {
 
     void Header(std::string_view row_name, const std::string& type_code, int block);
     void Clear_Pairs();
-    // A numbered item: header, factors, the next "$T" code, the writer, and its total into Domain_Totals.
+    // A numbered item: header, factors, the quantity check, the next "$T" code, the writer, and its total
+    // into Domain_Totals.
     void Price(const Item& item, Write writer);
     // A market item; a row without a code is not priced but named at the end of the run.
     void Market(const Item& item, const std::string& code, Write writer = &Dositu_Writers::Market_Write);
     void Table(const Item& item, const std::string& table, int mode = 0);
-    // A lump or closing entry ("$T000").
+    // A lump or closing entry ("$T000"), unless its amount cannot be priced.
     void Lump(std::string_view row_name, std::string_view label_13, std::string_view title, double qty,
               std::string_view unit, Write writer);
 
@@ -248,6 +263,7 @@ class Generator {
 
     Global_Block& g_;
     Dositu_Writers& w_;
+    std::string_view form_;  // the form of the sections being priced
 };
 
 double Generator::Sijyou1(int n) const {
@@ -299,6 +315,7 @@ void Generator::Price(const Item& item, Write writer) {
         c.Corr_Labels[k + 1] = std::string(f.label);
         c.Corr_Rates[k + 1] = f.rate;
     }
+    if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
     ++Item_Number();
     c.Value_48 = item.combined;
     // Only what this writer prices goes into the domain total, never the item before it.
@@ -335,8 +352,9 @@ void Generator::Lump(std::string_view row_name, std::string_view label_13, std::
     c.Base_Qty = qty;
     c.Base_Unit = std::string(unit);
     Clear_Pairs();
-    c.Value_48 = 1;
     g_.Running_Totals.Item_Labour_Total = 0;
+    if (!calc::Entry_Quantity_Priced(g_, form_)) return;
+    c.Value_48 = 1;
     (w_.*writer)(g_);
     ++Row_Number();
 }
@@ -350,8 +368,8 @@ void Generator::Market_Soil_Boring() {
         const int dir = common::CInt(Sijyou1(4 * i - 2));
         const int dia = common::CInt(Sijyou1(4 * i - 1));
         const double length = Sijyou1(4 * i);
-        if (!(length > 0)) continue;
-        any = true;
+        if (length > 0) any = true;
+        if (!calc::Quantity_Given(length)) continue;
         const bool listed = cls >= 0 && cls <= 4 && dia >= 0 && dia <= 2;
         Item item{"土質ボーリング", Direct_Survey, "", length, "ｍ"};
         item.title = std::string(Name(Market_Soil_Classes, cls)) + " : " +
@@ -377,8 +395,8 @@ void Generator::Market_Rock_Boring() {
         const int dir = common::CInt(Sijyou1(50 + 4 * i - 2));
         const int dia = common::CInt(Sijyou1(50 + 4 * i - 1));
         const double length = Sijyou1(50 + 4 * i);
-        if (!(length > 0)) continue;
-        any = true;
+        if (length > 0) any = true;
+        if (!calc::Quantity_Given(length)) continue;
         std::string code;
         if (cls >= 0 && cls <= 4 && (dia == 0 || dia == 1)) code = Market_Code(16 + 5 * dia + cls);
         if (dia == 2 && (cls == 0 || cls == 1)) code = Market_Code(26 + cls);
@@ -401,7 +419,7 @@ void Generator::Market_Rock_Boring() {
 void Generator::Market_Sampling() {
     for (int j = 1; j <= 3; ++j) {
         const double qty = Sijyou1(100 + j);
-        if (Sijyou1_Sel(j + 2) != 1 || !(qty > 0)) continue;
+        if (Sijyou1_Sel(j + 2) != 1 || !calc::Quantity_Given(qty)) continue;
         Market({"サンプリング", Direct_Survey, std::string(Name(Sampling_Names, j - 1)), qty, "本"},
                Market_Code(27 + j));
     }
@@ -415,8 +433,8 @@ void Generator::Market_Penetration() {
     for (int i = 1; i <= 5; ++i) {
         const int cls = common::CInt(Sijyou1(110 + 2 * i - 1));
         const double count = Sijyou1(110 + 2 * i);
-        if (!(count > 0)) continue;
-        any = true;
+        if (count > 0) any = true;
+        if (!calc::Quantity_Given(count)) continue;
         Market({"標準貫入試験", Direct_Survey, std::string(Name(Market_Spt_Classes, cls)), count, "回"},
                cls >= 0 && cls <= 5 ? Market_Code(31 + cls) : std::string());
     }
@@ -428,7 +446,7 @@ void Generator::Market_Penetration() {
 void Generator::Market_Loading() {
     for (int j = 1; j <= 8; ++j) {
         const double qty = Sijyou1(120 + j);
-        if (Sijyou1_Sel(j + 6) != 1 || !(qty > 0)) continue;
+        if (Sijyou1_Sel(j + 6) != 1 || !calc::Quantity_Given(qty)) continue;
         const std::string_view name = Name(Market_Test_Names, j - 1);
         Market({j <= 3 ? std::string_view("孔内水平載荷試験") : name, Direct_Survey, std::string(name), qty,
                 j <= 3 ? "回" : "ｍ"},
@@ -445,8 +463,8 @@ void Generator::Market_Permeability() {
         const int method = common::CInt(Sijyou1(126 + 3 * i));
         const double count = Sijyou1(127 + 3 * i);
         const int depth = common::CInt(Sijyou1(128 + 3 * i));
-        if (!(count > 0)) continue;
-        any = true;
+        if (count > 0) any = true;
+        if (!calc::Quantity_Given(count)) continue;
         Item item{"現場透水試験", Direct_Survey, std::string(Name(Market_Perm_Methods, method)), count, "回"};
         if (method == 1) {
             static constexpr std::array<Factor, 5> casing = {{{"GL-10m以内による補正＝", 1.00},
@@ -484,14 +502,17 @@ void Generator::Market_Transport() {
     for (int m = 1; m <= 4; ++m) {
         const Transport& t = kinds[static_cast<std::size_t>(m - 1)];
         const double qty = Sijyou1(t.qty);
-        if (Sijyou1_Sel(15 + m) != 1 || !(qty > 0)) continue;
-        (m <= 3 ? first_three : fourth) = true;
+        if (Sijyou1_Sel(15 + m) != 1 || !calc::Quantity_Given(qty)) continue;
+        if (qty > 0) (m <= 3 ? first_three : fourth) = true;
         const int d = common::CInt(Sijyou1(t.distance));
         const std::size_t col = d == 0 ? 0 : d == 1 ? 1 : 2;
         Item item{"現場内小運搬", Direct_Survey,
                   std::string(Name(Market_Transport_Names, m - 1)) + ":" + std::string(t.texts[col]), qty,
                   "ｔ"};
-        if (t.places != 0) item.factors = {{"箇所数", Sijyou1(t.places)}};
+        if (t.places != 0) {
+            item.factors = {{"箇所数", Sijyou1(t.places)}};
+            item.typed = {qty, Sijyou1(t.places)};
+        }
         Market(item, Market_Code(t.codes[col]),
                t.places != 0 ? &Dositu_Writers::Transport_Write : &Dositu_Writers::Market_Write);
     }
@@ -504,8 +525,8 @@ void Generator::Market_Scaffolding() {
     bool any = false;
     for (int o = 1; o <= 9; ++o) {
         const double qty = Sijyou2(o);
-        if (Sijyou2_Sel(o) != 1 || !(qty > 0)) continue;
-        any = true;
+        if (Sijyou2_Sel(o) != 1 || !calc::Quantity_Given(qty)) continue;
+        if (qty > 0) any = true;
         const double depth = Sijyou2(o + 9);
         const double f = depth <= 50 ? 1.00 : depth <= 80 ? 1.05 : depth <= 120 ? 1.10 : 1.20;
         Item item{"足場仮設", Direct_Survey, std::string(Name(Market_Scaffold_Names, o - 1)), qty, "箇所"};
@@ -521,7 +542,7 @@ void Generator::Market_Indirect() {
     static constexpr std::array<std::string_view, 5> units = {"業務", "ｍ", "箇所", "箇所", "箇所"};
     for (int t = 1; t <= 5; ++t) {
         const double qty = t == 1 ? 1 : Sijyou2(t + 17);
-        if (Sijyou2_Sel(t + 9) != 1 || !(qty > 0)) continue;
+        if (Sijyou2_Sel(t + 9) != 1 || !calc::Quantity_Given(qty)) continue;
         Market({"その他の間接調査費", Direct_Survey, std::string(Name(Market_Indirect_Names, t - 1)), qty,
                 units[static_cast<std::size_t>(t - 1)]},
                Market_Code(t + 75));
@@ -573,7 +594,7 @@ void Generator::Machine_Boring() {
         const double holes = Boling(v + 4);
         if (holes > 0) any = true;
         const double qty = length * holes;
-        if (Boling_Sel(1) != 1 || !(holes > 0) || qty == 0) continue;
+        if (Boling_Sel(1) != 1 || !calc::Quantity_Given(holes) || qty == 0) continue;
         g_.Soil_Switches.Qty_Multiplier = 1;
         const double depth = Dositu_Henka_Depth(common::CInt(length));
         const double direction = Dositu_Henka_Direction(static_cast<std::int16_t>(dir));
@@ -586,6 +607,7 @@ void Generator::Machine_Boring() {
                         {"ボーリング方向による補正＝", direction},
                         {"ボーリング孔径による補正＝", diameter}};
         item.combined = depth * direction * diameter;
+        item.typed = {length, holes};
         auto& bits = g_.Soil_Switches.Bit_Size_Choice;
         bits[1] = bits[2] = bits[3] = static_cast<std::int16_t>(dia);
         bits[4] = common::CInt(Boling(i <= 5 ? 54 + i : 85 + i));
@@ -600,7 +622,7 @@ void Generator::Machine_Boring() {
 void Generator::Standard_Sampling() {
     for (int j = 1; j <= 3; ++j) {
         const double qty = Boling(25 + j);
-        if (Boling_Sel(j + 1) != 1 || !(qty > 0)) continue;
+        if (Boling_Sel(j + 1) != 1 || !calc::Quantity_Given(qty)) continue;
         Table({"サンプリング", Direct_Survey, std::string(Name(Sampling_Names, j - 1)), qty, "試料"},
               "DOSIS-0" + Digits(common::CInt(Boling(5 * j - 4))) + ".bug");
     }
@@ -612,7 +634,7 @@ void Generator::Standard_Penetration() {
     for (int i = 1; i <= 5; ++i) {
         const int cls = common::CInt(Boling(2 * i + 27));
         const double count = Boling(2 * i + 28);
-        if (Boling_Sel(5) != 1 || !(count > 0)) continue;
+        if (Boling_Sel(5) != 1 || !calc::Quantity_Given(count)) continue;
         const double length = Boling(5 * i - 1), holes = Boling(5 * i);
         std::string title(Name(Boring_Classes, cls));
         if (count == length * holes)
@@ -626,7 +648,7 @@ void Generator::Standard_Penetration() {
 void Generator::Standard_Loading() {
     for (int j = 1; j <= 3; ++j) {
         const double qty = Boling(38 + j);
-        if (Boling_Sel(j + 5) != 1 || !(qty > 0)) continue;
+        if (Boling_Sel(j + 5) != 1 || !calc::Quantity_Given(qty)) continue;
         Table({"孔内水平載荷試験", Direct_Survey, std::string(Name(Standard_Test_Names, j - 1)), qty, "回"},
               "DOSIG-1" + Digits(j - 1) + ".bug");
     }
@@ -637,7 +659,7 @@ void Generator::Standard_Loading() {
 void Generator::Standard_Sounding() {
     for (int j = 4; j <= 6; ++j) {
         const double qty = Boling(38 + j);
-        if (Boling_Sel(j + 5) != 1 || !(qty > 0)) continue;
+        if (Boling_Sel(j + 5) != 1 || !calc::Quantity_Given(qty)) continue;
         Table({"サウンディング及び現位置試験", Direct_Survey, std::string(Name(Standard_Test_Names, j - 1)),
                qty, "ｍ"},
               "DOSIG-" + Digits(j - 2) + "0.bug");
@@ -650,7 +672,7 @@ void Generator::Standard_Permeability() {
     for (int i = 1; i <= 5; ++i) {
         const int method = common::CInt(Boling(2 * i + 43));
         const double count = Boling(2 * i + 44);
-        if (Boling_Sel(12) != 1 || !(count > 0)) continue;
+        if (Boling_Sel(12) != 1 || !calc::Quantity_Given(count)) continue;
         Table({"現場透水試験", Direct_Survey, std::string(Name(Standard_Perm_Methods, method)), count, "回"},
               "DOSIG-5" + Digits(method) + ".bug");
     }
@@ -671,6 +693,8 @@ void Generator::Lab_Tests() {
         c.Base_Qty = 1;
         c.Value_16 = count;
         c.Base_Unit = std::string(unit);
+        const double typed[] = {count};
+        if (!calc::Entry_Quantity_Priced(g_, form_, typed)) return;
         ++Item_Number();
         c.Value_48 = 1;
         g_.Running_Totals.Item_Labour_Total = 0;
@@ -726,8 +750,8 @@ void Generator::Standard_Transport() {
     for (int j = 1; j <= 2; ++j) {
         const int d = common::CInt(Boling(3 * j + 58));
         const double qty = Boling(3 * j + 59);
-        if (Boling(3 * j + 57) != 1 || !(qty > 0)) continue;
-        any = true;
+        if (Boling(3 * j + 57) != 1 || !calc::Quantity_Given(qty)) continue;
+        if (qty > 0) any = true;
         const auto& labels = Distance_Labels[static_cast<std::size_t>(j - 1)];
         Table({"現場内小運搬", Indirect_Survey,
                std::string(Name(Standard_Transport_Names, j - 1)) + std::string(Name(labels, d)), qty, "回"},
@@ -740,7 +764,7 @@ void Generator::Standard_Transport() {
 void Generator::Standard_Scaffolding() {
     for (int l = 1; l <= 5; ++l) {
         const double qty = Asietc(l);
-        if (Asietc_Sel(l) != 1 || !(qty > 0)) continue;
+        if (Asietc_Sel(l) != 1 || !calc::Quantity_Given(qty)) continue;
         Table({"足場仮設", Indirect_Survey, std::string(Name(Standard_Scaffold_Names, l - 1)), qty, "ヶ所"},
               "DOSIA-0" + Digits(l - 1) + ".bug");
     }
@@ -804,37 +828,42 @@ void Generator::Landslide_Survey() {
             table = Suberi_Sel(23) == 1 ? "DOSIJ-62.bug" : "DOSIJ-61.bug";
         else
             table = "DOSIJ-63.bug";
+        Item item{"地すべり調査", Direct_Survey, std::string(Name(Landslide_Survey_Names, l - 2)), qty,
+                  (l - 2) % 3 == 0   ? "基"
+                  : (l - 2) % 3 == 1 ? "回"
+                                     : "ヶ月"};
         s.Machine_Multiplier = 1;
-        if (g_.Initial_Settings.Option(2) < 1 && (l == 3 || l == 6 || l == 9 || l == 12))
+        if (g_.Initial_Settings.Option(2) < 1 && (l == 3 || l == 6 || l == 9 || l == 12)) {
             s.Machine_Multiplier = Suberi(21 + l / 3);
+            item.typed = {qty, s.Machine_Multiplier};
+        }
         g_.Engine_Args.Table_File_Name = table;
         g_.Engine_Args.Engine_Mode = 0;
         Clear_Pairs();
         Calc_Item_Record& c = g_.Calc_Item;
         s.Material_Mode = 0;
+        // The material quantities these items take from the form are typed quantities as well.
         if (l == 8) {
             const double n = Suberi(20);
             s.Material_Mode = 1;
             c.Corr_Rates[1] = n;
             c.Corr_Rates[2] = (n / 2) * (n + 4) * Suberi(26);
             c.Corr_Rates[3] = n;
+            item.typed = {qty, n, Suberi(26)};
         } else if (l == 11) {
             s.Material_Mode = 1;
             c.Corr_Rates[1] = Floor_Cut(Suberi(21) / 3 + 1);
             c.Corr_Rates[2] = c.Corr_Rates[1] - 1;
             c.Corr_Rates[3] = 1;
+            item.typed = {qty, Suberi(21)};
         } else if (l == 14) {
             s.Material_Mode = 2;
             c.Corr_Rates[1] = Suberi(30);
             c.Corr_Rates[2] = Suberi(31);
             c.Corr_Rates[3] = 0;
+            item.typed = {qty, Suberi(30), Suberi(31)};
         }
-        const int kind = (l - 2) % 3;
-        Price({"地すべり調査", Direct_Survey, std::string(Name(Landslide_Survey_Names, l - 2)), qty,
-               kind == 0   ? "基"
-               : kind == 1 ? "回"
-                           : "ヶ月"},
-              &Dositu_Writers::Buka_Calc);
+        Price(item, &Dositu_Writers::Buka_Calc);
         s.Material_Mode = 0;
         s.Machine_Multiplier = 1;
     }
@@ -845,7 +874,7 @@ void Generator::Landslide_Survey() {
 // Section 25: the soil travel lines, or the light van in commute mode.
 void Generator::Travel() {
     const auto& jy = g_.DOSI_JYOKEN_2;
-    if (jy.D1[1] != 1 || !(jy.D1[2] > 0)) return;
+    if (jy.D1[1] != 1 || !calc::Quantity_Given(jy.D1[2])) return;
     Calc_Item_Record& c = g_.Calc_Item;
     const auto& ry = g_.DOSI_RYOHI;
     Clear_Pairs();
@@ -865,16 +894,17 @@ void Generator::Travel() {
             g_.Travel_Text[k] = text.empty() || text.front() == '"' ? text : "\"" + text + "\"";
         }
         const bool numbered = g_.Travel_Amount[2] + g_.Travel_Amount[3] + g_.Travel_Amount[4] > 0;
+        const int number = Item_Number();
         if (numbered) {
-            const int number = Item_Number();
             Header("旅費交通費", calc::Entry_Code("$T", number), number);
-            ++Item_Number();
         } else {
             Header("旅費交通費", "$T000", 0);
         }
         c.Sheet_Title = "旅費交通費";
         c.Base_Qty = jy.D1[2];
         c.Base_Unit = numbered ? "式" : "円";
+        if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form)) return;
+        if (numbered) ++Item_Number();
         g_.Soil_Switches.Material_Mode = 0;
         g_.Soil_Switches.Machine_Multiplier = 1;
         w_.Ryohi_Write(g_);
@@ -883,10 +913,12 @@ void Generator::Travel() {
         g_.Engine_Args.Engine_Mode = 1;
         const int number = Item_Number();
         Header("旅費交通費 運転経費", calc::Entry_Code("$T", number), number);
-        ++Item_Number();
         c.Sheet_Title = "連絡車運転";
         c.Base_Qty = static_cast<double>(ry.F5[4]) + static_cast<double>(ry.F5[2]);
         c.Base_Unit = "台日";
+        const double typed[] = {jy.D1[2], ry.F5[4], ry.F5[2]};
+        if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form, typed)) return;
+        ++Item_Number();
         auto f = [](float v) { return common::Format_Number(v, "0.0"); };
         c.Corr_Labels[15] = "ガソリン数量 ＝ " + f(ry.F5[1]) + " / " + f(ry.F5[11]) + " × " + f(ry.F5[12]) +
                             " ＝ " + f(ry.F5[13]);
@@ -904,9 +936,11 @@ void Generator::Extra_Items(int first_text) {
     };
     for (int k = 0; k < 8; k += 2) {
         const std::string& name = text(first_text + k);
-        const double amount = common::Val(text(first_text + k + 1));
-        if (name.empty() || !(amount > 0)) continue;
-        Lump(name, name, name, amount, "式", &Dositu_Writers::Lump_Write);
+        if (name.empty()) continue;
+        const auto amount =
+            calc::Extra_Item_Amount(g_, "地質業務", name, text(first_text + k + 1), Jyoken_Form);
+        if (!amount) continue;
+        Lump(name, name, name, *amount, "式", &Dositu_Writers::Lump_Write);
         g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
     }
 }
@@ -1030,6 +1064,7 @@ void Generator::Run() {
     g_.Correction_Text.clear();
 
     // The general survey.
+    form_ = Sijyou1_Form;
     Market_Soil_Boring();
     Market_Rock_Boring();
     Market_Sampling();
@@ -1037,23 +1072,33 @@ void Generator::Run() {
     Market_Loading();
     Market_Permeability();
     Market_Transport();
+    form_ = Sijyou2_Form;
     Market_Scaffolding();
     Market_Indirect();
     Market_Analysis(false);
+    form_ = Boling_Form;
     Machine_Boring();
     Standard_Sampling();
     Standard_Penetration();
     Standard_Loading();
     Standard_Sounding();
     Standard_Permeability();
+    form_ = Siken_Form;
     Lab_Tests();
+    form_ = Asietc_Form;
     Standard_Analysis_Survey();
+    form_ = {};  // the printing and management amounts are worked out, not typed
     Survey_Printing();
+    form_ = Boling_Form;
     Standard_Transport();
+    form_ = Asietc_Form;
     Standard_Scaffolding();
     Standard_Indirect();
+    form_ = Nanjyaku_Form;
     Seismic_Survey();
+    form_ = Suberi_Form;
     Landslide_Survey();
+    form_ = {};
     Travel();
     Extra_Items(1);
     if (g_.Running_Totals.Soil_Total > 0)
@@ -1062,12 +1107,19 @@ void Generator::Run() {
     // The analysis work.
     s.Crew_Block_Choice = 1;
     g_.Domain_Totals[1] = 0;
+    form_ = Sijyou2_Form;
     Market_Analysis(true);
+    form_ = Asietc_Form;
     Standard_Analysis_Work();
+    form_ = Nanjyaku_Form;
     Seismic_Analysis();
+    form_ = {};
     Analysis_Printing();
+    form_ = Nanjyaku_Form;
     Softground();
+    form_ = Suberi_Form;
     Landslide_Analysis();
+    form_ = {};
     Extra_Items(9);
     if (s.Sundries_Total > 0) Lump("材料費", "材料費", "材料費", 0, "円", &Dositu_Writers::Material_Write);
     if (g_.Domain_Totals[1] > 0) Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Total_Write);

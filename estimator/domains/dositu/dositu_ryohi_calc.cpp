@@ -53,12 +53,18 @@ void Set_Lodging(Dositu_Ryohi_Boxes& b, bool own_first) {
     }
 }
 
-void Show_Positive(std::string& box, double value) {
-    if (value > 0) box = Ryohi_Number(value);
+// A Single shows its own shortest text: widened to a Double it would show its binary noise (2.6 as
+// 2.59999990463257), and the next save would store what the box shows.
+std::string Single_Text(float value) {
+    return common::Plain_Single_Text(value);
+}
+
+void Show_Positive(std::string& box, float value) {
+    if (value > 0) box = Single_Text(value);
 }
 // A stored value replaces what the box shows; a zero is not written into an empty box.
-void Show_Stored(std::string& box, double value) {
-    if (value > 0 || V(box) > 0) box = Ryohi_Number(value);
+void Show_Stored(std::string& box, float value) {
+    if (value > 0 || V(box) > 0) box = Single_Text(value);
 }
 
 std::string Quoted(const std::string& label, const std::string& body, double amount) {
@@ -182,8 +188,8 @@ void Dositu_Ryohi_Exit_Data(const Global_Block& g, Dositu_Ryohi_Boxes& b) {
 void Dositu_Ryohi_Mode_Click(const Global_Block& g, Dositu_Ryohi_Boxes& b, Ryohi_Mode mode) {
     b.Mode = mode;
     if (mode != Ryohi_Mode::Commute) return;
-    b.Text9[0] = Ryohi_Number(g.Soil_Day_Total);
-    b.Text9[1] = Ryohi_Number(g.Soil_Meeting_Count);
+    b.Text9[0] = Single_Text(g.Soil_Day_Total);
+    b.Text9[1] = Single_Text(g.Soil_Meeting_Count);
 }
 
 void Dositu_Ryohi_Region_Click(Dositu_Ryohi_Boxes& b, bool kou) {

@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/gesui/bukake_gesui_henka.h"
 #include "estimator/domains/gesui/bukake_gesui_kijyun.h"
@@ -94,6 +95,9 @@ class Generator {
 
     Global_Block& g_;
     Gesui_Engine& e_;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form_;
 };
 
 void Generator::Header(std::string_view row_name) {
@@ -135,6 +139,7 @@ bool Generator::Price(const Entry& e) {
         c.Corr_Labels[k + 1] = e.factors[k].label;
         c.Corr_Rates[k + 1] = e.factors[k].rate;
     }
+    if (!calc::Entry_Quantity_Priced(g_, form_)) return false;
     ++Item();
     c.Value_48 = e.change_rate;
     const bool written = e_.Buka_Calc(g_);
@@ -183,7 +188,7 @@ void Generator::Kihon() {
     };
     // Item 1: 基本構想, whose number is never given back.
     open_group();
-    if (r.I1[1] == 1 && d[1] > 0) {
+    if (r.I1[1] == 1 && calc::Quantity_Given(d[1])) {
         const double f = Gesui_Henka_Population(d[1]);
         Price({.file = "GESUIA-00.bug",
                .factors = {{"人口による補正＝", f}},
@@ -209,7 +214,9 @@ void Generator::Kihon() {
     for (const Sub_Items& s : subs) {
         open_group();
         const double area = d[static_cast<std::size_t>(2 * s.item - 1)];
-        if (!(r.I1[static_cast<std::size_t>(s.item)] == 1 && area > 0)) continue;
+        if (!(r.I1[static_cast<std::size_t>(s.item)] == 1 && calc::Quantity_Given(area))) continue;
+        // Every sub-item is priced by the one area: one that cannot be priced is named once for them all.
+        if (!calc::Item_Quantity_Priced(g_, "下水道業務 " + std::string(s.row_name), form_, area)) continue;
         const double f = s.factor(area);
         for (std::size_t n = 0; n < s.names.size(); ++n) {
             Price({.file = std::string(s.prefix) + std::to_string(n) + ".bug",
@@ -236,7 +243,7 @@ void Generator::Kihon() {
     for (const Kind_Item& k : kinds) {
         open_group();
         const double area = d[static_cast<std::size_t>(2 * k.item - 1)];
-        if (r.I1[static_cast<std::size_t>(k.item)] == 1 && area > 0) {
+        if (r.I1[static_cast<std::size_t>(k.item)] == 1 && calc::Quantity_Given(area)) {
             const double kind = d[static_cast<std::size_t>(2 * k.item - 2)];
             if (kind >= 0 && kind <= 5 && kind == std::floor(kind)) {
                 const int digit = static_cast<int>(kind);
@@ -268,7 +275,10 @@ void Generator::Jitusi() {
     const auto& d = r.D1;
     Group_Total() = 0;
     Personnel() = 0;
-    if (r.I1[1] == 1 && d[2] > 0) {
+    // The study, the report and the meetings are priced by the area's factor: an area that cannot be priced
+    // leaves the whole design, named once.
+    if (r.I1[1] == 1 && calc::Quantity_Given(d[2]) &&
+        calc::Item_Quantity_Priced(g_, "下水道業務 " + std::string(Detail_Row), form_, d[2])) {
         const double kind = d[1];
         if (kind >= 0 && kind <= 2 && kind == std::floor(kind)) {
             const double f = Gesui_Henka_Area_Sewer(d[2]);
@@ -398,8 +408,11 @@ void Generator::Studies() {
         double qty = 1;
         if (s.places_element != 0) {
             const double places = d[static_cast<std::size_t>(s.places_element)];
-            // Places raised to 0.871, three decimals; no places, no study.
-            qty = places > 0 ? calc::Step_Round(std::pow(places, 0.871), 1000, 0.500001) : 0;
+            // Places raised to 0.871, three decimals; no places, no study. Places that cannot be priced go to
+            // the check as they were typed.
+            qty = !calc::Quantity_Priceable(places) ? places
+                  : places > 0 ? calc::Step_Round(std::pow(places, 0.871), 1000, 0.500001)
+                               : 0;
         }
         if (qty == 0) continue;
         Price({.file = "GESUIF-132.bug",
@@ -431,7 +444,7 @@ void Generator::Structures() {
         const double kind = d[static_cast<std::size_t>(4 * i + 3)];
         const double places = d[static_cast<std::size_t>(4 * i + 4)];
         const double depth = d[static_cast<std::size_t>(4 * i + 5)];
-        if (!(places > 0)) continue;
+        if (!calc::Quantity_Given(places)) continue;
         if (!(kind >= 0 && kind <= 11 && kind == std::floor(kind))) {
             Unpriced(Detail_Row, "構造物種類");
             continue;
@@ -502,7 +515,7 @@ void Generator::Syosai() {
     Group_Total() = 0;
     Personnel() = 0;
     for (int i = 1; i <= 3; ++i)
-        if (rec.I1[1] == 1 && rec.D1[static_cast<std::size_t>(2 * i)] > 0) Pipe_Run(i);
+        if (rec.I1[1] == 1 && calc::Quantity_Given(rec.D1[static_cast<std::size_t>(2 * i)])) Pipe_Run(i);
     Studies();
     Structures();
     if (rec.I1[1] == 1 && rec.D1[2] > 0) ++Row();
@@ -512,16 +525,18 @@ void Generator::Syosai() {
 void Generator::Lumps(const Strings<4>& s, std::string_view prefix, bool personnel) {
     for (int k = 1; k <= 3; k += 2) {
         const std::string& name = s[static_cast<std::size_t>(k)];
-        const double amount = common::Val(s[static_cast<std::size_t>(k + 1)]);
-        if (!(amount > 0) || name.empty()) continue;
+        if (name.empty()) continue;
+        const auto amount =
+            calc::Extra_Item_Amount(g_, "下水道業務", name, s[static_cast<std::size_t>(k + 1)], form_);
+        if (!amount) continue;
         Calc_Item_Record& c = g_.Calc_Item;
         Header(std::string(prefix) + name);
         c.Type_Code = "$T000";
         c.Block_Mode = 0;
         c.Label_13 = name;
         c.Sheet_Title = name;
-        c.Base_Qty = amount;
-        c.Value_16 = amount;
+        c.Base_Qty = *amount;
+        c.Value_16 = *amount;
         c.Base_Unit = "式";
         for (int p = 1; p <= 5; ++p) {
             c.Corr_Labels[p].clear();
@@ -537,7 +552,7 @@ void Generator::Lumps(const Strings<4>& s, std::string_view prefix, bool personn
 void Generator::Closing() {
     const auto& j = g_.GESUI_JYOKEN_1;
     Lumps(j.S1, "直接人件費 ", true);
-    if (j.D1[1] == 1 && j.D1[2] > 0) {
+    if (j.D1[1] == 1 && calc::Quantity_Given(j.D1[2])) {
         Calc_Item_Record& c = g_.Calc_Item;
         Header("直接経費 旅費交通費");
         c.Type_Code = "$T000";
@@ -552,8 +567,10 @@ void Generator::Closing() {
             c.Corr_Rates[p] = 0;
         }
         c.Value_48 = 1;
-        e_.Ryohi_Write(g_);
-        ++Row();
+        if (calc::Entry_Quantity_Priced(g_, form_)) {
+            e_.Ryohi_Write(g_);
+            ++Row();
+        }
     }
     Lumps(j.S2, "直接経費 ", false);
     if (!(Personnel() > 0)) return;
@@ -581,9 +598,13 @@ void Generator::Run() {
     g_.Multiply_Corrections = 0;
     g_.Engine_Given_Flag = 0;
     g_.Engine_Row_Options.Excluded_Row_Count = 0;
+    form_ = "下水道基本計画";
     Kihon();
+    form_ = "実施設計（基本計画）";
     Jitusi();
+    form_ = "実施設計（詳細設計）";
     Syosai();
+    form_ = "条件入力";
     Closing();
 }
 

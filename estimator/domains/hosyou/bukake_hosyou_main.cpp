@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/domains/hosyou/bukake_hosyou_kijyun.h"
@@ -69,6 +70,7 @@ void Generator::Stands_Of_Trees() {
         g_.Calc_Item.Corr_Labels[1] = label;
         g_.Calc_Item.Corr_Rates[1] = factor;
         Marker();
+        if (!calc::Entry_Quantity_Priced(g_, "補償調査・立竹木")) continue;
         g_.Calc_Item.Value_48 = factor;
         ++Item_Number();
         engine_.Buka_Calc(g_);
@@ -80,13 +82,14 @@ void Generator::Stands_Of_Trees() {
 
 void Generator::Meeting() {
     const auto& c = g_.HOSYOU_JYOKEN;
-    if (c.D2[3] != 1 || !(c.D2[4] > 0)) return;
+    if (c.D2[3] != 1 || !calc::Quantity_Given(c.D2[4])) return;
     g_.Engine_Args.Table_File_Name = "SEKEU-00.bug";
     g_.Engine_Args.Engine_Mode = 5;
     const int item_no = Item_Number();
     Header("打合せ", calc::Entry_Code("$T", item_no), item_no);
     Body("直接作業費", "打合せ", c.D2[4], "回");
     Marker();
+    if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) return;
     ++Item_Number();
     g_.Calc_Item.Value_48 = 1.0;
     engine_.Meeting_Calc(g_);
@@ -163,10 +166,12 @@ void Expense_Domain_Generator::Marker() {
 void Expense_Domain_Generator::Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel) {
     for (std::size_t pair = 0; pair < 2; ++pair) {
         const std::string& name = texts[1 + 2 * pair];
-        const double amount = common::Val(texts[2 + 2 * pair]);
-        if (!(amount > 0) || name.empty()) continue;
+        if (name.empty()) continue;
+        const auto amount =
+            calc::Extra_Item_Amount(g_, domain_.name, name, texts[2 + 2 * pair], Conditions_Form);
+        if (!amount) continue;
         Header(std::string(prefix) + name, "$T000", 0);
-        Body(name, name, amount, "式");
+        Body(name, name, *amount, "式");
         Marker();
         Clear_Pairs();
         g_.Calc_Item.Value_48 = 1.0;
@@ -178,12 +183,13 @@ void Expense_Domain_Generator::Extra_Items(const Strings<4>& texts, std::string_
 
 void Expense_Domain_Generator::Travel() {
     const auto& c = Conditions();
-    if (c.D1[1] != 1 || !(c.D1[2] > 0)) return;
+    if (c.D1[1] != 1 || !calc::Quantity_Given(c.D1[2])) return;
     Header("旅費交通費", "$T000", 0);
     Body("直接経費 旅費交通費", "旅費交通費", c.D1[2], "円");
     Clear_Pairs();
     g_.Calc_Item.Value_48 = 1.0;
     Marker();
+    if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) return;
     domain_.travel_write(g_);
     ++Row_Number();
 }

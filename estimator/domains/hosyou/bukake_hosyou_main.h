@@ -60,8 +60,11 @@ class Expense_Domain_Generator {
     void Clear_Pairs();
     // The technical-expense label of 20, when a project file sets the marker.
     void Marker();
+    // The conditions form of both domains, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    static constexpr std::string_view Conditions_Form = "条件入力";
     // The two named items of `texts` (name, amount, name, amount), each a row of its own; a personnel item
-    // counts in the overhead base.
+    // counts in the overhead base. An amount that cannot be priced is named instead.
     void Extra_Items(const Strings<4>& texts, std::string_view prefix, bool personnel);
     void Travel();
     void Overhead();

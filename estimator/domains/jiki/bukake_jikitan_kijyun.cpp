@@ -350,7 +350,7 @@ void Jiki_Call::Consumables() {
             remark = "標準数量= " + common::Format_Number(standard, "#0.0#");
         }
         Line("材 料 費", fields[1], Scaled(q), tables::Unit_Text(Unit_Index(fields[3])),
-             calc::Material_Price_Of_Code(g_, code), remark);
+             calc::Material_Price_Of_Code(g_, code, fields[1]), remark);
         if (i_ <= Max_Lines) lb_.Spec_2[i_] = fields[2];
         t_m_ += Amount();
         Next_Line();
@@ -420,7 +420,7 @@ void Jiki_Call::Machines() {
         else if (code == "K207")
             price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[3];
         else
-            price = calc::Material_Price_Of_Code(g_, code);
+            price = calc::Material_Price_Of_Code(g_, code, fields[1]);
         std::string remark;
         if (mode_ == 1 && r == 1) {
             remark = Text(Rate(2)) + "=" + Text(Rate(3)) + "m2/5000m2";
@@ -529,7 +529,7 @@ bool Jiki_Call::Run() {
 }
 
 // Row 1 of a section as its quantity times its material price; nothing when the quantity or the price is
-// not a number (both noted for the end of the run). A code without a price row counts 0.
+// not a number (both noted for the end of the run). A code without a price row counts 0, and is noted.
 std::optional<double> Row_One_Cost(Global_Block& g, const std::string& file, std::string_view section,
                                    const std::string& code, const std::string& qty_text) {
     const auto qty = calc::Price_Text_Number(qty_text);
@@ -539,7 +539,12 @@ std::optional<double> Row_One_Cost(Global_Block& g, const std::string& file, std
         return std::nullopt;
     }
     const int row = code.empty() ? 0 : calc::Material_Row(g, code);
-    if (row == 0) return 0;
+    if (row == 0) {
+        calc::Note_Unpriced_Code(
+            g, "磁気探査 運転経費: " + file + " の" + std::string(section) + " " +
+                   (code.empty() ? "材料コードがありません" : code + " は単価表にありません"));
+        return 0;
+    }
     if (!calc::Price_Text_Number(g.Material_Price_Table.Price_1[row])) {
         calc::Material_Price(g, row);  // notes the code
         return std::nullopt;

@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/jiki/bukake_jikitan_henka.h"
 #include "estimator/domains/jiki/bukake_jikitan_kijyun.h"
 
@@ -93,6 +95,10 @@ constexpr Section Section_Table[] = {
     {&Global_Block::JIKI_SUIHEI_OK, "水平磁気探査（沖縄県）", Section_4, 0},
 };
 
+// The forms the quantities are typed in, as the work-item tree names them.
+constexpr std::string_view Conditions_Form = "条件入力";
+constexpr std::string_view Survey_Form = "水平・鉛直探査";
+
 // The machine-operation items of the vertical borings.
 constexpr std::string_view Machine_Titles[] = {"ボーリング機械", "特装運搬車", "タービンポンプ"};
 
@@ -112,6 +118,7 @@ struct Entry {
     std::array<Slot, 5> slots{};
     double factor = 1;
     double mode = 0;
+    std::vector<double> typed{};  // typed values the engine is handed besides the quantity
 };
 
 class Generator {
@@ -143,7 +150,8 @@ class Generator {
     Jiki_Engine& engine_;
 };
 
-// Steps 5 to 10 of a work item: the header, the slots, the item number, the engine and the domain sums.
+// Steps 5 to 10 of a work item: the header, the slots, the quantity check, the item number, the engine and
+// the domain sums.
 void Generator::Price(const Entry& e, bool counted) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number();
@@ -158,6 +166,7 @@ void Generator::Price(const Entry& e, bool counted) {
         c.Corr_Labels[k] = shown ? slot.label : std::string();
         c.Corr_Rates[k] = shown ? slot.value : 0;
     }
+    if (!calc::Entry_Quantity_Priced(g_, Survey_Form, e.typed)) return;
     g_.Work_Mode_Flags.Jiki_Calc_Mode = e.mode;
     ++Item_Number();
     c.Value_48 = e.factor;
@@ -198,6 +207,7 @@ void Generator::Sections_Item(const Section& section, const Work_Item& item) {
         e.title = "計画準備 5000㎡未満";
         file = "JIKIA-30.bug";
     } else if (item.rule == Rule::Analysis && e.qty < 10000) {
+        e.typed = {e.qty};  // raised to 10000 ㎡, but a typed area below 0 is not priced
         e.qty = 10000;
     } else if (item.rule == Rule::Points && ministry) {
         e.qty = v[9];
@@ -216,6 +226,7 @@ void Generator::Sections_Item(const Section& section, const Work_Item& item) {
         e.slots[1] = {"ライトバン", runs / 10};
         e.slots[2] = {"面積", a};
         e.mode = 1;
+        e.typed = {a};
     } else if (item.rule == Rule::Terrain) {
         double rate = 0;
         std::string label;
@@ -230,6 +241,7 @@ void Generator::Sections_Item(const Section& section, const Work_Item& item) {
             const double hours = Floor_Cut((v[1] / 30 + 0.5) * 2 * 100) / 100;
             e.slots[soil ? 1 : 0] = {"クレーン", hours};
             e.mode = soil ? 4 : 3;
+            e.typed = {v[1]};
         }
     }
     Price(e, true);
@@ -258,13 +270,20 @@ void Generator::Closing() {
         std::string_view unit;
         void (*writer)(Global_Block&);
     };
-    const double extra_1 = common::Val(c.S1[2]);
-    const double extra_2 = common::Val(c.S1[4]);
+    auto extra = [&](int k) {
+        const std::string& name = c.S1[static_cast<std::size_t>(k)];
+        return name.empty() ? std::nullopt
+                            : calc::Extra_Item_Amount(g_, "磁気探査業務", name,
+                                                      c.S1[static_cast<std::size_t>(k + 1)], Conditions_Form);
+    };
+    const auto extra_1 = extra(1);
+    const auto extra_2 = extra(3);
     const Closing_Entry entries[] = {
-        {c.D1[1] == 1 && c.D1[2] > 0, "旅費交通費", "直接経費", c.D1[2], "円", &Jiki_Ryohi_Write},
-        {extra_1 > 0 && !c.S1[1].empty(), c.S1[1], "直接人件費", extra_1, "式", &Jiki_Lump_Write},
-        {extra_2 > 0 && !c.S1[3].empty(), c.S1[3], "直接人件費", extra_2, "式", &Jiki_Lump_Write},
-        {c.D1[3] == 1 && c.D1[4] > 0, "保険料", "保険料", c.D1[4], "円", &Jiki_Hoken_Write},
+        {c.D1[1] == 1 && calc::Quantity_Given(c.D1[2]), "旅費交通費", "直接経費", c.D1[2], "円",
+         &Jiki_Ryohi_Write},
+        {extra_1.has_value(), c.S1[1], "直接人件費", extra_1.value_or(0), "式", &Jiki_Lump_Write},
+        {extra_2.has_value(), c.S1[3], "直接人件費", extra_2.value_or(0), "式", &Jiki_Lump_Write},
+        {c.D1[3] == 1 && calc::Quantity_Given(c.D1[4]), "保険料", "保険料", c.D1[4], "円", &Jiki_Hoken_Write},
         {false, "諸経費", "諸経費", 0, "円", &Jiki_Total_Write},
     };
     for (const Closing_Entry& e : entries) {
@@ -282,6 +301,7 @@ void Generator::Closing() {
             item.Corr_Rates[k] = 0;
         }
         item.Value_48 = 1;
+        if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) continue;
         e.writer(g_);
         ++Row_Number();
     }

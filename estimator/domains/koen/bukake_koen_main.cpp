@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/koen/bukake_koen_henka.h"
 #include "estimator/domains/koen/bukake_koen_kijyun.h"
 #include "estimator/domains/koen/koen_names.h"
@@ -17,6 +18,10 @@ namespace valkaro::koen {
 namespace {
 
 using soku::Soku_Code;
+
+// The forms the quantities are typed in, as the work-item tree names them.
+constexpr std::string_view Conditions_Form = "条件入力";
+constexpr std::string_view Input_Form = "公園種別";
 
 class Generator {
   public:
@@ -107,9 +112,11 @@ void Generator::Task(int kind, int phase, int task) {
 void Generator::Lumps(const Strings<4>& s, std::string_view prefix) {
     for (int k = 1; k <= 3; k += 2) {
         const std::string& name = s[static_cast<std::size_t>(k)];
-        const double amount = common::Val(s[static_cast<std::size_t>(k + 1)]);
-        if (!(amount > 0) || name.empty()) continue;
-        Header(std::string(prefix) + name, false, name, name, amount, "式");
+        if (name.empty()) continue;
+        const auto amount = calc::Extra_Item_Amount(g_, "公園業務", name, s[static_cast<std::size_t>(k + 1)],
+                                                    Conditions_Form);
+        if (!amount) continue;
+        Header(std::string(prefix) + name, false, name, name, *amount, "式");
         e_.Lump_Write(g_);
         ++Row();
         Personnel() += g_.Running_Totals.Item_Labour_Total;
@@ -136,7 +143,11 @@ void Generator::Run() {
         const int first = phase == 1 ? 11 : phase == 2 ? 18 : 24;
         return common::CInt(d[static_cast<std::size_t>(first + task - 1)]) != 0;
     };
-    if (in.I1[1] == 1 && d[2] > 0) {
+    const std::string kind_name =
+        kind >= 0 ? std::string(Park_Kinds[static_cast<std::size_t>(kind)].name) : "";
+    // Every task is priced by the one area: one that cannot be priced is named once for them all.
+    if (in.I1[1] == 1 && calc::Quantity_Given(d[2]) &&
+        calc::Item_Quantity_Priced(g_, kind >= 0 ? "公園業務 " + kind_name : "公園業務", Input_Form, d[2])) {
         if (kind < 0) {
             bool any = false;
             for (int p = 1; p <= 3; ++p)
@@ -156,21 +167,24 @@ void Generator::Run() {
         }
     }
     const auto& j = g_.KOEN_JYOKEN_1;
-    const std::string kind_name = kind >= 0 ? std::string(Park_Kinds[static_cast<std::size_t>(kind)].name) : "";
-    if (j.D2[4] == 1 && j.D2[5] > 0) {
+    if (j.D2[4] == 1 && calc::Quantity_Given(j.D2[5])) {
         Header(kind_name, true, "直接作業費", "設計協議", j.D2[5], "回");
-        g_.Engine_Args.Table_File_Name = "KOENF-00.bug";
-        g_.Engine_Args.Engine_Mode = 5;
-        ++Item();
-        e_.Buka_Calc(g_);
-        Personnel() += g_.Running_Totals.Item_Labour_Total;
-        ++Row();
+        if (calc::Entry_Quantity_Priced(g_, Conditions_Form)) {
+            g_.Engine_Args.Table_File_Name = "KOENF-00.bug";
+            g_.Engine_Args.Engine_Mode = 5;
+            ++Item();
+            e_.Buka_Calc(g_);
+            Personnel() += g_.Running_Totals.Item_Labour_Total;
+            ++Row();
+        }
     }
     Lumps(j.S1, "直接人件費 ");
-    if (j.D1[1] == 1 && j.D1[2] > 0) {
+    if (j.D1[1] == 1 && calc::Quantity_Given(j.D1[2])) {
         Header("旅費交通費", false, "直接経費", "旅費交通費", j.D1[2], "円");
-        e_.Ryohi_Write(g_);
-        ++Row();
+        if (calc::Entry_Quantity_Priced(g_, Conditions_Form)) {
+            e_.Ryohi_Write(g_);
+            ++Row();
+        }
     }
     Lumps(j.S2, "直接経費 ");
     if (Personnel() > 0) {

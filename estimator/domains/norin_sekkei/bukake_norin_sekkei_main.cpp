@@ -7,6 +7,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
@@ -17,23 +18,24 @@ namespace {
 struct Section_Row {
     std::string_view row_name;
     Section_Function run;
+    std::string_view form;  // where its quantities are typed, as the work-item tree names it
 };
 
 // Sections 1 to 13 in the order of the run; the closing entries follow them.
 constexpr std::array<Section_Row, 13> Sections = {{
-    {"農道　道路", Farm_Road},
-    {"用水路路線計画", Irrigation_Route_Planning},
-    {"排水路路線計画", Drainage_Route_Planning},
-    {"パイプライン路線計画", Pipeline_Route_Planning},
-    {"用水路(開水路)", Open_Canal_Design},
-    {"排水路", Drainage_Canal_Design},
-    {"パイプライン", Pipeline_Design},
-    {"水路トンネル", Tunnel_Design},
-    {"畑地かんがい施設　構想設計", Upland_Concept},
-    {"畑地かんがい施設　基本設計", Upland_Basic},
-    {"畑地かんがい施設　実施設計", Upland_Detailed},
-    {"ほ場整備　基本設計", Consolidation_Basic},
-    {"ほ場整備　実施設計", Consolidation_Detailed},
+    {"農道　道路", Farm_Road, "道路計画"},
+    {"用水路路線計画", Irrigation_Route_Planning, "水路工"},
+    {"排水路路線計画", Drainage_Route_Planning, "水路工"},
+    {"パイプライン路線計画", Pipeline_Route_Planning, "水路工"},
+    {"用水路(開水路)", Open_Canal_Design, "水路工"},
+    {"排水路", Drainage_Canal_Design, "水路工"},
+    {"パイプライン", Pipeline_Design, "水路工"},
+    {"水路トンネル", Tunnel_Design, "水路工"},
+    {"畑地かんがい施設　構想設計", Upland_Concept, "畑地かんがい施設 構想設計"},
+    {"畑地かんがい施設　基本設計", Upland_Basic, "畑地かんがい施設 基本設計"},
+    {"畑地かんがい施設　実施設計", Upland_Detailed, "畑地かんがい施設 実施設計"},
+    {"ほ場整備　基本設計", Consolidation_Basic, "ほ場整備 基本設計"},
+    {"ほ場整備　実施設計", Consolidation_Detailed, "ほ場整備 実施設計"},
 }};
 
 }  // namespace
@@ -85,12 +87,15 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
         c.Value_50 = 20;
     }
     g.Correction_Text = e.own_text ? "1" : "";
-    ++soku::Item_Number(g);
-    c.Value_48 = e.factor;
-    const bool written = engine.Buka_Calc(g);
-    // An entry the engine could not write leaves nothing of itself for the next one and adds nothing.
-    if (!written) calc::Clear_Calc_Item(g);
-    if (written) g.Domain_Totals[1] += g.Running_Totals.Item_Labour_Total;
+    bool written = false;
+    if (calc::Entry_Quantity_Priced(g, form)) {
+        ++soku::Item_Number(g);
+        c.Value_48 = e.factor;
+        written = engine.Buka_Calc(g);
+        // An entry the engine could not write leaves nothing of itself for the next one and adds nothing.
+        if (!written) calc::Clear_Calc_Item(g);
+        if (written) g.Domain_Totals[1] += g.Running_Totals.Item_Labour_Total;
+    }
     o.Alignment_Calc_Flag = 0;
     o.Foundation_Flag = 0;
     o.Row_Mask_Flag = 0;
@@ -114,9 +119,11 @@ void Norin_Sekkei_Generate(Global_Block& g, sekkei::Sekkei_Engine& engine) {
     o.Row_Mask_Flag = 0;
     Norin_Frame f(g, engine);
     for (const Section_Row& s : Sections) {
+        f.form = s.form;
         if (s.run(f, s.row_name)) f.Next_Row();
         g.Engine_Given_Flag = 0;
     }
+    f.form = "条件入力";
     Close_Design_Table(f);
 }
 

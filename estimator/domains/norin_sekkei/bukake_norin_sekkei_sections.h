@@ -40,11 +40,15 @@ class Norin_Frame {
 
     Global_Block& g;
     sekkei::Sekkei_Engine& engine;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form;
 
     // Puts the entry's table into Engine_Args; an entry of quantity 0 ends there. Otherwise fills Calc_Item
     // (codes from the row and item numbers, the pairs that carry a rate and a label at their own numbers,
-    // the technical-expense label when ranks are posted), advances the item number, prices the entry, adds
-    // its amount to rank group 1 and clears the entry's switches. Returns whether an entry was written.
+    // the technical-expense label when ranks are posted), and unless its quantity cannot be priced (named
+    // instead) advances the item number, prices the entry and adds its amount to rank group 1; either way it
+    // clears the entry's switches. Returns whether an entry was written.
     bool Price(const Norin_Entry& e);
     // Only the table part of Price: for a step whose quantity is 0.
     void Name_Table(const std::string& table);

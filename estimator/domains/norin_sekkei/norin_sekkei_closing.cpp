@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_closing.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
@@ -60,9 +61,10 @@ void Meetings(Norin_Frame& f, const char* table, double count) {
 void Extra_Item(Norin_Frame& f, const std::string& prefix, const std::string& name,
                 const std::string& amount_text, bool personnel) {
     Global_Block& g = f.g;
-    const double amount = common::Val(amount_text);
-    if (!(amount > 0) || name.empty()) return;
-    Lump_Header(g, prefix + name, name, name, amount, "式", true);
+    if (name.empty()) return;
+    const auto amount = calc::Extra_Item_Amount(g, "設計業務", name, amount_text, f.form);
+    if (!amount) return;
+    Lump_Header(g, prefix + name, name, name, *amount, "式", true);
     calc::Sekkei_Lump_Write(g);
     if (personnel) g.Domain_Totals[1] += g.Running_Totals.Item_Labour_Total;
     f.Next_Row();
@@ -83,23 +85,26 @@ void Close_Design_Table(Norin_Frame& f) {
     g.Multiply_Corrections = 0;
 
     // The general design meetings are the general edition's table, whatever the agricultural edition.
-    if (jyoken.D2[3] == 1 && jyoken.D2[4] > 0) {
+    if (jyoken.D2[3] == 1 && calc::Quantity_Given(jyoken.D2[4])) {
         const std::int16_t agri = g.Agri_Set_Flag;
         g.Agri_Set_Flag = 0;
         Meetings(f, "SEKEU-00.bug", jyoken.D2[4]);
         g.Agri_Set_Flag = agri;
     }
-    if (jyoken.D2[9] == 1 && jyoken.D2[8] > 0) Meetings(f, "NORIN_SEKEC-00.bug", jyoken.D2[8]);
+    if (jyoken.D2[9] == 1 && calc::Quantity_Given(jyoken.D2[8]))
+        Meetings(f, "NORIN_SEKEC-00.bug", jyoken.D2[8]);
 
     Extra_Item(f, "直接人件費 ", jyoken.S1[1], jyoken.S1[2], true);
     Extra_Item(f, "直接人件費 ", jyoken.S1[3], jyoken.S1[4], true);
     Extra_Item(f, "直接経費 ", jyoken.S2[1], jyoken.S2[2], false);
     Extra_Item(f, "直接経費 ", jyoken.S2[3], jyoken.S2[4], false);
 
-    if (jyoken.D1[1] == 1 && jyoken.D1[2] > 0) {
+    if (jyoken.D1[1] == 1 && calc::Quantity_Given(jyoken.D1[2])) {
         Lump_Header(g, "直接経費 旅費交通費", "直接経費 旅費交通費", "旅費交通費", jyoken.D1[2], "円", true);
-        calc::Sekkei_Ryohi_Write(g);
-        f.Next_Row();
+        if (calc::Entry_Quantity_Priced(g, f.form)) {
+            calc::Sekkei_Ryohi_Write(g);
+            f.Next_Row();
+        }
     }
 
     const double sum = totals[1] + totals[2] + totals[3];

@@ -7,6 +7,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_sections.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
@@ -20,6 +21,9 @@ namespace {
 using soku::Item_Number;
 using soku::Row_Number;
 using soku::Soku_Code;
+
+// The surveying conditions form, where the travel amount and the extra items are typed.
+constexpr std::string_view Conditions_Form = "条件入力";
 
 // The header every entry of the surveying table carries; the correction pairs empty, the factor 1.
 void Header(Global_Block& g, const std::string& row_name, const std::string& label_13,
@@ -71,10 +75,11 @@ void Travel(Global_Block& g) {
     if (classes > 0) {
         Header(g, "旅費交通費", "旅費交通費", "旅費交通費", Soku_Code("$T", Item_Number(g)), Item_Number(g),
                g.JYOKEN.D1[2], "式");
-        ++Item_Number(g);
     } else {
         Header(g, "旅費交通費", "旅費交通費", "旅費交通費", "$T000", 0, g.JYOKEN.D1[2], "円");
     }
+    if (!calc::Entry_Quantity_Priced(g, Conditions_Form)) return;
+    if (classes > 0) ++Item_Number(g);
     soku::Soku_Ryohi_Write(g);
     ++Row_Number(g);
 }
@@ -83,9 +88,11 @@ void Extra_Items(Global_Block& g) {
     static constexpr std::array<std::array<int, 2>, 4> pairs = {{{1, 2}, {3, 4}, {6, 7}, {8, 9}}};
     for (const auto& p : pairs) {
         const std::string& name = g.JYOKEN.S1[static_cast<std::size_t>(p[0])];
-        const double amount = common::Val(g.JYOKEN.S1[static_cast<std::size_t>(p[1])]);
-        if (name.empty() || !(amount > 0)) continue;
-        Header(g, name, name, name, "$T000", 0, amount, "式");
+        if (name.empty()) continue;
+        const auto amount = calc::Extra_Item_Amount(
+            g, "測量業務", name, g.JYOKEN.S1[static_cast<std::size_t>(p[1])], Conditions_Form);
+        if (!amount) continue;
+        Header(g, name, name, name, "$T000", 0, *amount, "式");
         soku::Soku_Lump_Write(g);
         ++Row_Number(g);
     }

@@ -4,6 +4,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/table_names.h"
@@ -123,6 +124,7 @@ void Sections::Price(const Entry& entry) {
         c.Corr_Labels[k] = entry.pairs[static_cast<std::size_t>(k - 1)].label;
         c.Corr_Rates[k] = entry.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
+    if (!calc::Entry_Quantity_Priced(g_, form_, entry.typed)) return;
     ++Item_Number(g_);
     c.Value_48 = entry.factor;
     engine_.Buka_Calc(g_);
@@ -149,6 +151,7 @@ void Sections::Kijyun() {
         {4, 0, 5, 1, "４級基準点設置 ３級・４級基準点埋設"},
     }};
     constexpr std::string_view row_name = "基準点測量";
+    form_ = "基準点測量";
     const auto& r = g_.NSOKU_KIJYUN_1;
     const bool from_17 = Edition() >= 17;
     for (int grade = 1; grade <= 4; ++grade) {
@@ -161,7 +164,7 @@ void Sections::Kijyun() {
             points[j] = r.D1[b + 5];
         }
         const double total = points[1] + points[2] + points[3];
-        if (r.I1[grade] != 1 || !(total > 0)) continue;
+        if (r.I1[grade] != 1 || !calc::Quantity_Given(total)) continue;
         if (grade == 4 && common::Round_Half_Even(total) == 0) continue;
         // In the separate mode grade 4 takes every group whose points are not 0, the others those above 0.
         auto counts = [&](int j) { return grade == 4 ? points[j] != 0 : points[j] > 0; };
@@ -187,7 +190,13 @@ void Sections::Kijyun() {
                 Add_Content(g_, gr.label + " : " + Text(points[j]) + "点");
             }
             if (grade == 1) rho = Rate_Round(rho);
-            Price({row_name, title, total, "点", rho + 1, {{{"地域差による変化率＝", rho}}}});
+            Price({row_name,
+                   title,
+                   total,
+                   "点",
+                   rho + 1,
+                   {{{"地域差による変化率＝", rho}}},
+                   {points[1], points[2], points[3]}});
         } else {
             for (int j = 1; j <= 3; ++j) {
                 if (!counts(j)) continue;
@@ -202,7 +211,7 @@ void Sections::Kijyun() {
             }
             if (grade <= 3) rho = Rate_Round(rho);
         }
-        if (!(r.D2[grade] > 0)) continue;
+        if (!calc::Quantity_Given(r.D2[grade])) continue;
         const int kind = CInt(r.D2[grade + 4]);
         for (const Marker& m : markers) {
             if (m.grade != grade || m.kind != kind) continue;
@@ -210,7 +219,7 @@ void Sections::Kijyun() {
             Price({row_name, std::string(m.title), r.D2[grade], "点", rho + 1, {{{"地域差による変化率＝", rho}}}});
         }
     }
-    if (r.I1[5] == 1 && r.D1[61] > 0) Meetings(row_name, Meeting_Tables, 0, 0, r.D1[61]);
+    if (r.I1[5] == 1 && calc::Quantity_Given(r.D1[61])) Meetings(row_name, Meeting_Tables, 0, 0, r.D1[61]);
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) ++Row_Number(g_);
     Quality_From_Conditions();
     g_.Running_Totals.Precision_Rate = 0.09;
@@ -218,6 +227,7 @@ void Sections::Kijyun() {
 
 // Levelling: the on-road rates whatever the road choice, the shape rate from its box.
 void Sections::Suijyun() {
+    form_ = "水準測量観測";
     const auto& r = g_.NSOKU_SUIJYUN;
     for (int grade = 1; grade <= 4; ++grade) {
         const double total = r.D1[12 * grade - 8] + r.D1[12 * grade - 4] + r.D1[12 * grade];
@@ -238,7 +248,8 @@ void Sections::Suijyun() {
                total,
                "km",
                rho + 1 + shape,
-               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}}});
+               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
+               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]}});
     }
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) ++Row_Number(g_);
 }
@@ -246,6 +257,7 @@ void Sections::Suijyun() {
 // Benchmarks: the off-road rates whatever the road choice; the third group of the form is not priced.
 void Sections::Benchmarks() {
     static constexpr std::array<std::string_view, 2> titles = {"水準点設置 永久標識", "水準点設置 永久標識以外"};
+    form_ = "水準点設置";
     const auto& r = g_.NSOKU_SUIJYUN;
     for (int m = 1; m <= 2; ++m) {
         const double total = r.D2[15 * m - 10] + r.D2[15 * m - 5] + r.D2[15 * m];
@@ -266,7 +278,8 @@ void Sections::Benchmarks() {
                total,
                "点",
                rho + 1 + shape,
-               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}}});
+               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
+               {r.D2[15 * m - 10], r.D2[15 * m - 5], r.D2[15 * m]}});
     }
     if (r.I2[1] == 1 || r.I2[2] == 1 || r.I2[3] == 1) ++Row_Number(g_);
 }
@@ -276,7 +289,8 @@ void Sections::Heiban() {
     const auto& rec = g_.NSOKU_HEIBAN;
     const auto& d = rec.D1;
     const double area = d[4] + d[8] + d[12];
-    if (rec.I1[1] != 1 || !(area > 0)) return;
+    form_ = "平板測量";
+    if (rec.I1[1] != 1 || !calc::Quantity_Given(area)) return;
     Quality_From_Conditions();
     g_.Running_Totals.Precision_Rate = 0.1;
     Args(Heiban_Tables, 0, 0, 0);
@@ -311,7 +325,8 @@ void Sections::Heiban() {
            area,
            "km2",
            factor,
-           {{{"地域差による変化率＝", rho}, {"作業量による補正率＝", correction}, third}}});
+           {{{"地域差による変化率＝", rho}, {"作業量による補正率＝", correction}, third}},
+           {d[4], d[8], d[12]}});
     g_.Engine_Given_Flag = 0;
     if (rec.I1[2] == 1) Meetings("平板測量", Meeting_Tables, 0, 0, d[13]);
     ++Row_Number(g_);
@@ -319,6 +334,9 @@ void Sections::Heiban() {
 
 // One route survey: nine work items, each with its corrections in label order, then the meetings.
 void Sections::Rosen(const Record_ID<15, 22>& route) {
+    form_ = &route == &g_.NSOKU_ROSEN    ? "路線測量１"
+            : &route == &g_.NSOKU_ROSEN1 ? "路線測量２"
+                                         : "路線測量３";
     enum Correction : unsigned { Terrain = 1, Traffic = 2, Curves = 4, Interval = 8, Width = 16 };
     struct Work {
         std::string_view title;
@@ -348,6 +366,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
         const double qty = k == 1 ? 1 : k == 9 ? d[10] : length;
         if (qty == 0) continue;
         Entry e{row_name, std::string(w.title), qty, k == 1 ? "式" : "km"};
+        if (k != 1 && k != 9) e.typed = {d[3], d[6], d[9]};
         std::size_t next = 0;
         auto add = [&](std::string label, double rate) { e.pairs[next++] = {std::move(label), rate}; };
         if (w.corrections & Terrain) {
@@ -399,7 +418,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
         }
         Price(e);
     }
-    if (d[11] > 0 && route.I1[14] == 1) Meetings(row_name, Meeting_Tables, 0, 0, d[11]);
+    if (calc::Quantity_Given(d[11]) && route.I1[14] == 1) Meetings(row_name, Meeting_Tables, 0, 0, d[11]);
     for (int k = 1; k <= 13; ++k) {
         if (route.I1[k] == 1) {
             ++Row_Number(g_);
@@ -442,6 +461,7 @@ void Add_Scale(Sections::Pairs& pairs, std::size_t& next, double& factor, double
 
 // Land survey: 23 work items, each a quantity element, a unit and its corrections; then the meetings.
 void Sections::Youchi() {
+    form_ = "用地測量";
     enum Source { One, Val, Val2 };
     enum Unit_Kind { Business, Area, Houses, Persons, Users, Stakes };
     struct Work {
@@ -504,6 +524,7 @@ void Sections::Youchi() {
 
 // Public-land boundary: five work items, the scale rates of the public-land list; then the meetings.
 void Sections::Kokyou() {
+    form_ = "用地測量";
     struct Work {
         std::string_view title, unit;
         unsigned corrections;
@@ -540,6 +561,7 @@ void Sections::Kokyou() {
 // Registration documents: eleven work items; five of them hand the engine their increment switch with the
 // given quantity, set around their own call only.
 void Sections::Registration() {
+    form_ = "用地測量";
     struct Work {
         std::string_view title, unit;
         int increment;  // 1 分筆, 2 合筆, 3 登記名義人, 4 地図訂正, 5 土地表示; 0 none

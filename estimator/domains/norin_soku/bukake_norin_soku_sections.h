@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/project/global_block.h"
@@ -40,11 +41,13 @@ class Sections {
         std::string unit;
         double factor = 1;
         Pairs pairs{};
+        std::vector<double> typed{};  // the typed values a summed quantity is made of
     };
 
     // The conditions' quality-control choice: 0 and 1 set the flag, any other value leaves it.
     void Quality_From_Conditions();
     void Args(int work_type, int kind, int content, int variant);
+    // The entry to the engine, once the quantity check lets it be priced.
     void Price(const Entry& entry);
     void Meetings(std::string_view row_name, int work_type, int kind, int content, double qty);
     int Edition() const;
@@ -52,6 +55,9 @@ class Sections {
 
     Global_Block& g_;
     Norin_Soku_Engine& engine_;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form_;
 };
 
 }  // namespace valkaro::norin_soku

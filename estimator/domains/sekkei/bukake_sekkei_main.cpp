@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/domains/sekkei/bukake_sekkei_henka.h"
 #include "estimator/domains/sekkei/sekkei_entry.h"
@@ -66,7 +67,7 @@ class Generator {
 };
 
 void Generator::Meetings(std::string_view row_name, const Section_Item& item, bool on, double count) {
-    if (!on || !(count > 0)) return;
+    if (!on || !calc::Quantity_Given(count)) return;
     f_.Price(Start_Entry(f_, row_name, item, count));
 }
 
@@ -453,19 +454,29 @@ void Generator::Run() {
     o.Row_Mask_Flag = 0;
     g_.Engine_Args.Engine_Mode = 0;
 
+    f_.form = "道路設計";
     Road();
+    f_.form = "交差点設計";
     Intersections();
+    f_.form = "歩道詳細設計・道路休憩施設";
     Rest_Facilities();
     Footway();
+    f_.form = "道路設計その他";
     Other_Road_Items();
     Sekkei_Generate2(g_, f_.engine);
+    f_.form = "法面工";
     Slopes();
+    f_.form = "基礎工";
     Foundations();
+    f_.form = "落石防止柵・雪崩予防施設";
     Rockfall_Fences();
     Avalanche_Facilities();
+    f_.form = "橋梁予備設計";
     Bridge_Preliminary();
     Bridge_Detailed();
+    f_.form = "上部工";
     Superstructure();
+    f_.form = "橋台工・橋台基礎工";
     Abutments();
 }
 

@@ -645,16 +645,25 @@ void Generator1::Run() {
     g_.Engine_Row_Options.Alignment_Calc_Flag = 0;
     g_.Engine_Row_Options.Foundation_Flag = 0;
     g_.Engine_Row_Options.Row_Mask_Flag = 0;
+    f_.form = "橋脚工・橋脚基礎工";
     Piers();
+    f_.form = "架設工";
     Erection();
+    f_.form = "横断歩道橋詳細";
     Overpasses();
+    f_.form = "地下横断歩道設計";
     Underground_Crossing();
+    f_.form = "トンネル設計・共同溝設計";
     Tunnel();
     Utility_Tunnels();
+    f_.form = "電線共同溝詳細設計";
     Cable_Ducts();
+    f_.form = "仮設構造物詳細設計";
     Temporary_Structures();
     g_.Multiply_Corrections = 1;
+    f_.form = "河川構造物設計";
     River_Structures();
+    f_.form = "砂防施設設計";
     Erosion_Control();
     g_.Multiply_Corrections = 0;
 }

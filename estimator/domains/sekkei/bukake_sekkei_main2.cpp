@@ -273,7 +273,9 @@ void Generator2::Retaining_Walls() {
 
 void Generator2::Run() {
     g_.Rank_Posting_Saved = CInt(g_.SEKI_JYOKEN_1.D2[6]);
+    f_.form = "門型ﾗｰﾒﾝ・箱型函渠";
     Portal_Frames();
+    f_.form = "擁壁補強土";
     Retaining_Walls();
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::sekkei {
@@ -88,6 +89,7 @@ bool Design_Frame::Price(const Entry& e) {
         c.Text_49 = "技術経費率(%)=";
         c.Value_50 = Technical_Rate(e.rank);
     }
+    if (!calc::Entry_Quantity_Priced(g, form)) return false;
     g.Engine_Args.Table_File_Name = e.table;
     g.Engine_Args.Engine_Mode = static_cast<std::int16_t>(e.mode);
     Engine_Row_Options_Record& o = g.Engine_Row_Options;

@@ -69,15 +69,19 @@ class Design_Frame {
 
     Global_Block& g;
     Sekkei_Engine& engine;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form;
 
     // A rank switch of the design conditions ("ランク別計上" or "自動計算") is exactly 1.
     bool Ranks_Apply() const;
     // The rank of an item of rank `when_on`: 1 unless a rank switch is on.
     int Rank(int when_on) const { return Ranks_Apply() ? when_on : 1; }
     // Filling and pricing one entry: codes, Calc_Item, correction pairs, the rank's technical-expense label,
-    // the engine's switches, the item number, the engine call and the rank sum. An entry the engine could
-    // not write (its table missing or short) adds nothing to the rank sums and leaves nothing of itself
-    // behind for the next entry. Returns whether the entry was written.
+    // the engine's switches, the item number, the engine call and the rank sum. An entry whose quantity
+    // cannot be priced (below 0, not a number, too large) is named instead and not priced. An entry the
+    // engine could not write (its table missing or short) adds nothing to the rank sums and leaves nothing
+    // of itself behind for the next entry. Returns whether the entry was written.
     bool Price(const Entry& e);
     // The row number advances once after a section with a ticked item.
     void Next_Row();

@@ -2,6 +2,7 @@
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 
 #include <charconv>
+#include <map>
 #include <sstream>
 
 #include "common/file_io.h"
@@ -10,6 +11,32 @@
 namespace valkaro::sekkei {
 
 namespace {
+
+// A file name as a file system that ignores letter case compares it.
+std::string Folded(std::string name) {
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return name;
+}
+
+// Removes the files of `folder` whose names differ from a table's only in letter case (a file an older
+// build left there): copied where case is ignored, such a pair is one file, and which of the two survives
+// the copy is chance. The table written then is the only file of its name. Returns why a file could not be
+// removed, or nothing.
+std::string Remove_Other_Cases(const std::filesystem::path& folder, const std::vector<Sample_Table>& tables) {
+    std::map<std::string, std::string> written;  // folded name -> name as written
+    for (const Sample_Table& t : tables) written[Folded(t.file)] = t.file;
+    std::vector<std::filesystem::path> others;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        auto found = written.find(Folded(name));
+        if (found != written.end() && found->second != name) others.push_back(it->path());
+    }
+    for (const std::filesystem::path& other : others)
+        if (!std::filesystem::remove(other, ec) && ec) return other.string() + ": " + ec.message();
+    return "";
+}
 
 std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
@@ -96,6 +123,8 @@ Sample_Write_Result Write_Sample_Tables(const std::filesystem::path& list_path,
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
+    result.message = Remove_Other_Cases(folder, list.tables);
+    if (!result.message.empty()) return result;
     for (const Sample_Table& t : list.tables) {
         const tables::Table_Write_Result w =
             tables::Buka_Write(folder / t.file, tables::Short_18_Format, t.table);

@@ -39,7 +39,8 @@ struct Sample_Write_Result {
 };
 
 // Reads the list at `list` and writes each of its tables into `folder` (which it makes), in the design
-// tables' layout.
+// tables' layout. A file of the folder whose name differs from a table's only in letter case is removed
+// first, so that the folder keeps one file of each name on a file system that ignores case.
 Sample_Write_Result Write_Sample_Tables(const std::filesystem::path& list,
                                         const std::filesystem::path& folder);
 

@@ -135,17 +135,25 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     std::array<double, 7> prices{};
     for (std::size_t c = 1; c <= 6; ++c) prices[c] = calc::Labour_Price(g, calc::Survey_Grades[c - 1].code);
     // A material is priced at the entered gasoline price when the prices know it and give it no diameter;
-    // otherwise, as an unknown code, at 0.
-    const auto material_price = [&](const std::string& code) {
-        const int row = code.empty() ? 0 : calc::Material_Row(g, code);
-        return row && g.Material_Price_Table.Diameter[static_cast<std::size_t>(row)] == 0 ? v[15] : 0.0;
+    // otherwise, as an unknown code, at 0, which is told at the end of the run.
+    const auto unknown = [&](const std::string& code, const std::string& name) {
+        calc::Note_Unpriced_Material(
+            g, name, code.empty() ? "材料コードがありません" : code + " は単価表にありません");
+        return 0.0;
     };
-    const auto machine_price = [&](int r, const std::string& code) {
+    const auto material_price = [&](const std::string& code, const std::string& name) {
+        const int row = code.empty() ? 0 : calc::Material_Row(g, code);
+        if (row == 0) return unknown(code, name);
+        if (g.Material_Price_Table.Diameter[static_cast<std::size_t>(row)] == 0) return v[15];
+        calc::Note_Unpriced_Material(g, name, code + " は径ごとの単価しかありません");
+        return 0.0;
+    };
+    const auto machine_price = [&](int r, const std::string& code, const std::string& name) {
         if (code == "K113") {
             g.Vehicle_Used_Flag = 1;
             return g.Van_Day_Cost;
         }
-        if (code.empty() || calc::Material_Row(g, code) == 0) return 0.0;
+        if (code.empty() || calc::Material_Row(g, code) == 0) return unknown(code, name);
         return r == 1 ? v[17] : v[19];
     };
     const bool detail = g.Breakdown_Type_Copy != 0;
@@ -205,7 +213,7 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     for (std::size_t r = 1; r <= 15; ++r) {
         const auto& fields = t.Material_Fields[r];
         if (!(common::Val(fields[4]) > 0) || fields[1].empty()) continue;
-        materials += quantity_line("材料費", fields, material_price(t.Material_Codes[r]));
+        materials += quantity_line("材料費", fields, material_price(t.Material_Codes[r], fields[1]));
     }
     const auto rate_text = [&](double rate) {
         return detail ? common::Format_Number(rate, "0.0#") : Sign_Text(rate);
@@ -219,7 +227,8 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     for (std::size_t r = 1; r <= 5; ++r) {
         const auto& fields = t.Machine_Fields[r];
         if (fields[1].empty()) continue;
-        machines += quantity_line("機械経費", fields, machine_price(static_cast<int>(r), t.Machine_Codes[r]));
+        machines += quantity_line("機械経費", fields,
+                                  machine_price(static_cast<int>(r), t.Machine_Codes[r], fields[1]));
     }
     const double equipment = t.Material_Rate;
     if (equipment > 0) {

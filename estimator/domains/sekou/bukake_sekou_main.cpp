@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/sekou/bukake_sekou_kijyun.h"
@@ -23,6 +24,9 @@ constexpr std::array<Engineer, 3> Engineers = {{
     {"現場技術者", "月", "一般勤務"},
     {"超過勤務", "時間", "超過勤務"},
 }};
+
+// The form the engineers and the van are typed in, as the work-item tree names it.
+constexpr std::string_view Input_Form = "現場技術";
 
 std::string F1(double v) {
     return common::Format_Number(v, "0.0");
@@ -71,6 +75,7 @@ void Generator::Engineer_Entries() {
         Header(e.row_name, calc::Entry_Code("$T", item_no), item_no);
         Body("直接人件費", e.title, qty, e.unit);
         Marker();
+        if (!calc::Entry_Quantity_Priced(g_, Input_Form)) continue;
         ++Item_Number();
         g_.Calc_Item.Value_48 = 1.0;
         g_.Work_Mode_Flags.Sekou_Calc_Mode = static_cast<std::int16_t>(d);
@@ -104,6 +109,9 @@ void Generator::Light_Van() {
     g_.Calc_Item.Corr_Labels[15] = "ガソリン数量 ＝ " + F1(per * v[5]) + " / " + F1(v[12] * per) + " × " +
                                    F1(v[13] * per) + " ＝ " + F1(v[14] * per);
     g_.Calc_Item.Corr_Rates[15] = 0;
+    // The engine prices the van's gasoline, running hours and standing days from the record as well.
+    const double typed[] = {v[4], per, v[14], v[16], v[18]};
+    if (!calc::Entry_Quantity_Priced(g_, Input_Form, typed)) return;
     engine_.Van_Calc(g_);
     ++Row_Number();
 }

@@ -6,9 +6,11 @@
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 
@@ -61,6 +63,7 @@ struct Item {
     double factor = 1;
     Pairs pairs{};
     bool calc2 = false;
+    std::vector<double> typed{};  // the typed values a summed quantity is made of
 };
 
 class Generator {
@@ -80,7 +83,7 @@ class Generator {
         g_.Engine_Args.Table_File_Name = std::move(file);
         g_.Engine_Args.Engine_Mode = static_cast<std::int16_t>(variant);
     }
-    // G5-G9.
+    // G5-G9, once the quantity check lets the item be priced.
     void Price(const Item& item);
     void Meetings(std::string_view row_name, std::string file, double qty);
     void Next_Row() { ++Row_Number(g_); }
@@ -97,6 +100,9 @@ class Generator {
 
     Global_Block& g_;
     Soku_Engine& engine_;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form_;
 };
 
 void Generator::Price(const Item& item) {
@@ -120,6 +126,7 @@ void Generator::Price(const Item& item) {
         c.Corr_Rates[k] = item.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
     c.Value_48 = item.factor;
+    if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
     ++Item_Number(g_);
     if (item.calc2) {
         engine_.Buka_Calc2(g_);
@@ -164,8 +171,8 @@ void Generator::Kijyun() {
             points[row] = r.D1[e + 4];
         }
         const double total = points[1] + points[2] + points[3];
-        const bool gate =
-            grade <= 3 ? r.I1[grade] == 1 && total > 0 : r.I1[4] == 1 && common::Round_Half_Even(total) != 0;
+        const bool gate = grade <= 3 ? r.I1[grade] == 1 && calc::Quantity_Given(total)
+                                     : r.I1[4] == 1 && common::Round_Half_Even(total) != 0;
         if (!gate) continue;
         auto table_of = [&](int row) {
             const bool felling = CInt(fell[row]) == 0;
@@ -199,7 +206,9 @@ void Generator::Kijyun() {
                    total,
                    "点",
                    1 + rho,
-                   {{{"地域差による変化率＝", rho}}}});
+                   {{{"地域差による変化率＝", rho}}},
+                   false,
+                   {points[1], points[2], points[3]}});
         } else {
             for (int row = 1; row <= 3; ++row) {
                 if (!(points[row] > 0)) continue;
@@ -222,7 +231,7 @@ void Generator::Kijyun() {
         const Marker* marker = nullptr;
         double qty = count;
         if (grade <= 2) {
-            if (count > 0 && kind <= 3) marker = &markers[kind >= 0 ? kind : 3];
+            if (calc::Quantity_Given(count) && kind <= 3) marker = &markers[kind >= 0 ? kind : 3];
         } else if (kind >= 0 && kind <= 3) {
             marker = &markers[static_cast<std::size_t>(kind + 1)];
             qty = count > 0 ? count : 0;
@@ -231,7 +240,7 @@ void Generator::Kijyun() {
         Args(std::string(marker->file), 0);
         Price({row_name, marker->title, qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
     }
-    if (r.I1[5] == 1 && r.D1[61] > 0) Meetings(row_name, "SOKUU-00.bug", r.D1[61]);
+    if (r.I1[5] == 1 && calc::Quantity_Given(r.D1[61])) Meetings(row_name, "SOKUU-00.bug", r.D1[61]);
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
 }
 
@@ -263,7 +272,9 @@ void Generator::Suijyun() {
                total,
                "km",
                1 + rho + shape,
-               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}}});
+               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
+               false,
+               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]}});
     }
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
 }
@@ -294,7 +305,9 @@ void Generator::Suijyun_Benchmarks() {
                total,
                "点",
                1 + rho,
-               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", 0}}}});
+               {{{"地域差による変化率＝", rho}, {"形状による変化率＝", 0}}},
+               false,
+               {r.D2[15 * block - 10], r.D2[15 * block - 5], r.D2[15 * block]}});
     }
     if (r.I2[1] == 1 || r.I2[2] == 1 || r.I2[3] == 1) Next_Row();
 }
@@ -303,7 +316,7 @@ void Generator::Suijyun_Benchmarks() {
 void Generator::Heiban() {
     const auto& d = g_.SOKU_HEIBAN.D1;
     const double area = d[4] + d[8] + d[12];
-    if (!(g_.SOKU_HEIBAN.I1[1] == 1 && area > 0)) return;
+    if (!(g_.SOKU_HEIBAN.I1[1] == 1 && calc::Quantity_Given(area))) return;
     Accuracy(true, 0.1);
     Args("SOKUH-00.bug", 0);
     double r = 0;
@@ -338,7 +351,9 @@ void Generator::Heiban() {
            area,
            "km2",
            f,
-           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", c}, third}}});
+           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", c}, third}},
+           false,
+           {d[4], d[8], d[12]}});
     g_.Engine_Given_Flag = 0;
     if (g_.SOKU_HEIBAN.I1[2] == 1) Meetings("平板測量", "SOKUU-00.bug", d[13]);
     Next_Row();
@@ -369,6 +384,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
         const double q = k == 1 ? 1 : k == 3 ? d[10] : k == 4 ? d[14] : length;
         if (q == 0) continue;
         Item item{row_name, names[static_cast<std::size_t>(k - 1)], q, k == 1 ? "式" : k == 4 ? "点" : "km"};
+        if (k != 1 && k != 3 && k != 4) item.typed = {d[3], d[6], d[9]};
         int slot = 0;
         double f = 1;
         if (k >= 2) {
@@ -425,7 +441,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
         item.factor = f;
         Price(item);
     }
-    if (rec.I1[14] == 1 && d[11] > 0) Meetings(row_name, "SOKUU-00.bug", d[11]);
+    if (rec.I1[14] == 1 && calc::Quantity_Given(d[11])) Meetings(row_name, "SOKUU-00.bug", d[11]);
     for (int k = 1; k <= 13; ++k) {
         if (rec.I1[k] == 1) {
             Next_Row();
@@ -488,7 +504,7 @@ void Generator::Kasen() {
         }
         g_.Engine_Given_Flag = 0;
     }
-    if (r.I1[11] == 1 && d[13] > 0) Meetings(row_name, "SOKUA-010.bug", d[13]);
+    if (r.I1[11] == 1 && calc::Quantity_Given(d[13])) Meetings(row_name, "SOKUA-010.bug", d[13]);
     for (int i = 1; i <= 11; ++i) {
         if (r.I1[i] == 1) {
             Next_Row();
@@ -533,7 +549,7 @@ void Generator::Sinsan() {
         g_.Engine_Given_Flag = 0;
     }
     g_.Engine_Switches.Boat_Crew_Switch = 0;
-    if (r.I1[5] == 1 && d[10] > 0) Meetings(row_name, "SOKUB-04.bug", d[10]);
+    if (r.I1[5] == 1 && calc::Quantity_Given(d[10])) Meetings(row_name, "SOKUB-04.bug", d[10]);
     for (int i = 1; i <= 4; ++i) {
         if (r.I1[i] == 1) {
             Next_Row();
@@ -730,16 +746,27 @@ void Generator::Run() {
     Accuracy(true, 0.09);
     for (int i = 1; i <= 10; ++i) g_.Travel_Observation[i] = 0;
 
+    form_ = "基準点測量";
     Kijyun();
+    form_ = "水準測量観測";
     Suijyun();
+    form_ = "水準点設置";
     Suijyun_Benchmarks();
+    form_ = "平板測量";
     Heiban();
+    form_ = "路線測量１";
     Rosen(g_.SOKU_ROSEN);
+    form_ = "路線測量２";
     Rosen(g_.SOKU_ROSEN1);
+    form_ = "路線測量３";
     Rosen(g_.SOKU_ROSEN2);
+    form_ = "河川測量";
     Kasen();
+    form_ = "深桟測量";
     Sinsan();
+    form_ = "用地測量";
     Youchi();
+    form_ = "公共用地";
     Kokyou();
 }
 

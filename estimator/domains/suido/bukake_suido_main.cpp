@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/suido/bukake_suido_henka.h"
 #include "estimator/domains/suido/bukake_suido_kijyun.h"
@@ -270,6 +271,9 @@ class Generator {
 
     Global_Block& g_;
     Suido_Engine& engine_;
+    // The form of the section being priced, as the work-item tree names it: a quantity that cannot be priced
+    // is named with it.
+    std::string_view form_;
 };
 
 void Generator::Header(std::string_view row_name, std::string_view sheet_title, double qty,
@@ -300,6 +304,7 @@ void Generator::Price(Work_Item& item) {
     item.corrections.Into(c);
     c.Text_49 = Tech_Label;
     c.Value_50 = item.tech_rate;
+    if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     ++Item();
     c.Value_48 = item.corrections.Factor();
     engine_.Buka_Calc(g_);
@@ -315,6 +320,7 @@ void Generator::Meeting(std::int16_t tick, double count, std::string_view file, 
     g_.Engine_Given_Flag = 0;
     Header(row_name, "設計協議", count, "回");
     Clear_Pairs();
+    if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     ++Item();
     Calc_Item_Record& c = g_.Calc_Item;
     c.Value_48 = 1;
@@ -368,7 +374,7 @@ void Generator::Open_Cut(Open_Cut_Group_Id id) {
     const bool ticked = r.I1[static_cast<std::size_t>(group.flag)] == 1;
     for (int j = 1; ticked && j <= Open_Cut_Rows; ++j) {
         const double length = Open_Cut_Value(r, id, group.Length_Element(j));
-        if (!(length > 0)) continue;
+        if (!calc::Quantity_Given(length)) continue;
         Work_Item item{s.file, length / 1000};
         for (int step = 1; step <= Open_Cut_Work_Steps; ++step)
             if (Open_Cut_Value(r, id, group.Work_Element(j, step)) == 0)
@@ -420,7 +426,7 @@ void Generator::Open_Cut_Meeting(const Open_Cut_Frame& frame, std::string_view r
 void Generator::Jacking() {
     const Record& r = g_.SUIDO_SUISIN;
     const double places = r.D1[1];
-    if (r.I1[1] == 1 && places > 0) {
+    if (r.I1[1] == 1 && calc::Quantity_Given(places)) {
         Work_Item item{"SUIDOB-00.bug", places, Omitted(Jacking_Steps, r.D1, 16)};
         const double shafts = r.D1[2];
         Corrections& k = item.corrections;
@@ -489,7 +495,7 @@ void Generator::Basic_Reservoir() {
     const auto& d = r.D2;
     const double capacity = r.D1[1];
     constexpr std::string_view row_name = "配水池設計";
-    if (r.I1[1] == 1 && capacity > 0) {
+    if (r.I1[1] == 1 && calc::Quantity_Given(capacity)) {
         Work_Item item{"SUIDOF-00.bug", capacity, Omitted(Reservoir_Basic_Steps, r.D1, 16)};
         const double type = d[1];
         const std::size_t column = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : 3;
@@ -545,7 +551,7 @@ void Generator::Basic_Pump() {
     const auto& d = r.D2;
     const double volume = r.D1[1];
     constexpr std::string_view row_name = "ポンプ場設計（基本設計）";
-    if (r.I1[1] == 1 && volume > 0) {
+    if (r.I1[1] == 1 && calc::Quantity_Given(volume)) {
         Work_Item item{"SUIDOL-00.bug", volume, Omitted(Pump_Basic_Steps, r.D1, 10)};
         Corrections& k = item.corrections;
         k.Put(1, "工種別による補正＝", Share_Rate(Pump_Shares, 0, d, 1, 6));
@@ -598,9 +604,10 @@ void Generator::Added_Items() {
     const auto& s = g_.SUIDO_JYOKEN.S1;
     for (std::size_t i = 1; i <= 2; ++i) {
         const std::string& name = s[2 * i - 1];
-        const double amount = common::Val(s[2 * i]);
-        if (!(amount > 0) || name.empty()) continue;
-        Suido_Closing_Header(g_, "直接人件費 " + name, Row(), name, name, amount, "式");
+        if (name.empty()) continue;
+        const auto amount = calc::Extra_Item_Amount(g_, "水道業務", name, s[2 * i], Conditions_Form);
+        if (!amount) continue;
+        Suido_Closing_Header(g_, "直接人件費 " + name, Row(), name, name, *amount, "式");
         engine_.Lump_Write(g_);
         Next_Row();
         g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
@@ -630,18 +637,25 @@ void Generator::Run() {
     g_.Work_Mode_Flags.Row2_Cut_Flag = 0;
     g_.Engine_Switches.Meeting_Staff_Cut = 0;
 
+    form_ = "開削工法";
     Open_Cut(Open_Cut_Group_Id::New_Detailed);
     Open_Cut(Open_Cut_Group_Id::New_Simplified);
     Open_Cut(Open_Cut_Group_Id::Relaying);
     Open_Cut_Meeting(Small_Frame, "開削工法 小口径");
     Open_Cut(Open_Cut_Group_Id::Large);
     Open_Cut_Meeting(Large_Frame, "大口径");
+    form_ = "推進工法";
     Jacking();
+    form_ = "シールド工法";
     Shield();
+    form_ = "配水池 基本設計";
     Basic_Reservoir();
+    form_ = "配水池 詳細設計";
     for (const Structure& s : Structures) Detailed_Reservoir(s);
+    form_ = "ポンプ場設計";
     Basic_Pump();
     Detailed_Pump();
+    form_ = Conditions_Form;
     Added_Items();
     Overheads();
     Suido_Ryohi_Write(g_, engine_, Row(), Item());

@@ -43,6 +43,10 @@ std::string Suido_Code(std::string_view prefix, int number);
 // the row name, and the item code and number ("$T000" and 0 for item 0).
 void Suido_Header(Global_Block& g, std::string_view row_name, int row, int item);
 
+// The conditions form, as the work-item tree names it: an amount typed there that cannot be priced is named
+// with it.
+inline constexpr std::string_view Conditions_Form = "条件入力";
+
 // The header of a closing entry ("$T000", item 0) on row `row`: its label, sheet title, quantity (also as
 // the entry's own quantity, field 16) and unit, the five correction pairs cleared, the factor 1.
 void Suido_Closing_Header(Global_Block& g, std::string_view row_name, int row, std::string_view label,

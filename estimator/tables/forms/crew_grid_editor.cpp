@@ -16,7 +16,7 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
     const int first = grid.row_flags.empty() ? 1 : 2;  // grid column of the first number
     int line = 0;
     body->addWidget(new QLabel(QString::fromUtf8(grid.base_label), this), line, 0);
-    Text3 = New_Box("Text3");
+    Text3 = New_Number_Box("Text3");
     body->addWidget(Text3, line++, 1, 1, 2);
     body->addWidget(new QLabel(QString::fromUtf8(grid.grid_heading), this), line, 0);
     const int heading_line = line++;
@@ -31,7 +31,7 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
             body->addWidget(Flags.back(), line, 1);
         }
         for (int c = 0; c < grid.columns; ++c) {
-            Text1.push_back(New_Box(QString("Text1_%1").arg(r * grid.columns + c)));
+            Text1.push_back(New_Number_Box(QString("Text1_%1").arg(r * grid.columns + c)));
             body->addWidget(Text1.back(), line, first + c);
         }
         ++line;
@@ -49,14 +49,14 @@ Crew_Grid_Editor::Crew_Grid_Editor(Global_Block& g, const Editor_Setup& setup, c
     }
     if (grid.rate_label) {
         body->addWidget(new QLabel(QString::fromUtf8(grid.rate_label), this), line, 0);
-        Rate_Box = New_Box("Text4");
+        Rate_Box = New_Number_Box("Text4");
         body->addWidget(Rate_Box, line++, 1, 1, 2);
     }
     if (grid.formula) {
         auto* row = new QHBoxLayout;
         Formula_Label = new QLabel("８）橋長補正式　　ｙ＝　　　　　　　×Ｌ＋", this);
-        Formula[0] = New_Box("Text6_0", 80);
-        Formula[1] = New_Box("Text6_1", 80);
+        Formula[0] = New_Number_Box("Text6_0", 80);
+        Formula[1] = New_Number_Box("Text6_1", 80);
         row->addWidget(Formula_Label);
         row->addWidget(Formula[0]);
         row->addWidget(Formula[1]);
@@ -148,12 +148,20 @@ void Crew_Grid_Editor::Exit_Data() {
 void Crew_Grid_Editor::Save_Data() {
     for (int r = 0; r < grid_.rows; ++r) {
         auto row = static_cast<std::size_t>(r + 1);
+        // A row the table holds without a name shows none of its figures nor its flag: a box left empty and
+        // a list left unchosen keep what the table holds, so only what is typed or chosen there is stored.
+        const bool unnamed = table_.Crew_Names[row].empty();
         table_.Crew_Names[row] = S(Text2[static_cast<std::size_t>(r)]->text());
-        for (int c = 0; c < grid_.columns; ++c)
-            table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)] =
-                Box_Number(Text1[static_cast<std::size_t>(r * grid_.columns + c)]);
+        for (int c = 0; c < grid_.columns; ++c) {
+            const QLineEdit* box = Text1[static_cast<std::size_t>(r * grid_.columns + c)];
+            if (!unnamed || !box->text().isEmpty())
+                table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)] = Box_Number(box);
+        }
+        if (static_cast<std::size_t>(r) < Flags.size()) {
+            const QComboBox* flag = Flags[static_cast<std::size_t>(r)];
+            if (!unnamed || flag->currentIndex() >= 0) table_.Office_Field_Flags[row] = flag->currentIndex();
+        }
     }
-    for (std::size_t r = 0; r < Flags.size(); ++r) table_.Office_Field_Flags[r + 1] = Flags[r]->currentIndex();
     if (Rate_Box) table_.Expense_Rates[1] = Box_Number(Rate_Box);
     table_.Base_Quantity = Box_Number(Text3);
     table_.Page_Text = S(Page_Box->text());

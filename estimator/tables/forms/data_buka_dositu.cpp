@@ -27,8 +27,9 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
     grid->addWidget(label(6, "６）雑　品"), 0, 1, 1, 2);
     grid->addWidget(label(10, "７）１日当たりの作業量"), 0, 4, 1, 2);
     grid->addWidget(label(9, "８）材料費"), 0, 6, 1, 2);
-    Text3 = New_Box("Text3");
-    for (int i = 0; i < 3; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    Text3 = New_Number_Box("Text3");
+    for (int i = 0; i < 3; ++i)
+        Text7[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text7_%1").arg(i));
     grid->addWidget(Text3, 1, 0);
     grid->addWidget(label(7, "材料費計の"), 1, 1);
     grid->addWidget(Text7[0], 1, 2);
@@ -41,6 +42,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
     grid->addWidget(label(5, "９）  作  業  区  分"), 2, 0);
     for (int i = 0; i < 54; ++i) {
         Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i % 9 == 0 ? 150 : 60);
+        if (i % 9 != 0) Take_Numbers(Text6[static_cast<std::size_t>(i)]);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
     }
     platform::Head_Columns(
@@ -48,6 +50,7 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
     grid->addWidget(label(2, "１０）　作　業　区　分"), 9, 0);
     for (int i = 0; i < 6; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
+        if (i != 0) Take_Numbers(Text1[static_cast<std::size_t>(i)]);
         grid->addWidget(Text1[static_cast<std::size_t>(i)], 10, i);
     }
     Table_Heads =
@@ -58,11 +61,12 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
+                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
         Fill_Unit_List(Combo3[ur], units, agri);
-        Text9[ur] = New_Box(QString("Text9_%1").arg(r));
+        Text9[ur] = New_Number_Box(QString("Text9_%1").arg(r));
         grid->addWidget(Text2[ur], 12 + r, 0);
         grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
         grid->addWidget(Text4[ur * 3 + 1], 12 + r, 3, 1, 2);
@@ -79,7 +83,8 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
         Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
+                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
         Fill_Unit_List(Combo4[ur], units, agri);

@@ -19,8 +19,9 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
     grid->addWidget(label("６）雑　品"), 0, 1, 1, 2);
     grid->addWidget(label("７）１日当たりの作業量"), 0, 4, 1, 2);
     grid->addWidget(label("８）材料費"), 0, 6, 1, 2);
-    Text3 = New_Box("Text3");
-    for (int i = 0; i < 3; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    Text3 = New_Number_Box("Text3");
+    for (int i = 0; i < 3; ++i)
+        Text7[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text7_%1").arg(i));
     grid->addWidget(Text3, 1, 0);
     grid->addWidget(label("材料費計の"), 1, 1);
     grid->addWidget(Text7[0], 1, 2);
@@ -34,6 +35,7 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
                     2, 0, 1, 9);
     for (int i = 0; i < 9; ++i) {
         Text6[static_cast<std::size_t>(i)] = New_Box(QString("Text6_%1").arg(i), i == 0 ? 150 : 60);
+        if (i != 0) Take_Numbers(Text6[static_cast<std::size_t>(i)]);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3, i);
     }
     Text6[7]->hide();
@@ -43,6 +45,7 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
                     4, 0, 1, 9);
     for (int i = 0; i < 8; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
+        if (i != 0) Take_Numbers(Text1[static_cast<std::size_t>(i)]);
         grid->addWidget(Text1[static_cast<std::size_t>(i)], 5, i);
     }
     grid->addWidget(label("１１）  コード　　　　　機械器具損料　　　　　  　　　　　   　規　　格　　　　　　　 　　　　"
@@ -53,11 +56,12 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
+                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
         Fill_Unit_List(Combo3[ur], static_cast<int>(Unit_List.size()));
-        Text9[ur] = New_Box(QString("Text9_%1").arg(r));
+        Text9[ur] = New_Number_Box(QString("Text9_%1").arg(r));
         Text9[ur]->hide();
         grid->addWidget(Text2[ur], 7 + r, 0);
         grid->addWidget(Text4[ur * 3], 7 + r, 1, 1, 2);
@@ -73,7 +77,8 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
         Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
+                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
         Fill_Unit_List(Combo4[ur], static_cast<int>(Unit_List.size()));

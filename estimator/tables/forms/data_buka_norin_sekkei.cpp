@@ -66,8 +66,9 @@ void Data_buka_norin_sekkei::Kind_Chosen(int kind) {
 
 void Data_buka_norin_sekkei::Exit_Data() {
     Crew_Grid_Editor::Exit_Data();
-    // The first crew row always shows the content's name, whatever name the file holds for it.
-    Text2[0]->setText(Combo1[1]->currentText());
+    // A table not there yet starts with the content's name in its first crew row. A table read shows the
+    // name its file holds, so that OK writes back what was read.
+    if (Table_Is_New()) Text2[0]->setText(Combo1[1]->currentText());
 }
 
 QMdiSubWindow* Show_Data_buka_norin_sekkei(QMdiArea& area, Global_Block& g) {

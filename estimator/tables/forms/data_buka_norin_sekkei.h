@@ -1,6 +1,6 @@
 // Data_buka_norin_sekkei: the agricultural design labour-table editor ("農林　設計歩掛数量入力"), short
 // layout with eighteen crew rows of eight grades, their column totals, the computer-usage rate and the
-// reference texts; the first crew row shows the chosen content's name.
+// reference texts; a table not there yet starts with the chosen content's name in its first crew row.
 #pragma once
 
 #include "estimator/tables/forms/crew_grid_editor.h"

@@ -29,8 +29,9 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Norin_Soku_Setup, parent) {
     QGridLayout* grid = Body();
     auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    Text3 = New_Box("Text3");
-    for (int i = 0; i < 5; ++i) Text7[static_cast<std::size_t>(i)] = New_Box(QString("Text7_%1").arg(i));
+    Text3 = New_Number_Box("Text3");
+    for (int i = 0; i < 5; ++i)
+        Text7[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text7_%1").arg(i));
     Combo5 = new QComboBox(this);
     Combo5->setObjectName("Combo5");
     Combo5->addItems(Price_Codes());
@@ -73,7 +74,7 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         grid->addWidget(Text6[ur], 4 + r, 0);
         grid->addWidget(Office_Field[ur], 4 + r, 1);
         for (int c = 0; c < 5; ++c) {
-            Text1[ur * 5 + static_cast<std::size_t>(c)] = New_Box(QString("Text1_%1").arg(5 * r + c));
+            Text1[ur * 5 + static_cast<std::size_t>(c)] = New_Number_Box(QString("Text1_%1").arg(5 * r + c));
             grid->addWidget(Text1[ur * 5 + static_cast<std::size_t>(c)], 4 + r, 2 + c);
         }
     }
@@ -85,7 +86,8 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text4_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
+                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
         Combo3[ur] = new QComboBox(this);
         Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
         Fill_Unit_List(Combo3[ur], General_Editor_Units, true);
@@ -102,7 +104,8 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
         for (int k = 0; k < 3; ++k)
             Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                New_Box(QString("Text5_%1").arg(3 * r + k), k == 2 ? 60 : 150);
+                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
+                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
         Combo4[ur] = new QComboBox(this);
         Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
         Fill_Unit_List(Combo4[ur], General_Editor_Units, true);
@@ -145,6 +148,9 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
 Labour_Table_Buffer Data_buka_norin_soku::New_Table() const {
     Labour_Table_Buffer t;
     for (std::size_t i = 1; i <= 15; ++i) t.Office_Field_Flags[i] = -1;
+    // The lines the window shows hold unit 0, as their lists show it.
+    for (std::size_t r = 1; r <= 12; ++r) t.Material_Fields[r][3] = "0";
+    for (std::size_t r = 1; r <= 5; ++r) t.Machine_Fields[r][3] = "0";
     return t;
 }
 
@@ -175,10 +181,7 @@ void Data_buka_norin_soku::Exit_Data() {
     }
     for (std::size_t r = 1; r <= 12; ++r)
         Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
-    for (std::size_t r = 1; r <= 5; ++r) {
-        if (t.Machine_Fields[r][3].empty()) t.Machine_Fields[r][3] = "0";
-        Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
-    }
+    for (std::size_t r = 1; r <= 5; ++r) Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
     Text3->setText(Number_Box_Text(t.Base_Quantity));
     Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
     Text7[1]->setText(Number_Box_Text(t.Daily_Output));

@@ -24,7 +24,7 @@ Data_buka_norin_soku17::Data_buka_norin_soku17(Global_Block& g, QWidget* parent)
     QGridLayout* grid = Body();
     grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
     for (std::size_t i = 0; i < 43; ++i)
-        if (i < 36 || i == 42) Text1[i] = New_Box(QString("Text1_%1").arg(i));
+        if (i < 36 || i == 42) Text1[i] = New_Number_Box(QString("Text1_%1").arg(i));
     for (int r = 0; r < 6; ++r) {
         auto ur = static_cast<std::size_t>(r);
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 170);
@@ -123,10 +123,17 @@ void Data_buka_norin_soku17::Exit_Data() {
 
 void Data_buka_norin_soku17::Save_Data() {
     for (std::size_t r = 1; r <= 6; ++r) {
+        // A row the table holds without a name shows none of its figures nor its choice: a box left empty
+        // and the list left unchosen keep what the table holds, so only what is typed or chosen is stored.
+        const bool unnamed = table_.Crew_Names[r].empty();
         table_.Crew_Names[r] = S(Text2[r - 1]->text());
-        for (std::size_t c = 1; c <= 5; ++c)
-            table_.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
-        table_.Office_Field_Flags[r] = Office_Field_Flag(Office_Field[r - 1], table_.Office_Field_Flags[r]);
+        for (std::size_t c = 1; c <= 5; ++c) {
+            const QLineEdit* box = Text1[5 * (r - 1) + c - 1];
+            if (!unnamed || !box->text().isEmpty()) table_.Crew_Counts[r][c] = Box_Number(box);
+        }
+        if (!unnamed || Office_Field[r - 1]->currentIndex() >= 0)
+            table_.Office_Field_Flags[r] =
+                Office_Field_Flag(Office_Field[r - 1], table_.Office_Field_Flags[r]);
     }
     for (std::size_t i = 1; i <= 6; ++i) table_.Expense_Rates[i] = Box_Number(Text1[29 + i]);
     table_.Base_Quantity = Box_Number(Text1[42]);

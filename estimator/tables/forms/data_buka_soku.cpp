@@ -22,7 +22,8 @@ Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Soku_Setup, parent) {
     QGridLayout* grid = Body();
     grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
-    for (int i = 0; i < 43; ++i) Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i));
+    for (int i = 0; i < 43; ++i)
+        Text1[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text1_%1").arg(i));
     for (int r = 0; r < 6; ++r) {
         auto ur = static_cast<std::size_t>(r);
         Text2[ur] = New_Box(QString("Text2_%1").arg(r), 170);

@@ -15,6 +15,7 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/number_box.h"
 
 namespace valkaro::tables {
 
@@ -26,6 +27,9 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
                QMessageBox::Ok;
     };
     Report_Failure = [this](const QString& title, const QString& text) {
+        QMessageBox::warning(this, title, text);
+    };
+    Report_Refusal = [this](const QString& title, const QString& text) {
         QMessageBox::warning(this, title, text);
     };
 
@@ -132,14 +136,17 @@ void Labour_Table_Editor::Choose_Content(int content) {
 void Labour_Table_Editor::Buka_Read() {
     std::string name = setup_.catalogue->File_Name(Work_Type(), Buka_no1, Buka_no2);
     table_ = New_Table();
+    table_is_new_ = true;
     if (name.empty()) return;
     std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, name);
     Table_Read_Result read = tables::Buka_Read(path, Format(), table_);
     if (read.ok) {
         status_->clear();
+        table_is_new_ = false;
     } else if (read.cut_short) {
         // What the file holds is shown, the rest as in a new table, and the estimator is told.
         status_->setText(Q(read.message) + "読めたところまで表示します。");
+        table_is_new_ = false;
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
         table_ = New_Table();
@@ -154,6 +161,8 @@ void Labour_Table_Editor::Command1_Click(int index) {
         platform::Close_With_Frame(this);
         return;
     }
+    // A click on the button need not take the focus from the box typed into.
+    platform::Settle_Number_Boxes(this);
     Save_Data();
     g_.Labour_Table_Buffer = table_;
     // A window that closes after OK stays open when the write failed, so that nothing typed is lost.
@@ -200,6 +209,18 @@ QLineEdit* Labour_Table_Editor::New_Box(const QString& name, int width) {
     box->setFixedWidth(width);
     Select_All_On_Focus(box);
     return box;
+}
+
+QLineEdit* Labour_Table_Editor::New_Number_Box(const QString& name, int width) {
+    QLineEdit* box = New_Box(name, width);
+    Take_Numbers(box);
+    return box;
+}
+
+void Labour_Table_Editor::Take_Numbers(QLineEdit* box) {
+    platform::Take_Numbers(box, [this](QLineEdit*, const QString& message) {
+        if (Report_Refusal) Report_Refusal(QString::fromUtf8(setup_.caption), message);
+    });
 }
 
 void Labour_Table_Editor::Focus(QWidget* w) {
@@ -264,6 +285,18 @@ void Item_Line::Show(const std::string& code_text, const Strings<5>& fields, boo
     if (fifth) fifth->setText(QString::fromStdString(fields[5]));
 }
 
+namespace {
+
+// A number field as typed, without the grouping of its digits.
+std::string Number_Field(const QLineEdit* box) {
+    platform::Settle_Number_Box(box);
+    std::string text = box->text().toStdString();
+    if (common::Typed_Number(text)) std::erase(text, ',');
+    return text;
+}
+
+}  // namespace
+
 void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) const {
     const bool typed = !code->text().isEmpty() || !name->text().isEmpty() || !spec->text().isEmpty() ||
                        !qty->text().isEmpty() || (fifth && !fifth->text().isEmpty()) ||
@@ -273,8 +306,8 @@ void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) co
     fields[1] = name->text().toStdString();
     fields[2] = spec->text().toStdString();
     fields[3] = Unit_Field(unit);
-    fields[4] = qty->text().toStdString();
-    if (fifth) fields[5] = fifth->text().toStdString();
+    fields[4] = Number_Field(qty);
+    if (fifth) fields[5] = Number_Field(fifth);
 }
 
 void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen) {
@@ -285,13 +318,13 @@ void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen) {
         box->addItem(QString::fromUtf8(unit.data(), static_cast<int>(unit.size())), i);
     }
     box->setProperty("Unit_Count", box->count());
+    box->setProperty("Shown_Position", QVariant());
     box->setCurrentIndex(-1);
 }
 
 void Show_Unit(QComboBox* box, const std::string& field) {
     const int units = box->property("Unit_Count").toInt();
     while (box->count() > units) box->removeItem(box->count() - 1);
-    box->setProperty("Held_Unit", QString());
     int position = common::CInt(common::Val(field));
     if (position < 0) {
         box->setCurrentIndex(-1);
@@ -299,18 +332,21 @@ void Show_Unit(QComboBox* box, const std::string& field) {
         box->setCurrentIndex(position);
     } else if (box->property("Foreign_Unchosen").toBool()) {
         box->setCurrentIndex(-1);
-        box->setProperty("Held_Unit", QString::fromStdString(field));
     } else {
         box->addItem(QString::number(position), position);
         box->setCurrentIndex(box->count() - 1);
     }
+    // Several texts show the same choice (an empty field and "0" both show unit 0, "23" in the agricultural
+    // lists shows none): the field is written back as it was read until another choice is made.
+    box->setProperty("Shown_Field", QString::fromStdString(field));
+    box->setProperty("Shown_Position", box->currentIndex());
 }
 
 std::string Unit_Field(const QComboBox* box) {
-    if (box->currentIndex() < 0) {
-        const QString held = box->property("Held_Unit").toString();
-        return held.isEmpty() ? "-1" : held.toStdString();
-    }
+    const QVariant shown = box->property("Shown_Position");
+    if (shown.isValid() && shown.toInt() == box->currentIndex())
+        return box->property("Shown_Field").toString().toStdString();
+    if (box->currentIndex() < 0) return "-1";
     return std::to_string(box->currentData().toInt());
 }
 
@@ -319,7 +355,8 @@ QString Labour_Table_Editor::Number_Box_Text(double value) {
 }
 
 double Labour_Table_Editor::Box_Number(const QLineEdit* box) {
-    return common::Val(S(box->text()));
+    platform::Settle_Number_Box(box);
+    return common::Typed_Number(S(box->text())).value_or(0);
 }
 
 QMdiSubWindow* Show_In_Area(QMdiArea& area, Global_Block& g, const QMetaObject& type,

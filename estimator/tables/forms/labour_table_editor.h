@@ -49,9 +49,11 @@ class Labour_Table_Editor : public QWidget {
     virtual void Save_Data() = 0;
     virtual void Exit_Data() = 0;
 
-    // The overwrite question (true = OK) and the report of a failed write; message boxes unless replaced.
+    // The overwrite question (true = OK), the report of a failed write and of a typed text that a number box
+    // refused; message boxes unless replaced.
     std::function<bool(const QString& title, const QString& text)> Ask_Overwrite;
     std::function<void(const QString& title, const QString& text)> Report_Failure;
+    std::function<void(const QString& title, const QString& text)> Report_Refusal;
 
     const Labour_Table_Buffer& Table() const { return table_; }
     // The file the shown table belongs to; empty until a content is chosen, and again after another work
@@ -78,6 +80,8 @@ class Labour_Table_Editor : public QWidget {
     virtual bool Auto_Content(int /*work_type*/, int /*kind*/) const { return false; }
 
     int Work_Type() const;
+    // Whether the table shown is a new one, its file missing or unreadable, rather than what a file holds.
+    bool Table_Is_New() const { return table_is_new_; }
     // The area below the cascade where a member puts its controls, and the cascade's own area, whose
     // columns from 5 on are free for a member's controls beside the choice.
     QGridLayout* Body() const { return body_; }
@@ -89,6 +93,10 @@ class Labour_Table_Editor : public QWidget {
     // The box keeps the default caret when it gets the focus, though the editor's other boxes select all.
     void Keep_Caret_On_Focus(QLineEdit* box);
     QLineEdit* New_Box(const QString& name, int width = 60);
+    // A box that takes numbers: a typed text that is not a number is refused where it was typed
+    // (Report_Refusal, titled by the window's caption) and the box shows again what it held.
+    QLineEdit* New_Number_Box(const QString& name, int width = 60);
+    void Take_Numbers(QLineEdit* box);
     static void Focus(QWidget* w);
 
     // Enter in a material or machine code box: the first loaded row of the material prices with exactly that
@@ -99,7 +107,8 @@ class Labour_Table_Editor : public QWidget {
     // reacts to a choice in them.
     QStringList Price_Codes() const;
 
-    // A number as the boxes show it ("0", "1.5") and a box's text as a number (its leading number, 0).
+    // A number as the boxes show it ("0", "1.5") and a box's text as a number (grouped digits read as they
+    // show; 0 for an empty box).
     static QString Number_Box_Text(double value);
     static double Box_Number(const QLineEdit* box);
     static QString Q(std::string_view text) {
@@ -131,6 +140,7 @@ class Labour_Table_Editor : public QWidget {
     QGridLayout* body_ = nullptr;
     QLabel* status_ = nullptr;
     std::string shown_file_;
+    bool table_is_new_ = true;
     std::map<QObject*, std::function<void()>> enter_actions_;
     std::set<QObject*> keep_caret_;
 };
@@ -148,18 +158,22 @@ struct Item_Line {
     // Shows a row's code and fields; with `zero_empty` a name, spec (規格) or quantity of "0" shows empty.
     void Show(const std::string& code_text, const Strings<5>& fields, bool zero_empty) const;
     // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it
-    // then keeps what the file holds. A line without a fifth box leaves the fifth field as it is.
+    // then keeps what the file holds. A line without a fifth box leaves the fifth field as it is. The
+    // quantity and the fifth field are numbers, stored without the grouping they were typed with ("1,200"
+    // as "1200"), as the engines read their fields.
     void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
 };
 
 // A unit list of the first `count` units of Unit_List, nothing chosen. With `foreign_unchosen` a position the
 // list does not offer shows no choice (the agricultural editors); else it is shown as its number.
 void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen = false);
-// Shows a unit field: "-1" (or any negative) chooses nothing; a position the list does not offer is written
-// back unchanged unless another unit is chosen.
+// Shows a unit field: "-1" (or any negative) chooses nothing, an empty field chooses unit 0 as the engines
+// read it; a position the list does not offer is shown as its number, or as no choice in the agricultural
+// lists.
 void Show_Unit(QComboBox* box, const std::string& field);
-// The unit field of a list: the position chosen, the position it was shown with when the list does not offer
-// it and nothing was chosen since, or "-1".
+// The unit field of a list: the field as it was shown while the list still shows that choice (so an empty
+// field, a foreign position or any other text of it is written back unchanged), else the position chosen,
+// or "-1".
 std::string Unit_Field(const QComboBox* box);
 
 // Shows the editor whose class is `type` in the MDI area, creating its one instance with `create` on first

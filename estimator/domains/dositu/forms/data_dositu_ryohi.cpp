@@ -366,29 +366,28 @@ void Data_dositu_ryohi::Command1_Click() {
     Dositu_Ryohi_Boxes b = Boxes();
     const Ryohi_Result r = Dositu_Ryohi_Compute(g_, b);
     Show(b);
-    if (r.write) Set_Target(QString::fromStdString(r.amount), true);
+    if (r.write) Set_Target(QString::fromStdString(r.amount));
 }
 
 void Data_dositu_ryohi::Command2_Click(int index) {
-    if (index == 0)
-        Save_Data();
-    else
-        Set_Target(QString(), false);
+    // Cancel leaves the conditions form alone: the travel cost there may have been typed by the
+    // estimator or kept from an earlier computation, and closing without saving must not take it away.
+    if (index == 0) Save_Data();
     close();
 }
 
-void Data_dositu_ryohi::Set_Target(const QString& amount, bool ticked) {
+void Data_dositu_ryohi::Set_Target(const QString& amount) {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* form = qobject_cast<Data_dositu_jyoken*>(w);
         if (form && !form->Is_Unloaded()) {
             form->Text1(1)->setText(amount);
-            form->Check1()->setChecked(ticked);
+            form->Check1()->setChecked(true);
             return;
         }
     }
     // The conditions form has been closed meanwhile: its record takes the amount and the tick.
-    g_.DOSI_JYOKEN_2.D1[2] = amount.isEmpty() ? 0 : amount.toDouble();
-    g_.DOSI_JYOKEN_2.D1[1] = ticked ? 1 : 0;
+    g_.DOSI_JYOKEN_2.D1[2] = amount.toDouble();
+    g_.DOSI_JYOKEN_2.D1[1] = 1;
 }
 
 }  // namespace valkaro::dositu

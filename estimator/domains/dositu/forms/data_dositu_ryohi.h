@@ -53,8 +53,9 @@ class Data_dositu_ryohi : public QWidget {
     Dositu_Ryohi_Boxes Boxes() const;
     void Show(const Dositu_Ryohi_Boxes& b);
     void Set_Sections(Ryohi_Mode mode);
-    // The travel box and tick of the soil conditions form when it is open, else of its record.
-    void Set_Target(const QString& amount, bool ticked);
+    // A computed total into the travel box of the soil conditions form, ticked, when it is open, else into
+    // its record.
+    void Set_Target(const QString& amount);
 
     Global_Block& g_;
     app::Dialogs& dialogs_;

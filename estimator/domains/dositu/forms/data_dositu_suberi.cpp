@@ -130,6 +130,7 @@ Data_dositu_suberi::Data_dositu_suberi(Global_Block& g, QWidget* parent)
     water->setObjectName("Section_2_5");
     Label_At(water, "２．５ 自記水位計による調査", 0, 0);
     for (int i = 0; i < 5; ++i) text4_[I(i)] = Make_Text(water, "Text4", i);
+    for (QLineEdit* box : text4_) app::Take_Numbers(box);  // the input method stays on, as the form has it
     for (int i = 19; i < 23; ++i) {
         check1_[I(i)]->setParent(water);
         At(check1_[I(i)], 0, 300 + 360 * (i - 19));

@@ -48,6 +48,7 @@ Data_hosyou_tate::Data_hosyou_tate(Global_Block& g, QWidget* parent)
         Check1[i] = app::Make_Check(frame, "Check1", k, Kinds[i]);
         Combo1[i] = app::Make_Combo(frame, "Combo1", k, Terrains);
         Text1[i] = app::Make_Text(frame, "Text1", k);
+        app::Take_Numbers(Text1[i]);
         grid->addWidget(Check1[i], 1 + k, 0);
         grid->addWidget(Combo1[i], 1 + k, 1);
         grid->addWidget(Text1[i], 1 + k, 2);

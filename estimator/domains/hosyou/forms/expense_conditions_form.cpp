@@ -39,6 +39,8 @@ Expense_Conditions_Form::Expense_Conditions_Form(Global_Block& g, const Expense_
     : app::Data_Form_Protocol(g, *setup.spec, parent), setup_(setup) {
     QWidget* b = Body();
     for (int i = 0; i < 12; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    // The rate, the meeting count, the travel amount and the extra items' amounts (kept as typed).
+    for (int i : {1, 2, 3, 5, 7, 9, 11}) app::Ime_Off(Text1(i));
     check1_[0] = Make_Check(b, "Check1", 0, "５）設計協議");
     check1_[1] = Make_Check(b, "Check1", 1, "５）旅費交通宿泊費（円）");
     combo1_ = Make_Combo(b, "Combo1", -1, Contractors);

@@ -38,6 +38,8 @@ Data_jiki_jyoken::Data_jiki_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
     for (int i = 0; i < 11; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    // The rate, the travel and insurance amounts and the extra items' amounts (kept as typed).
+    for (int i : {1, 2, 3, 5, 7}) app::Ime_Off(Text1(i));
     Text1(1)->setText("20");
     check1_[0] = Make_Check(b, "Check1", 0, "４）旅費交通宿泊費（円）");
     check1_[1] = Make_Check(b, "Check1", 1, "５）保険料（円）");

@@ -62,6 +62,7 @@ constexpr int Box_Width = 80;
 
 QLineEdit* Number_Box(QWidget* parent, std::string_view array, int index) {
     QLineEdit* box = Make_Text(parent, array, index);
+    app::Take_Numbers(box);
     box->setFixedWidth(Box_Width);
     return box;
 }
@@ -184,8 +185,7 @@ Data_jiki_main::Data_jiki_main(Global_Block& g, QWidget* parent) : app::Data_For
         g2->addWidget(Check2[2], 0, 0);
         Label2 = Make_Label(f, "点数");
         Label2->setObjectName("Label2");
-        Text4 = Make_Text(f, "Text4", -1);
-        Text4->setFixedWidth(Box_Width);
+        Text4 = Number_Box(f, "Text4", -1);
         g2->addWidget(Label2, 1, 0, Qt::AlignRight);
         g2->addWidget(Text4, 1, 1);
         Label2->hide();

@@ -56,6 +56,7 @@ Data_koen_input::Data_koen_input(Global_Block& g, QWidget* parent) : Data_Form_P
     check4_ = Make_Check(b, "Check4", -1, " ６）整備水準による補正");
     for (int i = 0; i < 3; ++i) {
         text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+        Take_Numbers(text1_[static_cast<std::size_t>(i)]);
         check3_[static_cast<std::size_t>(i)] = Make_Check(b, "Check3", i, Phase_Names[static_cast<std::size_t>(i)]);
     }
     for (int t = 0; t < 7; ++t) check5_[static_cast<std::size_t>(t)] = Make_Check(b, "Check5", t, Plan_Tasks[static_cast<std::size_t>(t)]);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/numbers.h"
 #include "estimator/app/form_kit.h"
 
 namespace valkaro::koen {
@@ -47,6 +46,9 @@ Data_koen_jyoken::Data_koen_jyoken(Global_Block& g, QWidget* parent) : Data_Form
     QWidget* b = Body();
     for (int i = 0; i < 11; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
     text2_ = Make_Text(b, "Text2", -1);
+    // The rate, the meeting count, the travel amount and the extra items' amounts.
+    for (int i : {1, 3, 5, 6, 8, 10}) Ime_Off(text1_[static_cast<std::size_t>(i)]);
+    Ime_Off(text2_);
     check1_[1] = Make_Check(b, "Check1", 1, "５）設計協議");
     check1_[0] = Make_Check(b, "Check1", 0, "６）旅費交通宿泊費（円）");
     combo2_ = Make_Combo(b, "Combo2", -1, Table_Sets);
@@ -96,7 +98,7 @@ Data_koen_jyoken::Data_koen_jyoken(Global_Block& g, QWidget* parent) : Data_Form
 void Data_koen_jyoken::Save_Data() {
     auto& r = g_.KOEN_JYOKEN_1;
     r.D1[1] = Check_Value(check1_[0]);
-    r.D1[2] = common::Val(Without_Commas(text1_[6]));
+    r.D1[2] = Text_Number(text1_[6]);
     if (!Text_Empty(text1_[0]))
         for (std::string* title : g_.Job_Titles()) *title = text1_[0]->text().toStdString();
     for (int k = 1; k <= 4; ++k) {

@@ -34,6 +34,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
 
     for (int i = 0; i < 13; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text1", i);
     for (int i : Number_Boxes) Ime_Off(Text1(i));
+    app::Take_Numbers(Text1(1));  // the desired price, a number though its input method stays on
     Text1(7)->setText("20");
     check1_[0] = Make_Check(frame, "Check1", 0, "４）電子計算機使用料を計上");
     check1_[1] = Make_Check(frame, "Check1", 1, "５）希望設計業務価格（円）");

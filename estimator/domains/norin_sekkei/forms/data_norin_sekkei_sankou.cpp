@@ -248,8 +248,10 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
         const int index = step.number - names->first;
         Item item;
         item.tick = Make_Check(frame, names->tick, index, step.caption);
+        // A quantity box keeps the input method where the form allows it, and takes numbers only all the same.
         item.quantity = def.numbers_only ? Make_Number(frame, names->quantity, index)
                                          : Make_Text(frame, names->quantity, index);
+        app::Take_Numbers(item.quantity);
         item.quantity->setFixedWidth(Quantity_Width);
         grid->addWidget(item.tick, line, 0);
         grid->addWidget(item.quantity, line, 1);

@@ -197,8 +197,10 @@ Norin_Waterway_Form::Norin_Waterway_Form(Global_Block& g, const Waterway_Def& de
         int line = 0;
         col.class_box = Make_Check(frame, "Check1", g_index, def.classes[static_cast<std::size_t>(g_index)]);
         grid->addWidget(col.class_box, line++, 0, 1, 2);
+        // A length box keeps the input method where the form allows it, and takes numbers only all the same.
         col.length =
             def.numbers_only ? Make_Number(frame, "Text1", g_index) : Make_Text(frame, "Text1", g_index);
+        app::Take_Numbers(col.length);
         grid->addWidget(Make_Label(frame, def.length_label), line, 0);
         grid->addWidget(col.length, line++, 1);
         if (tunnel) {

@@ -47,6 +47,8 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
         Body(), Button_Bar(), "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）");
 
     for (int i = 0; i < 15; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text1", i);
+    // The amounts (the extra items' kept as typed), the travel amount and the section lengths.
+    for (int i : {1, 2, 4, 6, 8, 10, 11, 12, 13, 14}) app::Ime_Off(Text1(i));
     check1_[0] = Make_Check(frame, "Check1", 0, "３）精度管理費");
     check1_[1] = Make_Check(frame, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(frame, "Check1", 2, "５）旅費交通費");

@@ -74,7 +74,7 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
                 Make_Combo(frame, "Combo1", 4 * r + 1, Region_List);
             combo1_[static_cast<std::size_t>(4 * r + 2)] =
                 Make_Combo(frame, "Combo1", 4 * r + 2, Terrain_List);
-            text1_[static_cast<std::size_t>(r)] = Make_Text(frame, "Text1", r);
+            text1_[static_cast<std::size_t>(r)] = Make_Number(frame, "Text1", r);
             pg->addWidget(Make_Centred_Label(frame, Row_Labels[k]), 3 + k, 0);
             pg->addWidget(Combo1(4 * r + 1), 3 + k, 1);
             pg->addWidget(Combo1(4 * r + 2), 3 + k, 2);
@@ -85,7 +85,7 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
         const auto heads = platform::Head_Columns(*pg, 2, 0, {"番号", "地　域", "地　形", "点数", "伐採"});
         heads.back()->setVisible(felling);
         combo2_[static_cast<std::size_t>(grade)] = Make_Combo(frame, "Combo2", grade, Marker_Lists[grade]);
-        text2_[static_cast<std::size_t>(grade)] = Make_Text(frame, "Text2", grade);
+        text2_[static_cast<std::size_t>(grade)] = Make_Number(frame, "Text2", grade);
         pg->addWidget(Make_Label(frame, "基準点埋設"), 6, 1, 1, 2);
         pg->addWidget(Combo2(grade), 7, 1, 1, 2);
         pg->addWidget(Make_Label(frame, "埋設点数"), 6, 3);
@@ -96,7 +96,7 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
     QGroupBox* meetings = Make_Frame(b, "Frame2", "");
     auto* mg = new QGridLayout(meetings);
     check1_[4] = Make_Check(meetings, "Check1", 4, "打合せ回数（回）");
-    text1_[14] = Make_Text(meetings, "Text1", 14);
+    text1_[14] = Make_Number(meetings, "Text1", 14);
     mg->addWidget(Check1(4), 0, 0);
     mg->addWidget(Text1(14), 0, 1);
     mg->addWidget(Make_Label(meetings, "（標準３回）"), 0, 2);

@@ -91,7 +91,7 @@ Data_norin_soku_rosen::Data_norin_soku_rosen(Global_Block& g, int route, QWidget
     });
 
     for (int i = 0; i < 10; ++i)
-        if (i != 5 || route != 3) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+        if (i != 5 || route != 3) text1_[static_cast<std::size_t>(i)] = Make_Number(b, "Text1", i);
 
     QGroupBox* frame2 = Make_Frame(b, "Frame2", "２）作業量の入力");
     auto* f2 = new QGridLayout(frame2);

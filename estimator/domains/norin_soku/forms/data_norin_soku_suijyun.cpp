@@ -63,7 +63,7 @@ Data_norin_soku_suijyun::Data_norin_soku_suijyun(Global_Block& g, QWidget* paren
                 combo2_[static_cast<std::size_t>(i)] = Make_Combo(frame, "Combo2", i, Lists[j]);
                 pg->addWidget(Combo2(i), 2 + k, 1 + j);
             }
-            text2_[static_cast<std::size_t>(r)] = Make_Text(frame, "Text2", r);
+            text2_[static_cast<std::size_t>(r)] = Make_Number(frame, "Text2", r);
             pg->addWidget(Text2(r), 2 + k, 4);
         }
         platform::Head_Columns(*pg, 1, 0, {"番号", "道　路", "地　域", "地　形", "距離(km)"});

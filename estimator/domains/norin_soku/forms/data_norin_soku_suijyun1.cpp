@@ -77,7 +77,7 @@ Data_norin_soku_suijyun1::Data_norin_soku_suijyun1(Global_Block& g, QWidget* par
                     Make_Combo(frame, "Combo1", 4 * r + j, Lists[j - 1]);
                 pg->addWidget(Combo1(4 * r + j), 3 + k, j);
             }
-            text1_[static_cast<std::size_t>(r)] = Make_Text(frame, "Text1", r);
+            text1_[static_cast<std::size_t>(r)] = Make_Number(frame, "Text1", r);
             pg->addWidget(Text1(r), 3 + k, 4);
         }
         platform::Head_Columns(*pg, 2, 0, {"番号", "道　路", "地　域", "地　形", "点数"});

@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <iterator>
 
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
@@ -27,8 +29,10 @@ constexpr int Name_Boxes[] = {0, 3, 5, 9, 11};
 Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
-    for (int i = 0; i < 13; ++i) text1_[static_cast<std::size_t>(i)] = Make_Number(b, "Text1", i);
-    for (int i : Name_Boxes) Text1(i)->setAttribute(Qt::WA_InputMethodEnabled, true);
+    for (int i = 0; i < 13; ++i) {
+        const bool name = std::find(std::begin(Name_Boxes), std::end(Name_Boxes), i) != std::end(Name_Boxes);
+        text1_[static_cast<std::size_t>(i)] = name ? Make_Text(b, "Text1", i) : Make_Number(b, "Text1", i);
+    }
     Text1(7)->setText("20");
     check1_[0] = Make_Check(b, "Check1", 0, "５）電子計算機使用料を計上");
     check1_[1] = Make_Check(b, "Check1", 1, "５）希望設計業務価格（円）");

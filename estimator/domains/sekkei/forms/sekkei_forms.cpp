@@ -18,6 +18,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_ouhasi.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_kiso.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_mon1.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_nori.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_raku.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
@@ -46,6 +47,9 @@ void Register_Sekkei_Forms() {
     f["Data_sekkei_hodou"] = Make<Data_sekkei_hodou>();
     f["Data_sekkei_sonota"] = Make<Data_sekkei_sonota>();
     f["Data_sekkei_pan_mon"] = Make<Data_sekkei_pan_mon>();
+    // The earlier page of the same work item, known by its name only: its key leads to the current form,
+    // and no menu, tree node or step names it.
+    f["Data_sekkei_pan_mon1"] = Make<Data_sekkei_pan_mon1>();
     f["Data_sekkei_pan_you"] = Make<Data_sekkei_pan_you>();
     f["Data_sekkei_pan_nori"] = Make<Data_sekkei_pan_nori>();
     f["Data_sekkei_pan_kiso"] = Make<Data_sekkei_pan_kiso>();

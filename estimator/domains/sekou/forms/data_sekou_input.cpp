@@ -50,6 +50,7 @@ bool Is_Enter(const QEvent* e) {
 
 QLineEdit* Box(QWidget* parent, std::string_view array, int index) {
     QLineEdit* box = app::Make_Text(parent, array, index);
+    app::Take_Numbers(box);  // every box of the form takes a number
     box->setFixedWidth(Box_Width);
     return box;
 }

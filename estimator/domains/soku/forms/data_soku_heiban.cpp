@@ -56,11 +56,11 @@ Data_soku_heiban::Data_soku_heiban(Global_Block& g, QWidget* parent)
             combo3_[static_cast<std::size_t>(i)] = Make_Combo(b, "Combo3", i, Lists[i % 3]);
             grid->addWidget(Combo3(i), 3 + r, 1 + j);
         }
-        text3_[static_cast<std::size_t>(r)] = Make_Text(b, "Text3", r);
+        text3_[static_cast<std::size_t>(r)] = Make_Number(b, "Text3", r);
         grid->addWidget(Text3(r), 3 + r, 4);
     }
     platform::Head_Columns(*grid, 2, 0, {"番号", "縮　尺", "地　域", "地　形", "面積（km2）"});
-    text3_[3] = Make_Text(b, "Text3", 3);
+    text3_[3] = Make_Number(b, "Text3", 3);
     grid->addWidget(Check1(1), 6, 0, 1, 2);
     grid->addWidget(Text3(3), 6, 2);
     grid->addWidget(Make_Label(b, "（標準３回）"), 6, 3);

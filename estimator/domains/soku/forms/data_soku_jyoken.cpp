@@ -43,6 +43,8 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
     : app::Data_Form_Protocol(g, Spec, parent) {
     QWidget* b = Body();
     for (int i = 0; i < 15; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    // The amounts (the extra items' kept as typed), the travel amount and the section lengths.
+    for (int i : {1, 2, 4, 6, 8, 10, 11, 12, 13, 14}) app::Ime_Off(Text1(i));
     check1_[0] = Make_Check(b, "Check1", 0, "３）精度管理費");
     check1_[1] = Make_Check(b, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(b, "Check1", 2, "５）旅費交通費");

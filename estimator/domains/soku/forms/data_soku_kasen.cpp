@@ -72,7 +72,7 @@ Data_soku_kasen::Data_soku_kasen(Global_Block& g, QWidget* parent)
         f->addWidget(Check1(t), rows[column]++, 3 * column, 1, 3);
         for (; q < std::size(Quantities) && Quantities[q].task == t; ++q) {
             const int i = static_cast<int>(q);
-            text1_[q] = Make_Text(frame, "Text1", i);
+            text1_[q] = Make_Number(frame, "Text1", i);
             f->addWidget(Make_Label(frame, Quantities[q].caption), rows[column], 3 * column);
             f->addWidget(Text1(i), rows[column], 3 * column + 1);
             f->addWidget(Make_Label(frame, Quantities[q].unit), rows[column]++, 3 * column + 2);

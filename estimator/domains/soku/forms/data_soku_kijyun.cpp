@@ -75,7 +75,7 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
                     Felling_List, Region_List, Terrain_List, {}};
                 combo1_[static_cast<std::size_t>(i)] = Make_Combo(j == 3 ? b : frame, "Combo1", i, Lists[j]);
             }
-            text1_[static_cast<std::size_t>(m)] = Make_Text(frame, "Text1", m);
+            text1_[static_cast<std::size_t>(m)] = Make_Number(frame, "Text1", m);
             pg->addWidget(Make_Centred_Label(frame, Row_Labels[r]), 3 + r, 0);
             pg->addWidget(Combo1(4 * m + 1), 3 + r, 1);
             pg->addWidget(Combo1(4 * m + 2), 3 + r, 2);
@@ -87,7 +87,7 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
         if (grade < 3) {
             combo2_[static_cast<std::size_t>(grade)] = Make_Combo(
                 frame, "Combo2", grade, grade < 2 ? std::span(Marker_List_12) : std::span(Marker_List_3));
-            text2_[static_cast<std::size_t>(grade)] = Make_Text(frame, "Text2", grade);
+            text2_[static_cast<std::size_t>(grade)] = Make_Number(frame, "Text2", grade);
             pg->addWidget(Make_Label(frame, "基準点設置"), 6, 0);
             pg->addWidget(Combo2(grade), 6, 1, 1, 2);
             pg->addWidget(Make_Label(frame, "埋設点数"), 6, 3);
@@ -99,7 +99,7 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
     QGroupBox* frame3 = Make_Frame(b, "Frame3", "");
     auto* f3 = new QGridLayout(frame3);
     check1_[4] = Make_Check(frame3, "Check1", 4, "打合せ回数（回）");
-    text1_[14] = Make_Text(frame3, "Text1", 14);
+    text1_[14] = Make_Number(frame3, "Text1", 14);
     f3->addWidget(Check1(4), 0, 0);
     f3->addWidget(Text1(14), 0, 1);
     f3->addWidget(Make_Label(frame3, "（標準３回）"), 0, 2);

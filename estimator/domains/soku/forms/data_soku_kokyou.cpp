@@ -42,6 +42,7 @@ Data_soku_kokyou::Data_soku_kokyou(Global_Block& g, QWidget* parent)
     }
     text1_[0] = Make_Text(b, "Text1", 0);
     text1_[1] = Make_Text(b, "Text1", 1);
+    for (QLineEdit* box : text1_) app::Take_Numbers(box);
     combo1_[0] = Make_Combo(b, "Combo1", 0, Feature_Rate_List);
     combo1_[1] = Make_Combo(b, "Combo1", 1, Public_Scale_List);
     grid->addWidget(Make_Label(b, "２）作業量の入力"), row++, 0, 1, 3);

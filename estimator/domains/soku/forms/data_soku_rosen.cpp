@@ -90,7 +90,7 @@ Data_soku_rosen::Data_soku_rosen(Global_Block& g, int route, QWidget* parent)
         for (int i = 0; i < 13; ++i) Check1(i)->setChecked(true);  // the meetings box is left alone
     });
 
-    for (int i = 0; i < 10; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    for (int i = 0; i < 10; ++i) text1_[static_cast<std::size_t>(i)] = Make_Number(b, "Text1", i);
 
     QGroupBox* frame2 = Make_Frame(b, "Frame2", "２）作業量の入力");
     auto* f2 = new QGridLayout(frame2);

@@ -30,6 +30,7 @@ using platform::Heading_Grid;
 // amount.
 QLineEdit* Number_Box(QWidget* parent, std::string_view array, int index, int digits = 6) {
     QLineEdit* box = Make_Text(parent, array, index);
+    app::Take_Numbers(box);
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits, '0')) + 10);
     return box;
 }

@@ -39,7 +39,7 @@ Data_soku_sinsan::Data_soku_sinsan(Global_Block& g, QWidget* parent)
     auto* grid = new QGridLayout(b);
     grid->addWidget(Make_Label(b, "１．深桟測量"), 0, 0, 1, 2);
     for (int i = 0; i < 10; ++i) {
-        text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+        text1_[static_cast<std::size_t>(i)] = Make_Number(b, "Text1", i);
         Text1(i)->setText("　");  // reads as 0
     }
     for (int t = 0; t < 5; ++t) check1_[static_cast<std::size_t>(t)] = Make_Check(b, "Check1", t, Tasks[t]);

@@ -55,7 +55,7 @@ Data_soku_suijyun::Data_soku_suijyun(Global_Block& g, QWidget* parent)
                     Make_Combo(frame, "Combo2", 3 * n + j, Lists[j]);
                 pg->addWidget(Combo2(3 * n + j), 2 + r, 1 + j);
             }
-            text2_[static_cast<std::size_t>(n)] = Make_Text(frame, "Text2", n);
+            text2_[static_cast<std::size_t>(n)] = Make_Number(frame, "Text2", n);
             pg->addWidget(Text2(n), 2 + r, 4);
         }
         platform::Head_Columns(*pg, 1, 0, {"番号", "道　路", "地　域", "地　形", "距離(km)"});

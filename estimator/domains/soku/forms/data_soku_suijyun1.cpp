@@ -67,7 +67,7 @@ Data_soku_suijyun1::Data_soku_suijyun1(Global_Block& g, QWidget* parent)
                 pg->addWidget(Combo1(n), 2 + r, j);
             }
             const int t = 3 * block + r;
-            text1_[static_cast<std::size_t>(t)] = Make_Text(frame, "Text1", t);
+            text1_[static_cast<std::size_t>(t)] = Make_Number(frame, "Text1", t);
             pg->addWidget(Text1(t), 2 + r, 4);
         }
         platform::Head_Columns(*pg, 1, 0, {"番号", "道　路", "地　域", "地　形", "点数"});

@@ -84,7 +84,7 @@ Data_soku_youchi::Data_soku_youchi(Global_Block& g, QWidget* parent)
         check1_[static_cast<std::size_t>(i)] = Make_Check(b, "Check1", i, Items[i]);
         main->addWidget(Check1(i), row, 0, 1, 2);
         if (box < 17 && Item_Of_Area_Box[box] == i + 1) {
-            text2_[static_cast<std::size_t>(box)] = Make_Text(b, "Text2", box);
+            text2_[static_cast<std::size_t>(box)] = Make_Number(b, "Text2", box);
             main->addWidget(Text2(box), row, 2);
             ++box;
         }
@@ -93,7 +93,7 @@ Data_soku_youchi::Data_soku_youchi(Global_Block& g, QWidget* parent)
     check1_[22] = Make_Check(b, "Check1", 22, Items[22]);
     check2_ = Make_Check(b, "Check2", -1, "項目別入力");
     connect(check2_, &QCheckBox::clicked, this, &Data_soku_youchi::Check2_Click);
-    for (int i = 0; i < 5; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    for (int i = 0; i < 5; ++i) text1_[static_cast<std::size_t>(i)] = Make_Number(b, "Text1", i);
     combo1_[0] = Make_Combo(b, "Combo1", 0, Feature_Rate_List);
     combo1_[1] = Make_Combo(b, "Combo1", 1, Land_Scale_List);
 
@@ -139,7 +139,7 @@ Data_soku_youchi::Data_soku_youchi(Global_Block& g, QWidget* parent)
     check3_[0] = Make_Check(frame4_, "Check3", 0, "地積測量図作成");
     check3_[1] = Make_Check(frame4_, "Check3", 1, "地積測量図作成");
     check3_[2] = Make_Check(frame4_, "Check3", 2, "用地管理長所入力費");
-    for (int i = 0; i < 5; ++i) text3_[static_cast<std::size_t>(i)] = Make_Text(frame4_, "Text3", i);
+    for (int i = 0; i < 5; ++i) text3_[static_cast<std::size_t>(i)] = Make_Number(frame4_, "Text3", i);
     Text3(3)->setText("0.1");
     combo2_[0] = Make_Combo(frame4_, "Combo2", 0, Kagoshima_Regions);
     combo2_[1] = Make_Combo(frame4_, "Combo2", 1, Kagoshima_Regions);
@@ -174,7 +174,7 @@ Data_soku_youchi::Data_soku_youchi(Global_Block& g, QWidget* parent)
     frame5_ = Make_Frame(b, "Frame5", "");
     auto* f5 = new QGridLayout(frame5_);
     check4_ = Make_Check(frame5_, "Check4", -1, "登記用図面作成");
-    text4_ = Make_Text(frame5_, "Text4", -1);
+    text4_ = Make_Number(frame5_, "Text4", -1);
     combo3_ = Make_Combo(frame5_, "Combo3", -1, Miyagi_Terrains);
     f5->addWidget(check4_, 0, 0);
     f5->addWidget(text4_, 0, 1);

@@ -54,6 +54,13 @@ using app::Make_Window_Buttons;
 using app::Q;
 using app::Window_Button;
 
+// A box that takes numbers, its input method as the forms have it.
+inline QLineEdit* Make_Number(QWidget* parent, std::string_view array, int index) {
+    QLineEdit* box = Make_Text(parent, array, index);
+    app::Take_Numbers(box);
+    return box;
+}
+
 // The chart and help buttons of the two levelling forms.
 inline constexpr Window_Button Levelling_Buttons[] = {{"Command2", "変化率表  表示", "Henka_suijyun_2"},
                                                       {"Command3(4)", "地域分類", "Help_soku_tiiki"},

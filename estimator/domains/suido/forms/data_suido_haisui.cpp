@@ -32,7 +32,7 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
 
     check1_[0] = Make_Check(frame, "Check1", 0, "配水池　実施設計（基本設計）");
     grid->addWidget(check1_[0], 0, 0, 1, 2);
-    text1_ = Make_Text(frame, "Text1", 0);
+    text1_ = Make_Number(frame, "Text1", 0);
     grid->addLayout(Make_Quantity_And_Steps(frame, "対象容量(m3)", text1_, 0, Reservoir_Basic_Steps, check4_),
                     1, 0, 4, 1);
 
@@ -49,7 +49,7 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
                     1);
 
     check1_[1] = Make_Check(frame, "Check1", 1, "設計協議　回数");
-    for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text2", i);
+    for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Number(frame, "Text2", i);
     text2_[1]->setText("40");
     grid->addWidget(Make_Meeting_Rate_Row(frame, check1_[1], text2_[0], text2_[1]), 5, 0, 1, 2);
     check1_[2] = Make_Check(frame, "Check1", 2, "現地調査");

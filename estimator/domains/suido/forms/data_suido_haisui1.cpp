@@ -67,7 +67,7 @@ Data_suido_haisui1::Data_suido_haisui1(Global_Block& g, QWidget* parent)
         c.flags[0] = Make_Check(frame, sec.flags, 0, sec.caption);
         grid->addWidget(c.flags[0], 0, 0, 1, 3);
 
-        c.capacity = Make_Text(frame, sec.capacity, 0);
+        c.capacity = Make_Number(frame, sec.capacity, 0);
         QVBoxLayout* left = Make_Quantity_And_Steps(frame, "対象容量(m3)", c.capacity, sec.first_step,
                                                     Reservoir_Detail_Step_Captions, c.steps);
         grid->addLayout(left, 1, 0);
@@ -88,7 +88,7 @@ Data_suido_haisui1::Data_suido_haisui1(Global_Block& g, QWidget* parent)
 
         auto* right = new QGridLayout;
         for (int i = 0; i < 4; ++i) {
-            c.boxes[static_cast<std::size_t>(i)] = Make_Text(frame, sec.boxes, i);
+            c.boxes[static_cast<std::size_t>(i)] = Make_Number(frame, sec.boxes, i);
             c.boxes[static_cast<std::size_t>(i)]->setMaximumWidth(80);
         }
         c.ground = Make_Check(frame, sec.ground, -1, "４）地盤にかかる補正　増加率(%)");

@@ -38,6 +38,8 @@ Data_suido_jyoken::Data_suido_jyoken(Global_Block& g, QWidget* parent)
     QWidget* b = Body();
     Button_Bar()->hide();
     for (int i = 0; i < 10; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
+    // The travel amount and the added items' amounts (kept as typed).
+    for (int i : {1, 3, 5, 7, 9}) app::Ime_Off(Text1(i));
     check1_ = Make_Check(b, "Check1", 0, "３）旅費交通宿泊費（円）");
     combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
 

@@ -71,7 +71,7 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
             const int k = group * Open_Cut_Rows + r;
             row.diameter = Make_Combo(parent, c.diameter_combo, r, c.diameters);
             if (!c.depth_combo.empty()) row.depth = Make_Combo(parent, c.depth_combo, r, Depth_Choices);
-            row.length = Make_Text(parent, c.length_box, r);
+            row.length = Make_Number(parent, c.length_box, r);
             row.length->setMaximumWidth(80);
             row.button = new QPushButton(Q(Unconfirmed), parent);
             row.button->setObjectName(Element_Name("Command3", k));
@@ -104,7 +104,7 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
     groups->addStretch(1);
     small_layout->addLayout(groups);
     check1_[3] = Make_Check(small, "Check1", 3, "設計協議　回数");
-    for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Text(small, "Text2", i);
+    for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Number(small, "Text2", i);
     small_layout->addWidget(Make_Meeting_Rate_Row(small, Check1(3), Text2(0), Text2(1)));
     page->addWidget(small);
 
@@ -125,7 +125,7 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
     blocks->addStretch(1);
     large_layout->addLayout(blocks);
     check1_[5] = Make_Check(large, "Check1", 5, "設計協議　回数");
-    for (int i = 0; i < 2; ++i) text6_[static_cast<std::size_t>(i)] = Make_Text(large, "Text6", i);
+    for (int i = 0; i < 2; ++i) text6_[static_cast<std::size_t>(i)] = Make_Number(large, "Text6", i);
     large_layout->addWidget(Make_Meeting_Rate_Row(large, Check1(5), Text6(0), Text6(1)));
     page->addWidget(large);
     page->addStretch(1);

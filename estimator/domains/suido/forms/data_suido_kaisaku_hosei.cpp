@@ -56,13 +56,13 @@ Data_suido_kaisaku_hosei::Data_suido_kaisaku_hosei(Global_Block& g, QPushButton*
     columns->addWidget(right);
     page->addLayout(columns);
 
-    text2_ = Make_Text(this, "Text2", 2);
+    text2_ = Make_Number(this, "Text2", 2);
     page->addWidget(Make_Projects_Frame(this, text2_));
     check2_ = Make_Check(this, "Check2", 0, "３）土工事を伴わない　（基本歩掛り　80%）");
     page->addWidget(check2_);
     auto* piping = new QHBoxLayout;
     check1_ = Make_Check(this, "Check1", -1, "４）仮設配管補正延長");
-    text1_ = Make_Text(this, "Text1", -1);
+    text1_ = Make_Number(this, "Text1", -1);
     text1_->setMaximumWidth(80);
     label2_ = Make_Label(this, "(m)");
     label2_->setObjectName("Label2");

@@ -103,7 +103,7 @@ Data_suido_pump::Data_suido_pump(Global_Block& g, QWidget* parent)
         c.flags[0] = Make_Check(frame, sec.flags, 0, sec.caption);
         grid->addWidget(c.flags[0], 0, 0, 1, 3);
 
-        c.volume = Make_Text(frame, sec.volume, 0);
+        c.volume = Make_Number(frame, sec.volume, 0);
         c.steps.resize(sec.step_captions.size());
         QVBoxLayout* left = Make_Quantity_And_Steps(frame, "対象水量(m3)", c.volume, sec.first_step,
                                                     sec.step_captions, c.steps);
@@ -136,7 +136,7 @@ Data_suido_pump::Data_suido_pump(Global_Block& g, QWidget* parent)
         auto* right = new QGridLayout;
         int row = 0;
         for (int i = 0; i < (detailed ? 4 : 2); ++i) {
-            c.boxes[static_cast<std::size_t>(i)] = Make_Text(frame, sec.boxes, i);
+            c.boxes[static_cast<std::size_t>(i)] = Make_Number(frame, sec.boxes, i);
             c.boxes[static_cast<std::size_t>(i)]->setMaximumWidth(80);
         }
         if (detailed) {

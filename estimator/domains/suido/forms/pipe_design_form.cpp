@@ -26,7 +26,7 @@ Pipe_Design_Form::Pipe_Design_Form(Global_Block& g, const app::Data_Form_Spec& s
     left->addWidget(check1_[0], row++, 0, 1, 2);
     for (int i = 0; i < 2; ++i) {
         QLineEdit*& box = text1_[static_cast<std::size_t>(i)];
-        box = Make_Text(frame, "Text1", i);
+        box = Make_Number(frame, "Text1", i);
         box->setMaximumWidth(100);
         left->addWidget(Make_Label(frame, layout.counts[static_cast<std::size_t>(i)]), row, 0);
         left->addWidget(box, row++, 1);
@@ -35,7 +35,7 @@ Pipe_Design_Form::Pipe_Design_Form(Global_Block& g, const app::Data_Form_Spec& s
     left->addWidget(Make_Check_Frame(frame, "作業項目", "Check4", 0, layout.steps, check4_), row++, 0, 1, 2);
     for (QCheckBox* box : check4_) box->setChecked(true);
     check1_[1] = Make_Check(frame, "Check1", 1, "設計協議　回数");
-    for (int i = 0; i < 3; ++i) text2_[static_cast<std::size_t>(i)] = Make_Text(frame, "Text2", i);
+    for (int i = 0; i < 3; ++i) text2_[static_cast<std::size_t>(i)] = Make_Number(frame, "Text2", i);
     text2_[1]->setText(Q(layout.rate_text));
     left->addWidget(Make_Meeting_Rate_Row(frame, check1_[1], text2_[0], text2_[1]), row++, 0, 1, 2);
     left->setRowStretch(row, 1);

@@ -45,6 +45,13 @@ constexpr app::Data_Form_Spec Water_Form_Spec(std::string_view form, std::string
             .save_before_unmark = true};
 }
 
+// A box that takes numbers, its input method as the forms have it.
+inline QLineEdit* Make_Number(QWidget* parent, std::string_view array, int index) {
+    QLineEdit* box = Make_Text(parent, array, index);
+    app::Take_Numbers(box);
+    return box;
+}
+
 QRadioButton* Make_Option(QWidget* parent, std::string_view array, int index, std::string_view caption);
 
 // Check boxes array(first) to array(first + n - 1), captioned from `captions` in their order.

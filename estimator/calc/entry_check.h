@@ -1,0 +1,54 @@
+// What an entry is priced by must be a quantity the statement can hold. Every generator passes each entry
+// through Entry_Quantity_Priced once Calc_Item carries it and before an engine or writer prices it, so that a
+// quantity below 0, one that is not a number or one beyond what the result file holds is never priced, adds
+// nothing to an overhead base, and is named at the end of the run. Amounts the estimator typed as text (the
+// extra items of the conditions forms) are read here too, grouped digits as the number they show.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "estimator/project/global_block.h"
+
+namespace valkaro::calc {
+
+// The largest quantity or amount an entry is priced by: the statement totals amounts in 64 bits up to this
+// many yen, and the result file carries numbers as text of 15 significant digits.
+inline constexpr double Max_Quantity = 999'999'999'999'999.0;
+
+// Whether a work item asks for an entry by its quantity: anything but 0. A quantity below 0 or one that is
+// not a number asks too, so that the check before pricing names it instead of passing it over in silence.
+inline bool Quantity_Given(double qty) {
+    return qty != 0;
+}
+
+// Whether a quantity can be priced: a number, not below 0 and not beyond Max_Quantity.
+bool Quantity_Priceable(double qty);
+
+// The same check for a quantity several entries share, made once before any of them is filled in: a
+// quantity that cannot be priced is named for the end of the run as the work item `item` (domain and name,
+// "下水道業務 全体計画") of `form`. Returns whether it can be priced.
+bool Item_Quantity_Priced(Global_Block& g, std::string_view item, std::string_view form, double qty);
+
+// The check of the entry Calc_Item holds (domain, section, title and Base_Qty filled in), before it is
+// priced. `typed` are the values its quantity was made of where it is more than one (length per hole and
+// holes); each of them is checked as well, so that two negative values do not make a positive quantity.
+// An entry that cannot be priced is named for the end of the run with `form`, the data-entry form where the
+// quantity was typed, and everything set for it (the per-entry members, the engine's mode, left-out rows and
+// design-calculation cut) is cleared, so nothing of it reaches the next entry. Returns whether the entry may
+// be priced.
+bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<const double> typed = {});
+
+// An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, an
+// empty or blank text is 0 (nothing entered); nothing for a text that is not a number.
+std::optional<double> Typed_Amount(std::string_view text);
+
+// The amount of an extra item whose name and amount the estimator typed as texts into `form`: the amount to
+// price, or nothing when there is none to price. An amount of 0 (or none typed) asks for no entry; one that
+// is not a number, below 0 or beyond Max_Quantity is not priced and is named for the end of the run with the
+// domain, the item's name and the form.
+std::optional<double> Extra_Item_Amount(Global_Block& g, std::string_view domain, std::string_view name,
+                                        std::string_view amount_text, std::string_view form);
+
+}  // namespace valkaro::calc

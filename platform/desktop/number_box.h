@@ -1,0 +1,38 @@
+// Boxes that take a number. What the estimator types into one is kept only when it is a number as
+// common::Typed_Number reads it ("1,200" is 1200): any other text is refused where it was typed, with a
+// message that names it, and the box shows again the text it held before, so no record ever takes the
+// refused text as 0 or as the number it begins with. Texts the program puts into a box are its own and are
+// never refused.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+namespace valkaro::platform {
+
+// How a window tells the estimator that a typed text was refused: the box and the message.
+using Number_Refusal = std::function<void(QLineEdit* box, const QString& message)>;
+
+// "「abc」は数値ではありません。数値を入力して下さい。"
+QString Not_A_Number_Text(const QString& typed);
+
+// Makes `box` take numbers only: when the focus leaves it for another control, or Enter is pressed in it,
+// a typed text that is not a number is refused. An empty (or blank) box is the box's "no value" and is kept
+// when `empty_allowed`.
+void Take_Numbers(QLineEdit* box, Number_Refusal refuse, bool empty_allowed = true);
+bool Takes_Numbers(const QLineEdit* box);
+
+// Refuses, as leaving the box would, what was typed into the box if it takes numbers; true when nothing had
+// to be refused. What reads a box's number calls it first, since a window can be closed or stored without
+// the focus leaving the box typed into.
+bool Settle_Number_Box(const QLineEdit* box);
+// The same for every box under `root`, in their order on the window.
+bool Settle_Number_Boxes(QWidget* root);
+
+// The text is one that a box taking numbers keeps.
+bool Number_Text_Kept(const QString& text, bool empty_allowed);
+
+}  // namespace valkaro::platform
