@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintPreviewDialog>
 #include <cmath>
 
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
+#include "platform/workbook_view/print_preview.h"
 
 namespace workbook_view {
 
@@ -331,7 +331,31 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
 QImage Page_Image(Sheet& sheet, int page_index, double dpi) {
     auto pages = Paginate(sheet);
     if (page_index < 0 || page_index >= static_cast<int>(pages.size())) return {};
-    QSizeF paper = Paper_Points(sheet.Page());
+    return Job_Page_Image(Job_Page{&sheet, pages[static_cast<std::size_t>(page_index)]}, page_index + 1,
+                          static_cast<int>(pages.size()), dpi);
+}
+
+std::vector<Job_Page> Job_Pages(Workbook& book, const std::vector<std::string>& sheets) {
+    std::vector<Job_Page> pages;
+    for (const auto& name : sheets) {
+        Sheet* sheet = book.Find_Sheet(name);
+        if (!sheet) continue;
+        for (const auto& cells : Paginate(*sheet)) pages.push_back(Job_Page{sheet, cells});
+    }
+    return pages;
+}
+
+QPageLayout Paper_Layout(const Page_Setup& page) {
+    Page_Setup portrait;
+    portrait.paper_size = page.paper_size;
+    return QPageLayout(
+        QPageSize(Paper_Points(portrait), QPageSize::Point),
+        page.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0));
+}
+
+QImage Job_Page_Image(const Job_Page& page, int number, int count, double dpi) {
+    QSizeF paper = Paper_Points(page.sheet->Page());
     QImage image(static_cast<int>(std::ceil(paper.width() * dpi / 72)),
                  static_cast<int>(std::ceil(paper.height() * dpi / 72)), QImage::Format_RGB32);
     image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254));
@@ -339,43 +363,30 @@ QImage Page_Image(Sheet& sheet, int page_index, double dpi) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(dpi / 72, dpi / 72);
-    Draw_Page(painter, sheet, pages[static_cast<std::size_t>(page_index)], page_index + 1,
-              static_cast<int>(pages.size()));
+    Draw_Page(painter, *page.sheet, page.cells, number, count);
     return image;
 }
 
 int Print_Sheets(Workbook& book, const std::vector<std::string>& sheets, QPrinter& printer) {
     QPainter painter;
-    int printed = 0;
     // Pages are numbered through the whole job, as when the sheets are printed together.
-    int total = 0;
-    for (const auto& name : sheets)
-        if (Sheet* sheet = book.Find_Sheet(name)) total += static_cast<int>(Paginate(*sheet).size());
-    for (const auto& name : sheets) {
-        Sheet* sheet = book.Find_Sheet(name);
-        if (!sheet) continue;
-        const Page_Setup& setup = sheet->Page();
-        Page_Setup portrait;
-        portrait.paper_size = setup.paper_size;
-        QPageLayout layout(
-            QPageSize(Paper_Points(portrait), QPageSize::Point),
-            setup.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-            QMarginsF(0, 0, 0, 0));
-        for (const auto& cells : Paginate(*sheet)) {
-            if (printed == 0) {
-                printer.setPageLayout(layout);
-                printer.setFullPage(true);
-                if (!painter.begin(&printer)) return 0;
-            } else {
-                printer.setPageLayout(layout);
-                printer.newPage();
-            }
-            painter.resetTransform();
-            double dots = printer.resolution() / 72.0;
-            painter.scale(dots, dots);
-            Draw_Page(painter, *sheet, cells, printed + 1, total);
-            ++printed;
+    const std::vector<Job_Page> pages = Job_Pages(book, sheets);
+    const int total = static_cast<int>(pages.size());
+    int printed = 0;
+    for (const Job_Page& page : pages) {
+        // Each page carries its own layout: a portrait cover and a landscape statement in one job.
+        printer.setPageLayout(Paper_Layout(page.sheet->Page()));
+        if (printed == 0) {
+            printer.setFullPage(true);
+            if (!painter.begin(&printer)) return 0;
+        } else {
+            printer.newPage();
         }
+        painter.resetTransform();
+        double dots = printer.resolution() / 72.0;
+        painter.scale(dots, dots);
+        Draw_Page(painter, *page.sheet, page.cells, printed + 1, total);
+        ++printed;
     }
     if (painter.isActive()) painter.end();
     return printed;
@@ -398,12 +409,8 @@ Status Print_To_Default_Printer(Workbook& book, const std::vector<std::string>& 
 }
 
 void Show_Print_Preview(Workbook& book, const std::vector<std::string>& sheets, QWidget* parent) {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                     [&](QPrinter* target) { Print_Sheets(book, sheets, *target); });
-    dialog.exec();
+    Print_Preview preview(book, sheets, parent);
+    preview.exec();
 }
 
 }  // namespace workbook_view

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -40,6 +41,19 @@ void Draw_Page(QPainter& painter, workbook::Sheet& sheet, const Page_Cells& cell
 // One page as an image at `dpi` dots per inch (white paper); a null image when the page does not exist.
 QImage Page_Image(workbook::Sheet& sheet, int page_index, double dpi);
 
+// One page of a print job of several sheets: the sheet it belongs to and its cells.
+struct Job_Page {
+    workbook::Sheet* sheet = nullptr;
+    Page_Cells cells;
+};
+// The pages of the named sheets in print order; sheets that do not exist are skipped.
+std::vector<Job_Page> Job_Pages(workbook::Workbook& book, const std::vector<std::string>& sheets);
+// The paper a page of this setup prints on: its size and orientation, no margins (the page draws its own).
+QPageLayout Paper_Layout(const workbook::Page_Setup& page);
+// Page `number` of a job of `count` pages (one-based, for the header and footer) as an image at `dpi` dots
+// per inch, on its own paper.
+QImage Job_Page_Image(const Job_Page& page, int number, int count, double dpi);
+
 // Prints the named sheets, in that order, onto `printer` (one document). Sheets that do not exist are
 // skipped. Returns the number of pages printed.
 int Print_Sheets(workbook::Workbook& book, const std::vector<std::string>& sheets, QPrinter& printer);
@@ -49,7 +63,7 @@ workbook::Status Print_To_Pdf(workbook::Workbook& book, const std::vector<std::s
 // Prints the named sheets on the default printer.
 workbook::Status Print_To_Default_Printer(workbook::Workbook& book, const std::vector<std::string>& sheets);
 // Shows the print preview of the named sheets (modal, until the user closes it; the user may print from
-// it).
+// it). Each page is shown on its own paper, as it prints.
 void Show_Print_Preview(workbook::Workbook& book, const std::vector<std::string>& sheets, QWidget* parent);
 
 }  // namespace workbook_view

@@ -10,6 +10,7 @@
 #include "common/file_io.h"
 #include "dositu_test_support.h"
 #include "estimator/app/twips.h"
+#include "estimator/domains/dositu/forms/help_dositu.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "support/temp_folder.h"
@@ -38,7 +39,7 @@ TEST(DosituJyoken, ControlsToRecordAndBack) {
                },
                {{"Text1(0)", "地質調査A"},
                 {"Check1(0)", "1"},
-                {"Text1(1)", "12000円"},
+                {"Text1(1)", "12,000"},
                 {"Combo1(0)", "2"},
                 {"Combo2", "1"},
                 {"Text1(6)", "30"},
@@ -329,7 +330,7 @@ TEST(DosituSijyou1, TickedSectionsToRecordAndBack) {
         "Data_dositu_sijyou1",
         [](Global_Block& g) { g.DOSI_SIJYOU1_1.D2[4] = 12; },  // a rock depth stored earlier
         {{"Check1(0)", "1"},   {"Combo1(0)", "4"}, {"Combo1(1)", "2"},   {"Combo1(2)", "2"},
-         {"Text1(0)", "15.5"}, {"Text1(8)", "7m"},  // row 9: lists left empty
+         {"Text1(0)", "15.5"}, {"Text1(8)", "7"},   // row 9: lists left empty
          {"Text5(0)", "30"},                        // rock boring not ticked
          {"Check2(2)", "1"},   {"Text2(2)", "4"},  {"Check3(0)", "1"},   {"Combo2(4)", "5"},
          {"Text3(4)", "6"},    {"Check3(6)", "1"}, {"Text3(10)", "120"}, {"Check3(9)", "1"},
@@ -914,6 +915,53 @@ TEST(DosituHelp, CaptionsButtonsAndStoredTexts) {
         ASSERT_TRUE(label) << c.name << " " << c.label;
         EXPECT_EQ(label->text(), c.text) << c.name;
         delete w;
+    }
+}
+
+// Each word of a help table stands in the column its heading names, whatever blanks its stored text uses to
+// line it up: the bore sizes under 必要な孔径, the second lines under 適応土質, the ditto mark under 適用.
+TEST(DosituHelp, EachWordStandsInItsHeadingsColumn) {
+    struct Case {
+        std::string_view dialog;
+        std::string word;
+        std::string heading;  // the heading word of its column
+    };
+    const Case cases[] = {
+        {"Help_dositu_boling_sampling", "８６mm以上", "必　要　な　孔　径"},
+        {"Help_dositu_boling_sampling", "１１６mm以上", "必　要　な　孔　径"},
+        {"Help_dositu_boling_sampling", "軟弱な粘性土", "適応土質"},
+        {"Help_dositu_boling_sampling", "０≦N値≦４", "適応土質"},
+        {"Help_dositu_boling_sampling", "４＜N値", "適応土質"},
+        {"Help_dositu_boling_sampling", "不可能な場合", "適応土質"},
+        {"Help_dositu_boling_sampling", "砂質土の採取", "採　取　目　的"},
+        {"Help_dositu_boling_sampling", "砂質土", "適応土質"},
+        {"Help_dositu_boling_sampling", "トリプルサンプリング", "名　　　　称"},
+        {"Help_dositu_boling_genba", "地下水なし", "地下水状態"},
+        {"Help_dositu_boling_genba", "砂質土", "土　　質　　状　　態"},
+        {"Help_dositu_boling_genba", "地下水位が深い場合", "適　　　　　　　　用"},
+        {"Help_dositu_boling_houkou", "１．２０", "水　　　平"},
+        {"Help_dositu_boling_sindo", "１．３０", "１２０以上"},
+        {"Help_dositu_boling_sindo2", "１．１５", "８０超１２０以下"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<dositu::Help_Table_Word> words = dositu::Help_Table_Words(c.dialog);
+        int heading_column = -1, word_column = -1;
+        for (const auto& w : words) {
+            if (heading_column < 0 && w.word == c.heading) heading_column = w.column;
+            if (word_column < 0 && w.word == c.word && w.label != words.front().label) word_column = w.column;
+        }
+        EXPECT_GE(heading_column, 0) << c.dialog << " has no heading " << c.heading;
+        EXPECT_EQ(word_column, heading_column) << c.dialog << " " << c.word;
+    }
+    // Every table: as many heading words as the table has columns, and no word past the last.
+    for (std::string_view name : dositu::Help_Dositu_Names) {
+        const std::vector<dositu::Help_Table_Word> words = dositu::Help_Table_Words(name);
+        ASSERT_FALSE(words.empty()) << name;
+        int columns = 0;
+        for (const auto& w : words)
+            if (w.label == words.front().label) ++columns;
+        EXPECT_GE(columns, 3) << name;
+        for (const auto& w : words) EXPECT_LT(w.column, columns) << name << " " << w.word;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -131,41 +132,159 @@ QLabel* Named_Label(QWidget* parent, const Help_Label& l) {
     return label;
 }
 
-// The x (pixels, from the heading's left) of the rule before `word`: the middle of the blanks before it.
-int Rule_Before(const QFontMetrics& m, const QString& heading, const QString& word) {
-    const int at = heading.indexOf(word);
-    if (at <= 0) return 0;
-    int blanks = at;
-    while (blanks > 0 && (heading[blanks - 1] == QChar(0x3000) || heading[blanks - 1] == ' ')) --blanks;
-    return (m.horizontalAdvance(heading.left(blanks)) + m.horizontalAdvance(heading.left(at))) / 2;
+bool Blank(QChar c) {
+    return c == QChar(0x3000) || c == QChar(' ');
 }
 
-// The table: its rows one under another, ruled round, between the rows and between the columns.
+// A stored row's words, one per column: the runs of blanks inside the text only line its words up, so the
+// words are what lies between runs of two blanks or more (one blank stays inside a word: "水　平").
+std::vector<QString> Row_Cells(const QString& text) {
+    std::vector<QString> cells;
+    int i = 0;
+    const int n = static_cast<int>(text.size());
+    while (i < n) {
+        while (i < n && Blank(text[i])) ++i;
+        if (i == n) break;
+        int end = i;
+        // A word ends at a blank that another blank or the end of the text follows.
+        while (end < n && !(Blank(text[end]) && (end + 1 == n || Blank(text[end + 1]))))
+            ++end;
+        cells.push_back(text.mid(i, end - i));
+        i = end;
+    }
+    return cells;
+}
+
+// The heading's words: the text cut where each column's word begins (its words may hold runs of blanks).
+std::vector<QString> Heading_Cells(const QString& heading, const std::vector<std::string_view>& columns) {
+    std::vector<int> starts{0};
+    for (std::string_view w : columns) {
+        const int at = static_cast<int>(heading.indexOf(Q(w)));
+        if (at > starts.back()) starts.push_back(at);
+    }
+    std::vector<QString> cells;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const int end = k + 1 < starts.size() ? starts[k + 1] : static_cast<int>(heading.size());
+        QString cell = heading.mid(starts[k], end - starts[k]);
+        while (!cell.isEmpty() && Blank(cell.back())) cell.chop(1);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// A label of the table with its words and the column of its first word.
+struct Table_Row {
+    const Help_Label* label;
+    std::vector<QString> cells;
+    int first = 0;
+    bool opens_row = true;  // the first line of a table row (a rule above it, but above the heading)
+};
+
+std::vector<Table_Row> Table_Rows(const Help_Page& page) {
+    std::vector<Table_Row> rows{{&page.heading, Heading_Cells(Q(page.heading.text), page.columns), 0, true}};
+    const int columns = static_cast<int>(rows.front().cells.size());
+    for (const auto& row : page.rows)
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            const Help_Label& l = row[k];
+            int first = 0;
+            for (std::size_t c = 0; c < page.columns.size(); ++c)
+                if (page.columns[c] == l.under) first = std::min(static_cast<int>(c) + 1, columns - 1);
+            std::vector<QString> cells = Row_Cells(Q(l.text));
+            // Words beyond the last column stay together in it.
+            while (first + static_cast<int>(cells.size()) > columns && cells.size() > 1) {
+                cells[cells.size() - 2] += QChar(0x3000) + cells.back();
+                cells.pop_back();
+            }
+            rows.push_back({&l, std::move(cells), first, k == 0});
+        }
+    return rows;
+}
+
+// One stored label of the table: it keeps its whole text and draws its words each at its column.
+class Row_Label : public QLabel {
+  public:
+    Row_Label(QWidget* parent, const Help_Label& l, std::vector<QString> cells, int first_column, bool centred)
+        : QLabel(Q(l.text), parent), cells_(std::move(cells)), first_(first_column), centred_(centred) {
+        setObjectName(Q(l.name));
+    }
+    const std::vector<QString>& Cells() const { return cells_; }
+    int First_Column() const { return first_; }
+    // The left edge of each column and the right edge of the last, in the label's pixels.
+    void Set_Edges(std::vector<int> edges) { edges_ = std::move(edges); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics m = fontMetrics();
+        const int base = contentsRect().top() + m.ascent();
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            const auto c = static_cast<std::size_t>(first_) + k;
+            if (c + 1 >= edges_.size()) break;
+            const int room = edges_[c + 1] - edges_[c];
+            const int width = m.horizontalAdvance(cells_[k]);
+            const int x = edges_[c] + (centred_ ? (room - width) / 2 : Cell_Pad);
+            p.drawText(x, base, cells_[k]);
+        }
+    }
+
+  public:
+    static constexpr int Cell_Pad = 6;
+
+  private:
+    std::vector<QString> cells_;
+    int first_;
+    bool centred_;
+    std::vector<int> edges_;
+};
+
+// The table: the heading and its rows one under another, each word in its column, ruled round, between the
+// rows and between the columns. A column is as wide as its widest word.
 class Ruled_Table : public QWidget {
   public:
     Ruled_Table(const Help_Page& page, QWidget* parent) : QWidget(parent) {
+        const std::vector<Table_Row> rows = Table_Rows(page);
+        std::vector<Row_Label*> labels;
+        for (const Table_Row& r : rows)
+            labels.push_back(new Row_Label(this, *r.label, r.cells, r.first, r.label == &page.heading));
+        const std::size_t columns = rows.front().cells.size();
+
         const QFontMetrics m(font());
-        const QString heading = Q(page.heading.text);
-        for (std::string_view w : page.columns) columns_.push_back(Rule_Before(m, heading, Q(w)));
-        const int pad = 4;
-        int y = pad;
-        int width = 0;
-        auto place = [&](const Help_Label& l) {
-            QLabel* label = Named_Label(this, l);
-            const int x = pad + (l.under.empty() ? 0 : Rule_Before(m, heading, Q(l.under)) + pad);
-            label->move(x, y);
-            label->adjustSize();
-            width = std::max(width, x + label->width());
-            y += label->height();
-        };
-        place(page.heading);
-        for (const auto& row : page.rows) {
-            y += 2 * pad;
-            rules_.push_back(y - pad);
-            for (const Help_Label& l : row) place(l);
+        const int pad = Row_Label::Cell_Pad;
+        std::vector<int> widths(columns, 0);
+        int whole = 0;  // the widest stored text, blanks and all: each label holds its own text
+        for (Row_Label* l : labels) {
+            whole = std::max(whole, m.horizontalAdvance(l->text()));
+            for (std::size_t k = 0; k < l->Cells().size(); ++k) {
+                auto& w = widths[static_cast<std::size_t>(l->First_Column()) + k];
+                w = std::max(w, m.horizontalAdvance(l->Cells()[k]) + 2 * pad);
+            }
         }
-        setFixedSize(width + 2 * pad, y + pad);
-        for (int& c : columns_) c += pad;
+        int sum = 0;
+        for (int w : widths) sum += w;
+        // Each label is as wide as its whole text; the room that leaves is shared out among the columns.
+        if (whole > sum) {
+            const int more = whole - sum, n = static_cast<int>(widths.size());
+            for (int k = 0; k < n; ++k) widths[static_cast<std::size_t>(k)] += more / n + (k < more % n ? 1 : 0);
+        }
+        std::vector<int> edges{0};
+        for (int w : widths) edges.push_back(edges.back() + w);
+        const int width = edges.back();
+        for (std::size_t k = 1; k + 1 < edges.size(); ++k) columns_.push_back(edges[k]);
+
+        const int gap = 4;
+        int y = gap;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            if (i > 0 && rows[i].opens_row) {
+                y += gap;
+                rules_.push_back(y);
+                y += gap;
+            }
+            labels[i]->Set_Edges(edges);
+            labels[i]->setGeometry(0, y, width, labels[i]->sizeHint().height());
+            y += labels[i]->height();
+        }
+        setFixedSize(width + 1, y + gap);
     }
 
   protected:
@@ -183,6 +302,17 @@ class Ruled_Table : public QWidget {
 };
 
 }  // namespace
+
+std::vector<Help_Table_Word> Help_Table_Words(std::string_view name) {
+    std::vector<Help_Table_Word> words;
+    for (const Help_Page& p : Pages())
+        if (p.name == name)
+            for (const Table_Row& r : Table_Rows(p))
+                for (std::size_t k = 0; k < r.cells.size(); ++k)
+                    words.push_back({std::string(r.label->name), r.cells[k].toStdString(),
+                                     r.first + static_cast<int>(k)});
+    return words;
+}
 
 Help_dositu::Help_dositu(std::string_view name, QWidget* parent) : QWidget(parent) {
     const Help_Page* page = nullptr;

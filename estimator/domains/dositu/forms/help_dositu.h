@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QPushButton;
 
@@ -31,6 +33,15 @@ class Direction_Diagram : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override;
 };
+
+// A word of a help dialog's table and the column it stands in (0: the first), in the order the labels are
+// laid out: the heading's words first. The runs of blanks in a stored text only line its words up.
+struct Help_Table_Word {
+    std::string label;
+    std::string word;
+    int column;
+};
+std::vector<Help_Table_Word> Help_Table_Words(std::string_view name);
 
 inline constexpr std::string_view Help_Dositu_Names[] = {
     "Help_dositu_boling_sindo",  "Help_dositu_boling_sindo1",   "Help_dositu_boling_sindo2",
