@@ -250,7 +250,7 @@ TEST(DosituRyohiWindow, NewProjectOpensWithNoModeAndTellsOfMissingPrices) {
             .string())));
 }
 
-TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelLeavesIt) {
+TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack) {
     Calculator c;
     dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
     c.Open();
@@ -270,8 +270,9 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelLeavesIt) {
     c.w->Command2_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(c.w);
-    EXPECT_EQ(jyoken.Shown("Text1(1)"), "27888");
-    EXPECT_EQ(jyoken.Shown("Check1(0)"), "1");
+    // The conditions form is as it was when the calculator opened: no travel cost, not ticked.
+    EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
+    EXPECT_EQ(jyoken.Shown("Check1(0)"), "0");
     EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
 }
 
@@ -330,8 +331,22 @@ class Travel_Lines : public dositu::Dositu_Writers {
 }  // namespace
 
 // The estimator's travel cost on the conditions form (788,632, ticked) stays through a calculator closed
-// without OK, whether by キャンセル or by the window's close box, and whether the conditions form is open
-// or was closed meanwhile: its box, its tick, its record, and the travel line the calculation prices.
+// without OK, whether by キャンセル or by the window's close box, whether the conditions form is open or was
+// closed meanwhile, and whether a computation was made before キャンセル: its box, its tick, its record,
+// the calculator's record, and the travel line the calculation prices.
+namespace {
+
+// A stay-mode computation, which writes its total into the conditions form and its record, then キャンセル.
+void Compute_Then_Cancel(dositu::Data_dositu_ryohi& w) {
+    w.Option2(1)->click();
+    w.Text5(2)->setText("3");
+    w.Text2()->setText("1500");
+    w.Command1_Click();
+    Child<QPushButton>(&w, "Command2(1)")->click();
+}
+
+}  // namespace
+
 TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
     struct Way {
         const char* name;
@@ -344,6 +359,8 @@ TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
         {"close box", true, [](dositu::Data_dositu_ryohi& w) { w.close(); }},
         {"キャンセル, conditions form closed", false,
          [](dositu::Data_dositu_ryohi& w) { Child<QPushButton>(&w, "Command2(1)")->click(); }},
+        {"計算 in stay mode, then キャンセル", true, Compute_Then_Cancel},
+        {"計算 in stay mode, then キャンセル, conditions form closed", false, Compute_Then_Cancel},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -363,6 +380,8 @@ TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
         EXPECT_FALSE(c.w);
         EXPECT_EQ(conditions.D1[1], 1);
         EXPECT_EQ(conditions.D1[2], 788632);
+        EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // the calculator's record saved nothing either
+        EXPECT_EQ(c.g->DOSI_RYOHI.F4[2], 0);
         if (way.conditions_open) {
             EXPECT_EQ(jyoken->Shown("Text1(1)"), shown);
             EXPECT_EQ(jyoken->Shown("Check1(0)"), "1");

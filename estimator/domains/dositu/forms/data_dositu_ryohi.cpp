@@ -287,6 +287,7 @@ Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWi
     });
     setAttribute(Qt::WA_DeleteOnClose);
     Show(Dositu_Ryohi_Created());
+    Keep_As_Opened();
     Form_Load();
 }
 
@@ -370,20 +371,60 @@ void Data_dositu_ryohi::Command1_Click() {
 }
 
 void Data_dositu_ryohi::Command2_Click(int index) {
-    // Cancel leaves the conditions form alone: the travel cost there may have been typed by the
-    // estimator or kept from an earlier computation, and closing without saving must not take it away.
-    if (index == 0) Save_Data();
+    // Cancel leaves the conditions form as it was: the travel cost there may have been typed by the
+    // estimator or kept from an earlier computation, and neither closing without saving nor a computation
+    // made before it may take it away.
+    if (index == 0)
+        Save_Data();
+    else
+        Put_Back_As_Opened();
     close();
 }
 
-void Data_dositu_ryohi::Set_Target(const QString& amount) {
+namespace {
+
+Data_dositu_jyoken* Open_Conditions_Form() {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* form = qobject_cast<Data_dositu_jyoken*>(w);
-        if (form && !form->Is_Unloaded()) {
-            form->Text1(1)->setText(amount);
-            form->Check1()->setChecked(true);
-            return;
-        }
+        if (form && !form->Is_Unloaded()) return form;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Data_dositu_ryohi::Keep_As_Opened() {
+    opened_.record = g_.DOSI_RYOHI;
+    opened_.amount = g_.Travel_Amount;
+    opened_.crew = g_.Travel_Crew;
+    opened_.text = g_.Travel_Text;
+    opened_.ticked = g_.DOSI_JYOKEN_2.D1[1];
+    opened_.travel = g_.DOSI_JYOKEN_2.D1[2];
+    opened_.form = Open_Conditions_Form();
+    if (opened_.form) {
+        opened_.form_travel = opened_.form->Text1(1)->text();
+        opened_.form_ticked = opened_.form->Check1()->isChecked();
+    }
+}
+
+void Data_dositu_ryohi::Put_Back_As_Opened() {
+    g_.DOSI_RYOHI = opened_.record;
+    g_.Travel_Amount = opened_.amount;
+    g_.Travel_Crew = opened_.crew;
+    g_.Travel_Text = opened_.text;
+    g_.DOSI_JYOKEN_2.D1[1] = opened_.ticked;
+    g_.DOSI_JYOKEN_2.D1[2] = opened_.travel;
+    if (opened_.form && !opened_.form->Is_Unloaded()) {
+        opened_.form->Text1(1)->setText(opened_.form_travel);
+        opened_.form->Check1()->setChecked(opened_.form_ticked);
+    }
+}
+
+void Data_dositu_ryohi::Set_Target(const QString& amount) {
+    if (Data_dositu_jyoken* form = Open_Conditions_Form()) {
+        form->Text1(1)->setText(amount);
+        form->Check1()->setChecked(true);
+        return;
     }
     // The conditions form has been closed meanwhile: its record takes the amount and the tick.
     g_.DOSI_JYOKEN_2.D1[2] = amount.toDouble();

@@ -4,6 +4,8 @@
 // record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and that core.
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 
@@ -18,6 +20,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace valkaro::dositu {
+
+class Data_dositu_jyoken;
 
 class Data_dositu_ryohi : public QWidget {
     Q_OBJECT
@@ -56,6 +60,10 @@ class Data_dositu_ryohi : public QWidget {
     // A computed total into the travel box of the soil conditions form, ticked, when it is open, else into
     // its record.
     void Set_Target(const QString& amount);
+    // Cancel stores nothing: what the calculator may change (its record, the travel lines, the conditions
+    // form's travel box and tick) is put back as it was when the calculator opened.
+    void Keep_As_Opened();
+    void Put_Back_As_Opened();
 
     Global_Block& g_;
     app::Dialogs& dialogs_;
@@ -75,6 +83,17 @@ class Data_dositu_ryohi : public QWidget {
     QGroupBox* frame6_ = nullptr;
     QGroupBox* frame7_ = nullptr;
     QGroupBox* frame1_ = nullptr;
+
+    struct As_Opened {
+        DOSI_RYOHI_Record record;
+        decltype(Global_Block::Travel_Amount) amount{};
+        decltype(Global_Block::Travel_Crew) crew{};
+        decltype(Global_Block::Travel_Text) text{};
+        double ticked = 0, travel = 0;  // the conditions record's tick and amount
+        QPointer<Data_dositu_jyoken> form;
+        QString form_travel;
+        bool form_ticked = false;
+    } opened_;
 };
 
 }  // namespace valkaro::dositu
