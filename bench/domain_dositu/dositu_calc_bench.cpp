@@ -28,9 +28,9 @@ namespace {
 class Dositu_Recorder : public dositu::Dositu_Table_Writers {
   public:
     explicit Dositu_Recorder(std::vector<std::string>& reads) : reads_(reads) {}
-    void Buka_Calc(Global_Block& g) override {
+    void Dositu_Buka_Calc(Global_Block& g) override {
         reads_.push_back(g.Engine_Args.Table_File_Name);
-        Dositu_Table_Writers::Buka_Calc(g);
+        Dositu_Table_Writers::Dositu_Buka_Calc(g);
     }
 
   private:

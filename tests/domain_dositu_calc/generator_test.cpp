@@ -30,19 +30,19 @@ struct Call {
 
 class Recording_Writers : public dositu::Dositu_Writers {
   public:
-    void Buka_Calc(Global_Block& g) override { Record(g, "Buka_Calc", 1000); }
-    void Market_Write(Global_Block& g) override { Record(g, "Market_Write", 1000); }
-    void Transport_Write(Global_Block& g) override { Record(g, "Transport_Write", 1000); }
-    void Market_Code_Write(Global_Block& g) override { Record(g, "Market_Code_Write", 0); }
-    void Lump_Write(Global_Block& g) override { Record(g, "Lump_Write", g.Calc_Item.Base_Qty); }
-    void Ryohi_Write(Global_Block& g) override { Record(g, "Ryohi_Write", 0); }
-    void Soku_Buka_Calc(Global_Block& g) override { Record(g, "Soku_Buka_Calc", 0); }
-    void Print_Write(Global_Block& g) override { Record(g, "Print_Write", 0); }
-    void Print_Write2(Global_Block& g) override { Record(g, "Print_Write2", 0); }
-    void Sekou_Write(Global_Block& g) override { Record(g, "Sekou_Write", 0); }
-    void Keihi_Write(Global_Block& g) override { Record(g, "Keihi_Write", 0); }
-    void Material_Write(Global_Block& g) override { Record(g, "Material_Write", 0); }
-    void Total_Write(Global_Block& g) override { Record(g, "Total_Write", 0); }
+    void Dositu_Buka_Calc(Global_Block& g) override { Record(g, "Dositu_Buka_Calc", 1000); }
+    void Dositu_Sijyou_Write(Global_Block& g) override { Record(g, "Dositu_Sijyou_Write", 1000); }
+    void Dositu_Sijyou_Unpan_Write(Global_Block& g) override { Record(g, "Dositu_Sijyou_Unpan_Write", 1000); }
+    void Dositu_Siken_Write(Global_Block& g) override { Record(g, "Dositu_Siken_Write", 0); }
+    void Dositu_Lump_Write(Global_Block& g) override { Record(g, "Dositu_Lump_Write", g.Calc_Item.Base_Qty); }
+    void Dositu_Ryohi_Write(Global_Block& g) override { Record(g, "Dositu_Ryohi_Write", 0); }
+    void Dositu_Soku_Buka_Calc(Global_Block& g) override { Record(g, "Dositu_Soku_Buka_Calc", 0); }
+    void Dositu_Insatu_Write(Global_Block& g) override { Record(g, "Dositu_Insatu_Write", 0); }
+    void Dositu_Insatu2_Write(Global_Block& g) override { Record(g, "Dositu_Insatu2_Write", 0); }
+    void Dositu_Sekoukanri_Write(Global_Block& g) override { Record(g, "Dositu_Sekoukanri_Write", 0); }
+    void Dositu_Syokeihi_Write(Global_Block& g) override { Record(g, "Dositu_Syokeihi_Write", 0); }
+    void Dositu_Zairyou_Write(Global_Block& g) override { Record(g, "Dositu_Zairyou_Write", 0); }
+    void Dositu_Kaiseki_Keihi_Write(Global_Block& g) override { Record(g, "Dositu_Kaiseki_Keihi_Write", 0); }
 
     std::vector<Call> calls;
     double soil_amount = 500;  // what each writer adds to the soil running sum
@@ -83,7 +83,7 @@ class Recording_Writers : public dositu::Dositu_Writers {
         g.Engine_Row_Options.Excluded_Row_Count = 0;
         g.Running_Totals.Item_Labour_Total = item_total;
         g.Running_Totals.Soil_Total += soil_amount;
-        if (call.writer == "Buka_Calc") g.Soil_Switches.Sundries_Total += sundries;
+        if (call.writer == "Dositu_Buka_Calc") g.Soil_Switches.Sundries_Total += sundries;
     }
 };
 
@@ -149,7 +149,7 @@ TEST(DosituGenerator, MarketSoilBoringRowsTitlesCodesAndDepthBands) {
     for (int i = 0; i < 5; ++i) {
         const Case& c = cases[i];
         const Call& call = calls[static_cast<std::size_t>(i)];
-        EXPECT_EQ(call.writer, "Market_Write") << i;
+        EXPECT_EQ(call.writer, "Dositu_Sijyou_Write") << i;
         EXPECT_EQ(call.title, c.title) << i;
         EXPECT_EQ(call.args, c.code) << i;
         EXPECT_EQ(call.row_name, "土質ボーリング");
@@ -173,7 +173,7 @@ TEST(DosituGenerator, MarketRockBoringBandsAndTheCodelessRowNamedNotPriced) {
     for (int i = 0; i < 4; ++i)
         for (int k = 0; k < 4; ++k) r.D2[static_cast<std::size_t>(4 * i + k + 1)] = rows[i][k];
     gen.Generate();
-    const auto calls = gen.Of("Market_Write");
+    const auto calls = gen.Of("Dositu_Sijyou_Write");
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].title, "軟岩 : 66㎜ :  120ｍ ");
     EXPECT_EQ(calls[0].args, "T016");
@@ -202,7 +202,7 @@ TEST(DosituGenerator, MachineBoringTitleTableFactorsAndBitSizes) {
         b.D1[70] = 2;
         gen.g->Engine_Given_Flag = 1;  // left by an earlier domain
         gen.Generate();
-        const auto calls = gen.Of("Buka_Calc");
+        const auto calls = gen.Of("Dositu_Buka_Calc");
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].args, "DOSIB-04.bug");
         EXPECT_EQ(calls[0].given, 0);
@@ -220,7 +220,7 @@ TEST(DosituGenerator, MachineBoringTitleTableFactorsAndBitSizes) {
     b.D1[55] = 6;  // row 1's second bit size
     gen.g->Material_Label_Switch = 0;
     gen.Generate();
-    const auto calls = gen.Of("Buka_Calc");
+    const auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].title, "粘土.シルト: 10ｍ× 3箇所");
     EXPECT_EQ(calls[0].args, "DOSIB-00.bug");
@@ -236,7 +236,7 @@ TEST(DosituGenerator, CodesOfTheHundredthItemAndTwelfthRow) {
     r.I1[1] = 1;
     r.D1[4] = 5;
     gen.Generate();
-    const auto calls = gen.Of("Market_Write");
+    const auto calls = gen.Of("Dositu_Sijyou_Write");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].type_code, "$T100");
     EXPECT_EQ(calls[0].row_code, "$M012");
@@ -256,7 +256,7 @@ TEST(DosituGenerator, StandardTestsTakeTheirTablesAndTitles) {
     b.D1[31] = 1;
     b.D1[32] = 29;
     gen.Generate();
-    const auto calls = gen.Of("Buka_Calc");
+    const auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].args, "DOSIS-04.bug");
     EXPECT_EQ(calls[0].title, "デニソンサンプリング");
@@ -282,8 +282,8 @@ TEST(DosituGenerator, MarketPermeabilityAndTransport) {
     r.D5[13] = 4;
     r.D5[14] = 3;
     gen.Generate();
-    auto calls = gen.Of("Market_Write");
-    calls.push_back(gen.Of("Transport_Write").at(0));
+    auto calls = gen.Of("Dositu_Sijyou_Write");
+    calls.push_back(gen.Of("Dositu_Sijyou_Unpan_Write").at(0));
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].args, "T041");
     ASSERT_EQ(calls[0].pairs.size(), 1u);
@@ -292,7 +292,7 @@ TEST(DosituGenerator, MarketPermeabilityAndTransport) {
     EXPECT_EQ(calls[1].args, "T040");
     EXPECT_TRUE(calls[1].pairs.empty());
     EXPECT_EQ(calls[1].factor, 1);
-    EXPECT_EQ(calls[2].writer, "Transport_Write");
+    EXPECT_EQ(calls[2].writer, "Dositu_Sijyou_Unpan_Write");
     EXPECT_EQ(calls[2].args, "T060");
     EXPECT_EQ(calls[2].title, "牽道運搬:500m超1000m以下");
     EXPECT_EQ(calls[2].pairs[0], (std::pair<std::string, double>{"箇所数", 3}));
@@ -306,11 +306,11 @@ TEST(DosituGenerator, PrintingOnTheRunningSumWithItsCap) {
         gen.g->DOSI_SIJYOU2.I1[21] = 1;
         gen.g->DOSI_SIJYOU2.I1[22] = 1;
         gen.Generate();
-        const auto prints = gen.Of("Print_Write");
+        const auto prints = gen.Of("Dositu_Insatu_Write");
         ASSERT_EQ(prints.size(), 1u);
         EXPECT_EQ(prints[0].qty, sum == 20000000 ? 200000 : 160000);
         EXPECT_EQ(prints[0].type_code, "$T000");
-        const auto sekou = gen.Of("Sekou_Write");
+        const auto sekou = gen.Of("Dositu_Sekoukanri_Write");
         ASSERT_EQ(sekou.size(), 1u);
         EXPECT_EQ(sekou[0].row_name, "施工管理費費");
         EXPECT_DOUBLE_EQ(sekou[0].qty, (sum + sum) * 0.007);  // the printing is in the sum by then
@@ -325,7 +325,7 @@ TEST(DosituGenerator, MarketAnalysisFactors) {
     s.D1[24] = 5;
     s.D1[25] = 4;
     gen.Generate();
-    const auto market = gen.Of("Market_Write");
+    const auto market = gen.Of("Dositu_Sijyou_Write");
     // Survey: the two labour-cost items; analysis: the five engineer items.
     ASSERT_EQ(market.size(), 7u);
     EXPECT_EQ(market[0].args, "T092");
@@ -340,10 +340,10 @@ TEST(DosituGenerator, MarketAnalysisFactors) {
     EXPECT_DOUBLE_EQ(market[6].pairs[1].second, 1.9);
     s.D1[23] = 3;
     gen.Generate();
-    EXPECT_NEAR(gen.Of("Market_Write")[6].factor, 1.786, 1e-12);
+    EXPECT_NEAR(gen.Of("Dositu_Sijyou_Write")[6].factor, 1.786, 1e-12);
     s.I1[20] = 1;  // no market analysis in the analysis work
     gen.Generate();
-    EXPECT_EQ(gen.Of("Market_Write").size(), 2u);
+    EXPECT_EQ(gen.Of("Dositu_Sijyou_Write").size(), 2u);
 }
 
 TEST(DosituGenerator, SeismicSurveyLineLengthAndAnalysisSteps) {
@@ -357,7 +357,7 @@ TEST(DosituGenerator, SeismicSurveyLineLengthAndAnalysisSteps) {
     d.D1[11] = 1;
     d.D1[13] = 1;  // 現地踏査, 解析 and 報告書とりまとめ omitted
     gen.Generate();
-    const auto calls = gen.Of("Buka_Calc");
+    const auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].args, "DOSIL-10.bug");
     EXPECT_EQ(calls[0].qty, 1);
@@ -384,7 +384,7 @@ TEST(DosituGenerator, LandslideTablesRatesAndRowsWithQuantitiesZero) {
     s.I1[14] = 1;  // 地盤特性検討 with no count: a switch alone, quantity 1
     s.I1[19] = 1;  // 打合せ協議 with 0 meetings: not priced
     gen.Generate();
-    auto calls = gen.Of("Buka_Calc");
+    auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].args, "DOSIJ-30.bug");
     EXPECT_EQ(calls[0].material_mode, 1);
@@ -396,7 +396,7 @@ TEST(DosituGenerator, LandslideTablesRatesAndRowsWithQuantitiesZero) {
     EXPECT_EQ(gen.g->Item_Counter[1], 6);   // and the analysis 諸経費
     s.I1[23] = 1;
     gen.Generate();
-    EXPECT_EQ(gen.Of("Buka_Calc")[1].args, "DOSIJ-62.bug");
+    EXPECT_EQ(gen.Of("Dositu_Buka_Calc")[1].args, "DOSIJ-62.bug");
 }
 
 TEST(DosituGenerator, SoftgroundFactorAndGivenQuantity) {
@@ -407,7 +407,7 @@ TEST(DosituGenerator, SoftgroundFactorAndGivenQuantity) {
     n.I1[14] = 1;
     n.D1[14] = 2;
     gen.Generate();
-    const auto calls = gen.Of("Buka_Calc");
+    const auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].args, "DOSIN-02.bug");
     EXPECT_DOUBLE_EQ(calls[0].factor, 1.5);
@@ -430,7 +430,7 @@ TEST(DosituGenerator, TravelLinesFromTheSoilRecordNotTheSurveyingForm) {
     ry.S1[2] = "地質調査技師・技師 = 50,000";
     gen.g->Travel_Amount[1] = 99999;  // the surveying crew's, computed last
     gen.Generate();
-    auto travel = gen.Of("Ryohi_Write");
+    auto travel = gen.Of("Dositu_Ryohi_Write");
     ASSERT_EQ(travel.size(), 1u);
     EXPECT_EQ(travel[0].type_code, "$T001");
     EXPECT_EQ(travel[0].unit, "式");
@@ -440,7 +440,7 @@ TEST(DosituGenerator, TravelLinesFromTheSoilRecordNotTheSurveyingForm) {
     EXPECT_EQ(gen.g->Travel_Text[2], "\"地質調査技師・技師 = 50,000\"");
     ry.F4[2] = 0;
     gen.Generate();
-    travel = gen.Of("Ryohi_Write");
+    travel = gen.Of("Dositu_Ryohi_Write");
     EXPECT_EQ(travel[0].type_code, "$T000");
     EXPECT_EQ(travel[0].unit, "円");
     jy.D1[2] = 0;
@@ -460,8 +460,8 @@ TEST(DosituGenerator, CommuteTravelIsTheLightVanEntry) {
     ry.F5[2] = 4;
     ry.F5[4] = 2;
     const auto calls = gen.Generate();
-    ASSERT_EQ(gen.Of("Ryohi_Write").size(), 0u);
-    const auto van = gen.Of("Soku_Buka_Calc");
+    ASSERT_EQ(gen.Of("Dositu_Ryohi_Write").size(), 0u);
+    const auto van = gen.Of("Dositu_Soku_Buka_Calc");
     ASSERT_EQ(van.size(), 1u);
     EXPECT_EQ(van[0].row_name, "旅費交通費 運転経費");
     EXPECT_EQ(van[0].title, "連絡車運転");
@@ -486,9 +486,10 @@ TEST(DosituGenerator, ExtraItemsAndClosingEntriesOfBothPhases) {
     const auto calls = gen.Generate();
     std::vector<std::string> order;
     for (const Call& c : calls) order.push_back(c.writer + ":" + c.row_name + ":" + c.row_code);
-    EXPECT_EQ(order, (std::vector<std::string>{"Lump_Write:安全費:$M002", "Keihi_Write:諸経費:$M003",
-                                               "Buka_Calc:解析等調査業務:$M004", "Lump_Write:解析補助:$M005",
-                                               "Material_Write:材料費:$M006", "Total_Write:諸経費:$M007"}));
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "Dositu_Lump_Write:安全費:$M002", "Dositu_Syokeihi_Write:諸経費:$M003",
+                         "Dositu_Buka_Calc:解析等調査業務:$M004", "Dositu_Lump_Write:解析補助:$M005",
+                         "Dositu_Zairyou_Write:材料費:$M006", "Dositu_Kaiseki_Keihi_Write:諸経費:$M007"}));
     // $M001: the analysis switch also passes the row test of the survey crews' share.
     EXPECT_EQ(calls[0].qty, 1000);  // grouped digits are the number they show
     EXPECT_EQ(calls[2].crew_block, 1);
@@ -546,8 +547,8 @@ TEST(DosituGenerator, BoringQuantitiesThatCannotBePricedAreNamedNotPriced) {
         b.D1[5] = 1;      // one hole
         gen.Generate();
         const bool priced = !c.fault && c.qty != 0;
-        EXPECT_EQ(gen.Of("Buka_Calc").size(), priced ? 1u : 0u);
-        EXPECT_EQ(gen.Of("Keihi_Write").size(), priced ? 1u : 0u);
+        EXPECT_EQ(gen.Of("Dositu_Buka_Calc").size(), priced ? 1u : 0u);
+        EXPECT_EQ(gen.Of("Dositu_Syokeihi_Write").size(), priced ? 1u : 0u);
         EXPECT_EQ(gen.g->Running_Totals.Soil_Total, priced ? 1000 : 0);
         EXPECT_EQ(gen.g->Calc_Run_Notes.Unpriced_Entries,
                   calc_test::Notes(c.fault, calc_test::Named(item(c.qty, 1), c, form)));
@@ -570,8 +571,8 @@ TEST(DosituGenerator, BoringQuantitiesThatCannotBePricedAreNamedNotPriced) {
         b.D1[4] = r.length;
         b.D1[5] = r.holes;
         gen.Generate();
-        EXPECT_TRUE(gen.Of("Buka_Calc").empty());
-        EXPECT_TRUE(gen.Of("Keihi_Write").empty());
+        EXPECT_TRUE(gen.Of("Dositu_Buka_Calc").empty());
+        EXPECT_TRUE(gen.Of("Dositu_Syokeihi_Write").empty());
         EXPECT_EQ(gen.g->Calc_Run_Notes.Unpriced_Entries,
                   std::vector<std::string>{item(r.length, r.holes) + ": 数量" + r.fault +
                                            "計上していません（入力画面「" + form + "」）"});
@@ -585,7 +586,7 @@ TEST(DosituGenerator, BoringQuantitiesThatCannotBePricedAreNamedNotPriced) {
     b.D1[4] = 10;
     b.D1[5] = 2;
     gen.Generate();
-    const auto calls = gen.Of("Buka_Calc");
+    const auto calls = gen.Of("Dositu_Buka_Calc");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].qty, 20);
     EXPECT_DOUBLE_EQ(calls[0].factor, 0.8);
@@ -601,7 +602,7 @@ TEST(DosituGenerator, ExtraItemAmountsAsTyped) {
         gen.g->DOSI_JYOKEN_2.S1[1] = "交通誘導員";
         gen.g->DOSI_JYOKEN_2.S1[2] = c.text;
         gen.Generate();
-        const auto lumps = gen.Of("Lump_Write");
+        const auto lumps = gen.Of("Dositu_Lump_Write");
         ASSERT_EQ(lumps.size(), c.amount != 0 ? 1u : 0u);
         if (!lumps.empty()) {
             EXPECT_EQ(lumps[0].qty, c.amount);

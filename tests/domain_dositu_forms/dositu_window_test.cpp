@@ -309,21 +309,21 @@ namespace {
 // The soil generator's writers, noting only the travel lines it hands on: their title and amount.
 class Travel_Lines : public dositu::Dositu_Writers {
   public:
-    void Buka_Calc(Global_Block&) override {}
-    void Market_Write(Global_Block&) override {}
-    void Transport_Write(Global_Block&) override {}
-    void Market_Code_Write(Global_Block&) override {}
-    void Lump_Write(Global_Block&) override {}
-    void Ryohi_Write(Global_Block& g) override {
+    void Dositu_Buka_Calc(Global_Block&) override {}
+    void Dositu_Sijyou_Write(Global_Block&) override {}
+    void Dositu_Sijyou_Unpan_Write(Global_Block&) override {}
+    void Dositu_Siken_Write(Global_Block&) override {}
+    void Dositu_Lump_Write(Global_Block&) override {}
+    void Dositu_Ryohi_Write(Global_Block& g) override {
         lines.emplace_back(g.Calc_Item.Sheet_Title, g.Calc_Item.Base_Qty);
     }
-    void Soku_Buka_Calc(Global_Block&) override {}
-    void Print_Write(Global_Block&) override {}
-    void Print_Write2(Global_Block&) override {}
-    void Sekou_Write(Global_Block&) override {}
-    void Keihi_Write(Global_Block&) override {}
-    void Material_Write(Global_Block&) override {}
-    void Total_Write(Global_Block&) override {}
+    void Dositu_Soku_Buka_Calc(Global_Block&) override {}
+    void Dositu_Insatu_Write(Global_Block&) override {}
+    void Dositu_Insatu2_Write(Global_Block&) override {}
+    void Dositu_Sekoukanri_Write(Global_Block&) override {}
+    void Dositu_Syokeihi_Write(Global_Block&) override {}
+    void Dositu_Zairyou_Write(Global_Block&) override {}
+    void Dositu_Kaiseki_Keihi_Write(Global_Block&) override {}
 
     std::vector<std::pair<std::string, double>> lines;
 };

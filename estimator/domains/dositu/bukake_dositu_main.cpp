@@ -23,6 +23,19 @@ namespace {
 using calc::Floor_Cut;
 using Write = void (Dositu_Writers::*)(Global_Block&);
 
+// The correction factors under the names the sections call them by.
+constexpr auto& Dositu_Henka_Sindo = Dositu_Henka_Depth;
+constexpr auto& Dositu_Henka_Houkou = Dositu_Henka_Direction;
+constexpr auto& Dositu_Henka_Koukei = Dositu_Henka_Diameter;
+constexpr auto& Dositu_Henka_Honsu = Dositu_Henka_Borings;
+constexpr auto& Dositu_Henka_Nanjyaku = Dositu_Henka_Multi_Section;
+constexpr auto& Dositu_Henka_Syumoku = Dositu_Henka_Plan_Kinds;
+constexpr auto& Dositu_Henka_Syumoku2 = Dositu_Henka_Report_Kinds;
+constexpr auto& Dositu_Henka_Kasyo = Dositu_Henka_Survey_Sites;
+constexpr auto& Dositu_Henka_Kasyo2 = Dositu_Henka_Measure_Sites;
+constexpr auto& Dositu_Henka_Block = Dositu_Henka_Blocks;
+constexpr auto& Dositu_Henka_Danmen = Dositu_Henka_Sections;
+
 constexpr std::string_view Direct_Survey = "直接調査費";
 constexpr std::string_view Indirect_Survey = "間接調査費";
 constexpr std::string_view Direct_Work = "直接作業費";
@@ -223,7 +236,8 @@ class Generator {
     // into Domain_Totals.
     void Price(const Item& item, Write writer);
     // A market item; a row without a code is not priced but named at the end of the run.
-    void Market(const Item& item, const std::string& code, Write writer = &Dositu_Writers::Market_Write);
+    void Market(const Item& item, const std::string& code,
+                Write writer = &Dositu_Writers::Dositu_Sijyou_Write);
     void Table(const Item& item, const std::string& table, int mode = 0);
     // A lump or closing entry ("$T000"), unless its amount cannot be priced.
     void Lump(std::string_view row_name, std::string_view label_13, std::string_view title, double qty,
@@ -340,7 +354,7 @@ void Generator::Table(const Item& item, const std::string& table, int mode) {
     g_.Engine_Args.Table_File_Name = table;
     g_.Engine_Args.Engine_Mode = static_cast<std::int16_t>(mode);
     Clear_Pairs();
-    Price(item, &Dositu_Writers::Buka_Calc);
+    Price(item, &Dositu_Writers::Dositu_Buka_Calc);
 }
 
 void Generator::Lump(std::string_view row_name, std::string_view label_13, std::string_view title, double qty,
@@ -376,7 +390,7 @@ void Generator::Market_Soil_Boring() {
                      (listed ? Digits(Soil_Bits[static_cast<std::size_t>(dia)]) : std::string()) +
                      "mm : " + Blank_Number(length) + "ｍ ";
         const double depth = length <= 50 ? 1.0 : length <= 80 ? 1.10 : 1.15;
-        const double direction = Dositu_Henka_Direction(static_cast<std::int16_t>(dir));
+        const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
         Market(item, listed ? Market_Code(1 + 5 * dia + cls) : std::string());
@@ -406,7 +420,7 @@ void Generator::Market_Rock_Boring() {
             (dia >= 0 && dia <= 2 ? Digits(Rock_Bits[static_cast<std::size_t>(dia)]) : std::string()) +
             "㎜ : " + Blank_Number(length) + "ｍ ";
         const double depth = length <= 50 ? 1.0 : length <= 80 ? 1.10 : length <= 120 ? 1.15 : 1.25;
-        const double direction = Dositu_Henka_Direction(static_cast<std::int16_t>(dir));
+        const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
         Market(item, code);
@@ -514,7 +528,8 @@ void Generator::Market_Transport() {
             item.typed = {qty, Sijyou1(t.places)};
         }
         Market(item, Market_Code(t.codes[col]),
-               t.places != 0 ? &Dositu_Writers::Transport_Write : &Dositu_Writers::Market_Write);
+               t.places != 0 ? &Dositu_Writers::Dositu_Sijyou_Unpan_Write
+                             : &Dositu_Writers::Dositu_Sijyou_Write);
     }
     Advance_Row_If(first_three);
     Advance_Row_If(fourth);
@@ -596,9 +611,9 @@ void Generator::Machine_Boring() {
         const double qty = length * holes;
         if (Boling_Sel(1) != 1 || !calc::Quantity_Given(holes) || qty == 0) continue;
         g_.Soil_Switches.Qty_Multiplier = 1;
-        const double depth = Dositu_Henka_Depth(common::CInt(length));
-        const double direction = Dositu_Henka_Direction(static_cast<std::int16_t>(dir));
-        const double diameter = Dositu_Henka_Diameter(static_cast<std::int16_t>(dia));
+        const double depth = Dositu_Henka_Sindo(common::CInt(length));
+        const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
+        const double diameter = Dositu_Henka_Koukei(static_cast<std::int16_t>(dia));
         Item item{"機械ボーリング", Direct_Survey,
                   std::string(Name(Boring_Classes, cls)) + ":" + Blank_Number(length) + "ｍ×" +
                       Blank_Number(holes) + "箇所",
@@ -698,7 +713,7 @@ void Generator::Lab_Tests() {
         ++Item_Number();
         c.Value_48 = 1;
         g_.Running_Totals.Item_Labour_Total = 0;
-        w_.Market_Code_Write(g_);
+        w_.Dositu_Siken_Write(g_);
         g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
     };
     for (int n = 1; n <= 2; ++n)
@@ -722,7 +737,7 @@ void Generator::Standard_Analysis_Survey() {
     g_.Soil_Switches.Crew_Block_Choice = 2;
     for (int i = 2; i <= 3; ++i) {
         if (Asietc_Sel(i + 9) != 1) continue;
-        const double f = Dositu_Henka_Borings(static_cast<std::int16_t>(i), Asietc(11));
+        const double f = Dositu_Henka_Honsu(static_cast<std::int16_t>(i), Asietc(11));
         Item item{"解析等調査業務", Direct_Survey, std::string(Name(Standard_Analysis_Names, i - 1)), 1,
                   "式"};
         item.factors = {{"本数による補正＝", f}};
@@ -738,10 +753,10 @@ void Generator::Survey_Printing() {
     const double sum = g_.Running_Totals.Soil_Total;
     if (Asietc(10) == 1 || Sijyou2_Sel(21) == 1)
         Lump("印刷製本費", Direct_Survey, "印刷製本費", std::min(sum * 0.016, 200000.0), "円",
-             &Dositu_Writers::Print_Write);
+             &Dositu_Writers::Dositu_Insatu_Write);
     if (Sijyou2_Sel(22) == 1)
         Lump("施工管理費費", Direct_Survey, "施工管理費", g_.Running_Totals.Soil_Total * 0.007, "円",
-             &Dositu_Writers::Sekou_Write);
+             &Dositu_Writers::Dositu_Sekoukanri_Write);
 }
 
 // Section 20.
@@ -863,7 +878,7 @@ void Generator::Landslide_Survey() {
             c.Corr_Rates[3] = 0;
             item.typed = {qty, Suberi(30), Suberi(31)};
         }
-        Price(item, &Dositu_Writers::Buka_Calc);
+        Price(item, &Dositu_Writers::Dositu_Buka_Calc);
         s.Material_Mode = 0;
         s.Machine_Multiplier = 1;
     }
@@ -907,7 +922,7 @@ void Generator::Travel() {
         if (numbered) ++Item_Number();
         g_.Soil_Switches.Material_Mode = 0;
         g_.Soil_Switches.Machine_Multiplier = 1;
-        w_.Ryohi_Write(g_);
+        w_.Dositu_Ryohi_Write(g_);
     } else {
         g_.Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
         g_.Engine_Args.Engine_Mode = 1;
@@ -923,7 +938,7 @@ void Generator::Travel() {
         c.Corr_Labels[15] = "ガソリン数量 ＝ " + f(ry.F5[1]) + " / " + f(ry.F5[11]) + " × " + f(ry.F5[12]) +
                             " ＝ " + f(ry.F5[13]);
         c.Corr_Rates[15] = 0;
-        w_.Soku_Buka_Calc(g_);
+        w_.Dositu_Soku_Buka_Calc(g_);
     }
     ++Row_Number();
 }
@@ -940,7 +955,7 @@ void Generator::Extra_Items(int first_text) {
         const auto amount =
             calc::Extra_Item_Amount(g_, "地質業務", name, text(first_text + k + 1), Jyoken_Form);
         if (!amount) continue;
-        Lump(name, name, name, *amount, "式", &Dositu_Writers::Lump_Write);
+        Lump(name, name, name, *amount, "式", &Dositu_Writers::Dositu_Lump_Write);
         g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
     }
 }
@@ -951,7 +966,7 @@ void Generator::Standard_Analysis_Work() {
     for (int i = 1; i <= 5; ++i) {
         const double qty = i == 5 ? Asietc(9) : 1;
         if (Asietc_Sel(i + 9) != 1 || qty == 0) continue;
-        const double f = Dositu_Henka_Borings(static_cast<std::int16_t>(i), Asietc(11));
+        const double f = Dositu_Henka_Honsu(static_cast<std::int16_t>(i), Asietc(11));
         Item item{"解析等調査業務", Direct_Work, std::string(Name(Standard_Analysis_Names, i - 1)), qty,
                   i == 5 ? "回" : "式"};
         item.factors = {{"本数による補正＝", f}};
@@ -988,7 +1003,7 @@ void Generator::Seismic_Analysis() {
 void Generator::Analysis_Printing() {
     if (Danseiha_Sel(8) != 1) return;
     Lump("印刷製本費", Direct_Survey, "印刷製本費", g_.Domain_Totals[1] * 0.0215 + 45451, "円",
-         &Dositu_Writers::Print_Write2);
+         &Dositu_Writers::Dositu_Insatu2_Write);
 }
 
 // Section 32.
@@ -1003,7 +1018,7 @@ void Generator::Softground() {
                   : k == 14 ? "回"
                             : "業務"};
         if (sections) {
-            const double f = Dositu_Henka_Multi_Section(static_cast<std::int16_t>(k), qty);
+            const double f = Dositu_Henka_Nanjyaku(static_cast<std::int16_t>(k), qty);
             item.factors = {{"複断面による補正＝", f}};
             item.combined = f;
             g_.Engine_Given_Flag = 1;
@@ -1023,12 +1038,12 @@ void Generator::Landslide_Analysis() {
         std::string_view label;
     };
     static constexpr std::array<Analysis_Factor, 6> factors = {{
-        {&Dositu_Henka_Plan_Kinds, 1, "種目数による補正＝"},
-        {&Dositu_Henka_Survey_Sites, 14, "箇所数による補正＝"},
-        {&Dositu_Henka_Blocks, 15, "ブロック数による補正＝"},
-        {&Dositu_Henka_Sections, 16, "断面数による補正＝"},
-        {&Dositu_Henka_Measure_Sites, 17, "箇所数による補正＝"},
-        {&Dositu_Henka_Report_Kinds, 18, "種目数による補正＝"},
+        {&Dositu_Henka_Syumoku, 1, "種目数による補正＝"},
+        {&Dositu_Henka_Kasyo, 14, "箇所数による補正＝"},
+        {&Dositu_Henka_Block, 15, "ブロック数による補正＝"},
+        {&Dositu_Henka_Danmen, 16, "断面数による補正＝"},
+        {&Dositu_Henka_Kasyo2, 17, "箇所数による補正＝"},
+        {&Dositu_Henka_Syumoku2, 18, "種目数による補正＝"},
     }};
     for (int c = 0; c <= 6; ++c) {
         const double qty = c == 6 ? Suberi(19) : 1;
@@ -1102,7 +1117,7 @@ void Generator::Run() {
     Travel();
     Extra_Items(1);
     if (g_.Running_Totals.Soil_Total > 0)
-        Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Keihi_Write);
+        Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Dositu_Syokeihi_Write);
 
     // The analysis work.
     s.Crew_Block_Choice = 1;
@@ -1121,51 +1136,53 @@ void Generator::Run() {
     Landslide_Analysis();
     form_ = {};
     Extra_Items(9);
-    if (s.Sundries_Total > 0) Lump("材料費", "材料費", "材料費", 0, "円", &Dositu_Writers::Material_Write);
-    if (g_.Domain_Totals[1] > 0) Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Total_Write);
+    if (s.Sundries_Total > 0)
+        Lump("材料費", "材料費", "材料費", 0, "円", &Dositu_Writers::Dositu_Zairyou_Write);
+    if (g_.Domain_Totals[1] > 0)
+        Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Dositu_Kaiseki_Keihi_Write);
     g_.Multiply_Corrections = 0;
     s.Crew_Block_Choice = 0;
 }
 
 }  // namespace
 
-void Dositu_Table_Writers::Buka_Calc(Global_Block& g) {
-    Dositu_Buka_Calc(g);
+void Dositu_Table_Writers::Dositu_Buka_Calc(Global_Block& g) {
+    dositu::Dositu_Buka_Calc(g);
 }
-void Dositu_Table_Writers::Market_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Sijyou_Write(Global_Block& g) {
     Dositu_Market_Write(g);
 }
-void Dositu_Table_Writers::Transport_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Sijyou_Unpan_Write(Global_Block& g) {
     Dositu_Transport_Write(g);
 }
-void Dositu_Table_Writers::Market_Code_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Siken_Write(Global_Block& g) {
     Dositu_Market_Code_Write(g);
 }
-void Dositu_Table_Writers::Lump_Write(Global_Block& g) {
-    Dositu_Lump_Write(g);
+void Dositu_Table_Writers::Dositu_Lump_Write(Global_Block& g) {
+    dositu::Dositu_Lump_Write(g);
 }
-void Dositu_Table_Writers::Ryohi_Write(Global_Block& g) {
-    Dositu_Ryohi_Write(g);
+void Dositu_Table_Writers::Dositu_Ryohi_Write(Global_Block& g) {
+    dositu::Dositu_Ryohi_Write(g);
 }
-void Dositu_Table_Writers::Soku_Buka_Calc(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Soku_Buka_Calc(Global_Block& g) {
     calc::Dositu_Soku_Buka_Calc(g);
 }
-void Dositu_Table_Writers::Print_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Insatu_Write(Global_Block& g) {
     Dositu_Print_Write(g);
 }
-void Dositu_Table_Writers::Print_Write2(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Insatu2_Write(Global_Block& g) {
     Dositu_Print_Write2(g);
 }
-void Dositu_Table_Writers::Sekou_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Sekoukanri_Write(Global_Block& g) {
     Dositu_Sekou_Write(g);
 }
-void Dositu_Table_Writers::Keihi_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Syokeihi_Write(Global_Block& g) {
     Dositu_Keihi_Write(g);
 }
-void Dositu_Table_Writers::Material_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Zairyou_Write(Global_Block& g) {
     Dositu_Material_Write(g);
 }
-void Dositu_Table_Writers::Total_Write(Global_Block& g) {
+void Dositu_Table_Writers::Dositu_Kaiseki_Keihi_Write(Global_Block& g) {
     Dositu_Total_Write(g);
 }
 

@@ -13,37 +13,37 @@ namespace valkaro::dositu {
 class Dositu_Writers {
   public:
     virtual ~Dositu_Writers() = default;
-    virtual void Buka_Calc(Global_Block& g) = 0;          // Dositu_Buka_Calc
-    virtual void Market_Write(Global_Block& g) = 0;       // Dositu_Market_Write
-    virtual void Transport_Write(Global_Block& g) = 0;    // Dositu_Transport_Write
-    virtual void Market_Code_Write(Global_Block& g) = 0;  // Dositu_Market_Code_Write
-    virtual void Lump_Write(Global_Block& g) = 0;         // Dositu_Lump_Write
-    virtual void Ryohi_Write(Global_Block& g) = 0;        // Dositu_Ryohi_Write
-    virtual void Soku_Buka_Calc(Global_Block& g) = 0;     // Dositu_Soku_Buka_Calc
-    virtual void Print_Write(Global_Block& g) = 0;        // Dositu_Print_Write
-    virtual void Print_Write2(Global_Block& g) = 0;       // Dositu_Print_Write2
-    virtual void Sekou_Write(Global_Block& g) = 0;        // Dositu_Sekou_Write
-    virtual void Keihi_Write(Global_Block& g) = 0;        // Dositu_Keihi_Write
-    virtual void Material_Write(Global_Block& g) = 0;     // Dositu_Material_Write
-    virtual void Total_Write(Global_Block& g) = 0;        // Dositu_Total_Write
+    virtual void Dositu_Buka_Calc(Global_Block& g) = 0;
+    virtual void Dositu_Sijyou_Write(Global_Block& g) = 0;
+    virtual void Dositu_Sijyou_Unpan_Write(Global_Block& g) = 0;
+    virtual void Dositu_Siken_Write(Global_Block& g) = 0;
+    virtual void Dositu_Lump_Write(Global_Block& g) = 0;
+    virtual void Dositu_Ryohi_Write(Global_Block& g) = 0;
+    virtual void Dositu_Soku_Buka_Calc(Global_Block& g) = 0;
+    virtual void Dositu_Insatu_Write(Global_Block& g) = 0;
+    virtual void Dositu_Insatu2_Write(Global_Block& g) = 0;
+    virtual void Dositu_Sekoukanri_Write(Global_Block& g) = 0;
+    virtual void Dositu_Syokeihi_Write(Global_Block& g) = 0;
+    virtual void Dositu_Zairyou_Write(Global_Block& g) = 0;
+    virtual void Dositu_Kaiseki_Keihi_Write(Global_Block& g) = 0;
 };
 
 // The writers of the calculation: the labour tables of the soil table set and the loaded prices.
 class Dositu_Table_Writers : public Dositu_Writers {
   public:
-    void Buka_Calc(Global_Block& g) override;
-    void Market_Write(Global_Block& g) override;
-    void Transport_Write(Global_Block& g) override;
-    void Market_Code_Write(Global_Block& g) override;
-    void Lump_Write(Global_Block& g) override;
-    void Ryohi_Write(Global_Block& g) override;
-    void Soku_Buka_Calc(Global_Block& g) override;
-    void Print_Write(Global_Block& g) override;
-    void Print_Write2(Global_Block& g) override;
-    void Sekou_Write(Global_Block& g) override;
-    void Keihi_Write(Global_Block& g) override;
-    void Material_Write(Global_Block& g) override;
-    void Total_Write(Global_Block& g) override;
+    void Dositu_Buka_Calc(Global_Block& g) override;
+    void Dositu_Sijyou_Write(Global_Block& g) override;
+    void Dositu_Sijyou_Unpan_Write(Global_Block& g) override;
+    void Dositu_Siken_Write(Global_Block& g) override;
+    void Dositu_Lump_Write(Global_Block& g) override;
+    void Dositu_Ryohi_Write(Global_Block& g) override;
+    void Dositu_Soku_Buka_Calc(Global_Block& g) override;
+    void Dositu_Insatu_Write(Global_Block& g) override;
+    void Dositu_Insatu2_Write(Global_Block& g) override;
+    void Dositu_Sekoukanri_Write(Global_Block& g) override;
+    void Dositu_Syokeihi_Write(Global_Block& g) override;
+    void Dositu_Zairyou_Write(Global_Block& g) override;
+    void Dositu_Kaiseki_Keihi_Write(Global_Block& g) override;
 };
 
 void Dositu_Generate(Global_Block& g, Dositu_Writers& writers);
