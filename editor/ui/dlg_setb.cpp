@@ -117,6 +117,8 @@ void dlgSetB::Form_Load() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
+    // A class of five characters ("主任技術者") or a large price shows whole.
+    Widen_To_Texts(MSFlexGrid1, 0, Class_Grid_Columns - 1);
     Text1->hide();
     // The first unit price.
     MSFlexGrid1->setCurrentCell(1, 1);

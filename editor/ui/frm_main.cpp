@@ -41,7 +41,11 @@ std::string S(const QString& s) {
     return s.toStdString();
 }
 
-constexpr int Window_Width = 13005, Window_Height = 10170;
+// The window is Extra_Width twips wider than it was laid out for: the frame of the estimate's heading and
+// the summary grid under it take the room, so that the amount boxes hold amounts of ten digits with their
+// separators (the grid gives it to its 工種 column).
+constexpr int Extra_Width = 600;
+constexpr int Window_Width = 13005 + Extra_Width, Window_Height = 10170;
 // The caption bar and border the window's outer size held besides its client area, in pixels.
 constexpr int Frame_Width = 8, Frame_Height = 30;
 
@@ -106,7 +110,7 @@ void frmMain::Build_Controls() {
     Frame1 = new QGroupBox("積　算　書", client);
     Frame1->setObjectName("Frame1");
     Frame1->setFont(font);
-    Place(Frame1, 5160, 0, 7575, 4335);
+    Place(Frame1, 5160, 0, 7575 + Extra_Width, 4335);
 
     int label_no = 0;
     auto label = [&](const char* text, int left, int top, int width) {
@@ -121,7 +125,7 @@ void frmMain::Build_Controls() {
         box->setObjectName(name);
         box->setFont(font);
         Editable(box);
-        Place(box, 1560, top, 5800, 350);
+        Place(box, 1560, top, 5800 + Extra_Width, 350);
         return box;
     };
     auto picker = [&](const char* name, int left, int top) {
@@ -131,47 +135,50 @@ void frmMain::Build_Controls() {
         Place(p, left, top, 1575, 330);
         return p;
     };
-    // The labels reach under the boxes by the blank half of their last character, "：".
-    constexpr int Label_Width = 1335;
-    label("業　務　名　：", 360, 435, Label_Width);
+    // The installed P Gothic draws "：" in the middle of its cell: the labels start far enough left that
+    // their last character stands whole before the boxes.
+    constexpr int Label_Left = 120;
+    constexpr int Label_Width = 1560 - Label_Left;
+    label("業　務　名　：", Label_Left, 435, Label_Width);
     txtGName = text_box("txtGName", 435);
-    label("位　　　 置　：", 360, 915, Label_Width);
+    label("位　　　 置　：", Label_Left, 915, Label_Width);
     txtGIti = text_box("txtGIti", 915);
-    label("工　　　 期　：", 360, 1390, Label_Width);
+    label("工　　　 期　：", Label_Left, 1390, Label_Width);
     dtpGKo[0] = picker("dtpGKo(0)", 1560, 1390);
     label("～", 3240, 1390, 300);
     dtpGKo[1] = picker("dtpGKo(1)", 3600, 1390);
-    label("業 務 概 要 ：", 360, 1875, Label_Width);
+    label("業 務 概 要 ：", Label_Left, 1875, Label_Width);
     txtGGai = text_box("txtGGai", 1875);
-    label("提　出　先  ：", 360, 2355, Label_Width);
+    label("提　出　先  ：", Label_Left, 2355, Label_Width);
     txtGTei = text_box("txtGTei", 2355);
 
-    label("金　　　 額　：", 360, 2835, Label_Width);
+    label("金　　　 額　：", Label_Left, 2835, Label_Width);
     txtGKin = Amount_Box(Frame1, "txtGKin");
-    Place(txtGKin, 1560, 2835, 1575, 350);
+    Place(txtGKin, 1560, 2835, 1650, 350);
     auto* adjust_label = new Gap_Label("（調整額　　　　　　　　　） 改計", Frame1);
     adjust_label->setObjectName(QString("Label%1").arg(++label_no));
-    Place(adjust_label, 3180, 2835, 2565, 350);
+    // The adjustment and tax boxes hold nine digits with their separators, the totals beside them ten.
+    Place(adjust_label, 3255, 2835, 2820, 350);
     txtMkin = Amount_Box(Frame1, "txtMkin");
     txtMkin->setReadOnly(false);
     txtMkin->setStyleSheet(
         "QLineEdit { border: 1px solid palette(dark); padding: 0px;"
         " background-color: rgb(254, 253, 224); }"
         " QLineEdit:disabled { background-color: palette(window); }");
-    Place(txtMkin, 4005, 2835, 1100, 350);
+    Place(txtMkin, 4050, 2835, 1350, 350);
     txtMkin->installEventFilter(this);
     txtAKin = Amount_Box(Frame1, "txtAKin");
-    Place(txtAKin, 5760, 2835, 1575, 350);
+    Place(txtAKin, 6090, 2835, 1650, 350);
 
     auto* tax_label = new Gap_Label("（消費税　　　　　　　　　） 合計", Frame1);
     tax_label->setObjectName(QString("Label%1").arg(++label_no));
-    Place(tax_label, 3180, 3315, 2565, 350);
+    Place(tax_label, 3255, 3315, 2820, 350);
     txtGZei = Amount_Box(Frame1, "txtGZei");
-    Place(txtGZei, 4000, 3315, 1100, 350);
+    Place(txtGZei, 4050, 3315, 1350, 350);
     txtGKei = Amount_Box(Frame1, "txtGKei");
-    Place(txtGKei, 5760, 3315, 1575, 350);
+    Place(txtGKei, 6090, 3315, 1650, 350);
 
-    label("日　　　 付　：", 360, 3810, Label_Width);
+    label("日　　　 付　：", Label_Left, 3810, Label_Width);
     dtpGDay = picker("dtpGDay", 1560, 3810);
     for (QLineEdit* box : {txtGKin, txtMkin, txtAKin, txtGZei, txtGKei}) {
         box->setFont(font);
@@ -203,16 +210,16 @@ void frmMain::Build_Controls() {
                    p.color(QPalette::Active, QPalette::HighlightedText));
         MSFlexGrid1->setPalette(p);
     }
-    Place(MSFlexGrid1, 5160, 4560, 7575, 3975);
+    Place(MSFlexGrid1, 5160, 4560, 7575 + Extra_Width, 3975);
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, &frmMain::Grid_DblClick);
 
     cmdEnd = new QPushButton("終了", client);
     cmdEnd->setObjectName("cmdEnd");
-    Place(cmdEnd, 10080, 8640, 1215, 375);
+    Place(cmdEnd, 10080 + Extra_Width, 8640, 1215, 375);
     cmdEnd->hide();
     cmdEdit = new QPushButton("内訳書編集", client);
     cmdEdit->setObjectName("cmdEdit");
-    Place(cmdEdit, 11400, 8640, 1215, 375);
+    Place(cmdEdit, 11400 + Extra_Width, 8640, 1215, 375);
     cmdEdit->hide();
 }
 
@@ -312,7 +319,7 @@ void frmMain::Grid_Reset() {
     MSFlexGrid1->setColumnCount(Grid_Columns);
     for (int c = 0; c < Grid_Columns; ++c) {
         const Grid_Column& column = Grid_Columns_Table[static_cast<std::size_t>(c)];
-        MSFlexGrid1->setColumnWidth(c, common::Px(column.width_twips));
+        MSFlexGrid1->setColumnWidth(c, common::Px(column.width_twips + (c == 0 ? Extra_Width : 0)));
         MSFlexGrid1->setColumnHidden(c, column.width_twips == 0);
         auto* heading = new QTableWidgetItem(column.heading);
         heading->setTextAlignment(Qt::AlignCenter);
@@ -343,10 +350,14 @@ void frmMain::Show_Header(const Header_Texts& h) {
 void frmMain::Show_Tree(const std::vector<Tree_Node>& nodes) {
     TreeView1->clear();
     nodes_.clear();
+    // The nodes are built apart from the tree and handed to it at once: each node put into the tree on its
+    // own tells the tree's model and view, which for a large statement costs more than building the nodes.
+    QList<QTreeWidgetItem*> roots;
     for (const Tree_Node& node : nodes) {
         QTreeWidgetItem* item = nullptr;
         if (node.parent.empty()) {
-            item = new QTreeWidgetItem(TreeView1);
+            item = new QTreeWidgetItem;
+            roots.append(item);
         } else {
             auto parent = nodes_.find(node.parent);
             if (parent == nodes_.end()) continue;
@@ -356,6 +367,7 @@ void frmMain::Show_Tree(const std::vector<Tree_Node>& nodes) {
         item->setData(0, Qt::UserRole, Q(node.key));
         nodes_[node.key] = item;
     }
+    TreeView1->addTopLevelItems(roots);
 }
 
 void frmMain::Show_Grid(const std::vector<Grid_Cells>& lines) {
@@ -396,8 +408,7 @@ void frmMain::Init_View() {
 
 void frmMain::FileOpen_View() {
     Recalc();
-    Init_View();
-    TreeView1->expandAll();
+    Init_View();  // which leaves the tree expanded
 }
 
 Recalc_Report frmMain::Recalc() {

@@ -1,6 +1,8 @@
 #include "editor/ui/grid_editor_parts.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "editor/ui/form_kit.h"
 #include "editor/ui/row_editor.h"
@@ -53,21 +56,28 @@ QLineEdit* Build_Cell_Box(QTableWidget* grid, QObject* filter) {
 
 Grid_Totals Build_Grid_Totals(QWidget* client) {
     Grid_Totals totals;
+    // Each amount box holds the largest amount an estimate can show, yen sign and fifteen digits grouped.
+    const QFontMetrics m(client->font());
+    const int amount = std::max(120, m.horizontalAdvance(QString::fromUtf8("¥999,999,999,999,999")) + 16);
     auto* lblKin0 = new QLabel("金額", client);
     lblKin0->setObjectName("lblKin(0)");
     lblKin0->setGeometry(15, 582, 40, 24);
     totals.txtGKin = new QLineEdit(client);
     totals.txtGKin->setObjectName("txtGKin");
-    totals.txtGKin->setGeometry(58, 582, 120, 24);
+    totals.txtGKin->setGeometry(58, 582, amount, 24);
+    // The tax box stands in the blanks of its label, the total box right after the label.
+    const int label_x = 58 + amount + 12;
+    const int tax_x = label_x + m.horizontalAdvance(QString::fromUtf8("（消費税")) + 6;
+    const int total_x = tax_x + amount + m.horizontalAdvance(QString::fromUtf8("） 合計")) + 12;
     auto* lblKin1 = new Gap_Label("（消費税　　　　　　　　） 合計", client);
     lblKin1->setObjectName("lblKin(1)");
-    lblKin1->setGeometry(190, 582, 230, 24);
+    lblKin1->setGeometry(label_x, 582, total_x - 5 - label_x, 24);
     totals.txtGZei = new QLineEdit(client);
     totals.txtGZei->setObjectName("txtGZei");
-    totals.txtGZei->setGeometry(250, 582, 110, 24);
+    totals.txtGZei->setGeometry(tax_x, 582, amount, 24);
     totals.txtGKei = new QLineEdit(client);
     totals.txtGKei->setObjectName("txtGKei");
-    totals.txtGKei->setGeometry(425, 582, 120, 24);
+    totals.txtGKei->setGeometry(total_x, 582, amount, 24);
     for (QLineEdit* amount : {totals.txtGKin, totals.txtGZei, totals.txtGKei}) {
         amount->setReadOnly(true);
         amount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -81,6 +91,19 @@ Grid_Totals Build_Grid_Totals(QWidget* client) {
     totals.OKButton->setObjectName("OKButton");
     totals.OKButton->setGeometry(768, 582, 77, 26);
     return totals;
+}
+
+void Widen_To_Texts(QTableWidget* grid, int first, int last) {
+    const QFontMetrics m = grid->fontMetrics();
+    // The item delegate keeps this margin on each side of a cell's text.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    for (int c = first; c <= last && c < grid->columnCount(); ++c) {
+        int width = grid->columnWidth(c);
+        for (int l = 0; l < grid->rowCount(); ++l)
+            if (const QTableWidgetItem* item = grid->item(l, c))
+                width = std::max(width, m.horizontalAdvance(item->text()) + margins);
+        grid->setColumnWidth(c, width);
+    }
 }
 
 QAction* Add_Grid_Menu(QObject* owner, QMenu* menu, std::map<std::string, QAction*, std::less<>>& menus,

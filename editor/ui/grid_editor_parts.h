@@ -40,6 +40,10 @@ struct Grid_Totals {
 };
 Grid_Totals Build_Grid_Totals(QWidget* client);
 
+// Columns `first` to `last` of `grid` made wide enough for their widest text, never narrower than they are:
+// a large amount or a long remark is shown whole, the grid scrolling sideways when it must.
+void Widen_To_Texts(QTableWidget* grid, int first, int last);
+
 // Adds the entry `name` (caption `caption`) to `menu`, running `slot` in `owner`'s name, and keeps it in
 // `menus` under its name.
 QAction* Add_Grid_Menu(QObject* owner, QMenu* menu, std::map<std::string, QAction*, std::less<>>& menus,

@@ -69,9 +69,12 @@ void frmEditD::Build_Controls() {
         b->setGeometry(left, 8, width, 24);
         return b;
     };
-    Text2[0] = box("Text2(0)", 16, 200);
-    Text2[1] = box("Text2(1)", 232, 67);
-    Text2[3] = box("Text2(3)", 304, 35);
+    // The title takes the room up to the quantity, unit and "当たり" that stand before the table number, so
+    // that the long titles of design items ("門型ラーメン詳細設計 ウイングによる割増") show whole; the unit
+    // box holds three characters ("タイプ").
+    Text2[0] = box("Text2(0)", 16, 400);
+    Text2[1] = box("Text2(1)", 432, 67);
+    Text2[3] = box("Text2(3)", 504, 45);
     Text2[2] = box("Text2(2)", 648, 197);
     Text2[1]->setAlignment(Qt::AlignCenter);
     Text2[3]->setAlignment(Qt::AlignCenter);
@@ -84,7 +87,7 @@ void frmEditD::Build_Controls() {
     }
     auto* per = new QLabel("当たり", client);
     per->setObjectName("Label1(0)");
-    per->setGeometry(344, 8, 60, 24);
+    per->setGeometry(554, 8, 60, 24);
 
     MSFlexGrid1 = Build_Edit_Grid(client, Breakdown_Grid_Lines, Breakdown_Grid_Columns, 500, this);
     connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
@@ -232,6 +235,8 @@ void frmEditD::Show_View() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
+    // Every shown column: 種別 with the corrections' texts, the classes' prices and days, 金額, 適用.
+    Widen_To_Texts(MSFlexGrid1, 0, Breakdown_Grid_Columns - 2);
     if (view_.heading) {
         Text2[2]->setText(Q(view_.heading->Sheet_No));
         Text2[0]->setText(Q(view_.heading->Title));

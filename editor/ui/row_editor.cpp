@@ -206,6 +206,7 @@ void frmEditU::Show_View() {
             MSFlexGrid1->setItem(l, c, item);
         }
     }
+    Widen_To_Texts(MSFlexGrid1, 0, 7);  // every shown column, 工種 to 備考
     if (view_.txtGName) txtGName->setText(Q(*view_.txtGName));
     drawing_ = false;
 }

@@ -57,6 +57,8 @@ orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWid
         text1_[i] = new QLineEdit(this);
         text1_[i]->setObjectName(QString("Text1_%1").arg(i));
         text1_[i]->installEventFilter(this);
+        // Room for a job's name or summary of 32 full-width characters, as the samples' summaries run.
+        text1_[i]->setMinimumWidth(text1_[i]->fontMetrics().horizontalAdvance(QString(32, QChar(0x3000))) + 12);
     }
     pickers_ = {Make_Picker(this, "DTPicker1"), Make_Picker(this, "DTPicker2"),
                 Make_Picker(this, "DTPicker3")};

@@ -1,10 +1,12 @@
 // The soil forms in the main window: the laboratory-test form that shows itself again, the help dialogs
-// beside the boring form, and every form at 1024×768 (kept as pictures beside the test programs); and the
-// travel-cost calculator with the conditions form it hands its total to.
+// beside the boring form, every form at 1024×768 (kept as pictures beside the test programs) and the boring
+// form's lists and boxes whole without scrolling sideways; and the travel-cost calculator with the
+// conditions form it hands its total to.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
+#include "support/window_checks.h"
 
 using namespace valkaro;
 
@@ -174,6 +177,41 @@ TEST(DosituWindow, EveryFormAt1024x768) {
         m.w->Unload_Form(name);
         QApplication::processEvents();
     }
+}
+
+// The boring form at 1024×768 with every list on its longest item: no list cuts its item, nothing covers
+// anything, no box or list is seen only by scrolling sideways, and each single test's count box stands on
+// its caption's row, right of it. Kept as pictures, at the top and scrolled to the bottom.
+TEST(DosituWindow, BoringFormWholeWithoutScrollingSideways) {
+    Main_Window m;
+    m.w->Show_Form("Data_dositu_boling");
+    app::Data_Entry_Form* form = m.w->Loaded_Form("Data_dositu_boling");
+    ASSERT_TRUE(form);
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
+        int longest = 0;
+        for (int i = 1; i < list->count(); ++i)
+            if (list->fontMetrics().horizontalAdvance(list->itemText(i)) >
+                list->fontMetrics().horizontalAdvance(list->itemText(longest)))
+                longest = i;
+        list->setCurrentIndex(longest);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(m.Save(m.w.get(), "Data_dositu_boling_longest_items.png"));
+    const QStringList faults = window_checks::Sideways_Controls(form) + window_checks::Cut_Texts(form) +
+                               window_checks::Overlapping_Controls(form);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+    for (int k = 1; k <= 6; ++k) {
+        auto* test = Child<QCheckBox>(form, QString("Check3(%1)").arg(k).toUtf8().constData());
+        auto* count = Child<QLineEdit>(form, QString("Text3(%1)").arg(k + 4).toUtf8().constData());
+        ASSERT_TRUE(test && count);
+        EXPECT_GT(count->x(), test->geometry().right()) << k;
+        EXPECT_TRUE(test->geometry().contains(test->geometry().left(), count->geometry().center().y())) << k;
+    }
+    auto* scroll = form->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    EXPECT_TRUE(m.Save(m.w.get(), "Data_dositu_boling_bottom.png"));
 }
 
 // The six help dialogs at their own size, kept as pictures.

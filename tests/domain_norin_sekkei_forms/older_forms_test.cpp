@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "common/twips.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "norin_sekkei_test_support.h"
+#include "support/window_checks.h"
 
 using namespace valkaro;
 using norin_sekkei_test::Opened;
@@ -34,7 +36,8 @@ using Older = Global_Block::Older_Design_Records;
 
 }  // namespace
 
-// Caption, key, design size, buttons shown or not and the forms next and back show; no tree path is marked.
+// Caption, key, design size (wider where the captions need it), buttons shown or not and the forms next
+// and back show; no tree path is marked.
 TEST(NorinSekkeiOlder, KeysSizesButtonsAndTargets) {
     struct Case {
         const char* form;
@@ -43,15 +46,16 @@ TEST(NorinSekkeiOlder, KeysSizesButtonsAndTargets) {
         double width, height;  // twips
         bool buttons_shown;
         const char *next, *back;
+        bool wider = false;  // than its design: its one-line captions need more
     };
     const Case cases[] = {
-        {Sankou, "農林　積算参考資料作成", "ae8n", 4455, 7080, true, "", ""},
+        {Sankou, "農林　積算参考資料作成", "ae8n", 4455, 7080, true, "", "", true},
         {Zousei, "農林　農地造成　構想設計", "ae9n", 13920, 9780, false, "Data_norin_sekkei_hojyou",
-         "Data_norin_sekkei_jyoken"},
+         "Data_norin_sekkei_jyoken", true},
         {Einou, "農林　営農飲雑用水施設　実施設計", "ae37", 7830, 8400, true, "Data_norin_sekkei_douro",
-         Einou1},
+         Einou1, true},
         {Einou1, "農林　営農飲雑用水施設　基本設計", "ae36", 7845, 8640, true, Einou,
-         "Data_norin_sekkei_kangai1"},
+         "Data_norin_sekkei_kangai1", true},
         {Yousuikei, "農林　用水路路線計画", "ae31", 9075, 9165, true, Kaisuiro, "Data_norin_sekkei_jyoken"},
         {Kaisuiro, "農林　用水路（開水路）", "ae32", 9210, 8745, true, Tonneru, Yousuikei},
         {Tonneru, "農林　水路トンネル", "ae33", 8835, 8325, true, "", Kaisuiro},
@@ -67,7 +71,11 @@ TEST(NorinSekkeiOlder, KeysSizesButtonsAndTargets) {
             o.form->show();
             EXPECT_EQ(o.form->windowTitle(), c.caption);
             EXPECT_EQ(g.Current_Form_Code, c.key);
-            EXPECT_EQ(o.form->size(), QSize(common::Px(c.width), common::Px(c.height)));
+            EXPECT_EQ(o.form->height(), common::Px(c.height));
+            if (c.wider)
+                EXPECT_GT(o.form->width(), common::Px(c.width));
+            else
+                EXPECT_EQ(o.form->width(), common::Px(c.width));
             EXPECT_TRUE(o.frame.marks.empty());
             ASSERT_EQ(o.form->Command1_Count(), 4);
             for (int i = 0; i < 4; ++i) EXPECT_EQ(o.form->Command1(i)->isVisible(), c.buttons_shown) << i;
@@ -207,6 +215,24 @@ TEST(NorinSekkeiOlder, ItemListQuantitiesAndMethod) {
         Opened o(g, Zousei);
         EXPECT_EQ(o.Shown(option), "1");
         EXPECT_EQ(o.Shown("Text4(0)"), "1");
+    }
+}
+
+// The item-list forms at the size they open at: every caption whole, every box seen without scrolling
+// sideways (the reference-material form's captions are wider than its design), kept as pictures.
+TEST(NorinSekkeiOlder, ItemListsShowEveryCaptionWithoutScrollingSideways) {
+    const std::filesystem::path pictures = std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
+    for (const char* form : {Sankou, Zousei, Einou, Einou1}) {
+        SCOPED_TRACE(form);
+        Global_Block g = norin_sekkei_test::Block();
+        Opened o(g, form);
+        o.form->show();
+        QApplication::processEvents();
+        const QStringList faults =
+            window_checks::Sideways_Controls(o.form) + window_checks::Cut_Texts(o.form);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+        EXPECT_TRUE(
+            o.form->grab().save(QString::fromStdString((pictures / (std::string(form) + ".png")).string())));
     }
 }
 

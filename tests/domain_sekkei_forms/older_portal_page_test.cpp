@@ -23,7 +23,7 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/project/project_file.h"
 #include "sekkei_test_support.h"
-#include "valkaro_windows/window_checks.h"
+#include "support/window_checks.h"
 
 using namespace valkaro;
 using sekkei_test::Opened;

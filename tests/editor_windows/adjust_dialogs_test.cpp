@@ -21,7 +21,7 @@
 #include "editor/view/kper_calc.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
-#include "layout_faults.h"
+#include "pictures.h"
 #include "platform/desktop/flex_grid_cells.h"
 
 using namespace editor_session;

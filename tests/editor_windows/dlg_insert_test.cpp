@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,7 +21,8 @@
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor_session.h"
-#include "layout_faults.h"
+#include "pictures.h"
+#include "support/window_checks.h"
 
 using namespace editor_session;
 
@@ -358,7 +360,7 @@ TEST(InsertDialogs, Pictures) {
     u.show();
     EXPECT_FALSE(u.Check1->isHidden());
     EXPECT_EQ(u.Insert_Position, 1);
-    QStringList faults = Layout_Faults(&u);
+    QStringList faults = window_checks::All_Faults(&u);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&u, "nimboedit_insert_rows.png");
     u.List_Click(1);
@@ -366,7 +368,7 @@ TEST(InsertDialogs, Pictures) {
     u.List_Click(0);
     u.Check2->setChecked(true);
     u.OKButton_Click();
-    faults = Layout_Faults(&u);
+    faults = window_checks::All_Faults(&u);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&u, "nimboedit_insert_registered.png");
     u.CancelButton_Click();
@@ -375,7 +377,7 @@ TEST(InsertDialogs, Pictures) {
     ASSERT_NE(breakdown, nullptr);
     editor::ui::dlgInsertD d(*e.session.w, *breakdown);
     d.show();
-    faults = Layout_Faults(&d);
+    faults = window_checks::All_Faults(&d);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&d, "nimboedit_insert_breakdown.png");
     d.CancelButton_Click();

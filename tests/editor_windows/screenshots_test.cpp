@@ -1,6 +1,6 @@
 // Pictures of nimboEdit's windows on the surveying sample, kept beside the tests for a person to look at,
-// and the checks that hold for them at 1024×768: the window fits the screen, every control lies inside its
-// frame, and no label's text is wider than the label.
+// and the checks that hold for them at 1024×768: the window fits the screen and passes the checks every
+// window is held to (controls reachable, texts whole, nothing over another).
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,8 @@
 #include "editor/ui/dlg_pset.h"
 #include "editor/ui/form_kit.h"
 #include "editor_session.h"
-#include "layout_faults.h"
+#include "pictures.h"
+#include "support/window_checks.h"
 
 using namespace editor_session;
 
@@ -25,7 +26,7 @@ TEST(EditorScreenshots, MainWindowOnTheSample) {
     e.w->move(0, 0);
     EXPECT_LE(e.w->frameGeometry().width(), 1024);
     EXPECT_LE(e.w->frameGeometry().height(), 768);
-    const QStringList faults = Layout_Faults(e.w.get());
+    const QStringList faults = window_checks::All_Faults(e.w.get());
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(e.w.get(), "nimboedit_main.png");
 }
@@ -38,11 +39,11 @@ TEST(EditorScreenshots, OutputSettingsDialogBothTabs) {
     ASSERT_TRUE(e.loaded);
     editor::ui::dlgPSet d(*e.s, e.answers, e.w.get());
     d.show();
-    QStringList faults = Layout_Faults(&d);
+    QStringList faults = window_checks::All_Faults(&d);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&d, "nimboedit_output_settings.png");
     d.SSTab1->setCurrentIndex(1);
-    faults = Layout_Faults(&d);
+    faults = window_checks::All_Faults(&d);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&d, "nimboedit_output_settings_file.png");
 }

@@ -1,12 +1,13 @@
 // Every registered data-entry form and window, and the price masters and header form that the menus show,
-// opened in the main window at 1024×768 with the sample project: each control reachable, no text cut, no
-// control over another, headings over their columns, and no frame left behind when it closes. Forms that
-// later domains register are checked here too.
+// opened in the main window at 1024×768 with the sample project: each control reachable without scrolling
+// sideways, no text cut, no control over another, headings over their columns, and no frame left behind
+// when it closes. Forms that later domains register are checked here too.
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <map>
+#include <set>
 #include <string>
 
 #include "estimator/app/data_entry_form.h"
@@ -18,7 +19,7 @@
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "platform/desktop/area_window.h"
 #include "valkaro_session.h"
-#include "window_checks.h"
+#include "support/window_checks.h"
 
 using namespace valkaro_session;
 using valkaro::app::Data_Form_Factories;
@@ -39,11 +40,27 @@ void Keep_Picture(QWidget* window, const std::string& name) {
     window->grab().save(QString::fromStdString((folder / (name + ".png")).string()));
 }
 
+// Forms whose design is still wider than the room beside the tree at 1024×768, so that some of their
+// controls are seen only by scrolling sideways; each waits for a layout of its own. Every other window
+// scrolls down where it must, never sideways.
+const std::set<std::string> Still_Scrolled_Sideways = {
+    "DAta_norin_sekkei_kangai2",   "Data_dositu_sijyou1",
+    "Data_gesui_syosai",           "Data_jiki_main",
+    "Data_norin_sekkei_haisuiro",  "Data_norin_sekkei_hojyou",
+    "Data_norin_sekkei_hojyou1",   "Data_norin_sekkei_kaisuiro",
+    "Data_norin_sekkei_kangai",    "Data_norin_sekkei_kangai1",
+    "Data_norin_sekkei_piprosen",  "Data_norin_sekkei_tonneru",
+    "Data_norin_sekkei_yousuikei", "Data_norin_sekkei_zousei1",
+    "Data_norin_soku_youchi",      "Data_sekkei_kyodo",
+    "Data_sekkei_ouhasi",          "Data_sekkei_pan_mon",
+    "Data_sekkei_pan_you",         "Data_suido_kaisaku"};
+
 void Expect_Sound(QWidget* window, const std::string& name) {
     ASSERT_TRUE(window) << name << " did not open";
     QApplication::processEvents();
     Keep_Picture(window, name);
-    const QStringList faults = window_checks::All_Faults(window);
+    QStringList faults = window_checks::All_Faults(window);
+    if (!Still_Scrolled_Sideways.contains(name)) faults += window_checks::Sideways_Controls(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
 

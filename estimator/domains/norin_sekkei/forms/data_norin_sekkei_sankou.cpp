@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -291,7 +292,13 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
     Set_Entry_Order(chain, false, false);
     if (def.select_all)
         for (const Item& item : items_) Select_All_On_Focus(item.quantity);
-    resize(app::Px(def.width), app::Px(def.height));
+    // The design's width let long captions wrap at the quantity box; ours keep one line, so a form whose
+    // widest row is wider than the design opens that wide (and a scroll bar's width more when it is taller
+    // than the design), and every caption shows whole without scrolling sideways.
+    const QSize needed = b->sizeHint();
+    int width = needed.width();
+    if (needed.height() > app::Px(def.height)) width += style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::max(app::Px(def.width), width), app::Px(def.height));
 }
 
 void Norin_Item_List_Form::Save_Data() {
