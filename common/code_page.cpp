@@ -2,9 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -260,7 +260,10 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
     thread_local std::unique_ptr<char[]> scratch_of_thread;
     if (!scratch_of_thread) scratch_of_thread = std::make_unique<char[]>(3 * Block + 8);
     char* const scratch = scratch_of_thread.get();
-    out.reserve(out.size() + size + size / 2 + 16);  // two bytes give three: room for most texts
+    // Two bytes give three: room for most texts. A caller that appends piece by piece has reserved the
+    // room for all of them; otherwise the text grows as a string grows, never a piece at a time.
+    const std::size_t room = out.size() + size + size / 2 + 16;
+    if (out.capacity() < room) out.reserve(std::max(room, 2 * out.capacity()));
     std::size_t i = 0;
     while (i < size) {
         const std::size_t block_end = std::min(size, i + Block);
@@ -302,6 +305,10 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
 }
 
 }  // namespace
+
+std::size_t Cp932_To_Utf8_Append(std::string_view cp932, std::string& out) {
+    return Cp932_To_Utf8_By_Table(cp932, out);
+}
 
 Convert_Result Cp932_To_Utf8(std::string_view cp932) {
     Convert_Result result;

@@ -19,6 +19,11 @@ struct Convert_Result {
 // CP932 bytes -> UTF-8. A byte sequence that is not CP932 is reported, never dropped.
 Convert_Result Cp932_To_Utf8(std::string_view cp932);
 
+// The same conversion appended to `out`, for a text decoded piece by piece: converts from the start as far
+// as it goes and returns the bytes taken. It stops before a sequence that is not CP932 (Cp932_To_Utf8 names
+// it) and before a lead byte that ends the piece (its character goes on in the next piece).
+std::size_t Cp932_To_Utf8_Append(std::string_view cp932, std::string& out);
+
 // UTF-8 -> CP932 bytes. A character CP932 cannot hold (or broken UTF-8) is reported, never dropped.
 Convert_Result Utf8_To_Cp932(std::string_view utf8);
 

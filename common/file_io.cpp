@@ -110,7 +110,14 @@ std::string Error_Reason(int err) {
     }
 }
 
-Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
+namespace {
+
+// The checks and the reading of Read_File_Bytes, with what is read handed to `take`: first the size the
+// file has when it is opened (bytes null), then each piece as it is read, with one byte of room before it.
+// `take` returns false to stop the reading (the result is then not ok, and its caller says why). A file
+// that grows while it is read is held to the same limit.
+template <class Take>
+Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take) {
     Read_Result result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -141,10 +148,15 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
         return result;
     }
     try {
-        if (info.st_size > 0) result.text.reserve(static_cast<std::size_t>(info.st_size));
-        char buffer[65536];
+        std::size_t read_so_far = 0;
+        if (!take(static_cast<std::size_t>(info.st_size), nullptr, 0)) {
+            ::close(fd);
+            return result;
+        }
+        // One byte before the buffer for a character that the previous piece ended inside.
+        char buffer[1 + 65536];
         for (;;) {
-            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            ssize_t n = ::read(fd, buffer + 1, sizeof buffer - 1);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 int err = errno;
@@ -155,7 +167,7 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
             }
             if (n == 0) break;
             // A file that grows while it is read is held to the same limit.
-            if (result.text.size() + static_cast<std::size_t>(n) > max_bytes) {
+            if (read_so_far + static_cast<std::size_t>(n) > max_bytes) {
                 ::close(fd);
                 result.text.clear();
                 result.text.shrink_to_fit();
@@ -163,7 +175,11 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
                     path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
                 return result;
             }
-            result.text.append(buffer, static_cast<std::size_t>(n));
+            read_so_far += static_cast<std::size_t>(n);
+            if (!take(0, buffer + 1, static_cast<std::size_t>(n))) {
+                ::close(fd);
+                return result;
+            }
         }
     } catch (const std::bad_alloc&) {
         ::close(fd);
@@ -177,23 +193,94 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
     return result;
 }
 
-Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
-    Read_Result result = Read_File_Bytes(path, max_bytes);
-    if (!result.ok) return result;
+}  // namespace
+
+Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
+    Read_Result result;
+    Read_Result read = Read_Pieces(path, max_bytes, [&](std::size_t size, const char* bytes, std::size_t n) {
+        if (bytes)
+            result.text.append(bytes, n);
+        else if (size > 0)
+            result.text.reserve(size);
+        return true;
+    });
+    if (!read.ok) return read;
+    result.ok = true;
+    return result;
+}
+
+Read_Result Decode_Cp932_Bytes(const fs::path& path, std::string_view bytes) {
+    Read_Result result;
     try {
-        Convert_Result converted = Cp932_To_Utf8(result.text);
+        Convert_Result converted = Cp932_To_Utf8(bytes);
         if (!converted.ok) {
-            result.ok = false;
             result.message = path.string() + " は Shift-JIS のテキストではありません（" +
                              std::to_string(converted.error_offset) + " バイト目に読めない文字があります）。";
-            result.text.clear();
             return result;
         }
         result.text = std::move(converted.text);
+        result.ok = true;
     } catch (const std::bad_alloc&) {
         result = Read_Result{};
         result.message = path.string() + " を読めません（メモリが足りません）。";
     }
+    return result;
+}
+
+namespace {
+
+// The whole file read first and decoded after: the way that finds and names a bad byte.
+Read_Result Read_Cp932_File_Whole(const fs::path& path, std::uintmax_t max_bytes) {
+    Read_Result read = Read_File_Bytes(path, max_bytes);
+    if (!read.ok) return read;
+    return Decode_Cp932_Bytes(path, read.text);
+}
+
+}  // namespace
+
+Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
+    // Each piece is decoded as it comes, so the file's bytes are never held whole beside their text (a
+    // large statement would need both at once) and each piece is decoded while it is still in the cache.
+    // A piece that ends inside a character hands its first byte on to the next. The output is reserved
+    // once for the most a file of that size can give (untouched, the room beyond the text costs no memory).
+    // A file the table does not take whole is read again the whole way, which names its bad byte.
+    Read_Result result;
+    bool whole_way = false;
+    char carried = 0;
+    bool carrying = false;
+    Read_Result read;
+    try {
+        read = Read_Pieces(path, max_bytes, [&](std::size_t size, char* bytes, std::size_t n) {
+            if (!bytes) {
+                if (size > 0) result.text.reserve(size + size / 2 + 16);
+                return true;
+            }
+            if (carrying) {
+                *--bytes = carried;
+                ++n;
+                carrying = false;
+            }
+            const std::size_t taken = Cp932_To_Utf8_Append(std::string_view(bytes, n), result.text);
+            if (taken == n) return true;
+            if (taken + 1 == n) {
+                carried = bytes[taken];
+                carrying = true;
+                return true;
+            }
+            whole_way = true;
+            return false;
+        });
+    } catch (const std::bad_alloc&) {
+        result = Read_Result{};
+        result.message = path.string() + " を読めません（メモリが足りません）。";
+        return result;
+    }
+    if (!read.ok && !whole_way) return read;
+    if (whole_way || carrying) {
+        result = Read_Result{};
+        return Read_Cp932_File_Whole(path, max_bytes);
+    }
+    result.ok = true;
     return result;
 }
 
@@ -317,6 +404,20 @@ Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text) 
     Write_Result result = Replace_File_Whole(path, converted.text);
     if (result.ok && !converted.ok)
         result.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+    return result;
+}
+
+Cp932_File_Replacement::Cp932_File_Replacement(const fs::path& path) : path_(path), file_(path) {}
+
+void Cp932_File_Replacement::Append(std::string& utf8_piece) {
+    clean_ = Utf8_To_Cp932_Lossy_In_Place(utf8_piece) && clean_;
+    file_.Append(utf8_piece);
+}
+
+Write_Result Cp932_File_Replacement::Commit() {
+    Write_Result result = file_.Commit();
+    if (result.ok && !clean_)
+        result.message = path_.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
     return result;
 }
 

@@ -48,6 +48,9 @@ File_Version Version_Of(const std::filesystem::path& path);
 // read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// The bytes of the CP932 file at `path`, already read, decoded to UTF-8 as Read_Cp932_File decodes them:
+// a bad byte sequence, or too little memory, fails with the same message naming the file.
+Read_Result Decode_Cp932_Bytes(const std::filesystem::path& path, std::string_view bytes);
 // A CP932 file decoded to UTF-8. A bad byte sequence fails the read and names its offset.
 Read_Result Read_Cp932_File(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
@@ -94,6 +97,23 @@ class File_Replacement {
 // Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
 // and reported in the message, but the file is still written.
 Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text);
+
+// The same written from UTF-8 text handed over in pieces, each encoded where it stands as it comes (CP932 is
+// never longer than the UTF-8 it comes from), so that a large file is never held whole, neither as text nor
+// as bytes. Each piece must end at the end of a character. Refusals and messages are those of
+// Write_Cp932_File; dropped without Commit, the old file stays as it was.
+class Cp932_File_Replacement {
+  public:
+    explicit Cp932_File_Replacement(const std::filesystem::path& path);
+    // `utf8_piece` holds the piece's CP932 bytes afterwards.
+    void Append(std::string& utf8_piece);
+    Write_Result Commit();
+
+  private:
+    std::filesystem::path path_;
+    File_Replacement file_;
+    bool clean_ = true;
+};
 
 // Copies a file whole (temporary file and rename); a missing source fails.
 Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,5 +1,6 @@
 #include "common/seq_file.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -329,12 +330,26 @@ void Quoted_Writer::Separator() {
 
 void Quoted_Writer::String(std::string_view text) {
     Separator();
-    text_ += Quoted_Text(text);
+    text_ += '"';
+    // Runs without a double quote go in whole; the writer is fed a whole statement a field at a time.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t quote = text.find('"', at);
+        if (quote == std::string_view::npos) {
+            text_.append(text.data() + at, text.size() - at);
+            break;
+        }
+        text_.append(text.data() + at, quote - at);
+        text_ += "＂";
+        at = quote + 1;
+    }
+    text_ += '"';
 }
 
 void Quoted_Writer::Integer(std::int64_t value) {
     Separator();
-    text_ += std::to_string(value);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    text_.append(digits, written.ptr);
 }
 
 void Quoted_Writer::Double(double value) {
@@ -351,11 +366,18 @@ void Quoted_Writer::End_Line() {
 
 void Quoted_Writer::Unquoted_Row(const std::vector<std::string>& fields) {
     if (line_open_) End_Line();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) text_ += ',';
-        Append_Unquoted_Field_Text(text_, fields[i]);
-    }
+    for (const std::string& field : fields) Unquoted_Field(field);
     End_Line();
+}
+
+void Quoted_Writer::Unquoted_Field(std::string_view text) {
+    Separator();
+    Append_Unquoted_Field_Text(text_, text);
+}
+
+void Quoted_Writer::Unquoted_Number(double value) {
+    Separator();
+    text_ += Plain_Number_Text(value);
 }
 
 }  // namespace common

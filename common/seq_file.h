@@ -188,8 +188,19 @@ public:
     void Double_Line(double value) { Double(value); End_Line(); }
     // A line of values joined by "," without quotes (texts through Unquoted_Field_Text).
     void Unquoted_Row(const std::vector<std::string>& fields);
+    // The same line a value at a time, without a list of texts: a text as Unquoted_Row writes it, or a
+    // number in plain decimal text; End_Line ends the line.
+    void Unquoted_Field(std::string_view text);
+    void Unquoted_Number(double value);
 
     const std::string& Text() const { return text_; }
+    // Moves the text out; the writer is left empty.
+    std::string Take_Text() {
+        std::string text = std::move(text_);
+        text_.clear();
+        line_open_ = false;
+        return text;
+    }
 
 private:
     void Separator();

@@ -15,7 +15,6 @@ const editor::Reader_Switches& Old_Reader_Switches() {
         s.blank_bad_dates = true;  // the file's 0 for a date not entered shows empty on the cover
         s.read_adjust_amount = false;
         s.keep_cut_short = true;
-        s.max_table_records = Max_Table_Records;
         s.dat_exact_case = true;
         s.strict_numbers = true;
         return s;

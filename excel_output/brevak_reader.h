@@ -1,7 +1,8 @@
 // brevak's reading of the result file: the editor's reader core with brevak's record rules (two content
 // blocks after a comment record, the comment's own fields into the item last read, nothing priced, the
-// path's "dat" in lower case only, at most 16,383 records), and the reset of the scratch table. Layouts 1
-// and 2 read "$TT" items as ordinary ones; the new layout reads their heads, breakdown rows and lines.
+// path's "dat" in lower case only, as many records as the file holds), and the reset of the scratch table.
+// Layouts 1 and 2 read "$TT" items as ordinary ones; the new layout reads their heads, breakdown rows and
+// lines.
 #pragma once
 
 #include <string>
@@ -12,7 +13,6 @@
 
 namespace brevak {
 
-inline constexpr int Max_Table_Records = 16383;  // twice the count must fit a 16-bit integer
 inline constexpr const char* Cut_Short_Message =
     "結果ファイルが途中で終わっています。読めたところまでで作成します。";
 

@@ -10,7 +10,7 @@ namespace brevak {
 namespace {
 
 using editor_excel::Check;
-using editor_excel::Row16;
+using editor_excel::Sheet_Row;
 
 template <class Text>
 std::string S(const Text& text) {
@@ -71,7 +71,7 @@ void Closing_Rows_Write(editor_excel::Workbook_Builder& builder, const Statement
             Check(sheet.Set_Formula(heading, c.amount, "=" + G + Number(statement.Total_Rows[t])));
     }
     const long long top = static_cast<long long>(ctx.Page_No) * builder.Page_Len + 1;
-    editor_excel::Statement_Rows_Delete(ctx, Row16(top), Row16(top + builder.Page_Len));
+    editor_excel::Statement_Rows_Delete(ctx, Sheet_Row(top), Sheet_Row(top + builder.Page_Len));
 }
 
 void Cover_Write_12(editor_excel::Excel_Context& ctx, const editor::Estimate_Model& model) {

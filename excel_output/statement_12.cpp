@@ -11,7 +11,7 @@ namespace {
 
 using editor_excel::Build_Error;
 using editor_excel::Check;
-using editor_excel::Row16;
+using editor_excel::Sheet_Row;
 
 constexpr const char* Indent = "　　　";
 constexpr const char* Design_Table = "設計業務";
@@ -78,7 +78,7 @@ class Statement_Pass {
     }
 
   private:
-    int Row() const { return Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
+    int Row() const { return Sheet_Row(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
     void Advance() {
         ++b_.Page_Row;
         if (!b_.Line_Fits()) b_.New_Statement_Page(false);
@@ -316,10 +316,10 @@ class Statement_Pass {
         editor_excel::Build_Level_Reset(ctx_, 1);
         b_.Page_Row = 0;
         const long long top = static_cast<long long>(ctx_.Page_No) * L + 1;
-        editor_excel::Page_Block_Insert(ctx_, 1, L, Row16(top));
-        b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + L);
-        b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + L);
-        editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L));
+        editor_excel::Page_Block_Insert(ctx_, 1, L, Sheet_Row(top));
+        b_.Head_Row = Sheet_Row(static_cast<long long>(b_.Head_Row) + L);
+        b_.Body_Top = Sheet_Row(static_cast<long long>(b_.Body_Top) + L);
+        editor_excel::Statement_Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + L));
     }
 
     // The new layout: the pointers move to the page after the last, and the template's rows below the last
@@ -329,10 +329,10 @@ class Statement_Pass {
         ctx_.Prev_Domain = "# ";
         editor_excel::Build_Level_Reset(ctx_, 1);
         b_.Page_Row = 0;
-        b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + L);
-        b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + L);
+        b_.Head_Row = Sheet_Row(static_cast<long long>(b_.Head_Row) + L);
+        b_.Body_Top = Sheet_Row(static_cast<long long>(b_.Body_Top) + L);
         const long long top = static_cast<long long>(ctx_.Page_No) * L + 1;
-        editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L));
+        editor_excel::Statement_Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + L));
     }
 
     editor_excel::Workbook_Builder& b_;

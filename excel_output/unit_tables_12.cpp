@@ -12,7 +12,7 @@ namespace {
 
 using editor_excel::Build_Error;
 using editor_excel::Check;
-using editor_excel::Row16;
+using editor_excel::Sheet_Row;
 
 constexpr const char* Number_Format = "###,##0.0#### ";
 constexpr const char* Amount_Format = "###,##0 ";
@@ -61,7 +61,7 @@ class Unit_Tables_Pass {
 
     Unit_Tables_State Run() {
         // The first one-page block after the statement.
-        Block_Insert(false, Row16(static_cast<long long>(ctx_.Page_No) * L_ + 1));
+        Block_Insert(false, Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 1));
         auto& tables = b_.model.Estimate_Tables;
         for (std::size_t t = 1; t < tables.size(); ++t) {
             if (tables[t].Row_Count == 0) continue;
@@ -75,7 +75,7 @@ class Unit_Tables_Pass {
     }
 
   private:
-    int Row() const { return Row16(static_cast<long long>(b_.Body_Top) + s_.Line_No); }
+    int Row() const { return Sheet_Row(static_cast<long long>(b_.Body_Top) + s_.Line_No); }
     void Text(int row, int col, const std::string& text) { Check(sheet_.Set_Text(row, col, text)); }
     void Num(int row, int col, double value) { Check(sheet_.Set_Number(row, col, value)); }
     void Formula(int row, int col, const std::string& formula) { Check(sheet_.Set_Formula(row, col, formula)); }
@@ -91,7 +91,7 @@ class Unit_Tables_Pass {
         else
             editor_excel::Breakdown_Block_Insert(ctx_, 1, L_, at);
     }
-    int Next_Block_Top() const { return Row16(static_cast<long long>(ctx_.Page_No) * L_ + 1); }
+    int Next_Block_Top() const { return Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 1); }
 
     // "up": offsets 21 .. 24 are the page's foot and the next page's head; in landscape the page turns.
     void Skip_Rule() {
@@ -105,10 +105,11 @@ class Unit_Tables_Pass {
         ctx_.Page_No += 1;
         const long long top = static_cast<long long>(ctx_.Page_No - 1) * L_ + 1;
         if (top > block_end_) {
-            Block_Insert(false, Row16(top));
+            Block_Insert(false, Sheet_Row(top));
             block_end_ = static_cast<int>(top) + L_ - 1;
         }
-        editor_excel::Page_Heading_Write(ctx_, b_.model, Row16(top), t_, r_, i_, Row16(b_.Head_Row - 1));
+        editor_excel::Page_Heading_Write(ctx_, b_.model, Sheet_Row(top), t_, r_, i_,
+                                         Sheet_Row(b_.Head_Row - 1));
     }
     // Before a row is written: a row past the current page turns the page, the row then going to the new
     // page's first line, below its heading rows.
@@ -120,8 +121,8 @@ class Unit_Tables_Pass {
     }
     // The next table's block follows the last page written.
     void Rows_To_Next_Block() {
-        b_.Head_Row = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 3);
-        b_.Body_Top = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 5);
+        b_.Head_Row = Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 3);
+        b_.Body_Top = Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 5);
     }
     // The offset after a subtotal row at offset m: one empty row.
     void After_Subtotal() {
@@ -132,7 +133,7 @@ class Unit_Tables_Pass {
         }
     }
     void Page_Label() {
-        Text(Row16(static_cast<long long>(ctx_.Page_No - 1) * L_ + 1), c_.remark,
+        Text(Sheet_Row(static_cast<long long>(ctx_.Page_No - 1) * L_ + 1), c_.remark,
              "Page " + Number(static_cast<long long>(ctx_.Page_Base) + ctx_.Page_No - 1));
     }
 
@@ -150,8 +151,8 @@ class Unit_Tables_Pass {
         const bool long_table = s_.Planned_Rows >= 22;
         if (long_table) {
             const long long top = static_cast<long long>(ctx_.Page_No) * L_ + 1;
-            editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L_));
-            Block_Insert(true, Row16(top));
+            editor_excel::Statement_Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + L_));
+            Block_Insert(true, Sheet_Row(top));
             if (s_.Placement == "down") Rows_To_Next_Block();
             s_.Placement = landscape_ ? "up" : "all";
         }

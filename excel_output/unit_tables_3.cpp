@@ -14,7 +14,7 @@ namespace {
 
 using editor_excel::Build_Error;
 using editor_excel::Check;
-using editor_excel::Row16;
+using editor_excel::Sheet_Row;
 
 // The sheet's column letters, all of them, though not every column is written here.
 [[maybe_unused]] constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7, H = 8, I = 9, J = 10, K = 11;
@@ -153,11 +153,11 @@ void Unit_Tables_3::Block_Insert(bool two_page, int at) {
 
 void Unit_Tables_3::Run() {
     ctx_.Item_Type.clear();
-    const int top = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 1);
+    const int top = Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 1);
     Block_Insert(false, top);
     s_.Standing_TT = false;
-    b_.Head_Row = Row16(top + 2L);
-    b_.Body_Top = Row16(top + 4L);
+    b_.Head_Row = Sheet_Row(top + 2L);
+    b_.Body_Top = Sheet_Row(top + 4L);
     auto& tables = b_.model.Estimate_Tables;
     for (std::size_t t = 1; t < tables.size(); ++t) {
         if (tables[t].Row_Count == 0) continue;
@@ -185,18 +185,18 @@ void Unit_Tables_3::Entry(int t, int r, int i) {
     ctx_.Item_Type = First_Characters(item.Type_Code, 3);
     const long long top = static_cast<long long>(ctx_.Page_No) * L_ + 1;
     if (s_.Planned_Rows > 20) {
-        editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L_));
-        Block_Insert(true, Row16(top));
-        s_.Block_End = Row16(top + 2 * L_ - 1);
+        editor_excel::Statement_Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + L_));
+        Block_Insert(true, Sheet_Row(top));
+        s_.Block_End = Sheet_Row(top + 2 * L_ - 1);
     } else {
         if (tt || s_.Standing_TT) {
-            editor_excel::Statement_Rows_Delete(ctx_, Row16(top), Row16(top + L_));
-            Block_Insert(false, Row16(top));
+            editor_excel::Statement_Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + L_));
+            Block_Insert(false, Sheet_Row(top));
         }
-        s_.Block_End = Row16(top + L_ - 1);
+        s_.Block_End = Sheet_Row(top + L_ - 1);
     }
-    b_.Head_Row = Row16(top + 2);
-    b_.Body_Top = Row16(top + 4);
+    b_.Head_Row = Sheet_Row(top + 2);
+    b_.Body_Top = Sheet_Row(top + 4);
 
     Heading(item);
     s_.Line_No = 0;
@@ -212,18 +212,18 @@ void Unit_Tables_3::Entry(int t, int r, int i) {
     // The next table's block after the last page in place.
     s_.Line_No = 0;
     ctx_.Page_No = std::max(ctx_.Page_No, s_.Block_End / L_);
-    const int next = Row16(static_cast<long long>(ctx_.Page_No) * L_ + 1);
+    const int next = Sheet_Row(static_cast<long long>(ctx_.Page_No) * L_ + 1);
     Block_Insert(false, next);
     s_.Standing_TT = tt;
-    b_.Head_Row = Row16(next + 2L);
-    b_.Body_Top = Row16(next + 4L);
+    b_.Head_Row = Sheet_Row(next + 2L);
+    b_.Body_Top = Sheet_Row(next + 4L);
 }
 
 void Unit_Tables_3::Heading(const editor::Estimate_Item& item) {
     editor_excel::Build_Level_Reset(ctx_, 3);
     ctx_.Page_No += 1;
     editor_excel::Progress_Show(ctx_, 1);
-    Text(Row16(static_cast<long long>(ctx_.Page_No - 1) * L_ + 1), K,
+    Text(Sheet_Row(static_cast<long long>(ctx_.Page_No - 1) * L_ + 1), K,
          "Page " + Number(static_cast<long long>(ctx_.Page_Base) + ctx_.Page_No - 1));
     const int h = b_.Head_Row - 1, u = b_.Head_Row;
     std::string heading;
@@ -252,10 +252,10 @@ void Unit_Tables_3::Page_Turn() {
     ctx_.Page_No += 1;
     const long long top = static_cast<long long>(ctx_.Page_No - 1) * L_ + 1;
     if (top + L_ - 1 > s_.Block_End) {
-        Block_Insert(false, Row16(top));
-        s_.Block_End = Row16(top + L_ - 1);
+        Block_Insert(false, Sheet_Row(top));
+        s_.Block_End = Sheet_Row(top + L_ - 1);
     }
-    editor_excel::Page_Heading_Write(ctx_, b_.model, Row16(top), t_, r_, i_, Row16(b_.Head_Row - 1L));
+    editor_excel::Page_Heading_Write(ctx_, b_.model, Sheet_Row(top), t_, r_, i_, Sheet_Row(b_.Head_Row - 1L));
 }
 
 void Unit_Tables_3::Advance() {
@@ -272,7 +272,7 @@ int Unit_Tables_3::Row() {
         Page_Turn();
         s_.Line_No = static_cast<int>(static_cast<long long>(ctx_.Page_No - 1) * L_ + 6 - b_.Body_Top);
     }
-    return Row16(static_cast<long long>(b_.Body_Top) + s_.Line_No);
+    return Sheet_Row(static_cast<long long>(b_.Body_Top) + s_.Line_No);
 }
 
 void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
@@ -443,10 +443,10 @@ void Unit_Tables_3::Notes(const editor::Estimate_Item& item, int after) {
         if (at > s_.Block_End && note.empty()) continue;
         while (at > s_.Block_End) {
             // A note past the blocks: one more page in place to hold it.
-            Block_Insert(false, Row16(static_cast<long long>(s_.Block_End) + 1));
-            s_.Block_End = Row16(static_cast<long long>(s_.Block_End) + L_);
+            Block_Insert(false, Sheet_Row(static_cast<long long>(s_.Block_End) + 1));
+            s_.Block_End = Sheet_Row(static_cast<long long>(s_.Block_End) + L_);
         }
-        Text(Row16(at), B, note);
+        Text(Sheet_Row(at), B, note);
     }
 }
 
@@ -517,7 +517,7 @@ void Unit_Tables_3::Breakdown_Corrections(const editor::Estimate_Item& item) {
         Format(at, B, Quantity_Format);
         s_.Rate_Row = at;
     }
-    Notes(item, Row16(static_cast<long long>(b_.Body_Top) + s_.Line_No));
+    Notes(item, Sheet_Row(static_cast<long long>(b_.Body_Top) + s_.Line_No));
 }
 
 void Unit_Tables_3::Corrected_Total(const editor::Estimate_Item& item) {

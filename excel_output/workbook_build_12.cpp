@@ -64,8 +64,8 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         Build_Finish(ctx);
         result.outcome = Build_Outcome::Built;
         return result;
-    } catch (const std::exception& error) {
-        editor_excel::Excel_Error_Report(ctx, 0, error.what());
+    } catch (...) {
+        editor_excel::Excel_Error_Report(ctx, 0, editor_excel::Failure_Text(std::current_exception()));
         result.outcome = Build_Outcome::Failed;
         return result;
     }

@@ -12,7 +12,7 @@ namespace brevak {
 namespace {
 
 using editor_excel::Check;
-using editor_excel::Row16;
+using editor_excel::Sheet_Row;
 
 constexpr int Cover_Rows = 25;
 
@@ -74,7 +74,7 @@ void Cover_Rows_3(editor_excel::Workbook_Builder& builder) {
                 Check(sheet.Set_Text(row, col, ""));
         }
     // The pages, the cover's first, each end in a break; the print area runs over all of them.
-    const int last = Row16(static_cast<long long>(ctx.Page_No + 1) * builder.Page_Stride);
+    const int last = Sheet_Row(static_cast<long long>(ctx.Page_No + 1) * builder.Page_Stride);
     workbook::Page_Setup& page = sheet.Page();
     page.row_breaks.clear();
     for (int row = builder.Page_Stride; row <= last; row += builder.Page_Stride) page.row_breaks.insert(row);

@@ -2,17 +2,18 @@
 // design, pipe runs with their corrections, studies, structures, closing entries), in both breakdown types,
 // against its real I/O floor: the raw bytes of each distinct price file and labour table the run reads,
 // read once and nothing parsed, and the same result bytes written once with the plain system calls that
-// takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The ratio counter is
-// run time over floor time; the target is at most 2.
+// takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). Pairs alternate and
+// the figure is the median of the pair ratios (bench/estimator_calc/against_floor.h); the goal is at most
+// 1.5.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
@@ -72,21 +73,16 @@ void BM_Gesui_Calc_Against_Floor(benchmark::State& state) {
     Sewerage_Sample s(static_cast<int>(state.range(0)));
     calc::Calc_Run(*s.g, s.generators);
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    using Clock = std::chrono::steady_clock;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        calc::Calc_Run(*s.g, s.generators);
-        const auto t1 = Clock::now();
-        s.Floor(bytes);
-        run += std::chrono::duration<double>(t1 - t0).count();
-        floor += std::chrono::duration<double>(Clock::now() - t1).count();
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / static_cast<double>(state.iterations()));
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    bench_support::Against_Floor(
+        state, [&] { calc::Calc_Run(*s.g, s.generators); }, [&] { s.Floor(bytes); },
+        "sewerage sample vs its I/O floor", 1.5);
     state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
-BENCHMARK(BM_Gesui_Calc_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gesui_Calc_Against_Floor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detail")
+    ->Iterations(bench_support::Pairs)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

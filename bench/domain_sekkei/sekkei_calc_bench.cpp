@@ -1,18 +1,18 @@
 // The design calculation of a project with every design item ticked (every switch and count at 1), in both
 // breakdown types, against its real I/O floor: the raw bytes of each distinct price file and labour table
 // the run reads, read once and nothing parsed, and the same result bytes written once with the plain
-// system calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The
-// ratio counter is run time over floor time; the target is at most 2.
+// system calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). Pairs
+// alternate and the figure is the median of the pair ratios (bench/estimator_calc/against_floor.h); the
+// goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
@@ -146,26 +146,20 @@ struct Project {
     }
 };
 
-double Seconds(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_Sekkei_Calc_Against_Floor(benchmark::State& state) {
     Project p(static_cast<int>(state.range(0)));
     p.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { p.Run(); });
-        floor += Seconds([&] { p.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    bench_support::Against_Floor(
+        state, [&] { p.Run(); }, [&] { p.Floor(bytes); }, "design calculation, every item, vs its I/O floor",
+        1.5);
     state.counters["reads"] = benchmark::Counter(static_cast<double>(p.tables_read.size()));
 }
-BENCHMARK(BM_Sekkei_Calc_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sekkei_Calc_Against_Floor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detail")
+    ->Iterations(bench_support::Pairs)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,19 +2,18 @@
 // varied prices (tests/support/repeated_sample.h), against its real I/O floor: the raw bytes of each
 // distinct price file and labour table the run reads, read once, and the same result bytes written once
 // with the plain system calls that takes (new file, write, fsync, rename: support/plain_write.h). Nothing
-// is parsed on the floor's side. The
-// ratio counter is run time over floor time, pair by pair in one process; the target is at most 2 at every
-// size.
+// is parsed on the floor's side. Pairs alternate and the figure is the median of the pair ratios, the
+// run's deferred work counted in the run (bench/estimator_calc/against_floor.h); the goal is at most 1.5 at
+// every size.
 // Both sides fsync; scripts/bench runs the program again under eatmydata, for neither side.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
@@ -71,30 +70,20 @@ struct Sample {
     }
 };
 
-double Seconds(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_Soku_Calc_Against_Floor(benchmark::State& state) {
     Sample s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     s.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { s.Run(); });
-        floor += Seconds([&] { s.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / static_cast<double>(state.iterations()));
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
+    bench_support::Against_Floor(
+        state, [&] { s.Run(); }, [&] { s.Floor(bytes); },
+        "calculation run vs its I/O floor, " + std::to_string(state.range(1)) + "x the sample", 1.5);
     state.counters["result_kb"] = benchmark::Counter(static_cast<double>(bytes.size()) / 1024.0);
     state.counters["tables"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
 BENCHMARK(BM_Soku_Calc_Against_Floor)
     ->ArgsProduct({{0, 1}, {1, 10, 100}})
     ->ArgNames({"detail", "times"})
+    ->Iterations(bench_support::Pairs)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,16 +1,22 @@
 // nimboEdit's estimate workbook of a generated detail statement of about 100 and 1,000 pages: the whole
 // build (statement, one detail block per item, closing, cover) and the save, against libxlsxwriter writing
 // the same final cells (values, formulas with the values this layer computed, number formats, alignment
-// and borders) of the saved sheets. Reported per page, so that the time per page can be compared between
-// the sizes. Target: at most twice libxlsxwriter's time, and a time per page that does not grow.
+// and borders) of the saved sheets. The sides take turns in pairs (each first in every other pair); the
+// figures are medians, the ratio the median of the pairs' ratios. Reported per page too, so that the time per
+// page can be compared between the sizes.
+// Targets: at most twice libxlsxwriter's time, with a time per page that does not grow. (The statement of
+// 5,000 lines against libxlsxwriter is measured on the shipped sample, in sample_workbook_bench.)
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "bench/editor_excel/peer_writer.h"
+#include "bench/workbook/pair_ratio.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/table_lines.h"
@@ -98,86 +104,58 @@ bool Build_Ours(editor_excel::Excel_Context& ctx, editor::Estimate_Model& model,
     return ok;
 }
 
-lxw_format* Format_For(lxw_workbook* book, std::map<std::string, lxw_format*>& known, const workbook::Style& style) {
-    const bool border = style.left != workbook::Border_Line::None || style.bottom != workbook::Border_Line::None;
-    const std::string key = style.number_format + "|" + std::to_string(static_cast<int>(style.h_align)) +
-                            (border ? "|b" : "");
-    auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    lxw_format* format = workbook_add_format(book);
-    if (style.number_format != "General") format_set_num_format(format, style.number_format.c_str());
-    if (style.h_align == workbook::H_Align::Center) format_set_align(format, LXW_ALIGN_CENTER);
-    if (style.h_align == workbook::H_Align::Left) format_set_align(format, LXW_ALIGN_LEFT);
-    if (style.h_align == workbook::H_Align::Right) format_set_align(format, LXW_ALIGN_RIGHT);
-    if (border) format_set_border(format, LXW_BORDER_THIN);
-    known.emplace(key, format);
-    return format;
-}
-
-// The final cells of the saved sheets, written by libxlsxwriter.
-bool Build_Peer(workbook::Workbook& built, const fs::path& path) {
-    lxw_workbook* book = workbook_new(path.string().c_str());
-    std::map<std::string, lxw_format*> formats;
-    for (int s = 0; s < built.Sheet_Count(); ++s) {
-        workbook::Sheet& sheet = *built.Sheet_At(s);
-        lxw_worksheet* out = workbook_add_worksheet(book, sheet.Name().c_str());
-        for (const auto& [row, line] : sheet.Rows()) {
-            for (const auto& [col, cell] : line.cells) {
-                const auto r = static_cast<lxw_row_t>(row - 1);
-                const auto c = static_cast<lxw_col_t>(col - 1);
-                lxw_format* format = Format_For(book, formats, sheet.Style_Of(row, col));
-                if (cell.Has_Formula())
-                    worksheet_write_formula_num(out, r, c, cell.formula.c_str(), format,
-                                                cell.value.Is_Number() ? cell.value.number : 0);
-                else if (cell.value.Is_Number())
-                    worksheet_write_number(out, r, c, cell.value.number, format);
-                else if (cell.value.Is_Empty())
-                    worksheet_write_blank(out, r, c, format);
-                else
-                    worksheet_write_string(out, r, c, workbook::Value_Text(cell.value).c_str(), format);
-            }
-        }
-    }
-    return workbook_close(book) == LXW_NO_ERROR;
-}
-
 void Statement_Blocks(benchmark::State& state) {
     const int items = static_cast<int>(state.range(0));
     const fs::path folder = fs::temp_directory_path() / ("bench_blocks_" + std::to_string(::getpid()));
     fs::create_directories(folder);
     fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder / "brevak.org",
                   fs::copy_options::overwrite_existing);
-    double ours = 0, peer = 0, save = 0;
-    int pages = 0;
-    for (auto _ : state) {
+    double save = 0;
+    int pages = 0, builds = 0;
+    bool ok = true;
+    // The peer writes the last workbook our side built (the first is built before the pairs).
+    std::unique_ptr<workbook::Workbook> last;
+    auto ours = [&] {
         editor::Estimate_Model model = Detail_Statement(items);
         Quiet window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = folder;
-        auto start = std::chrono::steady_clock::now();
-        const bool built = Build_Ours(ctx, model, folder / "ours", save);
-        ours += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!built) {
-            state.SkipWithError("the build failed");
-            break;
-        }
+        const double seconds =
+            bench_pairs::Seconds_Of([&] { ok = Build_Ours(ctx, model, folder / "ours", save) && ok; });
+        ++builds;
         pages = ctx.Page_No;
-        start = std::chrono::steady_clock::now();
-        const bool written = Build_Peer(*ctx.book, folder / "peer.xlsx");
-        peer += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!written) state.SkipWithError("libxlsxwriter failed");
+        if (ctx.book) last = std::move(ctx.book);
+        return seconds;
+    };
+    auto peer = [&] {
+        return bench_pairs::Seconds_Of(
+            [&] { ok = last && bench_peer::Build_Peer(*last, folder / "peer.xlsx") && ok; });
+    };
+    for (auto _ : state) {
+        ours();
+        const bench_pairs::Figures f = bench_pairs::Alternate(bench_pairs::Pairs, ours, peer);
+        if (!ok) state.SkipWithError("a build failed");
+        state.counters["pages"] = pages;
+        state.counters["ours_ms"] = 1000 * f.ours;
+        state.counters["peer_ms"] = 1000 * f.peer;
+        state.counters["ours_save_ms"] = builds ? 1000 * save / builds : 0;
+        state.counters["ours_ms_per_page"] = pages ? 1000 * f.ours / pages : 0;
+        bench_pairs::Report(state,
+                            "nimboEdit's workbook of a generated detail statement of " + std::to_string(items) +
+                                " items (" + std::to_string(pages) + " pages) vs libxlsxwriter",
+                            f.ratio, 2.0, "time_ratio");
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pages"] = pages;
-    state.counters["ours_ms"] = 1000 * ours / n;
-    state.counters["peer_ms"] = 1000 * peer / n;
-    state.counters["ours_save_ms"] = 1000 * save / n;
-    state.counters["ours_ms_per_page"] = pages ? 1000 * ours / n / pages : 0;
-    state.counters["time_ratio"] = peer > 0 ? ours / peer : 0;
     fs::remove_all(folder);
 }
-// About 100 and 1,000 pages: one page per item and a statement page per 19 items.
-BENCHMARK(Statement_Blocks)->Arg(95)->Arg(950)->ArgName("items")->Unit(benchmark::kMillisecond)->Iterations(1);
+// 500 items of ten lines (5,000 lines); about 100 and 1,000 pages: one page per item and a statement page per
+// 19 items.
+BENCHMARK(Statement_Blocks)
+    ->Arg(500)
+    ->Arg(95)
+    ->Arg(950)
+    ->ArgName("items")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -5,27 +5,45 @@
 // (tests/support/repeated_sample.h), at about 10,000 and 100,000 lines; and one committed edit of the
 // summary-row editor (take the cell back, recalculate, draw, write, read back, recalculate) against
 // writing and reading the same statement, at about 1,000 and 10,000 lines.
+//
+// The BM_Target_ benchmarks print each target with its goal in their label ("met" or "NOT MET"): two sides
+// timed in pairs that alternate which side goes first, the figure the median of the pair ratios. The
+// recalculation after one edit and the peak memory are measured in processes of their own (this program
+// started again with --child), so that neither inherits the heap of the benchmarks before it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <muParser.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <iconv.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "common/file_io.h"
+#include "common/worker_threads.h"
 #include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
+#include "editor/model/item_amount.h"
 #include "estimator/calc/calc_run.h"
+#include "support/plain_write.h"
 #include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
@@ -271,7 +289,8 @@ void BM_Recalc_Statement(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalc_Statement)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The two sizes side by side in one run: the time of 100,000 lines over that of 10,000 (target at most 12).
+// The two sizes side by side in one run: the time of 100,000 lines over that of 10,000 (BM_Target_Recalc_Growth
+// gives the figure that counts).
 void BM_Recalc_Growth_10000_To_100000(benchmark::State& state) {
     editor::Estimate_Model small = Recalc_Statement(10000), large = Recalc_Statement(100000);
     editor::nimboCalc calc;
@@ -358,4 +377,398 @@ void BM_Committed_Edit_Against_Write_Read(benchmark::State& state) {
 BENCHMARK(BM_Committed_Edit_Against_Write_Read)->Arg(1000)->Arg(10000)->ArgName("lines")->Unit(
     benchmark::kMillisecond);
 
+// ---- Targets ----
+
+std::string Ratio_Text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// The floor of writing: the writer's own text encoded by one iconv call and put in place of the file with
+// the plain system calls that takes (fsync included, as the writer does).
+void Encode_And_Write(const std::filesystem::path& path, const std::string& utf8) {
+    static iconv_t cd = iconv_open("CP932", "UTF-8");
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::string out(utf8.size() + 16, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    std::size_t in_left = utf8.size();
+    char* o = out.data();
+    std::size_t out_left = out.size();
+    iconv(cd, &in, &in_left, &o, &out_left);
+    out.resize(out.size() - out_left);
+    test_support::Plain_Replace_File(path, out);
+}
+
+// Pairs timed by each target with two sides, after one pair not counted: an odd number, so that the median
+// is a pair's.
+constexpr int Pairs = 15;
+
+double Seconds_Of(const auto& f) {
+    const auto start = Clock::now();
+    f();
+    return Seconds(Clock::now() - start);
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Returns once every job handed to the worker threads before the call has run (the writer lets a replaced
+// file go on one): one job per thread, each held until all have begun, cannot all begin before every thread
+// has left what it took earlier.
+void Drain_Workers() {
+    constexpr int Threads = 3;
+    struct Meeting {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        int present = 0;
+        int left = 0;
+    };
+    auto meeting = std::make_shared<Meeting>();
+    int handed = 0;
+    for (int i = 0; i < Threads; ++i) {
+        const bool taken = common::Run_On_Worker([meeting] {
+            std::unique_lock lock(meeting->mutex);
+            ++meeting->present;
+            meeting->arrived.notify_all();
+            // A pool that cannot start all its threads would hold its jobs forever: the bound ends the wait.
+            meeting->arrived.wait_for(lock, std::chrono::seconds(2), [&] { return meeting->present >= Threads; });
+            ++meeting->left;
+            meeting->arrived.notify_all();
+        });
+        if (taken) ++handed;
+    }
+    std::unique_lock lock(meeting->mutex);
+    meeting->arrived.wait(lock, [&] { return meeting->left >= handed; });
+}
+
+// Side `a` against side `b` in pairs, one pair per iteration of `state`, each pair in turn `a` first and
+// `b` first, so that neither side always meets a cold cache or the other's leftovers; the figure is the
+// median of the pair ratios (a over b), which holds while a loaded machine's speed drifts. With
+// `drain_a`, what `a` leaves to the worker threads is waited for inside `a`'s time, so that it cannot land
+// in `b`'s.
+template <class A, class B>
+void Pairs_Of(benchmark::State& state, A&& a_work, B&& b, const std::string& target, double goal,
+              bool drain_a = false) {
+    auto a = [&] {
+        a_work();
+        if (drain_a) Drain_Workers();
+    };
+    if (drain_a) Drain_Workers();
+    a();
+    b();
+    std::vector<double> ratios, a_times, b_times;
+    bool a_first = true;
+    for (auto _ : state) {
+        double ta = 0, tb = 0;
+        if (a_first) {
+            ta = Seconds_Of(a);
+            tb = Seconds_Of(b);
+        } else {
+            tb = Seconds_Of(b);
+            ta = Seconds_Of(a);
+        }
+        a_first = !a_first;
+        a_times.push_back(ta);
+        b_times.push_back(tb);
+        ratios.push_back(tb > 0 ? ta / tb : 0);
+    }
+    const double ratio = Median(ratios);
+    state.counters["ratio"] = ratio;
+    state.counters["goal"] = goal;
+    state.counters["run_ms"] = Median(a_times) * 1000;
+    state.counters["floor_ms"] = Median(b_times) * 1000;
+    state.SetLabel(target + ": median of pair ratios " + Ratio_Text(ratio) + ", goal <= " + Ratio_Text(goal) +
+                   (ratio <= goal ? " met" : " NOT MET"));
+}
+
+// Reading a result file of about 100,000 statement lines against its raw read and decode.
+void BM_Target_Read_100000_Lines(benchmark::State& state) {
+    const Result_File& file = Sample_Result(Times_For_Lines(100000));
+    std::string decoded;
+    Pairs_Of(
+        state,
+        [&] {
+            editor::Estimate_Model model;
+            if (!editor::Estimate_File_Read(file.path, model).ok) state.SkipWithError("not read");
+            benchmark::DoNotOptimize(model);
+        },
+        [&] { benchmark::DoNotOptimize(Read_And_Decode(file.path, decoded)); },
+        "result-file read, 100,000 lines, vs raw read + CP932 decode", 1.5);
+}
+BENCHMARK(BM_Target_Read_100000_Lines)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+// The recalculation of 100,000 lines against that of 10,000: linear when the ratio is the ratio of lines.
+void BM_Target_Recalc_Growth(benchmark::State& state) {
+    editor::Estimate_Model small = Recalc_Statement(10000), large = Recalc_Statement(100000);
+    editor::nimboCalc calc;
+    Pairs_Of(
+        state,
+        [&] {
+            if (!editor::Estimate_Recalc(large, calc, 0, "/w/data/orsen_calc.dat").ok) state.SkipWithError("large");
+        },
+        [&] {
+            if (!editor::Estimate_Recalc(small, calc, 0, "/w/data/orsen_calc.dat").ok) state.SkipWithError("small");
+        },
+        "recalculation, 100,000 lines vs 10,000", 11);
+    state.counters["lines_ratio"] =
+        static_cast<double>(Statement_Lines(large)) / static_cast<double>(Statement_Lines(small));
+}
+BENCHMARK(BM_Target_Recalc_Growth)->Iterations(101)->Unit(benchmark::kMillisecond);
+
+// This program started again as a child with the given arguments; what it printed.
+std::string Child_Output(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"/proc/self/exe", "--child"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; spawned == 0 && (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    if (spawned == 0) ::waitpid(pid, nullptr, 0);
+    return out;
+}
+
+// The recalculation after one edit of a statement of 100,000 lines, in six processes: each process times
+// the recalculation after each of a run of edits and gives the median; the worst process counts.
+void BM_Target_Recalc_After_Edit_Six_Processes(benchmark::State& state) {
+    const Result_File& file = Sample_Result(Times_For_Lines(100000));
+    std::vector<double> medians, cpu_medians;
+    for (auto _ : state) {
+        for (int p = 0; p < 6; ++p) {
+            std::istringstream out(Child_Output({"recalc-after-edit", file.path.string()}));
+            double ms = 0, cpu_ms = 0;
+            out >> ms >> cpu_ms;
+            if (ms <= 0) state.SkipWithError("child failed");
+            medians.push_back(ms);
+            cpu_medians.push_back(cpu_ms);
+        }
+    }
+    const double worst = *std::max_element(medians.begin(), medians.end());
+    const double best = *std::min_element(medians.begin(), medians.end());
+    state.counters["worst_ms"] = worst;
+    state.counters["best_ms"] = best;
+    // The processor time of the same recalculations: what a loaded machine adds to the wall time shows as
+    // the difference.
+    state.counters["worst_cpu_ms"] = *std::max_element(cpu_medians.begin(), cpu_medians.end());
+    state.counters["best_cpu_ms"] = *std::min_element(cpu_medians.begin(), cpu_medians.end());
+    state.counters["goal_ms"] = 2;
+    state.SetLabel("recalculation after one edit, 100,000 lines, six processes: " + Ratio_Text(best) + "-" +
+                   Ratio_Text(worst) + " ms, goal <= 2 ms in every process" + (worst <= 2 ? " met" : " NOT MET"));
+}
+BENCHMARK(BM_Target_Recalc_After_Edit_Six_Processes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A result file of at least 100 MB. The sample cannot simply be repeated that often (its item numbers
+// would pass what the file's item field holds), so the statement of about 100,000 lines is grown by copies
+// of its plain rows (no lump item, nothing of the table's own row) as further rows of their table, and
+// written as the editor writes it.
+const Result_File& Statement_Of_100_Mb() {
+    static test_support::Temp_Folder folder;
+    static Result_File made;
+    if (!made.bytes.empty()) return made;
+    const Result_File& base = Sample_Result(Times_For_Lines(100000));
+    editor::Estimate_Model model;
+    editor::Estimate_File_Read(base.path, model);
+    const double wanted = 100.0 * 1024 * 1024;
+    const int copies = static_cast<int>(wanted / static_cast<double>(base.bytes.size())) + 1;
+    for (editor::Estimate_Table& table : model.Estimate_Tables) {
+        const std::int32_t rows = table.Row_Count;
+        std::vector<editor::Estimate_Row> plain;
+        for (std::int32_t r = 1; r <= rows; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            bool own = false;
+            for (const auto& [n, item] : row.Items) own = own || item.Has_Breakdown == 1;
+            if (!own && row.Base_Item_Count == 0 && row.Item_Count > 0) plain.push_back(row);
+        }
+        for (int c = 1; c < copies; ++c)
+            for (const editor::Estimate_Row& row : plain) {
+                if (table.Row_Count >= 32767) break;
+                table.Rows.push_back(row);
+                table.Row_Count += 1;
+                table.Rows.back().Row_No = table.Row_Count;
+            }
+    }
+    made.path = folder / "orsen_calc.dat";
+    if (!editor::Estimate_File_Write(made.path, model).ok) return made;
+    made.bytes = test_support::Read_Bytes(made.path);
+    return made;
+}
+
+// The statement of 100 MB read, and written, against the floors above; the peak memory of each, in a
+// process of its own, against the size of the file.
+void BM_Target_100_Mb_Read(benchmark::State& state) {
+    const Result_File& file = Statement_Of_100_Mb();
+    std::string decoded;
+    Pairs_Of(
+        state,
+        [&] {
+            editor::Estimate_Model model;
+            const editor::Read_Report report = editor::Estimate_File_Read(file.path, model);
+            if (!report.ok) state.SkipWithError(("not read: " + report.detail).c_str());
+            benchmark::DoNotOptimize(model);
+        },
+        [&] { benchmark::DoNotOptimize(Read_And_Decode(file.path, decoded)); },
+        "100 MB statement read vs raw read + CP932 decode", 1.5);
+    state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Target_100_Mb_Read)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Target_100_Mb_Write(benchmark::State& state) {
+    const Result_File& file = Statement_Of_100_Mb();
+    test_support::Temp_Folder folder;
+    editor::Estimate_Model model;
+    if (!editor::Estimate_File_Read(file.path, model).ok) {
+        state.SkipWithError("not read");
+        return;
+    }
+    const std::filesystem::path ours = folder / "ours.dat", plain = folder / "plain.dat";
+    editor::Estimate_Model copy = model;
+    const std::string text = editor::Estimate_File_Text(copy);
+    Pairs_Of(
+        state,
+        [&] {
+            if (!editor::Estimate_File_Write(ours, model).ok) state.SkipWithError("not written");
+        },
+        [&] { Encode_And_Write(plain, text); }, "100 MB statement write vs CP932 encode + plain write", 1.5, true);
+    state.counters["file_MB"] = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_Target_100_Mb_Write)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_Target_100_Mb_Peak_Memory(benchmark::State& state) {
+    const Result_File& file = Statement_Of_100_Mb();
+    test_support::Temp_Folder folder;
+    double read_mb = 0, write_mb = 0;
+    for (auto _ : state) {
+        read_mb = std::atof(Child_Output({"read-peak", file.path.string()}).c_str());
+        write_mb = std::atof(Child_Output({"write-peak", file.path.string(), (folder / "w.dat").string()}).c_str());
+    }
+    const double file_mb = static_cast<double>(file.bytes.size()) / (1024.0 * 1024.0);
+    const double read_times = read_mb / file_mb, write_times = write_mb / file_mb;
+    state.counters["file_MB"] = file_mb;
+    state.counters["read_peak_MB"] = read_mb;
+    state.counters["write_peak_MB"] = write_mb;
+    state.SetLabel("100 MB statement peak memory: read " + Ratio_Text(read_times) + "x, write " +
+                   Ratio_Text(write_times) + "x the file, goal <= 3x" +
+                   (read_times <= 3 && write_times <= 3 && read_mb > 0 && write_mb > 0 ? " met" : " NOT MET"));
+}
+BENCHMARK(BM_Target_100_Mb_Peak_Memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- Child processes ----
+
+int Child_Failed(const char* why) {
+    std::fprintf(stderr, "child: %s\n", why);
+    return 1;
+}
+
+// The process's resident memory now and at its peak since Reset_Peak, in MB (/proc/self/status).
+double Status_Mb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atof(line.c_str() + std::strlen(field)) / 1024.0;
+    return 0;
+}
+void Reset_Peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Prints the memory a reading (or a writing) of the file took at its peak above what the process held
+// before it, in MB.
+int Child_Peak(const std::string& what, const std::string& path, const std::string& out) {
+    auto model = std::make_unique<editor::Estimate_Model>();
+    if (what == "write-peak" && !editor::Estimate_File_Read(path, *model).ok) return 1;
+    malloc_trim(0);
+    Reset_Peak();
+    const double before = Status_Mb("VmRSS:");
+    const bool ok = what == "read-peak" ? editor::Estimate_File_Read(path, *model).ok
+                                        : editor::Estimate_File_Write(out, *model).ok;
+    const double peak = Status_Mb("VmHWM:");
+    if (!ok) return 1;
+    std::printf("%.1f\n", peak - before);
+    return 0;
+}
+
+// Prints the median time in ms of the recalculation after each of a run of edits, each a new quantity of
+// a priced item, taken as the summary-row editor takes it (a breakdown item's amount worked out again):
+// the wall time, then the processor time of the same recalculations.
+int Child_Recalc_After_Edit(const std::string& path) {
+    editor::Estimate_Model model;
+    if (!editor::Estimate_File_Read(path, model).ok) return Child_Failed("not read");
+    auto cut = [](double& amount) { amount = std::floor(amount / 1000); };
+    std::vector<editor::Estimate_Item*> edited;
+    for (editor::Estimate_Table& table : model.Estimate_Tables)
+        for (editor::Estimate_Row& row : table.Rows)
+            for (auto* list : {&row.Items, &row.Base_Items})
+                for (auto& [n, item] : *list) {
+                    cut(item.Value_51);
+                    cut(item.Unit_Amount);
+                    for (editor::Estimate_Line& line : item.Lines) cut(line.Unit_Price), cut(line.Amount);
+                    if (list == &row.Items && n >= 1 && n <= row.Item_Count && item.Line_Count > 0 &&
+                        item.Has_Breakdown == 0)
+                        edited.push_back(&item);
+                }
+    if (edited.empty()) return Child_Failed("no item to edit");
+    const double quantities[] = {2, 3.5, 1, 12, 0.75, 4};
+    auto edit = [&](std::size_t k) {
+        editor::Estimate_Item& item = *edited[(k * 7919) % edited.size()];
+        item.Value_16 = quantities[k % std::size(quantities)];
+        if (editor::Is_Breakdown_Code(item.Type_Code)) item.Value_51 = std::floor(item.Unit_Amount * item.Value_16);
+    };
+    editor::nimboCalc calc;
+    const editor::Recalc_Report first = editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat");
+    if (!first.ok) return Child_Failed(first.message.c_str());
+    std::vector<double> times, cpu_times;
+    for (std::size_t k = 0; k < 15; ++k) {
+        edit(k);
+        timespec cpu_start{}, cpu_end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_start);
+        const double seconds = Seconds_Of([&] {
+            if (!editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat").ok) std::exit(Child_Failed("recalc"));
+        });
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu_end);
+        times.push_back(seconds * 1000);
+        cpu_times.push_back((cpu_end.tv_sec - cpu_start.tv_sec) * 1e3 + (cpu_end.tv_nsec - cpu_start.tv_nsec) / 1e6);
+    }
+    std::printf("%.3f %.3f\n", Median(times), Median(cpu_times));
+    return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::string(argv[1]) == "--child") {
+        const std::string what = argv[2];
+        if (what == "recalc-after-edit" && argc == 4) return Child_Recalc_After_Edit(argv[3]);
+        // The result file of about the given number of statement lines, copied out (to look at a child alone).
+        if (what == "make-sample" && argc == 5) {
+            std::filesystem::copy_file(Sample_Result(Times_For_Lines(std::stoul(argv[3]))).path, argv[4],
+                                       std::filesystem::copy_options::overwrite_existing);
+            return 0;
+        }
+        if (what == "read-peak" && argc == 4) return Child_Peak(what, argv[3], "");
+        if (what == "write-peak" && argc == 5) return Child_Peak(what, argv[3], argv[4]);
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

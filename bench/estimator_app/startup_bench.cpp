@@ -1,32 +1,54 @@
-// Valkaro's start-up as a whole process: from exec to its main window's first paint, the program started
+// Each program's start-up as a whole process: from exec to its first painted window, the program started
 // as a user starts it (offscreen here; under Xvfb with DISPLAY set), with a preloaded probe that ends the
-// process right after that paint. Against the floor of a process that only execs and exits. Target: under
-// 0.3 s. And quitting with no editor running: closing the main window, which asks an editor to close and
-// looks for one. Target: under 50 ms.
+// process right after that paint. Against the floor of an empty Qt window started the same way: the two
+// sides alternate, which goes first swapping from pair to pair, and the figure is the median of the pair
+// ratios, which holds while a loaded machine's speed drifts. And quitting Valkaro with no editor running:
+// closing the main window, which asks an editor to close and looks for one. Target: under 50 ms.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/paths.h"
+#include "editor/model/estimate_reader.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/valkaro_windows.h"
+#include "estimator/calc/calc_run.h"
 #include "support/qt_app.h"
+#include "support/repeated_sample.h"
+#include "support/shipped_sample.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-// Seconds from fork to the end of `program` run with the probe preloaded (or without, for the floor).
-double Process_Seconds(const char* program, bool probe) {
+namespace fs = std::filesystem;
+
+// Pairs timed for each program, after one pair not counted: odd, so that the median is a pair's.
+constexpr int Pairs = 11;
+
+// Seconds from fork to the end of `program` run with the probe preloaded, or -1 when it did not end well.
+double Process_Seconds(const fs::path& program, const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string name = program.string();
+    argv.push_back(name.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (probe) ::setenv("LD_PRELOAD", VALKARO_FIRST_PAINT_PROBE, 1);
-        ::execl(program, program, static_cast<char*>(nullptr));
+        ::setenv("LD_PRELOAD", VALKARO_FIRST_PAINT_PROBE, 1);
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -35,20 +57,147 @@ double Process_Seconds(const char* program, bool probe) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-void Valkaro_Exec_To_First_Paint(benchmark::State& state) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    double total = 0, floor = 0;
-    for (auto _ : state) {
-        const double run = Process_Seconds(VALKARO_PROGRAM, true);
-        if (run < 0) state.SkipWithError("Valkaro did not paint its main window");
-        total += run;
-        floor += Process_Seconds("/bin/true", false);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["first_paint_ms"] = 1000 * total / n;
-    state.counters["exec_floor_ms"] = 1000 * floor / n;
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
-BENCHMARK(Valkaro_Exec_To_First_Paint)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+std::string Figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// A program folder of its own: the built program folder's data and tables, and a copy of `program`, so
+// that the program, which finds its folder beside its own file, reads what is put here.
+fs::path Program_Folder_With(const fs::path& folder, const char* program) {
+    const fs::path built = VALKARO_PROGRAM_DIR;
+    fs::create_directories(folder);
+    fs::copy(built / "data", folder / "data", fs::copy_options::recursive | fs::copy_options::skip_existing);
+    fs::copy(built / "roro17", folder / "roro17", fs::copy_options::recursive | fs::copy_options::skip_existing);
+    for (const char* file : {"brevak.org", program})
+        if (fs::exists(built / file)) fs::copy_file(built / file, folder / file, fs::copy_options::skip_existing);
+    return folder / program;
+}
+
+// Lines the statement shows: every item's lines and breakdown rows.
+std::size_t Statement_Lines(const fs::path& result) {
+    editor::Estimate_Model model;
+    editor::Estimate_File_Read(result, model);
+    std::size_t lines = 0;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables)
+        for (const editor::Estimate_Row& row : table.Rows) {
+            for (const auto& [n, item] : row.Items)
+                lines += static_cast<std::size_t>(item.Line_Count + item.TT_Line_Count);
+            for (const auto& [n, item] : row.Base_Items) lines += static_cast<std::size_t>(item.Line_Count);
+        }
+    return lines;
+}
+
+// Writes the result file of the shipped surveying sample calculated `times` times over (detail type) into
+// the data folder of `folder`.
+void Write_Sample_Result(const fs::path& folder, int times) {
+    fs::remove_all(folder / "calc");
+    test_support::Copy_Shipped_Program_Folder(folder / "calc");
+    auto g = std::make_unique<valkaro::Global_Block>();
+    test_support::Open_Shipped_Sample(*g, folder / "calc");
+    g->Initial_Settings.Option(10) = 1;
+    g->Initial_Settings.Option(16) = 1;
+    valkaro::calc::Calc_Run(*g, test_support::Repeated_Sample_Generators(times));
+    fs::copy_file(folder / "calc" / "data" / "orsen_calc.dat", folder / "data" / "orsen_calc.dat",
+                  fs::copy_options::overwrite_existing);
+}
+
+// A program folder for nimboEdit whose result file holds a statement of at least `lines` lines.
+fs::path Editor_With_Lines(const fs::path& folder, std::size_t lines) {
+    const fs::path program = Program_Folder_With(folder, "nimboEdit");
+    Write_Sample_Result(folder, 1);
+    const std::size_t once = std::max<std::size_t>(1, Statement_Lines(folder / "data" / "orsen_calc.dat"));
+    // A repetition may hold fewer lines than the first: one more than the division asks.
+    if (lines > once) Write_Sample_Result(folder, static_cast<int>((lines + once - 1) / once) + 1);
+    return program;
+}
+
+// Times `program` against the empty Qt window in alternating pairs and reports the median pair ratio
+// against `goal` under the name `target`.
+void Against_Empty_Window(benchmark::State& state, const fs::path& program,
+                          const std::vector<std::string>& arguments, const std::string& target, double goal) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const fs::path empty = VALKARO_EMPTY_QT_WINDOW;
+    Process_Seconds(program, arguments);
+    Process_Seconds(empty, {});
+    std::vector<double> ratios, runs, floors;
+    bool program_first = true;
+    for (auto _ : state) {
+        double run = 0, floor = 0;
+        if (program_first) {
+            run = Process_Seconds(program, arguments);
+            floor = Process_Seconds(empty, {});
+        } else {
+            floor = Process_Seconds(empty, {});
+            run = Process_Seconds(program, arguments);
+        }
+        program_first = !program_first;
+        if (run < 0 || floor < 0) {
+            state.SkipWithError((target + ": no window was painted").c_str());
+            return;
+        }
+        runs.push_back(run);
+        floors.push_back(floor);
+        ratios.push_back(run / floor);
+    }
+    const double ratio = Median(ratios);
+    state.counters["ratio"] = ratio;
+    state.counters["goal"] = goal;
+    state.counters["program_ms"] = 1000 * Median(runs);
+    state.counters["empty_window_ms"] = 1000 * Median(floors);
+    state.SetLabel(target + ": median " + Figure(ratio) + ", goal <= " + Figure(goal) +
+                   (ratio <= goal ? " met" : " NOT MET"));
+}
+
+const fs::path Built = VALKARO_PROGRAM_DIR;
+
+void BM_Target_Valkaro_Start(benchmark::State& state) {
+    Against_Empty_Window(state, Built / "Valkaro", {}, "Valkaro start to first paint vs an empty Qt window", 1.3);
+}
+BENCHMARK(BM_Target_Valkaro_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_Target_NimboEdit_Start(benchmark::State& state) {
+    test_support::Temp_Folder folder;
+    const fs::path program = Editor_With_Lines(folder.Path(), 0);
+    Against_Empty_Window(state, program, {}, "nimboEdit start to first paint vs an empty Qt window", 1.3);
+}
+BENCHMARK(BM_Target_NimboEdit_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_Target_NimboEdit_100000_Lines(benchmark::State& state) {
+    test_support::Temp_Folder folder;
+    const fs::path program = Editor_With_Lines(folder.Path(), 100000);
+    Against_Empty_Window(state, program, {},
+                         "nimboEdit opening the 100,000-line result to its first paint vs an empty Qt window", 2.0);
+}
+BENCHMARK(BM_Target_NimboEdit_100000_Lines)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_Target_Brevak_Start(benchmark::State& state) {
+    test_support::Temp_Folder folder;
+    const fs::path program = Program_Folder_With(folder.Path(), "brevak");
+    Write_Sample_Result(folder.Path(), 1);
+    Against_Empty_Window(state, program, {(folder.Path() / "data" / "orsen_calc.dat").string(), "1"},
+                         "brevak start to first paint vs an empty Qt window", 1.3);
+}
+BENCHMARK(BM_Target_Brevak_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_Target_NimboCheck_Start(benchmark::State& state) {
+    Against_Empty_Window(state, Built / "nimboCheck", {}, "nimboCheck start to first paint vs an empty Qt window",
+                         1.3);
+}
+BENCHMARK(BM_Target_NimboCheck_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
+
+void BM_Target_Setup_Start(benchmark::State& state) {
+    Against_Empty_Window(state, Built / "setup", {}, "setup start to first paint vs an empty Qt window", 1.3);
+}
+BENCHMARK(BM_Target_Setup_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);
 
 // Quitting: the main window's close with no editor running and no project open.
 void Valkaro_Quit_Without_Editor(benchmark::State& state) {

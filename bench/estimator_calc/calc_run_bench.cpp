@@ -1,18 +1,18 @@
 // The calculation run of a large project (600 design items over 24 tables, both breakdown types) and of the
 // shipped water-supply sample (every section) against their real I/O floors: the raw bytes of each distinct
 // price and table file read once, nothing parsed, and the same result bytes written once (both sides fsync;
-// run under eatmydata for neither). The ratio counter is run time over floor time; the target is at most 2.
+// run under eatmydata for neither). Pairs alternate and the figure is the median of the pair ratios
+// (against_floor.h); the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
@@ -112,34 +112,26 @@ struct Project {
     }
 };
 
-double Seconds(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs the calculation and its floor in turn and reports both with their ratio.
+// Runs the calculation and its floor in alternating pairs and reports the medians.
 template <class Calculation>
-void Against_Floor(benchmark::State& state, Calculation& c) {
+void Against_Floor(benchmark::State& state, Calculation& c, const std::string& target) {
     c.Run();
     const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { c.Run(); });
-        floor += Seconds([&] { c.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
-    state.counters["result_kb"] = benchmark::Counter(bytes.size() / 1024.0);
+    bench_support::Against_Floor(state, [&] { c.Run(); }, [&] { c.Floor(bytes); }, target, 1.5);
+    state.counters["result_kb"] = benchmark::Counter(static_cast<double>(bytes.size()) / 1024.0);
 }
 
 void BM_Calc_Run_Against_Floor(benchmark::State& state) {
     Project p;
     p.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(state.range(0));
-    Against_Floor(state, p);
+    Against_Floor(state, p, "design run of 600 items vs its I/O floor");
 }
-BENCHMARK(BM_Calc_Run_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calc_Run_Against_Floor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detail")
+    ->Iterations(bench_support::Pairs)
+    ->Unit(benchmark::kMillisecond);
 
 // Notes the table of every water-supply item it prices.
 class Water_Table_Recorder : public suido::Suido_Table_Engine {
@@ -190,9 +182,14 @@ struct Water_Sample {
 
 void BM_Water_Sample_Against_Floor(benchmark::State& state) {
     Water_Sample s(static_cast<int>(state.range(0)));
-    Against_Floor(state, s);
+    Against_Floor(state, s, "water-supply sample vs its I/O floor");
     state.counters["tables"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
 }
-BENCHMARK(BM_Water_Sample_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Water_Sample_Against_Floor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detail")
+    ->Iterations(bench_support::Pairs)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,9 @@
 // cells ready-made; only its writing is timed. Statements of about 10, 30 and 100 pages; each side runs
 // in a child process of its own, in turn.
 // The new layout's build the same way, from a detail-form file of "$TT" items.
-// Targets: at 100 pages at most twice libxlsxwriter's time; the time per page flat from 10 to 100 pages.
+// The two sides take turns in pairs (each first in every other pair); the figures are medians, the ratio the
+// median of the pairs' ratios.
+// Targets: at most twice libxlsxwriter's time; the time per page flat from 10 to 100 pages.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/workbook/pair_ratio.h"
 #include "common/file_io.h"
 #include "editor/excel/workbook_build.h"
 #include "excel_output/output_commands.h"
@@ -319,19 +322,33 @@ void Build(benchmark::State& state, int layout) {
         return;
     }
     const Peer_Book plan = Plan_Of(ours_path);
-    double ours = 0, peer = 0;
     for (auto _ : state) {
-        bool a = false, b = false;
-        ours += In_Child([&] { return Build_Ours(folder.path, layout, ours_path); }, &a);
-        peer += In_Child([&] { return Build_Peer(plan, peer_path); }, &b);
-        if (!a || !b) state.SkipWithError("a build failed");
+        bool ok = true;
+        const bench_pairs::Figures f = bench_pairs::Alternate(
+            bench_pairs::Pairs,
+            [&] {
+                bool a = false;
+                const double seconds =
+                    In_Child([&] { return Build_Ours(folder.path, layout, ours_path); }, &a);
+                ok = ok && a;
+                return seconds;
+            },
+            [&] {
+                bool b = false;
+                const double seconds = In_Child([&] { return Build_Peer(plan, peer_path); }, &b);
+                ok = ok && b;
+                return seconds;
+            });
+        if (!ok) state.SkipWithError("a build failed");
+        state.counters["pages"] = pages;
+        state.counters["ours_ms"] = 1000 * f.ours;
+        state.counters["peer_ms"] = 1000 * f.peer;
+        state.counters["ours_ms_per_page"] = 1000 * f.ours / pages;
+        bench_pairs::Report(state,
+                            "brevak's layout " + std::to_string(layout) + " of " + std::to_string(pages) +
+                                " pages vs libxlsxwriter writing the same workbook",
+                            f.ratio, 2.0, "time_ratio");
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["pages"] = pages;
-    state.counters["ours_ms"] = 1000 * ours / n;
-    state.counters["peer_ms"] = 1000 * peer / n;
-    state.counters["time_ratio"] = ours / peer;
-    state.counters["ours_ms_per_page"] = 1000 * ours / n / pages;
 }
 void Layout_1_Build(benchmark::State& state) {
     Build(state, 1);
@@ -339,7 +356,19 @@ void Layout_1_Build(benchmark::State& state) {
 void Layout_3_Build(benchmark::State& state) {
     Build(state, 3);
 }
-BENCHMARK(Layout_1_Build)->Arg(10)->Arg(30)->Arg(100)->ArgName("pages")->Unit(benchmark::kMillisecond);
-BENCHMARK(Layout_3_Build)->Arg(10)->Arg(30)->Arg(100)->ArgName("pages")->Unit(benchmark::kMillisecond);
+BENCHMARK(Layout_1_Build)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->ArgName("pages")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(Layout_3_Build)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->ArgName("pages")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

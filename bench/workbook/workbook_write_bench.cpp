@@ -1,24 +1,32 @@
 // Building and saving a statement workbook of 100, 1,000 and 10,000 pages with this layer, against
 // libxlsxwriter writing the identical workbook: the same cells, formulas, number formats, borders and
 // texts. A page has 292 cells: two heading rows, 23 item rows of twelve cells (texts varied as a statement's
-// are, an amount formula per row) and a closing row with the page's SUM. Each side is timed in turn in one
-// process, and the peak resident memory of each build is taken apart (the peak is reset before each).
-// Targets at 10,000 pages: at most 1.5 times libxlsxwriter's time and twice its peak memory.
+// are, an amount formula per row) and a closing row with the page's SUM. The two sides take turns in pairs
+// (each side first in every other pair) and the figure is the median of the pairs' ratios, timed twice: in
+// this one process, and as whole processes (this program started afresh for one build, its time from start
+// to exit and its peak resident memory).
+// Targets at 10,000 pages: at most libxlsxwriter's time, in one process and as whole processes, and at most
+// 1.5 times its peak memory.
 #include <benchmark/benchmark.h>
-#include <xlsxwriter.h>
-
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xlsxwriter.h>
 
 #include <chrono>
-#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
+#include "bench/workbook/pair_ratio.h"
 #include "platform/workbook/evaluate.h"
 #include "platform/workbook/xlsx.h"
+
+extern char** environ;
 
 namespace {
 
@@ -159,62 +167,124 @@ bool Build_Peer(int pages, const std::string& path) {
     return workbook_close(book) == LXW_NO_ERROR;
 }
 
-// Resident memory of this process now, in MB.
-double Resident_Mb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
-// Runs one build in a child process of its own: its time from fork to exit, and its peak resident memory
-// above what it was given at the fork (the parent builds nothing, so both sides start alike).
-struct Build_Figures {
+// One build in a process of its own: this program started again ("--child ours|peer pages path"), its
+// time from start to exit and its peak resident memory.
+struct Process_Figures {
     double seconds = 0;
     double peak_mb = 0;
     bool ok = false;
 };
-Build_Figures In_Child(const std::function<bool()>& build) {
-    const double base = Resident_Mb();
+Process_Figures Whole_Process(const char* side, int pages, const std::string& path) {
+    std::string pages_text = std::to_string(pages);
+    std::vector<std::string> args{"/proc/self/exe", "--child", side, pages_text, path};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Process_Figures f;
+    // The child says its own peak: the rusage of a child started from this grown process would count this
+    // process's pages too.
+    int pipe_fds[2];
+    if (::pipe(pipe_fds) != 0) return f;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(build() ? 0 : 1);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_fds[1]);
+    std::string said;
+    char buffer[256];
+    for (ssize_t n; spawned == 0 && (n = ::read(pipe_fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipe_fds[0]);
+    if (spawned != 0) return f;
     int status = 0;
-    struct rusage usage {};
-    ::wait4(pid, &status, 0, &usage);
-    Build_Figures f;
+    ::waitpid(pid, &status, 0);
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    f.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0 - base;
+    f.peak_mb = std::atof(said.c_str()) / 1024.0;
     f.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return f;
+}
+
+// The peak resident memory of this process, in kB.
+long Peak_Kb() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atol(line + 6);
+    std::fclose(status);
+    return kb;
 }
 
 void Ratio(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
     const std::string ours_path = Out_Path("bench_workbook_ours.xlsx"),
                       peer_path = Out_Path("bench_workbook_peer.xlsx");
-    double ours = 0, peer = 0, ours_mb = 0, peer_mb = 0;
+    const std::string size = pages == 10000 ? "10,000" : std::to_string(pages);
     for (auto _ : state) {
-        const Build_Figures a = In_Child([&] { return Build_Ours(pages, ours_path).ok; });
-        const Build_Figures b = In_Child([&] { return Build_Peer(pages, peer_path); });
-        if (!a.ok || !b.ok) state.SkipWithError("a build failed");
-        ours += a.seconds;
-        peer += b.seconds;
-        ours_mb = std::max(ours_mb, a.peak_mb);
-        peer_mb = std::max(peer_mb, b.peak_mb);
+        bool ok = true;
+        const bench_pairs::Figures in_process = bench_pairs::Alternate(
+            bench_pairs::Pairs,
+            [&] { return bench_pairs::Seconds_Of([&] { ok = Build_Ours(pages, ours_path).ok && ok; }); },
+            [&] { return bench_pairs::Seconds_Of([&] { ok = Build_Peer(pages, peer_path) && ok; }); });
+        std::vector<double> ours_mb, peer_mb;
+        const bench_pairs::Figures whole = bench_pairs::Alternate(
+            bench_pairs::Pairs,
+            [&] {
+                const Process_Figures f = Whole_Process("ours", pages, ours_path);
+                ok = f.ok && ok;
+                ours_mb.push_back(f.peak_mb);
+                return f.seconds;
+            },
+            [&] {
+                const Process_Figures f = Whole_Process("peer", pages, peer_path);
+                ok = f.ok && ok;
+                peer_mb.push_back(f.peak_mb);
+                return f.seconds;
+            });
+        if (!ok) state.SkipWithError("a build failed");
+        const double ours_peak = bench_pairs::Median(ours_mb), peer_peak = bench_pairs::Median(peer_mb);
+        state.counters["ours_ms"] = 1000 * in_process.ours;
+        state.counters["peer_ms"] = 1000 * in_process.peer;
+        state.counters["ours_process_ms"] = 1000 * whole.ours;
+        state.counters["peer_process_ms"] = 1000 * whole.peer;
+        state.counters["ours_peak_MB"] = ours_peak;
+        state.counters["peer_peak_MB"] = peer_peak;
+        state.counters["cells"] = 292.0 * pages;
+        const std::string what = "workbook of " + size + " pages vs libxlsxwriter writing the same cells";
+        bench_pairs::Report(state, what + ", time in one process", in_process.ratio, 1.0, "time_ratio");
+        bench_pairs::Report(state, what + ", time as whole processes", whole.ratio, 1.0,
+                            "process_time_ratio");
+        bench_pairs::Report(state, what + ", peak memory", peer_peak > 0 ? ours_peak / peer_peak : 0, 1.5,
+                            "memory_ratio");
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = 1000 * ours / n;
-    state.counters["peer_ms"] = 1000 * peer / n;
-    state.counters["time_ratio"] = ours / peer;
-    state.counters["ours_peak_MB"] = ours_mb;
-    state.counters["peer_peak_MB"] = peer_mb;
-    state.counters["memory_ratio"] = peer_mb > 0 ? ours_mb / peer_mb : 0;
-    state.counters["cells"] = 292.0 * pages;
     std::filesystem::remove(ours_path);
     std::filesystem::remove(peer_path);
 }
-BENCHMARK(Ratio)->Arg(100)->Arg(1000)->Arg(10000)->ArgName("pages")->Unit(benchmark::kMillisecond);
+BENCHMARK(Ratio)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->ArgName("pages")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0) {
+        const int pages = std::atoi(argv[3]);
+        const bool ours = std::strcmp(argv[2], "ours") == 0;
+        const bool ok = ours ? Build_Ours(pages, argv[4]).ok : Build_Peer(pages, argv[4]);
+        std::printf("%ld\n", Peak_Kb());
+        return ok ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

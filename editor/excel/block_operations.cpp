@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -29,12 +30,12 @@ const editor::Estimate_Item& Item_At(const editor::Estimate_Model& model, int ta
 }
 
 void Insert_From(Excel_Context& ctx, const std::string& sheet, int first, int last, int at) {
-    Row16(static_cast<long long>(last) + at - first);  // the block's last row must be a 16-bit row too
+    Sheet_Row(static_cast<long long>(last) + at - first);  // the block's last row must be on the sheet too
     if (sheet.empty()) return;
     if (first < 1 || last < first)
         throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" + Number_Text(last));
     workbook::Sheet& from = ctx.Sheet_Named(sheet);
-    Check(ctx.book->Insert_Copied_Rows(from, first, last, ctx.Statement(), Row16(at)));
+    Check(ctx.book->Insert_Copied_Rows(from, first, last, ctx.Statement(), Sheet_Row(at)));
 }
 
 }  // namespace
@@ -43,9 +44,24 @@ void Check(const workbook::Status& status) {
     if (!status.ok) throw Build_Error(status.message);
 }
 
-int Row16(long long row) {
-    if (row < 1 || row > 32767)
-        throw Build_Error("行番号が 1 から 32767 の範囲を超えています: " + Number_Text(row));
+std::string Failure_Text(std::exception_ptr failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const Build_Error& error) {
+        return error.what();
+    } catch (const std::bad_alloc&) {
+        return "メモリが足りないため、計算書を作成できませんでした。";
+    } catch (const std::exception& error) {
+        return std::string("計算書の作成中に予期しないエラーがありました（") + error.what() + "）。";
+    } catch (...) {
+    }
+    return "計算書の作成中に予期しないエラーがありました。";
+}
+
+int Sheet_Row(long long row) {
+    if (row < 1 || row > workbook::Max_Row)
+        throw Build_Error("行番号が 1 から " + Number_Text(workbook::Max_Row) +
+                          " の範囲を超えています: " + Number_Text(row));
     return static_cast<int>(row);
 }
 
@@ -167,13 +183,13 @@ void Breakdown_P_Block_Insert(Excel_Context& ctx, int first, int last, int at) {
 void Cover_Rows_Copy(Excel_Context& ctx, int first, int last) {
     std::string sheet = Cover_Rows_Sheet(ctx);
     if (sheet.empty()) return;
-    Row16(first);
-    Row16(last);
+    Sheet_Row(first);
+    Sheet_Row(last);
     ctx.Sheet_Named(sheet);
 }
 
 void Rows_Delete(Excel_Context& ctx, int first, int last) {
-    Check(ctx.book ? ctx.book->Delete_Rows(ctx.Statement(), Row16(first), Row16(last))
+    Check(ctx.book ? ctx.book->Delete_Rows(ctx.Statement(), Sheet_Row(first), Sheet_Row(last))
                    : workbook::Status::Fail("ブックが開かれていません"));
 }
 
@@ -275,9 +291,9 @@ void Page_Heading_Put(Excel_Context& ctx, const editor::Estimate_Model& model, i
     const std::string& code = Item_At(model, table, row, item).Type_Code;
     workbook::Sheet& sheet = ctx.Statement();
     std::string page = "Page " + Number_Text(static_cast<long long>(ctx.Page_Base) + ctx.Page_No - 1);
-    int top = Row16(page_top);
-    Row16(head_row);
-    int heading = Row16(static_cast<long long>(page_top) + 1);
+    int top = Sheet_Row(page_top);
+    Sheet_Row(head_row);
+    int heading = Sheet_Row(static_cast<long long>(page_top) + 1);
     // The continued 単価表 keeps the number its first page took (the first number when none was taken).
     std::string unit_heading = "単価表 " + Number_Text(std::max(1, ctx.Unit_Sheet_No));
     if (ctx.Excel_Layout != 3) {

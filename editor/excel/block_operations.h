@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -26,8 +27,13 @@ struct Build_Error : std::runtime_error {
 };
 // Throws Build_Error with the status message when `status` failed.
 void Check(const workbook::Status& status);
-// A sheet row as the original's 16-bit Integer held it: 1..32767, else the build fails naming the row.
-int Row16(long long row);
+// The text a failed build shows for the failure in flight (call it inside a catch): a Build_Error's own
+// text; a lack of memory or any other failure said in Japanese words of ours, so that no build ends
+// without telling why in words the estimator reads.
+std::string Failure_Text(std::exception_ptr failure);
+// A sheet row of the workbook being built: 1..1,048,576 (the rows a workbook file holds), else the build
+// fails naming the row.
+int Sheet_Row(long long row);
 
 enum class Message_Icon { Critical, Exclamation, Information };
 

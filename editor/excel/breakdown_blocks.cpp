@@ -72,31 +72,31 @@ class Breakdown_Writer {
 
   private:
     // ---- cells
-    int Line() const { return Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
+    int Line() const { return Sheet_Row(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
     void Text(int row, int col, const std::string& text) {
         if (text.empty())
-            Check(sheet_.Set_Formula(Row16(row), col, ""));
+            Check(sheet_.Set_Formula(Sheet_Row(row), col, ""));
         else
-            Check(sheet_.Set_Text(Row16(row), col, text));
+            Check(sheet_.Set_Text(Sheet_Row(row), col, text));
     }
-    void Number(int row, int col, double value) { Check(sheet_.Set_Number(Row16(row), col, value)); }
+    void Number(int row, int col, double value) { Check(sheet_.Set_Number(Sheet_Row(row), col, value)); }
     // A formula; one built from no terms ("=" alone) is written "=0".
     void Formula(int row, int col, const std::string& formula) {
-        Check(sheet_.Set_Formula(Row16(row), col, formula == "=" ? std::string("=0") : formula));
+        Check(sheet_.Set_Formula(Sheet_Row(row), col, formula == "=" ? std::string("=0") : formula));
     }
-    void Clear(int row, int col) { Check(sheet_.Set_Formula(Row16(row), col, "")); }
+    void Clear(int row, int col) { Check(sheet_.Set_Formula(Sheet_Row(row), col, "")); }
     void Format(int row, int col, const std::string& format) {
-        Check(sheet_.Set_Number_Format(workbook::Range{Row16(row), col, row, col}, format));
+        Check(sheet_.Set_Number_Format(workbook::Range{Sheet_Row(row), col, row, col}, format));
     }
     void Align(int row, int col, workbook::H_Align align) {
-        Check(sheet_.Set_Horizontal_Alignment(workbook::Range{Row16(row), col, row, col}, align));
+        Check(sheet_.Set_Horizontal_Alignment(workbook::Range{Sheet_Row(row), col, row, col}, align));
     }
     void No_Shrink(int row, int col) {
-        Check(sheet_.Set_Shrink_To_Fit(workbook::Range{Row16(row), col, row, col}, false));
+        Check(sheet_.Set_Shrink_To_Fit(workbook::Range{Sheet_Row(row), col, row, col}, false));
     }
     // The value a cell shows, as the spreadsheet evaluates it; a cell that shows no number reads nothing.
     std::optional<double> Shown(int row, int col) {
-        workbook::Value value = ctx_.book->Computed_Value(sheet_, Row16(row), col);
+        workbook::Value value = ctx_.book->Computed_Value(sheet_, Sheet_Row(row), col);
         if (value.Is_Number()) return value.number;
         if (value.Is_Empty()) return 0.0;
         return std::nullopt;
@@ -245,15 +245,15 @@ void Breakdown_Writer::Entry(int t, int r, int i) {
 // block needs more than one page, the detail rows for a detail item.
 void Breakdown_Writer::Template_Rows(bool detail) {
     const long long top = static_cast<long long>(ctx_.Page_No) * b_.Page_Stride + 1;
-    block_top_ = Row16(top);
+    block_top_ = Sheet_Row(top);
     turns_ = 0;
     const bool separate = ctx_.Separate();
     auto replace = [&](bool double_page, int rows) {
-        Rows_Delete(ctx_, Row16(top), Row16(top + b_.Page_Stride));
+        Rows_Delete(ctx_, Sheet_Row(top), Sheet_Row(top + b_.Page_Stride));
         if (double_page)
-            Breakdown_P_Block_Insert(ctx_, 1, rows, Row16(top));
+            Breakdown_P_Block_Insert(ctx_, 1, rows, Sheet_Row(top));
         else
-            Breakdown_Block_Insert(ctx_, 1, rows, Row16(top));
+            Breakdown_Block_Insert(ctx_, 1, rows, Sheet_Row(top));
         rows_in_place_ = rows;
     };
     if (Rows_Needed >= b_.Block_Rows + 1) {
@@ -309,10 +309,11 @@ void Breakdown_Writer::Block_Page_Turn() {
     // A page past the rows in place takes the block's one-page template rows.
     if (top > static_cast<long long>(block_top_) + rows_in_place_ - 1) {
         const int rows = ctx_.Item_Type == "$TT" && ctx_.Separate() ? 50 : b_.Page_Len;
-        Breakdown_Block_Insert(ctx_, 1, rows, Row16(top));
+        Breakdown_Block_Insert(ctx_, 1, rows, Sheet_Row(top));
         rows_in_place_ = static_cast<int>(top - block_top_) + rows;
     }
-    Page_Heading_Put(ctx_, model_, Row16(top), t_, r_, i_, Row16(static_cast<long long>(b_.Head_Row) - 1));
+    Page_Heading_Put(ctx_, model_, Sheet_Row(top), t_, r_, i_,
+                     Sheet_Row(static_cast<long long>(b_.Head_Row) - 1));
 }
 
 // After a block: the rows of its template it did not use go, and the next block's rows come in below its
@@ -322,11 +323,11 @@ void Breakdown_Writer::Next_Block_Rows() {
     b_.Page_Row = 0;
     const long long next = static_cast<long long>(ctx_.Page_No) * b_.Page_Stride + 1;
     const long long last_in_place = static_cast<long long>(block_top_) + rows_in_place_ - 1;
-    if (last_in_place >= next) Rows_Delete(ctx_, Row16(next), Row16(last_in_place));
-    Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Row16(next));
+    if (last_in_place >= next) Rows_Delete(ctx_, Sheet_Row(next), Sheet_Row(last_in_place));
+    Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Sheet_Row(next));
     prepared_detail_ = ctx_.Item_Type == "$TT";
-    b_.Head_Row = Row16(next + 2);
-    b_.Body_Top = Row16(next + 4);
+    b_.Head_Row = Sheet_Row(next + 2);
+    b_.Body_Top = Sheet_Row(next + 4);
 }
 
 // ---- unit-price blocks
@@ -640,7 +641,8 @@ void Breakdown_Writer::Detail_Totals(const editor::Estimate_Item& item) {
             const int u = b_.Row_Map(r_, i_);
             workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
             for (int col = Col_C; col <= Col_I; ++col)
-                Check(detail.Set_Formula(Row16(u), col, "=ROUND( 計算書!" + Letter(col - 1) + Num(c) + ",2)"));
+                Check(detail.Set_Formula(Sheet_Row(u), col,
+                                         "=ROUND( 計算書!" + Letter(col - 1) + Num(c) + ",2)"));
             amounts(item.Head_Count - 1);
         }
     }

@@ -26,10 +26,8 @@ workbook::Status Statement_Copy_Save(workbook::Workbook& book, const std::filesy
     for (const std::string& sheet : book.Sheet_Names())
         if (std::find(std::begin(kept), std::end(kept), sheet) == std::end(kept)) others.push_back(sheet);
     if (static_cast<int>(others.size()) == book.Sheet_Count()) return fail("保存するシートがありません。");
-    for (const std::string& sheet : others) {
-        workbook::Status deleted = book.Delete_Sheet(sheet);
-        if (!deleted.ok) return fail(deleted.message);
-    }
+    workbook::Status deleted = book.Delete_Sheets(others);
+    if (!deleted.ok) return fail(deleted.message);
     if (book.Find_Sheet(Cover_Sheet_Name)) book.Activate(Cover_Sheet_Name);
     workbook::Status written = workbook::Write_Xlsx_File(book, path);
     if (!written.ok) return fail(written.message);

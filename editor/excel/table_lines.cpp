@@ -26,17 +26,17 @@ std::string Num(long long n) {
 }
 
 void Text(workbook::Sheet& sheet, int row, int col, const std::string& text) {
-    Check(sheet.Set_Text(Row16(row), col, text));
+    Check(sheet.Set_Text(Sheet_Row(row), col, text));
 }
 void Number(workbook::Sheet& sheet, int row, int col, double value) {
-    Check(sheet.Set_Number(Row16(row), col, value));
+    Check(sheet.Set_Number(Sheet_Row(row), col, value));
 }
 // A formula; one built from no terms ("=" alone) is written "=0", which the spreadsheet accepts.
 void Formula(workbook::Sheet& sheet, int row, int col, const std::string& formula) {
-    Check(sheet.Set_Formula(Row16(row), col, formula == "=" ? std::string("=0") : formula));
+    Check(sheet.Set_Formula(Sheet_Row(row), col, formula == "=" ? std::string("=0") : formula));
 }
 void Clear(workbook::Sheet& sheet, int row, int col) {
-    Check(sheet.Set_Formula(Row16(row), col, ""));
+    Check(sheet.Set_Formula(Sheet_Row(row), col, ""));
 }
 
 bool Starts_With(const std::string& text, const std::string& prefix) {
@@ -62,8 +62,8 @@ class Statement_Writer {
     void Run();
 
   private:
-    int Line() const { return Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
-    void Advance() { b_.Page_Row = Row16(static_cast<long long>(b_.Page_Row) + 1); }
+    int Line() const { return Sheet_Row(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
+    void Advance() { b_.Page_Row = Sheet_Row(static_cast<long long>(b_.Page_Row) + 1); }
     void Page_Check() {
         if (!b_.Line_Fits()) b_.New_Statement_Page(false);
     }
@@ -432,7 +432,7 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
 }
 
 void Statement_Writer::Summary(int t) {
-    int at = Row16(14LL + b_.Summary_Line);
+    int at = Sheet_Row(14LL + b_.Summary_Line);
     bool room = ctx_.Separate() || ctx_.Excel_Layout != 3 || at <= Summary_Last_Row;
     if (room) {
         std::string title = Num(b_.Title_Row(t));
@@ -468,11 +468,11 @@ void Statement_Writer::Finish() {
                 ctx_.texts->caption, Message_Icon::Exclamation);
     }
     b_.Page_Row = 0;
-    b_.Head_Row = Row16(static_cast<long long>(b_.Head_Row) + b_.Page_Stride);
-    b_.Body_Top = Row16(static_cast<long long>(b_.Body_Top) + b_.Page_Stride);
+    b_.Head_Row = Sheet_Row(static_cast<long long>(b_.Head_Row) + b_.Page_Stride);
+    b_.Body_Top = Sheet_Row(static_cast<long long>(b_.Body_Top) + b_.Page_Stride);
     long long top = static_cast<long long>(ctx_.Page_No) * b_.Page_Stride;
-    Rows_Delete(ctx_, Row16(top + 1), Row16(top + b_.Page_Stride + 1));
-    Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Row16(top + 1));
+    Rows_Delete(ctx_, Sheet_Row(top + 1), Sheet_Row(top + b_.Page_Stride + 1));
+    Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Sheet_Row(top + 1));
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ void Workbook_Builder::Set_Up() {
         Check(statement.Set_Number(45, 10, model.Adjustment));
     }
 
-    Page_Block_Insert(ctx, 1, Page_Len, Row16(static_cast<long long>(ctx.Page_No) * Page_Stride + 1));
+    Page_Block_Insert(ctx, 1, Page_Len, Sheet_Row(static_cast<long long>(ctx.Page_No) * Page_Stride + 1));
     Head_Row = Page_Stride + 3;
     Body_Top = Page_Stride + 5;
     Terms_Reset(ctx, 0);
@@ -164,21 +164,21 @@ void Workbook_Builder::Set_Up() {
 
 void Workbook_Builder::New_Statement_Page(bool first_table) {
     if (!first_table) {
-        Page_Block_Insert(ctx, 1, Page_Len, Row16(static_cast<long long>(ctx.Page_No) * Page_Stride + 1));
-        Head_Row = Row16(static_cast<long long>(Head_Row) + Page_Stride);
-        Body_Top = Row16(static_cast<long long>(Body_Top) + Page_Stride);
+        Page_Block_Insert(ctx, 1, Page_Len, Sheet_Row(static_cast<long long>(ctx.Page_No) * Page_Stride + 1));
+        Head_Row = Sheet_Row(static_cast<long long>(Head_Row) + Page_Stride);
+        Body_Top = Sheet_Row(static_cast<long long>(Body_Top) + Page_Stride);
     }
     Page_Row = 0;
     int old_page = ctx.Page_No;
     ctx.Page_No += 1;
-    int top = Row16(static_cast<long long>(ctx.Page_No - 1) * Page_Stride + 1);
+    int top = Sheet_Row(static_cast<long long>(ctx.Page_No - 1) * Page_Stride + 1);
     Check(Statement().Set_Formula(top, ctx.Excel_Layout == 3 ? 11 : 8,
                                   "Page " + Number_Text(static_cast<long long>(old_page) + ctx.Page_Base)));
 }
 
 void Workbook_Builder::Statement_Pages_Set() {
     workbook::Sheet& statement = Statement();
-    int last = Row16(static_cast<long long>(ctx.Page_No) * Page_Stride);
+    int last = Sheet_Row(static_cast<long long>(ctx.Page_No) * Page_Stride);
     workbook::Page_Setup& page = statement.Page();
     page.row_breaks.clear();
     for (int row = Page_Stride; row <= last; row += Page_Stride) page.row_breaks.insert(row);
@@ -263,14 +263,14 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         if (passes.breakdown) passes.breakdown(builder);
         if (passes.closing) passes.closing(builder);
         long long top = static_cast<long long>(ctx.Page_No) * builder.Page_Stride;
-        Rows_Delete(ctx, Row16(top + 1), Row16(top + builder.Page_Stride + 151));
+        Rows_Delete(ctx, Sheet_Row(top + 1), Sheet_Row(top + builder.Page_Stride + 151));
         Cover_Rows_Copy(ctx, 1, 25);
         builder.Statement_Pages_Set();
         builder.Cover_Sheet_Fill();
         Build_Done(ctx);
         return true;
-    } catch (const std::exception& error) {
-        Build_Fail(ctx, 0, error.what());
+    } catch (...) {
+        Build_Fail(ctx, 0, Failure_Text(std::current_exception()));
         return false;
     }
 }

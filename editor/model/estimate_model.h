@@ -251,10 +251,23 @@ struct Breakdown_Row {
 // lines) are read through Heads.Names(k), Heads.Values(k), Corr_Labels(k), Corr_Rates(k), Comment_Labels(k),
 // Comment_Rates(k) and Content(j), and written through their Set_ functions (Item_Texts, Item_Heads).
 struct Estimate_Item : Item_Texts {
+    // The fields the recalculation reads and sets for every item come first, together: a statement of a
+    // hundred thousand lines does not fit the processor's caches, and an item whose fields lie far apart
+    // costs a memory access for each of them.
     std::string Type_Code;
-    std::int32_t Block_Mode = 0;
+    std::int32_t Has_Breakdown = 0;
     std::int32_t Line_Count = 0;
     std::vector<Estimate_Line> Lines = std::vector<Estimate_Line>(1);
+    double Base_Qty = 0;
+    double Value_16 = 0;
+    double Value_48 = 0;
+    double Value_51 = 0;
+    double Unit_Amount = 0;  // per Base_Qty units: the statement's unit price (set by the recalculation for
+                             // an ordinary item, by the reader for a breakdown item)
+    double Item_Amount = 0;  // the item's amount on the statement, set by the recalculation (item_amount.h)
+    std::int32_t Out_Page = 0;
+    std::int32_t Out_Line = 0;
+    std::int32_t Block_Mode = 0;
     Item_Heads Heads;
     std::int32_t Head_Count = 0;
     std::int32_t Breakdown_Count = 0;
@@ -266,22 +279,12 @@ struct Estimate_Item : Item_Texts {
     // Correction labels that began with コメント are kept without those characters as comments, from 1;
     // each keeps the rate its pair carried in the file so that it can be written back as the pair it came
     // from (Comment_Labels, Comment_Rates).
-    std::int32_t Has_Breakdown = 0;
     double Lines_Amount = 0;
-    std::int32_t Out_Page = 0;
-    std::int32_t Out_Line = 0;
     Short_Text Label_13;
     Short_Text Sheet_Title;
-    double Base_Qty = 0;
-    double Value_16 = 0;
     Short_Text Base_Unit;
-    double Value_48 = 0;
     double Direct_Amount = 0;
     double Rated_Amount = 0;
-    double Unit_Amount = 0;  // per Base_Qty units: the statement's unit price (set by the recalculation for
-                             // an ordinary item, by the reader for a breakdown item)
-    double Value_51 = 0;
-    double Item_Amount = 0;  // the item's amount on the statement, set by the recalculation (item_amount.h)
     Short_Text Text_49;
     double Value_50 = 0;
     Short_Text Ref_Text;

@@ -158,6 +158,8 @@ class Recalculation {
             std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
         for (std::int32_t r = 1; r <= rows; ++r) {
             Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (r + 1 < rows) table.Rows[static_cast<std::size_t>(r) + 2].Items.Prefetch_Places();
+            if (r < rows) Prefetch_Items(table.Rows[static_cast<std::size_t>(r) + 1]);
             if (row.Item_Count != 0 || row.Base_Item_Count != 0)
                 Row_Pass(table, row, r, design, heading_done);
             table.Total_1 += row.Row_Amount;
@@ -172,13 +174,35 @@ class Recalculation {
         }
     }
 
+    // A large statement does not stay in the processor's caches from one recalculation to the next, and
+    // the items of a row lie wherever the reading put them: the next row's first items are asked for while
+    // this one is worked out, and each item a few places ahead as the row's items go by, so that the
+    // passes seldom wait for memory.
+    static constexpr int Items_Ahead = 4;
+    static void Prefetch_Item(const Index_List<Estimate_Item>::value_type& entry) {
+        const char* at = reinterpret_cast<const char*>(&entry);
+        const char* hot = reinterpret_cast<const char*>(&entry.second.Type_Code);
+        const char* hot_end = reinterpret_cast<const char*>(&entry.second.Block_Mode);
+        __builtin_prefetch(at);
+        for (const char* line = hot; line < hot_end; line += 64) __builtin_prefetch(line);
+        __builtin_prefetch(hot_end);
+    }
+    static void Prefetch_Items(const Estimate_Row& row) {
+        int ahead = 0;
+        for (auto it = row.Items.begin(); it != row.Items.end() && ahead < Items_Ahead; ++it, ++ahead)
+            Prefetch_Item(*it);
+    }
+
     void Row_Pass(Estimate_Table& table, Estimate_Row& row, std::int32_t r, bool design, bool& heading_done) {
         if (!heading_done) {
             heading_done = true;
             if (design) scratch_.Table_Text.clear();
             ++numbering_.counter;
         }
+        auto ahead = row.Items.begin();
+        for (int k = 0; k < Items_Ahead && ahead != row.Items.end(); ++k) ++ahead;
         for (auto& [o, item] : row.Items) {
+            if (ahead != row.Items.end()) Prefetch_Item(*ahead++);
             if (o < 1 || o > row.Item_Count) continue;
             if (item.Type_Code == "$TT999" || item.Type_Code == "$T999") {
                 Note_Index(o, r);
@@ -302,25 +326,42 @@ class Recalculation {
             if (!item || item->Line_Count == 0) continue;
             ++numbering_.page;
             breakdown_counter_ = 0;
+            // The heads are the item's: read once for all of its breakdown rows.
+            bool heads_read = false;
+            std::array<double, 11> head_values{};
+            std::array<bool, 11> draftsman{};
             const std::int32_t rows = std::min<std::int32_t>(
                 item->Breakdown_Count, static_cast<std::int32_t>(item->Breakdown_Rows.size()) - 1);
+            // The amounts are stored only where they change: after an edit most rows come out as they were,
+            // and a row left unwritten is not written back to memory, which a large statement waits for.
+            auto store = [](double& field, double value) {
+                if (field != value || std::signbit(field) != std::signbit(value)) field = value;
+            };
             for (std::int32_t b = 1; b <= rows; ++b) {
                 if (static_cast<std::size_t>(b) < item->Lines.size())
-                    item->Lines[static_cast<std::size_t>(b)].Amount = 0;
+                    store(item->Lines[static_cast<std::size_t>(b)].Amount, 0);
                 Breakdown_Row& breakdown = item->Breakdown_Rows[static_cast<std::size_t>(b)];
-                breakdown.Labour_Amount = 0;
-                breakdown.Drawing_Amount = 0;
-                if (row.Row_No == 0) continue;
-                if (item->Type_Code.compare(0, 3, "$TT") == 0) {
-                    for (std::size_t c = 1; c <= 10; ++c) {
-                        const double cost = breakdown.Values[c] * item->Heads.Values(c);
-                        if (item->Heads.Names(c) == Draftsman_Name)
-                            breakdown.Drawing_Amount += cost;
-                        else
-                            breakdown.Labour_Amount += cost;
+                double labour = 0, drawing = 0;
+                if (row.Row_No != 0 && item->Type_Code.compare(0, 3, "$TT") == 0) {
+                    if (!heads_read) {
+                        heads_read = true;
+                        for (std::size_t c = 1; c <= 10; ++c) {
+                            head_values[c] = item->Heads.Values(c);
+                            draftsman[c] = item->Heads.Names(c) == Draftsman_Name;
+                        }
                     }
-                    breakdown.Labour_Amount = Floor(breakdown.Labour_Amount);
+                    for (std::size_t c = 1; c <= 10; ++c) {
+                        const double cost = breakdown.Values[c] * head_values[c];
+                        if (draftsman[c])
+                            drawing += cost;
+                        else
+                            labour += cost;
+                    }
+                    labour = Floor(labour);
                 }
+                store(breakdown.Labour_Amount, labour);
+                store(breakdown.Drawing_Amount, drawing);
+                if (row.Row_No == 0) continue;
                 if (++breakdown_counter_ == 20) {
                     breakdown_counter_ = 25;
                     ++numbering_.page;

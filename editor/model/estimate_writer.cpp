@@ -1,6 +1,7 @@
 #include "editor/model/estimate_writer.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "common/file_io.h"
@@ -15,6 +16,9 @@ namespace {
 class Record_Writer {
   public:
     explicit Record_Writer(common::Quoted_Writer& out) : out_(out) {}
+    // Called after each whole record (the text then ends at a line end), for a caller that takes the text
+    // away in pieces.
+    std::function<void()> after_record;
 
     void Write(Estimate_Model& model) {
         Header(model);
@@ -30,14 +34,13 @@ class Record_Writer {
         item.Head_Count = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
         L(item.Head_Count);
         if (item.Head_Count == 0) item.Head_Count = 1;
-        std::vector<std::string> names, values;
-        for (std::int32_t k = 1; k <= item.Head_Count; ++k) {
-            names.push_back(item.Heads.Names(static_cast<std::size_t>(k)).Str());
-            values.push_back(common::Plain_Number_Text(item.Heads.Values(static_cast<std::size_t>(k))));
-        }
-        out_.Unquoted_Row(names);
+        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
+            out_.Unquoted_Field(item.Heads.Names(static_cast<std::size_t>(k)));
+        out_.End_Line();
         L(item.Head_Count);
-        out_.Unquoted_Row(values);
+        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
+            out_.Unquoted_Number(item.Heads.Values(static_cast<std::size_t>(k)));
+        out_.End_Line();
         const std::int32_t rows = std::clamp<std::int32_t>(
             item.Breakdown_Count, 0, static_cast<std::int32_t>(item.Breakdown_Rows.size()) - 1);
         item.Breakdown_Count = std::max<std::int32_t>(rows, 0);
@@ -47,10 +50,10 @@ class Record_Writer {
             item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
         for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
             const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-            std::vector<std::string> fields{breakdown.Code.Str(), breakdown.Name.Str()};
-            for (int k = 1; k <= 10; ++k)
-                fields.push_back(common::Plain_Number_Text(breakdown.Values[static_cast<std::size_t>(k)]));
-            out_.Unquoted_Row(fields);
+            out_.Unquoted_Field(breakdown.Code);
+            out_.Unquoted_Field(breakdown.Name);
+            for (int k = 1; k <= 10; ++k) out_.Unquoted_Number(breakdown.Values[static_cast<std::size_t>(k)]);
+            out_.End_Line();
             item.Lines[static_cast<std::size_t>(b)].Name = breakdown.Code;
         }
         Lines(item.TT_Line_Count, item.TT_Lines);
@@ -112,6 +115,7 @@ class Record_Writer {
                     Breakdown_Item(table, row, *item);
                 else
                     Ordinary_Item(table, row, *item);
+                if (after_record) after_record();
             }
         }
         if (Starts_With(table.Comment.Type_Code, "$C")) Comment_Record(table);
@@ -328,7 +332,7 @@ class Record_Writer {
 std::string Estimate_File_Text(Estimate_Model& model) {
     common::Quoted_Writer out;
     Record_Writer(out).Write(model);
-    return out.Text();
+    return out.Take_Text();
 }
 
 void Write_Breakdown_Item(common::Quoted_Writer& out, const Estimate_Table& table, const Estimate_Row& row,
@@ -337,8 +341,21 @@ void Write_Breakdown_Item(common::Quoted_Writer& out, const Estimate_Table& tabl
 }
 
 Write_Report Estimate_File_Write(const std::filesystem::path& path, Estimate_Model& model) {
-    const std::string text = Estimate_File_Text(model);
-    common::Write_Result result = common::Write_Cp932_File(path, text);
+    // The text goes to the file a piece of about a megabyte at a time: a large statement is never held
+    // whole beside the model, and each piece is encoded while it is still in the cache.
+    constexpr std::size_t Piece_Bytes = 1u << 20;
+    common::Cp932_File_Replacement file(path);
+    common::Quoted_Writer out;
+    Record_Writer writer(out);
+    writer.after_record = [&] {
+        if (out.Text().size() < Piece_Bytes) return;
+        std::string piece = out.Take_Text();
+        file.Append(piece);
+    };
+    writer.Write(model);
+    std::string rest = out.Take_Text();
+    file.Append(rest);
+    common::Write_Result result = file.Commit();
     return {result.ok, result.message};
 }
 

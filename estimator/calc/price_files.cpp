@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,24 +52,51 @@ void Clear_Material_Row(Material_Price_Table_Record& t, int r) {
     t.Diameter[r] = t.Unit[r] = 0;
 }
 
-Price_Read_Result Read_File(const std::string& name, std::string& text) {
-    Price_Read_Result result;
+// Finds and reads the file `name` names, as bytes: nothing when it is missing or unreadable, which
+// `result` then says.
+std::optional<std::string> Read_File(const std::string& name, Price_Read_Result& result,
+                                     std::filesystem::path& found_path) {
     const std::filesystem::path path = common::Path_From_Text(name);
     const auto found = common::Find_Existing(path);
     if (name.empty() || !found) {
         result.missing = true;
         result.message = name + ": ファイルがありません。";
-        return result;
+        return std::nullopt;
     }
-    common::Read_Result read = common::Read_Cp932_File(*found);
+    common::Read_Result read = common::Read_File_Bytes(*found);
     if (!read.ok) {
         result.missing = true;
         result.message = name + ": " + read.message;
-        return result;
+        return std::nullopt;
     }
-    text = std::move(read.text);
-    return result;
+    found_path = *found;
+    return std::move(read.text);
 }
+
+// The bytes of a price file decoded as Read_Cp932_File decodes them; nothing when they are not CP932, which
+// `result` then says.
+std::optional<std::string> Decode(const std::string& name, const std::filesystem::path& found,
+                                  std::string_view bytes, Price_Read_Result& result) {
+    common::Read_Result decoded = common::Decode_Cp932_Bytes(found, bytes);
+    result.missing = !decoded.ok;
+    if (!decoded.ok) {
+        result.message = name + ": " + decoded.message;
+        return std::nullopt;
+    }
+    return std::move(decoded.text);
+}
+
+// The last parse of a price file, by the file's bytes: every run reads both files again, which seldom
+// change between runs, and the parse of the same bytes always fills the rows alike. What the parse assigns
+// (the rows 1 to the limit, the count, its outcome) is copied from it while the bytes are the same.
+template <class Table>
+struct Kept_Parse {
+    bool valid = false;
+    std::string bytes;
+    std::unique_ptr<Table> table = std::make_unique<Table>();
+    std::int16_t count = 0;
+    Price_Read_Result result;
+};
 
 Price_Write_Result Write_File(const std::string& name, const std::string& text) {
     Price_Write_Result result;
@@ -398,32 +426,74 @@ std::string Compose_Zaitanka(const Material_Price_Table_Record& t, int count) {
     return w.Text();
 }
 
-Price_Read_Result Tanka_Read(Global_Block& g) {
-    std::string text;
-    Price_Read_Result result = Read_File(g.Price_File_Name, text);
+namespace {
+
+void Copy_Rows(const Unit_Price_Table_Record& from, Unit_Price_Table_Record& to) {
+    for (int r = 1; r <= Labour_Row_Limit; ++r) {
+        to.Code[r] = from.Code[r];
+        to.Name[r] = from.Name[r];
+        to.Price_1[r] = from.Price_1[r];
+        to.Price_2[r] = from.Price_2[r];
+        to.Price_3[r] = from.Price_3[r];
+    }
+}
+
+void Copy_Rows(const Material_Price_Table_Record& from, Material_Price_Table_Record& to) {
+    for (int r = 1; r <= Material_Row_Limit; ++r) {
+        for (auto column : {&Material_Price_Table_Record::Code, &Material_Price_Table_Record::Name,
+                            &Material_Price_Table_Record::Spec, &Material_Price_Table_Record::Price_1,
+                            &Material_Price_Table_Record::Price_2, &Material_Price_Table_Record::Price_3,
+                            &Material_Price_Table_Record::Page_1, &Material_Price_Table_Record::Page_2,
+                            &Material_Price_Table_Record::Daily_Qty}) {
+            const std::string& text = (from.*column)[r];
+            std::string& into = (to.*column)[r];
+            if (into != text) into = text;
+        }
+        to.Diameter[r] = from.Diameter[r];
+        to.Unit[r] = from.Unit[r];
+    }
+}
+
+// Reads the price file Price_File_Name names into `table` and `count` with `parse`, or from the parse of the
+// same bytes kept in `kept`.
+template <class Table, class Parse>
+Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count, Kept_Parse<Table>& kept,
+                             Parse parse) {
+    Price_Read_Result result;
+    std::filesystem::path found;
+    std::optional<std::string> bytes = Read_File(g.Price_File_Name, result, found);
+    std::optional<std::string> text;
+    if (bytes && !(kept.valid && kept.bytes == *bytes))
+        text = Decode(g.Price_File_Name, found, *bytes, result);
     if (result.missing) {
-        std::int16_t count = 0;
-        Parse_Tanka("", g.Unit_Price_Table, count);
-        g.Price_Counts.Labour_Count = 0;
+        std::int16_t none = 0;
+        parse("", table, none);
+        count = 0;
         return result;
     }
-    result = Parse_Tanka(text, g.Unit_Price_Table, g.Price_Counts.Labour_Count);
+    if (text) {
+        kept.valid = false;
+        kept.result = parse(*text, *kept.table, kept.count);
+        kept.bytes = std::move(*bytes);
+        kept.valid = true;
+    }
+    Copy_Rows(*kept.table, table);
+    count = kept.count;
+    result = kept.result;
     if (!result.message.empty()) result.message = g.Price_File_Name + ": " + result.message;
     return result;
 }
 
+}  // namespace
+
+Price_Read_Result Tanka_Read(Global_Block& g) {
+    thread_local Kept_Parse<Unit_Price_Table_Record> kept;
+    return Price_Read(g, g.Unit_Price_Table, g.Price_Counts.Labour_Count, kept, Parse_Tanka);
+}
+
 Price_Read_Result Zaitanka_Read(Global_Block& g) {
-    std::string text;
-    Price_Read_Result result = Read_File(g.Price_File_Name, text);
-    if (result.missing) {
-        std::int16_t count = 0;
-        Parse_Zaitanka("", g.Material_Price_Table, count);
-        g.Price_Counts.Material_Count = 0;
-        return result;
-    }
-    result = Parse_Zaitanka(text, g.Material_Price_Table, g.Price_Counts.Material_Count);
-    if (!result.message.empty()) result.message = g.Price_File_Name + ": " + result.message;
-    return result;
+    thread_local Kept_Parse<Material_Price_Table_Record> kept;
+    return Price_Read(g, g.Material_Price_Table, g.Price_Counts.Material_Count, kept, Parse_Zaitanka);
 }
 
 Price_Write_Result Tanka_Write(Global_Block& g) {

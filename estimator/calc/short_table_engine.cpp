@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/numbers.h"
@@ -59,48 +60,59 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
     const std::filesystem::path& program = common::Program_Folder();
     const std::string suffix = tables::Engine_Table_Suffix(table_set_choice, s.Option(2));
     const std::string& name = g.Engine_Args.Table_File_Name;
-    tables::Labour_Table_Buffer t;
+    const Engine_Row_Options_Record& o = g.Engine_Row_Options;
+    const bool meetings = g.Engine_Args.Engine_Mode == 5;
+    // An item that changes crews (a cut second row, rows left out, meetings) works on a copy of its own;
+    // every other one prices from the run's one parse of the table, as a copy read afresh would give it, and
+    // builds no table of its own.
+    const bool own_copy = g.Work_Mode_Flags.Row2_Cut_Flag == 1 || o.Excluded_Row_Count > 1 || meetings;
     // Buka_Read finds the file's name without regard to letter case, so it is given the name as it stands
     // (Table_Read_Path, worked out once per run); a missing table is named by the path Table_File_Path gives.
     std::filesystem::path scratch;
-    const tables::Table_Read_Result read =
-        tables::Buka_Read(tables::Table_Read_Path(program, suffix, name, scratch), tables::Short_15_Format, t);
+    const std::filesystem::path& path = tables::Table_Read_Path(program, suffix, name, scratch);
+    tables::Table_Read_Result read;
+    const tables::Labour_Table_Buffer* shared =
+        own_copy ? nullptr : tables::Run_Table(path, tables::Short_15_Format, read);
+    std::unique_ptr<tables::Labour_Table_Buffer> own;
+    if (!shared) {
+        own = std::make_unique<tables::Labour_Table_Buffer>();
+        read = tables::Buka_Read(path, tables::Short_15_Format, *own);
+    }
     if (!read.ok) {
         Note_Missing_Table(g, tables::Table_File_Path(program, suffix, name).string());
         Clear_One_Shot(g);
         Drop_Entry(g);
         return false;
     }
+    const tables::Labour_Table_Buffer& t = shared ? *shared : *own;
     if (read.version >= 2) {
         b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
         g.Labour_Table_Buffer.Page_Text = t.Page_Text;
         g.Labour_Table_Buffer.Item_Text = t.Item_Text;
     }
-    const bool meetings = g.Engine_Args.Engine_Mode == 5;
     double base = t.Base_Quantity;
     if (setup.quantity_is_base ? !meetings : g.Engine_Given_Flag == 1) base = q;
     if (setup.quantity_is_base && !meetings) ci.Sheet_Title = t.Crew_Names[1];
     if (g.Work_Mode_Flags.Row2_Cut_Flag == 1)
         for (int c = 1; c <= 10; ++c)
-            t.Crew_Counts[2][c] = Step_Round(t.Crew_Counts[2][c] * 0.4, 10, 0.500001);
-    const Engine_Row_Options_Record& o = g.Engine_Row_Options;
+            own->Crew_Counts[2][c] = Step_Round(own->Crew_Counts[2][c] * 0.4, 10, 0.500001);
     if (o.Excluded_Row_Count > 1) {
         const int names = std::min<int>(o.Excluded_Row_Count - 1, 30);
         for (int r = 1; r <= Rows; ++r)
             for (int n = 1; n <= names; ++n)
-                if (t.Crew_Names[r] == o.Excluded_Rows[n]) Scale_Row(t, r, 0);
+                if (own->Crew_Names[r] == o.Excluded_Rows[n]) Scale_Row(*own, r, 0);
     }
     if (meetings) {
         if (const int cut = g.Engine_Switches.Meeting_Staff_Cut; cut > 0)
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 10; ++c)
-                    if (t.Crew_Counts[r][c] == 3) t.Crew_Counts[r][c] = 3 - cut;
+                    if (own->Crew_Counts[r][c] == 3) own->Crew_Counts[r][c] = 3 - cut;
         // The standard meetings table is for three meetings.
         if (q == 1) {
-            Scale_Row(t, 1, 0);
-            Scale_Row(t, 2, 0);
+            Scale_Row(*own, 1, 0);
+            Scale_Row(*own, 2, 0);
         } else if (q != 3) {
-            Scale_Row(t, 2, q - 2);
+            Scale_Row(*own, 2, q - 2);
         }
         base = 0;
     }

@@ -384,12 +384,19 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
     }
 }
 
-// Reads and parses the file once for the rest of the run. The parse fills a new table: what it holds beside
-// the layout's members is a new table's, whoever asked first.
-std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found,
-                                                 const Table_Format& format) {
+// Reads the file once for the rest of the run, and parses it unless a run before parsed the same bytes.
+// The parse fills a new table: what it holds beside the layout's members is a new table's, whoever asked
+// first.
+std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const std::string& key,
+                                                 int layout, const Table_Format& format) {
     auto record = std::make_shared<Parse_Record>();
-    common::Read_Result file = common::Read_Cp932_File(found);
+    common::Read_Result bytes = common::Read_File_Bytes(found);
+    if (!bytes.ok) {
+        record->file_message = bytes.message;
+        return record;
+    }
+    if (auto kept = Parse_Of_Bytes(key, layout, bytes.text)) return kept;
+    common::Read_Result file = common::Decode_Cp932_Bytes(found, bytes.text);
     if (!file.ok) {
         record->file_message = file.message;
         return record;
@@ -409,6 +416,7 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
         Field_Source recording(file.text, record.get());
         Parse_Fields(recording, format, scratch);
     }
+    Keep_Parse_Of_Bytes(key, layout, std::move(bytes.text), record);
     return record;
 }
 
@@ -524,7 +532,7 @@ const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Fo
     const std::string key = found->string();
     std::shared_ptr<const Parse_Record> record = Cached_Parse(key, layout);  // another path to the same file
     if (!record) {
-        record = Record_Parse(*found, format);
+        record = Record_Parse(*found, key, layout, format);
         Keep_Parse(key, layout, record);
     }
     Keep_Asked_Read(path.native(), layout, Asked_Read{record});

@@ -1,8 +1,8 @@
 // The labour tables of one calculation run: while a Table_Run_Scope lives, each table file is read and
 // parsed once, whatever number of items price from it, and the table folders and files are looked up once.
 // Buka_Read and Table_Folder use it by themselves, so the engines call them as they always have; outside a
-// scope (the table editors, a second run) every read goes to the file, so a table changed between two runs
-// is read afresh.
+// scope (the table editors) every read goes to the file, and every run reads its files again, so a table
+// changed between two runs is read afresh; only its parse is kept from run to run, by the file's bytes.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +49,8 @@ class Table_Run_Scope {
 };
 
 // common::Find_Existing, remembered for the run while a scope lives (a table folder or file is looked up
-// once per run, also when it does not exist).
+// once per run, also when it does not exist, and a folder is listed at most once per run for the names not
+// written as stored; a listing serves later runs while the folder's entries stay as they were).
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path);
 
 // The record of `resolved` read in the layout `layout_key`, or null when this run has not read it (or no
@@ -57,6 +58,15 @@ std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path
 std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, int layout_key);
 // Keeps a record for the rest of the run; without a scope it is dropped.
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
+// The record an earlier run (or this one) made of the file `resolved` holding exactly `bytes`, in the layout
+// `layout_key`, or null: a run reads each table again, so that a table changed between two runs is priced
+// by its new values, but parses it only when its bytes changed. Null outside a run.
+std::shared_ptr<const Parse_Record> Parse_Of_Bytes(const std::string& resolved, int layout_key,
+                                                   std::string_view bytes);
+// Keeps the record of `bytes` for the runs to come (what a run did not read is let go of when it ends);
+// outside a run it is dropped.
+void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::string bytes,
+                         std::shared_ptr<const Parse_Record> record);
 // What a read of the table file asked for as `asked` found in this run, in the layout `layout_key`: the
 // record of the file it resolved to, or none when no such file was found. Items ask for the same few
 // paths again and again; the answer saves resolving the path and finding its record each time.

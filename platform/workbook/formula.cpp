@@ -1,6 +1,7 @@
 // Formula scanner, parser and reference rewriting.
 #include "platform/workbook/formula.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -103,22 +104,16 @@ class Scanner {
   public:
     explicit Scanner(std::string_view text) : text_(text) {}
 
-    // Scans the whole text (after its "="); on failure `error` is set.
-    std::vector<Token> Scan(std::size_t start, std::optional<Parse_Error>& error) {
-        std::vector<Token> tokens;
-        tokens.reserve(16);
-        pos_ = start;
-        while (true) {
-            Skip_Blanks();
-            if (pos_ >= text_.size()) break;
-            Token token;
-            if (!Next(token, error)) return tokens;
-            tokens.push_back(std::move(token));
+    void Start(std::size_t at) { pos_ = at; }
+    // The next token (End at the end of the text); false, with `error` set, where the text holds none.
+    bool Next_Token(Token& token, std::optional<Parse_Error>& error) {
+        Skip_Blanks();
+        token = Token{};
+        if (pos_ >= text_.size()) {
+            token.pos = text_.size();
+            return true;
         }
-        Token end;
-        end.pos = text_.size();
-        tokens.push_back(end);
-        return tokens;
+        return Next(token, error);
     }
 
   private:
@@ -330,34 +325,89 @@ class Scanner {
 
 constexpr int Max_Depth = 100;
 
-class Parser {
+// The tokens of a formula one at a time, with one token of look-ahead, so that no list of them is kept.
+// Where the text holds no token the tokens end (End) and the scan error is kept: it outranks any parse
+// error, as a text that does not scan is refused for that whatever its grammar.
+class Token_Stream {
   public:
-    Parser(std::string_view text, std::vector<Token> tokens) : text_(text), tokens_(std::move(tokens)) {}
-
-    // formula := '=' expression End
-    std::variant<Formula, Parse_Error> Parse() {
-        int root = Expression(0);
-        if (!error_ && Peek().kind != Tok::End) Fail(Parse_Error_Code::Unexpected_Token, Peek());
-        if (error_) return *error_;
-        formula_.root = root;
-        return std::move(formula_);
+    Token_Stream(std::string_view text, std::size_t start) : scanner_(text) {
+        scanner_.Start(start);
+        Advance();
     }
+    const Token& Peek() const { return current_; }
+    // The token taken stays readable until the next Take.
+    const Token& Take() {
+        if (current_.kind == Tok::End) return current_;
+        std::swap(taken_, current_);
+        Advance();
+        return taken_;
+    }
+    // After a parse error: the rest of the text scanned, for a scan error that outranks it.
+    void Scan_Rest() {
+        while (current_.kind != Tok::End) Advance();
+    }
+    const std::optional<Parse_Error>& Scan_Error() const { return scan_error_; }
+    // The last row any reference scanned so far reaches.
+    std::int32_t Reach() const { return reach_; }
 
   private:
-    const Token& Peek() const { return tokens_[index_]; }
-    const Token& Take() { return tokens_[index_ < tokens_.size() - 1 ? index_++ : index_]; }
+    void Advance() {
+        if (!scanner_.Next_Token(current_, scan_error_)) {
+            current_ = Token{};
+            return;
+        }
+        if (current_.kind == Tok::Ref)
+            reach_ = std::max({reach_, current_.ref.first.row, current_.ref.last.row});
+    }
+
+    Scanner scanner_;
+    Token current_, taken_;
+    std::optional<Parse_Error> scan_error_;
+    std::int32_t reach_ = 0;
+};
+
+// The grammar, once: with `Build` it makes the node tree, without it only checks the text (a check makes
+// no node and so allocates nothing for one).
+template <bool Build>
+class Parser {
+  public:
+    Parser(std::string_view text, Token_Stream& tokens) : text_(text), tokens_(tokens) {
+        // About one node for every three characters of a statement's formulas: the tree is made in one block.
+        if constexpr (Build) formula_.nodes.reserve(text.size() / 3 + 1);
+    }
+
+    // formula := '=' expression End
+    // The error, or nothing when the text is a formula (its tree then in `Tree`).
+    std::optional<Parse_Error> Run() {
+        int root = Expression(0);
+        if (!error_ && Peek().kind != Tok::End) Fail(Parse_Error_Code::Unexpected_Token, Peek());
+        if (error_) tokens_.Scan_Rest();
+        if (tokens_.Scan_Error()) return tokens_.Scan_Error();
+        if (error_) return error_;
+        formula_.root = root;
+        return std::nullopt;
+    }
+    Formula& Tree() { return formula_; }
+
+  private:
+    const Token& Peek() const { return tokens_.Peek(); }
+    const Token& Take() { return tokens_.Take(); }
 
     int Fail(Parse_Error_Code code, const Token& at) {
-        if (!error_) {
-            std::size_t len = at.kind == Tok::End ? 0 : at.len;
-            error_ = Parse_Error{code, at.pos, std::string(text_.substr(at.pos, len))};
-        }
+        return Fail(code, at.pos, at.kind == Tok::End ? 0 : at.len);
+    }
+    int Fail(Parse_Error_Code code, std::size_t pos, std::size_t len) {
+        if (!error_) error_ = Parse_Error{code, pos, std::string(text_.substr(pos, len))};
         return -1;
     }
 
     int Add(Node node) {
-        formula_.nodes.push_back(std::move(node));
-        return static_cast<int>(formula_.nodes.size()) - 1;
+        if constexpr (!Build) {
+            return 0;
+        } else {
+            formula_.nodes.push_back(std::move(node));
+            return static_cast<int>(formula_.nodes.size()) - 1;
+        }
     }
 
     // expression := unary { binary-op unary }, binary operators by the precedence of the operator table
@@ -370,11 +420,13 @@ class Parser {
             Take();
             int right = Expression(info.precedence + 1);
             if (error_) break;
-            Node node;
-            node.kind = Node::Kind::Binary;
-            node.op = info.op;
-            node.children = {left, right};
-            left = Add(std::move(node));
+            if constexpr (Build) {
+                Node node;
+                node.kind = Node::Kind::Binary;
+                node.op = info.op;
+                node.children = {left, right};
+                left = Add(std::move(node));
+            }
         }
         --depth_;
         return left;
@@ -391,8 +443,10 @@ class Parser {
             --depth_;
             if (error_ || !negate) return operand;
             Node node;
-            node.kind = Node::Kind::Negate;
-            node.children = {operand};
+            if constexpr (Build) {
+                node.kind = Node::Kind::Negate;
+                node.children = {operand};
+            }
             return Add(std::move(node));
         }
         return Postfix();
@@ -404,8 +458,10 @@ class Parser {
         while (!error_ && Peek().kind == Tok::Percent) {
             Take();
             Node node;
-            node.kind = Node::Kind::Percent;
-            node.children = {operand};
+            if constexpr (Build) {
+                node.kind = Node::Kind::Percent;
+                node.children = {operand};
+            }
             operand = Add(std::move(node));
         }
         return operand;
@@ -417,14 +473,18 @@ class Parser {
         switch (token.kind) {
             case Tok::Constant: {
                 Node node;
-                node.kind = Node::Kind::Constant;
-                node.constant = token.constant;
+                if constexpr (Build) {
+                    node.kind = Node::Kind::Constant;
+                    node.constant = token.constant;
+                }
                 return Add(std::move(node));
             }
             case Tok::Ref: {
                 Node node;
-                node.kind = Node::Kind::Ref;
-                node.ref = token.ref;
+                if constexpr (Build) {
+                    node.kind = Node::Kind::Ref;
+                    node.ref = token.ref;
+                }
                 return Add(std::move(node));
             }
             case Tok::Open: {
@@ -444,15 +504,21 @@ class Parser {
     int Call(const Token& name_token) {
         const Function_Info* info = Find_Function(name_token.name);
         if (!info) return Fail(Parse_Error_Code::Unknown_Function, name_token);
+        // The name's token is gone once the next is taken: its place is kept for the argument check.
+        const std::size_t name_pos = name_token.pos, name_len = name_token.len;
         Take();  // "("
         Node node;
-        node.kind = Node::Kind::Call;
-        node.function = info->id;
+        int count = 0;
+        if constexpr (Build) {
+            node.kind = Node::Kind::Call;
+            node.function = info->id;
+        }
         if (Peek().kind != Tok::Close) {
             while (true) {
                 int arg = Expression(0);
                 if (error_) return -1;
-                node.children.push_back(arg);
+                if constexpr (Build) node.children.push_back(arg);
+                ++count;
                 if (Peek().kind == Tok::Comma) {
                     Take();
                     continue;
@@ -462,15 +528,13 @@ class Parser {
         }
         if (Peek().kind != Tok::Close) return Fail(Parse_Error_Code::Missing_Close, Peek());
         Take();
-        int count = static_cast<int>(node.children.size());
         if (count < info->min_args || count > info->max_args)
-            return Fail(Parse_Error_Code::Wrong_Argument_Count, name_token);
+            return Fail(Parse_Error_Code::Wrong_Argument_Count, name_pos, name_len);
         return Add(std::move(node));
     }
 
     std::string_view text_;
-    std::vector<Token> tokens_;
-    std::size_t index_ = 0;
+    Token_Stream& tokens_;
     int depth_ = 0;
     Formula formula_;
     std::optional<Parse_Error> error_;
@@ -519,16 +583,24 @@ std::variant<Formula, Parse_Error> Parse_Formula(std::string_view text) {
     std::size_t start = Formula_Start(text);
     if (start >= text.size() || text[start] != '=')
         return Parse_Error{Parse_Error_Code::Not_A_Formula, 0, std::string(text.substr(0, 1))};
-    std::optional<Parse_Error> error;
-    auto tokens = Scanner(text).Scan(start + 1, error);
-    if (error) return *error;
-    return Parser(text, std::move(tokens)).Parse();
+    Token_Stream tokens(text, start + 1);
+    Parser<true> parser(text, tokens);
+    if (auto error = parser.Run()) return *error;
+    return std::move(parser.Tree());
+}
+
+Formula_Check Check_Formula_Reach(std::string_view text) {
+    std::size_t start = Formula_Start(text);
+    if (start >= text.size() || text[start] != '=')
+        return {Parse_Error{Parse_Error_Code::Not_A_Formula, 0, std::string(text.substr(0, 1))}, 0};
+    Token_Stream tokens(text, start + 1);
+    Parser<false> parser(text, tokens);
+    if (auto error = parser.Run()) return {std::move(error), 0};
+    return {std::nullopt, tokens.Reach()};
 }
 
 std::optional<Parse_Error> Check_Formula(std::string_view text) {
-    auto result = Parse_Formula(text);
-    if (auto* error = std::get_if<Parse_Error>(&result)) return *error;
-    return std::nullopt;
+    return Check_Formula_Reach(text).error;
 }
 
 std::string Sheet_Prefix(std::string_view sheet) {
@@ -552,12 +624,13 @@ std::string Reference_Text(const Reference& ref) {
 std::string Rewrite_Formula(std::string_view text, const Ref_Rewriter& rewriter) {
     std::size_t start = Formula_Start(text);
     if (start >= text.size() || text[start] != '=') return std::string(text);
+    Scanner scanner(text);
+    scanner.Start(start + 1);
     std::optional<Parse_Error> error;
-    auto tokens = Scanner(text).Scan(start + 1, error);
-    if (error) return std::string(text);
     std::string out;
     std::size_t copied = 0;
-    for (const auto& token : tokens) {
+    for (Token token; scanner.Next_Token(token, error);) {
+        if (token.kind == Tok::End) break;
         if (token.kind == Tok::Ref) {
             out.append(text.substr(copied, token.pos - copied));
             Ref_Rewrite result = rewriter(token.ref);
@@ -569,6 +642,7 @@ std::string Rewrite_Formula(std::string_view text, const Ref_Rewriter& rewriter)
             copied = token.pos + token.len;
         }
     }
+    if (error) return std::string(text);
     out.append(text.substr(copied));
     return out;
 }

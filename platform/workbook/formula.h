@@ -3,6 +3,7 @@
 // A formula text is kept as it was written; only its references and function names are rewritten.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +76,14 @@ std::variant<Formula, Parse_Error> Parse_Formula(std::string_view text);
 
 // Checks a text for a formula and returns the error, or nothing when it parses.
 std::optional<Parse_Error> Check_Formula(std::string_view text);
+
+// What a check of a formula text finds: the error Parse_Formula would give, or, for a formula, the last row
+// any of its references reaches (0 without references). The check builds no tree.
+struct Formula_Check {
+    std::optional<Parse_Error> error;
+    std::int32_t reach = 0;
+};
+Formula_Check Check_Formula_Reach(std::string_view text);
 
 // What a rewrite makes of one reference: the reference itself (possibly changed), or "#REF!".
 struct Ref_Rewrite {

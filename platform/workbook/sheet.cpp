@@ -111,10 +111,9 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
     // "=" alone is a formula without its expression, as the spreadsheet refuses it; it is not a text.
     if (input == "=") return Status::Fail("数式が正しくありません: =");
     if (!input.empty() && input[0] == '=' && input.size() > 1) {
-        // The parse only checks the text: the calculation parses it again when it needs it.
-        auto parsed = Parse_Formula(input);
-        if (auto* error = std::get_if<Parse_Error>(&parsed))
-            return Status::Fail(Parse_Error_Message(*error, input));
+        // Only a check of the text, which builds no tree: the calculation parses it when it needs it.
+        const Formula_Check checked = Check_Formula_Reach(input);
+        if (checked.error) return Status::Fail(Parse_Error_Message(*checked.error, input));
         Cell* cell = Cell_For_Write(row, col);
         // Function names are kept in capitals; a text without small letters needs no rewrite.
         bool lower = std::any_of(input.begin(), input.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
@@ -123,10 +122,7 @@ Status Sheet::Set_Formula(int row, int col, std::string_view input) {
                                                     return Ref_Rewrite{false, ref};
                                                 })
                               : std::string(input);
-        std::int32_t reach = 0;
-        for (const Node& node : std::get<Formula>(parsed).nodes)
-            if (node.kind == Node::Kind::Ref) reach = std::max({reach, node.ref.first.row, node.ref.last.row});
-        Note_Reach(row, *cell, reach);
+        Note_Reach(row, *cell, checked.reach);
         cell->value = Value{};
         book_->Mark_Changed();
         return Status::Ok();

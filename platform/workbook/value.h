@@ -21,14 +21,15 @@ std::optional<Error_Code> Parse_Error_Text(std::string_view text);
 struct Value {
     enum class Kind : std::uint8_t { Empty, Number, Text, Boolean, Error };
     Kind kind = Kind::Empty;
-    double number = 0;  // Number, and Boolean as 0 or 1
-    std::string text;   // Text
-    Error_Code error = Error_Code::Value;
+    Error_Code error =
+        Error_Code::Value;  // Error; beside the kind, so that a value takes no padding of its own
+    double number = 0;      // Number, and Boolean as 0 or 1
+    std::string text;       // Text
 
-    static Value Of_Number(double v) { return Value{Kind::Number, v, {}, Error_Code::Value}; }
-    static Value Of_Text(std::string t) { return Value{Kind::Text, 0, std::move(t), Error_Code::Value}; }
-    static Value Of_Boolean(bool b) { return Value{Kind::Boolean, b ? 1.0 : 0.0, {}, Error_Code::Value}; }
-    static Value Of_Error(Error_Code e) { return Value{Kind::Error, 0, {}, e}; }
+    static Value Of_Number(double v) { return Value{Kind::Number, Error_Code::Value, v, {}}; }
+    static Value Of_Text(std::string t) { return Value{Kind::Text, Error_Code::Value, 0, std::move(t)}; }
+    static Value Of_Boolean(bool b) { return Value{Kind::Boolean, Error_Code::Value, b ? 1.0 : 0.0, {}}; }
+    static Value Of_Error(Error_Code e) { return Value{Kind::Error, e, 0, {}}; }
 
     bool Is_Empty() const { return kind == Kind::Empty; }
     bool Is_Number() const { return kind == Kind::Number; }

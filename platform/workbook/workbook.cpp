@@ -163,6 +163,36 @@ Status Workbook::Delete_Sheet(std::string_view name) {
     return Status::Ok();
 }
 
+Status Workbook::Delete_Sheets(const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    for (const std::string& name : names) {
+        const int index = Sheet_Index(name);
+        if (index < 0) return Status::Fail("シートがありません: " + name);
+        const std::string& actual = sheets_[static_cast<std::size_t>(index)]->Name();
+        if (std::find(found.begin(), found.end(), actual) != found.end())
+            return Status::Fail("シートが二度指定されています: " + name);
+        found.push_back(actual);
+    }
+    if (found.empty()) return Status::Ok();
+    if (static_cast<int>(found.size()) >= Sheet_Count())
+        return Status::Fail("最後のシートは削除できません: " + found.back());
+    Rewrite_All(
+        [&](const Reference& ref, const Sheet&) {
+            bool lost = false;
+            if (ref.has_sheet)
+                for (const std::string& name : found) lost = lost || Same_Name(ref.sheet, name);
+            return Ref_Rewrite{lost, ref};
+        },
+        0, true);
+    for (const std::string& name : found) {
+        const int index = Sheet_Index(name);
+        sheets_.erase(sheets_.begin() + index);
+        if (active_ > index || active_ >= Sheet_Count()) active_ = std::max(0, active_ - 1);
+    }
+    Mark_Changed();
+    return Status::Ok();
+}
+
 Sheet* Workbook::Active_Sheet() {
     return Sheet_At(active_);
 }

@@ -35,19 +35,19 @@ struct Status {
 struct Cell {
     Value value;          // the constant, or the formula's computed value
     std::string formula;  // "=..." as written (function names in capitals), or empty
-    std::uint32_t style = 0;
     std::string comment;  // empty when the cell has none
+    std::uint32_t style = 0;
 
     bool Has_Formula() const { return !formula.empty(); }
 
     // Calculation marks, kept by the workbook. The parsed form of the formula is made by the calculation
     // when it needs it and not kept, so a large workbook holds only the formula texts.
     std::uint32_t calc_generation = 0;
-    bool calc_active = false;
     // The last row any reference of the formula reaches, or -1 when not known: row insertions and
     // deletions below it leave the formula as it is without reading it. Whoever writes `formula` records
     // it with its row and sheet (Sheet::Note_Reach; Set_Formula, Put_Cell and the sheet operations do).
     std::int32_t ref_row_max = -1;
+    bool calc_active = false;
 };
 
 // The cells of one row, kept densely in column order: a statement row is written left to right, so a new
@@ -84,6 +84,13 @@ class Row_Cells {
     std::pair<iterator, bool> emplace(int col, Cell cell) {
         auto it = lower_bound(col);
         if (it != cells_.end() && it->first == col) return {it, false};
+        if (cells_.size() == cells_.capacity()) {
+            // A row is given room for a statement row's cells at once, and grows by halves beyond: doubling
+            // would leave unused places in every row of a large sheet, and each step another block to free.
+            const auto at = it - cells_.begin();
+            cells_.reserve(cells_.empty() ? Statement_Row_Cells : cells_.size() + cells_.size() / 2);
+            it = cells_.begin() + at;
+        }
         return {cells_.emplace(it, col, std::move(cell)), true};
     }
     Cell& operator[](int col) { return emplace(col, Cell{}).first->second; }
@@ -94,6 +101,7 @@ class Row_Cells {
     void clear() { cells_.clear(); }
 
   private:
+    static constexpr std::size_t Statement_Row_Cells = 12;
     std::vector<value_type> cells_;
 };
 
@@ -274,6 +282,10 @@ class Workbook {
     Status Rename_Sheet(std::string_view name, std::string_view new_name);
     // Deletes a sheet; references to it in other sheets become #REF!. The last sheet cannot be deleted.
     Status Delete_Sheet(std::string_view name);
+    // Deletes several sheets as Delete_Sheet deletes each, with one pass over the formulas of the workbook
+    // for all of them. Fails, deleting none, when a name is missing or given twice, or no sheet would be
+    // left.
+    Status Delete_Sheets(const std::vector<std::string>& names);
     // The active sheet (the first sheet when none was activated), or null in a workbook without sheets.
     Sheet* Active_Sheet();
     Status Activate(std::string_view name);

@@ -178,6 +178,44 @@ TEST(CodePage, MixedRunsConvertToTheBytesOfTheirPiecesAtEveryDistance) {
     }
 }
 
+// Decoding a piece at a time: each piece's text goes after what is there, and a piece stops before a lead
+// byte that ends it (its character goes on in the next piece) and before a bad sequence.
+TEST(CodePage, PiecesAppendAndStopBeforeACharacterTheyCut) {
+    struct Case {
+        std::string piece;
+        std::size_t taken;
+        const char* appended;
+    };
+    const Case cases[] = {
+        {"ab\x91\xaa", 4, "ab測"},  // whole
+        {"ab\x91", 2, "ab"},        // a lead byte ends the piece
+        {"\x91", 0, ""},            // only a lead byte
+        {"\xb1x\xa0y", 2, "ｱx"},    // a bad byte
+        {"x\x81\x20", 1, "x"},      // a lead byte before a byte that cannot follow it
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string out = "前";
+        EXPECT_EQ(Cp932_To_Utf8_Append(c.piece, out), c.taken) << c.piece;
+        EXPECT_EQ(out, std::string("前") + c.appended) << c.piece;
+    }
+    // Pieces of a long text cut at every place give the text decoded whole.
+    std::string whole;
+    for (int k = 0; k < 300; ++k) whole += (k % 3 == 0) ? "\x91\xaa" : (k % 3 == 1 ? "\xb1" : "z");
+    const std::string expected = Cp932_To_Utf8(whole).text;
+    for (std::size_t cut = 1; cut < 40; ++cut) {
+        std::string out, carried;
+        for (std::size_t at = 0; at < whole.size(); at += cut) {
+            const std::string piece = carried + whole.substr(at, cut);
+            const std::size_t taken = Cp932_To_Utf8_Append(piece, out);
+            carried = piece.substr(taken);
+            ASSERT_LE(carried.size(), 1u) << cut;
+        }
+        EXPECT_TRUE(carried.empty()) << cut;
+        EXPECT_EQ(out, expected) << cut;
+    }
+}
+
 TEST(CodePage, CharacterCountsAndSlices) {
     EXPECT_EQ(Char_Count("ab測量"), 4u);
     EXPECT_EQ(Left_Chars("測量業務", 2), "測量");

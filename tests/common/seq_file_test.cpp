@@ -363,4 +363,27 @@ TEST(Writers, QuotedWriterJoinsALine) {
     EXPECT_EQ(r.Read_String(), "x,y");
 }
 
+// A row of unquoted values built value by value is the row Unquoted_Row writes from the same values, and
+// the text taken out leaves the writer empty for the next.
+TEST(Writers, QuotedWriterRowValueByValueAndTakenText) {
+    common::Quoted_Writer listed, one_by_one;
+    listed.String("open");
+    listed.Unquoted_Row({"x,y", "名\"称", "", "0.5", "-1E-05"});
+    one_by_one.String("open");
+    one_by_one.End_Line();
+    one_by_one.Unquoted_Field("x,y");
+    one_by_one.Unquoted_Field("名\"称");
+    one_by_one.Unquoted_Field("");
+    one_by_one.Unquoted_Number(0.5);
+    one_by_one.Unquoted_Number(-0.00001);
+    one_by_one.End_Line();
+    EXPECT_EQ(one_by_one.Text(), listed.Text());
+    const std::string taken = one_by_one.Take_Text();
+    EXPECT_EQ(taken, listed.Text());
+    EXPECT_EQ(one_by_one.Text(), "");
+    one_by_one.Integer(7);
+    one_by_one.End_Line();
+    EXPECT_EQ(one_by_one.Text(), "7\r\n");
+}
+
 }  // namespace

@@ -176,8 +176,16 @@ TEST_F(Build_Fixture, LimitsEndTheBuildNamingThem) {
         EXPECT_EQ(f.ctx.book, nullptr) << c.what;
     }
     Excel_Context ctx;
-    EXPECT_THROW(Row16(32768), Build_Error);
-    EXPECT_EQ(Row16(32767), 32767);
+    // The rows a workbook file holds, far past the 16-bit rows of the original.
+    EXPECT_EQ(Sheet_Row(32768), 32768);
+    EXPECT_EQ(Sheet_Row(1048576), 1048576);
+    EXPECT_THROW(Sheet_Row(1048577), Build_Error);
+    EXPECT_THROW(Sheet_Row(0), Build_Error);
+    try {
+        Sheet_Row(1048577);
+    } catch (const Build_Error& error) {
+        EXPECT_EQ(std::string(error.what()), "行番号が 1 から 1048576 の範囲を超えています: 1048577");
+    }
     Workbook_Builder frame = Opened();
     EXPECT_THROW(frame.Title_Row(11), Build_Error);
     EXPECT_THROW(frame.Row_Map(101, 0), Build_Error);
@@ -474,14 +482,20 @@ TEST_F(Build_Fixture, BlockInsertsDeletesAndThePriceFormat) {
     Rows_Delete(ctx, 51, 125);
     EXPECT_EQ(Formula(statement, "A54"), "");
     EXPECT_LE(statement.Used_Range()->last_row, 50);
-    // Rows beyond the 16-bit range end the build, naming the row.
+    // A block past the original's 16-bit rows goes in; one past the sheet's last row ends the build, naming
+    // the row.
+    Page_Block_Insert(ctx, 1, 25, 32760);
+    EXPECT_EQ(Formula(statement, "K32760"), Formula(ctx.Sheet_Named(Page_Block_Sheet(ctx)), "K1"));
+    EXPECT_EQ(statement.Used_Range()->last_row, 32784);
+    Rows_Delete(ctx, 32760, 40000);
+    EXPECT_EQ(statement.Used_Range()->last_row, 50);
     try {
-        Page_Block_Insert(ctx, 1, 25, 32760);
+        Page_Block_Insert(ctx, 1, 25, 1048570);
         ADD_FAILURE() << "no failure";
     } catch (const Build_Error& error) {
-        EXPECT_NE(std::string(error.what()).find("32784"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("1048594"), std::string::npos) << error.what();
     }
-    EXPECT_THROW(Rows_Delete(ctx, 26, 40000), Build_Error);
+    EXPECT_THROW(Rows_Delete(ctx, 26, 1048577), Build_Error);
 
     // Three decimals: the unit-price column of the breakdown template, and the blocks copied from it.
     Price_Format_Set(ctx, 0);

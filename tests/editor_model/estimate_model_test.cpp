@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 using editor::Short_Text;
@@ -61,6 +62,53 @@ TEST(Item_Heads, PlacesReadBackAndTrailingEmptiesAreDropped) {
     heads.Set_Name(3, "");
     heads.Set_Value(3, 0);
     EXPECT_EQ(heads, empty);
+}
+
+}  // namespace
+
+namespace {
+
+// The sparse item list: places in use walk in index order whatever order they were added in; an element
+// keeps its address while places around it are added and dropped (the row editor holds an item while it
+// looks up its neighbour); a copy owns its own elements; unused places read as empty elements.
+TEST(Index_List, PlacesWalkInOrderAndElementsStayPut) {
+    editor::Index_List<std::string> list;
+    list.Reset(100);
+    list[40] = "forty";
+    std::string& held = list[40];
+    for (int n : {7, 90, 41, 1, 39, 100, 0, 55}) list[n] = "n" + std::to_string(n);
+    list.Erase(41);
+    list.Erase(8);  // never used: nothing happens
+    EXPECT_EQ(&held, &list[40]);
+    EXPECT_EQ(held, "forty");
+    std::vector<int> order;
+    for (const auto& [n, text] : list) {
+        order.push_back(n);
+        if (n != 40) EXPECT_EQ(text, "n" + std::to_string(n));
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 7, 39, 40, 55, 90, 100}));
+    EXPECT_EQ(list.Used_Count(), 8u);
+
+    const editor::Index_List<std::string> copy = list;
+    list[40] = "changed";
+    EXPECT_EQ(std::as_const(copy)[40], "forty");
+    EXPECT_FALSE(copy == list);
+    list[40] = "forty";
+    EXPECT_TRUE(copy == list);
+    EXPECT_EQ(std::as_const(copy)[41], "");
+    EXPECT_EQ(copy.Find(41), nullptr);
+
+    list.Resize(50);
+    order.clear();
+    for (const auto& [n, text] : list) order.push_back(n);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 7, 39, 40}));
+    EXPECT_EQ(&held, list.Find(40));
+    // An unused place equals an empty element; the bounds must match.
+    editor::Index_List<std::string> other = list;
+    other[45] = "";
+    EXPECT_TRUE(other == list);
+    other.Resize(49);
+    EXPECT_FALSE(other == list);
 }
 
 }  // namespace

@@ -529,3 +529,66 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
     EXPECT_TRUE(gone.missing);
     EXPECT_EQ(Table_File_Path(program.Path(), "17", "sokua-011.bug"), cut);
 }
+
+// Every run reads its tables again: a table changed between two runs, in the table editor or behind its
+// back with the same size and time, is priced by its new values in each layout, and a table made unreadable
+// says so as a read outside a run does.
+TEST(Labour_Table_File, EachRunPricesATableAsItIsNow) {
+    Temp_Folder program;
+    const std::string original = Bytes("short15_v2.bug");
+    const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
+    const fs::path asked = program.Path() / "RORO17" / "sokua-010.BUG";
+    std::string same_size = original;
+    const std::size_t at = same_size.find(", 1.5 ");
+    ASSERT_NE(at, std::string::npos);
+    same_size[at + 2] = '2';
+    Labour_Table_Buffer by_editor;
+    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+    by_editor.Crew_Counts[1][1] = 4;
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        double first_count;  // 0: the read fails
+    };
+    const Step steps[] = {
+        {"as shipped", [] {}, 1.5},
+        {"same size and time",
+         [&] {
+             const fs::file_time_type time = fs::last_write_time(path);
+             test_support::Write_Bytes(path, same_size);
+             fs::last_write_time(path, time);
+         },
+         2.5},
+        {"table editor", [&] { ASSERT_TRUE(Buka_Write(path, Short_15_Format, by_editor).ok); }, 4},
+        {"not CP932", [&] { test_support::Write_Bytes(path, original + "\x81"); }, 0},
+        {"as shipped again", [&] { test_support::Write_Bytes(path, original); }, 1.5},
+    };
+    const Table_Format formats[] = {Short_15_Format, Short_18_Format};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        Labour_Table_Buffer plain[2];
+        Table_Read_Result outside[2];
+        for (int f = 0; f < 2; ++f) outside[f] = Buka_Read(asked, formats[f], plain[f]);
+        EXPECT_EQ(outside[0].ok, step.first_count != 0);
+        Table_Run_Scope run;
+        for (int item = 0; item < 2; ++item) {
+            for (int f = 0; f < 2; ++f) {
+                Labour_Table_Buffer t;
+                const Table_Read_Result r = Buka_Read(asked, formats[f], t);
+                EXPECT_EQ(r.ok, outside[f].ok);
+                EXPECT_EQ(r.message, outside[f].message);
+                EXPECT_EQ(t.Crew_Counts[1][1], step.first_count);
+                EXPECT_TRUE(t.Crew_Counts == plain[f].Crew_Counts);
+                EXPECT_TRUE(t.Crew_Names == plain[f].Crew_Names);
+                Table_Read_Result shared_result;
+                const Labour_Table_Buffer* shared = Run_Table(asked, formats[f], shared_result);
+                ASSERT_EQ(shared != nullptr, r.ok);
+                if (shared) {
+                    EXPECT_EQ(shared->Crew_Counts[1][1], step.first_count);
+                }
+            }
+        }
+    }
+}

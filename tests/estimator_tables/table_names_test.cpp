@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "common/paths.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/temp_folder.h"
 
@@ -116,6 +119,57 @@ TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
     Table_Run_Scope next;
     EXPECT_EQ(Table_Folder(p, "3"), p / "Roro3");
     EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", scratch), p / "Roro3" / "sekeu-01.bug");
+}
+
+// Within a run a table folder is listed once for every name not written as stored: each name still finds
+// what common::Find_Existing finds (the name as stored, the exact spelling before another case, a missing
+// folder or file as missing), and a table added, renamed or removed between two runs is seen by the next.
+TEST(Table_Names, RunFindsTablesAsTheFileSystemHasThem) {
+    namespace fs = std::filesystem;
+    test_support::Temp_Folder temp;
+    const fs::path p = temp.Path();
+    temp.Write("RORO17/SOKUA-010.bug", "a");
+    temp.Write("RORO17/sokua-011.bug", "b");
+    temp.Write("RORO17/Sokua-012.BUG", "c");
+    temp.Write("RORO17/SOKUA-013.bug", "d");
+    temp.Write("RORO17/sokua-013.bug", "e");
+    temp.Write("RORO17/sub/SOKUB-01.bug", "f");
+    fs::create_symlink(p / "RORO17" / "nowhere.bug", p / "RORO17" / "Dangling.bug");
+    const fs::path asked[] = {
+        p / "RORO17" / "SOKUA-010.bug",  p / "roro17" / "sokua-010.bug", p / "Roro17" / "SOKUA-011.BUG",
+        p / "roro17" / "sokua-012.bug",  p / "roro17" / "SOKUA-013.bug", p / "roro17" / "sokua-013.bug",
+        p / "roro17" / "Sokua-013.bug",  p / "roro17" / "SUB" / "sokub-01.BUG",
+        p / "roro17" / "sokua-099.bug",  p / "roro3" / "sokua-010.bug",   p / "roro17" / "dangling.bug",
+        p / "roro17" / "sokua-010.bug" / "x", p / "roro17" / "",
+        fs::path(p.string() + "/roro17//SOKUA-011.bug"), p / "roro17" / "." / "SOKUA-011.bug",
+        p / "roro17" / "..", p / "RORO17" / "sub" / ".." / "sokua-010.bug",
+    };
+    auto agree = [&](const char* when) {
+        for (const fs::path& path : asked) {
+            SCOPED_TRACE(std::string(when) + " " + path.string());
+            const std::optional<fs::path> plain = common::Find_Existing(path);
+            EXPECT_EQ(Find_Table_Path(path), plain);
+            EXPECT_EQ(Find_Table_Path(path), plain);  // and again from what the run kept
+        }
+    };
+    {
+        Table_Run_Scope run;
+        agree("first run");
+    }
+    fs::rename(p / "RORO17" / "sokua-011.bug", p / "RORO17" / "SOKUA-099.BUG");
+    fs::remove(p / "RORO17" / "Sokua-012.BUG");
+    temp.Write("RORO17/SOKUA-012.bug", "g");
+    fs::remove(p / "RORO17" / "sokua-013.bug");
+    temp.Write("roro3/SOKUA-010.bug", "h");
+    {
+        Table_Run_Scope next;
+        agree("next run");
+        EXPECT_EQ(Find_Table_Path(p / "roro17" / "sokua-099.bug"), p / "RORO17" / "SOKUA-099.BUG");
+        EXPECT_EQ(Find_Table_Path(p / "roro17" / "sokua-011.bug"), std::nullopt);
+        EXPECT_EQ(Find_Table_Path(p / "roro17" / "sokua-012.bug"), p / "RORO17" / "SOKUA-012.bug");
+        EXPECT_EQ(Find_Table_Path(p / "roro17" / "Sokua-013.bug"), p / "RORO17" / "SOKUA-013.bug");
+        EXPECT_EQ(Find_Table_Path(p / "roro3" / "sokua-010.bug"), p / "roro3" / "SOKUA-010.bug");
+    }
 }
 
 TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "excel_output/brevak_reader.h"
 #include "excel_output/closing_12.h"
 #include "excel_output/workbook_build_12.h"
+#include "excel_output/workbook_build_3.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -67,7 +69,7 @@ struct Brevak_Build {
         ctx.program_folder = folder.Path();
         state.Result_Path = path.string();
         state.Excel_Layout = layout;
-        result = brevak::Workbook_Build_12(ctx, state);
+        result = layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
     }
     workbook::Sheet& Statement() { return ctx.Statement(); }
 };
@@ -159,6 +161,102 @@ TEST(BrevakBuild, SurveyingSampleInBothLayouts) {
         EXPECT_GT(total, 0) << layout;
         EXPECT_EQ(sheet.Get_Formula(14, 2).rfind("=A", 0), 0u);
     }
+}
+
+// A surveying statement of `rows` 工種 rows in table 1, each with one item of three lines and a unit-price
+// table; with `detail`, "$TT" items of three labour classes, two breakdown rows and two lines of their own.
+std::string Long_Statement(int rows, bool detail) {
+    std::string text = Header("0");
+    auto tail = [](const std::string& title, const char* rate) {
+        std::string t = "見出し," + title + ",1,2.5,点,地形補正,1.1";
+        for (int k = 2; k <= 15; ++k) t += ",,0";
+        return t + "," + rate + ",,0,0,0,p.1\r\n";
+    };
+    for (int r = 1; r <= rows; ++r) {
+        // Codes from 1001 on: never 999, which marks a unit-price table.
+        const std::string k = std::to_string(r), code = std::to_string(1000 + r);
+        if (detail) {
+            text += "$K001,1,測量業務,$M" + code + "," + k + ",測量工種" + k + ",$TT" + code + "," + k +
+                    ",1,0,3,主任技師,技師,技術員,3,47800,40100,33600\r\n2\r\n"
+                    "R01,作業計画,0.2,0.3,0,0,0,0,0,0,0,0\r\nR02,観測,0,1.2,1.5,0,0,0,0,0,0,0\r\n2\r\n"
+                    "機械経費,機械経費  損料,1,式,8199,0,,0,0\r\n材料費,材料費  消耗品,2,式,5466,0,,0,0\r\n" +
+                    tail("基準点測量" + k, "1.05");
+        } else {
+            text += "$K001,1,測量業務,$M" + code + "," + k + ",測量工種" + k + ",$T" + code + "," + k +
+                    ",1,0,3\r\n技師,技師  測量" + k + "," + std::to_string(1 + r % 5) + ",人," +
+                    std::to_string(30000 + 10 * r) +
+                    ",0,,0,0\r\n技師,技師  整理,0.5,人,28000,0,,0,0\r\n"
+                    "機械,機械  損料,1,式,0," +
+                    std::to_string(1000 + r) + ",,0,0\r\n" + tail("基準点測量" + k, "0");
+        }
+    }
+    return text;
+}
+
+// The workbook runs past row 32,767, the last row of the original's 16-bit rows, in both kinds of layout.
+TEST(BrevakBuild, StatementsPastRow32767Build) {
+    struct Case {
+        int layout;
+        int rows;
+        bool detail;
+    };
+    for (const Case c : {Case{1, 1200, false}, Case{3, 1200, true}}) {
+        Brevak_Build build;
+        build.Run(Long_Statement(c.rows, c.detail), c.layout);
+        ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built)
+            << c.layout << ": " << (build.window.messages.empty() ? "" : build.window.messages.back());
+        EXPECT_TRUE(build.window.messages.empty()) << c.layout << ": " << build.window.messages.front();
+        workbook::Sheet& sheet = build.Statement();
+        ASSERT_TRUE(sheet.Used_Range());
+        EXPECT_GT(sheet.Used_Range()->last_row, 32767) << c.layout;
+        // Every formula works out, those past row 32,767 among them.
+        int errors = 0, amounts_past = 0;
+        for (const auto& [row, line] : sheet.Rows())
+            for (const auto& [col, cell] : line.cells) {
+                if (!cell.Has_Formula()) continue;
+                const workbook::Value value = sheet.Get_Value(row, col);
+                if (value.Is_Error()) ++errors;
+                if (row > 32767 && value.Is_Number() && value.number > 0) ++amounts_past;
+            }
+        EXPECT_EQ(errors, 0) << c.layout;
+        EXPECT_GT(amounts_past, 0) << c.layout;
+    }
+}
+
+// More records than a 16-bit count of twice their number holds are read, in both readings.
+TEST(BrevakBuild, MoreThan16383RecordsAreRead) {
+    // 16,400 one-line items, 164 in each of 100 rows.
+    std::string text = Header("0");
+    for (int r = 0; r < 16400; ++r) {
+        const std::string row = std::to_string(r % 100 + 1), item = std::to_string(r / 100 + 1);
+        text += "$K001,1,測量業務,$M" + std::to_string(1001 + r % 100) + "," + row + ",測量工種" + row + ",$T" +
+                std::to_string(1001 + r) + "," + item + ",1,0,1\r\n技師,技師  測量,1,人,30000,0,,0,0\r\n見出し,表題,1,1,式";
+        for (int k = 1; k <= 15; ++k) text += ",,0";
+        text += ",0,,0,0,0,\r\n";
+    }
+    editor::Estimate_Model model;
+    const editor::Read_Report old_layouts = brevak::Estimate_Text_Read_Old(text, "orsen_calc.dat", model);
+    ASSERT_TRUE(old_layouts.ok) << old_layouts.message << old_layouts.detail;
+    EXPECT_EQ(model.Progress_Scale, 2 * 16400);
+    EXPECT_EQ(model.Estimate_Tables.at(1).Row_Count, 100);
+    const editor::Read_Report new_layout = brevak::Estimate_Text_Read_TT(text, "orsen_calc.dat", model);
+    EXPECT_TRUE(new_layout.ok) << new_layout.message << new_layout.detail;
+}
+
+// A failure that is not one of the build's own is told in Japanese, under the window's caption.
+TEST(BrevakBuild, AFailureOfNoMessageOfItsOwnIsToldInJapanese) {
+    Brevak_Build build;
+    build.ctx.window = &build.window;
+    build.ctx.program_folder = build.folder.Path();
+    build.state.Excel_Layout = 1;
+    brevak::Build_12_Result result;
+    EXPECT_NO_THROW(
+        result = brevak::Workbook_Build_12(build.ctx, build.state,
+                                           [](const fs::path&) -> Copy_Result { throw std::bad_alloc(); }));
+    EXPECT_EQ(result.outcome, brevak::Build_Outcome::Failed);
+    ASSERT_EQ(build.window.messages.size(), 1u);
+    EXPECT_EQ(build.window.messages[0],
+              "ＥＸＣＥＬ出力|メモリが足りないため、計算書を作成できませんでした。");
 }
 
 TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {

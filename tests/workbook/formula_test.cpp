@@ -3,10 +3,37 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <variant>
 
 #include "platform/workbook/evaluate.h"
 #include "platform/workbook/workbook.h"
+
+// Allocations through operator new, counted for the tests that hold a piece of work to none.
+namespace {
+std::atomic<long> allocations{0};
+long Allocations() {
+    return allocations.load();
+}
+}  // namespace
+
+// The replacements hand out and take back the C allocator's blocks, as a pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace workbook {
 namespace {
@@ -187,6 +214,9 @@ TEST(Parse, ErrorsCarryCodePositionAndToken) {
         {"=1?2", Parse_Error_Code::Bad_Character, 2, "?"},
         {"=計算書!", Parse_Error_Code::Bad_Reference, 11, ""},
         {"=SUM(J1,)", Parse_Error_Code::Unexpected_Token, 8, ")"},
+        // A text that does not scan is refused for that, even where its grammar fails first.
+        {"=1 2 ?", Parse_Error_Code::Bad_Character, 5, "?"},
+        {"=ROUND(1)+\"ab", Parse_Error_Code::Unterminated_String, 10, "\"ab"},
     };
     for (const auto& c : cases) {
         auto error = Check_Formula(c.formula);
@@ -209,6 +239,27 @@ TEST(Parse, RefusedFormulaLeavesTheCellAlone) {
     EXPECT_FALSE(status.ok);
     EXPECT_NE(status.message.find("$H0"), std::string::npos);
     EXPECT_EQ(sheet->Get_Value(1, 1), Value::Of_Number(5));
+}
+
+// A formula written into a cell is only checked: the check makes no tree (nor any list of tokens), so a
+// short formula costs no allocation at all, and each formula of a large sheet none beyond its own text.
+TEST(Parse, AFormulaIsCheckedWithoutAllocating) {
+    Workbook book;
+    Sheet* sheet = nullptr;
+    book.Add_Sheet("計算書", &sheet);
+    ASSERT_TRUE(sheet->Set_Formula(1, 1, "=1").ok);  // the cell and its row exist
+    for (const char* formula : {"=SUM(J1:J9)", "=ROUND(J1*2,0)", "=+J5-内訳!J7", "=(1+2)%"}) {
+        const long before = Allocations();
+        ASSERT_TRUE(sheet->Set_Formula(1, 1, formula).ok) << formula;
+        EXPECT_EQ(Allocations() - before, 0) << formula;
+    }
+    // The check still finds the rows the formula reaches: a row inserted below them leaves it alone, one
+    // inserted above moves it.
+    ASSERT_TRUE(sheet->Set_Formula(2, 1, "=SUM(J3:J9)").ok);
+    ASSERT_TRUE(book.Insert_Rows(*sheet, 10, 1).ok);
+    EXPECT_EQ(sheet->Get_Formula(2, 1), "=SUM(J3:J9)");
+    ASSERT_TRUE(book.Insert_Rows(*sheet, 9, 1).ok);
+    EXPECT_EQ(sheet->Get_Formula(2, 1), "=SUM(J3:J10)");
 }
 
 struct Rewrite_Case {

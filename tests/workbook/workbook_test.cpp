@@ -191,6 +191,26 @@ TEST_F(Operations, SheetNamesRenameAndDelete) {
     EXPECT_FALSE(book.Delete_Sheet("鑑").ok);  // the last sheet stays
 }
 
+// Several sheets deleted in one step leave what deleting them one by one leaves; a step that cannot be
+// taken whole deletes nothing.
+TEST_F(Operations, SheetsDeletedTogether) {
+    Sheet* detail = nullptr;
+    ASSERT_TRUE(book.Add_Sheet("内訳書", &detail).ok);
+    ASSERT_TRUE(detail->Set_Formula(1, 1, "=計算書!J14+新内訳横!A1+鑑!A1").ok);
+    ASSERT_TRUE(book.Activate("新内訳横").ok);
+    const std::vector<std::string> before = book.Sheet_Names();
+    EXPECT_FALSE(book.Delete_Sheets({"計算書", "ない"}).ok);
+    EXPECT_FALSE(book.Delete_Sheets({"計算書", "計算書"}).ok);
+    EXPECT_FALSE(book.Delete_Sheets(before).ok);
+    EXPECT_EQ(book.Sheet_Names(), before);
+    EXPECT_EQ(detail->Get_Formula(1, 1), "=計算書!J14+新内訳横!A1+鑑!A1");
+    ASSERT_TRUE(book.Delete_Sheets({"計算書", "新内訳横"}).ok);
+    EXPECT_EQ(book.Sheet_Names(), (std::vector<std::string>{"鑑", "内訳書"}));
+    EXPECT_EQ(detail->Get_Formula(1, 1), "=#REF!+#REF!+鑑!A1");
+    EXPECT_EQ(cover->Get_Formula(3, 2), "=#REF!");
+    EXPECT_EQ(book.Active_Sheet()->Name(), "鑑");
+}
+
 TEST_F(Operations, FindReturnsTheFirstMatchRowByRow) {
     cover->Set_Text(10, 1, "★金額");
     cover->Set_Text(5, 8, "金額 ★金額");

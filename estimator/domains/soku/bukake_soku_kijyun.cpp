@@ -217,9 +217,31 @@ void Ensure_Field_Days(Global_Block& g) {
     if (g.Field_Days.size() < 11) g.Field_Days.resize(11, 0.0);
 }
 
+// common::Append_Comma_0's text of the last value asked for, kept by the value's exact bits: the expense
+// lines of one item put the same base in up to three remarks.
+class Last_Comma_Text {
+  public:
+    void Append(std::string& out, double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (!used_ || bits_ != bits) {
+            text_.clear();
+            common::Append_Comma_0(text_, value);
+            bits_ = bits;
+            used_ = true;
+        }
+        out += text_;
+    }
+
+  private:
+    std::uint64_t bits_ = 0;
+    bool used_ = false;
+    std::string text_;
+};
+
 // Expense lines from line n + 1 on; returns the machine cost (the first line's amount).
 double Expense_Lines(Global_Block& g, int& n, const std::array<double, 5>& e, double labour, double worker) {
     const bool accuracy = g.Running_Totals.Precision_Switch != 0;
+    thread_local Last_Comma_Text bases;
     double machine = 0;
     for (int k = 1; k <= 4; ++k) {
         if (k == 4 && !accuracy) break;
@@ -231,7 +253,7 @@ double Expense_Lines(Global_Block& g, int& n, const std::array<double, 5>& e, do
         thread_local std::string remark;
         thread_local Number_Texts rates("0.0#");
         remark.assign("\"");
-        common::Append_Comma_0(remark, base);
+        bases.Append(remark, base);
         remark += "×";
         rates.Append(remark, e[static_cast<std::size_t>(k)]);
         remark += k == 4 ? "\"" : "％\"";
