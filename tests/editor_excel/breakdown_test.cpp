@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "block_fixture.h"
+#include "editor/excel/breakdown_blocks.h"
+#include "support/statement_fixture.h"
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // Table 1 with one row holding the given items; the first block starts on row 51 (its line 0 on row 55).
 constexpr int First_Block = 51;
@@ -19,7 +20,7 @@ constexpr int First_Block = 51;
 // ---- unit-price blocks
 
 TEST(Unit_Block, GroupsSubtotalsTotalAndPerUnitLine) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
     auto& item = Add_Unit_Item(row, "基準点測量",
                                {{"X", 2, "人", 1000, 2000, "技師", "備考1"},
@@ -30,7 +31,7 @@ TEST(Unit_Block, GroupsSubtotalsTotalAndPerUnitLine) {
     item.Set_Content(0, "平地 ");
     ASSERT_TRUE(b.Run()) << b.Message();
     const int top = First_Block;
-    Expect_Golden(Dump(b.Sheet(), top, top + 24), "unit_x_x_y");
+    Expect_Golden(Dump(b.Sheet(), top, top + 24), "breakdown_blocks", "unit_x_x_y");
     // Block-relative rows 5..13.
     auto at = [&](int rel, int col) { return b.Formula(top + rel - 1, col); };
     EXPECT_EQ(at(5, 1), "X");
@@ -59,7 +60,7 @@ TEST(Unit_Block, GroupsSubtotalsTotalAndPerUnitLine) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // The workbook's evaluated title lines and amount before tax are the editor's recalculated totals.
 void Expect_Editor_Totals(Built& b, const std::string& what) {
@@ -80,7 +81,7 @@ void Expect_Editor_Totals(Built& b, const std::string& what) {
 }
 
 TEST(Breakdown_Totals, TheSurveyingSampleAgreesWithTheEditor) {
-    Built b;
+    Built b(Breakdown_Pass);
     editor::Read_Report read = editor::Estimate_File_Read(
         fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat", b.model);
     ASSERT_TRUE(read.ok) << read.message;
@@ -95,17 +96,17 @@ TEST(Breakdown_Totals, TheSurveyingSampleAgreesWithTheEditor) {
         if (!title && b.Formula(row, 1).rfind("第 1 表", 0) == 0) title = row;
     ASSERT_NE(title, 0);
     const int top = title - 1;
-    Expect_Golden(Dump(b.Sheet(), top, top + 99), "sample_first_blocks");
+    Expect_Golden(Dump(b.Sheet(), top, top + 99), "breakdown_blocks", "sample_first_blocks");
 }
 
 }  // namespace
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 TEST(Unit_Block, LinesByUnitGroupsLeftOutAndCorrectionLines) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
     auto& item = Add_Unit_Item(row, "水準測量",
                                {{"材料", 1, "式", 0, 5000.7, "一式の材料"},
@@ -124,11 +125,12 @@ TEST(Unit_Block, LinesByUnitGroupsLeftOutAndCorrectionLines) {
     item.Set_Comment(1, "注記その1", 0);
     item.Set_Comment(2, "注記その2", 0);
     for (int blank : {0, 1}) {
-        Built c;
+        Built c(Breakdown_Pass);
         c.model = b.model;
         c.settings.Opt_Blank_Line = blank;
         ASSERT_TRUE(c.Run()) << c.Message();
-        Expect_Golden(Dump(c.Sheet(), First_Block, First_Block + 24), blank ? "unit_units_blank" : "unit_units");
+        Expect_Golden(Dump(c.Sheet(), First_Block, First_Block + 24), "breakdown_blocks",
+                      blank ? "unit_units_blank" : "unit_units");
         const int total = c.Row_Of("合　　計", 2, First_Block);
         ASSERT_NE(total, 0);
         // 5000 + 600 + 10000: the group of quantity 0 adds 0 and 技術管理費対象額 stays out.
@@ -140,7 +142,7 @@ TEST(Unit_Block, LinesByUnitGroupsLeftOutAndCorrectionLines) {
 // A negated overall rate (the soil calculation's) multiplies the block's total: the 補正後合計 line takes the
 // place of 合　　計 as quantity (the rate, from its 補正率＝ line) times unit price (the groups' total).
 TEST(Unit_Block, NegatedRateCorrectsTheTotal) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& item = Add_Unit_Item(Add_Row(Add_Table(b.model, "地質業務"), "土質ボーリング"), "砂.砂質土",
                                {{"直接調査費", 55, "ｍ", 11450, 629750}}, 55, "ｍ", 55);
     item.Value_48 = -1.27;
@@ -161,7 +163,7 @@ TEST(Unit_Block, NegatedRateCorrectsTheTotal) {
     EXPECT_EQ(item.Value_48, -1.27);  // the model is the editor's: the build leaves it as it was
 
     // A positive rate was applied by the calculation: shown, not applied.
-    Built plain;
+    Built plain(Breakdown_Pass);
     Add_Unit_Item(Add_Row(Add_Table(plain.model, "地質業務"), "土質ボーリング"), "砂.砂質土",
                   {{"直接調査費", 55, "ｍ", 11450, 629750}}, 55, "ｍ", 55)
         .Value_48 = 1.27;
@@ -184,7 +186,7 @@ TEST(Unit_Block, PerUnitAmountByBaseQuantity) {
         {0.5, 10, "=ROUNDDOWN(J58/0.5,0)", 20, "#,##0"},
     };
     for (const Case& c : cases) {
-        Built b;
+        Built b(Breakdown_Pass);
         Add_Unit_Item(Add_Row(Add_Table(b.model, "測量業務"), "工種"), "項目", {{"A", 1, "人", c.price, c.price}},
                       c.base_qty, "m", 3);
         ASSERT_TRUE(b.Run()) << b.Message();
@@ -200,7 +202,7 @@ TEST(Unit_Block, PerUnitAmountByBaseQuantity) {
 }
 
 TEST(Block_Heading, TitlesByKindNumberAndReference) {
-    Built b;
+    Built b(Breakdown_Pass);
     b.model.Head_Blocks[1].Ref_Text_Flag = 1;
     auto& table = Add_Table(b.model, "測量業務");
     auto& first = Add_Row(table, "単価1");
@@ -232,7 +234,7 @@ TEST(Block_Heading, TitlesByKindNumberAndReference) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 std::vector<Line_Spec> Same_Name_Lines(int count, const std::string& name = "A") {
     std::vector<Line_Spec> lines;
@@ -299,7 +301,7 @@ TEST(Block_Rows, RowsNeededCountsLinesGroupsSlotsAndDetailLines) {
 // Sixty lines run over four pages: every line is kept, each page gets its number and heading, and the
 // next block follows the last page.
 TEST(Block_Pages, ALongBlockKeepsEveryLine) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
     Add_Unit_Item(row, "長い代価", Same_Name_Lines(60));
     Add_Unit_Item(row, "次の代価", Same_Name_Lines(1));
@@ -325,7 +327,7 @@ TEST(Block_Pages, ALongBlockKeepsEveryLine) {
 }
 
 TEST(Block_Pages, AUnitTableOverTwoPagesKeepsItsNumber) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& table = Add_Table(b.model, "測量業務");
     Add_Unit_Item(Add_Row(table, "単価1"), "単価その1", Same_Name_Lines(25)).Type_Code = "$T999";
     auto& second = Add_Row(table, "単価2");
@@ -347,7 +349,7 @@ TEST(Block_Pages, TheTotalOfABlockCountedOverAPageGoesToItsSecondPage) {
         bool second_page;
     };
     for (Case c : {Case{5, false}, Case{12, true}}) {
-        Built b;
+        Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
         auto& item = Add_Unit_Item(row, "補正の多い代価", Same_Name_Lines(10));
         for (int s = 1; s <= c.slots; ++s) item.Set_Correction(s, "補正" + std::to_string(s), 0.01);
@@ -366,13 +368,13 @@ TEST(Block_Pages, TheTotalOfABlockCountedOverAPageGoesToItsSecondPage) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 const std::vector<Class_Spec> Three_Classes{{"技師", 40000}, {"技師補", 30000}, {"助手", 20000}};
 
 TEST(Detail_Block, GridTotalsOwnLinesCorrectionsAndCorrectedTotal) {
     for (int blank : {0, 1}) {
-        Built b;
+        Built b(Breakdown_Pass);
         b.settings.Opt_Blank_Line = blank;
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
         auto& item = Add_Detail_Item(row, "３級基準点測量", Three_Classes,
@@ -388,7 +390,8 @@ TEST(Detail_Block, GridTotalsOwnLinesCorrectionsAndCorrectedTotal) {
         item.Set_Correction(15, "別途計上", 0);
         item.Set_Comment(1, "注記", 0);
         ASSERT_TRUE(b.Run()) << b.Message();
-        Expect_Golden(Dump(b.Sheet(), First_Block, First_Block + 24), blank ? "detail_blank" : "detail");
+        Expect_Golden(Dump(b.Sheet(), First_Block, First_Block + 24), "breakdown_blocks",
+                      blank ? "detail_blank" : "detail");
         // Class heads above the unit prices, the first row below them.
         EXPECT_EQ(b.Formula("B54"), "技師");
         EXPECT_EQ(b.Formula("D55"), "20000");
@@ -407,7 +410,7 @@ TEST(Detail_Block, GridTotalsOwnLinesCorrectionsAndCorrectedTotal) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 std::vector<Class_Spec> Eight_Classes() {
     return {{"主任技師", 47800}, {"技師", 40100}, {"技師補", 33600}, {"助手", 29100},
@@ -418,7 +421,7 @@ std::vector<Class_Spec> Eight_Classes() {
 // name, and the class total carries the class-8 amounts in K the same way.
 TEST(Detail_Block, ClassEightInTheRowOrApartBySlotFifteen) {
     for (bool apart : {false, true}) {
-        Built b;
+        Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
         auto& item = Add_Detail_Item(row, "製図あり", Eight_Classes(),
                                      {{"作業", {0.5, 0, 0, 0, 0, 0, 0, 2}}, {"整理", {0, 1, 0, 0, 0, 0, 0, 0}}});
@@ -447,7 +450,7 @@ TEST(Detail_Block, ClassEightInTheRowOrApartBySlotFifteen) {
 // With the design table on the separate sheet: the amount rows under each grid row, the class amounts,
 // the correction total with its explanation and its links from 内訳書.
 TEST(Detail_Block, CorrectionTotalOfDesignWorkOnTheSeparateSheet) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
     auto& item = Add_Detail_Item(row, "橋梁詳細設計", Three_Classes, {{"設計計画", {1, 2, 0}}, {"照査", {0.5, 0, 1}}});
     item.Value_48 = 1.1;
@@ -455,7 +458,8 @@ TEST(Detail_Block, CorrectionTotalOfDesignWorkOnTheSeparateSheet) {
     item.Value_16 = 250;
     item.Base_Unit = "m";
     ASSERT_TRUE(b.Run(true)) << b.Message();
-    Expect_Golden(Dump(b.Sheet(), 101, 150) + "----\n" + Dump(b.Sheet("内訳書"), 1, 12), "detail_separate_design");
+    Expect_Golden(Dump(b.Sheet(), 101, 150) + "----\n" + Dump(b.Sheet("内訳書"), 1, 12), "breakdown_blocks",
+                  "detail_separate_design");
     const int c = b.Row_Of("補正合計", 1, 101);
     ASSERT_NE(c, 0);
     EXPECT_EQ(b.Formula(c, 2), "=ROUND( (+B106+B108) * 1.1 / 100 * 250,2)");
@@ -482,7 +486,7 @@ TEST(Detail_Block, CorrectionTotalExplainedByRateAndBaseQuantity) {
         {1.1, 1, "合計×補正率（1.1）×（250）m"},
     };
     for (const Case& c : cases) {
-        Built b;
+        Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
         auto& item = Add_Detail_Item(row, "設計", Three_Classes, {{"設計計画", {1, 2, 0}}});
         item.Value_48 = c.rate;
@@ -499,7 +503,7 @@ TEST(Detail_Block, CorrectionTotalExplainedByRateAndBaseQuantity) {
 // Without an overall rate the block ends with its corrections: no corrected total, no per-unit line, and
 // the statement line keeps what the statement pass wrote.
 TEST(Detail_Block, NoOverallRateNoCorrectedTotalAndNoLink) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
     Add_Detail_Item(row, "率なし", Three_Classes, {{"作業", {1, 0, 0}}}).Value_48 = 0;
     ASSERT_TRUE(b.Run()) << b.Message();
@@ -513,7 +517,7 @@ TEST(Detail_Block, NoOverallRateNoCorrectedTotalAndNoLink) {
 // A grid without rows still shows its classes (a price of 0 as blank) and no class total; the own lines'
 // subtotal is the corrected total's base.
 TEST(Detail_Block, AGridWithoutRowsShowsItsHeads) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "旅費");
     Add_Detail_Item(row, "旅費交通費", {{"技師", 0}, {"助手", 18000}}, {}, {{"旅費", 3, "人", 12000, 36000}});
     ASSERT_TRUE(b.Run()) << b.Message();
@@ -532,7 +536,7 @@ TEST(Detail_Block, AGridWithoutRowsShowsItsHeads) {
 // A block counted over a page takes its second page for the closing lines.
 TEST(Detail_Block, ClosingLinesGoToTheSecondPageOfADoublePage) {
     for (int rows : {14, 15}) {
-        Built b;
+        Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
         std::vector<Grid_Row> grid;
         for (int q = 1; q <= rows; ++q) grid.push_back({"作業" + std::to_string(q), {1, 0, 0}});
@@ -571,7 +575,7 @@ void Design_Lump(editor::Estimate_Table& table, const std::string& name, double 
 }
 
 TEST(Detail_Block, DesignItemsFeedTheirDirectLabourLine) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& table = Add_Table(b.model, "設計業務");
     auto& work = Add_Row(table, "詳細設計");
     for (int n = 1; n <= 2; ++n) {
@@ -623,7 +627,7 @@ TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
          "第 1 表「行なし」の直接人件費の区分 7 の行が計算書にありません"},
     };
     for (const Case& c : cases) {
-        Built b;
+        Built b(Breakdown_Pass);
         c.arrange(b.model);
         EXPECT_FALSE(b.Run()) << c.what;
         ASSERT_EQ(b.window.messages.size(), 1u) << c.what;
@@ -639,7 +643,7 @@ TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // A detail record as the estimating program writes it: eight classes with the draftsman in class 8, two
 // grid rows, one own line; pair 15 carries `pair_15` when it is given.
@@ -682,7 +686,7 @@ TEST(Breakdown_Totals, HandMadeDetailFilesAgreeWithTheEditor) {
                            Detail_Record(2, "用地測量", 1, "境界測量", 1, 0.9, "")},
     };
     for (const Case& c : cases) {
-        Built b;
+        Built b(Breakdown_Pass);
         editor::Read_Report read = editor::Estimate_Text_Read(header + c.records, "/w/data/orsen_calc.dat", b.model);
         ASSERT_TRUE(read.ok) << c.what << ": " << read.message << " " << read.detail;
         editor::nimboCalc calc;
@@ -698,7 +702,7 @@ TEST(Breakdown_Totals, HandMadeDetailFilesAgreeWithTheEditor) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // The statement line of an item takes its unit, quantity, unit price and amount from its block; a quantity
 // with more than two decimals and a unit price below 1 get the decimals format.
@@ -715,7 +719,7 @@ TEST(Statement_Link, FormatsByQuantityDecimalsAndUnitPrice) {
         {3, 0, false, true, 0},
     };
     for (bool separate : {false, true}) {
-        Built b;
+        Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
         for (const Case& c : cases)
             Add_Unit_Item(row, "項目", {{"A", 1, "人", c.price, c.price}}, 1, "m", c.value_16);
@@ -745,7 +749,7 @@ TEST(Statement_Link, FormatsByQuantityDecimalsAndUnitPrice) {
 // statement position is the table's title line): its block is not linked there, and no empty line
 // precedes its change-rate table.
 TEST(Statement_Link, DesignItemsOnTheSeparateSheetAreNotLinked) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "設計業務"), "詳細設計");
     auto& item = Add_Unit_Item(row, "設計項目", {{"A", 1, "人", 1000, 1000}}, 1, "橋", 2);
     item.Set_Correction(1, "補正", 0.1);
@@ -769,7 +773,7 @@ TEST(Statement_Link, DesignItemsOnTheSeparateSheetAreNotLinked) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // The fields of one CSV line (fields in double quotes may hold commas and doubled quotes).
 std::vector<std::string> Csv_Fields(const std::string& line) {
@@ -804,7 +808,7 @@ TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
     for (const char* candidate : {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
         if (fs::exists(candidate)) office = candidate;
     if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
-    Built b;
+    Built b(Breakdown_Pass);
     ASSERT_TRUE(editor::Estimate_File_Read(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat",
                                            b.model)
                     .ok);
@@ -846,12 +850,12 @@ TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // Slots 14 and 15 of a detail block close it as amounts in J (a label alone shows no amount), their labels
 // in A not shrunk to fit.
 TEST(Detail_Block, SlotsFourteenAndFifteenAsAmounts) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
     auto& item = Add_Detail_Item(row, "直接経費あり", Three_Classes, {{"作業", {1, 0, 0}}});
     item.Set_Correction(14, "電子成果品作成費", 25000);
@@ -871,12 +875,12 @@ TEST(Detail_Block, SlotsFourteenAndFifteenAsAmounts) {
 
 namespace {
 
-using namespace block_fixture;
+using namespace statement_fixture;
 
 // An entry whose item has no lines writes no block: the rows waiting for it go to the next block, whose
 // page number follows on.
 TEST(Block_Pages, AnEntryWithoutLinesLeavesNoEmptyPage) {
-    Built b;
+    Built b(Breakdown_Pass);
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
     Add_Unit_Item(row, "明細なし", {}).Has_Breakdown = 1;
     Add_Unit_Item(row, "次の代価", Same_Name_Lines(2));

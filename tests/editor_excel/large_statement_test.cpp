@@ -17,6 +17,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "support/repeated_sample.h"
 #include "support/shipped_sample.h"
+#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -24,24 +25,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor_excel;
 
-struct Recording_Window : Build_Window {
-    std::vector<std::string> messages;
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string& title, Message_Icon) override {
-        messages.push_back(title + "|" + text);
-    }
-    void Form_Visible(bool) override {}
-};
+using statement_fixture::Recording_Window;
 
 // The shipped surveying sample calculated 16 times over in the detail type: about 6,000 statement lines,
 // whose workbook runs to about row 33,500 (the sample ten times over stops short of row 32,767).
 TEST(Large_Statement, TheRepeatedSamplePastRow32767Builds) {
     test_support::Temp_Folder folder;
     test_support::Copy_Shipped_Program_Folder(folder.Path());
-    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    fs::copy_file(statement_fixture::Shipped(), folder.Path() / "brevak.org");
     auto g = std::make_unique<valkaro::Global_Block>();
     ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path()));
     g->Initial_Settings.Option(10) = 1;

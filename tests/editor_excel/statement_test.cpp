@@ -15,183 +15,14 @@
 #include "editor/excel/workbook_build.h"
 #include "editor/model/estimate_recalc.h"
 #include "platform/workbook/cell_ref.h"
-#include "support/temp_folder.h"
+#include "support/statement_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace editor_excel;
-using test_support::Temp_Folder;
+using namespace statement_fixture;
 
-const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
-
-struct Recording_Window : Build_Window {
-    std::vector<std::string> messages;  // "title|text"
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string& title, Message_Icon) override {
-        messages.push_back(title + "|" + text);
-    }
-    void Form_Visible(bool) override {}
-};
-
-// ---- statements for the fixtures
-
-struct Line_Spec {
-    std::string name;
-    double qty;
-    std::string unit;
-    double price;
-    double amount;
-    std::string remark = {};
-};
-
-editor::Estimate_Table& Add_Table(editor::Estimate_Model& model, const std::string& name) {
-    model.Estimate_Tables.emplace_back();
-    editor::Estimate_Table& table = model.Estimate_Tables.back();
-    table.Domain_Name = name;
-    return table;
-}
-
-editor::Estimate_Row& Add_Row(editor::Estimate_Table& table, const std::string& name) {
-    table.Rows.emplace_back();
-    table.Row_Count = static_cast<int>(table.Rows.size()) - 1;
-    editor::Estimate_Row& row = table.Rows.back();
-    row.Row_Name = name;
-    return row;
-}
-
-// An item with a breakdown table of its own (one line), printed as a reference line.
-editor::Estimate_Item& Add_Item(editor::Estimate_Row& row, const std::string& title, double value_16 = 0,
-                                const std::string& base_unit = {}) {
-    row.Item_Count += 1;
-    row.Items.Resize(row.Item_Count);
-    editor::Estimate_Item& item = row.Items[row.Item_Count];
-    item.Type_Code = "$K001";
-    item.Sheet_Title = title;
-    item.Line_Count = 1;
-    item.Lines.resize(2);
-    item.Lines[1].Name = title;
-    item.Value_16 = value_16;
-    item.Base_Unit = base_unit;
-    return item;
-}
-
-editor::Estimate_Item& Add_Base(editor::Estimate_Row& row, const std::vector<Line_Spec>& lines) {
-    row.Base_Item_Count += 1;
-    row.Base_Items.Resize(row.Base_Item_Count);
-    editor::Estimate_Item& item = row.Base_Items[row.Base_Item_Count];
-    item.Type_Code = "$T000";
-    item.Line_Count = static_cast<int>(lines.size());
-    item.Lines.resize(lines.size() + 1);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        editor::Estimate_Line& line = item.Lines[k + 1];
-        line.Name = lines[k].name;
-        line.Qty = lines[k].qty;
-        line.Unit = lines[k].unit;
-        line.Unit_Price = lines[k].price;
-        line.Amount = lines[k].amount;
-        line.Remark = lines[k].remark;
-    }
-    return item;
-}
-
-editor::Estimate_Model Base_Model() {
-    editor::Estimate_Model model;
-    model.Head_Blocks[1].Title = "○○地区測量業務";
-    model.Progress_Scale = 40;
-    return model;
-}
-
-// ---- the build
-
-struct Built {
-    Temp_Folder folder;
-    Recording_Window window;
-    Excel_Context ctx;
-    editor::Estimate_Model model = Base_Model();
-    editor::Output_Settings settings;
-    bool ok = false;
-    Built() {
-        fs::copy_file(Shipped, folder.Path() / "brevak.org");
-        ctx.window = &window;
-        ctx.program_folder = folder.Path();
-        settings.Opt_Cover_Type = 2;
-        settings.Opt_Print_Adjust = 0;
-        settings.Opt_Print_Tax = 1;
-    }
-    bool Run(bool separate = false) {
-        ctx.Separate_Flag = separate ? "F" : "";
-        ok = Workbook_Build(ctx, model, settings, Statement_Passes());
-        return ok;
-    }
-    workbook::Sheet& Sheet(std::string_view name) { return *ctx.book->Find_Sheet(name); }
-    std::string Formula(std::string_view sheet, const char* cell) {
-        auto at = workbook::Parse_Range(cell);
-        return Sheet(sheet).Get_Formula(at->first_row, at->first_col);
-    }
-    workbook::Value Value(std::string_view sheet, const char* cell) {
-        auto at = workbook::Parse_Range(cell);
-        return Sheet(sheet).Get_Value(at->first_row, at->first_col);
-    }
-};
-
-const char* Align_Name(workbook::H_Align align) {
-    switch (align) {
-        case workbook::H_Align::Left:
-            return "left";
-        case workbook::H_Align::Center:
-            return "center";
-        case workbook::H_Align::Right:
-            return "right";
-        default:
-            return "";
-    }
-}
-
-// One line per written cell of rows first..last: cell, formula or value, and the number format, alignment
-// and comment where the cell has them.
-std::string Dump(workbook::Sheet& sheet, int first, int last) {
-    std::string out;
-    for (const auto& [row, line] : sheet.Rows()) {
-        if (row < first || row > last) continue;
-        for (const auto& [col, cell] : line.cells) {
-            std::string content = sheet.Get_Formula(row, col);
-            if (content.empty() && cell.comment.empty()) continue;
-            const workbook::Style& style = sheet.Style_Of(row, col);
-            out += workbook::Cell_Name(row, col) + " " + content;
-            if (style.number_format != "General" && !content.empty()) out += " [" + style.number_format + "]";
-            if (*Align_Name(style.h_align)) out += std::string(" <") + Align_Name(style.h_align) + ">";
-            if (!cell.comment.empty()) out += " {" + cell.comment + "}";
-            out += "\n";
-        }
-    }
-    return out;
-}
-
-// Compares a dump with its golden file in tests/fixtures/statement_sheet; with VALKARO_GOLDEN_WRITE set the
-// file is written instead (review the difference before committing it).
-void Expect_Golden(const std::string& dump, const std::string& name) {
-    fs::path file = fs::path(VALKARO_FIXTURES_DIR) / "statement_sheet" / (name + ".txt");
-    if (std::getenv("VALKARO_GOLDEN_WRITE")) {
-        test_support::Write_Bytes(file, dump);
-        return;
-    }
-    ASSERT_TRUE(fs::exists(file)) << file;
-    const std::string golden = test_support::Read_Bytes(file);
-    if (dump == golden) return;
-    // The first line that differs, rather than the whole dump.
-    std::size_t at = 0;
-    while (at < dump.size() && at < golden.size() && dump[at] == golden[at]) ++at;
-    std::size_t start = dump.rfind('\n', at == 0 ? 0 : at - 1);
-    start = start == std::string::npos ? 0 : start + 1;
-    auto line_at = [start](const std::string& text) {
-        return text.substr(start, text.find('\n', start) - start);
-    };
-    ADD_FAILURE() << name << ": built \"" << line_at(dump) << "\", golden \"" << line_at(golden) << "\"";
-}
+// The dumps here list the cells that hold only a comment too.
+const char* const Golden_Folder = "statement_sheet";
 
 // Two tables: table 1 with a row of items and a row of base items of every unit, table 2 with items.
 void Two_Tables(editor::Estimate_Model& model) {
@@ -200,13 +31,13 @@ void Two_Tables(editor::Estimate_Model& model) {
     Add_Item(r1, "3級基準点測量");
     Add_Item(r1, "4級基準点測量");
     auto& r2 = Add_Row(t1, "機械経費");
-    Add_Base(r2, {{"A", 2, "人", 1000, 2000, "備考"},
+    Add_Base(r2, {{"A", 2, "人", 1000, 2000, "", "備考"},
                   {"A", 3, "％", 5000, 150},
                   {"B", 1, "式", 0, 12345.6},
                   {"損料", 2, "$％", 300, 777},
                   {"単価のみ", 4, "単", 250, 0},
                   {"数量のみ", 5, "数", 99, 0},
-                  {"数量なし", 0, "台", 800, 0, "残る備考"}});
+                  {"数量なし", 0, "台", 800, 0, "", "残る備考"}});
     auto& t2 = Add_Table(model, "用地測量");
     auto& r3 = Add_Row(t2, "用地調査");
     Add_Item(r3, "境界確認");
@@ -218,7 +49,8 @@ TEST(Statement_Golden, TwoTablesWithBaseItemsOfEveryUnit) {
         b.settings.Opt_Blank_Line = blank;
         Two_Tables(b.model);
         ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
-        Expect_Golden(Dump(b.Sheet("計算書"), 1, 80), blank ? "two_tables_blank" : "two_tables");
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 80, Comment_Cells::Listed), Golden_Folder,
+                      blank ? "two_tables_blank" : "two_tables");
     }
 }
 
@@ -260,17 +92,17 @@ TEST(Statement_Closing, OverheadLineByGivenAmountAndTotal) {
         ASSERT_TRUE(b.Run()) << what << ": " << b.window.messages.at(0);
         // Title A30, the lump line 31, its 計 32, 合計 33, the overhead line 34, 工種計 35.
         const std::string R = "34", G = "33";
-        EXPECT_EQ(b.Formula("計算書", "E33"), "合　計") << what;
-        EXPECT_EQ(b.Formula("計算書", "B34"), "　　　諸経費") << what;
-        EXPECT_EQ(b.Formula("計算書", "G34"), "％") << what;
-        EXPECT_EQ(b.Value("計算書", "H34").number, c.rate) << what;
+        EXPECT_EQ(b.Formula("E33", "計算書"), "合　計") << what;
+        EXPECT_EQ(b.Formula("B34", "計算書"), "　　　諸経費") << what;
+        EXPECT_EQ(b.Formula("G34", "計算書"), "％") << what;
+        EXPECT_EQ(b.Value("H34", "計算書").number, c.rate) << what;
         EXPECT_EQ(b.Sheet("計算書").Style_Of(34, 8).number_format, "###,##0.0") << what;
-        EXPECT_EQ(b.Formula("計算書", "I34"), "=J" + G) << what;
-        EXPECT_EQ(b.Formula("計算書", "J34"), c.j) << what;
+        EXPECT_EQ(b.Formula("I34", "計算書"), "=J" + G) << what;
+        EXPECT_EQ(b.Formula("J34", "計算書"), c.j) << what;
         EXPECT_EQ(b.Sheet("計算書").Comment(34, 8), c.comment) << what;
-        EXPECT_EQ(b.Formula("計算書", "J30"), "=+J" + R + "+J" + G) << what;
-        EXPECT_EQ(b.Formula("計算書", "E35"), "工種計") << what;
-        EXPECT_EQ(b.Formula("計算書", "J35"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.Formula("J30", "計算書"), "=+J" + R + "+J" + G) << what;
+        EXPECT_EQ(b.Formula("E35", "計算書"), "工種計") << what;
+        EXPECT_EQ(b.Formula("J35", "計算書"), "=+J" + R + "+J" + G) << what;
         EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, c.rate) << what;
         EXPECT_TRUE(b.window.messages.empty()) << what;
 
@@ -294,7 +126,7 @@ TEST(Statement_Closing, ATotalThatIsNoNumberIsToldAndTheLastRateKept) {
     ASSERT_TRUE(Workbook_Build(b.ctx, b.model, b.settings, Statement_Passes(spoil)));
     ASSERT_EQ(b.window.messages.size(), 1u);
     EXPECT_EQ(b.window.messages[0], "出力チェック|出力時にエラーがありました。33行目");
-    EXPECT_EQ(b.Value("計算書", "H34").number, 55.6);
+    EXPECT_EQ(b.Value("H34", "計算書").number, 55.6);
     EXPECT_EQ(b.model.Head_Blocks[1].Overhead_Rate, 55.6);
 }
 
@@ -340,7 +172,7 @@ TEST(Statement_Totals, TitleLinesAndTheAmountBeforeTaxAreTheRecalculations) {
             }
         }
         EXPECT_EQ(found, 2);
-        EXPECT_EQ(b.Value("計算書", "B10").number, adjust ? b.model.Net_Total : b.model.Grand_Total)
+        EXPECT_EQ(b.Value("B10", "計算書").number, adjust ? b.model.Net_Total : b.model.Grand_Total)
             << "adjust " << adjust;
     }
 }
@@ -351,19 +183,19 @@ TEST(Statement_Pages, ATableCrossingAPage) {
     auto& row = Add_Row(Add_Table(b.model, "測量業務"), "基準点測量");
     for (int n = 1; n <= 25; ++n) Add_Item(row, "項目" + std::to_string(n));
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
-    Expect_Golden(Dump(b.Sheet("計算書"), 26, 80), "page_crossing");
-    EXPECT_EQ(b.Formula("計算書", "K26"), "Page 1");
-    EXPECT_EQ(b.Formula("計算書", "K51"), "Page 2");
+    Expect_Golden(Dump(b.Sheet("計算書"), 26, 80, Comment_Cells::Listed), Golden_Folder, "page_crossing");
+    EXPECT_EQ(b.Formula("K26", "計算書"), "Page 1");
+    EXPECT_EQ(b.Formula("K51", "計算書"), "Page 2");
     // Lines 0..20 of page 1 are rows 30..50: title, heading, items 1..19.
-    EXPECT_EQ(b.Formula("計算書", "B50"), "　　　項目19");
-    EXPECT_EQ(b.Formula("計算書", "B55"), "　　　項目20");
-    EXPECT_EQ(b.Formula("計算書", "K55"), "第 20 表参照");
+    EXPECT_EQ(b.Formula("B50", "計算書"), "　　　項目19");
+    EXPECT_EQ(b.Formula("B55", "計算書"), "　　　項目20");
+    EXPECT_EQ(b.Formula("K55", "計算書"), "第 20 表参照");
     const editor::Estimate_Item& item20 = b.model.Estimate_Tables[1].Rows[1].Items[20];
     EXPECT_EQ(item20.Out_Page, 3);  // Page_No is the page's number + 1 while it is filled
     EXPECT_EQ(item20.Out_Line, 55);
     EXPECT_EQ(b.model.Estimate_Tables[1].Rows[1].Items[19].Out_Page, 2);
-    EXPECT_EQ(b.Formula("計算書", "E61"), "計");
-    EXPECT_EQ(b.Formula("計算書", "J61").substr(0, 11), "=+J32+J33+J");
+    EXPECT_EQ(b.Formula("E61", "計算書"), "計");
+    EXPECT_EQ(b.Formula("J61", "計算書").substr(0, 11), "=+J32+J33+J");
     EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Item_Index.at(25), 25);
     EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index.at(25), 1);
 }
@@ -394,7 +226,7 @@ TEST(Statement_Golden, DesignTableItemised) {
     Two_Tables(b.model);
     Design_Table(b.model);
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
-    Expect_Golden(Dump(b.Sheet("計算書"), 1, 100), "design_itemised");
+    Expect_Golden(Dump(b.Sheet("計算書"), 1, 100, Comment_Cells::Listed), Golden_Folder, "design_itemised");
     EXPECT_EQ(b.ctx.Rate_Count, 1);
     for (std::size_t k = 0; k <= 10; ++k) EXPECT_EQ(b.ctx.Rate_Row_Terms[k].empty(), k != 4) << k;
 }
@@ -416,7 +248,9 @@ TEST(Statement_Golden, DesignTableOnTheSeparateSheet) {
         Survey_Total(b.model, 1000000, "");
         Design_Table(b.model, c.items, c.expenses);
         ASSERT_TRUE(b.Run(true)) << c.name << ": " << b.window.messages.at(0);
-        Expect_Golden(Dump(b.Sheet("計算書"), 1, 100) + "----\n" + Dump(b.Sheet("内訳書"), 1, 240), c.name);
+        Expect_Golden(Dump(b.Sheet("計算書"), 1, 100, Comment_Cells::Listed) + "----\n" +
+                          Dump(b.Sheet("内訳書"), 1, 240, Comment_Cells::Listed),
+                      Golden_Folder, c.name);
         auto title = b.Sheet("計算書").Find("別紙　内訳書");
         ASSERT_TRUE(title) << c.name;
         EXPECT_EQ(b.Sheet("計算書").Get_Formula(title->row, 10), c.title_link) << c.name;
@@ -510,10 +344,10 @@ TEST(Statement_Summary, TablesPastRow19AreToldAndStillCounted) {
         for (int row = 26; row < 26 + 25 * 4; ++row)
             if (b.Sheet("計算書").Get_Formula(row, 1).rfind("業務", 0) == 0)
                 titles += b.Sheet("計算書").Get_Value(row, 10).number;
-        EXPECT_EQ(b.Value("計算書", "J20").number, titles) << what;
-        EXPECT_EQ(b.Formula("計算書", "B20"), "小　計") << what;
+        EXPECT_EQ(b.Value("J20", "計算書").number, titles) << what;
+        EXPECT_EQ(b.Formula("B20", "計算書"), "小　計") << what;
         if (c.lines == c.tables) {
-            EXPECT_EQ(b.Formula("計算書", "J20"), "=SUM(J14:J19)") << what;
+            EXPECT_EQ(b.Formula("J20", "計算書"), "=SUM(J14:J19)") << what;
             EXPECT_TRUE(b.window.messages.empty()) << what;
         } else {
             ASSERT_EQ(b.window.messages.size(), 1u) << what;
@@ -552,23 +386,23 @@ TEST(Statement_Rows, WhatEachKindOfRowAndItemPrints) {
     Add_Row(Add_Table(b.model, "空の表"), "空");  // table 2: no printed row, no summary line
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
 
-    EXPECT_EQ(b.Formula("計算書", "A30"), "測量業務");
-    EXPECT_EQ(b.Formula("計算書", "A31"), "基準点測量");
+    EXPECT_EQ(b.Formula("A30", "計算書"), "測量業務");
+    EXPECT_EQ(b.Formula("A31", "計算書"), "基準点測量");
     EXPECT_EQ(b.model.Estimate_Tables[1].Rows[3].Out_Line, 31);
-    EXPECT_EQ(b.Formula("計算書", "B32"), "　　　印刷");
-    EXPECT_EQ(b.Formula("計算書", "K32"), "第 3 表参照");
+    EXPECT_EQ(b.Formula("B32", "計算書"), "　　　印刷");
+    EXPECT_EQ(b.Formula("K32", "計算書"), "第 3 表参照");
     EXPECT_EQ(printed.Out_Line, 32);
     EXPECT_EQ(printed.Out_Page, 2);
-    EXPECT_EQ(b.Formula("計算書", "J33"), "=+J32");
-    EXPECT_EQ(b.Formula("計算書", "B34"), "損料");
+    EXPECT_EQ(b.Formula("J33", "計算書"), "=+J32");
+    EXPECT_EQ(b.Formula("B34", "計算書"), "損料");
     EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[2].Out_Line, 34);
     EXPECT_EQ(b.model.Estimate_Tables[1].Rows[4].Base_Items[1].Out_Line, 0);
-    EXPECT_EQ(b.Formula("計算書", "J35"), "=+J34");
-    EXPECT_EQ(b.Formula("計算書", "J36"), "=+J33+J35");  // 合計: the rows that wrote a 計 line
+    EXPECT_EQ(b.Formula("J35", "計算書"), "=+J34");
+    EXPECT_EQ(b.Formula("J36", "計算書"), "=+J33+J35");  // 合計: the rows that wrote a 計 line
     EXPECT_EQ(b.Sheet("計算書").Find("印刷されない"), std::nullopt);
     EXPECT_EQ(b.Sheet("計算書").Find("代価のみ"), std::nullopt);
     EXPECT_EQ(b.Sheet("計算書").Find("空の表"), std::nullopt);
-    EXPECT_EQ(b.Formula("計算書", "B15"), "");
+    EXPECT_EQ(b.Formula("B15", "計算書"), "");
     // Index by item number: the breakdown-only row's $T999 (item 2 of row 1), then row 3's items 1 and 3.
     const std::vector<std::int32_t> rows{0, 3, 1, 3}, items{0, 1, 2, 3};
     EXPECT_EQ(b.model.Estimate_Tables[1].Breakdown_Row_Index, rows);
@@ -579,9 +413,9 @@ TEST(Statement_Closing, TheDesignTableOnTheSeparateSheetAsTableOneIsLinked) {
     Built b;
     Design_Table(b.model);
     ASSERT_TRUE(b.Run(true)) << b.window.messages.at(0);
-    EXPECT_EQ(b.Formula("計算書", "A55"), "設計業務");
-    EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K56");
-    EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 3000);
+    EXPECT_EQ(b.Formula("A55", "計算書"), "設計業務");
+    EXPECT_EQ(b.Formula("J55", "計算書"), "=内訳書!K56");
+    EXPECT_EQ(b.Value("J55", "計算書").number, 500000 + 150000 + 227500 + 3000);
 }
 
 TEST(Statement_Closing, ABackCalculationOverATotalThatIsNoNumberEndsTheBuild) {
@@ -615,12 +449,12 @@ TEST(Statement_Separate, DirectExpensesAfterTheItemsMovedOn) {
             continue;
         }
         ASSERT_TRUE(built) << b.window.messages.at(0);
-        EXPECT_EQ(b.Formula("内訳書", "A53"), "経費5");
-        EXPECT_EQ(b.Formula("内訳書", "A54"), "");
-        EXPECT_EQ(b.Formula("内訳書", "A109"), "経費6");
-        EXPECT_EQ(b.Formula("内訳書", "A115"), "経費12");
-        EXPECT_EQ(b.Formula("計算書", "J55"), "=内訳書!K116");
-        EXPECT_EQ(b.Value("計算書", "J55").number, 500000 + 150000 + 227500 + 78000);
+        EXPECT_EQ(b.Formula("A53", "内訳書"), "経費5");
+        EXPECT_EQ(b.Formula("A54", "内訳書"), "");
+        EXPECT_EQ(b.Formula("A109", "内訳書"), "経費6");
+        EXPECT_EQ(b.Formula("A115", "内訳書"), "経費12");
+        EXPECT_EQ(b.Formula("J55", "計算書"), "=内訳書!K116");
+        EXPECT_EQ(b.Value("J55", "計算書").number, 500000 + 150000 + 227500 + 78000);
     }
 }
 
@@ -635,9 +469,9 @@ TEST(Statement_Design, LabourLineWithNothingBeforeItIsZero) {
     Add_Base(Add_Row(Add_Table(b.model, "設計業務"), "直接人件費"),
              {{"直接人件費", 1, "一式", 0, 0}, {"諸経費", 30, "％", 0, 0}, {"技術経費", 45, "％", 0, 0}});
     ASSERT_TRUE(b.Run()) << b.window.messages.at(0);
-    EXPECT_EQ(b.Formula("計算書", "I31"), "=0");
-    EXPECT_EQ(b.Formula("計算書", "I32"), "=I31");
-    EXPECT_EQ(b.Formula("計算書", "I33"), "=I32+J32");
+    EXPECT_EQ(b.Formula("I31", "計算書"), "=0");
+    EXPECT_EQ(b.Formula("I32", "計算書"), "=I31");
+    EXPECT_EQ(b.Formula("I33", "計算書"), "=I32+J32");
     EXPECT_EQ(b.ctx.Rate_Row_Terms[4], "I31");  // 45 / 10 = 4.5, halves to even
 }
 

@@ -16,6 +16,7 @@
 #include "excel_output/unit_tables_3.h"
 #include "excel_output/workbook_build_3.h"
 #include "platform/workbook/xlsx.h"
+#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -23,103 +24,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace editor_excel;
 
-const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+using statement_fixture::Model_Maker;
+using statement_fixture::Recording_Window;
+using statement_fixture::Shipped;
+using statement_fixture::Spec_Line;
+
 constexpr const char* Decimals = "###,##0.0#### ";
-
-editor::Estimate_Line Line(const std::string& name, double qty, const char* unit, double price,
-                           double amount = 0) {
-    editor::Estimate_Line line;
-    line.Name = name;
-    line.Spec = name + "  規格";
-    line.Qty = qty;
-    line.Unit = unit;
-    line.Unit_Price = price;
-    line.Amount = amount;
-    return line;
-}
-
-struct Model_Maker {
-    editor::Estimate_Model model;
-    Model_Maker() {
-        model.Estimate_Tables.resize(1);
-        model.Head_Blocks[1].Title = "○○設計業務";
-        model.Progress_Scale = 10;
-    }
-    editor::Estimate_Table& Table(int t, const char* name, int rows) {
-        if (model.Estimate_Tables.size() <= static_cast<std::size_t>(t))
-            model.Estimate_Tables.resize(static_cast<std::size_t>(t) + 1);
-        editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-        table.Domain_Name = name;
-        table.Domain_No = t;
-        table.Row_Count = rows;
-        table.Rows.assign(static_cast<std::size_t>(rows) + 1, editor::Estimate_Row{});
-        table.Breakdown_Row_Index.assign(21, 0);
-        table.Breakdown_Item_Index.assign(21, 0);
-        return table;
-    }
-    // Item n of row r, the row's only one; ordinary lines.
-    static editor::Estimate_Item& Item(editor::Estimate_Table& table, int r, int n, const char* code,
-                                       const std::vector<editor::Estimate_Line>& lines = {
-                                           Line("a", 1, "式", 0, 100)}) {
-        editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-        row.Row_Name = "行" + std::to_string(r);
-        row.Row_No = r;
-        row.Item_Count = n;
-        row.Items.Reset(n);
-        editor::Estimate_Item& item = row.Items[n];
-        item.Type_Code = code;
-        item.Sheet_Title = "項目" + std::to_string(n);
-        item.Base_Qty = 1;
-        item.Value_16 = 1;
-        item.Base_Unit = "式";
-        item.Line_Count = static_cast<std::int32_t>(lines.size());
-        item.Lines.assign(1, editor::Estimate_Line{});
-        item.Lines.insert(item.Lines.end(), lines.begin(), lines.end());
-        return item;
-    }
-    // A "$TT" item: `heads` classes valued 1000, 2000, ...; breakdown rows of the given class quantities;
-    // `lines` item lines of quantity 2 and price 100.
-    static editor::Estimate_Item& TT(editor::Estimate_Table& table, int r, int n, int heads,
-                                     const std::vector<std::vector<double>>& rows, int lines,
-                                     double v48 = 1) {
-        editor::Estimate_Item& item = Item(table, r, n, "$TT001", {});
-        item.Head_Count = heads;
-        for (int k = 1; k <= heads; ++k) {
-            item.Heads.Set_Name(static_cast<std::size_t>(k), "職" + std::to_string(k));
-            item.Heads.Set_Value(static_cast<std::size_t>(k), 1000.0 * k);
-        }
-        item.Breakdown_Count = static_cast<std::int32_t>(rows.size());
-        item.Breakdown_Rows.assign(rows.size() + 1, editor::Breakdown_Row{});
-        item.Lines.assign(rows.size() + 1, editor::Estimate_Line{});
-        for (std::size_t p = 1; p <= rows.size(); ++p) {
-            item.Breakdown_Rows[p].Code = "R" + std::to_string(p);
-            item.Breakdown_Rows[p].Name = "作業" + std::to_string(p);
-            for (std::size_t k = 0; k < rows[p - 1].size(); ++k)
-                item.Breakdown_Rows[p].Values[k + 1] = rows[p - 1][k];
-            item.Lines[p].Name = item.Breakdown_Rows[p].Code;
-        }
-        item.TT_Line_Count = lines;
-        item.TT_Lines.assign(static_cast<std::size_t>(lines) + 1, editor::Estimate_Line{});
-        for (int p = 1; p <= lines; ++p)
-            item.TT_Lines[static_cast<std::size_t>(p)] = Line("品" + std::to_string(p), 2, "個", 100);
-        item.Line_Count = rows.empty() ? lines : static_cast<std::int32_t>(rows.size());
-        item.Value_48 = v48;
-        return item;
-    }
-    // Row r of one lump item with these lines.
-    static void Lump(editor::Estimate_Table& table, int r, const std::vector<editor::Estimate_Line>& lines) {
-        editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-        row.Row_Name = "一式" + std::to_string(r);
-        row.Row_No = r;
-        row.Base_Item_Count = 1;
-        row.Items.Reset(0);
-        row.Base_Items.Reset(1);
-        editor::Estimate_Item& item = row.Base_Items[1];
-        item.Line_Count = static_cast<std::int32_t>(lines.size());
-        item.Lines.assign(1, editor::Estimate_Line{});
-        item.Lines.insert(item.Lines.end(), lines.begin(), lines.end());
-    }
-};
+constexpr const char* Design = "○○設計業務";
 
 // A build on the shipped template, run step by step.
 struct Built {
@@ -132,7 +43,7 @@ struct Built {
     workbook::Sheet* sheet = nullptr;
 
     explicit Built(editor::Estimate_Model estimate) : model(std::move(estimate)) {
-        workbook::Read_Result read = workbook::Read_Xlsx_File(Shipped);
+        workbook::Read_Result read = workbook::Read_Xlsx_File(Shipped());
         if (!read.ok()) throw std::runtime_error(read.message);
         ctx.book = std::move(read.book);
         ctx.Excel_Layout = 3;
@@ -171,9 +82,9 @@ std::string Cell(const char* col, int row) {
 }
 
 TEST(BrevakLayout3Statement, LinesFillThreePagesOf21) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     std::vector<editor::Estimate_Line> lines;
-    for (int k = 1; k <= 45; ++k) lines.push_back(Line("測量", k, "人", 10));
+    for (int k = 1; k <= 45; ++k) lines.push_back(Spec_Line("測量", k, "人", 10));
     Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, lines);
     Built b(m.model);
     b.Statement();
@@ -192,9 +103,9 @@ TEST(BrevakLayout3Statement, LinesFillThreePagesOf21) {
 TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
     // Table 1 ends so that table 2's name falls on line 20: it stays there, its first row opens the next
     // page.
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     Model_Maker::Lump(m.Table(1, "測量業務", 1), 1,
-                      std::vector<editor::Estimate_Line>(12, Line("x", 1, "人", 10)));
+                      std::vector<editor::Estimate_Line>(12, Spec_Line("x", 1, "人", 10)));
     Model_Maker::Item(m.Table(2, "調査業務", 1), 1, 1, "$T001");
     Built b(m.model);
     b.Statement();
@@ -203,9 +114,9 @@ TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
     EXPECT_EQ(b.F("B56"), "　　　項目1");
 
     // A last table whose 工種計 lands on line 19: no empty lines follow, so no page is begun for them.
-    Model_Maker last;
+    Model_Maker last(Design, 21);
     Model_Maker::Lump(last.Table(1, "測量業務", 1), 1,
-                      std::vector<editor::Estimate_Line>(13, Line("x", 1, "人", 10)));
+                      std::vector<editor::Estimate_Line>(13, Spec_Line("x", 1, "人", 10)));
     Built lb(last.model);
     lb.Statement();
     EXPECT_EQ(lb.statement.Total_Rows[1], 49);
@@ -213,12 +124,12 @@ TEST(BrevakLayout3Statement, NameOnLineTwentyLastTableAndLabourCategories) {
     EXPECT_EQ(lb.builder->Body_Top, 55);
 
     // Design table: the category of a 直接人件費 line is its item's third quantity over 10, halves to even.
-    Model_Maker d;
+    Model_Maker d(Design, 21);
     editor::Estimate_Table& design = d.Table(1, "設計業務", 2);
     Model_Maker::Lump(design, 1,
-                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
+                      {Spec_Line("直接人件費", 1, "式", 0), Spec_Line("x", 1, "人", 0), Spec_Line("y", 25, "人", 0)});
     Model_Maker::Lump(design, 2,
-                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
+                      {Spec_Line("直接人件費", 1, "式", 0), Spec_Line("x", 1, "人", 0), Spec_Line("y", 35, "人", 0)});
     Built db(d.model);
     db.Statement();
     EXPECT_EQ(db.ctx.Rate_Row_Terms[2], "I32");
@@ -234,7 +145,7 @@ TEST(BrevakLayout3Tables, PlannedRowsChooseTheBlockAndTheNextTablesPlace) {
     };
     const Case cases[] = {{13, 20, "K76"}, {14, 21, "K101"}};
     for (const Case& c : cases) {
-        Model_Maker m;
+        Model_Maker m(Design, 21);
         editor::Estimate_Table& table = m.Table(1, "測量業務", 2);
         Model_Maker::TT(table, 1, 1, 2, {}, c.lines);
         Model_Maker::Item(table, 2, 2, "$T002");
@@ -251,7 +162,7 @@ TEST(BrevakLayout3Tables, PlannedRowsChooseTheBlockAndTheNextTablesPlace) {
 
 TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTable) {
     // A "$TT" item, an item without lines, an ordinary item, another "$TT" item.
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Table& table = m.Table(1, "測量業務", 4);
     Model_Maker::TT(table, 1, 1, 2, {{1, 1}}, 0);
     Model_Maker::Item(table, 2, 2, "$T002", {}).Has_Breakdown = 1;  // listed, but no lines: no table
@@ -275,10 +186,10 @@ TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTa
 TEST(BrevakLayout3Tables, ANoteBelowItsBlockGetsAPageOfItsOwn) {
     // Twelve lines: a one-page table whose per-unit row is line 15 (row 70); note 15 falls 16 rows below,
     // past the block, which gets a second page to hold it; the next table follows that page.
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Table& table = m.Table(1, "測量業務", 2);
     editor::Estimate_Item& item = Model_Maker::Item(
-        table, 1, 1, "$T001", std::vector<editor::Estimate_Line>(12, Line("a", 1, "人", 100)));
+        table, 1, 1, "$T001", std::vector<editor::Estimate_Line>(12, Spec_Line("a", 1, "人", 100)));
     item.Set_Comment(15, "注記十五", 0);
     Model_Maker::Item(table, 2, 2, "$T002");
     EXPECT_EQ(brevak::Planned_Rows_3(m.model, 1, 1, 1), 19);
@@ -291,7 +202,7 @@ TEST(BrevakLayout3Tables, ANoteBelowItsBlockGetsAPageOfItsOwn) {
 }
 
 TEST(BrevakLayout3Tables, LineNineteenEndsPageOneAndTheNextGoesToRowSixOfPageTwo) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     Model_Maker::TT(m.Table(1, "測量業務", 1), 1, 1, 2, {}, 19);
     Built b(m.model);
     b.Whole();
@@ -305,7 +216,7 @@ TEST(BrevakLayout3Tables, LineNineteenEndsPageOneAndTheNextGoesToRowSixOfPageTwo
 
 TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
     // A table at Base_Row 30 (the set-up's pointers), written step by step.
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Table& table = m.Table(1, "設計業務", 2);
     Model_Maker::TT(table, 1, 1, 3, {{1, 2, 0}, {0.5, 0, 3}}, 0);
     editor::Estimate_Item& eight =
@@ -360,7 +271,7 @@ TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
 }
 
 TEST(BrevakLayout3Tables, ItemLinesWithoutBreakdownRows) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     Model_Maker::TT(m.Table(1, "設計業務", 1), 1, 1, 2, {}, 3);
     Built b(m.model);
     b.Table_At_30(1);
@@ -380,9 +291,9 @@ TEST(BrevakLayout3Tables, ItemLinesWithoutBreakdownRows) {
 }
 
 TEST(BrevakLayout3Tables, OrdinaryItemLinesGroupsAndClosingRows) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     Model_Maker::Item(m.Table(1, "測量業務", 1), 1, 1, "$T001",
-                      {Line("a", 1, "人", 100), Line("a", 2, "人", 100), Line("b", 10, "％", 300)});
+                      {Spec_Line("a", 1, "人", 100), Spec_Line("a", 2, "人", 100), Spec_Line("b", 10, "％", 300)});
     Built b(m.model);
     b.Whole();
     // The block at row 51: lines from its row 5.
@@ -409,9 +320,9 @@ TEST(BrevakLayout3Tables, OrdinaryItemLinesGroupsAndClosingRows) {
 // A negated overall rate (the soil calculation's) multiplies the total, as in layouts 1 and 2 and in
 // nimboEdit's workbook: 補正後合計 = the rate (linked to its 補正率＝ row, shown positive) × the total.
 TEST(BrevakLayout3Tables, NegatedRateCorrectsTheTotal) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Item& item =
-        Model_Maker::Item(m.Table(3, "地質業務", 1), 1, 1, "$T001", {Line("直接調査費", 55, "ｍ", 11450)});
+        Model_Maker::Item(m.Table(3, "地質業務", 1), 1, 1, "$T001", {Spec_Line("直接調査費", 55, "ｍ", 11450)});
     item.Base_Qty = 55;
     item.Value_16 = 55;
     item.Value_48 = -1.27;
@@ -433,7 +344,7 @@ TEST(BrevakLayout3Tables, NegatedRateCorrectsTheTotal) {
 }
 
 TEST(BrevakLayout3Tables, MoreThanEightClassesEndTheBuildNamingTheItem) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     Model_Maker::TT(m.Table(1, "設計業務", 1), 1, 1, 9, {{1}}, 0);
     Built b(m.model);
     try {
@@ -454,9 +365,9 @@ TEST(BrevakLayout3Corrections, StatementLinkFormats) {
     const Case cases[] = {
         {2.125, 1, true, false}, {2.12, 1, false, false}, {3, 1, false, false}, {1, 200, false, true}};
     for (const Case& c : cases) {
-        Model_Maker m;
+        Model_Maker m(Design, 21);
         editor::Estimate_Item& item =
-            Model_Maker::Item(m.Table(1, "測量業務", 1), 1, 1, "$T001", {Line("a", 1, "人", 100)});
+            Model_Maker::Item(m.Table(1, "測量業務", 1), 1, 1, "$T001", {Spec_Line("a", 1, "人", 100)});
         item.Value_16 = c.v16;
         item.Base_Qty = c.base_qty;
         Built b(m.model);
@@ -469,14 +380,14 @@ TEST(BrevakLayout3Corrections, StatementLinkFormats) {
 
 // Design table: two 直接人件費 lines (categories 2 and 4) and "$TT" items linked to them by Value_50.
 Model_Maker Design_Links(double v50_first, double v50_second) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Table& design = m.Table(1, "設計業務", 4);
     Model_Maker::TT(design, 1, 1, 2, {{1, 1}}, 0).Value_50 = v50_first;
     Model_Maker::TT(design, 2, 2, 2, {{2, 0}}, 0).Value_50 = v50_second;
     Model_Maker::Lump(design, 3,
-                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 25, "人", 0)});
+                      {Spec_Line("直接人件費", 1, "式", 0), Spec_Line("x", 1, "人", 0), Spec_Line("y", 25, "人", 0)});
     Model_Maker::Lump(design, 4,
-                      {Line("直接人件費", 1, "式", 0), Line("x", 1, "人", 0), Line("y", 35, "人", 0)});
+                      {Spec_Line("直接人件費", 1, "式", 0), Spec_Line("x", 1, "人", 0), Spec_Line("y", 35, "人", 0)});
     return m;
 }
 
@@ -501,7 +412,7 @@ TEST(BrevakLayout3Corrections, DesignLabourLinkByCategory) {
 }
 
 TEST(BrevakLayout3Corrections, PagePushesOfTheFinish) {
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     editor::Estimate_Item& item = Model_Maker::TT(m.Table(1, "測量業務", 1), 1, 1, 2, {{1, 1}}, 0, 1.1);
     item.Set_Correction(1, "地形", 1.2);
     struct Case {
@@ -558,9 +469,9 @@ TEST(BrevakLayout3Closing, OverheadLineByBothRules) {
                           {"0", 10000000, 60.1, brevak::Rate_Table_Comment},
                           {"0", 50000000, 49.0, brevak::Rate_Table_Comment}};
     for (const Case& c : cases) {
-        Model_Maker m;
+        Model_Maker m(Design, 21);
         m.model.Head_Blocks[1].Amount_Text = c.x;
-        Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, {Line("測量一式", 1, "式", 0, c.t)});
+        Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, {Spec_Line("測量一式", 1, "式", 0, c.t)});
         Built b(m.model);
         b.Whole();
         // Table 1: name 30, empty 31, line 32, 計 33, 合　計 34, the overhead line 35, 工種計 37.
@@ -583,8 +494,8 @@ TEST(BrevakLayout3Closing, OverheadLineByBothRules) {
 }
 
 TEST(BrevakLayout3Closing, CoverRowsAboveTheSummaryPage) {
-    Model_Maker m;
-    Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, {Line("測量一式", 1, "式", 0, 400000)});
+    Model_Maker m(Design, 21);
+    Model_Maker::Lump(m.Table(1, "測量業務", 1), 1, {Spec_Line("測量一式", 1, "式", 0, 400000)});
     Built b(m.model);
     b.Whole(true);
     const auto job = b.sheet->Find("業 務 名");
@@ -608,7 +519,7 @@ TEST(BrevakLayout3Closing, CoverRowsAboveTheSummaryPage) {
 
 TEST(BrevakLayout3Closing, SummaryLinesEndAboveTheSubtotalRow) {
     // Four tables: three summary lines fit on rows 14, 16 and 18; the fourth would fall on 20 (小　計).
-    Model_Maker m;
+    Model_Maker m(Design, 21);
     const char* names[] = {"測量業務", "調査業務", "設計業務", "解析業務"};
     for (int t = 1; t <= 4; ++t) Model_Maker::Item(m.Table(t, names[t - 1], 1), 1, 1, "$T001");
     Built b(m.model);
@@ -629,19 +540,6 @@ TEST(BrevakLayout3Closing, SummaryLinesEndAboveTheSubtotalRow) {
                               b.V("J" + std::to_string(b.statement.Heading_Rows[3])) +
                               b.V("J" + std::to_string(b.statement.Heading_Rows[4])));
 }
-
-struct Recording_Window : Build_Window {
-    std::vector<std::string> messages;
-    bool buttons = false;
-    void Buttons_Visible(bool v) override { buttons = v; }
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string& title, Message_Icon) override {
-        messages.push_back(title + "|" + text);
-    }
-    void Form_Visible(bool) override {}
-};
 
 TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
     std::string header;
@@ -678,7 +576,7 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
     };
     for (const Case& c : cases) {
         test_support::Temp_Folder folder;
-        fs::copy_file(Shipped, folder.Path() / "brevak.org");
+        fs::copy_file(Shipped(), folder.Path() / "brevak.org");
         ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "orsen_calc.dat", c.text).ok);
         Recording_Window window;
         Excel_Context ctx;

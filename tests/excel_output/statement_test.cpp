@@ -12,76 +12,18 @@
 #include "excel_output/statement_12.h"
 #include "excel_output/unit_tables_12.h"
 #include "platform/workbook/xlsx.h"
+#include "support/statement_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace editor_excel;
 
-const fs::path Shipped = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
+using statement_fixture::Line;
+using statement_fixture::Model_Maker;
+using statement_fixture::Shipped;
 
-editor::Estimate_Line Line(const char* name, double qty, const char* unit, double price, double amount = 0,
-                           const char* remark = "") {
-    editor::Estimate_Line line;
-    line.Name = name;
-    line.Qty = qty;
-    line.Unit = unit;
-    line.Unit_Price = price;
-    line.Amount = amount;
-    line.Remark = remark;
-    return line;
-}
-
-// Table t named `name` with rows, sized as the reader sizes them.
-struct Model_Maker {
-    editor::Estimate_Model model;
-    Model_Maker() {
-        model.Estimate_Tables.resize(1);
-        model.Head_Blocks[1].Title = "○○測量業務";
-        model.Progress_Scale = 10;
-    }
-    editor::Estimate_Table& Table(int t, const char* name, int rows) {
-        if (model.Estimate_Tables.size() <= static_cast<std::size_t>(t))
-            model.Estimate_Tables.resize(static_cast<std::size_t>(t) + 1);
-        editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-        table.Domain_Name = name;
-        table.Domain_No = t;
-        table.Row_Count = rows;
-        table.Rows.assign(static_cast<std::size_t>(rows) + 1, editor::Estimate_Row{});
-        table.Breakdown_Row_Index.assign(101, 0);
-        table.Breakdown_Item_Index.assign(101, 0);
-        return table;
-    }
-    // Row r with items 1..n each of one line.
-    static void Items(editor::Estimate_Table& table, int r, const char* row_name, int n) {
-        editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-        row.Row_Name = row_name;
-        row.Row_No = r;
-        row.Item_Count = n;
-        row.Items.Reset(n);
-        for (int k = 1; k <= n; ++k) {
-            editor::Estimate_Item& item = row.Items[k];
-            item.Type_Code = "$T001";
-            item.Sheet_Title = "項目" + std::to_string(k);
-            item.Line_Count = 1;
-            item.Lines.assign(2, editor::Estimate_Line{});
-        }
-    }
-    // Row r with one lump-sum item of these lines.
-    static void Lump(editor::Estimate_Table& table, int r, const char* row_name,
-                     const std::vector<editor::Estimate_Line>& lines) {
-        editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-        row.Row_Name = row_name;
-        row.Row_No = r;
-        row.Base_Item_Count = 1;
-        row.Items.Reset(0);
-        row.Base_Items.Reset(1);
-        editor::Estimate_Item& item = row.Base_Items[1];
-        item.Line_Count = static_cast<std::int32_t>(lines.size());
-        item.Lines.assign(1, editor::Estimate_Line{});
-        item.Lines.insert(item.Lines.end(), lines.begin(), lines.end());
-    }
-};
+constexpr const char* Survey = "○○測量業務";
 
 struct Built {
     Excel_Context ctx;
@@ -97,7 +39,7 @@ struct Built {
 };
 
 void Build(Built& built, editor::Estimate_Model& model, int layout) {
-    workbook::Read_Result read = workbook::Read_Xlsx_File(Shipped);
+    workbook::Read_Result read = workbook::Read_Xlsx_File(Shipped());
     if (!read.ok()) throw std::runtime_error(read.message);
     built.ctx.book = std::move(read.book);
     built.ctx.Excel_Layout = layout;
@@ -119,7 +61,7 @@ TEST(BrevakStatement, PagesTurnInPortraitAndLandscape) {
     };
     const Case cases[] = {{1, "B100", "B105", "H101"}, {2, "B50", "B55", "H51"}};
     for (const Case& c : cases) {
-        Model_Maker maker;
+        Model_Maker maker(Survey, 101);
         editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
         Model_Maker::Items(table, 1, "基準点測量", 48);  // heading + row name + 48 items = 50 lines
         Built built;
@@ -146,7 +88,7 @@ TEST(BrevakStatement, LumpAmountsEnterTheirFormulaAsPlainDigits) {
     const std::pair<double, const char*> cases[] = {
         {1000000, "=ROUNDDOWN(1000000,0)"}, {300000000, "=ROUNDDOWN(300000000,0)"}, {1234.5, "=ROUNDDOWN(1234.5,0)"}};
     for (const auto& [amount, formula] : cases) {
-        Model_Maker maker;
+        Model_Maker maker(Survey, 101);
         Model_Maker::Lump(maker.Table(1, "測量業務", 1), 1, "一括", {Line("a", 1, "式", 0, amount)});
         Built built;
         Build(built, maker.model, 1);
@@ -155,7 +97,7 @@ TEST(BrevakStatement, LumpAmountsEnterTheirFormulaAsPlainDigits) {
 }
 
 TEST(BrevakStatement, LumpLinesUnitRulesTotalsAndSummary) {
-    Model_Maker maker;
+    Model_Maker maker(Survey, 101);
     editor::Estimate_Table& survey = maker.Table(1, "測量業務", 2);
     Model_Maker::Lump(survey, 1, "一括",
                       {Line("a", 2, "人", 100), Line("a", 1, "％", 10), Line("b", 3, "式", 0, 1234.5, "備考"),
@@ -211,7 +153,7 @@ TEST(BrevakStatement, LumpLinesUnitRulesTotalsAndSummary) {
 }
 
 TEST(BrevakStatement, DesignWorkLinksAndSumsWithoutTerms) {
-    Model_Maker maker;
+    Model_Maker maker(Survey, 101);
     editor::Estimate_Table& design = maker.Table(1, "設計業務", 3);
     Model_Maker::Items(design, 1, "設計", 1);
     Model_Maker::Lump(design, 2, "直接経費",
@@ -232,7 +174,7 @@ TEST(BrevakStatement, DesignWorkLinksAndSumsWithoutTerms) {
     EXPECT_EQ(built.F("F67"), "=F66+G66");
 
     // Only "$T999" rows: the total is 0, not "=" alone.
-    Model_Maker only;
+    Model_Maker only(Survey, 101);
     editor::Estimate_Table& t = only.Table(1, "測量業務", 1);
     Model_Maker::Items(t, 1, "行", 1);
     t.Rows[1].Items[1].Type_Code = "$T999";
@@ -245,9 +187,7 @@ TEST(BrevakStatement, DesignWorkLinksAndSumsWithoutTerms) {
 
 // Item i of row r gets these lines (all of one group unless the names differ).
 void Lines_Of(editor::Estimate_Item& item, const std::vector<editor::Estimate_Line>& lines) {
-    item.Line_Count = static_cast<std::int32_t>(lines.size());
-    item.Lines.assign(1, editor::Estimate_Line{});
-    item.Lines.insert(item.Lines.end(), lines.begin(), lines.end());
+    Model_Maker::Set_Lines(item, lines);
     item.Base_Qty = 1;
     item.Base_Unit = "m";
     item.Value_16 = 2;
@@ -258,7 +198,7 @@ std::vector<editor::Estimate_Line> Same_Lines(int n) {
 }
 
 TEST(BrevakUnitTables, PlacementsHeadingsAndStatementLinks) {
-    Model_Maker maker;
+    Model_Maker maker(Survey, 101);
     maker.model.Head_Blocks[1].Ref_Text_Flag = 1;
     editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
     Model_Maker::Items(table, 1, "基準点測量", 3);
@@ -312,7 +252,7 @@ TEST(BrevakUnitTables, PlacementsHeadingsAndStatementLinks) {
 }
 
 TEST(BrevakUnitTables, PlannedRowsAndLongTables) {
-    Model_Maker maker;
+    Model_Maker maker(Survey, 101);
     editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
     Model_Maker::Items(table, 1, "基準点測量", 2);
     Lines_Of(table.Rows[1].Items[1], Same_Lines(17));
@@ -362,7 +302,7 @@ TEST(BrevakUnitTables, PlannedRowsAndLongTables) {
 
 TEST(BrevakUnitTables, OverLongTableTurnsItsPagesAndOverwritesNothing) {
     for (int layout : {1, 2}) {
-        Model_Maker maker;
+        Model_Maker maker(Survey, 101);
         editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
         Model_Maker::Items(table, 1, "基準点測量", 2);
         Lines_Of(table.Rows[1].Items[1], Same_Lines(60));
