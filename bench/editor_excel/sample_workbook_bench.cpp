@@ -16,7 +16,7 @@
 #include <string>
 
 #include "bench/editor_excel/peer_writer.h"
-#include "bench/workbook/pair_ratio.h"
+#include "bench/support/pairs.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/table_lines.h"

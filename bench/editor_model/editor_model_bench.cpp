@@ -37,6 +37,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/support/pairs.h"
 #include "common/file_io.h"
 #include "common/worker_threads.h"
 #include "common/numbers.h"
@@ -404,87 +405,10 @@ void Encode_And_Write(const std::filesystem::path& path, const std::string& utf8
 // is a pair's.
 constexpr int Pairs = 15;
 
-double Seconds_Of(const auto& f) {
-    const auto start = Clock::now();
-    f();
-    return Seconds(Clock::now() - start);
-}
-
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Returns once every job handed to the worker threads before the call has run (the writer lets a replaced
-// file go on one): one job per thread, each held until all have begun, cannot all begin before every thread
-// has left what it took earlier.
-void Drain_Workers() {
-    constexpr int Threads = 3;
-    struct Meeting {
-        std::mutex mutex;
-        std::condition_variable arrived;
-        int present = 0;
-        int left = 0;
-    };
-    auto meeting = std::make_shared<Meeting>();
-    int handed = 0;
-    for (int i = 0; i < Threads; ++i) {
-        const bool taken = common::Run_On_Worker([meeting] {
-            std::unique_lock lock(meeting->mutex);
-            ++meeting->present;
-            meeting->arrived.notify_all();
-            // A pool that cannot start all its threads would hold its jobs forever: the bound ends the wait.
-            meeting->arrived.wait_for(lock, std::chrono::seconds(2), [&] { return meeting->present >= Threads; });
-            ++meeting->left;
-            meeting->arrived.notify_all();
-        });
-        if (taken) ++handed;
-    }
-    std::unique_lock lock(meeting->mutex);
-    meeting->arrived.wait(lock, [&] { return meeting->left >= handed; });
-}
-
-// Side `a` against side `b` in pairs, one pair per iteration of `state`, each pair in turn `a` first and
-// `b` first, so that neither side always meets a cold cache or the other's leftovers; the figure is the
-// median of the pair ratios (a over b), which holds while a loaded machine's speed drifts. With
-// `drain_a`, what `a` leaves to the worker threads is waited for inside `a`'s time, so that it cannot land
-// in `b`'s.
-template <class A, class B>
-void Pairs_Of(benchmark::State& state, A&& a_work, B&& b, const std::string& target, double goal,
-              bool drain_a = false) {
-    auto a = [&] {
-        a_work();
-        if (drain_a) Drain_Workers();
-    };
-    if (drain_a) Drain_Workers();
-    a();
-    b();
-    std::vector<double> ratios, a_times, b_times;
-    bool a_first = true;
-    for (auto _ : state) {
-        double ta = 0, tb = 0;
-        if (a_first) {
-            ta = Seconds_Of(a);
-            tb = Seconds_Of(b);
-        } else {
-            tb = Seconds_Of(b);
-            ta = Seconds_Of(a);
-        }
-        a_first = !a_first;
-        a_times.push_back(ta);
-        b_times.push_back(tb);
-        ratios.push_back(tb > 0 ? ta / tb : 0);
-    }
-    const double ratio = Median(ratios);
-    state.counters["ratio"] = ratio;
-    state.counters["goal"] = goal;
-    state.counters["run_ms"] = Median(a_times) * 1000;
-    state.counters["floor_ms"] = Median(b_times) * 1000;
-    state.SetLabel(target + ": median of pair ratios " + Ratio_Text(ratio) + ", goal <= " + Ratio_Text(goal) +
-                   (ratio <= goal ? " met" : " NOT MET"));
-}
+using bench_pairs::Drain_Workers;
+using bench_pairs::Median;
+using bench_pairs::Pairs_Of;
+using bench_pairs::Seconds_Of;
 
 // Reading a result file of about 100,000 statement lines against its raw read and decode.
 void BM_Target_Read_100000_Lines(benchmark::State& state) {

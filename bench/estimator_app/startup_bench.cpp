@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/pairs.h"
 #include "common/paths.h"
 #include "editor/model/estimate_reader.h"
 #include "estimator/app/dialogs.h"
@@ -57,18 +58,8 @@ double Process_Seconds(const fs::path& program, const std::vector<std::string>& 
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench_pairs::Median;
 
-std::string Figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
 
 // A program folder of its own: the built program folder's data and tables, and a copy of `program`, so
 // that the program, which finds its folder beside its own file, reads what is put here.
@@ -148,13 +139,9 @@ void Against_Empty_Window(benchmark::State& state, const fs::path& program,
         floors.push_back(floor);
         ratios.push_back(run / floor);
     }
-    const double ratio = Median(ratios);
-    state.counters["ratio"] = ratio;
-    state.counters["goal"] = goal;
     state.counters["program_ms"] = 1000 * Median(runs);
     state.counters["empty_window_ms"] = 1000 * Median(floors);
-    state.SetLabel(target + ": median " + Figure(ratio) + ", goal <= " + Figure(goal) +
-                   (ratio <= goal ? " met" : " NOT MET"));
+    bench_pairs::Report(state, target, Median(ratios), goal);
 }
 
 const fs::path Built = VALKARO_PROGRAM_DIR;

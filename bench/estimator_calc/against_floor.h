@@ -10,105 +10,26 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstddef>
 #include <filesystem>
-#include <memory>
-#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "common/worker_threads.h"
+#include "bench/support/pairs.h"
 
 namespace bench_support {
 
 // Pairs timed in each benchmark, after one pair not counted: an odd number, so that the median is a pair's.
 inline constexpr int Pairs = 15;
 
-// Returns once every job handed to the worker threads before the call has run. The threads (three at most)
-// take jobs in the order they were handed over; one job per thread, each held until all have begun, cannot
-// all begin before every thread has left what it took earlier.
-inline void Drain_Workers() {
-    constexpr int Threads = 3;
-    struct Meeting {
-        std::mutex mutex;
-        std::condition_variable arrived;
-        int present = 0;
-        int left = 0;
-    };
-    auto meeting = std::make_shared<Meeting>();
-    int handed = 0;
-    for (int i = 0; i < Threads; ++i) {
-        const bool taken = common::Run_On_Worker([meeting] {
-            std::unique_lock lock(meeting->mutex);
-            ++meeting->present;
-            meeting->arrived.notify_all();
-            // A pool that cannot start all its threads would hold its jobs forever: the bound ends the wait.
-            meeting->arrived.wait_for(lock, std::chrono::seconds(2),
-                                      [&] { return meeting->present >= Threads; });
-            ++meeting->left;
-            meeting->arrived.notify_all();
-        });
-        if (taken) ++handed;
-    }
-    std::unique_lock lock(meeting->mutex);
-    meeting->arrived.wait(lock, [&] { return meeting->left >= handed; });
-}
-
-inline double Seconds_Of(const auto& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-inline double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Times `run` against `floor` in alternating pairs, one pair per iteration of `state` (register the
-// benchmark with ->Iterations(Pairs)), and reports the medians: the pair ratio, and each side's time.
-// `target` names what is measured; the goal is the ratio it must not pass.
+// benchmark with ->Iterations(Pairs)), what the run leaves to the worker threads counted in its time, and
+// reports the medians: the pair ratio, and each side's time. `target` names what is measured; the goal is
+// the ratio it must not pass.
 template <class Run, class Floor>
 void Against_Floor(benchmark::State& state, Run&& run, Floor&& floor, const std::string& target,
                    double goal) {
-    const auto timed_run = [&] {
-        return Seconds_Of([&] {
-            run();
-            Drain_Workers();
-        });
-    };
-    Drain_Workers();
-    timed_run();
-    Seconds_Of(floor);
-    std::vector<double> ratios, runs, floors;
-    bool run_first = true;
-    for (auto _ : state) {
-        double r = 0, f = 0;
-        if (run_first) {
-            r = timed_run();
-            f = Seconds_Of(floor);
-        } else {
-            f = Seconds_Of(floor);
-            r = timed_run();
-        }
-        run_first = !run_first;
-        runs.push_back(r);
-        floors.push_back(f);
-        ratios.push_back(f > 0 ? r / f : 0);
-    }
-    const double ratio = Median(ratios);
-    state.counters["ratio"] = ratio;
-    state.counters["goal"] = goal;
-    state.counters["run_ms"] = Median(runs) * 1000;
-    state.counters["floor_ms"] = Median(floors) * 1000;
-    state.SetLabel(target + ": median run/floor " + std::to_string(ratio).substr(0, 4) +
-                   ", goal <= " + std::to_string(goal).substr(0, 3) + (ratio <= goal ? " met" : " NOT MET"));
+    bench_pairs::Pairs_Of(state, run, floor, target, goal, true);
 }
 
 // The files a piece of work opens for reading only, in the folders watched: what a floor reads as raw bytes.

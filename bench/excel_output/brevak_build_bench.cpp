@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/workbook/pair_ratio.h"
+#include "bench/support/pairs.h"
 #include "common/file_io.h"
 #include "editor/excel/workbook_build.h"
 #include "excel_output/output_commands.h"

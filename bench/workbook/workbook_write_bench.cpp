@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/workbook/pair_ratio.h"
+#include "bench/support/pairs.h"
 #include "platform/workbook/evaluate.h"
 #include "platform/workbook/xlsx.h"
 
