@@ -80,10 +80,11 @@ void dlgSetB::Build_Controls() {
     MSFlexGrid1->setContextMenuPolicy(Qt::NoContextMenu);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cell_box_.Open(QString()); });
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this] { Open_Cell_Box(cell_box_, QString()); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { Take_Back(); });
 
-    Text1 = Build_Cell_Box(MSFlexGrid1, this);
+    Text1 = Build_Grid_Box(MSFlexGrid1, this);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
     });

@@ -42,16 +42,15 @@ QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int heigh
     return grid;
 }
 
-QLineEdit* Build_Cell_Box(QTableWidget* grid, QObject* filter) {
-    auto* box = new QLineEdit(grid->viewport());
-    box->setObjectName("Text1");
-    box->setFrame(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, Box_Colour);
-    box->setPalette(palette);
-    box->hide();
-    box->installEventFilter(filter);
-    return box;
+QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter) {
+    return Cell_Box::Build(grid, "Text1", filter, {.framed = false, .back = Box_Colour});
+}
+
+void Open_Cell_Box(Cell_Box& cell_box, const QString& typed) {
+    const QTableWidget* grid = cell_box.Grid();
+    const QTableWidgetItem* item = grid->currentItem();
+    const QString cell = item ? item->text() : QString();
+    cell_box.Open(QString::fromStdString(Cell_Edit_Open_Text(cell.toStdString(), typed.toStdString())));
 }
 
 Grid_Totals Build_Grid_Totals(QWidget* client) {
@@ -175,19 +174,19 @@ bool Grid_Key_Opens_Box(QEvent* event, Cell_Box& cell_box, QLineEdit* box) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F2) {
-            cell_box.Open(QString());
+            Open_Cell_Box(cell_box, QString());
             return true;
         }
         const QString text = key->text();
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
             text.isEmpty())
             return false;
-        cell_box.Open(text);
+        Open_Cell_Box(cell_box, text);
         return true;
     }
     if (event->type() == QEvent::InputMethod) {
         // An input-method key opens the box on the cell's text; the composition goes on in the box.
-        cell_box.Open(QString());
+        Open_Cell_Box(cell_box, QString());
         QApplication::sendEvent(box, event);
         return true;
     }

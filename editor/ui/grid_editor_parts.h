@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/view/editor_grid.h"
+#include "platform/desktop/cell_box.h"
 
 class QAction;
 class QEvent;
@@ -23,15 +24,19 @@ class QWidget;
 
 namespace editor::ui {
 
-class Cell_Box;
+// The floating box "Text1" over the grid's current cell.
+using Cell_Box = valkaro::platform::Cell_Box;
 
 // The header lines of both grids, which are never edited.
 constexpr int Grid_Fixed_Lines = 2;
 
 // The edit grid "MSFlexGrid1" at (15, 40), 830 wide, its keys sent to `filter`.
 QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int height, QObject* filter);
-// The floating box "Text1" over the grid's cells, hidden, its keys sent to `filter`.
-QLineEdit* Build_Cell_Box(QTableWidget* grid, QObject* filter);
+// The floating box "Text1" over the grid's cells: no frame, back colour RGB (255, 248, 236), hidden, its keys
+// sent to `filter`.
+QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter);
+// Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text.
+void Open_Cell_Box(Cell_Box& cell_box, const QString& typed);
 
 // The amounts "txtGKin", "txtGZei", "txtGKei" with their labels, and "OKButton", along the bottom.
 struct Grid_Totals {

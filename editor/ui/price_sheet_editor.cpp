@@ -93,14 +93,15 @@ void frmEditD::Build_Controls() {
     connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     // A double-click edits the cell, as F2 does.
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { cell_box_.Open(QString()); });
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
+            [this] { Open_Cell_Box(cell_box_, QString()); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
         if (drawing_) return;
         if (cell_box_.Is_Open()) Cell_Edit_Commit();
         if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
     });
 
-    Text1 = Build_Cell_Box(MSFlexGrid1, this);
+    Text1 = Build_Grid_Box(MSFlexGrid1, this);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
         if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);

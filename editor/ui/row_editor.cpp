@@ -40,27 +40,6 @@ int Twips_To_Pixels(int twips) {
 
 }  // namespace
 
-void Cell_Box::Open(const QString& typed) {
-    const int line = grid_->currentRow(), column = grid_->currentColumn();
-    if (line < 0 || column < 0) return;
-    const QTableWidgetItem* item = grid_->item(line, column);
-    const QString cell = item ? item->text() : QString();
-    box_->setText(Q(Cell_Edit_Open_Text(S(cell), S(typed))));
-    box_->setCursorPosition(box_->text().size());
-    box_->setGeometry(grid_->visualItemRect(grid_->item(line, column)));
-    box_->show();
-    box_->raise();
-    box_->setFocus();
-}
-
-bool Cell_Box::Is_Open() const {
-    return box_->isVisible();
-}
-
-void Cell_Box::Close() {
-    box_->hide();
-}
-
 frmEditU::frmEditU(frmMain& main, QWidget* parent) : QMainWindow(parent), main_(main) {
     setObjectName("frmEditU");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -100,7 +79,7 @@ void frmEditU::Build_Controls() {
         if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
     });
 
-    Text1 = Build_Cell_Box(MSFlexGrid1, this);
+    Text1 = Build_Grid_Box(MSFlexGrid1, this);
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
         QTableWidgetItem* item = MSFlexGrid1->currentItem();

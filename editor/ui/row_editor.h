@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "editor/ui/grid_editor_parts.h"
 #include "editor/view/row_editor_view.h"
 
 class QAction;
@@ -20,21 +21,6 @@ class QTableWidget;
 namespace editor::ui {
 
 class frmMain;
-
-// The box that floats over a grid's current cell while it is edited (back colour RGB (255, 248, 236)).
-// Both grid editors use it.
-class Cell_Box {
-  public:
-    Cell_Box(QTableWidget* grid, QLineEdit* box) : grid_(grid), box_(box) {}
-    // Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text.
-    void Open(const QString& typed);
-    bool Is_Open() const;
-    void Close();
-
-  private:
-    QTableWidget* grid_;
-    QLineEdit* box_;
-};
 
 class frmEditU : public QMainWindow {
     Q_OBJECT

@@ -36,10 +36,8 @@ Data_DB_kakunin::Data_DB_kakunin(QWidget* parent) : QWidget(parent) {
         MSFlexGrid1->setItem(r, 0, fixed);
     }
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { MSFlexGrid1_DblClick(); });
-    Txtcell = new QLineEdit(MSFlexGrid1->viewport());
-    Txtcell->setObjectName("Txtcell");
-    Txtcell->hide();
-    Txtcell->installEventFilter(this);
+    Txtcell = platform::Cell_Box::Build(MSFlexGrid1, "Txtcell", this);
+    cell_box_ = platform::Cell_Box(MSFlexGrid1, Txtcell);
 
     auto* buttons = new QHBoxLayout;
     for (const char* caption : {"削除", "ＯＫ(登録)", "キャンセル"}) {
@@ -58,12 +56,8 @@ void Data_DB_kakunin::MSFlexGrid1_DblClick() {
     if (row < 0 || column < 1) return;  // the fixed column is not edited
     edit_row_ = row;
     edit_column_ = column;
-    const QRect cell = MSFlexGrid1->visualRect(MSFlexGrid1->model()->index(row, column));
-    Txtcell->setGeometry(cell);
     QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-    Txtcell->setText(item ? item->text() : QString());
-    Txtcell->show();
-    Txtcell->setFocus();
+    cell_box_.Open(item ? item->text() : QString());
 }
 
 bool Data_DB_kakunin::eventFilter(QObject* watched, QEvent* e) {
@@ -74,11 +68,11 @@ bool Data_DB_kakunin::eventFilter(QObject* watched, QEvent* e) {
             if (!MSFlexGrid1->item(edit_row_, edit_column_))
                 MSFlexGrid1->setItem(edit_row_, edit_column_, new QTableWidgetItem);
             MSFlexGrid1->item(edit_row_, edit_column_)->setText(wide);
-            Txtcell->hide();
+            cell_box_.Close();
             return true;
         }
         if (key == Qt::Key_Escape) {
-            Txtcell->hide();
+            cell_box_.Close();
             return true;
         }
     }

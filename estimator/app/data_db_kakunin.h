@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "platform/desktop/cell_box.h"
+
 class QLineEdit;
 class QTableWidget;
 
@@ -23,6 +25,7 @@ class Data_DB_kakunin : public QWidget {
 
   private:
     int edit_row_ = -1, edit_column_ = -1;
+    platform::Cell_Box cell_box_;
 };
 
 }  // namespace valkaro::app

@@ -27,13 +27,11 @@ Price_Grid_Form::Price_Grid_Form(Global_Block& g, Price_Dialogs& dialogs, const 
     tankagrid->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     tankagrid->horizontalHeader()->setDefaultSectionSize(72);
     tankagrid->setColumnWidth(0, 40);
-    Txtcell = new QLineEdit(tankagrid->viewport());
-    Txtcell->setObjectName("Txtcell");
-    Txtcell->hide();
-    Txtcell->installEventFilter(this);
+    Txtcell = platform::Cell_Box::Build(tankagrid, "Txtcell", this);
+    cell_box_ = platform::Cell_Box(tankagrid, Txtcell);
     connect(tankagrid, &QTableWidget::cellDoubleClicked, this, [this] { Begin_Edit(); });
     connect(tankagrid, &QTableWidget::currentCellChanged, this, [this] {
-        if (Txtcell->isVisible()) Commit_Edit();
+        if (cell_box_.Is_Open()) Commit_Edit();
     });
     tankagrid->setRowCount(1);
     for (int c = 0; c < captions.size(); ++c) Set_Cell(0, c + 1, captions[c]);
@@ -77,11 +75,7 @@ void Price_Grid_Form::Begin_Edit() {
     if (!Cell_Editable(row, column)) return;
     edit_row_ = row;
     edit_column_ = column;
-    const QRect cell = tankagrid->visualRect(tankagrid->model()->index(row, column));
-    Txtcell->setGeometry(cell);
-    Txtcell->setText(Cell(row, column));
-    Txtcell->show();
-    Txtcell->setFocus();
+    cell_box_.Open(Cell(row, column));
 }
 
 void Price_Grid_Form::Commit_Edit() {
@@ -102,7 +96,7 @@ void Price_Grid_Form::Commit_Edit() {
 
 void Price_Grid_Form::Cancel_Edit() {
     edit_row_ = edit_column_ = -1;
-    Txtcell->hide();
+    cell_box_.Close();
 }
 
 bool Price_Grid_Form::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include "estimator/calc/forms/price_dialogs.h"
 #include "estimator/project/global_block.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/cell_box.h"
 
 namespace valkaro::calc {
 
@@ -65,6 +66,7 @@ class Price_Grid_Form : public QWidget {
     void Begin_Edit();
     void Commit_Edit();
     void Cancel_Edit();
+    platform::Cell_Box cell_box_;
     int edit_row_ = -1, edit_column_ = -1;
     QString close_title_;
 };
