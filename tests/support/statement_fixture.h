@@ -139,7 +139,7 @@ struct Grid_Row {
 };
 
 // A detail item ("$TT") with its labour classes, breakdown rows and own lines; an own line without a
-// spec takes its name as the spec.
+// 規格 takes its name as its 規格.
 inline editor::Estimate_Item& Add_Detail_Item(editor::Estimate_Row& row, const std::string& title,
                                               const std::vector<Class_Spec>& classes,
                                               const std::vector<Grid_Row>& grid,
@@ -196,7 +196,7 @@ inline editor::Estimate_Line Line(const std::string& name, double qty, const cha
     return line;
 }
 
-// A line whose spec is its name followed by "  規格".
+// A line whose 規格 is its name followed by "  規格".
 inline editor::Estimate_Line Spec_Line(const std::string& name, double qty, const char* unit, double price,
                                        double amount = 0) {
     editor::Estimate_Line line = Line(name, qty, unit, price, amount);
