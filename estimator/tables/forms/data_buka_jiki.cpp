@@ -147,6 +147,14 @@ void Data_buka_jiki::Content_Chosen(int) {
     Clear_Line_Boxes(true);
 }
 
+void Data_buka_jiki::Jiki_Buka_Read() {
+    Labour_Table_Editor::Buka_Read();
+}
+
+Labour_Table_Editor::Write_Outcome Data_buka_jiki::Jiki_Buka_Write() {
+    return Labour_Table_Editor::Buka_Write();
+}
+
 void Data_buka_jiki::Exit_Data() {
     const Labour_Table_Buffer& t = table_;
     Text6[0]->setText(Q(t.Crew_Names[1]));

@@ -35,6 +35,13 @@ class Data_buka_jiki : public Labour_Table_Editor {
     void Content_Chosen(int content) override;
 
   private:
+    // The magnetic editor's read and write of its table file: "JIKI", the work-type letter and "-", the kind,
+    // the content and ".bug" in the table set's folder, read and written as every labour-table editor does.
+    void Buka_Read() override { Jiki_Buka_Read(); }
+    Write_Outcome Buka_Write() override { return Jiki_Buka_Write(); }
+    void Jiki_Buka_Read();
+    Write_Outcome Jiki_Buka_Write();
+
     void Clear_Line_Boxes(bool codes);
     // Machine line r ("ZAIRYOU") and consumables line r ("KIKAI"), from 1.
     Item_Line First_Line(std::size_t r) const;

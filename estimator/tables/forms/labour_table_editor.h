@@ -118,6 +118,13 @@ class Labour_Table_Editor : public QWidget {
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Reads the file the current choice names into the table image (a missing or unreadable file shows a new
+    // table and says why), and asks, then writes the image back into that file. A member whose own steps carry
+    // their own names overrides these with them.
+    virtual void Buka_Read();
+    enum class Write_Outcome { Not_Asked, Cancelled, Written, Failed };
+    virtual Write_Outcome Buka_Write();
+
     Global_Block& g_;
     Editor_Setup setup_;
     Labour_Table_Buffer table_;
@@ -130,10 +137,7 @@ class Labour_Table_Editor : public QWidget {
     void Choose_Work_Type(int work_type);
     void Choose_Kind(int kind);
     void Choose_Content(int content);
-    void Buka_Read();
     void Command1_Click(int index);
-    enum class Write_Outcome { Not_Asked, Cancelled, Written, Failed };
-    Write_Outcome Buka_Write();
     void Set_Shown_File(std::string name);
 
     QGridLayout* head_ = nullptr;
