@@ -26,24 +26,13 @@
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/row_editor.h"
 #include "editor_windows/editor_session.h"
-#include "estimator/calc/calc_run.h"
-#include "estimator/domains/dositu/bukake_dositu_main.h"
-#include "estimator/domains/gesui/bukake_gesui_main.h"
-#include "estimator/domains/hosyou/bukake_hosyou_main.h"
-#include "estimator/domains/jiki/bukake_jikitan_main.h"
-#include "estimator/domains/koen/bukake_koen_main.h"
-#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
-#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
-#include "estimator/domains/sekkei/bukake_sekkei_main.h"
-#include "estimator/domains/sekou/bukake_sekou_main.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
-#include "estimator/domains/suido/bukake_suido_main.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "excel_output/forms/frm_excel_output.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 #include "platform/workbook_view/print_preview.h"
+#include "support/program_folder_calc.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "support/window_checks.h"
@@ -56,23 +45,6 @@ namespace {
 namespace fs = std::filesystem;
 using editor_session::Session;
 
-// Every generator of the run, as Valkaro registers them.
-valkaro::calc::Generator_Table All_Generators() {
-    valkaro::calc::Generator_Table table;
-    valkaro::soku::Register_Soku_Generator(table);
-    valkaro::norin_soku::Register_Norin_Soku_Generator(table);
-    valkaro::sekkei::Register_Sekkei_Generators(table);
-    valkaro::norin_sekkei::Register_Norin_Sekkei_Generator(table);
-    valkaro::dositu::Register_Dositu_Generator(table);
-    valkaro::gesui::Register_Gesui_Generator(table);
-    valkaro::koen::Register_Koen_Generator(table);
-    valkaro::jiki::Register_Jiki_Generator(table);
-    valkaro::hosyou::Register_Hosyou_Generator(table);
-    valkaro::suido::Register_Suido_Generator(table);
-    valkaro::sekou::Register_Sekou_Generator(table);
-    return table;
-}
-
 // The shipped samples of the largest amounts: the surveying one with its design tables (its items the most
 // varied) and the agricultural surveying one (the largest statement, some 1,100 million yen).
 constexpr const char* Largest_Samples[] = {"サンプル測量.ork", "サンプル農林測量.ork"};
@@ -84,20 +56,7 @@ const std::string& Calculated(const std::string& project, int type) {
     const std::pair key(project, type);
     if (!made.count(key)) {
         test_support::Temp_Folder temp;
-        const fs::path program = VALKARO_PROGRAM_DIR;
-        fs::copy(program / "data", temp / "data", fs::copy_options::recursive);
-        fs::copy(program / "roro17", temp / "roro17", fs::copy_options::recursive);
-        common::Set_Program_Folder(temp.Path());
-        auto g = std::make_unique<valkaro::Global_Block>();
-        valkaro::Syoki_Read(*g);
-        g->Project_Path = (temp / "data" / project).string();
-        EXPECT_TRUE(valkaro::Project_Read(*g, {}).ok()) << project;
-        for (const int shown : {6, 15, 17}) g->Initial_Settings.Option(shown) = 1;
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
-        const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, All_Generators());
-        EXPECT_TRUE(run.result_written);
-        EXPECT_TRUE(run.missing_tables.empty()) << run.missing_tables.front();
-        made[key] = test_support::Read_Bytes(temp / "data" / "orsen_calc.dat");
+        made[key] = test_support::Read_Bytes(test_support::Calculate_In_Program_Copy(temp.Path(), project, type, true));
         common::Set_Program_Folder({});
     }
     return made[key];

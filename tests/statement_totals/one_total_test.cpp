@@ -19,22 +19,10 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "editor/view/result_file.h"
-#include "estimator/calc/calc_run.h"
-#include "estimator/domains/dositu/bukake_dositu_main.h"
-#include "estimator/domains/gesui/bukake_gesui_main.h"
-#include "estimator/domains/hosyou/bukake_hosyou_main.h"
-#include "estimator/domains/jiki/bukake_jikitan_main.h"
-#include "estimator/domains/koen/bukake_koen_main.h"
-#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
-#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
-#include "estimator/domains/sekkei/bukake_sekkei_main.h"
-#include "estimator/domains/sekou/bukake_sekou_main.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
-#include "estimator/domains/suido/bukake_suido_main.h"
-#include "estimator/project/project_file.h"
-#include "estimator/project/syoki.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
+#include "support/program_folder_calc.h"
+#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -42,23 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Program = VALKARO_PROGRAM_DIR;
-
-// Every generator of the run, as Valkaro registers them.
-valkaro::calc::Generator_Table All_Generators() {
-    valkaro::calc::Generator_Table table;
-    valkaro::soku::Register_Soku_Generator(table);
-    valkaro::norin_soku::Register_Norin_Soku_Generator(table);
-    valkaro::sekkei::Register_Sekkei_Generators(table);
-    valkaro::norin_sekkei::Register_Norin_Sekkei_Generator(table);
-    valkaro::dositu::Register_Dositu_Generator(table);
-    valkaro::gesui::Register_Gesui_Generator(table);
-    valkaro::koen::Register_Koen_Generator(table);
-    valkaro::jiki::Register_Jiki_Generator(table);
-    valkaro::hosyou::Register_Hosyou_Generator(table);
-    valkaro::suido::Register_Suido_Generator(table);
-    valkaro::sekou::Register_Sekou_Generator(table);
-    return table;
-}
 
 // The amounts a program shows: per table (by its domain name, in order) and in all.
 struct Totals {
@@ -97,39 +68,13 @@ Totals Statement_Totals(workbook::Sheet& sheet) {
     return t;
 }
 
-struct Silent_Window : editor_excel::Build_Window {
-    std::vector<std::string> messages;
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string& title, editor_excel::Message_Icon) override {
-        messages.push_back(title + "|" + text);
-    }
-    void Form_Visible(bool) override {}
-};
-
 // A copy of the built program folder with one sample calculated in it.
 struct Calculated_Sample {
     test_support::Temp_Folder temp;
     fs::path result;
 
-    Calculated_Sample(const std::string& project, int type) {
-        const fs::path folder = temp.Path();
-        fs::copy(Program / "data", folder / "data", fs::copy_options::recursive);
-        fs::copy(Program / "roro17", folder / "roro17", fs::copy_options::recursive);
-        fs::copy_file(Program / "brevak.org", folder / "brevak.org");
-        common::Set_Program_Folder(folder);
-        auto g = std::make_unique<valkaro::Global_Block>();
-        valkaro::Syoki_Read(*g);
-        g->Project_Path = (folder / "data" / project).string();
-        EXPECT_TRUE(valkaro::Project_Read(*g, {}).ok()) << project;
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
-        const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, All_Generators());
-        EXPECT_TRUE(run.result_written) << project;
-        EXPECT_TRUE(run.missing_tables.empty()) << project << ": " << run.missing_tables.front();
-        result = folder / "data" / "orsen_calc.dat";
-    }
+    Calculated_Sample(const std::string& project, int type)
+        : result(test_support::Calculate_In_Program_Copy(temp.Path(), project, type)) {}
 
     // The editor's window: the file as nimboEdit reads it, recalculated.
     Totals Editor() {
@@ -160,7 +105,7 @@ struct Calculated_Sample {
         EXPECT_TRUE(editor::Read_Statement(result, model).report.ok);
         editor::nimboCalc calc;
         EXPECT_TRUE(editor::Estimate_Recalc(model, calc, 0, result.string()).ok);
-        Silent_Window window;
+        statement_fixture::Recording_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = temp.Path();
@@ -177,7 +122,7 @@ struct Calculated_Sample {
 
     // brevak's layout: nothing when the build refused the file.
     std::optional<Totals> Brevak(int layout, std::string& refusal) {
-        Silent_Window window;
+        statement_fixture::Recording_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = temp.Path();

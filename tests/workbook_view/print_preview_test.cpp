@@ -25,6 +25,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "support/font_cache_leaks.h"
+#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
 
@@ -337,18 +338,6 @@ int Ink_At_The_Edges(const QImage& image, int band) {
     return dark;
 }
 
-struct Quiet_Window : editor_excel::Build_Window {
-    std::vector<std::string> messages;
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string& title, editor_excel::Message_Icon) override {
-        messages.push_back(title + "|" + text);
-    }
-    void Form_Visible(bool) override {}
-};
-
 // nimboEdit's workbook of the surveying sample with the output settings as shipped (the portrait cover
 // 集計(縦)), previewed as the window shows it; the pictures of a cover page, a statement page and a
 // breakdown block page are kept beside the tests.
@@ -364,7 +353,7 @@ TEST(Print_Preview_Pictures, CoverStatementAndBreakdownBlockOfTheSurveyingSample
                     .ok);
     editor::nimboCalc calc;
     ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat").ok);
-    Quiet_Window window;
+    statement_fixture::Recording_Window window;
     editor_excel::Excel_Context ctx;
     ctx.window = &window;
     ctx.program_folder = folder.Path();
