@@ -485,6 +485,12 @@ char* Put_Number_Text(char* out, double value) {
         out[2] = ' ';
         return out + 3;
     }
+    // A whole number below 10^15 (yen, counts: most of the numbers written) has fifteen digits at most,
+    // so its shortest form is its integer digits, which are quicker to make.
+    if (value > -1e15 && value < 1e15) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) return Put_Integer_Text(out, whole);
+    }
     return Frame_In_Place(out, General_Chars(out + 1, value, 15));
 }
 

@@ -19,25 +19,41 @@ void Seq_Tape::Replay(Seq_Writer& w) const {
         std::memcpy(&v, p, sizeof v);
         p += sizeof v;
     };
-    auto text = [&p, &value]() {
+    auto short_text = [&p]() {
+        const std::size_t length = static_cast<unsigned char>(*p);
+        const std::string_view t(p + 1, length);
+        p += 1 + length;
+        return t;
+    };
+    auto long_text = [&p, &value]() {
         std::size_t length;
         value(length);
         const std::string_view t(p, length);
         p += length;
         return t;
     };
+    std::int16_t small;
+    std::int32_t whole;
     std::int64_t integer;
     double number;
     while (p < end) {
-        switch (static_cast<Op>(*p++)) {
-            case Op::String: w.String(text()); break;
-            case Op::Integer: value(integer), w.Integer(integer); break;
-            case Op::Double: value(number), w.Double(number); break;
-            case Op::Row_String: w.Row_String(text()); break;
-            case Op::Row_Integer: value(integer), w.Row_Integer(integer); break;
-            case Op::Row_Double: value(number), w.Row_Double(number); break;
-            case Op::End_Row: w.End_Row(); break;
-            case Op::Raw: w.Raw(text()); break;
+        switch (static_cast<unsigned char>(*p++)) {
+            case Short_Text: w.String(short_text()); break;
+            case Long_Text: w.String(long_text()); break;
+            case Integer_16: value(small), w.Integer(small); break;
+            case Integer_64: value(integer), w.Integer(integer); break;
+            case Zero_Double: w.Double(0); break;
+            case Whole_Double: value(whole), w.Double(whole); break;
+            case Double_64: value(number), w.Double(number); break;
+            case Short_Text | Row_Bit: w.Row_String(short_text()); break;
+            case Long_Text | Row_Bit: w.Row_String(long_text()); break;
+            case Integer_16 | Row_Bit: value(small), w.Row_Integer(small); break;
+            case Integer_64 | Row_Bit: value(integer), w.Row_Integer(integer); break;
+            case Zero_Double | Row_Bit: w.Row_Double(0); break;
+            case Whole_Double | Row_Bit: value(whole), w.Row_Double(whole); break;
+            case Double_64 | Row_Bit: value(number), w.Row_Double(number); break;
+            case End_Row_Op: w.End_Row(); break;
+            case Raw_Op: w.Raw(long_text()); break;
         }
     }
 }

@@ -30,12 +30,14 @@ class Seq_Tape {
     void Row_String(std::string_view text) { Put_Fields<true, false>(text); }
     void Row_Integer(std::int64_t value) { Put_Fields<true, false>(value); }
     void Row_Double(double value) { Put_Fields<true, false>(value); }
-    void End_Row() { *Room(1) = static_cast<char>(Op::End_Row), ++size_; }
+    void End_Row() { *Room(1) = static_cast<char>(End_Row_Op), ++size_; }
     void Raw(std::string_view text) {
         char* p = Room(1 + sizeof(std::size_t) + text.size());
-        char* const start = p;
-        Put_Text(p, Op::Raw, text);
-        size_ += static_cast<std::size_t>(p - start);
+        p[0] = static_cast<char>(Raw_Op);
+        const std::size_t length = text.size();
+        std::memcpy(p + 1, &length, sizeof length);
+        Copy_Text(p + 1 + sizeof length, text.data(), length);
+        size_ += 1 + sizeof length + length;
     }
 
     // Several calls in one: each field as String, Integer or Double by its type (a text, an integer, a
@@ -64,7 +66,23 @@ class Seq_Tape {
     void Replay(Seq_Writer& w) const;
 
   private:
-    enum class Op : unsigned char { String, Integer, Double, Row_String, Row_Integer, Row_Double, End_Row, Raw };
+    // What a call recorded is, and how its value is kept. A text of up to 255 bytes keeps its length in one
+    // byte, a longer one in a size_t; an integer of 16 bits takes two bytes; a floating-point number that
+    // is zero takes none, one that is a whole number of 32 bits four, any other eight. Most of a result file
+    // is short texts, zeros and whole yen, so the tape is little more than the text it stands for. A row
+    // field's kind has Row_Bit set.
+    enum Op : unsigned char {
+        Short_Text,
+        Long_Text,
+        Integer_16,
+        Integer_64,
+        Zero_Double,
+        Whole_Double,
+        Double_64,
+        End_Row_Op,
+        Raw_Op,
+        Row_Bit = 16
+    };
 
     char* Room(std::size_t bytes) {
         if (capacity_ - size_ < bytes) Grow(bytes);
@@ -72,6 +90,7 @@ class Seq_Tape {
     }
     void Grow(std::size_t bytes);
 
+    // The most bytes a field can take on the tape.
     template <class Field>
     static std::size_t Bytes_Of(const Field& field) {
         if constexpr (std::is_arithmetic_v<Field>) {
@@ -82,37 +101,70 @@ class Seq_Tape {
             return 1 + sizeof(std::size_t) + std::string_view(field).size();
         }
     }
-    static void Put_Text(char*& p, Op op, std::string_view text) {
-        const std::size_t length = text.size();
-        *p = static_cast<char>(op);
+    // The kind byte and the length of a text of `length` bytes; returns where its bytes go.
+    static char* Put_Length(char* p, unsigned char row, std::size_t length) {
+        if (length <= 255) {
+            p[0] = static_cast<char>(Short_Text | row);
+            p[1] = static_cast<char>(length);
+            return p + 2;
+        }
+        p[0] = static_cast<char>(Long_Text | row);
         std::memcpy(p + 1, &length, sizeof length);
-        Copy_Text(p + 1 + sizeof length, text.data(), length);
-        p += 1 + sizeof length + length;
+        return p + 1 + sizeof length;
+    }
+    static void Put_Text(char*& p, unsigned char row, std::string_view text) {
+        char* const at = Put_Length(p, row, text.size());
+        Copy_Text(at, text.data(), text.size());
+        p = at + text.size();
+    }
+    static void Put_Integer(char*& p, unsigned char row, std::int64_t value) {
+        if (value == static_cast<std::int16_t>(value)) {
+            const auto v = static_cast<std::int16_t>(value);
+            p[0] = static_cast<char>(Integer_16 | row);
+            std::memcpy(p + 1, &v, sizeof v);
+            p += 1 + sizeof v;
+        } else {
+            p[0] = static_cast<char>(Integer_64 | row);
+            std::memcpy(p + 1, &value, sizeof value);
+            p += 1 + sizeof value;
+        }
+    }
+    static void Put_Double(char*& p, unsigned char row, double value) {
+        if (value == 0) {
+            // Its text is that of every zero, the negative one's too.
+            *p++ = static_cast<char>(Zero_Double | row);
+            return;
+        }
+        if (value >= -2147483648.0 && value <= 2147483647.0) {
+            const auto whole = static_cast<std::int32_t>(value);
+            if (static_cast<double>(whole) == value) {
+                p[0] = static_cast<char>(Whole_Double | row);
+                std::memcpy(p + 1, &whole, sizeof whole);
+                p += 1 + sizeof whole;
+                return;
+            }
+        }
+        p[0] = static_cast<char>(Double_64 | row);
+        std::memcpy(p + 1, &value, sizeof value);
+        p += 1 + sizeof value;
     }
     template <bool row, class Field>
     static void Put(char*& p, const Field& field) {
+        constexpr unsigned char row_bit = row ? Row_Bit : 0;
         if constexpr (std::is_floating_point_v<Field>) {
-            const double value = field;
-            *p = static_cast<char>(row ? Op::Row_Double : Op::Double);
-            std::memcpy(p + 1, &value, sizeof value);
-            p += 1 + sizeof value;
+            Put_Double(p, row_bit, field);
         } else if constexpr (std::is_integral_v<Field>) {
             static_assert(!std::is_same_v<Field, bool> && !std::is_same_v<Field, char>, "not a number");
-            const std::int64_t value = field;
-            *p = static_cast<char>(row ? Op::Row_Integer : Op::Integer);
-            std::memcpy(p + 1, &value, sizeof value);
-            p += 1 + sizeof value;
+            Put_Integer(p, row_bit, field);
         } else if constexpr (std::is_same_v<Field, Joined_Text>) {
             const std::size_t length = field.a.size() + field.b.size() + field.c.size();
-            *p = static_cast<char>(row ? Op::Row_String : Op::String);
-            std::memcpy(p + 1, &length, sizeof length);
-            p += 1 + sizeof length;
-            Copy_Text(p, field.a.data(), field.a.size());
-            Copy_Text(p + field.a.size(), field.b.data(), field.b.size());
-            Copy_Text(p + field.a.size() + field.b.size(), field.c.data(), field.c.size());
-            p += length;
+            char* const at = Put_Length(p, row_bit, length);
+            Copy_Text(at, field.a.data(), field.a.size());
+            Copy_Text(at + field.a.size(), field.b.data(), field.b.size());
+            Copy_Text(at + field.a.size() + field.b.size(), field.c.data(), field.c.size());
+            p = at + length;
         } else {
-            Put_Text(p, row ? Op::Row_String : Op::String, std::string_view(field));
+            Put_Text(p, row_bit, std::string_view(field));
         }
     }
     // One room for all the fields, filled through a local pointer (stores through it cannot change the
@@ -122,7 +174,7 @@ class Seq_Tape {
         char* p = Room((Bytes_Of(fields) + ... + std::size_t{end_row ? 1 : 0}));
         char* const start = p;
         (Put<row>(p, fields), ...);
-        if constexpr (end_row) *p++ = static_cast<char>(Op::End_Row);
+        if constexpr (end_row) *p++ = static_cast<char>(End_Row_Op);
         size_ += static_cast<std::size_t>(p - start);
     }
     // Most texts are a few characters: those up to sixteen bytes go as two overlapping words, without a call.

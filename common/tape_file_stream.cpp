@@ -1,5 +1,6 @@
 #include "common/tape_file_stream.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@ using Piece = Tape_File_Stream::Piece;
 // Pieces handed over and not yet written, at most: enough to keep the threads busy, few enough to hold
 // little memory.
 constexpr std::size_t Max_Pieces = 16;
-// Bytes written before the disk is asked to take them: each flush has a cost of its own beside the bytes,
-// so a small file is left for Commit to flush at once.
+// Bytes written before the disk is asked to begin writing them: each request has a cost of its own beside
+// the bytes, so a small file is left for Commit to flush at once.
 constexpr std::size_t Flush_Bytes = 1024 * 1024;
 
 void Make_Text(Piece& piece) {
@@ -173,7 +174,10 @@ void Tape_File_Stream::Work() {
 }
 
 void Tape_File_Stream::Flush(int fd) {
-    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+    // The disk is only set writing what the file holds so far: a flush that waited for it would commit the
+    // file system's journal and empty the disk's cache each time, where Commit's one flush does both once
+    // for the whole file, as a plain write of the same bytes does.
+    const int error = ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE) == 0 ? 0 : errno;
     ::close(fd);
     std::lock_guard lock(mutex_);
     flushing_ = false;

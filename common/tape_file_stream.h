@@ -69,7 +69,7 @@ class Tape_File_Stream {
     std::size_t jobs_ = 0;       // jobs given to the worker threads (the file, pieces, flushes) not yet done
     bool writing_ = false;       // a thread is writing the pieces at the front
     std::size_t unflushed_ = 0;  // bytes written since a flush was last begun (by the writing thread)
-    bool flushing_ = false;      // a thread has the disk take what is written
+    bool flushing_ = false;      // a thread is setting the disk writing what is written
     int flush_error_ = 0;        // why a flush failed
     bool opened_ = false;        // the temporary file has been made, or making it has failed
     bool stopping_ = false;      // given up: the threads leave what is left

@@ -1,20 +1,21 @@
-// The calculation of the shipped soil sample project (both breakdown types) against its floor: reading the
-// same price files and the same labour tables, one read per engine call, and writing the same result bytes
-// once. The ratio counter is run time over floor time; the target is at most 2.
+// The calculation of the shipped soil sample project (both breakdown types) against its real I/O floor: the
+// raw bytes of each file the run read (price files and labour tables, each once, nothing parsed) and the
+// same result bytes written once with the plain system calls that takes (support/plain_write.h; both sides
+// fsync; run under eatmydata for neither). The files read are those the run opened for reading, as the file
+// system saw it. Pairs alternate and the figure is the median of the pair ratios
+// (bench/estimator_calc/against_floor.h); the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"
-#include "estimator/tables/labour_table_file.h"
 #include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
@@ -24,25 +25,13 @@ using namespace valkaro;
 
 namespace {
 
-// The writers of the calculation, noting every table the soil engine reads.
-class Dositu_Recorder : public dositu::Dositu_Table_Writers {
-  public:
-    explicit Dositu_Recorder(std::vector<std::string>& reads) : reads_(reads) {}
-    void Dositu_Buka_Calc(Global_Block& g) override {
-        reads_.push_back(g.Engine_Args.Table_File_Name);
-        Dositu_Table_Writers::Dositu_Buka_Calc(g);
-    }
-
-  private:
-    std::vector<std::string>& reads_;
-};
-
 struct Sample {
     test_support::Temp_Folder temp;
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
-    std::vector<std::string> tables_read;
+    std::vector<fs::path> files_read;
+    std::string result;
 
     explicit Sample(int detail) {
         test_support::Copy_Shipped_Program_Folder(folder);
@@ -50,46 +39,32 @@ struct Sample {
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
         g->Initial_Settings.Option(16) = 1;
         dositu::Register_Dositu_Generator(generators);
-        Dositu_Recorder recorder(tables_read);
-        calc::Generator_Table recording;
-        recording.Set(calc::Generator::Dositu,
-                      [&](Global_Block& gb) { dositu::Dositu_Generate(gb, recorder); });
-        calc::Calc_Run(*g, recording);
+        bench_support::Read_Files reads({folder / "data", folder / "roro17"});
+        calc::Calc_Run(*g, generators);
+        files_read = reads.Taken();
+        result = common::Read_File_Bytes(calc::Result_File_Path()).text;
     }
 
     void Run() { calc::Calc_Run(*g, generators); }
 
-    void Floor(const std::string& result_bytes) {
-        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        for (const std::string& name : tables_read) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, tables::Full_Format, table));
-        }
-        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
+    void Floor() {
+        for (const fs::path& file : files_read) benchmark::DoNotOptimize(common::Read_File_Bytes(file));
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result);
     }
 };
 
-double Seconds(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_Dositu_Calc_Against_Floor(benchmark::State& state) {
     Sample s(static_cast<int>(state.range(0)));
-    s.Run();
-    const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { s.Run(); });
-        floor += Seconds([&] { s.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
-    state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+    bench_support::Against_Floor(
+        state, [&] { s.Run(); }, [&] { s.Floor(); }, "soil sample vs its I/O floor", 1.5);
+    state.counters["result_kb"] = static_cast<double>(s.result.size()) / 1024.0;
+    state.counters["files_read"] = static_cast<double>(s.files_read.size());
 }
-BENCHMARK(BM_Dositu_Calc_Against_Floor)->Arg(0)->Arg(1)->ArgName("detail")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dositu_Calc_Against_Floor)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("detail")
+    ->Iterations(bench_support::Pairs)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,24 +1,23 @@
 // The calculation of the shipped magnetic-exploration, compensation and site-work sample projects (both
-// breakdown types) against their floor: reading the same price files and the same labour tables, one read
-// per priced item, and writing the same result bytes once. The ratio counter is run time over floor time;
-// the target is at most 2.
+// breakdown types) against their real I/O floor: the raw bytes of each file the run read (price files and
+// labour tables, each once, nothing parsed) and the same result bytes written once with the plain system
+// calls that takes (support/plain_write.h; both sides fsync; run under eatmydata for neither). The files
+// read are those the run opened for reading, as the file system saw it. Pairs alternate and the figure is
+// the median of the pair ratios (bench/estimator_calc/against_floor.h); the goal is at most 1.5.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "bench/estimator_calc/against_floor.h"
 #include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
-#include "estimator/tables/labour_table_file.h"
 #include "support/plain_write.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
@@ -28,62 +27,6 @@ using namespace valkaro;
 
 namespace {
 
-using Reads = std::vector<std::pair<std::string, tables::Table_Format>>;
-
-// The engines of the calculation, noting every table they read.
-class Jiki_Recorder : public jiki::Jiki_Table_Engine {
-  public:
-    explicit Jiki_Recorder(Reads& reads) : reads_(reads) {}
-    void Kikai_Cost_Calc(Global_Block& g) override {
-        for (const char* file : {"JIKIB-90.bug", "JIKIB-91.bug", "JIKIB-92.bug"})
-            reads_.emplace_back(file, tables::Full_Format);
-        Jiki_Table_Engine::Kikai_Cost_Calc(g);
-    }
-    void Buka_Calc(Global_Block& g) override {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Full_Format);
-        Jiki_Table_Engine::Buka_Calc(g);
-    }
-
-  private:
-    Reads& reads_;
-};
-
-class Hosyou_Recorder : public hosyou::Hosyou_Table_Engine {
-  public:
-    explicit Hosyou_Recorder(Reads& reads) : reads_(reads) {}
-    void Unten_Cost_Calc(Global_Block& g) override {
-        reads_.emplace_back(std::string(tables::Light_Van_Table), tables::Agri_Survey_Format);
-        Hosyou_Table_Engine::Unten_Cost_Calc(g);
-    }
-    void Buka_Calc(Global_Block& g) override {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Short_18_Format);
-        Hosyou_Table_Engine::Buka_Calc(g);
-    }
-    void Meeting_Calc(Global_Block& g) override {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Short_18_Format);
-        Hosyou_Table_Engine::Meeting_Calc(g);
-    }
-    void Van_Calc(Global_Block& g) override {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Agri_Survey_Format);
-        Hosyou_Table_Engine::Van_Calc(g);
-    }
-
-  private:
-    Reads& reads_;
-};
-
-class Sekou_Recorder : public sekou::Sekou_Table_Engine {
-  public:
-    explicit Sekou_Recorder(Reads& reads) : reads_(reads) {}
-    void Van_Calc(Global_Block& g) override {
-        reads_.emplace_back(g.Engine_Args.Table_File_Name, tables::Agri_Survey_Format);
-        Sekou_Table_Engine::Van_Calc(g);
-    }
-
-  private:
-    Reads& reads_;
-};
-
 const char* const Projects[] = {"サンプル磁気探査.ork", "サンプル補償調査.ork", "サンプル現場技術.ork"};
 
 struct Sample {
@@ -91,7 +34,8 @@ struct Sample {
     const fs::path& folder = temp.Path();
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     calc::Generator_Table generators;
-    Reads tables_read;
+    std::vector<fs::path> files_read;
+    std::string result;
 
     Sample(const char* project, int detail) {
         test_support::Copy_Shipped_Program_Folder(folder);
@@ -101,53 +45,32 @@ struct Sample {
         jiki::Register_Jiki_Generator(generators);
         hosyou::Register_Hosyou_Generator(generators);
         sekou::Register_Sekou_Generator(generators);
-        Jiki_Recorder jiki_engine(tables_read);
-        Hosyou_Recorder hosyou_engine(tables_read);
-        Sekou_Recorder sekou_engine(tables_read);
-        calc::Generator_Table recording;
-        recording.Set(calc::Generator::Jiki, [&](Global_Block& gb) { jiki::Jiki_Generate(gb, jiki_engine); });
-        recording.Set(calc::Generator::Hosyou,
-                      [&](Global_Block& gb) { hosyou::Hosyou_Generate(gb, hosyou_engine); });
-        recording.Set(calc::Generator::Sekou, [&](Global_Block& gb) { sekou::Sekou_Generate(gb, sekou_engine); });
-        calc::Calc_Run(*g, recording);
+        bench_support::Read_Files reads({folder / "data", folder / "roro17"});
+        calc::Calc_Run(*g, generators);
+        files_read = reads.Taken();
+        result = common::Read_File_Bytes(calc::Result_File_Path()).text;
     }
 
     void Run() { calc::Calc_Run(*g, generators); }
 
-    void Floor(const std::string& result_bytes) {
-        for (const char* name : {"TANKA17.tnk", "ZAITANKA17.ztn"})
-            benchmark::DoNotOptimize(common::Read_Cp932_File(folder / "data" / name));
-        for (const auto& [name, format] : tables_read) {
-            Labour_Table_Buffer_Record table;
-            benchmark::DoNotOptimize(tables::Buka_Read(folder / "roro17" / name, format, table));
-        }
-        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result_bytes);
+    void Floor() {
+        for (const fs::path& file : files_read) benchmark::DoNotOptimize(common::Read_File_Bytes(file));
+        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result);
     }
 };
 
-double Seconds(const std::function<void()>& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_Small_Domains_Calc_Against_Floor(benchmark::State& state) {
     Sample s(Projects[state.range(0)], static_cast<int>(state.range(1)));
-    s.Run();
-    const std::string bytes = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    double run = 0, floor = 0;
-    for (auto _ : state) {
-        run += Seconds([&] { s.Run(); });
-        floor += Seconds([&] { s.Floor(bytes); });
-    }
-    state.counters["run_ms"] = benchmark::Counter(run * 1000 / state.iterations());
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / state.iterations());
-    state.counters["ratio"] = benchmark::Counter(floor > 0 ? run / floor : 0);
-    state.counters["items"] = benchmark::Counter(static_cast<double>(s.tables_read.size()));
+    bench_support::Against_Floor(
+        state, [&] { s.Run(); }, [&] { s.Floor(); },
+        std::string("sample ") + Projects[state.range(0)] + " vs its I/O floor", 1.5);
+    state.counters["result_kb"] = static_cast<double>(s.result.size()) / 1024.0;
+    state.counters["files_read"] = static_cast<double>(s.files_read.size());
 }
 BENCHMARK(BM_Small_Domains_Calc_Against_Floor)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->ArgNames({"project", "detail"})
+    ->Iterations(bench_support::Pairs)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

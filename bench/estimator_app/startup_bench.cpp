@@ -34,8 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Pairs timed for each program, after one pair not counted: odd, so that the median is a pair's.
-constexpr int Pairs = 11;
+// Pairs timed for each program, after one pair not counted: odd, so that the median is a pair's. A start
+// is a tenth of a second, and on a machine loaded by builds single pairs range from half to twice the
+// median: eleven pairs moved the median by a tenth from one run to the next, twenty-one hold it closer.
+constexpr int Pairs = 21;
 
 // Seconds from fork to the end of `program` run with the probe preloaded, or -1 when it did not end well.
 double Process_Seconds(const fs::path& program, const std::vector<std::string>& arguments) {

@@ -381,6 +381,17 @@ struct Statement_Head_Block {
     bool operator==(const Statement_Head_Block&) const = default;
 };
 
+// A term of a sum the recalculation evaluates: its sign ('+' or '-') and its amount.
+struct Sum_Term {
+    double value = 0;
+    char sign = '+';
+};
+// A sum the recalculation evaluated, with its terms.
+struct Recalc_Sum {
+    std::vector<Sum_Term> terms;
+    double value = 0;
+};
+
 // The editor's statement and the module values that go with it. One instance per editor, passed by
 // reference to the reader, the writer, the recalculation and the windows.
 struct Estimate_Model {
@@ -401,6 +412,9 @@ struct Estimate_Model {
     std::int32_t Current_Table = 0;
     std::int32_t Current_Row = 0;
     std::int32_t Current_Item = 0;
+    // The sums of the last recalculation in the order it evaluated them (estimate_recalc.cpp): part of no
+    // statement, only what spares the next recalculation evaluating a sum whose terms have not changed.
+    std::vector<Recalc_Sum> Recalc_Sums;
 };
 
 // Clears the scratch table Estimate_Tables(0): with a working path ending in "dat" only its row and

@@ -1,11 +1,16 @@
 #include "editor/model/estimate_reader.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 
+#include "common/code_page.h"
 #include "common/dates.h"
 #include "common/file_io.h"
 #include "common/file_limits.h"
@@ -44,6 +49,111 @@ struct Read_Failure {
     std::string detail;
     bool ends_early = false;  // the file ended where a record still had fields to come
     bool end_of_file = false;  // the file ended where a field was due
+};
+
+// The result file is parsed in its own bytes: every byte that ends or opens a field (comma, line end, blank,
+// quote, "$") is ASCII, and no byte of that range is ever the second byte of a CP932 character, so the
+// fields stand where they stand in the decoded text. Numbers and codes are ASCII; only a field with a byte
+// above 0x7F is decoded, as it is taken. Each character's UTF-8 is that of the codec (asked once per
+// character and thread), so a decoded field is what the whole file decoded would hold.
+class Cp932_Characters {
+  public:
+    static constexpr std::uint32_t Unknown = 0;
+    static constexpr std::uint32_t Refused = 0xFFFFFFFFu;
+
+    static bool Double_Byte(unsigned char lead) {
+        return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    }
+
+    // The characters of this thread met so far, by code (one byte: the byte; two: lead << 8 | trail).
+    static std::uint32_t* Table() {
+        thread_local std::unique_ptr<std::uint32_t[]> table;
+        if (!table) table = std::make_unique<std::uint32_t[]>(0x10000);
+        return table.get();
+    }
+
+    // The UTF-8 of the character that begins at p[i] of `size` bytes (a byte above 0x7F): its length in the
+    // top byte, its bytes below; Refused for a sequence the codec does not take.
+    static std::uint32_t Entry(std::uint32_t* table, const unsigned char* p, std::size_t i,
+                               std::size_t size) {
+        const unsigned char lead = p[i];
+        const bool double_byte = Double_Byte(lead);
+        if (double_byte && i + 1 >= size) return Refused;
+        const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
+        std::uint32_t& entry = table[code];
+        if (entry == Unknown) {
+            const std::size_t length = double_byte ? 2 : 1;
+            std::string utf8;
+            const std::size_t taken = common::Cp932_To_Utf8_Append(
+                std::string_view(reinterpret_cast<const char*>(p + i), length), utf8);
+            if (taken != length || utf8.empty() || utf8.size() > 3) {
+                entry = Refused;
+            } else {
+                entry = static_cast<std::uint32_t>(utf8.size()) << 24;
+                for (unsigned char c : utf8) entry = (entry & 0xFF000000u) | ((entry << 8) & 0x00FFFFFFu) | c;
+            }
+        }
+        return entry;
+    }
+
+    // The index of the first byte above 0x7F from `i` on, or `size`.
+    static std::size_t Next_High(const unsigned char* p, std::size_t i, std::size_t size) {
+        constexpr std::uint64_t Highs = 0x8080808080808080ull;
+        while (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & Highs) break;
+            i += 8;
+        }
+        while (i < size && p[i] < 0x80) ++i;
+        return i;
+    }
+
+    // The length of the whole text in UTF-8, or nothing when a byte sequence is not CP932.
+    static std::optional<std::size_t> Utf8_Size(std::string_view bytes) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t size = bytes.size();
+        std::size_t utf8 = 0;
+        std::uint32_t* const table = Table();
+        for (std::size_t i = 0;;) {
+            const std::size_t high = Next_High(p, i, size);
+            utf8 += high - i;
+            if (high >= size) return utf8;
+            const std::uint32_t entry = Entry(table, p, high, size);
+            if (entry == Refused) return std::nullopt;
+            utf8 += entry >> 24;
+            i = high + (Double_Byte(p[high]) ? 2 : 1);
+        }
+    }
+
+    // Writes the UTF-8 of a text of whole characters already found good to `out`, which has room for three
+    // bytes per byte of the text; returns the length written.
+    static std::size_t Decode(std::string_view bytes, char* out) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t size = bytes.size();
+        std::uint32_t* const table = Table();
+        char* o = out;
+        for (std::size_t i = 0; i < size;) {
+            const std::size_t high = Next_High(p, i, size);
+            std::memcpy(o, bytes.data() + i, high - i);
+            o += high - i;
+            if (high >= size) break;
+            const std::uint32_t entry = Entry(table, p, high, size);
+            if (entry == Refused) break;  // never for a text found good
+            switch (entry >> 24) {
+                case 3:
+                    *o++ = static_cast<char>(entry >> 16);
+                    [[fallthrough]];
+                case 2:
+                    *o++ = static_cast<char>(entry >> 8);
+                    [[fallthrough]];
+                default:
+                    *o++ = static_cast<char>(entry);
+            }
+            i = high + (Double_Byte(p[high]) ? 2 : 1);
+        }
+        return static_cast<std::size_t>(o - out);
+    }
 };
 
 // The fields of the file as list input takes them when a text is due: where a field's text stands in the
@@ -130,9 +240,17 @@ class Field_Tokens {
 
     std::string_view Text() const { return text_; }
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
+    // The counting passes are done: the filling pass reads field by field and finds no tag by this list.
+    void Drop_Tags() { std::vector<std::size_t>().swap(tag_begins_); }
 
     // A field read into a number must hold one (an empty field is 0); otherwise its leading number counts.
     bool strict_numbers = false;
+    // The text is the file's CP932 bytes (found good): a field is decoded as it is taken.
+    bool cp932 = false;
+    // The bytes before `released` are no longer held (the filling pass gave them back); the line they end
+    // on is `released_line`.
+    std::size_t released = 0;
+    int released_line = 1;
 
   private:
     // The bytes that end an unquoted field.
@@ -180,18 +298,23 @@ class Field_Stream {
     }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
-    // The next field as a view into the file's text, valid until the next read.
+    // The next field as a view into the file's text (or of its decoded text), valid until the next read.
     std::string_view View(const char* what) {
         if (fallback_) {
-            auto value = fallback_->Read_String();
+            auto value = fallback_->Read_String_View();
             if (!value) Fail(what, Ends_Inside_Record);
-            fallback_value_ = std::move(*value);
+            if (tokens_.cp932) return Decoded(*value);
+            fallback_value_.assign(*value);
             return fallback_value_;
         }
         if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
         const Field_Tokens::Token token = tokens_.Scan(pos_);
         pos_ = token.next;
-        return tokens_.View(token);
+        const std::string_view field = tokens_.View(token);
+        if (!tokens_.cp932) return field;
+        const auto* p = reinterpret_cast<const unsigned char*>(field.data());
+        if (Cp932_Characters::Next_High(p, 0, field.size()) == field.size()) return field;
+        return Decoded(field);
     }
     std::string String(const char* what) { return std::string(View(what)); }
     void Skip(const char* what) { View(what); }
@@ -232,7 +355,12 @@ class Field_Stream {
     std::int32_t Count(const char* what, std::size_t fields) {
         std::int32_t count = Long(what);
         if (count < 0) Fail(what, "a negative count");
-        if (static_cast<std::size_t>(count) > Remaining() / fields)
+        // The rest is measured as the decoded text would be: CP932 is never longer, so only a count past
+        // the bytes needs the rest's decoded length.
+        if (static_cast<std::size_t>(count) > Remaining() / fields &&
+            (!tokens_.cp932 ||
+             static_cast<std::size_t>(count) >
+                 Cp932_Characters::Utf8_Size(tokens_.Text().substr(Offset())).value_or(0) / fields))
             Fail(what, Count_Beyond_End);
         return count;
     }
@@ -258,7 +386,6 @@ class Field_Stream {
                            reason == Ends_Inside_Record};
     }
 
-  private:
     // Offset of the next field: after the delimiter of the last one taken.
     std::size_t Offset() const {
         if (fallback_) return fallback_base_ + fallback_->Offset();
@@ -268,8 +395,8 @@ class Field_Stream {
     int Line() const {
         const std::string_view text = tokens_.Text();
         const std::size_t end = std::min(Offset(), text.size());
-        int line = 1;
-        for (std::size_t i = 0; i < end; ++i) {
+        int line = tokens_.released_line;
+        for (std::size_t i = std::min(tokens_.released, end); i < end; ++i) {
             if (text[i] == '\n')
                 ++line;
             else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
@@ -277,6 +404,8 @@ class Field_Stream {
         }
         return line;
     }
+
+  private:
     double Whole(const char* what, double low, double high) {
         double value = Double(what);
         double rounded = common::Round_Half_Even(value);
@@ -289,6 +418,17 @@ class Field_Stream {
     std::optional<common::List_Reader> fallback_;
     std::size_t fallback_base_ = 0;
     std::string fallback_value_;  // the field a view of the list-input reader shows
+    // The decoded text of the last field that needed decoding.
+    std::unique_ptr<char[]> decoded_;
+    std::size_t decoded_room_ = 0;
+
+    std::string_view Decoded(std::string_view bytes) {
+        if (decoded_room_ < 3 * bytes.size()) {
+            decoded_room_ = std::max<std::size_t>(3 * bytes.size(), 256);
+            decoded_ = std::make_unique_for_overwrite<char[]>(decoded_room_);
+        }
+        return {decoded_.get(), Cp932_Characters::Decode(bytes, decoded_.get())};
+    }
 };
 
 bool Tag_Is(std::string_view field, char letter) {
@@ -318,16 +458,27 @@ struct Read_State {
 
 class Result_File_Reader {
   public:
-    Result_File_Reader(std::string_view text, const std::string& path, const Reader_Switches& switches,
-                       Read_State& state)
-        : text_(text), tokens_(text), path_(path), switches_(switches), state_(state) {
+    // `text` is UTF-8, or CP932 bytes found good when `cp932` (`decoded_size` is then its length decoded).
+    // With `give_back` the filling pass hands the memory of the bytes it has passed back to the system.
+    Result_File_Reader(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
+                       const std::string& path, const Reader_Switches& switches, Read_State& state)
+        : text_(text),
+          decoded_size_(decoded_size),
+          give_back_(give_back),
+          tokens_(text),
+          path_(path),
+          switches_(switches),
+          state_(state) {
         tokens_.strict_numbers = switches.strict_numbers;
+        tokens_.cp932 = cp932;
     }
 
     void Read() {
         Count_Tables();
         Count_Rows();
         Count_Items();
+        // What the counting passes alone used is let go before the filling pass builds the statement.
+        tokens_.Drop_Tags();
         Fill();
     }
 
@@ -351,7 +502,7 @@ class Result_File_Reader {
     }
     void Charge(std::size_t bytes, Field_Stream& in) {
         budget_used_ += bytes;
-        if (budget_used_ > Fixed_List_Budget + 64 * text_.size())
+        if (budget_used_ > Fixed_List_Budget + 64 * decoded_size_)
             in.Fail("counts", "the numbers in the file call for more lists than memory allows");
     }
 
@@ -452,6 +603,7 @@ class Result_File_Reader {
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
         while (Reads_Records(path_) && !in.At_End()) {
+            if (give_back_) Give_Back(in.Offset());
             std::string code = in.String("domain code");
             // Every record begins with its table's "$K" tag, which the counting passes sized the tables by:
             // a record that begins otherwise is not one they counted, and a statement read on from it would
@@ -619,7 +771,7 @@ class Result_File_Reader {
 
     void Read_Pairs(Field_Stream& in, Correction_Pairs& pairs, int first, int last) {
         for (int k = first; k <= last; ++k) {
-            pairs.Labels[static_cast<std::size_t>(k)] = in.String("correction label");
+            pairs.Labels[static_cast<std::size_t>(k)].assign(in.View("correction label"));
             pairs.Rates[static_cast<std::size_t>(k)] = in.Double("correction rate");
         }
     }
@@ -652,7 +804,7 @@ class Result_File_Reader {
 
     void Read_Fields_13_53(Field_Stream& in, Estimate_Item& item, bool corr15_test) {
         Read_Labels_13_17(in, item);
-        Correction_Pairs pairs;
+        Correction_Pairs& pairs = Fresh_Pairs();
         Read_Pairs(in, pairs, 1, 5);
         if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
         if (corr15_test) Corr15_Test(pairs, item.Line_Flag);
@@ -694,7 +846,7 @@ class Result_File_Reader {
             if (!Record_Goes_On(in)) return;
         }
         Read_Labels_13_17(in, base_n);
-        Correction_Pairs pairs;
+        Correction_Pairs& pairs = Fresh_Pairs();
         Read_Pairs(in, pairs, 1, 5);
         for (std::size_t k = 1; k <= 5; ++k) base_n.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         if (head.Line_Flag == 1) {
@@ -768,7 +920,7 @@ class Result_File_Reader {
         }
 
         Read_Labels_13_17(in, item);
-        Correction_Pairs pairs;
+        Correction_Pairs& pairs = Fresh_Pairs();
         Read_Pairs(in, pairs, 1, 5);
         if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
         Corr15_Test(pairs, item.Line_Flag);
@@ -849,7 +1001,7 @@ class Result_File_Reader {
             for (std::size_t k = 1; k < line.Cells_5.size(); ++k) line.Cells_5[k] = in.String("comment cell");
         }
         Read_Labels_13_17(in, comment);
-        Correction_Pairs pairs;
+        Correction_Pairs& pairs = Fresh_Pairs();
         Read_Pairs(in, pairs, 1, 5);
         for (std::size_t k = 1; k <= 5; ++k) comment.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
         if (flag == 1) {
@@ -907,7 +1059,39 @@ class Result_File_Reader {
     }
     static bool Tag_Is_Content(std::string_view tag) { return tag.starts_with("$N"); }
 
+    // The whole pages of the text before `offset` are given back to the system once a megabyte of them has
+    // been passed: no pass reads them again (a message's line number counts on from the lines given back),
+    // so a large statement never holds its file whole beside the items it fills. Only with the bytes read
+    // for this reading alone, and only pages that hold nothing else: freed later, they are freed as ever.
+    void Give_Back(std::size_t offset) {
+        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
+        const std::uintptr_t from = (base + tokens_.released + page - 1) / page * page;
+        const std::uintptr_t to = (base + std::min(offset, text_.size())) / page * page;
+        if (to <= from || to - from < (1u << 20)) return;
+        const std::size_t upto = to - base;
+        // The lines of what goes, counted as a message counts them.
+        int line = tokens_.released_line;
+        for (std::size_t i = tokens_.released; i < upto; ++i) {
+            if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
+                ++line;
+        }
+        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
+        tokens_.released = upto;
+        tokens_.released_line = line;
+    }
+
+    // The correction pairs of the record being read, empty: one set of texts serves every record.
+    Correction_Pairs& Fresh_Pairs() {
+        for (std::string& label : pairs_.Labels) label.clear();
+        pairs_.Rates.fill(0);
+        return pairs_;
+    }
+
+    Correction_Pairs pairs_;
     std::string_view text_;
+    std::size_t decoded_size_;
+    bool give_back_;
     Field_Tokens tokens_;
     std::string path_;
     const Reader_Switches& switches_;
@@ -979,14 +1163,19 @@ template void Comment_Sort<Comment_Item>(Comment_Item&, const Correction_Pairs&,
 template Correction_Pairs Compose_Pairs<Estimate_Item>(const Estimate_Item&);
 template Correction_Pairs Compose_Pairs<Comment_Item>(const Comment_Item&);
 
-Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
-                               const Reader_Switches& switches) {
+namespace {
+
+// The reading of a text: UTF-8, or the file's CP932 bytes found good when `cp932` (`decoded_size` is the
+// length of the text decoded, which the limits count by). `give_back` as Result_File_Reader takes it.
+Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
+                      const std::string& path_text, Estimate_Model& model, const Reader_Switches& switches) {
     Read_State state;
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
     // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
-    if (text.size() >= 0x7FFFFFFFu) return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    if (decoded_size >= 0x7FFFFFFFu)
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     Read_Report cut;
     // Every value the calculation and the editor write ends its line: a file that does not end with a line
     // end was cut inside its last value (a name cut short would otherwise read as a whole one). Where a
@@ -997,11 +1186,15 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
                     "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
         const std::size_t last = text.find_last_of("\r\n");
         text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+        if (cp932)
+            decoded_size = Cp932_Characters::Utf8_Size(text).value_or(0);
+        else
+            decoded_size = text.size();
         cut.detail = "ファイルが途中で切れています（最後の値の途中で終わっています）";
         cut.cut_short = true;
     }
     try {
-        Result_File_Reader reader(text, path_text, switches, state);
+        Result_File_Reader reader(text, cp932, decoded_size, give_back, path_text, switches, state);
         reader.Read();
     } catch (const Read_Failure& failure) {
         // A file cut short in the filling pass has its lists sized and filled as far as it goes.
@@ -1022,6 +1215,34 @@ Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_te
     return cut;
 }
 
+// The file's bytes read as Read_Text reads them: bytes that are not CP932 fail as the decoding of the whole
+// file fails, with the codec's message.
+Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string& path_text,
+                       Estimate_Model& model, const Reader_Switches& switches) {
+    if (const std::optional<std::size_t> decoded_size = Cp932_Characters::Utf8_Size(bytes))
+        return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches);
+    common::Read_Result decoded;
+    try {
+        decoded = common::Decode_Cp932_Bytes(std::filesystem::path(path_text), bytes);
+    } catch (const std::bad_alloc&) {
+        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    }
+    if (!decoded.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, decoded.message};
+    return Read_Text(decoded.text, false, decoded.text.size(), false, path_text, model, switches);
+}
+
+}  // namespace
+
+Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
+                               const Reader_Switches& switches) {
+    return Read_Text(text, false, text.size(), false, path_text, model, switches);
+}
+
+Read_Report Estimate_Bytes_Read(std::string_view bytes, const std::string& path_text, Estimate_Model& model,
+                                const Reader_Switches& switches) {
+    return Read_Bytes(bytes, false, path_text, model, switches);
+}
+
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
                                const Reader_Switches& switches) {
     const std::string path_text = path.string();
@@ -1029,12 +1250,15 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
     common::Read_Result file;
     try {
-        file = common::Read_Cp932_File(path);
+        file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);
     } catch (const std::bad_alloc&) {
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
     if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
-    return Estimate_Text_Read(file.text, path_text, model, switches);
+    // The bytes are this reading's own: for a large statement the filling pass gives back what it has
+    // passed, so that memory stays within a few times the file. Below that size the pages given back would
+    // only be faulted in again by the next allocation: a smaller file is read faster whole.
+    return Read_Bytes(file.text, file.text.size() >= switches.give_back_from, path_text, model, switches);
 }
 
 }  // namespace editor

@@ -47,6 +47,9 @@ struct Reader_Switches {
     // A field read into a number that holds text is a read error (otherwise it counts as its leading
     // number, 0 for none).
     bool strict_numbers = false;
+    // A file read from disk of at least this many bytes gives the memory of what has been read back to the
+    // system as the reading passes it, so that a large statement is not held whole beside its items.
+    std::size_t give_back_from = std::size_t{32} << 20;
 };
 
 // The result of a reading. On failure `message` and `title` are the texts the user is shown, and
@@ -72,6 +75,11 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
 // extension decides whether records are read.
 Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
                                const Reader_Switches& switches = Reader_Switches{});
+
+// The same on the file's CP932 bytes, already read: bytes that are not CP932 fail the reading as they fail
+// Estimate_File_Read. Only the texts are decoded, as they are taken (the fields are found in the bytes).
+Read_Report Estimate_Bytes_Read(std::string_view bytes, const std::string& path_text, Estimate_Model& model,
+                                const Reader_Switches& switches = Reader_Switches{});
 
 // The comment sort of one item: the 15 correction pairs in file order (pairs 6-15 only when
 // `with_6_to_15`, else empty) are split into corrections and comments. A label that begins with

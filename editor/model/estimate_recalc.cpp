@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
@@ -73,15 +75,38 @@ class Recalculation {
         for (std::size_t t = 1; t <= last; ++t) Table_Pass(t, t == last);
         for (std::size_t t = 1; t <= last; ++t) Breakdown_Pass(model_.Estimate_Tables[t]);
         for (std::size_t t = 1; t <= last; ++t) Totals_Pass(t);
+        // Sums past the last one of this statement belong to none.
+        model_.Recalc_Sums.resize(std::min(model_.Recalc_Sums.size(), sum_turn_));
     }
 
     std::int32_t Page() const { return numbering_.page; }
 
   private:
-    double Value(const std::string& text) {
+    // The value of a sum text: "+" or "-" and an amount for each term. The text is a function of its terms
+    // and its value a function of the text, so a sum whose terms are those of the sum evaluated in the same
+    // turn of the statement's last recalculation has that sum's value: after an edit most sums are so, and
+    // only the others are written out and evaluated.
+    double Value(const std::vector<Sum_Term>& terms) {
+        std::vector<Recalc_Sum>& sums = model_.Recalc_Sums;
+        const std::size_t turn = sum_turn_++;
+        if (turn < sums.size() && Same_Terms(sums[turn].terms, terms)) return sums[turn].value;
+        std::string text;
+        for (const Sum_Term& term : terms) Append(text, term.sign, term.value);
         Sum_Value sum = Evaluate_Sum(calc_, text);
         if (!sum.ok) throw Recalc_Failure{"計算式「" + text + "」を評価できません：" + calc_.ErrorMessage()};
+        if (turn >= sums.size()) sums.resize(turn + 1);
+        sums[turn].terms = terms;
+        sums[turn].value = sum.value;
         return sum.value;
+    }
+    // Terms that write the same text: the same signs and the same amounts, bit for bit.
+    static bool Same_Terms(const std::vector<Sum_Term>& a, const std::vector<Sum_Term>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t k = 0; k < a.size(); ++k)
+            if (a[k].sign != b[k].sign ||
+                std::bit_cast<std::uint64_t>(a[k].value) != std::bit_cast<std::uint64_t>(b[k].value))
+                return false;
+        return true;
     }
 
     // The index lists as the row pass leaves them. A row with items writes every place 1..Item_Count:
@@ -196,7 +221,7 @@ class Recalculation {
     void Row_Pass(Estimate_Table& table, Estimate_Row& row, std::int32_t r, bool design, bool& heading_done) {
         if (!heading_done) {
             heading_done = true;
-            if (design) scratch_.Table_Text.clear();
+            if (design) table_terms_.clear();
             ++numbering_.counter;
         }
         auto ahead = row.Items.begin();
@@ -224,30 +249,42 @@ class Recalculation {
                 } else if (item.Line_Count > 0) {
                     Note_Index(o, r);
                     Price(item);
-                    Append(scratch_.Row_Text, '+', item.Item_Amount);
+                    row_terms_.push_back({item.Item_Amount, '+'});
                     row.Row_Amount += item.Item_Amount;
-                    item.Out_Page = numbering_.page;
-                    item.Out_Line = numbering_.Current();
+                    Store(item.Out_Page, numbering_.page);
+                    Store(item.Out_Line, numbering_.Current());
                     numbering_.Advance();
                 }
             }
         } else {
             Closing_Block(row, design);
         }
-        if (!scratch_.Row_Text.empty()) {
-            const double value = Value(scratch_.Row_Text);
+        if (!row_terms_.empty()) {
+            const double value = Value(row_terms_);
             if (row.Item_Count > 0 && !design) {
-                Append(scratch_.Table_Text, '+', value);
+                table_terms_.push_back({value, '+'});
             } else if (row.Item_Count > 0) {
                 if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                    Append(scratch_.Table_Text, row.Row_Name == Direct_Expenses ? '-' : '+', value);
+                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
                     table.Total_4 += row.Row_Amount;
                 }
             } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                Append(scratch_.Table_Text, row.Row_Name == Direct_Expenses ? '-' : '+', value);
+                table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
             }
             numbering_.Advance();
             Calc_State_Reset(scratch_, 0);
+            row_terms_.clear();
+        }
+    }
+
+    // A value stored only where it changes: after an edit most items come out as they were, and an item left
+    // unwritten is not written back to memory, which a large statement waits for.
+    template <class T>
+    static void Store(T& field, T value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::bit_cast<std::uint64_t>(field) != std::bit_cast<std::uint64_t>(value)) field = value;
+        } else {
+            if (field != value) field = value;
         }
     }
 
@@ -255,11 +292,11 @@ class Recalculation {
     // worked out again), an ordinary item's is its quantity times its block's per-unit amount.
     static void Price(Estimate_Item& item) {
         if (Is_Breakdown_Code(item.Type_Code)) {
-            item.Item_Amount = item.Value_51;
+            Store(item.Item_Amount, item.Value_51);
         } else {
             const Item_Price price = Ordinary_Item_Price(item);
-            item.Unit_Amount = price.Unit;
-            item.Item_Amount = price.Amount;
+            Store(item.Unit_Amount, price.Unit);
+            Store(item.Item_Amount, price.Amount);
         }
         if (!std::isfinite(item.Item_Amount) || std::fabs(item.Item_Amount) > static_cast<double>(Max_Amount))
             throw Recalc_Failure{"「" + std::string(item.Sheet_Title) + "」の金額が大きすぎます"};
@@ -284,7 +321,7 @@ class Recalculation {
                         // The direct expenses are out of the base whatever the items' correction labels:
                         // the design items carry their own computer-use line, so leaving them in would
                         // count it twice (the workbooks take them out the same way).
-                        line.Unit_Price = Value(scratch_.Table_Text) - direct_expense_;
+                        line.Unit_Price = Value(table_terms_) - direct_expense_;
                         if (line.Name == Overheads) {
                             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                             overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
@@ -292,13 +329,13 @@ class Recalculation {
                             line.Amount = Floor(overhead_base_ * line.Qty / 100);
                             overhead_base_ = 0;
                         }
-                        Append(scratch_.Row_Text, '+', line.Amount);
+                        row_terms_.push_back({line.Amount, '+'});
                     }
                     if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) row.Row_Amount += line.Amount;
                 } else {
                     if (line.Unit == "％") line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                     if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) {
-                        Append(scratch_.Row_Text, '+', line.Amount);
+                        row_terms_.push_back({line.Amount, '+'});
                         row.Row_Amount += line.Amount;
                     }
                 }
@@ -313,17 +350,40 @@ class Recalculation {
         }
     }
 
+    // The item the index lists name at place k, or null.
+    static Estimate_Item* Indexed_Item(Estimate_Table& table, std::size_t k) {
+        const std::int32_t r = table.Breakdown_Row_Index[k];
+        const std::int32_t i = table.Breakdown_Item_Index[k];
+        if (r < 0 || static_cast<std::size_t>(r) >= table.Rows.size()) return nullptr;
+        Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        if (row.Item_Count == 0) return nullptr;
+        return row.Items.Find(i);
+    }
+
+    // The breakdown rows and lines of an item are short arrays, each where the reading put it: too short for
+    // the processor to see a stream in them. They are asked for an item ahead, so that the pass reads them
+    // from the cache instead of waiting for memory row by row.
+    static void Prefetch_Breakdown(const Estimate_Item* item) {
+        if (!item) return;
+        auto ahead = [](const void* data, std::size_t bytes) {
+            const char* at = static_cast<const char*>(data);
+            for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+        };
+        ahead(item->Breakdown_Rows.data(), item->Breakdown_Rows.size() * sizeof(Breakdown_Row));
+        ahead(item->Lines.data(), item->Lines.size() * sizeof(Estimate_Line));
+    }
+
     // Pass 2: the labour amounts of the breakdown rows of every item in the index lists.
     void Breakdown_Pass(Estimate_Table& table) {
         if (table.Row_Count == 0) return;
-        for (std::size_t k = 1; k < table.Breakdown_Row_Index.size(); ++k) {
-            const std::int32_t r = table.Breakdown_Row_Index[k];
-            const std::int32_t i = table.Breakdown_Item_Index[k];
-            if (r < 0 || static_cast<std::size_t>(r) >= table.Rows.size()) continue;
-            Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-            if (row.Item_Count == 0) continue;
-            Estimate_Item* item = row.Items.Find(i);
+        const std::size_t places = table.Breakdown_Row_Index.size();
+        Estimate_Item* next = places > 1 ? Indexed_Item(table, 1) : nullptr;
+        for (std::size_t k = 1; k < places; ++k) {
+            Estimate_Item* const item = next;
+            next = k + 1 < places ? Indexed_Item(table, k + 1) : nullptr;
+            Prefetch_Breakdown(next);
             if (!item || item->Line_Count == 0) continue;
+            const Estimate_Row& row = table.Rows[static_cast<std::size_t>(table.Breakdown_Row_Index[k])];
             ++numbering_.page;
             breakdown_counter_ = 0;
             // The heads are the item's: read once for all of its breakdown rows.
@@ -394,6 +454,9 @@ class Recalculation {
     Estimate_Model& model_;
     nimboCalc& calc_;
     Calc_Scratch scratch_;
+    // The terms of the row's sum and of the table's (the design table's base of its overheads).
+    std::vector<Sum_Term> row_terms_, table_terms_;
+    std::size_t sum_turn_ = 0;  // sums evaluated so far in this recalculation
     Numbering numbering_;
     std::array<std::int32_t, Max_Table + 1> table_line_{};
     std::int64_t direct_expense_ = 0;

@@ -28,6 +28,23 @@ std::optional<std::size_t> Last_Entry_Start(std::string_view text) {
     return last;
 }
 
+// A reading that failed because the file ends inside an entry is done again on the entries before that
+// one (`read` reads the text: decoded or the file's bytes, whose lines begin alike).
+template <class Read>
+Statement_Read Read_Again_If_Cut_Short(Statement_Read result, std::string_view text,
+                                       const std::string& path_text, Estimate_Model& model, Read&& read) {
+    if (result.report.ok || !result.report.ends_early) return result;
+    // A file cut short: the entries before the one it ends in.
+    const auto start = Last_Entry_Start(text);
+    if (!start) return result;
+    Read_Report shorter = read(text.substr(0, *start), path_text, model, Reader_Switches{});
+    if (!shorter.ok) return result;
+    result.report = shorter;
+    result.cut_short = true;
+    result.notice = path_text + " は途中で切れています。読み込めたところまでを表示します。";
+    return result;
+}
+
 }  // namespace
 
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
@@ -38,29 +55,22 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
                          *problem};
         return result;
     }
-    common::Read_Result file = common::Read_Cp932_File(path);
+    // The file's own bytes are parsed: only its texts are decoded, as they are taken.
+    common::Read_Result file = common::Read_File_Bytes(path, Max_Statement_Bytes);
     if (!file.ok) {
         result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック",
                          file.message};
         return result;
     }
-    return Read_Statement_Text(file.text, path_text, model);
+    result.report = Estimate_Bytes_Read(file.text, path_text, model);
+    return Read_Again_If_Cut_Short(std::move(result), file.text, path_text, model, Estimate_Bytes_Read);
 }
 
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
                                    Estimate_Model& model) {
     Statement_Read result;
     result.report = Estimate_Text_Read(text, path_text, model);
-    if (result.report.ok || !result.report.ends_early) return result;
-    // A file cut short: the entries before the one it ends in.
-    const auto start = Last_Entry_Start(text);
-    if (!start) return result;
-    Read_Report shorter = Estimate_Text_Read(text.substr(0, *start), path_text, model);
-    if (!shorter.ok) return result;
-    result.report = shorter;
-    result.cut_short = true;
-    result.notice = path_text + " は途中で切れています。読み込めたところまでを表示します。";
-    return result;
+    return Read_Again_If_Cut_Short(std::move(result), text, path_text, model, Estimate_Text_Read);
 }
 
 std::string Write_Failure_Text(const std::filesystem::path& path, const Write_Report& report) {

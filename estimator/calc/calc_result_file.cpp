@@ -189,12 +189,10 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
     const bool detail = g.Breakdown_Type_Copy != 0;
     Values(w, c.Domain_Code, c.Domain_No, c.Domain_Name, c.Row_Code, c.Row_No, c.Row_Name);
     if (detail && c.Block_Mode > 0) {
-        std::string doubled;
-        for (char ch : c.Type_Code) {
-            doubled += ch;
-            if (ch == 'T') doubled += 'T';
-        }
-        c.Type_Code = doubled;
+        // Each "T" doubled where the code stands, keeping its storage.
+        for (std::size_t at = c.Type_Code.find('T'); at != std::string::npos;
+             at = c.Type_Code.find('T', at + 2))
+            c.Type_Code.insert(at, 1, 'T');
     }
     Values(w, c.Type_Code, c.Block_Mode, c.Line_Flag, c.Spare_10);
     if (detail && c.Block_Mode > 0 && c.Block_Mode != 999) {
@@ -221,9 +219,14 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
             b.Unit_Price[i], b.Amount[i], b.Remark[i], c.Line_Flag, c.Spare_10);
         b.Spec_2[i].clear();
     }
-    Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit);
-    for (int k = 1; k <= 15; ++k) Values(w, c.Corr_Labels[k], c.Corr_Rates[k]);
-    Values(w, c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
+    // The closing values of every entry in one call: one check for room on the tape.
+    const auto& labels = c.Corr_Labels;
+    const auto& rates = c.Corr_Rates;
+    Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit, labels[1], rates[1], labels[2],
+           rates[2], labels[3], rates[3], labels[4], rates[4], labels[5], rates[5], labels[6], rates[6],
+           labels[7], rates[7], labels[8], rates[8], labels[9], rates[9], labels[10], rates[10], labels[11],
+           rates[11], labels[12], rates[12], labels[13], rates[13], labels[14], rates[14], labels[15],
+           rates[15], c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
     if (s.Option(15) != 0) {
         w.String(b.Ref_Text);
     } else {

@@ -1,31 +1,32 @@
 #include "platform/process/process.h"
 
-#include <QDir>
-
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/process/close_protocol.h"
 
 namespace valkaro::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr char Close_Request[] = "close\n";
-constexpr char Closed_Answer[] = "closed\n";
-constexpr char Refused_Answer[] = "refused\n";
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -84,55 +85,74 @@ QString Window_Socket_Name(std::string_view title, const fs::path& program_folde
         .arg(QString::fromStdString(Folder_Key(program_folder)));
 }
 
+namespace close_protocol {
+
+QByteArray Socket_File(const QString& name) {
+    return QFile::encodeName(QDir::tempPath() + u'/' + name);
+}
+
+int Connect_Socket_File(const QByteArray& file, int timeout_ms) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (file.isEmpty() || static_cast<std::size_t>(file.size()) >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, file.constData(), static_cast<std::size_t>(file.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    // Connecting to a listener whose queue is full, and writing, wait at most the time given; never without
+    // end, which a zero time would mean to the socket.
+    const int ms = std::max(timeout_ms, 1);
+    const timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
+    int connected = ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (connected == 0) {
+        do {
+            connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        } while (connected != 0 && errno == EINTR);
+    }
+    if (connected != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace close_protocol
+
 bool Window_Close(std::string_view title, const fs::path& program_folder, int timeout_ms) {
-    QLocalSocket socket;
-    socket.connectToServer(Window_Socket_Name(title, program_folder));
-    if (!socket.waitForConnected(timeout_ms)) return false;
-    socket.write(Close_Request);
-    if (!socket.waitForBytesWritten(timeout_ms)) return false;
+    // A plain local socket at the file the editor listens on, not Qt's own socket: the programs then start
+    // without loading Qt's network library.
+    const int fd = close_protocol::Connect_Socket_File(
+        close_protocol::Socket_File(Window_Socket_Name(title, program_folder)), timeout_ms);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    std::size_t sent = 0;
+    const std::size_t request = std::strlen(close_protocol::Request);
+    while (sent < request) {
+        const ssize_t n = ::send(fd, close_protocol::Request + sent, request - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += static_cast<std::size_t>(n);
+    }
     QElapsedTimer t;
     t.start();
-    while (!socket.canReadLine()) {
+    // The answer is the first line that comes back.
+    std::string line;
+    for (;;) {
+        const std::size_t end = line.find('\n');
+        if (end != std::string::npos) return line.substr(0, end + 1) == close_protocol::Closed_Answer;
+        pollfd ready{fd, POLLIN, 0};
         const qint64 left = timeout_ms - t.elapsed();
-        if (left <= 0 || !socket.waitForReadyRead(static_cast<int>(left))) return false;
-    }
-    return socket.readLine() == Closed_Answer;
-}
-
-Close_Request_Listener::Close_Request_Listener(std::string_view title, const fs::path& program_folder,
-                                               std::function<bool()> handler, QObject* parent)
-    : QObject(parent), server_(new QLocalServer(this)), handler_(std::move(handler)) {
-    const QString name = Window_Socket_Name(title, program_folder);
-    // Another program that answers there keeps its socket: taking it over would hide that program from
-    // every close request. (Listening with the access option renames a new socket into place, over any old
-    // one, so the test comes first.) Only a socket left behind by a program that ended is replaced.
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    if (probe.waitForConnected(200)) return;
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_->listen(name)) {
-        QLocalServer::removeServer(name);
-        server_->listen(name);
-    }
-    connect(server_, &QLocalServer::newConnection, this, &Close_Request_Listener::Serve);
-}
-
-bool Close_Request_Listener::Listening() const {
-    return server_->isListening();
-}
-
-void Close_Request_Listener::Serve() {
-    while (QLocalSocket* s = server_->nextPendingConnection()) {
-        connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-        connect(s, &QLocalSocket::readyRead, this, [this, s] {
-            while (s->canReadLine()) {
-                if (s->readLine() != Close_Request) continue;
-                const bool closed = handler_ ? handler_() : false;
-                s->write(closed ? Closed_Answer : Refused_Answer);
-                s->flush();
-                s->waitForBytesWritten(1000);
-            }
-        });
+        if (left <= 0) return false;
+        const int polled = ::poll(&ready, 1, static_cast<int>(left));
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return false;
+        char bytes[256];
+        const ssize_t n = ::recv(fd, bytes, sizeof bytes, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        line.append(bytes, static_cast<std::size_t>(n));
     }
 }
 

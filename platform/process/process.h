@@ -5,6 +5,7 @@
 // one of another installation, is none of this program's business.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace valkaro::platform {
 
@@ -45,11 +46,14 @@ class Close_Request_Listener : public QObject {
   public:
     Close_Request_Listener(std::string_view title, const std::filesystem::path& program_folder,
                            std::function<bool()> handler, QObject* parent = nullptr);
+    ~Close_Request_Listener() override;
     bool Listening() const;
 
   private:
     void Serve();
-    QLocalServer* server_;
+    int server_ = -1;  // the listening socket; -1 when another program holds the name
+    QSocketNotifier* waiting_ = nullptr;
+    QByteArray file_;  // its file, removed when the listener goes
     std::function<bool()> handler_;
 };
 

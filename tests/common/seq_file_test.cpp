@@ -342,6 +342,63 @@ TEST(Writers, GroupedValuesAreTheCallsOneByOne) {
     EXPECT_EQ(replayed.Text(), direct.Text());
 }
 
+// The tape keeps short texts, small integers and whole numbers in fewer bytes than others: values on
+// either side of each of those bounds, alone and as row fields, replay as the writer writes them.
+TEST(Writers, ATapeKeepsValuesOnEitherSideOfItsShortForms) {
+    const std::string texts[] = {"",
+                                 std::string(255, 'a'),
+                                 std::string(256, 'b'),
+                                 std::string(85, 'x') + "測",
+                                 std::string(86, 'y') + "測",
+                                 std::string(300, ',')};
+    const std::int64_t integers[] = {0,
+                                     -1,
+                                     32767,
+                                     32768,
+                                     -32768,
+                                     -32769,
+                                     1LL << 40,
+                                     std::numeric_limits<std::int64_t>::min(),
+                                     std::numeric_limits<std::int64_t>::max()};
+    const double numbers[] = {0.0,
+                              -0.0,
+                              1.0,
+                              -1.0,
+                              2147483647.0,
+                              2147483648.0,
+                              -2147483648.0,
+                              -2147483649.0,
+                              2147483646.5,
+                              0.5,
+                              1e15,
+                              -999999999999999.0,
+                              4294967296.0,
+                              5e-324,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    common::Seq_Writer direct;
+    common::Seq_Tape tape;
+    for (const std::string& t : texts) {
+        direct.String(t), tape.String(t);
+        direct.Row_String(t), tape.Row_String(t);
+        direct.End_Row(), tape.End_Row();
+        direct.Raw(t), tape.Raw(t);
+    }
+    for (std::int64_t v : integers) {
+        direct.Integer(v), tape.Integer(v);
+        direct.Row_Integer(v), tape.Row_Integer(v);
+        direct.End_Row(), tape.End_Row();
+    }
+    for (double v : numbers) {
+        direct.Double(v), tape.Double(v);
+        direct.Row_Double(v), tape.Row_Double(v);
+        direct.End_Row(), tape.End_Row();
+    }
+    common::Seq_Writer replayed;
+    tape.Replay(replayed);
+    EXPECT_EQ(replayed.Text(), direct.Text());
+}
+
 TEST(Writers, QuotedWriterJoinsALine) {
     common::Quoted_Writer w;
     w.String("名称");

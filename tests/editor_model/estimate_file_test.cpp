@@ -2,12 +2,12 @@
 // read -> write -> read round trips, the editor's written form, and damaged files.
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
@@ -645,6 +645,96 @@ TEST(EstimateFileRead, AnItemNumberedAThousandReads) {
     const Read_Report report = Estimate_Text_Read(text, "orsen_calc.dat", model);
     ASSERT_TRUE(report.ok) << report.message << " " << report.detail;
     EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Item_Count, 1000);
+}
+
+}  // namespace
+
+namespace {
+
+// The reader parses the file's CP932 bytes and decodes only its texts: whatever the bytes, it reads them as
+// the decoding of the whole file reads (the same statement, or the same failure and the same line), also
+// where a count is checked against what is left of the file, a number read ends at a blank and the reading
+// goes on with list input, or the bytes of a large file are given back as they are passed.
+TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
+    const std::filesystem::path soku = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc";
+    const std::string sample = test_support::Read_Bytes(soku / "sample_detail.dat");
+    auto cp932 = [](const std::string& utf8) { return common::Utf8_To_Cp932(utf8).text; };
+    // The sample with its records written `times` times over (a later record fills its item again).
+    auto repeated = [&](int times) {
+        const std::size_t records = sample.find("$K001");
+        std::string text = sample;
+        for (int k = 1; k < times; ++k) text += sample.substr(records);
+        return text;
+    };
+    const std::string item_head = cp932(Header_Text() + "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n行\r\n");
+    std::string kanji_line;
+    for (int k = 0; k < 300; ++k) kanji_line += "漢";
+    const std::string large = repeated(60);  // above the megabyte the reader gives back at a time
+    const std::size_t late = large.find("\r\n", large.size() - 5000) + 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"the estimating program's file", test_support::Read_Bytes(Fixtures / "calc_program.dat")},
+        {"the editor's file", test_support::Read_Bytes(Fixtures / "editor_forms.dat")},
+        {"the surveying sample", sample},
+        {"a large statement", large},
+        {"a large statement cut at a line end", large.substr(0, late)},
+        {"a large statement cut inside a value", large.substr(0, late - 3)},
+        // 80 lines of 9 fields pass the 602 bytes left but not the 902 bytes of their decoded text.
+        {"a line count past the bytes left, not past the text",
+         item_head + "$T001\r\n1\r\n1\r\n0\r\n80\r\n" + cp932(kanji_line) + "\r\n"},
+        {"a line count past the text",
+         item_head + "$T001\r\n1\r\n1\r\n0\r\n120\r\n" + cp932(kanji_line) + "\r\n"},
+        {"a number with a blank inside, then texts",
+         [&] {
+             std::string text = sample;
+             const std::size_t at = text.find("\r\n 10 \r\n");
+             text.replace(at, 8, "\r\n 1 0 \r\n");
+             return text;
+         }()},
+        {"a byte that is not CP932", sample.substr(0, 30000) + "\x81\x20" + sample.substr(30000)},
+        {"a lead byte at the end", sample + "\x82"},
+    };
+    test_support::Temp_Folder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const common::Convert_Result decoded = common::Cp932_To_Utf8(c.bytes);
+        Reader_Switches brevak;
+        brevak.keep_cut_short = true;
+        brevak.strict_numbers = true;
+        for (const Reader_Switches& switches : {Reader_Switches{}, brevak}) {
+            Estimate_Model from_bytes, from_text, from_file;
+            from_file.Statement_Head.Location = from_text.Statement_Head.Location = "before";
+            from_bytes.Statement_Head.Location = "before";
+            const Read_Report bytes = Estimate_Bytes_Read(c.bytes, "w/orsen_calc.dat", from_bytes, switches);
+            const std::filesystem::path path = folder.Write("orsen_calc.dat", c.bytes);
+            Reader_Switches giving_back = switches;
+            giving_back.give_back_from = 0;
+            const Read_Report file = Estimate_File_Read(path, from_file, giving_back);
+            if (!decoded.ok) {
+                // Refused as the whole file's decoding refuses it.
+                const common::Read_Result whole = common::Read_Cp932_File(path);
+                ASSERT_FALSE(whole.ok);
+                EXPECT_FALSE(file.ok);
+                EXPECT_EQ(file.detail, whole.message);
+                EXPECT_FALSE(bytes.ok);
+                EXPECT_NE(bytes.detail.find("バイト目"), std::string::npos) << bytes.detail;
+                EXPECT_EQ(from_bytes.Statement_Head.Location, "before");
+                continue;
+            }
+            const Read_Report text =
+                Estimate_Text_Read(decoded.text, "w/orsen_calc.dat", from_text, switches);
+            for (const auto& [read, model] : {std::pair{&bytes, &from_bytes}, std::pair{&file, &from_file}}) {
+                EXPECT_EQ(read->ok, text.ok);
+                EXPECT_EQ(read->detail, text.detail);
+                EXPECT_EQ(read->ends_early, text.ends_early);
+                EXPECT_EQ(read->cut_short, text.cut_short);
+                Expect_Same_Statement(from_text, *model);
+                EXPECT_EQ(model->Progress_Scale, from_text.Progress_Scale);
+            }
+        }
+    }
 }
 
 }  // namespace

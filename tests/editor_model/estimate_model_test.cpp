@@ -84,7 +84,9 @@ TEST(Index_List, PlacesWalkInOrderAndElementsStayPut) {
     std::vector<int> order;
     for (const auto& [n, text] : list) {
         order.push_back(n);
-        if (n != 40) EXPECT_EQ(text, "n" + std::to_string(n));
+        if (n != 40) {
+            EXPECT_EQ(text, "n" + std::to_string(n));
+        }
     }
     EXPECT_EQ(order, (std::vector<int>{0, 1, 7, 39, 40, 55, 90, 100}));
     EXPECT_EQ(list.Used_Count(), 8u);

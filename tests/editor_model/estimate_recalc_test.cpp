@@ -349,3 +349,52 @@ TEST(EstimateRecalc, FailuresMarkTheTotalsInvalid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A recalculation after edits takes a sum's value from the last recalculation only where the sum is the
+// same: each edit below changes one sum (an amount, a term's sign, a term less, a term more) and the
+// statement comes out as the same statement recalculated afresh.
+TEST(EstimateRecalc, RecalculationAfterEditsIsThatOfTheEditedStatement) {
+    Estimate_Model model;
+    Estimate_Table& table = Add_Table(model, 2, "設計業務");
+    Add_Item(Add_Row(table, 1, "設計作業"), 1, 1000000);
+    Add_Item(Add_Row(table, 2, "直接経費"), 2, 100000);
+    Add_Item(table.Rows[1], 3, 50000);
+    Estimate_Item& lines = Add_Lump(Add_Row(table, 3, "諸経費等"), 3);
+    Add_Line(lines, "直接人件費", 1, "式", 1000000, 1000000);
+    Add_Line(lines, "直接経費", 1, "式", 100000, 100000);
+    Add_Line(lines, "諸経費", 30, "％", 0, 0);
+    Add_Line(lines, "技術経費", 20, "％", 0, 0);
+    Plain_Table(model, 70000);
+    const struct {
+        const char* what;
+        std::function<void(Estimate_Model&)> edit;
+    } edits[] = {
+        {"an amount", [](Estimate_Model& m) { m.Estimate_Tables[2].Rows[1].Items[1].Value_16 = 1.5; }},
+        {"a term's sign", [](Estimate_Model& m) { m.Estimate_Tables[2].Rows[2].Row_Name = "直接経費外"; }},
+        {"a term less", [](Estimate_Model& m) { m.Estimate_Tables[2].Rows[1].Items[3].Line_Count = 0; }},
+        {"a term more", [](Estimate_Model& m) { m.Estimate_Tables[2].Rows[1].Items[3].Line_Count = 1; }},
+        {"a closing line",
+         [](Estimate_Model& m) { m.Estimate_Tables[2].Rows[3].Base_Items[3].Lines[3].Qty = 25; }},
+        {"another table", [](Estimate_Model& m) { m.Estimate_Tables[3].Rows[1].Items[1].Value_16 = 3; }},
+    };
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.what);
+        e.edit(model);
+        const Recalc_Report report = Estimate_Recalc(model, calc, 0, Work_Path);
+        Estimate_Model fresh = model;
+        fresh.Recalc_Sums.clear();
+        nimboCalc fresh_calc;
+        const Recalc_Report expected = Estimate_Recalc(fresh, fresh_calc, 0, Work_Path);
+        ASSERT_TRUE(report.ok && expected.ok);
+        EXPECT_EQ(report.txtGKin, expected.txtGKin);
+        EXPECT_EQ(model.Grand_Total, fresh.Grand_Total);
+        for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t)
+            EXPECT_TRUE(model.Estimate_Tables[t] == fresh.Estimate_Tables[t]) << "table " << t;
+    }
+}
+
+}  // namespace

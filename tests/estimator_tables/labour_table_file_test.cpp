@@ -510,7 +510,9 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
                 Table_Read_Result shared_result;
                 const Labour_Table_Buffer* shared = Run_Table(cases[i].path, cases[i].format, shared_result);
                 EXPECT_EQ(shared != nullptr, plain[i].first.ok);
-                if (shared) EXPECT_TRUE(shared->Crew_Counts == plain[i].second.Crew_Counts);
+                if (shared) {
+                    EXPECT_TRUE(shared->Crew_Counts == plain[i].second.Crew_Counts);
+                }
             }
             // A change made behind the run's back is not read again within it.
             if (round == 0) program.Write("roro17/SOKUA-010.bug", Bytes("short15_v2.bug") + "junk");

@@ -1,8 +1,11 @@
 #include "tools/check/version_stamp.h"
 
-#include <algorithm>
-#include <fstream>
-#include <vector>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
 
 namespace check {
 
@@ -52,26 +55,33 @@ std::string Version_In_Bytes(std::string_view bytes) { return Version_Before(byt
 std::string File_Version(const std::filesystem::path& program) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(program, ec)) return "";
-    std::ifstream in(program, std::ios::binary);
-    if (!in) return "";
-    // The file is read in pieces; the tail of each piece, long enough for a marker and the longest stamp,
-    // is kept for the next, so a stamp across a boundary is read whole.
-    constexpr std::size_t piece = 1 << 20;
+    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return "";
+    // The file is read in pieces into one buffer that is used again for each piece: fresh memory for every
+    // piece cost more page faults than the whole search. The tail of each piece, long enough for a marker
+    // and the longest stamp, is kept before the next, so a stamp across a boundary is read whole.
+    constexpr std::size_t piece = 256 << 10;
     const std::size_t keep = Version_Marker.size() + 24;
-    std::string window;
-    const std::uintmax_t size = std::filesystem::file_size(program, ec);
-    std::vector<char> buffer(ec ? piece : static_cast<std::size_t>(std::min<std::uintmax_t>(piece, size + 1)));
+    std::unique_ptr<char[]> buffer(new char[keep + piece]);
+    std::size_t held = 0;
+    std::string version;
     for (;;) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        std::streamsize got = in.gcount();
-        if (got > 0) window.append(buffer.data(), static_cast<std::size_t>(got));
-        if (!in) return Version_In_Bytes(window);
-        if (window.size() <= keep) continue;
-        std::size_t settled = window.size() - keep;
-        std::string version = Version_Before(window, settled);
-        if (!version.empty()) return version;
-        window.erase(0, settled);
+        const ssize_t got = ::read(fd, buffer.get() + held, piece);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            version = Version_In_Bytes(std::string_view(buffer.get(), held));
+            break;
+        }
+        held += static_cast<std::size_t>(got);
+        if (held <= keep) continue;
+        const std::size_t settled = held - keep;
+        version = Version_Before(std::string_view(buffer.get(), held), settled);
+        if (!version.empty()) break;
+        std::memmove(buffer.get(), buffer.get() + settled, keep);
+        held = keep;
     }
+    ::close(fd);
+    return version;
 }
 
 }  // namespace check

@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         tape.Clear();
     };
     auto take_text = [&in]() {
-        const std::size_t length = in.empty() ? 0 : static_cast<unsigned char>(in.front()) % 40;
+        // A lead byte from 250 up asks for 250 to 260 bytes: the tape keeps a text above 255 bytes otherwise.
+        const unsigned lead = in.empty() ? 0 : static_cast<unsigned char>(in.front());
+        const std::size_t length = lead >= 250 ? 250 + 2 * (lead - 250) : lead % 40;
         if (!in.empty()) in.remove_prefix(1);
         const std::string_view text = in.substr(0, length);
         in.remove_prefix(text.size());

@@ -1,5 +1,6 @@
 // Any bytes as the result file the main window reads: refused with the model as it was, or read (also as
-// far as a file cut short goes), and then drawn as the window's view, written and read back whole.
+// far as a file cut short goes), and then drawn as the window's view, written and read back whole. The
+// bytes themselves read as their decoded text does.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,6 +14,24 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const common::Convert_Result text =
         common::Cp932_To_Utf8(std::string_view(reinterpret_cast<const char*>(data), size));
+    {
+        // The file's own bytes, as the main window reads them from disk: read as their decoded text reads,
+        // or refused where the decoding refuses them.
+        editor::Estimate_Model from_bytes, from_text;
+        const editor::Read_Report bytes = editor::Estimate_Bytes_Read(
+            std::string_view(reinterpret_cast<const char*>(data), size), "fuzz/orsen_calc.dat", from_bytes);
+        if (!text.ok) {
+            if (bytes.ok) __builtin_trap();
+        } else {
+            const editor::Read_Report decoded =
+                editor::Estimate_Text_Read(text.text, "fuzz/orsen_calc.dat", from_text);
+            if (bytes.ok != decoded.ok || bytes.detail != decoded.detail ||
+                bytes.ends_early != decoded.ends_early)
+                __builtin_trap();
+            if (bytes.ok && editor::Estimate_File_Text(from_bytes) != editor::Estimate_File_Text(from_text))
+                __builtin_trap();
+        }
+    }
     editor::Estimate_Model model;
     model.Statement_Head.Location = "before";
     const editor::Statement_Read read = editor::Read_Statement_Text(text.text, "fuzz/orsen_calc.dat", model);
