@@ -16,6 +16,7 @@
 
 #include "platform/workbook/cell_ref.h"
 #include "platform/workbook/formula.h"
+#include "platform/workbook/row_storage.h"
 #include "platform/workbook/style.h"
 #include "platform/workbook/value.h"
 
@@ -56,8 +57,9 @@ struct Cell {
 class Row_Cells {
   public:
     using value_type = std::pair<int, Cell>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
+    using Storage = std::vector<value_type, Row_Allocator<value_type>>;
+    using iterator = Storage::iterator;
+    using const_iterator = Storage::const_iterator;
 
     iterator begin() { return cells_.begin(); }
     iterator end() { return cells_.end(); }
@@ -102,7 +104,7 @@ class Row_Cells {
 
   private:
     static constexpr std::size_t Statement_Row_Cells = 12;
-    std::vector<value_type> cells_;
+    Storage cells_;
 };
 
 struct Row {

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -95,66 +94,6 @@ struct Part {
     std::function<bool(std::string&)> stream = nullptr;  // appends the next piece; false when the part is complete
 };
 
-// A source for the archive that takes a part's pieces as the compressor asks for them, so that a sheet's
-// XML is never held whole.
-struct Stream_Source {
-    std::function<bool(std::string&)> next;
-    std::string piece;
-    std::size_t at = 0;
-    bool ended = false;
-    zip_error_t error;
-};
-
-zip_int64_t Stream_Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-    auto* source = static_cast<Stream_Source*>(state);
-    switch (command) {
-        case ZIP_SOURCE_OPEN:
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_READ: {
-            auto* out = static_cast<char*>(data);
-            zip_uint64_t copied = 0;
-            try {
-                while (copied < length) {
-                    if (source->at == source->piece.size()) {
-                        if (source->ended) break;
-                        source->piece.clear();
-                        source->at = 0;
-                        if (!source->next(source->piece)) source->ended = true;
-                        continue;
-                    }
-                    const std::size_t n =
-                        std::min<std::size_t>(source->piece.size() - source->at, length - copied);
-                    std::memcpy(out + copied, source->piece.data() + source->at, n);
-                    source->at += n;
-                    copied += n;
-                }
-            } catch (const std::bad_alloc&) {
-                zip_error_set(&source->error, ZIP_ER_MEMORY, 0);
-                return -1;
-            }
-            return static_cast<zip_int64_t>(copied);
-        }
-        case ZIP_SOURCE_STAT: {
-            auto* stat = static_cast<zip_stat_t*>(data);
-            zip_stat_init(stat);
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&source->error, data, length);
-        case ZIP_SOURCE_FREE:
-            zip_error_fini(&source->error);
-            delete source;
-            return 0;
-        case ZIP_SOURCE_SUPPORTS:
-            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
-                                                  ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-        default:
-            zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-    }
-}
-
 bool Has_Comments(const Sheet& sheet) {
     for (const auto& [row, data] : sheet.Rows())
         for (const auto& [col, cell] : data.cells)
@@ -240,70 +179,274 @@ std::string Workbook_Part(Workbook& book) {
     return out;
 }
 
-// Builds a zip archive in memory from the parts.
-Status Zip_Parts(const std::vector<Part>& parts, std::string& bytes) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!buffer) return Status::Fail("書庫を作成できません");
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_source_free(buffer);
-        zip_error_fini(&error);
-        return Status::Fail("書庫を作成できません");
-    }
-    zip_source_keep(buffer);
-    for (const auto& part : parts) {
-        zip_source_t* source = nullptr;
-        if (part.stream) {
-            auto* state = new Stream_Source{part.stream, {}, 0, false, {}};
-            zip_error_init(&state->error);
-            source = zip_source_function(archive, Stream_Callback, state);
-            if (!source) {
-                zip_error_fini(&state->error);
-                delete state;
+// The bytes of an archive as it is made, in blocks of one size: appending never moves what is there (a
+// growing string would copy the archive several times over, each time into fresh pages), and a file takes
+// the blocks as they are.
+class Zip_Bytes {
+  public:
+    static constexpr std::size_t Block_Bytes = std::size_t{1} << 20;
+
+    std::uint64_t size() const { return size_; }
+    void append(const char* data, std::size_t n) {
+        while (n > 0) {
+            if (blocks_.empty() || blocks_.back().size() == Block_Bytes) {
+                blocks_.emplace_back();
+                blocks_.back().reserve(Block_Bytes);
             }
+            std::string& block = blocks_.back();
+            const std::size_t taken = std::min(n, Block_Bytes - block.size());
+            block.append(data, taken);
+            data += taken;
+            n -= taken;
+            size_ += taken;
+        }
+    }
+    void append(std::string_view text) { append(text.data(), text.size()); }
+    char& operator[](std::uint64_t at) { return blocks_[at / Block_Bytes][at % Block_Bytes]; }
+    // Puts `bytes` in at `at`, what follows moving on (rare: a part of 4 GB or more).
+    void Insert(std::uint64_t at, std::string_view bytes) {
+        std::string whole = Whole();
+        whole.insert(at, bytes);
+        blocks_.clear();
+        size_ = 0;
+        append(whole);
+    }
+    std::string Whole() const {
+        std::string whole;
+        whole.reserve(size_);
+        for (const std::string& block : blocks_) whole += block;
+        return whole;
+    }
+    const std::vector<std::string>& Blocks() const { return blocks_; }
+
+  private:
+    std::vector<std::string> blocks_;  // each full but the last
+    std::uint64_t size_ = 0;
+};
+
+// The zip archive of the parts, written here rather than by the archive library: each part's deflated bytes
+// go straight onto the file's bytes (the library keeps an archive of its own and copies it out), and the
+// deflate search can be bounded (Max_Chain). Parts of 4 GB and more, or an archive that large, get the
+// zip64 records.
+class Zip_Writer {
+  public:
+    explicit Zip_Writer(Zip_Bytes& out) : out_(out) {}
+    ~Zip_Writer() {
+        if (ready_) deflateEnd(&z_);
+    }
+    Zip_Writer(const Zip_Writer&) = delete;
+    Zip_Writer& operator=(const Zip_Writer&) = delete;
+
+    bool Open() {
+        ready_ = deflateInit2(&z_, Deflate_Level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        return ready_;
+    }
+
+    // A part whose bytes `next` appends a piece at a time (false once the part is complete).
+    bool Add(const std::string& name, const std::function<bool(std::string&)>& next) {
+        Begin(name);
+        std::string piece;
+        for (bool more = true; more;) {
+            piece.clear();
+            more = next(piece);
+            if (!Deflate(piece, Z_NO_FLUSH)) return false;
+        }
+        return End();
+    }
+    bool Add(const std::string& name, std::string_view data) {
+        Begin(name);
+        return Deflate(data, Z_NO_FLUSH) && End();
+    }
+
+    // The central directory and the end records.
+    void Finish() {
+        const std::uint64_t directory = out_.size();
+        for (const Entry& e : entries_) {
+            const bool big_size = e.size >= Max32, big_packed = e.packed >= Max32,
+                       big_offset = e.offset >= Max32;
+            std::string extra;
+            if (big_size) Put(extra, e.size, 8);
+            if (big_packed) Put(extra, e.packed, 8);
+            if (big_offset) Put(extra, e.offset, 8);
+            const bool zip64 = !extra.empty();
+            Put(out_, 0x02014b50, 4);
+            Put(out_, Made_By | (zip64 ? 45 : 20), 2);
+            Put(out_, zip64 ? 45 : 20, 2);
+            Put(out_, 0, 2);  // flags
+            Put(out_, Z_DEFLATED, 2);
+            Put(out_, Dos_Time, 2);
+            Put(out_, Dos_Date, 2);
+            Put(out_, e.crc, 4);
+            Put(out_, big_packed ? Max32 : e.packed, 4);
+            Put(out_, big_size ? Max32 : e.size, 4);
+            Put(out_, e.name.size(), 2);
+            Put(out_, zip64 ? 4 + extra.size() : 0, 2);
+            Put(out_, 0, 2);  // comment
+            Put(out_, 0, 2);  // disk
+            Put(out_, 0, 2);  // internal attributes
+            Put(out_, File_Attributes, 4);
+            Put(out_, big_offset ? Max32 : e.offset, 4);
+            out_.append(e.name);
+            if (zip64) {
+                Put(out_, 0x0001, 2);
+                Put(out_, extra.size(), 2);
+                out_.append(extra);
+            }
+        }
+        const std::uint64_t directory_bytes = out_.size() - directory;
+        const std::uint64_t count = entries_.size();
+        if (count >= 0xffff || directory_bytes >= Max32 || directory >= Max32) {
+            const std::uint64_t end64 = out_.size();
+            Put(out_, 0x06064b50, 4);
+            Put(out_, 44, 8);  // what follows this field
+            Put(out_, Made_By | 45, 2);
+            Put(out_, 45, 2);
+            Put(out_, 0, 4);  // this disk
+            Put(out_, 0, 4);  // the directory's disk
+            Put(out_, count, 8);
+            Put(out_, count, 8);
+            Put(out_, directory_bytes, 8);
+            Put(out_, directory, 8);
+            Put(out_, 0x07064b50, 4);
+            Put(out_, 0, 4);
+            Put(out_, end64, 8);
+            Put(out_, 1, 4);  // disks
+        }
+        Put(out_, 0x06054b50, 4);
+        Put(out_, 0, 2);
+        Put(out_, 0, 2);
+        Put(out_, std::min<std::uint64_t>(count, 0xffff), 2);
+        Put(out_, std::min<std::uint64_t>(count, 0xffff), 2);
+        Put(out_, std::min<std::uint64_t>(directory_bytes, Max32), 4);
+        Put(out_, std::min<std::uint64_t>(directory, Max32), 4);
+        Put(out_, 0, 2);  // comment
+    }
+
+  private:
+    // The level spreadsheet files are usually deflated at, with its search for matches cut from 128 tries
+    // to 64: on sheet XML that takes a fifth to a third less time, for a size within one per cent.
+    static constexpr int Deflate_Level = 6;
+    static constexpr int Good_Match = 8, Lazy_Match = 16, Nice_Match = 64, Max_Chain = 64;
+    static constexpr std::uint64_t Max32 = 0xffffffff;
+    static constexpr std::uint64_t Made_By = 3 << 8;  // Unix, for the file attributes
+    static constexpr std::uint64_t File_Attributes = 0100666u << 16;
+    // 1980-01-01 00:00, the first time the format can hold, so that the same workbook gives the same bytes.
+    static constexpr std::uint64_t Dos_Time = 0, Dos_Date = (1 << 5) | 1;
+    static constexpr std::size_t Local_Header_Bytes = 30;
+
+    struct Entry {
+        std::string name;
+        std::uint32_t crc = 0;
+        std::uint64_t packed = 0, size = 0, offset = 0;
+    };
+
+    // `value` as `bytes` bytes, little-endian, onto `out` (a string or the archive).
+    template <class Out>
+    static void Put(Out& out, std::uint64_t value, int bytes) {
+        char le[8];
+        for (int i = 0; i < bytes; ++i) le[i] = static_cast<char>(value >> (8 * i) & 0xff);
+        out.append(le, static_cast<std::size_t>(bytes));
+    }
+    static void Put_At(Zip_Bytes& out, std::uint64_t at, std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out[at + static_cast<std::uint64_t>(i)] = static_cast<char>(value >> (8 * i) & 0xff);
+    }
+
+    // The local header; its checksum and sizes are filled in by End.
+    void Begin(const std::string& name) {
+        entries_.push_back({name, 0, 0, 0, out_.size()});
+        Put(out_, 0x04034b50, 4);
+        Put(out_, 20, 2);
+        Put(out_, 0, 2);  // flags
+        Put(out_, Z_DEFLATED, 2);
+        Put(out_, Dos_Time, 2);
+        Put(out_, Dos_Date, 2);
+        Put(out_, 0, 4);  // checksum and sizes
+        Put(out_, 0, 8);
+        Put(out_, name.size(), 2);
+        Put(out_, 0, 2);  // extra
+        out_.append(name);
+        // A reset puts back the level's own search, so the bound is set again after it.
+        deflateReset(&z_);
+        deflateTune(&z_, Good_Match, Lazy_Match, Nice_Match, Max_Chain);
+    }
+
+    bool Deflate(std::string_view data, int flush) {
+        if (data.empty() && flush == Z_NO_FLUSH) return true;
+        Entry& e = entries_.back();
+        e.size += data.size();
+        // The checksum and the deflate take at most 1 GB at a time (their counts are 32 bits).
+        constexpr std::size_t Slice = std::size_t{1} << 30;
+        do {
+            const std::string_view slice = data.substr(0, Slice);
+            data.remove_prefix(slice.size());
+            // (A null buffer would start the checksum again.)
+            if (!slice.empty())
+                e.crc = static_cast<std::uint32_t>(crc32(e.crc, reinterpret_cast<const Bytef*>(slice.data()),
+                                                         static_cast<uInt>(slice.size())));
+            z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(slice.data()));
+            z_.avail_in = static_cast<uInt>(slice.size());
+            const int last = data.empty() ? flush : Z_NO_FLUSH;
+            int result = Z_OK;
+            do {
+                z_.next_out = reinterpret_cast<Bytef*>(scratch_);
+                z_.avail_out = sizeof scratch_;
+                result = deflate(&z_, last);
+                if (result == Z_STREAM_ERROR) return false;
+                out_.append(scratch_, sizeof scratch_ - z_.avail_out);
+            } while (z_.avail_out == 0 || (last == Z_FINISH && result != Z_STREAM_END));
+        } while (!data.empty());
+        return true;
+    }
+
+    bool End() {
+        if (!Deflate({}, Z_FINISH)) return false;
+        Entry& e = entries_.back();
+        const std::uint64_t data = e.offset + Local_Header_Bytes + e.name.size();
+        e.packed = out_.size() - data;
+        Put_At(out_, e.offset + 14, e.crc, 4);
+        if (e.size >= Max32 || e.packed >= Max32) {
+            Put_At(out_, e.offset + 4, 45, 2);
+            Put_At(out_, e.offset + 18, Max32, 4);
+            Put_At(out_, e.offset + 22, Max32, 4);
+            Put_At(out_, e.offset + 28, 20, 2);
+            std::string extra;
+            Put(extra, 0x0001, 2);
+            Put(extra, 16, 2);
+            Put(extra, e.size, 8);
+            Put(extra, e.packed, 8);
+            out_.Insert(data, extra);
         } else {
-            source = zip_source_buffer(archive, part.data.data(), part.data.size(), 0);
+            Put_At(out_, e.offset + 18, e.packed, 4);
+            Put_At(out_, e.offset + 22, e.size, 4);
         }
-        zip_int64_t index = source ? zip_file_add(archive, part.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0) {
-            if (source) zip_source_free(source);
-            zip_discard(archive);
-            zip_source_free(buffer);
-            return Status::Fail("書庫に " + part.name + " を追加できません");
-        }
-        // The usual deflate level of spreadsheet files; the archive library would otherwise use its
-        // slowest, which costs several times the time for a few per cent of size.
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
-        zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), 315532800, 0);
+        return true;
     }
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
-        return Status::Fail("書庫を作成できません");
+
+    Zip_Bytes& out_;
+    z_stream z_{};
+    bool ready_ = false;
+    std::vector<Entry> entries_;
+    char scratch_[1 << 16];
+};
+
+// Builds a zip archive in memory from the parts.
+Status Zip_Parts(const std::vector<Part>& parts, Zip_Bytes& bytes) {
+    bool ok = false;
+    try {
+        auto zip = std::make_unique<Zip_Writer>(bytes);
+        ok = zip->Open();
+        for (std::size_t i = 0; ok && i < parts.size(); ++i)
+            ok = parts[i].stream ? zip->Add(parts[i].name, parts[i].stream)
+                                 : zip->Add(parts[i].name, parts[i].data);
+        if (ok) zip->Finish();
+    } catch (const std::bad_alloc&) {
+        ok = false;
     }
-    bool ok = zip_source_open(buffer) == 0;
-    if (ok) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        bytes.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
-        ok = size >= 0 && zip_source_read(buffer, bytes.data(), bytes.size()) == size;
-        zip_source_close(buffer);
-    }
-    zip_source_free(buffer);
-    if (!ok) {
-        bytes.clear();
-        return Status::Fail("書庫を作成できません");
-    }
-    return Status::Ok();
+    return ok ? Status::Ok() : Status::Fail("書庫を作成できません");
 }
 
-}  // namespace
-
-Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
-    bytes.clear();
+Status Write_Package(Workbook& book, Zip_Bytes& bytes) {
     if (book.Sheet_Count() == 0) return Status::Fail("シートがありません");
     book.Ensure_Calculated();
     Shared_Strings strings;
@@ -347,11 +490,24 @@ Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
     return Zip_Parts(parts, bytes);
 }
 
+}  // namespace
+
+Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes) {
+    bytes.clear();
+    Zip_Bytes zip;
+    Status status = Write_Package(book, zip);
+    if (status.ok) bytes = zip.Whole();
+    return status;
+}
+
 Status Write_Xlsx_File(Workbook& book, const std::filesystem::path& path) {
-    std::string bytes;
-    Status status = Write_Xlsx_Bytes(book, bytes);
+    Zip_Bytes zip;
+    Status status = Write_Package(book, zip);
     if (!status.ok) return status;
-    common::Write_Result written = common::Replace_File_Whole(path, bytes);
+    // The blocks go to the file as they are, without being joined into one string first.
+    common::File_Replacement file(path);
+    for (const std::string& block : zip.Blocks()) file.Append(block);
+    common::Write_Result written = file.Commit();
     if (!written.ok) return Status::Fail(written.message);
     return Status::Ok();
 }

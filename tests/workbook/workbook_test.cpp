@@ -378,3 +378,45 @@ TEST(Operations_Reach, FormulasAboveAreLeftAndEveryNewFormulaIsFollowed) {
 
 }  // namespace
 }  // namespace workbook
+
+namespace workbook {
+namespace {
+
+// The cells of rows live in chunks shared by every workbook of the process. Rows of two workbooks taken
+// from the same chunks, rows deleted and rows grown past a statement row's twelve cells (each frees its
+// block for another row) leave every remaining cell as it was written; once the workbooks are gone, no
+// more chunks are held than are kept for the next rows, however many the rows took.
+TEST(Row_Storage, CellsSurviveTheirNeighboursAndTheChunksGoBack) {
+    const Row_Block_Pool& pool = Row_Allocator<Row_Cells::value_type>::Pool();
+    constexpr int Rows = 30000;  // two workbooks of twelve-cell rows: over 40 chunks together
+    std::size_t held_at_most = 0;
+    {
+        Workbook a, b;
+        Sheet *sa = nullptr, *sb = nullptr;
+        ASSERT_TRUE(a.Add_Sheet("A", &sa).ok);
+        ASSERT_TRUE(b.Add_Sheet("B", &sb).ok);
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                sa->Set_Number(r, c, r * 100 + c);
+                sb->Set_Number(r, c, -(r * 100 + c));
+            }
+        ASSERT_TRUE(b.Delete_Rows(*sb, 1, Rows / 2).ok);
+        for (int r = Rows / 2 + 1; r <= Rows; ++r)  // into the blocks the deleted rows left
+            for (int c = 1; c <= 12; ++c) sb->Set_Number(r, c, 0.5 + r);
+        for (int r = 1; r <= Rows; r += 7) sa->Set_Number(r, 13, 13);  // moves the row to a larger block
+        held_at_most = pool.Chunks_Held();
+        for (int r = 1; r <= Rows; ++r)
+            for (int c = 1; c <= 12; ++c) {
+                ASSERT_EQ(sa->Find_Cell(r, c)->value.number, r * 100 + c) << r;
+                const int was = r + Rows / 2;  // the row's number before the deletion
+                const double b_value = r <= Rows / 2 ? -(was * 100 + c) : 0.5 + r;
+                ASSERT_EQ(sb->Find_Cell(r, c)->value.number, b_value) << r;
+            }
+        EXPECT_EQ(sa->Find_Cell(8, 13)->value.number, 13);
+    }
+    EXPECT_GT(held_at_most, Row_Block_Pool::Max_Spare);
+    EXPECT_LE(pool.Chunks_Held(), Row_Block_Pool::Max_Spare);
+}
+
+}  // namespace
+}  // namespace workbook
