@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/estimator_calc/against_floor.h"
-#include "common/file_io.h"
-#include "estimator/calc/calc_result_file.h"
+#include "bench/estimator_calc/shipped_sample_run.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
-#include "support/plain_write.h"
-#include "support/shipped_sample.h"
-#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace valkaro;
@@ -29,38 +24,18 @@ namespace {
 
 const char* const Projects[] = {"サンプル磁気探査.ork", "サンプル補償調査.ork", "サンプル現場技術.ork"};
 
-struct Sample {
-    test_support::Temp_Folder temp;
-    const fs::path& folder = temp.Path();
-    std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
+calc::Generator_Table Small_Domain_Generators() {
     calc::Generator_Table generators;
-    std::vector<fs::path> files_read;
-    std::string result;
-
-    Sample(const char* project, int detail) {
-        test_support::Copy_Shipped_Program_Folder(folder);
-        test_support::Open_Shipped_Sample(*g, folder, project);
-        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
-        g->Initial_Settings.Option(16) = 1;
-        jiki::Register_Jiki_Generator(generators);
-        hosyou::Register_Hosyou_Generator(generators);
-        sekou::Register_Sekou_Generator(generators);
-        bench_support::Read_Files reads({folder / "data", folder / "roro17"});
-        calc::Calc_Run(*g, generators);
-        files_read = reads.Taken();
-        result = common::Read_File_Bytes(calc::Result_File_Path()).text;
-    }
-
-    void Run() { calc::Calc_Run(*g, generators); }
-
-    void Floor() {
-        for (const fs::path& file : files_read) benchmark::DoNotOptimize(common::Read_File_Bytes(file));
-        test_support::Plain_Replace_File(folder / "data" / "floor.dat", result);
-    }
-};
+    jiki::Register_Jiki_Generator(generators);
+    hosyou::Register_Hosyou_Generator(generators);
+    sekou::Register_Sekou_Generator(generators);
+    return generators;
+}
 
 void BM_Small_Domains_Calc_Against_Floor(benchmark::State& state) {
-    Sample s(Projects[state.range(0)], static_cast<int>(state.range(1)));
+    bench_support::Shipped_Sample_Run s(Projects[state.range(0)], static_cast<int>(state.range(1)),
+                                       Small_Domain_Generators(),
+                                       [](Global_Block& g) { g.Initial_Settings.Option(16) = 1; });
     bench_support::Against_Floor(
         state, [&] { s.Run(); }, [&] { s.Floor(); },
         std::string("sample ") + Projects[state.range(0)] + " vs its I/O floor", 1.5);

@@ -26,6 +26,7 @@
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_3.h"
 #include "support/repeated_sample.h"
+#include "support/statement_lines.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -59,17 +60,6 @@ const fs::path& Sample_Folder(int times) {
     return made.emplace(times, program).first->second;
 }
 
-std::size_t Statement_Lines(const editor::Estimate_Model& model) {
-    std::size_t lines = 0;
-    for (const editor::Estimate_Table& table : model.Estimate_Tables)
-        for (const editor::Estimate_Row& row : table.Rows) {
-            for (const auto& [n, item] : row.Items)
-                lines += static_cast<std::size_t>(item.Line_Count + item.TT_Line_Count);
-            for (const auto& [n, item] : row.Base_Items) lines += static_cast<std::size_t>(item.Line_Count);
-        }
-    return lines;
-}
-
 struct Told : editor_excel::Build_Window {
     std::string message;
     void Buttons_Visible(bool) override {}
@@ -86,7 +76,7 @@ struct Told : editor_excel::Build_Window {
 int Times_For_Lines(std::size_t lines) {
     editor::Estimate_Model once;
     editor::Estimate_File_Read(Sample_Folder(1) / "data" / "orsen_calc.dat", once);
-    const std::size_t per_time = std::max<std::size_t>(1, Statement_Lines(once));
+    const std::size_t per_time = std::max<std::size_t>(1, test_support::Statement_Lines(once));
     return static_cast<int>((lines + per_time - 1) / per_time) + 1;  // a repetition may hold fewer
 }
 
@@ -106,7 +96,7 @@ void Build_Both(benchmark::State& state, int times, const std::string& what) {
         }
         editor::nimboCalc calc;
         editor::Estimate_Recalc(model, calc, 0, result.string());
-        lines = Statement_Lines(model);
+        lines = test_support::Statement_Lines(model);
         {
             Told window;
             editor_excel::Excel_Context ctx;
@@ -181,7 +171,7 @@ void Statement_5000_Lines_Against_Libxlsxwriter(benchmark::State& state) {
         ok = editor::Estimate_File_Read(result, model).ok && ok;
         editor::nimboCalc calc;
         editor::Estimate_Recalc(model, calc, 0, result.string());
-        lines = Statement_Lines(model);
+        lines = test_support::Statement_Lines(model);
         Told window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;

@@ -46,6 +46,7 @@
 #include "estimator/calc/calc_run.h"
 #include "support/plain_write.h"
 #include "support/repeated_sample.h"
+#include "support/statement_lines.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "editor/model/estimate_recalc.h"
@@ -56,6 +57,8 @@
 #include "editor/view/row_editor_view.h"
 
 namespace {
+
+using test_support::Statement_Lines;
 
 using Clock = std::chrono::steady_clock;
 
@@ -172,17 +175,6 @@ const Result_File& Sample_Result(int times) {
     Result_File file{program / "data" / "orsen_calc.dat", {}};
     file.bytes = test_support::Read_Bytes(file.path);
     return made.emplace(times, std::move(file)).first->second;
-}
-
-// Lines the statement shows: every item's lines and breakdown rows.
-std::size_t Statement_Lines(const editor::Estimate_Model& model) {
-    std::size_t lines = 0;
-    for (const editor::Estimate_Table& table : model.Estimate_Tables)
-        for (const editor::Estimate_Row& row : table.Rows) {
-            for (const auto& [n, item] : row.Items) lines += static_cast<std::size_t>(item.Line_Count + item.TT_Line_Count);
-            for (const auto& [n, item] : row.Base_Items) lines += static_cast<std::size_t>(item.Line_Count);
-        }
-    return lines;
 }
 
 // Repetitions of the sample that give a statement of at least `lines` lines.

@@ -27,6 +27,7 @@
 #include "estimator/calc/calc_run.h"
 #include "support/qt_app.h"
 #include "support/repeated_sample.h"
+#include "support/statement_lines.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 
@@ -75,18 +76,11 @@ fs::path Program_Folder_With(const fs::path& folder, const char* program) {
     return folder / program;
 }
 
-// Lines the statement shows: every item's lines and breakdown rows.
+// Lines the statement of a result file shows.
 std::size_t Statement_Lines(const fs::path& result) {
     editor::Estimate_Model model;
     editor::Estimate_File_Read(result, model);
-    std::size_t lines = 0;
-    for (const editor::Estimate_Table& table : model.Estimate_Tables)
-        for (const editor::Estimate_Row& row : table.Rows) {
-            for (const auto& [n, item] : row.Items)
-                lines += static_cast<std::size_t>(item.Line_Count + item.TT_Line_Count);
-            for (const auto& [n, item] : row.Base_Items) lines += static_cast<std::size_t>(item.Line_Count);
-        }
-    return lines;
+    return test_support::Statement_Lines(model);
 }
 
 // Writes the result file of the shipped surveying sample calculated `times` times over (detail type) into
