@@ -41,6 +41,10 @@ class Workers {
         ready_.notify_one();
         return true;
     }
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    }
 
   private:
     void Serve() {
@@ -52,25 +56,39 @@ class Workers {
             if (jobs_.empty()) return;
             std::function<void()> job = std::move(jobs_.front());
             jobs_.pop_front();
+            ++running_;
             lock.unlock();
             job();
+            job = nullptr;  // what the job held is freed as part of it
             lock.lock();
+            --running_;
+            if (jobs_.empty() && running_ == 0) ended_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable ready_;
+    std::condition_variable ended_;  // the last job queued or running ended
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
     std::size_t idle_ = 0;
+    std::size_t running_ = 0;
     bool stopping_ = false;
 };
+
+Workers& The_Workers() {
+    static Workers workers;
+    return workers;
+}
 
 }  // namespace
 
 bool Run_On_Worker(std::function<void()> job) {
-    static Workers workers;
-    return workers.Run(job);
+    return The_Workers().Run(job);
+}
+
+void Wait_For_Workers() {
+    The_Workers().Wait();
 }
 
 }  // namespace common

@@ -11,4 +11,7 @@ namespace common {
 // caller does the work itself.
 bool Run_On_Worker(std::function<void()> job);
 
+// Returns once every job handed to the workers so far has ended: at once when none is queued or running.
+void Wait_For_Workers();
+
 }  // namespace common

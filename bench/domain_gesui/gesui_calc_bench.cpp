@@ -53,6 +53,7 @@ struct Sewerage_Sample {
         g->Project_Path = (folder / "data" / "サンプル下水道.ork").string();
         Project_Read(*g, {});
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
+        bench_support::Let_Settle();
         gesui::Register_Gesui_Generator(generators);
         Table_Recorder recorder;
         calc::Generator_Table recording;

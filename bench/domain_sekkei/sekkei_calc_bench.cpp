@@ -121,6 +121,7 @@ struct Project {
             t.Office_Field_Flags[2] = 60;
             tables::Buka_Write(folder / "roro17" / file, tables::Short_18_Format, t);
         }
+        bench_support::Let_Settle();
         Table_Recorder recorder;
         Record(recorder);
         tables_read = recorder.files;

@@ -51,6 +51,7 @@ struct Sample {
         test_support::Open_Shipped_Sample(*g, folder);
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
         g->Initial_Settings.Option(16) = 1;
+        bench_support::Let_Settle();
         Table_Recorder recorder;
         calc::Generator_Table recording;
         recording.Set(calc::Generator::Soku, [&](Global_Block& gb) { soku::Soku_Generate(gb, recorder); });

@@ -10,9 +10,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/support/pairs.h"
@@ -21,6 +23,15 @@ namespace bench_support {
 
 // Pairs timed in each benchmark, after one pair not counted: an odd number, so that the median is a pair's.
 inline constexpr int Pairs = 15;
+
+// Waits until the files of a program folder made a moment ago have settled, as those of an installed one
+// have long before its first run: a run reads again only the tables and price files that changed since it
+// last read them, and takes a file written in the last two seconds as changing (a change in the same tick
+// of the file system's clock would leave its times as they were). Timed at once, the runs would stand for
+// the first seconds after an install, which no estimator meets. Call it before the first run.
+inline void Let_Settle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+}
 
 // Times `run` against `floor` in alternating pairs, one pair per iteration of `state` (register the
 // benchmark with ->Iterations(Pairs)), what the run leaves to the worker threads counted in its time, and

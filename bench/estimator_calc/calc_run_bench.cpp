@@ -96,6 +96,7 @@ struct Project {
                 calc::Sekkei_Buka_Calc(gb);
             }
         });
+        bench_support::Let_Settle();
     }
     ~Project() { fs::remove_all(folder); }
 
@@ -157,6 +158,7 @@ struct Water_Sample {
         g->Project_Path = (folder / "data" / "サンプル水道.ork").string();
         Project_Read(*g, {});
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
+        bench_support::Let_Settle();
         suido::Register_Suido_Generator(generators);
         Water_Table_Recorder recorder;
         calc::Generator_Table recording;

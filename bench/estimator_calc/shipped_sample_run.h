@@ -42,6 +42,7 @@ struct Shipped_Sample_Run {
         if (!test_support::Open_Shipped_Sample(*g, folder, project)) std::abort();
         g->Initial_Settings.Option(10) = static_cast<std::int16_t>(detail);
         if (settings) settings(*g);
+        Let_Settle();
         Read_Files reads({folder / "data", folder / "roro17"});
         missing_tables = valkaro::calc::Calc_Run(*g, generators).missing_tables.size();
         files_read = reads.Taken();

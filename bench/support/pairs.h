@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,35 +47,9 @@ inline std::string Target_Line(const std::string& what, double ratio, double goa
            (ratio <= goal ? "met" : "NOT MET");
 }
 
-// Returns once every job handed to the worker threads before the call has run. The threads (three at most)
-// take jobs in the order they were handed over; one job per thread, each held until all have begun, cannot
-// all begin before every thread has left what it took earlier.
-inline void Drain_Workers() {
-    constexpr int Threads = 3;
-    struct Meeting {
-        std::mutex mutex;
-        std::condition_variable arrived;
-        int present = 0;
-        int left = 0;
-    };
-    auto meeting = std::make_shared<Meeting>();
-    int handed = 0;
-    for (int i = 0; i < Threads; ++i) {
-        const bool taken = common::Run_On_Worker([meeting] {
-            std::unique_lock lock(meeting->mutex);
-            ++meeting->present;
-            meeting->arrived.notify_all();
-            // A pool that cannot start all its threads would hold its jobs forever: the bound ends the wait.
-            meeting->arrived.wait_for(lock, std::chrono::seconds(2),
-                                      [&] { return meeting->present >= Threads; });
-            ++meeting->left;
-            meeting->arrived.notify_all();
-        });
-        if (taken) ++handed;
-    }
-    std::unique_lock lock(meeting->mutex);
-    meeting->arrived.wait(lock, [&] { return meeting->left >= handed; });
-}
+// Returns once every job handed to the worker threads before the call has run, so that what a side left
+// to them is counted in its own time.
+inline void Drain_Workers() { common::Wait_For_Workers(); }
 
 // The medians of the pairs: the ratio ours/peer, and each side's figure.
 struct Figures {

@@ -15,6 +15,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -52,24 +53,38 @@ void Clear_Material_Row(Material_Price_Table_Record& t, int r) {
     t.Diameter[r] = t.Unit[r] = 0;
 }
 
-// Finds and reads the file `name` names, as bytes: nothing when it is missing or unreadable, which
+// Finds the file `name` names (`found_path`), and looks at it (`look`): false when it is missing, which
 // `result` then says.
-std::optional<std::string> Read_File(const std::string& name, Price_Read_Result& result,
-                                     std::filesystem::path& found_path) {
-    const std::filesystem::path path = common::Path_From_Text(name);
-    const auto found = common::Find_Existing(path);
+bool Find_File(const std::string& name, Price_Read_Result& result, std::filesystem::path& found_path,
+               tables::Stamp_Look& look) {
+    std::filesystem::path path = common::Path_From_Text(name);
+    // The name as written is common::Find_Existing's first answer: the look at it tells whether it is there.
+    look = name.empty() ? tables::Stamp_Look{} : tables::Look_At_File(path);
+    std::optional<std::filesystem::path> found;
+    if (look.regular) {
+        found = std::move(path);
+    } else {
+        found = common::Find_Existing(path);
+        if (found) look = tables::Look_At_File(*found);
+    }
     if (name.empty() || !found) {
         result.missing = true;
         result.message = name + ": ファイルがありません。";
-        return std::nullopt;
+        return false;
     }
-    common::Read_Result read = common::Read_File_Bytes(*found);
+    found_path = std::move(*found);
+    return true;
+}
+
+// Reads the file found, as bytes: nothing when it is unreadable, which `result` then says.
+std::optional<std::string> Read_File(const std::string& name, Price_Read_Result& result,
+                                     const std::filesystem::path& found) {
+    common::Read_Result read = common::Read_File_Bytes(found);
     if (!read.ok) {
         result.missing = true;
         result.message = name + ": " + read.message;
         return std::nullopt;
     }
-    found_path = *found;
     return std::move(read.text);
 }
 
@@ -86,13 +101,16 @@ std::optional<std::string> Decode(const std::string& name, const std::filesystem
     return std::move(decoded.text);
 }
 
-// The last parse of a price file, by the file's bytes: every run reads both files again, which seldom
-// change between runs, and the parse of the same bytes always fills the rows alike. What the parse assigns
-// (the rows 1 to the limit, the count, its outcome) is copied from it while the bytes are the same.
+// The last parse of a price file, by the file's bytes: both files seldom change between runs, and the parse
+// of the same bytes always fills the rows alike. What the parse assigns (the rows 1 to the limit, the count,
+// its outcome) is copied from it while the bytes are the same; a file left as it was since it was read
+// (its settled stamp, tables::Look_At_File) is not read again.
 template <class Table>
 struct Kept_Parse {
     bool valid = false;
     std::string bytes;
+    std::filesystem::path path;                // where the bytes were read
+    std::optional<tables::File_Stamp> stamp;  // settled, looked at before they were read
     std::unique_ptr<Table> table = std::make_unique<Table>();
     std::int16_t count = 0;
     Price_Read_Result result;
@@ -461,10 +479,16 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
                              Parse parse) {
     Price_Read_Result result;
     std::filesystem::path found;
-    std::optional<std::string> bytes = Read_File(g.Price_File_Name, result, found);
+    tables::Stamp_Look look;
+    std::optional<std::string> bytes;
     std::optional<std::string> text;
-    if (bytes && !(kept.valid && kept.bytes == *bytes))
-        text = Decode(g.Price_File_Name, found, *bytes, result);
+    if (Find_File(g.Price_File_Name, result, found, look)) {
+        const bool unchanged = kept.valid && look.regular && look.settled && kept.stamp == look.stamp &&
+                               kept.path == found;
+        if (!unchanged) bytes = Read_File(g.Price_File_Name, result, found);
+        if (bytes && !(kept.valid && kept.bytes == *bytes))
+            text = Decode(g.Price_File_Name, found, *bytes, result);
+    }
     if (result.missing) {
         std::int16_t none = 0;
         parse("", table, none);
@@ -476,6 +500,11 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
         kept.result = parse(*text, *kept.table, kept.count);
         kept.bytes = std::move(*bytes);
         kept.valid = true;
+    }
+    if (bytes) {
+        kept.path = found;
+        kept.stamp = look.regular && look.settled ? std::optional<tables::File_Stamp>(look.stamp)
+                                                  : std::nullopt;
     }
     Copy_Rows(*kept.table, table);
     count = kept.count;

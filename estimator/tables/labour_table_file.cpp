@@ -385,17 +385,23 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
 }
 
 // Reads the file once for the rest of the run, and parses it unless a run before parsed the same bytes.
-// The parse fills a new table: what it holds beside the layout's members is a new table's, whoever asked
-// first.
+// A file left as it was since a run read it is not read again. The parse fills a new table: what it holds
+// beside the layout's members is a new table's, whoever asked first.
 std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const std::string& key,
                                                  int layout, const Table_Format& format) {
+    const Stamp_Look look = Look_At_File(found);
+    if (look.regular && look.settled) {
+        if (auto kept = Parse_Of_Stamp(key, layout, look.stamp)) return kept;
+    }
+    const std::optional<File_Stamp> stamp =
+        look.regular && look.settled ? std::optional<File_Stamp>(look.stamp) : std::nullopt;
     auto record = std::make_shared<Parse_Record>();
     common::Read_Result bytes = common::Read_File_Bytes(found);
     if (!bytes.ok) {
         record->file_message = bytes.message;
         return record;
     }
-    if (auto kept = Parse_Of_Bytes(key, layout, bytes.text)) return kept;
+    if (auto kept = Parse_Of_Bytes(key, layout, bytes.text, stamp)) return kept;
     common::Read_Result file = common::Decode_Cp932_Bytes(found, bytes.text);
     if (!file.ok) {
         record->file_message = file.message;
@@ -416,7 +422,7 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
         Field_Source recording(file.text, record.get());
         Parse_Fields(recording, format, scratch);
     }
-    Keep_Parse_Of_Bytes(key, layout, std::move(bytes.text), record);
+    Keep_Parse_Of_Bytes(key, layout, std::move(bytes.text), stamp, record);
     return record;
 }
 

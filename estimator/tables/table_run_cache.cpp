@@ -5,6 +5,8 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -30,36 +32,42 @@ std::string Fold(std::string text) {
     return text;
 }
 
-// A folder's entries by their folded names; of names alike but for case, the first the listing gave, which
-// is the one common::Find_Existing takes.
-using Folded_Listing = std::unordered_map<std::string, std::string>;
-
-// What changes when an entry of a folder is added, removed or renamed, or the folder is replaced. The
-// change time is set by the system alone, also when someone sets the modification time back.
-struct Folder_Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    std::int64_t modified_ns = 0;
-    std::int64_t changed_ns = 0;
-    bool operator==(const Folder_Stamp&) const = default;
+// A folder's entries: by their folded names (of names alike but for case, the first the listing gave, which
+// is the one common::Find_Existing takes), and each name as stored with its type as the listing gave it.
+struct Folded_Listing {
+    std::unordered_map<std::string, std::string> folded;
+    std::unordered_map<std::string, unsigned char> types;
+    bool whole = false;  // every entry was listed (the folder opened and the listing ended without error)
 };
+
+using Folder_Stamp = File_Stamp;
 
 std::int64_t Nanoseconds(const timespec& t) {
     return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
+File_Stamp Stamp_Of_Info(const struct stat& info) {
+    return File_Stamp{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::int64_t>(info.st_size), Nanoseconds(info.st_mtim),
+                      Nanoseconds(info.st_ctim)};
+}
+
 std::optional<Folder_Stamp> Stamp_Of(const fs::path& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
-    return Folder_Stamp{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim),
-                        Nanoseconds(info.st_ctim)};
+    return Stamp_Of_Info(info);
+}
+
+std::atomic<std::int64_t> settle_ns{2'000'000'000};
+
+// True when nothing changed the file in the last settle_ns before `now`.
+bool Settled_At(const File_Stamp& stamp, const timespec& now) {
+    const std::int64_t settled_before = Nanoseconds(now) - settle_ns;
+    return stamp.modified_ns < settled_before && stamp.changed_ns < settled_before;
 }
 
 // The listings of the table folders, kept from run to run while the folder's stamp stays the same. A
-// listing is kept only when the folder had last changed a while before it was taken: a folder's times move
-// by the file system's clock tick, and a change made in the same tick as the listing could leave them as
-// they were.
+// listing is kept only when the folder had settled before it was taken (Settled_At).
 struct Kept_Listing {
     Folder_Stamp stamp;
     std::shared_ptr<const Folded_Listing> listing;
@@ -72,11 +80,16 @@ Kept_Listings& Listings() {
     static Kept_Listings* const kept = new Kept_Listings;  // left to the end of the process, workers included
     return *kept;
 }
-constexpr std::int64_t Settled_ns = 1'000'000'000;
+// A folder's listing as a run took it or found it still standing; `settled` when the folder had settled
+// (Settled_At) before it was listed, so that the listing is kept for the runs to come.
+struct Run_Listing {
+    std::shared_ptr<const Folded_Listing> listing;
+    bool settled = false;
+};
 
 // The entries of `folder` in the order the system lists them, as std::filesystem::directory_iterator
 // gives them (an error ends the listing there).
-std::shared_ptr<const Folded_Listing> List_Folder(const fs::path& folder) {
+Run_Listing List_Folder(const fs::path& folder) {
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const std::optional<Folder_Stamp> stamp = Stamp_Of(folder);
@@ -84,30 +97,35 @@ std::shared_ptr<const Folded_Listing> List_Folder(const fs::path& folder) {
     if (stamp) {
         std::lock_guard lock(kept.mutex);
         auto it = kept.by_folder.find(folder.native());
-        if (it != kept.by_folder.end() && it->second.stamp == *stamp) return it->second.listing;
+        if (it != kept.by_folder.end() && it->second.stamp == *stamp) return {it->second.listing, true};
     }
     auto listing = std::make_shared<Folded_Listing>();
     if (DIR* dir = ::opendir(folder.c_str())) {
+        errno = 0;
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name = entry->d_name;
             if (name == "." || name == "..") continue;
-            listing->try_emplace(Fold(std::string(name)), name);
+            listing->folded.try_emplace(Fold(std::string(name)), name);
+            listing->types.try_emplace(std::string(name), entry->d_type);
         }
+        listing->whole = errno == 0;
         ::closedir(dir);
     }
-    const std::int64_t settled_before = Nanoseconds(now) - Settled_ns;
-    if (stamp && stamp->modified_ns < settled_before && stamp->changed_ns < settled_before) {
+    if (stamp && Settled_At(*stamp, now)) {
         std::lock_guard lock(kept.mutex);
         kept.by_folder[folder.native()] = Kept_Listing{*stamp, listing};
+        return {listing, true};
     }
-    return listing;
+    return {listing, false};
 }
 
 struct Run_Cache {
     std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
     // The folders the run looked into for a name not written as stored. The design items name many tables
     // a folder does not have, and each such name would list the whole folder again.
-    std::unordered_map<std::string, std::shared_ptr<const Folded_Listing>> listings;
+    std::unordered_map<std::string, Run_Listing> listings;
+    // Of those, the listings that say which names a settled folder holds (null for a folder not settled).
+    std::unordered_map<std::string, const Folded_Listing*> settled_listings;
     // Where the walk of common::Find_Existing stands after the first components of a path (the root, then
     // each component after a zero byte), or nothing when it stopped there: the names the items ask for
     // share their folders.
@@ -129,6 +147,7 @@ struct Run_Cache {
 // that the kept tables are those of one run at most (and of the runs going on beside it).
 struct Kept_Parse {
     std::string bytes;
+    std::optional<File_Stamp> stamp;  // settled, looked at before `bytes` were read
     std::shared_ptr<const Parse_Record> record;
     std::uint64_t last_run = 0;
 };
@@ -167,10 +186,30 @@ const std::string& Asked_Key(Run_Cache& cache, std::string_view asked, int layou
     return cache.key;
 }
 
-const Folded_Listing& Listing_Of(Run_Cache& cache, const fs::path& folder) {
+const Run_Listing& Run_Listing_Of(Run_Cache& cache, const fs::path& folder) {
     auto [it, added] = cache.listings.try_emplace(folder.native());
     if (added) it->second = List_Folder(folder);
-    return *it->second;
+    return it->second;
+}
+
+const Folded_Listing& Listing_Of(Run_Cache& cache, const fs::path& folder) {
+    return *Run_Listing_Of(cache, folder).listing;
+}
+
+// The listing of `folder` when the folder had settled (Settled_At) as this run first looked at it, or null:
+// a folder that changed a moment ago is listed only for a name not stored as written, as before.
+const Folded_Listing* Settled_Listing_Of(Run_Cache& cache, const fs::path& folder) {
+    auto [it, added] = cache.settled_listings.try_emplace(folder.native(), nullptr);
+    if (added) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::optional<Folder_Stamp> stamp = Stamp_Of(folder);
+        if (stamp && Settled_At(*stamp, now)) {
+            const Run_Listing& listing = Run_Listing_Of(cache, folder);
+            if (listing.settled) it->second = listing.listing.get();
+        }
+    }
+    return it->second;
 }
 
 // Where the walk of common::Find_Existing over `path` ends: each folder walked once for the run and listed
@@ -194,8 +233,8 @@ std::optional<fs::path> Walk(Run_Cache& cache, const fs::path& path, const std::
             } else {
                 const Folded_Listing& listing =
                     Listing_Of(cache, current->empty() ? fs::path(".") : *current);
-                auto found = listing.find(Fold(part->string()));
-                if (found != listing.end())
+                auto found = listing.folded.find(Fold(part->string()));
+                if (found != listing.folded.end())
                     it->second = current->empty() ? fs::path(found->second) : *current / found->second;
             }
         }
@@ -210,20 +249,39 @@ std::optional<fs::path> Walk(Run_Cache& cache, const fs::path& path, const std::
 std::optional<fs::path> Find_Existing_In_Run(Run_Cache& cache, const fs::path& path) {
     std::error_code ec;
     if (path.empty()) return std::nullopt;
-    if (fs::exists(path, ec)) return path;
     const std::string& whole = path.native();
     const std::size_t slash = whole.rfind('/');
-    if (slash == std::string::npos || slash == 0 || whole[slash - 1] == '/' || slash + 1 == whole.size())
+    if (slash == std::string::npos || slash == 0 || whole[slash - 1] == '/' || slash + 1 == whole.size()) {
+        if (fs::exists(path, ec)) return path;
         return Walk(cache, path, &whole);
+    }
     auto [folder, added] = cache.folders.try_emplace(whole.substr(0, slash));
     if (added) folder->second = Walk(cache, fs::path(folder->first), nullptr);
-    if (!folder->second) return std::nullopt;
     const std::string_view name = std::string_view(whole).substr(slash + 1);
+    // In a folder that is where it is written, the listing the run took or found still standing says
+    // whether the name is stored as written, without asking the system for each name: an item names many
+    // tables, some of them the folder does not have. A link, or an entry the listing gave no type for, is
+    // looked at as before (a link to nothing does not exist as written).
+    const Folded_Listing* listing = nullptr;
+    if (folder->second && folder->second->native() == folder->first) {
+        listing = Settled_Listing_Of(cache, *folder->second);
+        if (listing && listing->whole && name != "." && name != "..") {
+            auto stored = listing->types.find(std::string(name));
+            if (stored == listing->types.end()) {
+                auto found = listing->folded.find(Fold(std::string(name)));
+                if (found == listing->folded.end()) return std::nullopt;
+                return *folder->second / found->second;
+            }
+            if (stored->second == DT_REG || stored->second == DT_DIR) return path;
+        }
+    }
+    if (fs::exists(path, ec)) return path;
+    if (!folder->second) return std::nullopt;
     fs::path exact = *folder->second / name;
     if (exact.native() != whole && fs::exists(exact, ec)) return exact;
-    const Folded_Listing& listing = Listing_Of(cache, *folder->second);
-    auto found = listing.find(Fold(std::string(name)));
-    if (found == listing.end()) return std::nullopt;
+    if (!listing) listing = &Listing_Of(cache, *folder->second);
+    auto found = listing->folded.find(Fold(std::string(name)));
+    if (found == listing->folded.end()) return std::nullopt;
     return *folder->second / found->second;
 }
 
@@ -267,19 +325,47 @@ void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<con
     if (active_cache) active_cache->parses[{resolved, layout_key}] = std::move(record);
 }
 
+Stamp_Look Look_At_File(const std::filesystem::path& path) {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    Stamp_Look look;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return look;
+    look.regular = true;
+    look.stamp = Stamp_Of_Info(info);
+    look.settled = Settled_At(look.stamp, now);
+    return look;
+}
+
+void Set_Settle_Time(std::int64_t nanoseconds) {
+    settle_ns = nanoseconds;
+}
+
 std::shared_ptr<const Parse_Record> Parse_Of_Bytes(const std::string& resolved, int layout_key,
-                                                   std::string_view bytes) {
+                                                   std::string_view bytes, std::optional<File_Stamp> stamp) {
     if (!active_cache) return nullptr;
     Kept_Parses& kept = Kept();
     std::lock_guard lock(kept.mutex);
     auto it = kept.parses.find({resolved, layout_key});
     if (it == kept.parses.end() || it->second.bytes != bytes) return nullptr;
     it->second.last_run = std::max(it->second.last_run, active_cache->serial);
+    it->second.stamp = stamp;
+    return it->second.record;
+}
+
+std::shared_ptr<const Parse_Record> Parse_Of_Stamp(const std::string& resolved, int layout_key,
+                                                   const File_Stamp& stamp) {
+    if (!active_cache) return nullptr;
+    Kept_Parses& kept = Kept();
+    std::lock_guard lock(kept.mutex);
+    auto it = kept.parses.find({resolved, layout_key});
+    if (it == kept.parses.end() || it->second.stamp != stamp) return nullptr;
+    it->second.last_run = std::max(it->second.last_run, active_cache->serial);
     return it->second.record;
 }
 
 void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::string bytes,
-                         std::shared_ptr<const Parse_Record> record) {
+                         std::optional<File_Stamp> stamp, std::shared_ptr<const Parse_Record> record) {
     if (!active_cache) return;
     Kept_Parses& kept = Kept();
     std::shared_ptr<const Parse_Record> old;  // freed outside the lock
@@ -287,6 +373,7 @@ void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::strin
     Kept_Parse& entry = kept.parses[{resolved, layout_key}];
     old = std::exchange(entry.record, std::move(record));
     entry.bytes = std::move(bytes);
+    entry.stamp = stamp;
     entry.last_run = std::max(entry.last_run, active_cache->serial);
 }
 

@@ -2,7 +2,8 @@
 // parsed once, whatever number of items price from it, and the table folders and files are looked up once.
 // Buka_Read and Table_Folder use it by themselves, so the engines call them as they always have; outside a
 // scope (the table editors) every read goes to the file, and every run reads its files again, so a table
-// changed between two runs is read afresh; only its parse is kept from run to run, by the file's bytes.
+// changed between two runs is read afresh; only its parse is kept from run to run, by the file's bytes, and
+// a file left as it was since a run read it (its settled stamp, Look_At_File) is not read again.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,31 @@ struct Parse_Record {
     std::shared_ptr<const Labour_Table_Buffer_Record> filled;
 };
 
+// One version of a file as the system tells it without reading it: the file (device and inode), its size,
+// and the times the system moves when its bytes or its permissions change. The change time cannot be set
+// back by anyone, so a file written over and given its old modification time again has another stamp.
+struct File_Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const File_Stamp&) const = default;
+};
+
+// A regular file's stamp as a run finds it. `settled` is true when the file had not changed for a while
+// (two seconds, the coarsest clock a file system keeps times by) when it was looked at: a change made after
+// that moves its stamp, where a change in the same tick of the file system's clock as the look could leave
+// the times as they were. Only a settled stamp stands for the bytes read after it.
+struct Stamp_Look {
+    bool regular = false;  // a regular file is there (following links)
+    bool settled = false;
+    File_Stamp stamp;
+};
+Stamp_Look Look_At_File(const std::filesystem::path& path);
+// Sets how long a file must be left alone to be settled (tests, which cannot wait seconds).
+void Set_Settle_Time(std::int64_t nanoseconds);
+
 // Marks one calculation run. Scopes do not nest: an inner one leaves the outer cache in place.
 class Table_Run_Scope {
   public:
@@ -59,14 +85,19 @@ std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, in
 // Keeps a record for the rest of the run; without a scope it is dropped.
 void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
 // The record an earlier run (or this one) made of the file `resolved` holding exactly `bytes`, in the layout
-// `layout_key`, or null: a run reads each table again, so that a table changed between two runs is priced
-// by its new values, but parses it only when its bytes changed. Null outside a run.
+// `layout_key`, or null: a table changed between two runs is priced by its new values, but parsed only
+// when its bytes changed. A settled `stamp` of the file looked at before the bytes were read is kept with
+// the record (nothing for one not settled). Null outside a run.
 std::shared_ptr<const Parse_Record> Parse_Of_Bytes(const std::string& resolved, int layout_key,
-                                                   std::string_view bytes);
-// Keeps the record of `bytes` for the runs to come (what a run did not read is let go of when it ends);
-// outside a run it is dropped.
+                                                   std::string_view bytes, std::optional<File_Stamp> stamp);
+// The record kept for `resolved` in the layout `layout_key` when it was read under this settled `stamp`:
+// the file has not changed since, and is not read again. Null outside a run.
+std::shared_ptr<const Parse_Record> Parse_Of_Stamp(const std::string& resolved, int layout_key,
+                                                   const File_Stamp& stamp);
+// Keeps the record of `bytes` (read under `stamp`, as for Parse_Of_Bytes) for the runs to come (what a run
+// did not read is let go of when it ends); outside a run it is dropped.
 void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::string bytes,
-                         std::shared_ptr<const Parse_Record> record);
+                         std::optional<File_Stamp> stamp, std::shared_ptr<const Parse_Record> record);
 // What a read of the table file asked for as `asked` found in this run, in the layout `layout_key`: the
 // record of the file it resolved to, or none when no such file was found. Items ask for the same few
 // paths again and again; the answer saves resolving the path and finding its record each time.

@@ -22,6 +22,10 @@ QFont Ui_Font();
 
 // Sets the application font and loads Qt's Japanese translation (file dialogs, OK/キャンセル, はい/いいえ).
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
+// From then on each top-level window, as it is shown, has its backing store sized and its pages mapped
+// before its first paint fills them (in large pages where the store spans whole ones): filled page by
+// page, the store of a 1024×768 window stops at each of its 768 pages, which on a virtual machine costs
+// several times the mapping.
 bool Desktop_Setup(QApplication& app);
 
 // Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.

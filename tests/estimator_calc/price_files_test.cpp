@@ -2,9 +2,13 @@
 // shorter file, padded codes, the print-zone writer, round trips and the grid's whole-number cells.
 #include "estimator/calc/price_files.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "estimator/calc/calc_run.h"
+#include "estimator/tables/table_run_cache.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -49,6 +53,58 @@ TEST_F(Price_File_Test, ShorterFileLeavesNoStaleRowsAndCodesAreTrimmed) {
     EXPECT_EQ(g->Unit_Price_Table.Code[2], "");
     EXPECT_EQ(g->Unit_Price_Table.Price_1[2], 0);
     EXPECT_EQ(Labour_Price(*g, "C00200"), 0);
+}
+
+// A price file left as it was since it was read is not read again, and its rows are put back as read: its
+// settled stamp stands for its bytes. One put in its place anew, or written over in place with another
+// size, is read afresh.
+TEST_F(Price_File_Test, AFileLeftAsItWasIsNotReadAgain) {
+    struct Settled_At_Once {
+        Settled_At_Once() { tables::Set_Settle_Time(0); }
+        ~Settled_At_Once() { tables::Set_Settle_Time(2'000'000'000); }
+    } const settled;
+    const fs::path path = folder / "data" / "TANKA17.tnk";
+    g->Price_File_Name = path.string();
+    const int watch = ::inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ::inotify_add_watch(watch, (folder / "data").c_str(), IN_OPEN);
+    auto opens = [watch] {
+        int n = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got; ++n) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return n;
+    };
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        int opens;
+        std::int32_t price;
+    };
+    const Step steps[] = {
+        {"first read", [&] { Write("data/TANKA17.tnk", "1\r\nC001,技師長,100,200,300\r\n"); }, 1, 100},
+        {"unchanged", [] {}, 0, 100},
+        {"put in place anew",
+         [&] { Write("data/TANKA17.tnk", "1\r\nC001,技師長,150,200,300\r\n"); }, 1, 150},
+        {"unchanged again", [] {}, 0, 150},
+        {"written over in place", [&] { test_support::Write_Bytes(path, "1\r\nC001,A,1250,200,300\r\n"); }, 1,
+         1250},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        opens();
+        g->Unit_Price_Table.Price_1[1] = 7;  // a run's column choice, put back by the next read
+        const Price_Read_Result r = Tanka_Read(*g);
+        EXPECT_EQ(r.rows, 1);
+        EXPECT_EQ(g->Unit_Price_Table.Price_1[1], step.price);
+        EXPECT_EQ(opens(), step.opens);
+    }
+    ::close(watch);
 }
 
 TEST_F(Price_File_Test, MissingFileLoadsNothingAndSaysSo) {

@@ -3,6 +3,8 @@
 #include "estimator/tables/labour_table_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -592,5 +594,95 @@ TEST(Labour_Table_File, EachRunPricesATableAsItIsNow) {
                 }
             }
         }
+    }
+}
+
+namespace {
+
+// Files opened in one folder while the object lives, counted by inotify.
+class Opens_In {
+  public:
+    explicit Opens_In(const fs::path& folder) : fd_(::inotify_init1(IN_NONBLOCK)) {
+        if (fd_ >= 0) ::inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+    }
+    ~Opens_In() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Opens_In(const Opens_In&) = delete;
+    Opens_In& operator=(const Opens_In&) = delete;
+    // Files opened since the last call.
+    int Taken() {
+        int opens = 0;
+        alignas(inotify_event) char buffer[16 * 1024];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                if (e->len > 0 && !(e->mask & IN_ISDIR)) ++opens;
+            }
+        }
+        return opens;
+    }
+
+  private:
+    int fd_;
+};
+
+// The settle time of the run's stamps for a test: files written by the test count as settled at once.
+struct Settled_At_Once {
+    Settled_At_Once() { Set_Settle_Time(0); }
+    ~Settled_At_Once() { Set_Settle_Time(2'000'000'000); }
+};
+
+}  // namespace
+
+// A table left as it was since a run read it is not read again, by any spelling of its path: the file's
+// stamp stands for its bytes. A table written over by the table editor (another file put in its place) or
+// in place with another size is read afresh and priced by its new values.
+TEST(Labour_Table_File, ARunReadsAgainOnlyTheTablesThatChanged) {
+    const Settled_At_Once settled;
+    Temp_Folder program;
+    const std::string original = Bytes("short15_v2.bug");
+    const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
+    const fs::path asked = program.Path() / "RORO17" / "sokua-010.BUG";
+    std::string longer = original;
+    const std::size_t at = longer.find(", 1.5 ");
+    ASSERT_NE(at, std::string::npos);
+    longer.replace(at + 2, 3, "12.5");
+    Labour_Table_Buffer by_editor;
+    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+    by_editor.Crew_Counts[1][1] = 4;
+    Opens_In opens(path.parent_path());
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        int opens;           // of the table, in a run of two items
+        double first_count;
+    };
+    const Step steps[] = {
+        {"first run", [] {}, 1, 1.5},
+        {"unchanged", [] {}, 0, 1.5},
+        {"table editor", [&] { ASSERT_TRUE(Buka_Write(path, Short_15_Format, by_editor).ok); }, 1, 4},
+        {"unchanged after the editor", [] {}, 0, 4},
+        {"written in place, longer", [&] { test_support::Write_Bytes(path, longer); }, 1, 12.5},
+        {"unchanged after the write", [] {}, 0, 12.5},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        opens.Taken();
+        Table_Run_Scope run;
+        for (const fs::path& item : {asked, path}) {
+            Labour_Table_Buffer t;
+            const Table_Read_Result r = Buka_Read(item, Short_15_Format, t);
+            EXPECT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(t.Crew_Counts[1][1], step.first_count);
+            Table_Read_Result shared_result;
+            const Labour_Table_Buffer* shared = Run_Table(item, Short_15_Format, shared_result);
+            ASSERT_NE(shared, nullptr);
+            EXPECT_EQ(shared->Crew_Counts[1][1], step.first_count);
+        }
+        EXPECT_EQ(opens.Taken(), step.opens);
     }
 }

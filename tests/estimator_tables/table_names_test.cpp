@@ -172,6 +172,43 @@ TEST(Table_Names, RunFindsTablesAsTheFileSystemHasThem) {
     }
 }
 
+// A folder that has settled answers from its listing whether a name is stored as written: every name still
+// finds what common::Find_Existing finds (a file, a folder, a link to nothing, another case, nothing), run
+// after run.
+TEST(Table_Names, ASettledFolderAnswersForEveryNameAsTheFileSystemDoes) {
+    namespace fs = std::filesystem;
+    struct Settled_At_Once {
+        Settled_At_Once() { Set_Settle_Time(0); }
+        ~Settled_At_Once() { Set_Settle_Time(2'000'000'000); }
+    } const settled;
+    test_support::Temp_Folder temp;
+    const fs::path p = temp.Path();
+    temp.Write("roro17/SOKUA-010.bug", "a");
+    temp.Write("roro17/sokua-011.bug", "b");
+    temp.Write("roro17/SOKUA-013.bug", "d");
+    temp.Write("roro17/sokua-013.bug", "e");
+    temp.Write("roro17/sub/SOKUB-01.bug", "f");
+    fs::create_symlink(p / "roro17" / "nowhere.bug", p / "roro17" / "Dangling.bug");
+    fs::create_symlink(p / "roro17" / "SOKUA-010.bug", p / "roro17" / "link.bug");
+    const fs::path folder = p / "roro17";
+    const fs::path asked[] = {
+        folder / "SOKUA-010.bug", folder / "sokua-010.bug", folder / "SOKUA-011.BUG",
+        folder / "SOKUA-013.bug", folder / "sokua-013.bug", folder / "Sokua-013.bug",
+        folder / "sub",           folder / "SUB",           folder / "sokua-099.bug",
+        folder / "Dangling.bug",  folder / "dangling.bug",  folder / "link.bug",
+        folder / "LINK.bug",      folder / ".",             folder / "..",
+    };
+    for (int run_number = 0; run_number < 2; ++run_number) {
+        Table_Run_Scope run;
+        for (const fs::path& path : asked) {
+            SCOPED_TRACE("run " + std::to_string(run_number) + " " + path.string());
+            const std::optional<fs::path> plain = common::Find_Existing(path);
+            EXPECT_EQ(Find_Table_Path(path), plain);
+            EXPECT_EQ(Find_Table_Path(path), plain);
+        }
+    }
+}
+
 TEST(Table_Names, AgriculturalSurveyingLayoutByEdition) {
     EXPECT_TRUE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 16));
     EXPECT_FALSE(Uses_Agri_Survey_Layout("NORIN_SOKUA-00.bug", 17));

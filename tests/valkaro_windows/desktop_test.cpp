@@ -1,8 +1,17 @@
-// The desktop of the program: its Japanese UI font, Qt's Japanese texts on the standard buttons, and
-// message boxes whose icon says whether they report a failure.
+// The desktop of the program: its Japanese UI font, Qt's Japanese texts on the standard buttons, message
+// boxes whose icon says whether they report a failure, and windows whose first paint finds the pages of
+// their backing store mapped.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <QBackingStore>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "valkaro_session.h"
 
@@ -38,4 +47,25 @@ TEST(Desktop, FailuresWarnNoticesInform) {
         show(nullptr, "データ保存", "書き込めませんでした。");
         EXPECT_EQ(shown, icon);
     }
+}
+
+TEST(Desktop, AShownWindowFindsItsBackingStoreMappedAtItsFirstPaint) {
+    Desktop_App();
+    QWidget window;
+    window.resize(1024, 768);
+    window.show();  // its paint waits for the event loop, which has not run
+    QBackingStore* store = window.backingStore();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->size(), window.size());
+    const auto* image = dynamic_cast<const QImage*>(store->paintDevice());
+    ASSERT_TRUE(image && !image->isNull()) << "the store has no image yet";
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto bits = reinterpret_cast<std::uintptr_t>(image->constBits());
+    const std::uintptr_t first = bits & ~(page - 1);
+    const std::size_t length = bits + static_cast<std::uintptr_t>(image->sizeInBytes()) - first;
+    std::vector<unsigned char> resident((length + page - 1) / page);
+    ASSERT_EQ(::mincore(reinterpret_cast<void*>(first), length, resident.data()), 0);
+    const auto absent = [](unsigned char r) { return (r & 1) == 0; };
+    EXPECT_EQ(std::count_if(resident.begin(), resident.end(), absent), 0)
+        << "of " << resident.size() << " pages";
 }

@@ -1,6 +1,7 @@
 // The surveying labour engine and the closing writers of the surveying table.
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -278,9 +279,13 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
         // The output options, as they stand for this item (nothing below changes them).
         const bool actual = s.Option(1) != 0, standard_figures = s.Option(13) != 0,
                    standard_remark = s.Option(6) == 1;
+        // Each grade's crews summed from row 1 down, as one sum per grade: the six sums go row by row
+        // together, so that none waits for the other five (each is added in the same order as alone).
+        std::array<double, 7> standards{};
+        for (int row = 1; row <= Rows; ++row)
+            for (int k = 1; k <= 6; ++k) standards[static_cast<std::size_t>(k)] += t.Crew_Counts[row][k];
         for (int k = 1; k <= 6; ++k) {
-            double standard = 0;
-            for (int row = 1; row <= Rows; ++row) standard += t.Crew_Counts[row][k];
+            const double standard = standards[static_cast<std::size_t>(k)];
             double x;
             if (actual) {
                 x = standard * Ratio(q, b) * f;
@@ -448,7 +453,10 @@ bool Soku_Buka_Calc(Global_Block& g) {
     }
     Ensure_Field_Days(g);
     const Item_Splits splits = Split_Of(file);
-    double* const days = g.Field_Days.data();
+    // The four grades' field days are added to in row order, each in a register of its own until the
+    // rows are done (the observation split goes elsewhere, so no sum is read between).
+    std::array<double, 5> days{};
+    std::copy(g.Field_Days.begin() + 1, g.Field_Days.begin() + 5, days.begin() + 1);
     for (int row = 1; row <= Rows; ++row) {
         if (t.Office_Field_Flags[row] == 0) continue;
         for (int k = 1; k <= 4; ++k) {
@@ -457,10 +465,11 @@ bool Soku_Buka_Calc(Global_Block& g) {
                 g.Travel_Observation[c->entry] += v / c->n;
                 g.Travel_Observation[c->entry + 1] = c->n;
             } else {
-                days[k] += v;
+                days[static_cast<std::size_t>(k)] += v;
             }
         }
     }
+    std::copy(days.begin() + 1, days.end(), g.Field_Days.begin() + 1);
     if (b == 10000) b = 1;
     if (b == 0) b = q;
     const int heads = g.Engine_Switches.Boat_Crew_Switch != 0 ? 6 : 5;
