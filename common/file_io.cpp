@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -113,11 +115,11 @@ std::string Error_Reason(int err) {
 namespace {
 
 // The checks and the reading of Read_File_Bytes, with what is read handed to `take`: first the size the
-// file has when it is opened (bytes null), then each piece as it is read, with one byte of room before it.
-// `take` returns false to stop the reading (the result is then not ok, and its caller says why). A file
-// that grows while it is read is held to the same limit.
-template <class Take>
-Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take) {
+// file has when it is opened (bytes null), then each piece as it is read into the room `room` gives (where
+// and how many bytes). `take` returns false to stop the reading (the result is then not ok, and its caller
+// says why). A file that grows while it is read is held to the same limit.
+template <class Take, class Room>
+Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take, Room&& room) {
     Read_Result result;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -153,10 +155,9 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
             ::close(fd);
             return result;
         }
-        // One byte before the buffer for a character that the previous piece ended inside.
-        char buffer[1 + 65536];
         for (;;) {
-            ssize_t n = ::read(fd, buffer + 1, sizeof buffer - 1);
+            const auto [into, room_size] = room();
+            ssize_t n = ::read(fd, into, room_size);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 int err = errno;
@@ -176,7 +177,7 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
                 return result;
             }
             read_so_far += static_cast<std::size_t>(n);
-            if (!take(0, buffer + 1, static_cast<std::size_t>(n))) {
+            if (!take(0, into, static_cast<std::size_t>(n))) {
                 ::close(fd);
                 return result;
             }
@@ -193,6 +194,15 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
     return result;
 }
 
+// The same with each piece read into a buffer of its own, with one byte of room before it.
+template <class Take>
+Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take) {
+    // One byte before the buffer for a character that the previous piece ended inside.
+    char buffer[1 + 65536];
+    return Read_Pieces(path, max_bytes, std::forward<Take>(take),
+                       [&] { return std::pair<char*, std::size_t>(buffer + 1, sizeof buffer - 1); });
+}
+
 }  // namespace
 
 Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
@@ -205,6 +215,110 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
         return true;
     });
     if (!read.ok) return read;
+    result.ok = true;
+    return result;
+}
+
+Mapped_Bytes::Mapped_Bytes(Mapped_Bytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      room_(std::exchange(other.room_, 0)) {}
+
+Mapped_Bytes& Mapped_Bytes::operator=(Mapped_Bytes&& other) noexcept {
+    if (this != &other) {
+        if (data_) ::munmap(data_, room_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        room_ = std::exchange(other.room_, 0);
+    }
+    return *this;
+}
+
+Mapped_Bytes::~Mapped_Bytes() {
+    if (data_) ::munmap(data_, room_);
+}
+
+bool Mapped_Bytes::Reserve(std::size_t size) {
+    if (size <= room_) return true;
+    constexpr std::size_t Huge_Page = std::size_t{2} << 20;
+    static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    if (data_) {
+        // A file that grew while it was read: the mapping grows (it may move).
+        const std::size_t room = std::max(size, 2 * room_) / page * page + page;
+        void* moved = ::mremap(data_, room_, room, MREMAP_MAYMOVE);
+        if (moved == MAP_FAILED) return false;
+        data_ = static_cast<char*>(moved);
+        room_ = room;
+        return true;
+    }
+    if (size < Huge_Page) {
+        const std::size_t room = (size + page - 1) / page * page;
+        void* mapped = ::mmap(nullptr, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED) return false;
+        data_ = static_cast<char*>(mapped);
+        room_ = room;
+        return true;
+    }
+    // Starting on a huge-page boundary (the mapping is made one huge page larger and cut to it): the whole
+    // huge pages of the room are huge, the rest of it small pages, so no more memory is held than the bytes.
+    const std::size_t room = (size + page - 1) / page * page;
+    void* mapped =
+        ::mmap(nullptr, room + Huge_Page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) return false;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + Huge_Page - 1) / Huge_Page * Huge_Page;
+    if (aligned > start) ::munmap(mapped, aligned - start);
+    if (aligned + room < start + room + Huge_Page)
+        ::munmap(reinterpret_cast<void*>(aligned + room), start + room + Huge_Page - (aligned + room));
+    ::madvise(reinterpret_cast<void*>(aligned), room, MADV_HUGEPAGE);
+    data_ = reinterpret_cast<char*>(aligned);
+    room_ = room;
+    return true;
+}
+
+bool Mapped_Bytes::Append(const char* bytes, std::size_t n) {
+    if (n == 0) return true;
+    if (size_ + n > room_ && !Reserve(size_ + n)) return false;
+    std::memcpy(data_ + size_, bytes, n);
+    size_ += n;
+    return true;
+}
+
+Mapped_Read_Result Read_File_Mapped(const fs::path& path, std::uintmax_t max_bytes) {
+    Mapped_Read_Result result;
+    Mapped_Bytes& mapped = result.bytes;
+    bool no_memory = false;
+    // The bytes are read straight into the mapping while it has room (the size the file had when it was
+    // opened); what a file that grows brings after that comes through a buffer and makes the mapping grow.
+    char buffer[65536];
+    auto take = [&](std::size_t size, const char* bytes, std::size_t n) {
+        if (!bytes) {
+            if (mapped.Reserve(size)) return true;
+        } else if (bytes == mapped.data_ + mapped.size_) {
+            mapped.size_ += n;
+            return true;
+        } else if (mapped.Append(bytes, n)) {
+            return true;
+        }
+        no_memory = true;
+        return false;
+    };
+    auto room = [&] {
+        if (mapped.size_ < mapped.room_)
+            return std::pair<char*, std::size_t>(mapped.data_ + mapped.size_, mapped.room_ - mapped.size_);
+        return std::pair<char*, std::size_t>(buffer, sizeof buffer);
+    };
+    Read_Result read = Read_Pieces(path, max_bytes, take, room);
+    if (no_memory) {
+        result.bytes = Mapped_Bytes();
+        result.message = path.string() + " を読めません（メモリが足りません）。";
+        return result;
+    }
+    if (!read.ok) {
+        result.bytes = Mapped_Bytes();
+        result.message = std::move(read.message);
+        return result;
+    }
     result.ok = true;
     return result;
 }

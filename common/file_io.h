@@ -48,6 +48,40 @@ File_Version Version_Of(const std::filesystem::path& path);
 // read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
+// mapped for them alone: a large file is read onto huge pages where the system gives them, so that reading
+// it costs a few page faults instead of one for every 4 KB, and a reader may give back the pages it has
+// passed (they hold nothing else). The memory goes with the object.
+class Mapped_Bytes {
+  public:
+    Mapped_Bytes() = default;
+    Mapped_Bytes(Mapped_Bytes&& other) noexcept;
+    Mapped_Bytes& operator=(Mapped_Bytes&& other) noexcept;
+    Mapped_Bytes(const Mapped_Bytes&) = delete;
+    Mapped_Bytes& operator=(const Mapped_Bytes&) = delete;
+    ~Mapped_Bytes();
+
+    std::string_view View() const { return {data_, size_}; }
+    // Room for `size` bytes in all, those held kept; false when the system gives no memory.
+    bool Reserve(std::size_t size);
+    // False when the system gives no memory for the bytes.
+    bool Append(const char* bytes, std::size_t n);
+
+  private:
+    friend struct Mapped_Read_Result Read_File_Mapped(const std::filesystem::path& path,
+                                                      std::uintmax_t max_bytes);
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t room_ = 0;
+};
+struct Mapped_Read_Result {
+    bool ok = false;
+    Mapped_Bytes bytes;
+    std::string message;
+};
+Mapped_Read_Result Read_File_Mapped(const std::filesystem::path& path,
+                                    std::uintmax_t max_bytes = Default_Max_File_Bytes);
+
 // The bytes of the CP932 file at `path`, already read, decoded to UTF-8 as Read_Cp932_File decodes them:
 // a bad byte sequence, or too little memory, fails with the same message naming the file.
 Read_Result Decode_Cp932_Bytes(const std::filesystem::path& path, std::string_view bytes);

@@ -166,7 +166,9 @@ void BM_Target_Brevak_Start(benchmark::State& state) {
     test_support::Temp_Folder folder;
     const fs::path program = Program_Folder_With(folder.Path(), "brevak");
     Write_Sample_Result(folder.Path(), 1);
-    Against_Empty_Window(state, program, {(folder.Path() / "data" / "orsen_calc.dat").string(), "1"},
+    // The result is written with its items' contents ($NAIYOU), which the second statement type's layout
+    // (3) reads; the first type's layout would refuse the file and paint only its message.
+    Against_Empty_Window(state, program, {(folder.Path() / "data" / "orsen_calc.dat").string(), "3"},
                          "brevak start to first paint vs an empty Qt window", 1.3);
 }
 BENCHMARK(BM_Target_Brevak_Start)->Iterations(Pairs)->Unit(benchmark::kMillisecond);

@@ -251,6 +251,14 @@ struct Breakdown_Row {
 // lines) are read through Heads.Names(k), Heads.Values(k), Corr_Labels(k), Corr_Rates(k), Comment_Labels(k),
 // Comment_Rates(k) and Content(j), and written through their Set_ functions (Item_Texts, Item_Heads).
 struct Estimate_Item : Item_Texts {
+    Estimate_Item() = default;
+    // An item made without the one empty line and expense line every item starts with, for a reader that
+    // makes each item's lists itself and gives one of each to an item its record leaves without, before
+    // anything else sees the item: a statement read makes a hundred thousand lists, most of them otherwise
+    // twice.
+    struct Without_Lines {};
+    explicit Estimate_Item(Without_Lines) : Lines(), TT_Lines() {}
+
     // The fields the recalculation reads and sets for every item come first, together: a statement of a
     // hundred thousand lines does not fit the processor's caches, and an item whose fields lie far apart
     // costs a memory access for each of them.

@@ -3,12 +3,19 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "common/code_page.h"
 #include "common/dates.h"
@@ -33,6 +40,13 @@ constexpr std::size_t Comment_Line_Fields = 23;
 // The largest result file read: far above any statement.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
+// A file of this size or more is checked for CP932 on a thread of its own while it is read; below it, a
+// thread would cost more than it saves.
+constexpr std::size_t Check_Beside_From = std::size_t{1} << 20;
+// A file of this size or more is read into memory mapped for it alone, on huge pages
+// (common::Read_File_Mapped). The heap maps a block this large afresh every time (glibc's mmap threshold
+// goes no higher), a 4 KB page fault at a time; a smaller file mostly reads into memory the heap holds.
+constexpr std::uintmax_t Map_From = std::uintmax_t{32} << 20;
 
 // The lists a file may make the reader allocate before it fills them, beyond what the records
 // themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
@@ -65,39 +79,52 @@ class Cp932_Characters {
         return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
     }
 
-    // The characters of this thread met so far, by code (one byte: the byte; two: lead << 8 | trail).
-    static std::uint32_t* Table() {
-        thread_local std::unique_ptr<std::uint32_t[]> table;
-        if (!table) table = std::make_unique<std::uint32_t[]>(0x10000);
-        return table.get();
+    // The characters met so far by any thread of the process, by code (one byte: the byte; two: lead << 8 |
+    // trail). An entry is only ever set to the one value the codec gives its character, so threads that
+    // meet the same character at once store the same value; a file read on a thread of its own (a large
+    // one is checked beside its reading) finds the characters met before.
+    using Table_Entry = std::atomic<std::uint32_t>;
+    static Table_Entry* Table() {
+        static Table_Entry table[0x10000];
+        return table;
     }
 
     // The UTF-8 of the character that begins at p[i] of `size` bytes (a byte above 0x7F): its length in the
     // top byte, its bytes below; Refused for a sequence the codec does not take.
-    static std::uint32_t Entry(std::uint32_t* table, const unsigned char* p, std::size_t i,
-                               std::size_t size) {
+    static std::uint32_t Entry(const unsigned char* p, std::size_t i, std::size_t size) {
         const unsigned char lead = p[i];
         const bool double_byte = Double_Byte(lead);
         if (double_byte && i + 1 >= size) return Refused;
         const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
-        std::uint32_t& entry = table[code];
+        Table_Entry& place = Table()[code];
+        std::uint32_t entry = place.load(std::memory_order_relaxed);
         if (entry == Unknown) {
-            const std::size_t length = double_byte ? 2 : 1;
-            std::string utf8;
-            const std::size_t taken = common::Cp932_To_Utf8_Append(
-                std::string_view(reinterpret_cast<const char*>(p + i), length), utf8);
-            if (taken != length || utf8.empty() || utf8.size() > 3) {
-                entry = Refused;
-            } else {
-                entry = static_cast<std::uint32_t>(utf8.size()) << 24;
-                for (unsigned char c : utf8) entry = (entry & 0xFF000000u) | ((entry << 8) & 0x00FFFFFFu) | c;
-            }
+            entry = Codec_Entry(p + i, double_byte ? 2 : 1);
+            place.store(entry, std::memory_order_relaxed);
         }
+        return entry;
+    }
+
+    // The codec's UTF-8 of one character of `length` bytes as an entry, or Refused.
+    [[gnu::noinline]] static std::uint32_t Codec_Entry(const unsigned char* bytes, std::size_t length) {
+        std::string utf8;
+        const std::size_t taken = common::Cp932_To_Utf8_Append(
+            std::string_view(reinterpret_cast<const char*>(bytes), length), utf8);
+        if (taken != length || utf8.empty() || utf8.size() > 3) return Refused;
+        std::uint32_t entry = static_cast<std::uint32_t>(utf8.size()) << 24;
+        for (unsigned char c : utf8) entry = (entry & 0xFF000000u) | ((entry << 8) & 0x00FFFFFFu) | c;
         return entry;
     }
 
     // The index of the first byte above 0x7F from `i` on, or `size`.
     static std::size_t Next_High(const unsigned char* p, std::size_t i, std::size_t size) {
+#if defined(__SSE2__)
+        while (i + 16 <= size) {
+            const int highs = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+            if (highs != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(highs)));
+            i += 16;
+        }
+#endif
         constexpr std::uint64_t Highs = 0x8080808080808080ull;
         while (i + 8 <= size) {
             std::uint64_t word;
@@ -114,12 +141,11 @@ class Cp932_Characters {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t size = bytes.size();
         std::size_t utf8 = 0;
-        std::uint32_t* const table = Table();
         for (std::size_t i = 0;;) {
             const std::size_t high = Next_High(p, i, size);
             utf8 += high - i;
             if (high >= size) return utf8;
-            const std::uint32_t entry = Entry(table, p, high, size);
+            const std::uint32_t entry = Entry(p, high, size);
             if (entry == Refused) return std::nullopt;
             utf8 += entry >> 24;
             i = high + (Double_Byte(p[high]) ? 2 : 1);
@@ -131,14 +157,14 @@ class Cp932_Characters {
     static std::size_t Decode(std::string_view bytes, char* out) {
         const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
         const std::size_t size = bytes.size();
-        std::uint32_t* const table = Table();
         char* o = out;
+        // A field's runs of ASCII between its characters are a few bytes: copied a byte at a time.
         for (std::size_t i = 0; i < size;) {
-            const std::size_t high = Next_High(p, i, size);
-            std::memcpy(o, bytes.data() + i, high - i);
-            o += high - i;
-            if (high >= size) break;
-            const std::uint32_t entry = Entry(table, p, high, size);
+            if (p[i] < 0x80) {
+                *o++ = static_cast<char>(p[i++]);
+                continue;
+            }
+            const std::uint32_t entry = Entry(p, i, size);
             if (entry == Refused) break;  // never for a text found good
             switch (entry >> 24) {
                 case 3:
@@ -150,7 +176,7 @@ class Cp932_Characters {
                 default:
                     *o++ = static_cast<char>(entry);
             }
-            i = high + (Double_Byte(p[high]) ? 2 : 1);
+            i += Double_Byte(p[i]) ? 2 : 1;
         }
         return static_cast<std::size_t>(o - out);
     }
@@ -167,29 +193,89 @@ class Field_Tokens {
         std::size_t length;
         std::size_t next;  // where the field after it begins
         bool quoted;
+        bool high;   // a byte above 0x7F may stand in the text (always said of a quoted field)
+        bool split;  // an unquoted text with a blank inside: a number read of it ends at the blank
     };
 
     explicit Field_Tokens(std::string_view text) : text_(text) {
         // Every field whose text begins with "$" is noted (more than the tags: the passes look at each
-        // one noted and pass those that are none). Only a quoted field needs the whole of Scan.
+        // one noted and pass those that are none). Only a "$" or a double quote can begin such a field,
+        // and both are rare, so the text is searched for them alone. No field from `from` up to the one
+        // looked at is quoted, so each comma and line end there ends a field: the bytes just before a
+        // "$" or a double quote tell whether it begins its field. A quoted field is passed whole.
+        const char* const data = text.data();
         const std::size_t size = text.size();
-        for (std::size_t pos = 0; pos < size;) {
-            std::size_t at = pos;
-            while (at < size && (text[at] == ' ' || text[at] == '\t')) ++at;
-            if (at < size && text[at] == '"') {
-                if (at + 1 < size && text[at + 1] == '$') tag_begins_.push_back(pos);
-                pos = Scan(pos).next;
+        std::size_t from = 0;  // where a field begins
+        // Room for a tag every 128 bytes, a little more than a statement holds: a large file's list grows
+        // seldom (each growth makes it again on memory not touched yet).
+        tag_begins_.reserve(size / 128);
+        std::size_t at = Next_Mark(data, 0, size);
+        while (at < size) {
+            std::size_t begin = at;
+            while (begin > from && (data[begin - 1] == ' ' || data[begin - 1] == '\t')) --begin;
+            if (begin > from && !Ends_Field[static_cast<unsigned char>(data[begin - 1])]) {
+                at = Next_Mark(data, at + 1, size);  // inside a field
                 continue;
             }
-            if (at < size && text[at] == '$') tag_begins_.push_back(pos);
-            at = Field_End(text, at);
-            if (at < size && text[at] == '\r' && at + 1 < size && text[at + 1] == '\n') ++at;
-            pos = at + 1;
+            if (data[at] == '$') {
+                tag_begins_.push_back(static_cast<std::uint32_t>(begin));
+                at = Next_Mark(data, at + 1, size);
+                continue;
+            }
+            if (at + 1 < size && data[at + 1] == '$')
+                tag_begins_.push_back(static_cast<std::uint32_t>(begin));
+            from = Scan(begin).next;
+            at = Next_Mark(data, from, size);
         }
     }
 
     // The field that begins at `pos` (below the size of the text).
-    Token Scan(std::size_t pos) const {
+    [[gnu::always_inline]] Token Scan(std::size_t pos) const {
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        // The pass that fills the statement goes through the file a field at a time between the much
+        // larger writes of what it builds, and the processor does not see it coming: the bytes a little
+        // ahead are asked for before they are due.
+        __builtin_prefetch(data + std::min(pos + Prefetch_Ahead, size));
+#if defined(__SSE2__)
+        // Most fields are unquoted and end, with the blanks around them, within sixteen bytes: one look at
+        // the sixteen bytes finds the whole field.
+        if (pos + 16 <= size) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+            const auto mask = [&](char c) {
+                return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+            };
+            const unsigned blanks = mask(' ') | mask('\t');
+            const unsigned text = ~blanks & 0xFFFFu;
+            if (text != 0) {
+                const unsigned first = static_cast<unsigned>(__builtin_ctz(text));
+                const unsigned from_first = ~0u << first;
+                const unsigned ends = (mask(',') | mask('\r') | mask('\n')) & from_first;
+                if (ends != 0 && !(mask('"') >> first & 1)) {
+                    const unsigned stop = static_cast<unsigned>(__builtin_ctz(ends));
+                    const unsigned before_stop = (1u << stop) - 1;
+                    const unsigned inside = text & before_stop & from_first;
+                    const unsigned last = inside ? 32 - static_cast<unsigned>(__builtin_clz(inside)) : first;
+                    const unsigned field = before_stop & from_first & ((1u << last) - 1);
+                    Token token;
+                    token.start = pos + first;
+                    token.length = last - first;
+                    token.quoted = false;
+                    token.high = (static_cast<unsigned>(_mm_movemask_epi8(bytes)) & field) != 0;
+                    token.split = (blanks & field) != 0;
+                    std::size_t next = pos + stop + 1;
+                    if (data[pos + stop] == '\r' && next < size && data[next] == '\n') ++next;
+                    token.next = next;
+                    return token;
+                }
+            }
+        }
+#endif
+        return Scan_Slowly(pos);
+    }
+
+    // Scan for a field that the look at sixteen bytes does not find whole.
+    Token Scan_Slowly(std::size_t pos) const {
         const std::string_view text = text_;
         const std::size_t size = text.size();
         auto blank = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\t'; };
@@ -204,12 +290,14 @@ class Field_Tokens {
             pos = close == std::string_view::npos ? size : close + 1;
             while (pos < size && text[pos] != ',' && !line_end(pos)) ++pos;
             token.quoted = true;
+            token.high = true;
         } else {
             token.start = pos;
             // The field runs to the next comma or line end.
-            pos = Field_End(text, pos);
+            pos = Field_End(text, pos, token.high);
             end = pos;
             while (end > token.start && blank(end - 1)) --end;
+            for (std::size_t at = token.start; at < end && !token.split; ++at) token.split = blank(at);
         }
         if (pos < size && text[pos] == ',') {
             ++pos;
@@ -223,11 +311,8 @@ class Field_Tokens {
     }
 
     // True when the field is an unquoted text with a blank inside: a number read of it ends at the blank.
-    bool Split(const Token& token) const {
-        if (token.quoted) return false;
-        for (std::size_t at = token.start; at < token.start + token.length; ++at)
-            if (text_[at] == ' ' || text_[at] == '\t') return true;
-        return false;
+    static bool Split(const Token& token) {
+        return token.split;
     }
 
     // Where the first field that begins at `pos` or after and starts with "$" and one more character (a
@@ -238,10 +323,15 @@ class Field_Tokens {
         return cursor < tag_begins_.size() ? tag_begins_[cursor] : text_.size();
     }
 
+    std::size_t Tag_Count() const {
+        return tag_begins_.size();
+    }
     std::string_view Text() const { return text_; }
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
     // The counting passes are done: the filling pass reads field by field and finds no tag by this list.
-    void Drop_Tags() { std::vector<std::size_t>().swap(tag_begins_); }
+    void Drop_Tags() {
+        std::vector<std::uint32_t>().swap(tag_begins_);
+    }
 
     // A field read into a number must hold one (an empty field is 0); otherwise its leading number counts.
     bool strict_numbers = false;
@@ -253,6 +343,7 @@ class Field_Tokens {
     int released_line = 1;
 
   private:
+    static constexpr std::size_t Prefetch_Ahead = 4096;
     // The bytes that end an unquoted field.
     static constexpr std::array<bool, 256> Ends_Field = [] {
         std::array<bool, 256> ends{};
@@ -261,15 +352,56 @@ class Field_Tokens {
     }();
 
     // Where the unquoted field that goes on at `pos` ends: the first comma or line end from there, or the
-    // size of the text.
-    static std::size_t Field_End(std::string_view text, std::size_t pos) {
+    // size of the text. `high` tells whether a byte above 0x7F stands before it.
+    static std::size_t Field_End(std::string_view text, std::size_t pos, bool& high) {
+        const char* const data = text.data();
         const std::size_t size = text.size();
-        while (pos < size && !Ends_Field[static_cast<unsigned char>(text[pos])]) ++pos;
+        high = false;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time: most fields end within the first sixteen.
+        const __m128i comma = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        while (pos + 16 <= size) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+            const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, cr)),
+                             _mm_cmpeq_epi8(bytes, lf))));
+            const unsigned highs = static_cast<unsigned>(_mm_movemask_epi8(bytes));
+            if (ends != 0) {
+                const unsigned k = static_cast<unsigned>(__builtin_ctz(ends));
+                high = high || (highs & ((1u << k) - 1)) != 0;
+                return pos + k;
+            }
+            high = high || highs != 0;
+            pos += 16;
+        }
+#endif
+        while (pos < size && !Ends_Field[static_cast<unsigned char>(data[pos])]) {
+            high = high || static_cast<unsigned char>(data[pos]) >= 0x80;
+            ++pos;
+        }
+        return pos;
+    }
+
+    // Where the first "$" or double quote from `pos` on stands, or the size of the text.
+    static std::size_t Next_Mark(const char* data, std::size_t pos, std::size_t size) {
+#if defined(__SSE2__)
+        const __m128i dollar = _mm_set1_epi8('$'), quote = _mm_set1_epi8('"');
+        while (pos + 16 <= size) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos));
+            const int marks =
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, dollar), _mm_cmpeq_epi8(bytes, quote)));
+            if (marks != 0)
+                return pos + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(marks)));
+            pos += 16;
+        }
+#endif
+        while (pos < size && data[pos] != '$' && data[pos] != '"') ++pos;
         return pos;
     }
 
     std::string_view text_;
-    std::vector<std::size_t> tag_begins_;  // where the fields that may be tags begin, in order
+    // Where the fields that may be tags begin, in order (a text read is below 2 GB).
+    std::vector<std::uint32_t> tag_begins_;
 };
 
 // An empty field or a decimal number as a whole ("12", "-1.05", "1.5E3", "+2", ".5").
@@ -280,6 +412,42 @@ bool Is_Number(std::string_view field) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
     return ec == std::errc() && ptr == field.data() + field.size();
+}
+
+// The number at the start of a field, as common::Val reads it. A plain decimal of at most 15 significant
+// digits and 22 places (every number the files hold) is worked out here as Val works it out, its digits as a
+// whole number over a power of ten, both exact, so the quotient is correctly rounded; a whole number needs no
+// division at all. Anything else is Val's.
+double Field_Number(std::string_view field) {
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '+' || *p == '-')) ++p;
+    const char* const digits_begin = p;
+    std::uint64_t digits = 0;
+    int significant = 0, places = 0;
+    while (p < end && *p == '0') ++p;
+    bool any = p != digits_begin;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (++significant > 15) return common::Val(field);
+        any = true;
+    }
+    if (p < end && *p == '.') {
+        for (++p; p < end && *p >= '0' && *p <= '9'; ++p) {
+            if ((digits != 0 || *p != '0') && ++significant > 15) return common::Val(field);
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            if (++places > 22) return common::Val(field);
+            any = true;
+        }
+    }
+    if (p != end || !any) return common::Val(field);
+    const double value =
+        places == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / Powers[places];
+    return negative ? -value : value;
 }
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
@@ -296,6 +464,12 @@ class Field_Stream {
     void Skip_To_Tag() {
         if (!fallback_) pos_ = tokens_.Next_Tag(pos_, tag_cursor_);
     }
+    // The next field may be a tag (it is one the passes look at).
+    bool At_Noted_Tag() {
+        return !fallback_ && pos_ < tokens_.Text().size() && tokens_.Next_Tag(pos_, tag_cursor_) == pos_;
+    }
+    // A number read has gone on with list input.
+    bool Listing() const { return fallback_.has_value(); }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
     // The next field as a view into the file's text (or of its decoded text), valid until the next read.
@@ -311,7 +485,7 @@ class Field_Stream {
         const Field_Tokens::Token token = tokens_.Scan(pos_);
         pos_ = token.next;
         const std::string_view field = tokens_.View(token);
-        if (!tokens_.cp932) return field;
+        if (!tokens_.cp932 || !token.high) return field;
         const auto* p = reinterpret_cast<const unsigned char*>(field.data());
         if (Cp932_Characters::Next_High(p, 0, field.size()) == field.size()) return field;
         return Decoded(field);
@@ -331,7 +505,7 @@ class Field_Stream {
                 pos_ = token.next;
                 const std::string_view field = tokens_.View(token);
                 if (tokens_.strict_numbers && !Is_Number(field)) Fail(what, "text where a number belongs");
-                value = common::Val(field);
+                value = Field_Number(field);
             }
         }
         if (fallback_) {
@@ -445,6 +619,97 @@ Correction_Pairs Own_Pairs(const Item_Texts& item) {
     return own;
 }
 
+// Whether the bytes of a large file are CP932, and their length decoded, found on a thread of its own while
+// the file is read: the check and the reading each go through the whole file, so side by side they take the
+// time of one. What the reading finds counts only once the check has found the bytes good (bytes that are
+// not CP932 fail as they always did, with the codec's message), and the reading gives no memory back before.
+class Cp932_Check {
+  public:
+    explicit Cp932_Check(std::string_view bytes) : bytes_(bytes) {
+        try {
+            thread_ = std::thread([this] {
+                try {
+                    result_ = Cp932_Characters::Utf8_Size(bytes_);
+                    done_ = true;
+                } catch (const std::bad_alloc&) {
+                    // Checked again where the result is asked for.
+                }
+                finished_.store(true, std::memory_order_release);
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: checked where the result is asked for.
+            finished_.store(true, std::memory_order_release);
+        }
+    }
+    ~Cp932_Check() { Wait(); }
+    Cp932_Check(const Cp932_Check&) = delete;
+    Cp932_Check& operator=(const Cp932_Check&) = delete;
+
+    // The result can be had without waiting.
+    bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    // The length decoded, or nothing for bytes that are not CP932.
+    const std::optional<std::size_t>& Result() {
+        Wait();
+        if (!done_) {
+            result_ = Cp932_Characters::Utf8_Size(bytes_);
+            done_ = true;
+        }
+        return result_;
+    }
+
+  private:
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::string_view bytes_;
+    std::optional<std::size_t> result_;
+    bool done_ = false;
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+// The reading stops because the check found bytes that are not CP932.
+struct Not_Cp932 {};
+
+// A tag that the counting passes read a number after ("$K", "$M" and "$T" in either case), with that number
+// and what the passes compare the tag with.
+struct Noted_Tag {
+    char letter;  // 'K', 'M' or 'T'
+    bool exact;   // the tag is "$M000" (an M) or "$T000" (a T)
+    std::int16_t number;
+};
+
+// The counting passes over the tags found by one pass through the file, instead of three. It takes the
+// place of a Field_Stream in them: each tag reads as a text that compares as the tag does ("$K", "$M000",
+// "$M", ...) and the number after it as it was read. It is used only where a pass through Field_Stream would
+// read the same: where it would have to say why it stops, the passes are made again through the file.
+class Tag_Replay {
+  public:
+    struct Gives_Up {};
+
+    explicit Tag_Replay(const std::vector<Noted_Tag>& tags) : tags_(tags) {}
+    void Rewind() { next_ = 0; }
+    bool At_End() const { return next_ >= tags_.size(); }
+    void Skip_To_Tag() {}
+    std::string_view View(const char*) {
+        const Noted_Tag& tag = tags_[next_++];
+        switch (tag.letter) {
+            case 'K':
+                return "$K";
+            case 'M':
+                return tag.exact ? Own_Row_Code : "$M";
+            default:
+                return tag.exact ? Lump_Code : "$T";
+        }
+    }
+    std::int16_t Integer(const char*) { return tags_[next_ - 1].number; }
+    [[noreturn]] void Fail(const char*, const char*) const { throw Gives_Up{}; }
+
+  private:
+    const std::vector<Noted_Tag>& tags_;
+    std::size_t next_ = 0;
+};
+
 // Everything one reading produces; moved into the model only when the whole file was read.
 struct Read_State {
     std::vector<Estimate_Table> tables;
@@ -460,10 +725,14 @@ class Result_File_Reader {
   public:
     // `text` is UTF-8, or CP932 bytes found good when `cp932` (`decoded_size` is then its length decoded).
     // With `give_back` the filling pass hands the memory of the bytes it has passed back to the system.
+    // With a `check` still going on, `decoded_size` is the length of the bytes, which the decoded text is
+    // never shorter than.
     Result_File_Reader(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
-                       const std::string& path, const Reader_Switches& switches, Read_State& state)
+                       const std::string& path, const Reader_Switches& switches, Read_State& state,
+                       Cp932_Check* check)
         : text_(text),
           decoded_size_(decoded_size),
+          check_(check),
           give_back_(give_back),
           tokens_(text),
           path_(path),
@@ -474,43 +743,109 @@ class Result_File_Reader {
     }
 
     void Read() {
-        Count_Tables();
-        Count_Rows();
-        Count_Items();
+        // The counting passes read only tags and the numbers after them: one pass notes them, and the three
+        // go over what it noted. A file where that might read otherwise (a number read that goes on with
+        // list input, a tag where a number is due, a count that stops the reading) is passed three times.
+        bool counted = false;
+        if (std::vector<Noted_Tag> tags; Note_Tags(tags)) {
+            try {
+                Tag_Replay replay(tags);
+                Count_Tables(replay);
+                replay.Rewind();
+                Count_Rows(replay);
+                replay.Rewind();
+                Count_Items(replay);
+                counted = true;
+            } catch (const Tag_Replay::Gives_Up&) {
+                budget_used_ = 0;
+            }
+        }
+        if (!counted) {
+            auto pass = [&](auto count) {
+                Field_Stream in(tokens_);
+                Skip_Header(in);
+                count(in);
+            };
+            pass([&](Field_Stream& in) { Count_Tables(in); });
+            pass([&](Field_Stream& in) { Count_Rows(in); });
+            pass([&](Field_Stream& in) { Count_Items(in); });
+        }
         // What the counting passes alone used is let go before the filling pass builds the statement.
         tokens_.Drop_Tags();
         Fill();
     }
 
   private:
-    Estimate_Table& Table(std::int32_t t, Field_Stream& in) {
+    // The tags the counting passes read a number after, with that number; false where the passes must go
+    // through the file themselves.
+    bool Note_Tags(std::vector<Noted_Tag>& tags) {
+        try {
+            tags.reserve(tokens_.Tag_Count());
+            Field_Stream in(tokens_);
+            Skip_Header(in);
+            for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
+                const std::string_view field = in.View("field");
+                const char letter = Tag_Is(field, 'K')   ? 'K'
+                                    : Tag_Is(field, 'M') ? 'M'
+                                    : Tag_Is(field, 'T') ? 'T'
+                                                         : 0;
+                if (!letter) continue;
+                // The pass that reads no number after the tag looks at the next field as a tag.
+                if (in.At_End() || in.At_Noted_Tag()) return false;
+                const std::int16_t number = in.Integer("number");
+                if (in.Listing()) return false;
+                tags.push_back({letter, field == (letter == 'M' ? Own_Row_Code : Lump_Code), number});
+            }
+            return true;
+        } catch (const Read_Failure&) {
+            return false;
+        }
+    }
+
+    template <class Stream>
+    Estimate_Table& Table(std::int32_t t, Stream& in) {
         if (t < 0 || static_cast<std::size_t>(t) >= state_.tables.size())
             in.Fail("table number", "no such table");
         return state_.tables[static_cast<std::size_t>(t)];
     }
-    Estimate_Row& Row(Estimate_Table& table, std::int32_t r, Field_Stream& in) {
+    template <class Stream>
+    Estimate_Row& Row(Estimate_Table& table, std::int32_t r, Stream& in) {
         if (r < 0 || r > table.Row_Count || static_cast<std::size_t>(r) >= table.Rows.size())
             in.Fail("row number", "no such row");
         return table.Rows[static_cast<std::size_t>(r)];
     }
+    // The item at `n`. One the file makes is made without the one empty line and expense line an item
+    // starts with, for its record gives it its own mostly: it is noted to have them given at the end of
+    // the record where the record has not (Give_Lines).
     Estimate_Item& Item(Index_List<Estimate_Item>& list, std::int32_t n, Field_Stream& in) {
         if (!list.In_Range(n)) in.Fail("item number", "no such item");
-        return list[n];
+        if (Estimate_Item* found = list.Find(n)) return *found;
+        fresh_.reserve(fresh_.size() + 1);
+        Estimate_Item& made = list.Emplace(n, Estimate_Item::Without_Lines{});
+        fresh_.push_back(&made);
+        return made;
     }
     void Skip_Header(Field_Stream& in) {
         for (int i = 0; i < Header_Fields; ++i) in.Skip("header");
     }
-    void Charge(std::size_t bytes, Field_Stream& in) {
+    template <class Stream>
+    void Charge(std::size_t bytes, Stream& in) {
         budget_used_ += bytes;
+        if (budget_used_ > Fixed_List_Budget + 64 * decoded_size_ && check_) {
+            // Past the budget of the bytes: the decoded length decides.
+            const std::optional<std::size_t> decoded = check_->Result();
+            if (!decoded) throw Not_Cp932{};
+            decoded_size_ = *decoded;
+            check_ = nullptr;
+        }
         if (budget_used_ > Fixed_List_Budget + 64 * decoded_size_)
             in.Fail("counts", "the numbers in the file call for more lists than memory allows");
     }
 
     // Pass 1: the number of table records and the highest table number. The header is passed over as in
     // the other passes: a heading text the estimator typed, such as one beginning "$K", is no table record.
-    void Count_Tables() {
-        Field_Stream in(tokens_);
-        Skip_Header(in);
+    template <class Stream>
+    void Count_Tables(Stream& in) {
         std::int32_t records = 0;
         std::int16_t highest = 0;
         for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
@@ -528,9 +863,8 @@ class Result_File_Reader {
     }
 
     // Pass 2: the highest row number of each table.
-    void Count_Rows() {
-        Field_Stream in(tokens_);
-        Skip_Header(in);
+    template <class Stream>
+    void Count_Rows(Stream& in) {
         std::int32_t t = 0;
         for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
             std::string_view field = in.View("field");
@@ -552,9 +886,8 @@ class Result_File_Reader {
     }
 
     // Pass 3: the highest item number of each row and the rows with a lump item.
-    void Count_Items() {
-        Field_Stream in(tokens_);
-        Skip_Header(in);
+    template <class Stream>
+    void Count_Items(Stream& in) {
         std::int32_t t = 0, r = 0;
         std::string row_code;
         for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
@@ -602,81 +935,105 @@ class Result_File_Reader {
         Field_Stream in(tokens_);
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
+        fresh_.reserve(8);
         while (Reads_Records(path_) && !in.At_End()) {
-            if (give_back_) Give_Back(in.Offset());
-            std::string code = in.String("domain code");
-            // Every record begins with its table's "$K" tag, which the counting passes sized the tables by:
-            // a record that begins otherwise is not one they counted, and a statement read on from it would
-            // be written back as a file that no longer reads.
-            if (!Tag_Is(code, 'K')) in.Fail("domain code", "no table tag");
-            std::int32_t t = in.Integer("table number");
-            Estimate_Table& table = Table(t, in);
-            table.Domain_Code = code;
-            table.Domain_No = t;
-            table.Domain_Name = in.String("domain name");
-            if (table.Row_Count == 0) {
-                if (table.Table_Item.Type_Code == Own_Row_Code)
-                    Read_Table_Item(in, table.Table_Item);
+            fresh_.clear();
+            try {
+                Read_Record(in, r, n);
+            } catch (...) {
+                // A file cut short keeps what was read: its items are whole.
+                Give_Lines();
+                throw;
+            }
+            Give_Lines();
+        }
+    }
+
+    // The items made without their first lines in the record just read get them now where the record
+    // gave them none.
+    void Give_Lines() {
+        for (Estimate_Item* item : fresh_) {
+            if (item->Lines.empty()) item->Lines.resize(1);
+            if (item->TT_Lines.empty()) item->TT_Lines.resize(1);
+        }
+        fresh_.clear();
+    }
+
+    // One record; `r` and `n` are the row and item numbers carried to the next.
+    void Read_Record(Field_Stream& in, std::int32_t& r, std::int32_t& n) {
+        if (give_back_) Give_Back(in.Offset());
+        std::string code = in.String("domain code");
+        // Every record begins with its table's "$K" tag, which the counting passes sized the tables by:
+        // a record that begins otherwise is not one they counted, and a statement read on from it would
+        // be written back as a file that no longer reads.
+        if (!Tag_Is(code, 'K')) in.Fail("domain code", "no table tag");
+        std::int32_t t = in.Integer("table number");
+        Estimate_Table& table = Table(t, in);
+        table.Domain_Code = code;
+        table.Domain_No = t;
+        table.Domain_Name = in.String("domain name");
+        if (table.Row_Count == 0) {
+            if (table.Table_Item.Type_Code == Own_Row_Code)
+                Read_Table_Item(in, table.Table_Item);
+            else
+                Scratch_Reset();
+            return;
+        }
+        std::string row_code = in.String("row code");
+        if (Starts_With(row_code, "$C")) {
+            Read_Comment(in, table, row_code, r, n);
+            for (int k = 0; k < switches_.content_blocks_after_comment; ++k) {
+                Estimate_Item* current = nullptr;
+                if (switches_.comment_fields_to_current_item) current = &Current_Item(table, r, n, in);
+                if (current)
+                    Content_Block(in, current->Content_Count, *current);
                 else
-                    Scratch_Reset();
-                continue;
+                    Content_Block(in, table.Comment.Content_Count, table.Comment);
             }
-            std::string row_code = in.String("row code");
-            if (Starts_With(row_code, "$C")) {
-                Read_Comment(in, table, row_code, r, n);
-                for (int k = 0; k < switches_.content_blocks_after_comment; ++k) {
-                    Estimate_Item* current = nullptr;
-                    if (switches_.comment_fields_to_current_item) current = &Current_Item(table, r, n, in);
-                    if (current)
-                        Content_Block(in, current->Content_Count, *current);
-                    else
-                        Content_Block(in, table.Comment.Content_Count, table.Comment);
-                }
-                continue;
-            }
-            r = in.Integer("row number");
-            if (row_code == Own_Row_Code && r == 0) {
-                r = 1;
-                in.Skip("row name");
-                Estimate_Row& row = Row(table, r, in);
-                std::string type_code = in.String("item code");
-                n = in.Integer("item number");
-                Estimate_Item& item = Item(row.Items, n, in);
-                item.Type_Code = type_code;
-                item.Block_Mode = n;
-                item.Has_Breakdown = 1;
-                Read_Ordinary_Body(in, item, true);
-                if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
-                continue;
-            }
+            return;
+        }
+        r = in.Integer("row number");
+        if (row_code == Own_Row_Code && r == 0) {
+            r = 1;
+            in.Skip("row name");
             Estimate_Row& row = Row(table, r, in);
-            row.Row_Code = row_code;
-            row.Row_No = r;
-            row.Row_Name = in.String("row name");
-            if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
-                row.Items.Reset(0);
-                row.Base_Items.Reset(0);
-                if (switches_.content_blocks && switches_.content_after_empty_row) {
-                    Estimate_Item& item = row.Items[0];
-                    Content_Block(in, item.Content_Count, item);
-                }
-                continue;
-            }
             std::string type_code = in.String("item code");
             n = in.Integer("item number");
             Estimate_Item& item = Item(row.Items, n, in);
             item.Type_Code = type_code;
-            if (type_code == Lump_Code) {
-                Read_Lump(in, row, r, n);
-            } else if (switches_.breakdown_records && type_code.compare(0, 3, "$TT") == 0) {
-                item.Block_Mode = n;
-                Read_Breakdown(in, item);
-            } else {
-                item.Block_Mode = n;
-                Read_Ordinary_Body(in, item, false);
-            }
+            item.Block_Mode = n;
+            item.Has_Breakdown = 1;
+            Read_Ordinary_Body(in, item, true);
             if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
+            return;
         }
+        Estimate_Row& row = Row(table, r, in);
+        row.Row_Code = row_code;
+        row.Row_No = r;
+        row.Row_Name = in.String("row name");
+        if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
+            row.Items.Reset(0);
+            row.Base_Items.Reset(0);
+            if (switches_.content_blocks && switches_.content_after_empty_row) {
+                Estimate_Item& item = row.Items[0];
+                Content_Block(in, item.Content_Count, item);
+            }
+            return;
+        }
+        std::string type_code = in.String("item code");
+        n = in.Integer("item number");
+        Estimate_Item& item = Item(row.Items, n, in);
+        item.Type_Code = type_code;
+        if (type_code == Lump_Code) {
+            Read_Lump(in, row, r, n);
+        } else if (switches_.breakdown_records && type_code.compare(0, 3, "$TT") == 0) {
+            item.Block_Mode = n;
+            Read_Breakdown(in, item);
+        } else {
+            item.Block_Mode = n;
+            Read_Ordinary_Body(in, item, false);
+        }
+        if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
     }
 
     Estimate_Item& Current_Item(Estimate_Table& table, std::int32_t r, std::int32_t n, Field_Stream& in) {
@@ -1069,10 +1426,37 @@ class Result_File_Reader {
         const std::uintptr_t from = (base + tokens_.released + page - 1) / page * page;
         const std::uintptr_t to = (base + std::min(offset, text_.size())) / page * page;
         if (to <= from || to - from < (1u << 20)) return;
+        // Memory given back is gone for good: the bytes are found good first. Until the check beside the
+        // reading has done, what has been passed is held a little longer.
+        if (check_) {
+            if (!check_->Finished()) return;
+            if (!check_->Result()) throw Not_Cp932{};
+            check_ = nullptr;
+        }
         const std::size_t upto = to - base;
-        // The lines of what goes, counted as a message counts them.
+        // The lines of what goes, counted as a message counts them: each line feed, and each carriage return
+        // without a line feed after it.
         int line = tokens_.released_line;
-        for (std::size_t i = tokens_.released; i < upto; ++i) {
+        std::size_t i = tokens_.released;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time, each line end adding one to a byte of its own in `ends` (summed up
+        // before a byte could pass 255).
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), one = _mm_set1_epi8(1);
+        while (i + 16 <= upto && i + 17 <= text_.size()) {
+            __m128i ends = _mm_setzero_si128();
+            for (int k = 0; k < 127 && i + 16 <= upto && i + 17 <= text_.size(); ++k, i += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + i));
+                const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text_.data() + i + 1));
+                const __m128i lone_cr =
+                    _mm_andnot_si128(_mm_cmpeq_epi8(after, lf), _mm_cmpeq_epi8(bytes, cr));
+                ends =
+                    _mm_add_epi8(ends, _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), lone_cr), one));
+            }
+            const __m128i sums = _mm_sad_epu8(ends, _mm_setzero_si128());
+            line += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+        }
+#endif
+        for (; i < upto; ++i) {
             if (text_[i] == '\n' || (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')))
                 ++line;
         }
@@ -1089,8 +1473,10 @@ class Result_File_Reader {
     }
 
     Correction_Pairs pairs_;
+    std::vector<Estimate_Item*> fresh_;  // items made in the record being read (Item)
     std::string_view text_;
     std::size_t decoded_size_;
+    Cp932_Check* check_;
     bool give_back_;
     Field_Tokens tokens_;
     std::string path_;
@@ -1166,9 +1552,12 @@ template Correction_Pairs Compose_Pairs<Comment_Item>(const Comment_Item&);
 namespace {
 
 // The reading of a text: UTF-8, or the file's CP932 bytes found good when `cp932` (`decoded_size` is the
-// length of the text decoded, which the limits count by). `give_back` as Result_File_Reader takes it.
+// length of the text decoded, which the limits count by). `give_back` as Result_File_Reader takes it. With a
+// `check` of the bytes going on beside, nothing is read into the model, and `not_cp932` is set, when it finds
+// them bad.
 Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
-                      const std::string& path_text, Estimate_Model& model, const Reader_Switches& switches) {
+                      const std::string& path_text, Estimate_Model& model, const Reader_Switches& switches,
+                      Cp932_Check* check = nullptr, bool* not_cp932 = nullptr) {
     Read_State state;
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
@@ -1193,18 +1582,29 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
         cut.detail = "ファイルが途中で切れています（最後の値の途中で終わっています）";
         cut.cut_short = true;
     }
+    std::optional<Read_Report> failed;
     try {
-        Result_File_Reader reader(text, cp932, decoded_size, give_back, path_text, switches, state);
+        Result_File_Reader reader(text, cp932, decoded_size, give_back, path_text, switches, state, check);
         reader.Read();
+    } catch (const Not_Cp932&) {
+        // The check, asked below, says so.
     } catch (const Read_Failure& failure) {
         // A file cut short in the filling pass has its lists sized and filled as far as it goes.
-        if (!(switches.keep_cut_short && failure.end_of_file && state.filling))
-            return {false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail, failure.ends_early};
-        cut.detail = failure.detail;
-        cut.cut_short = true;
+        if (!(switches.keep_cut_short && failure.end_of_file && state.filling)) {
+            failed = Read_Report{false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail,
+                                 failure.ends_early};
+        } else {
+            cut.detail = failure.detail;
+            cut.cut_short = true;
+        }
     } catch (const std::bad_alloc&) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+        failed = Read_Report{false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
+    if (check && !check->Result()) {
+        *not_cp932 = true;
+        return {};
+    }
+    if (failed) return *failed;
     model.Estimate_Tables = std::move(state.tables);
     model.Head_Blocks = state.head_blocks;
     model.Statement_Head = state.statement_head;
@@ -1219,8 +1619,19 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
 // file fails, with the codec's message.
 Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string& path_text,
                        Estimate_Model& model, const Reader_Switches& switches) {
-    if (const std::optional<std::size_t> decoded_size = Cp932_Characters::Utf8_Size(bytes))
+    // A large file is checked beside its reading; one that does not end its last line is checked first, as
+    // its reading measures again what comes before its last line end. Three bytes of UTF-8 at most for each
+    // byte keep the length decoded below what Read_Text refuses.
+    if (bytes.size() >= Check_Beside_From && bytes.size() < 0x7FFFFFFFu / 3 &&
+        (bytes.back() == '\n' || bytes.back() == '\r')) {
+        Cp932_Check check(bytes);
+        bool not_cp932 = false;
+        Read_Report report =
+            Read_Text(bytes, true, bytes.size(), give_back, path_text, model, switches, &check, &not_cp932);
+        if (!not_cp932) return report;
+    } else if (const std::optional<std::size_t> decoded_size = Cp932_Characters::Utf8_Size(bytes)) {
         return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches);
+    }
     common::Read_Result decoded;
     try {
         decoded = common::Decode_Cp932_Bytes(std::filesystem::path(path_text), bytes);
@@ -1248,6 +1659,16 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
     const std::string path_text = path.string();
     if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
         return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
+    // A very large file is read into memory of its own: on huge pages it costs a few page faults where the
+    // heap would fault once every 4 KB, and a fault costs more than reading the 4 KB.
+    std::error_code size_error;
+    const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+    if (!size_error && size >= Map_From) {
+        common::Mapped_Read_Result mapped = common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
+        if (!mapped.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, mapped.message};
+        const std::string_view bytes = mapped.bytes.View();
+        return Read_Bytes(bytes, bytes.size() >= switches.give_back_from, path_text, model, switches);
+    }
     common::Read_Result file;
     try {
         file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);

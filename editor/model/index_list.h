@@ -106,13 +106,16 @@ class Index_List {
     }
 
     // The element at `index`, created empty on first use. The index must be in range.
-    T& operator[](std::int32_t index) {
+    T& operator[](std::int32_t index) { return Emplace(index); }
+    // The element at `index`, created from `args` on first use. The index must be in range.
+    template <class... Args>
+    T& Emplace(std::int32_t index, Args&&... args) {
         const std::size_t at = Position(index);
         if (at == slots_.size() || slots_[at].index != index)
             slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at),
-                          Slot{index, std::make_unique<value_type>(std::piecewise_construct,
-                                                                   std::forward_as_tuple(index),
-                                                                   std::forward_as_tuple())});
+                          Slot{index, std::make_unique<value_type>(
+                                          std::piecewise_construct, std::forward_as_tuple(index),
+                                          std::forward_as_tuple(std::forward<Args>(args)...))});
         return slots_[at].entry->second;
     }
     // The element at `index`, or an empty one when the place was never used.

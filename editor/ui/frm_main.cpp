@@ -1,5 +1,6 @@
 #include "editor/ui/frm_main.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,9 +14,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <future>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/file_report.h"
 #include "common/paths.h"
@@ -77,10 +84,142 @@ bool Same_File(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
+// The table tree's nodes behind the view. A large statement has thousands of nodes: they are held as places
+// and texts in a few arrays, and the view asks for the rows it shows; an item object for each node cost more
+// than all the rest of drawing the window. What a node shows is taken when the tree is drawn.
+class Table_Tree_Model : public QAbstractItemModel {
+  public:
+    using QAbstractItemModel::QAbstractItemModel;
+
+    void Fill(const Estimate_Model& model) {
+        beginResetModel();
+        Empty();
+        // Slot 0 stands above the root; a node's slot is its place in the order the nodes come.
+        nodes_.push_back({});
+        Visit_Tree(model, [this](const Tree_Place& place, const Tree_Text& text) {
+            Node node;
+            node.place = place;
+            node.parent = Parent_Slot(place);
+            node.text_at = static_cast<std::uint32_t>(texts_.size());
+            for (std::string_view piece : text) texts_.append(piece);
+            node.text_size = static_cast<std::uint32_t>(texts_.size() - node.text_at);
+            last_of_level_[static_cast<std::size_t>(place.level)] = static_cast<std::int32_t>(nodes_.size());
+            nodes_.push_back(node);
+        });
+        // Each node's children one after another, in their order, by counting them first.
+        first_child_.assign(nodes_.size() + 1, 0);
+        for (std::size_t n = 1; n < nodes_.size(); ++n)
+            ++first_child_[static_cast<std::size_t>(nodes_[n].parent) + 1];
+        for (std::size_t n = 1; n < first_child_.size(); ++n) first_child_[n] += first_child_[n - 1];
+        children_.resize(nodes_.size());
+        std::vector<std::int32_t> filled(first_child_.begin(), first_child_.end() - 1);
+        for (std::size_t n = 1; n < nodes_.size(); ++n) {
+            const auto parent = static_cast<std::size_t>(nodes_[n].parent);
+            nodes_[n].row = filled[parent] - first_child_[parent];
+            children_[static_cast<std::size_t>(filled[parent]++)] = static_cast<std::int32_t>(n);
+        }
+        endResetModel();
+    }
+
+    void Clear() {
+        beginResetModel();
+        Empty();
+        endResetModel();
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        const std::int32_t slot = Slot(parent);
+        if (column != 0 || row < 0 || row >= Child_Count(slot)) return {};
+        const std::int32_t child =
+            children_[static_cast<std::size_t>(first_child_[static_cast<std::size_t>(slot)] + row)];
+        return createIndex(row, 0, static_cast<quintptr>(child));
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid()) return {};
+        const Node& node = nodes_[static_cast<std::size_t>(child.internalId())];
+        if (node.parent == 0) return {};
+        return createIndex(nodes_[static_cast<std::size_t>(node.parent)].row, 0,
+                           static_cast<quintptr>(node.parent));
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.column() > 0 ? 0 : Child_Count(Slot(parent));
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 1; }
+    bool hasChildren(const QModelIndex& parent = {}) const override { return rowCount(parent) > 0; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const Node& node = nodes_[static_cast<std::size_t>(index.internalId())];
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return QString::fromUtf8(texts_.data() + node.text_at, static_cast<qsizetype>(node.text_size));
+        if (role == Qt::UserRole) return QString::fromStdString(Tree_Key(node.place));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+  private:
+    struct Node {
+        Tree_Place place;
+        std::int32_t parent = 0;  // slot
+        std::int32_t row = 0;     // among the parent's children
+        std::uint32_t text_at = 0, text_size = 0;
+    };
+
+    void Empty() {
+        nodes_.clear();
+        children_.clear();
+        first_child_.clear();
+        texts_.clear();
+        last_of_level_.fill(0);
+    }
+    // The nodes come each after the node above it, and the nodes below a table or row follow it before the
+    // next one of its level: the node above is the last one of the level above.
+    std::int32_t Parent_Slot(const Tree_Place& place) const {
+        switch (place.level) {
+            case Tree_Place::Level::Root:
+                return 0;
+            case Tree_Place::Level::Table:
+                return last_of_level_[static_cast<std::size_t>(Tree_Place::Level::Root)];
+            case Tree_Place::Level::Row:
+                return last_of_level_[static_cast<std::size_t>(Tree_Place::Level::Table)];
+            case Tree_Place::Level::Item:
+                return last_of_level_[static_cast<std::size_t>(Tree_Place::Level::Row)];
+        }
+        return 0;
+    }
+    static std::int32_t Slot(const QModelIndex& index) {
+        return index.isValid() ? static_cast<std::int32_t>(index.internalId()) : 0;
+    }
+    int Child_Count(std::int32_t slot) const {
+        if (static_cast<std::size_t>(slot) + 1 >= first_child_.size()) return 0;
+        return first_child_[static_cast<std::size_t>(slot) + 1] -
+               first_child_[static_cast<std::size_t>(slot)];
+    }
+
+    std::vector<Node> nodes_;
+    // The children of slot s are children_[first_child_[s]] up to children_[first_child_[s + 1]].
+    std::vector<std::int32_t> first_child_;
+    std::vector<std::int32_t> children_;
+    std::string texts_;
+    std::array<std::int32_t, 4> last_of_level_{};
+};
+
 frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows, QWidget* parent)
     : QMainWindow(parent), session_(session), dialogs_(dialogs), windows_(std::move(windows)) {
     setObjectName("frmMain");
     if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
+    // The load step begins with the data folder's result file: a large one takes a while to come from the
+    // disk, and the controls are built meanwhile.
+    try {
+        early_bytes_ = std::async(std::launch::async, [path = session_.Data_File()] {
+            Early_Bytes early{path, common::Version_Of(path), {}};
+            early.file = Read_Statement_Bytes(path);
+            return early;
+        });
+    } catch (const std::system_error&) {
+        // No thread to be had: the load step reads the file itself.
+    }
     session_.Replace_Changed_File = [this](const fs::path& path) {
         return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認");
     };
@@ -97,15 +236,17 @@ void frmMain::Build_Controls() {
     setCentralWidget(client);
     const QFont font = Form_Font();
 
-    TreeView1 = new QTreeWidget(client);
+    TreeView1 = new QTreeView(client);
     TreeView1->setObjectName("TreeView1");
+    tree_model_ = new Table_Tree_Model(TreeView1);
+    TreeView1->setModel(tree_model_);
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true);
     TreeView1->setFont(font);
     valkaro::platform::Show_Whole_Captions(*TreeView1);
     Place(TreeView1, 120, 120, 4815, 8370);
-    connect(TreeView1, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item, int) { Node_Click(item->data(0, Qt::UserRole).toString()); });
+    connect(TreeView1, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { Node_Click(index.data(Qt::UserRole).toString()); });
 
     Frame1 = new QGroupBox("積　算　書", client);
     Frame1->setObjectName("Frame1");
@@ -297,9 +438,18 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::Read_Into_Session(const fs::path& path) {
-    // The version is taken before the read: a file replaced while it is read counts as changed.
-    const common::File_Version version = common::Version_Of(path);
-    const Statement_Read read = Read_Statement(path, session_.model);
+    std::optional<Early_Bytes> early;
+    if (early_bytes_.valid()) early = early_bytes_.get();
+    // The version is taken before the read: a file replaced while it is read counts as changed. Bytes read
+    // earlier serve while the file is the version they were read from.
+    if (!early || early->path != path || common::Version_Of(path) != early->version) {
+        early.emplace();
+        early->path = path;
+        early->version = common::Version_Of(path);
+        early->file = Read_Statement_Bytes(path);
+    }
+    const common::File_Version version = early->version;
+    const Statement_Read read = Read_Statement(early->file, session_.model);
     if (!read.report.ok) {
         dialogs_.Warning(this, Q(read.report.message + "\n" + common::Read_Detail_Text(read.report.detail)),
                          Q(read.report.title));
@@ -347,27 +497,8 @@ void frmMain::Show_Header(const Header_Texts& h) {
     txtGKei->setText(Q(h.txtGKei));
 }
 
-void frmMain::Show_Tree(const std::vector<Tree_Node>& nodes) {
-    TreeView1->clear();
-    nodes_.clear();
-    // The nodes are built apart from the tree and handed to it at once: each node put into the tree on its
-    // own tells the tree's model and view, which for a large statement costs more than building the nodes.
-    QList<QTreeWidgetItem*> roots;
-    for (const Tree_Node& node : nodes) {
-        QTreeWidgetItem* item = nullptr;
-        if (node.parent.empty()) {
-            item = new QTreeWidgetItem;
-            roots.append(item);
-        } else {
-            auto parent = nodes_.find(node.parent);
-            if (parent == nodes_.end()) continue;
-            item = new QTreeWidgetItem(parent->second);
-        }
-        item->setText(0, Q(node.text));
-        item->setData(0, Qt::UserRole, Q(node.key));
-        nodes_[node.key] = item;
-    }
-    TreeView1->addTopLevelItems(roots);
+void frmMain::Show_Tree() {
+    tree_model_->Fill(session_.model);
 }
 
 void frmMain::Show_Grid(const std::vector<Grid_Cells>& lines) {
@@ -398,10 +529,9 @@ void frmMain::Show_Grid(const std::vector<Grid_Cells>& lines) {
 
 void frmMain::Init_View() {
     filling_ = true;
-    const Main_View view = Build_Main_View(session_.model);
-    Show_Header(view.header);
-    Show_Tree(view.nodes);
-    Show_Grid(view.grid_lines);
+    Show_Header(Build_Header(session_.model));
+    Show_Tree();
+    Show_Grid(Build_Grid_Lines(session_.model));
     TreeView1->expandAll();
     filling_ = false;
 }
@@ -519,8 +649,7 @@ void frmMain::mnuFileOpen_Click() {
     const fs::path path = chosen->toStdString();
     if (!Read_Into_Session(path)) return;  // the statement, Data_Path and caption stay as they were
     session_.Data_Path = path.string();
-    TreeView1->clear();
-    nodes_.clear();
+    tree_model_->Clear();
     Grid_Reset();
     Set_Caption();
     FileOpen_View();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "editor/ui/registration.h"
 #include "editor/view/editor_data.h"
 #include "editor/view/main_view.h"
+#include "editor/view/result_file.h"
 
 class QAction;
 class QGroupBox;
@@ -22,12 +24,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace editor::ui {
 
 class Date_Picker;
+class Table_Tree_Model;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -83,7 +85,8 @@ class frmMain : public QMainWindow {
     QAction* Menu(std::string_view name) const;
 
     // Controls, by the names the window gives them.
-    QTreeWidget* TreeView1 = nullptr;
+    // The table tree: one node a table, row and item; the key of a node is its Qt::UserRole data.
+    QTreeView* TreeView1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QTableWidget* MSFlexGrid1 = nullptr;
     QLineEdit *txtGName = nullptr, *txtGIti = nullptr, *txtGGai = nullptr, *txtGTei = nullptr;
@@ -114,7 +117,7 @@ class frmMain : public QMainWindow {
     void Build_Menus();
     void Connect_Header_Edits();
     void Show_Header(const Header_Texts& header);
-    void Show_Tree(const std::vector<Tree_Node>& nodes);
+    void Show_Tree();
     void Show_Grid(const std::vector<Grid_Cells>& lines);
     void Set_Caption();
     // The grid's current cell, with the selection from it to the last column.
@@ -122,7 +125,8 @@ class frmMain : public QMainWindow {
     QStringList File_Filters() const;
     QString Data_Folder_Text() const;
     // Reads a result file into the session (with the cut-short notice). False when the reader refused it:
-    // its message has been shown and the session is as it was.
+    // its message has been shown and the session is as it was. The bytes of the data folder's file read
+    // while the window was built are taken when the file is still the one they were read from.
     bool Read_Into_Session(const std::filesystem::path& path);
     // Writes the statement to `path` through the writer: asks before writing over a file that another
     // program changed since this editor read or wrote it (the edits may go to another file instead), over a
@@ -138,7 +142,15 @@ class frmMain : public QMainWindow {
     Editor_Dialogs& dialogs_;
     Editor_Windows windows_;
     std::map<std::string, QAction*, std::less<>> menus_;
-    std::map<std::string, QTreeWidgetItem*> nodes_;
+    Table_Tree_Model* tree_model_ = nullptr;
+    // The data folder's result file as the window found it when it was made, its bytes read beside the
+    // building of the controls.
+    struct Early_Bytes {
+        std::filesystem::path path;
+        common::File_Version version;  // taken before the bytes were read
+        Statement_Bytes file;
+    };
+    std::future<Early_Bytes> early_bytes_;
     bool filling_ = false;  // the view is being drawn: the header's change handlers leave the model alone
     bool closed_ = false;
 };

@@ -35,22 +35,21 @@ bool Holds_Rate_Entry(const Estimate_Row& row) {
     return found;
 }
 
-void Add_Table_Nodes(const Estimate_Table& table, std::int32_t n, std::vector<Tree_Node>& nodes) {
-    const std::string table_key = "r" + Digits(n);
+void Visit_Table(const Estimate_Table& table, std::int32_t n,
+                 const std::function<void(const Tree_Place&, const Tree_Text&)>& visit) {
     bool table_added = false;
     for (std::int32_t r = 1; r <= table.Row_Count && static_cast<std::size_t>(r) < table.Rows.size(); ++r) {
         const Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) continue;
         if (!table_added) {
-            nodes.push_back({table_key, "t", "【" + table.Domain_Name + "】"});
+            visit({Tree_Place::Level::Table, n, 0, 0}, {"【", table.Domain_Name, "】"});
             table_added = true;
         }
         if (Holds_Rate_Entry(row) || row.Item_Count == 0) continue;
-        const std::string row_key = "child" + Digits(n) + "-" + Digits(r);
-        nodes.push_back({row_key, table_key, row.Row_Name});
+        visit({Tree_Place::Level::Row, n, r, 0}, {"", row.Row_Name, ""});
         For_Each_Item(row, [&](std::int32_t k, const Estimate_Item& item) {
             if (item.Has_Breakdown == 1 || item.Line_Count == 0) return;
-            nodes.push_back({row_key + "-" + Digits(k), row_key, "［" + item.Sheet_Title.Str() + "］"});
+            visit({Tree_Place::Level::Item, n, r, k}, {"［", item.Sheet_Title.View(), "］"});
         });
     }
 }
@@ -115,17 +114,62 @@ Header_Texts Build_Header(Estimate_Model& model) {
     return h;
 }
 
+std::string Tree_Key(const Tree_Place& place) {
+    switch (place.level) {
+        case Tree_Place::Level::Root:
+            return "t";
+        case Tree_Place::Level::Table:
+            return "r" + Digits(place.table);
+        case Tree_Place::Level::Row:
+            return "child" + Digits(place.table) + "-" + Digits(place.row);
+        case Tree_Place::Level::Item:
+            return "child" + Digits(place.table) + "-" + Digits(place.row) + "-" + Digits(place.item);
+    }
+    return {};
+}
+
+Tree_Place Tree_Parent(const Tree_Place& place) {
+    switch (place.level) {
+        case Tree_Place::Level::Root:
+        case Tree_Place::Level::Table:
+            return {};
+        case Tree_Place::Level::Row:
+            return {Tree_Place::Level::Table, place.table, 0, 0};
+        case Tree_Place::Level::Item:
+            return {Tree_Place::Level::Row, place.table, place.row, 0};
+    }
+    return {};
+}
+
+void Visit_Tree(const Estimate_Model& model,
+                const std::function<void(const Tree_Place&, const Tree_Text&)>& visit) {
+    visit({}, {"", model.Head_Blocks[1].Title, ""});
+    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) {
+        const Estimate_Table& table = model.Estimate_Tables[t];
+        if (table.Row_Count != 0) Visit_Table(table, static_cast<std::int32_t>(t), visit);
+    }
+}
+
+std::vector<Grid_Cells> Build_Grid_Lines(const Estimate_Model& model) {
+    std::vector<Grid_Cells> lines;
+    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) {
+        const Estimate_Table& table = model.Estimate_Tables[t];
+        if (table.Row_Count != 0)
+            lines.push_back(Table_Line(table, static_cast<std::int32_t>(t), model.Totals_Valid));
+    }
+    return lines;
+}
+
 Main_View Build_Main_View(Estimate_Model& model) {
     Main_View view;
     view.header = Build_Header(model);
-    view.nodes.push_back({"t", "", model.Head_Blocks[1].Title});
-    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) {
-        const Estimate_Table& table = model.Estimate_Tables[t];
-        if (table.Row_Count == 0) continue;
-        const auto n = static_cast<std::int32_t>(t);
-        Add_Table_Nodes(table, n, view.nodes);
-        view.grid_lines.push_back(Table_Line(table, n, model.Totals_Valid));
-    }
+    Visit_Tree(model, [&](const Tree_Place& place, const Tree_Text& text) {
+        std::string parent =
+            place.level == Tree_Place::Level::Root ? std::string() : Tree_Key(Tree_Parent(place));
+        view.nodes.push_back({Tree_Key(place), std::move(parent),
+                              std::string(text[0]) + std::string(text[1]) + std::string(text[2])});
+    });
+    view.grid_lines = Build_Grid_Lines(model);
     return view;
 }
 

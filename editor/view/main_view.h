@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ inline constexpr std::array<Grid_Column, Grid_Columns> Grid_Columns_Table{{
 }};
 inline constexpr int Grid_Line_Height_Twips = 350;
 
+using Grid_Cells = std::array<std::string, Grid_Columns>;
+
 // The texts of the statement header. The amounts are empty while the model's totals are not valid.
 struct Header_Texts {
     std::string txtGName;                            // job name
@@ -58,7 +61,24 @@ struct Tree_Node {
     bool operator==(const Tree_Node&) const = default;
 };
 
-using Grid_Cells = std::array<std::string, Grid_Columns>;
+// Where a node of the table tree stands: the root (the job), a table, a row of it or an item of the row.
+struct Tree_Place {
+    enum class Level : std::uint8_t { Root, Table, Row, Item } level = Level::Root;
+    std::int32_t table = 0, row = 0, item = 0;
+    bool operator==(const Tree_Place&) const = default;
+};
+// The node's key: "t", "r" and the table, "child" and table-row, or that and "-" and the item.
+std::string Tree_Key(const Tree_Place& place);
+// The node above it; the root for the root itself.
+Tree_Place Tree_Parent(const Tree_Place& place);
+// A node's text in its pieces: the opening bracket, the name and the closing bracket (empty for the root and
+// the rows), so that a large tree is handed over without a text made for each node.
+using Tree_Text = std::array<std::string_view, 3>;
+// The tree's nodes in the order they are added, each after the node above it.
+void Visit_Tree(const Estimate_Model& model,
+                const std::function<void(const Tree_Place&, const Tree_Text&)>& visit);
+// The summary grid's table lines from line 1 down.
+std::vector<Grid_Cells> Build_Grid_Lines(const Estimate_Model& model);
 
 // The whole view: header, tree nodes in the order they are added, grid lines from line 1 down.
 struct Main_View {

@@ -47,23 +47,37 @@ Statement_Read Read_Again_If_Cut_Short(Statement_Read result, std::string_view t
 
 }  // namespace
 
-Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
-    Statement_Read result;
-    const std::string path_text = path.string();
+Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path) {
+    Statement_Bytes file;
+    file.path_text = path.string();
     if (auto problem = common::Whole_File_Problem(path, Max_Statement_Bytes)) {
-        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック",
-                         *problem};
-        return result;
+        file.failure = {false, file.path_text + "にエラーがありました。終了します。", "入力データチェック",
+                        *problem};
+        return file;
     }
     // The file's own bytes are parsed: only its texts are decoded, as they are taken.
-    common::Read_Result file = common::Read_File_Bytes(path, Max_Statement_Bytes);
-    if (!file.ok) {
-        result.report = {false, path_text + "にエラーがありました。終了します。", "入力データチェック",
-                         file.message};
+    common::Read_Result read = common::Read_File_Bytes(path, Max_Statement_Bytes);
+    if (!read.ok) {
+        file.failure = {false, file.path_text + "にエラーがありました。終了します。", "入力データチェック",
+                        read.message};
+        return file;
+    }
+    file.bytes = std::move(read.text);
+    return file;
+}
+
+Statement_Read Read_Statement(const Statement_Bytes& file, Estimate_Model& model) {
+    Statement_Read result;
+    if (!file.failure.ok) {
+        result.report = file.failure;
         return result;
     }
-    result.report = Estimate_Bytes_Read(file.text, path_text, model);
-    return Read_Again_If_Cut_Short(std::move(result), file.text, path_text, model, Estimate_Bytes_Read);
+    result.report = Estimate_Bytes_Read(file.bytes, file.path_text, model);
+    return Read_Again_If_Cut_Short(std::move(result), file.bytes, file.path_text, model, Estimate_Bytes_Read);
+}
+
+Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model) {
+    return Read_Statement(Read_Statement_Bytes(path), model);
 }
 
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,

@@ -27,7 +27,20 @@ struct Statement_Read {
 // Reads the result file into the model. A file that ends inside an entry is read again up to the start of
 // that entry, so the whole entries before it are kept; the report is then ok and `cut_short` set.
 Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model& model);
-// The same on a text already decoded; `path_text` is the path the messages name.
+
+// A result file's bytes as Read_Statement takes them from the disk, or the report of why they could not be
+// (the bytes are then empty). Taken apart from the reading of the statement so that a window can have the
+// bytes read while it builds its controls.
+struct Statement_Bytes {
+    std::string path_text;
+    Read_Report failure;  // ok when the bytes were read
+    std::string bytes;
+};
+Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path);
+// Read_Statement on bytes so read.
+Statement_Read Read_Statement(const Statement_Bytes& file, Estimate_Model& model);
+
+// Read_Statement on a text already decoded; `path_text` is the path the messages name.
 Statement_Read Read_Statement_Text(std::string_view text, const std::string& path_text,
                                    Estimate_Model& model);
 

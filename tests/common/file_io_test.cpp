@@ -195,6 +195,33 @@ TEST_F(Temp_Folder, ReadsOfWhatIsNoFileSayWhatItIs) {
     EXPECT_TRUE(Read_File_Bytes(dir / "big.ork", 2000).ok);
 }
 
+// A file read into memory of its own holds the bytes Read_File_Bytes reads, at every size (on huge pages
+// and the small pages after them), and is refused as Read_File_Bytes refuses it, with the same message.
+TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
+    constexpr std::size_t Huge = std::size_t{2} << 20;
+    std::string pattern;
+    for (std::size_t i = 0; pattern.size() < 2 * Huge + 4097; ++i)
+        pattern += static_cast<char>((i * 7919) >> 3);
+    const std::pair<const char*, std::size_t> sizes[] = {
+        {"empty.ork", 0}, {"small.ork", 100}, {"huge.ork", Huge}, {"huge_and_more.ork", 2 * Huge + 4097}};
+    for (const auto& [name, size] : sizes) Put(dir / name, pattern.substr(0, size));
+    fs::create_directory(dir / "folder.ork");
+    ASSERT_EQ(::mkfifo((dir / "pipe.ork").c_str(), 0644), 0);
+    for (const char* name : {"empty.ork", "small.ork", "huge.ork", "huge_and_more.ork", "missing.ork",
+                             "folder.ork", "pipe.ork"}) {
+        SCOPED_TRACE(name);
+        for (const std::uintmax_t limit : {Default_Max_File_Bytes, std::uintmax_t{50}}) {
+            const Read_Result bytes = Read_File_Bytes(dir / name, limit);
+            Mapped_Read_Result mapped = Read_File_Mapped(dir / name, limit);
+            EXPECT_EQ(mapped.ok, bytes.ok);
+            EXPECT_EQ(mapped.message, bytes.message);
+            EXPECT_EQ(mapped.bytes.View(), bytes.text);
+            const Mapped_Bytes moved = std::move(mapped.bytes);
+            EXPECT_EQ(moved.View(), bytes.text);
+        }
+    }
+}
+
 // A read-only file is refused and kept; a link is written through and stays a link; the temporary files
 // of a killed save are gone after the next save of that name, those of other names stay.
 TEST_F(Temp_Folder, ReadOnlyFilesLinksAndLeftoverTemporaries) {

@@ -647,6 +647,29 @@ TEST(EstimateFileRead, AnItemNumberedAThousandReads) {
     EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Item_Count, 1000);
 }
 
+// Each counting pass reads the number after the tags it looks at, and no other: where a tag stands in the
+// place of a pass's number, the pass that reads no number there counts it as a tag of its own. An item
+// number written as "$K001" is a table record to the pass that counts them (the progress scale counts it)
+// and item 0 to the passes that number the items.
+TEST(EstimateFileRead, ATagInTheNumberPlaceOfAnotherCountsAsEachPassReadsIt) {
+    const common::Read_Result file = common::Read_Cp932_File(Fixtures / "calc_program.dat");
+    ASSERT_TRUE(file.ok);
+    std::string text = file.text;
+    const std::size_t at = text.find("$TT002\r\n 2 \r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("$TT002\r\n 2 \r\n").size(), "$TT002\r\n$K001\r\n");
+    for (const bool as_bytes : {false, true}) {
+        SCOPED_TRACE(as_bytes ? "bytes" : "text");
+        Estimate_Model model;
+        const Read_Report report =
+            as_bytes ? Estimate_Bytes_Read(common::Utf8_To_Cp932(text).text, "orsen_calc.dat", model)
+                     : Estimate_Text_Read(text, "orsen_calc.dat", model);
+        ASSERT_TRUE(report.ok) << report.message << " " << report.detail;
+        EXPECT_EQ(model.Progress_Scale, 2 * 6);
+        EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Items[0].Type_Code, "$TT002");
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -695,6 +718,9 @@ TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
          }()},
         {"a byte that is not CP932", sample.substr(0, 30000) + "\x81\x20" + sample.substr(30000)},
         {"a lead byte at the end", sample + "\x82"},
+        // Found only once the memory of the bytes before it could have been given back.
+        {"a large statement with a byte that is not CP932 near its end",
+         large.substr(0, late) + "\x81\x20" + large.substr(late)},
     };
     test_support::Temp_Folder folder;
     for (const auto& c : cases) {

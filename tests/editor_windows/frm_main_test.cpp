@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -39,14 +41,41 @@ std::string Cp932_Text(const fs::path& file) {
     return r.text;
 }
 
-std::vector<std::string> Tree_Keys(QTreeWidget* tree) {
-    std::vector<std::string> keys;
-    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
-        keys.push_back(item->data(0, Qt::UserRole).toString().toStdString());
-        for (int i = 0; i < item->childCount(); ++i) walk(item->child(i));
+// The tree's nodes as the view shows them: key, the key of the node above and text, walked in order.
+std::vector<editor::Tree_Node> Tree_Nodes(const QTreeView* tree) {
+    const QAbstractItemModel* model = tree->model();
+    std::vector<editor::Tree_Node> nodes;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int i = 0; i < model->rowCount(parent); ++i) {
+            const QModelIndex node = model->index(i, 0, parent);
+            nodes.push_back({node.data(Qt::UserRole).toString().toStdString(),
+                             parent.data(Qt::UserRole).toString().toStdString(),
+                             node.data().toString().toStdString()});
+            walk(node);
+        }
     };
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) walk(tree->topLevelItem(i));
-    return keys;
+    walk({});
+    return nodes;
+}
+
+QModelIndex Tree_Index(const QTreeView* tree, const QString& key) {
+    const QModelIndexList found = tree->model()->match(tree->model()->index(0, 0), Qt::UserRole, key, 1,
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? QModelIndex() : found.first();
+}
+
+void Click(QWidget* w, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// The nodes under the tree's root.
+int Root_Children(const QTreeView* tree) {
+    return tree->model()->rowCount(tree->model()->index(0, 0));
 }
 
 void Press(QWidget* w, int key) {
@@ -87,6 +116,20 @@ TEST(FrmMain, StartReadsTheDataFolderAndWritesTheSnapshot) {
     EXPECT_FALSE(e.w->cmdEdit->isVisible());
     EXPECT_FALSE(e.w->Menu("mnuHP")->isVisible());
     EXPECT_EQ(e.w->dtpGDay->toolTip(), "出力は和暦です");
+}
+
+// The data folder's file replaced after the window was made and before its load step is read as the load
+// step finds it.
+TEST(FrmMain, StartReadsTheResultFileAsTheLoadStepFindsIt) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    editor::Editor_Session next;
+    next.Program_Folder = e.folder;
+    editor::ui::frmMain again(next, e.answers);
+    test_support::Write_Bytes(e.data_file, test_support::Read_Bytes(Sample_Summary));
+    ASSERT_TRUE(again.Form_Load());
+    EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(Sample_Summary));
+    EXPECT_FALSE(next.Changed_Since_Known(e.data_file));
 }
 
 TEST(FrmMain, MenuBarInOrderWithItsHiddenItemsKept) {
@@ -137,9 +180,7 @@ TEST(FrmMain, ViewShowsTheModelsTreeGridAndTotals) {
     ASSERT_TRUE(e.loaded);
     editor::Estimate_Model copy = e.s->model;
     const editor::Main_View view = editor::Build_Main_View(copy);
-    std::vector<std::string> keys;
-    for (const editor::Tree_Node& node : view.nodes) keys.push_back(node.key);
-    EXPECT_EQ(Tree_Keys(e.w->TreeView1), keys);
+    EXPECT_EQ(Tree_Nodes(e.w->TreeView1), view.nodes);
     ASSERT_FALSE(view.grid_lines.empty());
     for (std::size_t i = 0; i < view.grid_lines.size(); ++i)
         for (int c = 0; c < editor::Grid_Columns; ++c)
@@ -395,7 +436,7 @@ TEST(FrmMain, FileTheReaderRefusesKeepsTheStatement) {
     EXPECT_EQ(e.s->Data_Path, e.data_file.string());
     EXPECT_EQ(e.s->model.Head_Blocks[1].Title, job);
     EXPECT_EQ(e.s->model.Statement_Head.Summary, "未保存の概要");
-    EXPECT_GT(e.w->TreeView1->topLevelItem(0)->childCount(), 0);
+    EXPECT_GT(Root_Children(e.w->TreeView1), 0);
 }
 
 TEST(FrmMain, BadFileAtStartEndsWithTheReadersMessage) {
@@ -413,7 +454,7 @@ TEST(FrmMain, FileCutShortIsShownAsFarAsReadAndClosingAsksFirst) {
     ASSERT_TRUE(e.loaded);
     ASSERT_EQ(e.answers.messages.size(), 1u);
     EXPECT_NE(e.answers.messages[0].indexOf(QString::fromStdString(e.data_file.string())), -1);
-    EXPECT_GT(e.w->TreeView1->topLevelItem(0)->childCount(), 0);
+    EXPECT_GT(Root_Children(e.w->TreeView1), 0);
     // Declined: the window closes and the file stays as it was.
     e.answers.ok_cancel.push_back(false);
     EXPECT_TRUE(e.w->close());
@@ -476,6 +517,30 @@ TEST(FrmMain, TreeAndGridHandTheSelectionToThePluggedWindows) {
     EXPECT_EQ(e.s->Output_Mode, 0);
     e.w->Menu("mnuHelpAbout")->trigger();
     EXPECT_EQ(e.plugged.size(), 5u);
+}
+
+// A node clicked in the tree opens what its key names, wherever the node stands in the tree.
+TEST(FrmMain, TreeNodesClickedOpenTheWindowsTheirKeysName) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    // The last item node of the tree, far below what the tree shows at first.
+    std::string item;
+    for (const editor::Tree_Node& node : Tree_Nodes(e.w->TreeView1))
+        if (std::count(node.key.begin(), node.key.end(), '-') == 2) item = node.key;
+    ASSERT_FALSE(item.empty());
+    const struct {
+        std::string key;
+        std::vector<std::string> opened;
+    } cases[] = {{"t", {}}, {"child1-2", {}}, {"r1", {"row 1-0-0"}}, {item, {"breakdown " + item.substr(5)}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        e.plugged.clear();
+        const QModelIndex node = Tree_Index(e.w->TreeView1, QString::fromStdString(c.key));
+        ASSERT_TRUE(node.isValid());
+        e.w->TreeView1->scrollTo(node);
+        Click(e.w->TreeView1->viewport(), e.w->TreeView1->visualRect(node).center());
+        EXPECT_EQ(e.plugged, c.opened);
+    }
 }
 
 TEST(FrmMain, CoverWorkbookAndCheckToolAreOpenedOrTheirLackIsTold) {
