@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace common {
 namespace {
@@ -24,6 +26,18 @@ iconv_t Descriptor(const char* to, const char* from) {
     if (slot.cd == reinterpret_cast<iconv_t>(-1)) slot.cd = iconv_open(to, from);
     else iconv(slot.cd, nullptr, nullptr, nullptr, nullptr);
     return slot.cd;
+}
+
+// A conversion table of 0x10000 entries, all 0. Taken zeroed from the system, so that only the pages of the
+// characters met are ever touched: a table zeroed here would touch all 64 of its pages at the first character.
+struct Free_Table {
+    void operator()(std::uint32_t* table) const { std::free(table); }
+};
+using Code_Table = std::unique_ptr<std::uint32_t[], Free_Table>;
+Code_Table New_Code_Table() {
+    auto* table = static_cast<std::uint32_t*>(std::calloc(0x10000, sizeof(std::uint32_t)));
+    if (!table) throw std::bad_alloc();
+    return Code_Table(table);
 }
 
 // Entry of the conversion tables below for one character: 0 not yet converted, Unconvertible, else the
@@ -88,7 +102,7 @@ inline __attribute__((always_inline)) std::size_t Copy_Ascii(const unsigned char
 // the plane or one CP932 cannot hold). Returns the input bytes taken; `written` is the output length.
 std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, std::size_t& written) {
     // Entry per code point, as Table_Entry makes it.
-    thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
+    thread_local Code_Table table_of_thread;
     std::uint32_t* table = table_of_thread.get();
     const auto* p = reinterpret_cast<const unsigned char*>(in);
     char* o = out;
@@ -135,7 +149,7 @@ std::size_t Utf8_To_Cp932_By_Table(const char* in, std::size_t size, char* out, 
             break;
         }
         if (!table) {
-            table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
+            table_of_thread = New_Code_Table();
             table = table_of_thread.get();
         }
         std::uint32_t& entry = table[code];
@@ -250,7 +264,7 @@ namespace {
 // taken and appends the UTF-8 of them to `out`.
 std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
     // Entry per character code (one byte: the byte; two bytes: lead << 8 | trail), as Table_Entry makes it.
-    thread_local std::unique_ptr<std::uint32_t[]> table_of_thread;
+    thread_local Code_Table table_of_thread;
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t size = in.size();
     // A block of input is converted into a scratch buffer of the thread and appended: a byte of CP932 gives
@@ -280,7 +294,7 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
             }
             const std::size_t length = double_byte ? 2 : 1;
             const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
-            if (!table_of_thread) table_of_thread = std::make_unique<std::uint32_t[]>(0x10000);
+            if (!table_of_thread) table_of_thread = New_Code_Table();
             std::uint32_t& entry = table_of_thread[code];
             if (entry == 0) {
                 iconv_t cd = Descriptor("UTF-8", "CP932");
