@@ -1,6 +1,5 @@
 // The .xlsx package: the zip archive, the content types, the relationships and the workbook part, with the
 // other parts written and read by their own units.
-#include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "common/file_limits.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook/xlsx_parts.h"
+#include "platform/workbook/zip_reader.h"
 
 namespace workbook {
 
@@ -27,12 +27,12 @@ constexpr std::string_view Doc_Rel = "http://schemas.openxmlformats.org/officeDo
 // A part larger than this is refused (a workbook template is a few hundred kilobytes), and so is a file
 // whose parts inflate to more than the total: a part is inflated once, but it counts each time it is
 // parsed, so parts named by many sheets cannot make the reader parse without end.
-constexpr zip_uint64_t Max_Part_Bytes = 128u << 20;
-constexpr zip_uint64_t Max_Total_Bytes = 256u << 20;
+constexpr std::uint64_t Max_Part_Bytes = 128u << 20;
+constexpr std::uint64_t Max_Total_Bytes = 256u << 20;
 // The largest file read.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
-// Entries of the archive: the archive library takes some microseconds over each entry of the directory when
-// it opens a file, so a file of a million entries would take seconds before a part is looked at.
+// Entries of the archive: each entry of the directory is read when the file is opened, so a file of a
+// million entries would take long before a part is looked at.
 constexpr std::uint64_t Max_Entries = 10000;
 // Sheets of a workbook: each added sheet is compared with those before it.
 constexpr std::size_t Max_Sheets = 1000;
@@ -40,52 +40,11 @@ constexpr std::size_t Max_Sheets = 1000;
 // compressed size is refused when it is larger than Ratio_Free_Bytes, and so is a file whose parts, each
 // parse counted, inflate to more than that many times the compressed bytes they are read from: what the
 // reader does for a file is then bounded by its size. Spreadsheet parts deflate 5 to 20 to 1.
-constexpr zip_uint64_t Max_Ratio = 100;
-constexpr zip_uint64_t Ratio_Free_Bytes = 4u << 20;
+constexpr std::uint64_t Max_Ratio = 100;
+constexpr std::uint64_t Ratio_Free_Bytes = 4u << 20;
 // A parse counts as at least this many bytes towards the totals, for a parse costs something however small
 // the part: a tiny part named a million times adds up.
-constexpr zip_uint64_t Parse_Floor_Bytes = 1024;
-
-// Little-endian number of `n` bytes at `at`.
-std::uint64_t Le(std::string_view bytes, std::size_t at, int n) {
-    std::uint64_t v = 0;
-    for (int i = n; i-- > 0;)
-        v = v << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-// Whether the entries of the central directories the archive's end records point to number more than
-// `limit`, counted as the archive library reads them when it opens the file: each end record found near the
-// end of the file (the library tries every one) with the run of directory entries at the offset it names
-// (the library reads on while the entries do, whatever number the record declares). Only the headers are
-// looked at, so a directory of millions is refused in a moment.
-bool Directories_Exceed(std::string_view bytes, std::uint64_t limit) {
-    constexpr std::size_t End_Bytes = 22, Locator_Bytes = 20, End64_Bytes = 56, Entry_Bytes = 46;
-    if (bytes.size() < End_Bytes) return false;
-    // The library looks for end records in the last 64 kilobytes and some (the longest comment, the end
-    // record and the zip64 locator).
-    const std::size_t first = bytes.size() > 65535 + End_Bytes + Locator_Bytes
-                                  ? bytes.size() - (65535 + End_Bytes + Locator_Bytes)
-                                  : 0;
-    std::uint64_t entries = 0;
-    for (std::size_t at = first; at + End_Bytes <= bytes.size(); ++at) {
-        if (bytes.compare(at, 4, "PK\x05\x06") != 0) continue;
-        std::uint64_t directory = Le(bytes, at + 16, 4);
-        if (at >= Locator_Bytes && bytes.compare(at - Locator_Bytes, 4, "PK\x06\x07") == 0) {
-            const std::uint64_t end64 = Le(bytes, at - Locator_Bytes + 8, 8);
-            if (bytes.size() >= End64_Bytes && end64 <= bytes.size() - End64_Bytes &&
-                bytes.compare(end64, 4, "PK\x06\x06") == 0)
-                directory = Le(bytes, end64 + 48, 8);
-        }
-        while (bytes.size() >= Entry_Bytes && directory <= bytes.size() - Entry_Bytes &&
-               bytes.compare(directory, 4, "PK\x01\x02") == 0) {
-            if (++entries > limit) return true;
-            directory += Entry_Bytes + Le(bytes, directory + 28, 2) + Le(bytes, directory + 30, 2) +
-                         Le(bytes, directory + 32, 2);
-        }
-    }
-    return false;
-}
+constexpr std::uint64_t Parse_Floor_Bytes = 1024;
 
 // One part of the package: its bytes, or the pieces a stream makes while the archive compresses them.
 struct Part {
@@ -522,48 +481,33 @@ class Package_Reader {
     Package_Reader() = default;
     Package_Reader(const Package_Reader&) = delete;
     Package_Reader& operator=(const Package_Reader&) = delete;
-    ~Package_Reader() {
-        if (archive_) zip_discard(archive_);
-    }
 
     // Opens the archive in `bytes` (which must outlive the reader); "" or why it cannot be read. Nothing is
     // inflated.
     std::string Open(std::string_view bytes) {
-        // Counted before the archive library opens the file, which reads every entry of the directory.
-        if (Directories_Exceed(bytes, Max_Entries))
-            return "書庫の部品が多すぎます（" + std::to_string(Max_Entries) + " 個を超えます）";
-        zip_error_t error;
-        zip_error_init(&error);
-        zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-        if (!source) return "ファイルを読めません";
-        archive_ = zip_open_from_source(source, ZIP_RDONLY, &error);
-        zip_error_fini(&error);
-        if (!archive_) {
-            zip_source_free(source);
-            return "ブック形式のファイルではありません (zip として開けません)";
+        zip::Directory directory = zip::Read_Directory(bytes, Max_Entries);
+        switch (directory.status) {
+            case zip::Directory_Status::Ok:
+                break;
+            case zip::Directory_Status::Not_Zip:
+                return "ブック形式のファイルではありません (zip として開けません)";
+            case zip::Directory_Status::Too_Many_Entries:
+                return "書庫の部品が多すぎます（" + std::to_string(Max_Entries) + " 個を超えます）";
         }
-        file_bytes_ = bytes.size();
-        const zip_int64_t count = zip_get_num_entries(archive_, 0);
-        if (count < 0 || static_cast<std::uint64_t>(count) > Max_Entries)
-            return "書庫の部品が多すぎます（" + std::to_string(Max_Entries) + " 個を超えます）";
-        entries_.reserve(static_cast<std::size_t>(count));
-        for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
-            zip_stat_t stat;
-            zip_stat_init(&stat);
-            const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
-            if (zip_stat_index(archive_, i, 0, &stat) != 0 || (stat.valid & needed) != needed)
-                return "書庫の " + std::to_string(i + 1) + " 番目の部品を読めません";
-            // The compressed bytes of an entry are in the file, whatever the directory says: the library
-            // inflates a part until its data ends.
-            Entry entry{stat.name, stat.size, std::min<zip_uint64_t>(stat.comp_size, file_bytes_), stat.crc,
-                        (stat.valid & ZIP_STAT_CRC) != 0};
-            if (entry.size > Max_Part_Bytes) return entry.name + " が大きすぎます";
-            if (entry.size > Ratio_Free_Bytes && entry.size / Max_Ratio > entry.packed)
-                return entry.name + " の圧縮率が高すぎます（" +
-                       std::to_string(entry.size / std::max<zip_uint64_t>(entry.packed, 1)) +
+        bytes_ = bytes;
+        entries_.reserve(directory.entries.size());
+        for (zip::Entry& declared : directory.entries) {
+            // The compressed bytes of an entry are in the file, whatever the directory says.
+            Entry entry{std::move(declared)};
+            entry.packed = std::min<std::uint64_t>(entry.zip.packed, bytes_.size());
+            const std::string& name = entry.zip.name;
+            if (entry.zip.size > Max_Part_Bytes) return name + " が大きすぎます";
+            if (entry.zip.size > Ratio_Free_Bytes && entry.zip.size / Max_Ratio > entry.packed)
+                return name + " の圧縮率が高すぎます（" +
+                       std::to_string(entry.zip.size / std::max<std::uint64_t>(entry.packed, 1)) +
                        " 倍、読めるのは " + std::to_string(Max_Ratio) + " 倍まで）";
-            // The first entry of a name, its letter case ignored, as the archive library finds it.
-            by_name_.emplace(Lower_Ascii(entry.name), entries_.size());
+            // The first entry of a name, its letter case ignored, is the one read.
+            by_name_.emplace(Lower_Ascii(name), entries_.size());
             entries_.push_back(std::move(entry));
         }
         return "";
@@ -580,7 +524,7 @@ class Package_Reader {
     // False, with `error_` set, when the parts parsed so far and those expected inflate to more than the
     // limits allow; nothing is inflated to tell.
     bool Check_Expected() {
-        zip_uint64_t work = used_, packed = 0;
+        std::uint64_t work = used_, packed = 0;
         for (const Entry& entry : entries_)
             if (entry.inflated) packed += entry.packed;
         for (std::size_t index : expected_) {
@@ -589,12 +533,12 @@ class Package_Reader {
             if (!entry.inflated) packed += entry.packed;
             // Each parse counts: the part of a sheet that forty sheets name is parsed forty times.
             if ((Max_Total_Bytes - work) / entry.Work() < entry.expected) {
-                error_ = "展開した部品の合計が大きすぎます（" + entry.name + "）";
+                error_ = "展開した部品の合計が大きすぎます（" + entry.zip.name + "）";
                 return false;
             }
             work += entry.Work() * entry.expected;
         }
-        packed = std::min<zip_uint64_t>(packed, file_bytes_);
+        packed = std::min<std::uint64_t>(packed, bytes_.size());
         if (work > Ratio_Free_Bytes && work / Max_Ratio > packed) {
             error_ = "展開した部品の合計が圧縮された大きさの " + std::to_string(Max_Ratio) +
                      " 倍を超えます（" + std::to_string(packed) + " バイトから " + std::to_string(work) +
@@ -640,15 +584,12 @@ class Package_Reader {
 
   private:
     struct Entry {
-        std::string name;
-        zip_uint64_t size = 0;    // declared: the bytes it inflates to
-        zip_uint64_t packed = 0;  // declared: its compressed bytes
-        std::uint32_t crc = 0;
-        bool has_crc = false;
+        zip::Entry zip;              // as the directory declares it
+        std::uint64_t packed = 0;    // its compressed bytes, at most the file's
         bool inflated = false;
         std::uint64_t expected = 0;  // parses still to come that were noted with Expect
         // What a parse of the part counts towards the totals.
-        zip_uint64_t Work() const { return std::max(size, Parse_Floor_Bytes); }
+        std::uint64_t Work() const { return std::max(zip.size, Parse_Floor_Bytes); }
     };
 
     static std::string Lower_Ascii(std::string_view text) {
@@ -669,44 +610,32 @@ class Package_Reader {
     bool Inflate(std::size_t index, std::string& data) {
         Entry& entry = entries_[index];
         entry.inflated = true;
-        zip_file_t* file = zip_fopen_index(archive_, index, 0);
-        if (!file) {
-            error_ = entry.name + " を開けません";
-            return false;
+        const std::string& name = entry.zip.name;
+        switch (zip::Read_Entry(bytes_, entry.zip, data)) {
+            case zip::Read_Status::Ok:
+                return true;
+            case zip::Read_Status::Cannot_Open:
+                error_ = name + " を開けません";
+                return false;
+            case zip::Read_Status::Longer:
+                error_ = name + " の大きさが書庫の記録と合いません（記録より長く展開されます）";
+                return false;
+            case zip::Read_Status::Bad_Crc:
+                error_ = name + " が壊れています（チェックサムが合いません）";
+                return false;
+            case zip::Read_Status::Cannot_Read:
+                break;
         }
-        data.resize(static_cast<std::size_t>(entry.size));
-        zip_int64_t read = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
-        char beyond;
-        zip_int64_t more = read == static_cast<zip_int64_t>(data.size()) ? zip_fread(file, &beyond, 1) : 0;
-        zip_fclose(file);
-        if (more > 0) {
-            error_ = entry.name + " の大きさが書庫の記録と合いません（記録より長く展開されます）";
-            return false;
-        }
-        if (read != static_cast<zip_int64_t>(data.size())) {
-            error_ = entry.name + " を読めません";
-            return false;
-        }
-        // A damaged part may inflate to the right length with other bytes: its checksum tells.
-        if (entry.has_crc && crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data.data()),
-                                   static_cast<uInt>(data.size())) != entry.crc) {
-            error_ = entry.name + " が壊れています（チェックサムが合いません）";
-            return false;
-        }
-        if (more < 0) {
-            error_ = entry.name + " を読めません";
-            return false;
-        }
-        return true;
+        error_ = name + " を読めません";
+        return false;
     }
 
-    zip_t* archive_ = nullptr;
-    zip_uint64_t file_bytes_ = 0;
+    std::string_view bytes_;  // the file's, which outlive the reader
     std::vector<Entry> entries_;
     std::unordered_map<std::string, std::size_t> by_name_;  // lower-case name -> entry
     std::vector<std::size_t> expected_;                     // entries noted with Expect, in order
     std::unordered_map<std::size_t, std::string> kept_;     // bytes of parts to be parsed again
-    zip_uint64_t used_ = 0;                                 // Work() of the parts parsed, each parse
+    std::uint64_t used_ = 0;                                // Work() of the parts parsed, each parse
 };
 
 // The value of an attribute named "<prefix>:id", whatever the prefix.

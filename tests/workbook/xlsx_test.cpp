@@ -206,35 +206,46 @@ TEST(Xlsx, FileWriteAndRead) {
     std::filesystem::remove_all(dir);
 }
 
-std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts);
+std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts, bool stored = false);
 
-// A package with its parts replaced or removed.
-std::string Edited(const std::string& bytes, const char* name, const char* data) {
+// The parts of a package, in order.
+std::vector<std::pair<std::string, std::string>> Parts_Of(const std::string& bytes) {
     zip_error_t error;
     zip_source_t* in = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
     zip_t* source = zip_open_from_source(in, ZIP_RDONLY, &error);
     std::vector<std::pair<std::string, std::string>> parts;
     for (zip_int64_t i = 0; i < zip_get_num_entries(source, 0); ++i) {
         std::string part_name = zip_get_name(source, static_cast<zip_uint64_t>(i), 0);
-        std::string content = Part_Of(bytes, part_name.c_str());
+        parts.emplace_back(part_name, Part_Of(bytes, part_name.c_str()));
+    }
+    zip_discard(source);
+    return parts;
+}
+
+// A package with its parts replaced or removed.
+std::string Edited(const std::string& bytes, const char* name, const char* data) {
+    std::vector<std::pair<std::string, std::string>> parts;
+    for (auto& [part_name, content] : Parts_Of(bytes)) {
         if (part_name == name) {
             if (!data) continue;
             content = data;
         }
         parts.emplace_back(part_name, content);
     }
-    zip_discard(source);
     return Zip_Of(parts);
 }
 
-// A zip archive of the parts, deflated.
-std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts) {
+// A zip archive of the parts, deflated or stored.
+std::string Zip_Of(const std::vector<std::pair<std::string, std::string>>& parts, bool stored) {
     zip_error_t error;
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
     zip_t* out = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
     zip_source_keep(buffer);
-    for (auto& [part_name, content] : parts)
-        zip_file_add(out, part_name.c_str(), zip_source_buffer(out, content.data(), content.size(), 0), 0);
+    for (auto& [part_name, content] : parts) {
+        zip_source_t* source = zip_source_buffer(out, content.data(), content.size(), 0);
+        const zip_int64_t index = zip_file_add(out, part_name.c_str(), source, 0);
+        if (stored) zip_set_file_compression(out, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    }
     zip_close(out);
     zip_source_open(buffer);
     zip_source_seek(buffer, 0, SEEK_END);
@@ -331,6 +342,76 @@ std::string With_Junk_Entries(const std::string& bytes, std::size_t junk, bool d
     Put_Le(out, declared ? count + junk : count, 2);
     Put_Le(out, directory_size + entries.size(), 4);
     Put_Le(out, directory + locals.size(), 4);
+    Put_Le(out, 0, 2);
+    return out;
+}
+
+// The offset of each directory entry of an archive that has no comment.
+std::vector<std::size_t> Directory_Entries(const std::string& bytes) {
+    const std::size_t end = bytes.size() - 22;
+    std::vector<std::size_t> entries;
+    for (std::size_t at = Le(bytes, end + 16, 4); at < end;
+         at += 46 + Le(bytes, at + 28, 2) + Le(bytes, at + 30, 2) + Le(bytes, at + 32, 2))
+        entries.push_back(at);
+    return entries;
+}
+
+// The archive (with no comment) as writers that stream it make it: each local header with flag bit 3 set
+// and neither checksum nor sizes, which only the directory has.
+std::string With_Sizes_Only_In_The_Directory(std::string bytes) {
+    for (const std::size_t at : Directory_Entries(bytes)) {
+        const std::size_t local = Le(bytes, at + 42, 4);
+        Set_Le(bytes, at + 8, Le(bytes, at + 8, 2) | 8, 2);
+        Set_Le(bytes, local + 6, Le(bytes, local + 6, 2) | 8, 2);
+        Set_Le(bytes, local + 14, 0, 4);
+        Set_Le(bytes, local + 18, 0, 8);
+    }
+    return bytes;
+}
+
+// The archive (with no comment) with its directory in the zip64 form writers that always write it use:
+// each entry's sizes and offset 0xffffffff in its record and given in a zip64 field, and the end record's
+// count, size and offset given by a zip64 end record.
+std::string With_Zip64_Directory(const std::string& bytes) {
+    const std::size_t end = bytes.size() - 22;
+    const std::uint64_t count = Le(bytes, end + 10, 2), directory = Le(bytes, end + 16, 4);
+    std::string out = bytes.substr(0, directory);
+    for (const std::size_t at : Directory_Entries(bytes)) {
+        const std::size_t name = Le(bytes, at + 28, 2), rest = Le(bytes, at + 30, 2) + Le(bytes, at + 32, 2);
+        std::string entry = bytes.substr(at, 46);
+        Set_Le(entry, 6, 45, 2);  // needed: 4.5
+        Set_Le(entry, 20, 0xFFFFFFFF, 4);
+        Set_Le(entry, 24, 0xFFFFFFFF, 4);
+        Set_Le(entry, 30, Le(bytes, at + 30, 2) + 28, 2);
+        Set_Le(entry, 42, 0xFFFFFFFF, 4);
+        entry += bytes.substr(at + 46, name);
+        Put_Le(entry, 0x0001, 2);
+        Put_Le(entry, 24, 2);
+        Put_Le(entry, Le(bytes, at + 24, 4), 8);
+        Put_Le(entry, Le(bytes, at + 20, 4), 8);
+        Put_Le(entry, Le(bytes, at + 42, 4), 8);
+        out += entry + bytes.substr(at + 46 + name, rest);
+    }
+    const std::uint64_t end64 = out.size();
+    Put_Le(out, 0x06064b50, 4);
+    Put_Le(out, 44, 8);  // what follows this field
+    Put_Le(out, 45, 2);
+    Put_Le(out, 45, 2);
+    Put_Le(out, 0, 8);  // disks
+    Put_Le(out, count, 8);
+    Put_Le(out, count, 8);
+    Put_Le(out, end64 - directory, 8);
+    Put_Le(out, directory, 8);
+    Put_Le(out, 0x07064b50, 4);
+    Put_Le(out, 0, 4);
+    Put_Le(out, end64, 8);
+    Put_Le(out, 1, 4);
+    Put_Le(out, 0x06054b50, 4);
+    Put_Le(out, 0, 4);
+    Put_Le(out, 0xFFFF, 2);
+    Put_Le(out, 0xFFFF, 2);
+    Put_Le(out, 0xFFFFFFFF, 4);
+    Put_Le(out, 0xFFFFFFFF, 4);
     Put_Le(out, 0, 2);
     return out;
 }
@@ -513,6 +594,93 @@ TEST(Xlsx, HostileFilesAreRefusedWithAReason) {
         EXPECT_LT(elapsed, std::chrono::seconds(1))
             << std::chrono::duration<double>(elapsed).count() << " s: " << read.message;
         std::filesystem::remove_all(path);
+    }
+}
+
+// Archives as other writers make them read as the programs' own do: stored parts, sizes only in the
+// directory, zip64 records, a comment with bytes after the archive, and two names that differ only in
+// letter case (the first is the part).
+TEST(Xlsx, ArchivesOfOtherWritersAreRead) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    std::string commented = bytes;
+    const std::string comment = "made by another writer";
+    Set_Le(commented, commented.size() - 2, comment.size(), 2);
+    commented += comment + std::string(100, '\0');
+    auto parts = Parts_Of(bytes);
+    parts.emplace_back("XL/WORKSHEETS/SHEET1.XML", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>"
+                                                   "</c></row></sheetData></worksheet>");
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"stored parts", Zip_Of(Parts_Of(bytes), true)},
+        {"sizes only in the directory", With_Sizes_Only_In_The_Directory(bytes)},
+        {"a zip64 directory", With_Zip64_Directory(bytes)},
+        {"a comment and bytes after the archive", commented},
+        {"a name twice, in other letter case", Zip_Of(parts)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Read_Result read = Read_Xlsx_Bytes(c.file);
+        ASSERT_TRUE(read.ok()) << read.message;
+        Expect_Same(book, *read.book);
+    }
+}
+
+// An archive that does not hold to what its directory declares is refused with the reason of its kind, and
+// nothing outside the file is read.
+TEST(Xlsx, ArchivesThatDoNotHoldToTheirDirectoryAreRefused) {
+    Workbook book;
+    Fill(book);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    const std::string sheet = "xl/worksheets/sheet1.xml";
+    const std::size_t end = bytes.size() - 22, entry = bytes.rfind(sheet) - 46;
+    const std::uint64_t directory = Le(bytes, end + 16, 4), count = Le(bytes, end + 10, 2);
+    const auto size = static_cast<std::uint32_t>(Le(bytes, entry + 24, 4));
+    const auto crc = static_cast<std::uint32_t>(Le(bytes, entry + 16, 4));
+    const auto edited = [&](std::size_t at, std::uint64_t value, int n) {
+        std::string edit = bytes;
+        Set_Le(edit, at, value, n);
+        return edit;
+    };
+    // The end record before the directory, which the file cuts inside its last entry's record.
+    std::string cut = bytes.substr(0, directory) + bytes.substr(end);
+    Set_Le(cut, directory + 16, directory + 22, 4);
+    cut += bytes.substr(directory, Directory_Entries(bytes).back() + 40 - directory);
+    // The stored sheet part declaring the size and checksum of all but its last byte.
+    const std::string stored = Zip_Of(Parts_Of(bytes), true);
+    const std::string stored_sheet = Part_Of(stored, sheet.c_str());
+    const std::string shorter = stored_sheet.substr(0, stored_sheet.size() - 1);
+    const struct {
+        const char* what;
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {"a directory cut inside an entry, its end record before it", cut, "zip として開けません"},
+        {"an end record declaring an entry more than the directory has",
+         edited(end + 8, (count + 1) * 0x10001, 4), "zip として開けません"},
+        {"an entry whose local header would be past the end of the file", edited(entry + 42, bytes.size(), 4),
+         "sheet1.xml を開けません"},
+        {"a part that inflates to less than it declares", Declaring(bytes, sheet, size + 1, crc),
+         "sheet1.xml を読めません"},
+        {"a part whose data is not of its checksum", Declaring(bytes, sheet, size, crc ^ 1),
+         "sheet1.xml が壊れています（チェックサムが合いません）"},
+        {"a stored part longer than it declares",
+         Declaring(stored, sheet, static_cast<std::uint32_t>(shorter.size()), Crc_Of(shorter)),
+         "sheet1.xml の大きさが書庫の記録と合いません（記録より長く展開されます）"},
+        {"a part compressed by a method other than deflate", edited(entry + 10, 6, 2), "sheet1.xml を開けません"},
+        {"an encrypted part", edited(entry + 8, 1, 2), "sheet1.xml を開けません"},
+        {"a zip64 size without its zip64 field", edited(entry + 24, 0xFFFFFFFF, 4), "zip として開けません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Read_Result read = Read_Xlsx_Bytes(c.file);
+        EXPECT_FALSE(read.ok());
+        EXPECT_NE(read.message.find(c.reason), std::string::npos) << read.message;
     }
 }
 
