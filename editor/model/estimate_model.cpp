@@ -49,21 +49,24 @@ const Short_Text& Item_Heads::Empty_Name() {
 }
 
 void Item_Heads::Set_Name(std::size_t k, std::string_view name) {
-    if (k >= names_.size()) {
+    if (k >= heads_.size()) {
         if (name.empty()) return;
-        names_.resize(k + 1);
+        heads_.resize(k + 1);
     }
-    names_[k] = name;
-    while (!names_.empty() && names_.back().empty()) names_.pop_back();
+    heads_[k].name = name;
+    while (heads_.size() > values_ && heads_.back().name.empty()) heads_.pop_back();
 }
 
 void Item_Heads::Set_Value(std::size_t k, double value) {
-    if (k >= values_.size()) {
+    if (k >= values_) {
         if (value == 0) return;
-        values_.resize(k + 1, 0.0);
+        if (k >= heads_.size()) heads_.resize(k + 1);
+        for (std::size_t place = values_; place < k; ++place) heads_[place].value = 0.0;
+        values_ = k + 1;
     }
-    values_[k] = value;
-    while (!values_.empty() && values_.back() == 0) values_.pop_back();
+    heads_[k].value = value;
+    while (values_ > 0 && heads_[values_ - 1].value == 0) --values_;
+    while (heads_.size() > values_ && heads_.back().name.empty()) heads_.pop_back();
 }
 
 bool Starts_With(const std::string& text, const char* prefix) {

@@ -180,21 +180,26 @@ class Label_Places {
 // read as Heads.Names(k) and Heads.Values(k).
 class Item_Heads {
   public:
-    const Short_Text& Names(std::size_t k) const { return k < names_.size() ? names_[k] : Empty_Name(); }
-    double Values(std::size_t k) const { return k < values_.size() ? values_[k] : 0.0; }
+    const Short_Text& Names(std::size_t k) const { return k < heads_.size() ? heads_[k].name : Empty_Name(); }
+    double Values(std::size_t k) const { return k < values_ ? heads_[k].value : 0.0; }
     void Set_Name(std::size_t k, std::string_view name);
     void Set_Value(std::size_t k, double value);
     // Room for heads 1 .. count without a new allocation.
-    void Reserve(std::size_t count) {
-        names_.reserve(count + 1);
-        values_.reserve(count + 1);
-    }
+    void Reserve(std::size_t count) { heads_.reserve(count + 1); }
     bool operator==(const Item_Heads&) const = default;
 
   private:
+    // A head's name and value side by side: a statement holds tens of thousands of breakdown items, and one
+    // list each is half the allocations of two.
+    struct Head {
+        Short_Text name;
+        double value = 0;
+        bool operator==(const Head&) const = default;
+    };
     static const Short_Text& Empty_Name();
-    std::vector<Short_Text> names_;  // index = k; never ends in an empty name
-    std::vector<double> values_;     // index = k; never ends in a 0
+    std::vector<Head> heads_;  // index = k; never ends in a head without a name past `values_`
+    // The values of places 0 .. values_ - 1 count (the last of them is not 0); those after read 0.
+    std::size_t values_ = 0;
 };
 
 // The correction pairs, the comments and the content lines of an item or a table's comment record, read by

@@ -1,5 +1,6 @@
 #include "editor/model/estimate_reader.h"
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "common/code_page.h"
 #include "common/dates.h"
@@ -43,6 +45,8 @@ constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリ�
 // A file of this size or more is checked for CP932 on a thread of its own while it is read; below it, a
 // thread would cost more than it saves.
 constexpr std::size_t Check_Beside_From = std::size_t{1} << 20;
+// The most stretches a file's records are read in side by side (Reader_Switches::stretch_from).
+constexpr std::size_t Max_Stretches = 4;
 // A file of this size or more is read into memory mapped for it alone, on huge pages
 // (common::Read_File_Mapped). The heap maps a block this large afresh every time (glibc's mmap threshold
 // goes no higher), a 4 KB page fault at a time; a smaller file mostly reads into memory the heap holds.
@@ -326,6 +330,19 @@ class Field_Tokens {
     std::size_t Tag_Count() const {
         return tag_begins_.size();
     }
+    // Where the first field from `pos` on that reads "$K..." (a table tag, which a record begins with, in
+    // quotes or not) begins, or the size of the text.
+    std::size_t Next_Table_Tag(std::size_t pos) const {
+        auto at = std::lower_bound(tag_begins_.begin(), tag_begins_.end(), pos);
+        for (; at != tag_begins_.end(); ++at) {
+            std::size_t i = *at;
+            while (i < text_.size() && (text_[i] == ' ' || text_[i] == '\t')) ++i;
+            if (i < text_.size() && text_[i] == '"') ++i;
+            if (i + 1 < text_.size() && text_[i] == '$' && (text_[i + 1] == 'K' || text_[i + 1] == 'k'))
+                return *at;
+        }
+        return text_.size();
+    }
     std::string_view Text() const { return text_; }
     std::string_view View(const Token& token) const { return text_.substr(token.start, token.length); }
     // The counting passes are done: the filling pass reads field by field and finds no tag by this list.
@@ -455,7 +472,7 @@ double Field_Number(std::string_view field) {
 // after it differ from those found alone: the pass then goes on with list input from there.
 class Field_Stream {
   public:
-    explicit Field_Stream(const Field_Tokens& tokens) : tokens_(tokens) {}
+    explicit Field_Stream(const Field_Tokens& tokens, std::size_t pos = 0) : tokens_(tokens), pos_(pos) {}
 
     bool At_End() const { return fallback_ ? fallback_->At_End() : pos_ >= tokens_.Text().size(); }
     // Steps over the fields before the next one that may be a tag: the counting passes look at tags and
@@ -647,6 +664,8 @@ class Cp932_Check {
 
     // The result can be had without waiting.
     bool Finished() const { return finished_.load(std::memory_order_acquire); }
+    // The check has found the bytes good (asked from any thread: what it found stays once it has finished).
+    bool Found_Good() const { return Finished() && done_ && result_.has_value(); }
     // The length decoded, or nothing for bytes that are not CP932.
     const std::optional<std::size_t>& Result() {
         Wait();
@@ -721,16 +740,63 @@ struct Read_State {
     bool filling = false;   // the counting passes are done and every list is sized
 };
 
+// A stretch of the records filled on a thread of its own, apart from the statement: the items its records
+// make, and the texts they give their table and row (of which the last record of each counts). The
+// statement takes them once every stretch has been read, in file order. A stretch reads just as one reading
+// from the start of the file would where it begins at a record's first field and none of its records meets
+// an item an earlier stretch made; otherwise the file is read in one go.
+struct Record_Stretch {
+    using Entry = Index_List<Estimate_Item>::value_type;
+    // The items made for one list, by rising number (records mostly make a row's items in that order, so
+    // each is added at the end). An entry is empty once the statement has taken it.
+    using Made = std::vector<std::unique_ptr<Entry>>;
+    struct Texts {
+        std::string code;
+        std::int32_t no = 0;
+        std::string name;
+    };
+
+    std::size_t begin = 0, end = 0;  // where its first record begins, and the record after its last
+    std::unordered_map<Index_List<Estimate_Item>*, Made> made;
+    Index_List<Estimate_Item>* last_list = nullptr;  // the list an item was last made for, and its items
+    Made* last_made = nullptr;
+    std::unordered_map<Estimate_Table*, Texts> tables;
+    std::unordered_map<Estimate_Row*, Texts> rows;
+    bool corr15 = false;
+    bool read = false;         // read up to `end` exactly, every record whole
+    std::size_t released = 0;  // the bytes of the stretch before this offset were given back
+    bool gave_back = false;
+};
+
+// A record that writes what belongs to the whole table (a comment, a table without rows): the stretches are
+// given up and the file read in one go.
+struct Not_Apart {};
+
+// Stretches that gave memory of the file back could not be read apart: the file is read again from disk, in
+// one go.
+struct Read_Again {};
+
+// The processors this process may run on.
+std::size_t Processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<std::size_t>(CPU_COUNT(&set));
+}
+
 class Result_File_Reader {
   public:
     // `text` is UTF-8, or CP932 bytes found good when `cp932` (`decoded_size` is then its length decoded).
     // With `give_back` the filling pass hands the memory of the bytes it has passed back to the system.
     // With a `check` still going on, `decoded_size` is the length of the bytes, which the decoded text is
     // never shorter than.
+    // With `read_again`, a file whose memory is given back may be read in stretches too: where they cannot be
+    // read apart after giving memory back, the reading throws Read_Again.
     Result_File_Reader(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
                        const std::string& path, const Reader_Switches& switches, Read_State& state,
-                       Cp932_Check* check)
-        : text_(text),
+                       Cp932_Check* check, bool read_again = false)
+        : read_again_(read_again),
+          text_(text),
           decoded_size_(decoded_size),
           check_(check),
           give_back_(give_back),
@@ -770,12 +836,124 @@ class Result_File_Reader {
             pass([&](Field_Stream& in) { Count_Rows(in); });
             pass([&](Field_Stream& in) { Count_Items(in); });
         }
+        const std::vector<std::size_t> cuts = Stretch_Cuts();
         // What the counting passes alone used is let go before the filling pass builds the statement.
         tokens_.Drop_Tags();
-        Fill();
+        Fill(cuts);
     }
 
   private:
+    // A reader of one stretch of the records, sharing the fields of the file with `whole`.
+    Result_File_Reader(const Result_File_Reader& whole, Record_Stretch& stretch)
+        : text_(whole.text_),
+          decoded_size_(whole.decoded_size_),
+          check_(whole.check_),
+          give_back_(whole.give_back_),
+          tokens_(whole.tokens_),
+          path_(whole.path_),
+          switches_(whole.switches_),
+          state_(whole.state_),
+          stretch_(&stretch) {}
+
+    // Where the stretches of a large file's records may begin: a table tag near each equal share of the
+    // file. None where the records are read in one go: a small file, one whose memory is given back as it
+    // is passed and that cannot be read again, and where a comment record writes to the item read before it.
+    std::vector<std::size_t> Stretch_Cuts() const {
+        std::vector<std::size_t> cuts;
+        if ((give_back_ && !read_again_) || switches_.comment_fields_to_current_item || !Reads_Records(path_))
+            return cuts;
+        const std::size_t size = text_.size();
+        const std::size_t stretches =
+            std::min({Max_Stretches, Processors(), size / std::max<std::size_t>(switches_.stretch_from, 1)});
+        for (std::size_t k = 1; k < stretches; ++k) {
+            const std::size_t cut = tokens_.Next_Table_Tag(size / stretches * k);
+            if (cut < size && (cuts.empty() || cut > cuts.back())) cuts.push_back(cut);
+        }
+        return cuts;
+    }
+
+    // The records from `begin` read in stretches that end at the cuts, side by side, and taken into the
+    // statement; false, and the statement as it was, where they could not be read apart.
+    bool Fill_Apart(std::size_t begin, const std::vector<std::size_t>& cuts) {
+        std::vector<Record_Stretch> stretches(1);
+        stretches[0].begin = begin;
+        for (std::size_t cut : cuts) {
+            if (cut <= stretches.back().begin) continue;
+            stretches.back().end = cut;
+            stretches.emplace_back().begin = cut;
+        }
+        stretches.back().end = text_.size();
+        if (stretches.size() < 2) return false;
+        std::vector<std::thread> threads;
+        bool started = true;
+        try {
+            threads.reserve(stretches.size() - 1);
+            for (std::size_t k = 1; k < stretches.size(); ++k)
+                threads.emplace_back([this, &stretch = stretches[k]] { Read_Stretch(stretch); });
+        } catch (const std::system_error&) {
+            started = false;
+        } catch (const std::bad_alloc&) {
+            started = false;
+        }
+        if (started) Read_Stretch(stretches[0]);
+        for (std::thread& thread : threads) thread.join();
+        bool taken = started;
+        for (const Record_Stretch& stretch : stretches) taken = taken && stretch.read;
+        taken = taken && Take_Stretches(stretches);
+        if (!taken)
+            for (const Record_Stretch& stretch : stretches)
+                if (stretch.gave_back) throw Read_Again{};
+        return taken;
+    }
+
+    // Reads the records of one stretch; never throws (a stretch that cannot be read is marked so).
+    void Read_Stretch(Record_Stretch& stretch) const noexcept {
+        try {
+            Result_File_Reader reader(*this, stretch);
+            Field_Stream in(reader.tokens_, stretch.begin);
+            std::int32_t r = 0, n = 0;
+            while (!in.At_End() && in.Offset() < stretch.end) {
+                reader.fresh_.clear();
+                reader.Read_Record(in, r, n);
+                reader.Give_Lines();
+            }
+            stretch.read = in.Offset() == stretch.end && !in.Listing();
+        } catch (...) {
+            // A damaged record, a record that belongs to the whole table, no memory: the reading in one go
+            // meets the same and says so.
+            stretch.read = false;
+        }
+    }
+
+    // The items and texts of the stretches put in the statement in file order; false, and the statement as
+    // it was, where a stretch made an item an earlier one had made (or one out of its list's range).
+    bool Take_Stretches(std::vector<Record_Stretch>& stretches) {
+        for (Record_Stretch& stretch : stretches)
+            for (auto& [list, made] : stretch.made)
+                for (std::unique_ptr<Record_Stretch::Entry>& entry : made)
+                    if (!list->Adopt(entry)) {
+                        // The lists held nothing before the records: each is emptied again.
+                        for (Record_Stretch& taken : stretches)
+                            for (auto& [undo_list, undo_made] : taken.made)
+                                undo_list->Reset(undo_list->Upper());
+                        return false;
+                    }
+        for (Record_Stretch& stretch : stretches) {
+            for (auto& [table, texts] : stretch.tables) {
+                table->Domain_Code = std::move(texts.code);
+                table->Domain_No = texts.no;
+                table->Domain_Name = std::move(texts.name);
+            }
+            for (auto& [row, texts] : stretch.rows) {
+                row->Row_Code = std::move(texts.code);
+                row->Row_No = texts.no;
+                row->Row_Name = std::move(texts.name);
+            }
+            if (stretch.corr15) state_.corr15_flag = "ON";
+        }
+        return true;
+    }
+
     // The tags the counting passes read a number after, with that number; false where the passes must go
     // through the file themselves.
     bool Note_Tags(std::vector<Noted_Tag>& tags) {
@@ -819,11 +997,33 @@ class Result_File_Reader {
     // the record where the record has not (Give_Lines).
     Estimate_Item& Item(Index_List<Estimate_Item>& list, std::int32_t n, Field_Stream& in) {
         if (!list.In_Range(n)) in.Fail("item number", "no such item");
+        if (stretch_) return Stretch_Item(list, n);
         if (Estimate_Item* found = list.Find(n)) return *found;
         fresh_.reserve(fresh_.size() + 1);
         Estimate_Item& made = list.Emplace(n, Estimate_Item::Without_Lines{});
         fresh_.push_back(&made);
         return made;
+    }
+    // The item at `n` of a stretch: one its records made, or one made now apart from the list.
+    Estimate_Item& Stretch_Item(Index_List<Estimate_Item>& list, std::int32_t n) {
+        if (stretch_->last_list != &list) {
+            stretch_->last_made = &stretch_->made[&list];
+            stretch_->last_list = &list;
+        }
+        Record_Stretch::Made& made = *stretch_->last_made;
+        const auto at = made.empty() || made.back()->first < n
+                            ? made.end()
+                            : std::lower_bound(made.begin(), made.end(), n,
+                                               [](const std::unique_ptr<Record_Stretch::Entry>& entry,
+                                                  std::int32_t wanted) { return entry->first < wanted; });
+        if (at != made.end() && (*at)->first == n) return (*at)->second;
+        fresh_.reserve(fresh_.size() + 1);
+        Estimate_Item& item = (*made.insert(at, std::make_unique<Record_Stretch::Entry>(
+                                                    std::piecewise_construct, std::forward_as_tuple(n),
+                                                    std::forward_as_tuple(Estimate_Item::Without_Lines{}))))
+                                  ->second;
+        fresh_.push_back(&item);
+        return item;
     }
     void Skip_Header(Field_Stream& in) {
         for (int i = 0; i < Header_Fields; ++i) in.Skip("header");
@@ -929,13 +1129,15 @@ class Result_File_Reader {
         }
     }
 
-    // The filling pass: the header, then the records to the end of the file.
-    void Fill() {
+    // The filling pass: the header, then the records to the end of the file (in stretches side by side
+    // where `cuts` gives their places and they can be read so).
+    void Fill(const std::vector<std::size_t>& cuts) {
         state_.filling = true;
         Field_Stream in(tokens_);
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
         fresh_.reserve(8);
+        if (!cuts.empty() && Reads_Records(path_) && !in.Listing() && Fill_Apart(in.Offset(), cuts)) return;
         while (Reads_Records(path_) && !in.At_End()) {
             fresh_.clear();
             try {
@@ -961,7 +1163,10 @@ class Result_File_Reader {
 
     // One record; `r` and `n` are the row and item numbers carried to the next.
     void Read_Record(Field_Stream& in, std::int32_t& r, std::int32_t& n) {
-        if (give_back_) Give_Back(in.Offset());
+        if (give_back_ && stretch_)
+            Give_Back_Stretch(in.Offset());
+        else if (give_back_)
+            Give_Back(in.Offset());
         std::string code = in.String("domain code");
         // Every record begins with its table's "$K" tag, which the counting passes sized the tables by:
         // a record that begins otherwise is not one they counted, and a statement read on from it would
@@ -969,10 +1174,18 @@ class Result_File_Reader {
         if (!Tag_Is(code, 'K')) in.Fail("domain code", "no table tag");
         std::int32_t t = in.Integer("table number");
         Estimate_Table& table = Table(t, in);
-        table.Domain_Code = code;
-        table.Domain_No = t;
-        table.Domain_Name = in.String("domain name");
+        if (stretch_) {
+            Record_Stretch::Texts& texts = stretch_->tables[&table];
+            texts.code = code;
+            texts.no = t;
+            texts.name = in.View("domain name");
+        } else {
+            table.Domain_Code = code;
+            table.Domain_No = t;
+            table.Domain_Name = in.String("domain name");
+        }
         if (table.Row_Count == 0) {
+            if (stretch_) throw Not_Apart{};
             if (table.Table_Item.Type_Code == Own_Row_Code)
                 Read_Table_Item(in, table.Table_Item);
             else
@@ -981,6 +1194,7 @@ class Result_File_Reader {
         }
         std::string row_code = in.String("row code");
         if (Starts_With(row_code, "$C")) {
+            if (stretch_) throw Not_Apart{};
             Read_Comment(in, table, row_code, r, n);
             for (int k = 0; k < switches_.content_blocks_after_comment; ++k) {
                 Estimate_Item* current = nullptr;
@@ -1008,10 +1222,19 @@ class Result_File_Reader {
             return;
         }
         Estimate_Row& row = Row(table, r, in);
-        row.Row_Code = row_code;
-        row.Row_No = r;
-        row.Row_Name = in.String("row name");
+        if (stretch_) {
+            Record_Stretch::Texts& texts = stretch_->rows[&row];
+            texts.code = row_code;
+            texts.no = r;
+            texts.name = in.View("row name");
+        } else {
+            row.Row_Code = row_code;
+            row.Row_No = r;
+            row.Row_Name = in.String("row name");
+        }
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
+            // Such a record empties the row's lists, which other stretches may be filling.
+            if (stretch_) throw Not_Apart{};
             row.Items.Reset(0);
             row.Base_Items.Reset(0);
             if (switches_.content_blocks && switches_.content_after_empty_row) {
@@ -1144,7 +1367,12 @@ class Result_File_Reader {
     }
 
     void Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag) {
-        if (switches_.price_lines && flag == 1 && !pairs.Labels[15].empty()) state_.corr15_flag = "ON";
+        if (switches_.price_lines && flag == 1 && !pairs.Labels[15].empty()) {
+            if (stretch_)
+                stretch_->corr15 = true;
+            else
+                state_.corr15_flag = "ON";
+        }
     }
 
     // Fields 9-53 of an ordinary item (and of an item of the table's own row).
@@ -1465,6 +1693,21 @@ class Result_File_Reader {
         tokens_.released_line = line;
     }
 
+    // Give_Back for a stretch: its own whole pages before `offset`, once the bytes are found good. No line is
+    // counted: a message comes from the reading in one go that a stretch which fails gives way to.
+    void Give_Back_Stretch(std::size_t offset) {
+        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
+        const std::size_t passed = std::max(stretch_->begin, stretch_->released);
+        const std::uintptr_t from = (base + passed + page - 1) / page * page;
+        const std::uintptr_t to = (base + std::min(offset, stretch_->end)) / page * page;
+        if (to <= from || to - from < (1u << 20)) return;
+        if (check_ && !check_->Found_Good()) return;
+        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
+        stretch_->released = to - base;
+        stretch_->gave_back = true;
+    }
+
     // The correction pairs of the record being read, empty: one set of texts serves every record.
     Correction_Pairs& Fresh_Pairs() {
         for (std::string& label : pairs_.Labels) label.clear();
@@ -1472,6 +1715,7 @@ class Result_File_Reader {
         return pairs_;
     }
 
+    bool read_again_ = false;
     Correction_Pairs pairs_;
     std::vector<Estimate_Item*> fresh_;  // items made in the record being read (Item)
     std::string_view text_;
@@ -1483,6 +1727,7 @@ class Result_File_Reader {
     const Reader_Switches& switches_;
     Read_State& state_;
     std::size_t budget_used_ = 0;
+    Record_Stretch* stretch_ = nullptr;  // the stretch this reader reads, if it reads one
 };
 
 }  // namespace
@@ -1554,10 +1799,11 @@ namespace {
 // The reading of a text: UTF-8, or the file's CP932 bytes found good when `cp932` (`decoded_size` is the
 // length of the text decoded, which the limits count by). `give_back` as Result_File_Reader takes it. With a
 // `check` of the bytes going on beside, nothing is read into the model, and `not_cp932` is set, when it finds
-// them bad.
+// them bad. With `read_again` the records of a text whose memory is given back may be read in stretches;
+// where that fails after memory was given back, nothing is read into the model and `read_again` is set.
 Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
                       const std::string& path_text, Estimate_Model& model, const Reader_Switches& switches,
-                      Cp932_Check* check = nullptr, bool* not_cp932 = nullptr) {
+                      Cp932_Check* check = nullptr, bool* not_cp932 = nullptr, bool* read_again = nullptr) {
     Read_State state;
     state.head_blocks = model.Head_Blocks;
     state.statement_head = model.Statement_Head;
@@ -1584,8 +1830,13 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     }
     std::optional<Read_Report> failed;
     try {
-        Result_File_Reader reader(text, cp932, decoded_size, give_back, path_text, switches, state, check);
+        Result_File_Reader reader(text, cp932, decoded_size, give_back, path_text, switches, state, check,
+                                  read_again != nullptr);
         reader.Read();
+    } catch (const Read_Again&) {
+        // Only after the check found the bytes good.
+        *read_again = true;
+        return {};
     } catch (const Not_Cp932&) {
         // The check, asked below, says so.
     } catch (const Read_Failure& failure) {
@@ -1618,7 +1869,7 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
 // The file's bytes read as Read_Text reads them: bytes that are not CP932 fail as the decoding of the whole
 // file fails, with the codec's message.
 Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string& path_text,
-                       Estimate_Model& model, const Reader_Switches& switches) {
+                       Estimate_Model& model, const Reader_Switches& switches, bool* read_again = nullptr) {
     // A large file is checked beside its reading; one that does not end its last line is checked first, as
     // its reading measures again what comes before its last line end. Three bytes of UTF-8 at most for each
     // byte keep the length decoded below what Read_Text refuses.
@@ -1626,11 +1877,12 @@ Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string
         (bytes.back() == '\n' || bytes.back() == '\r')) {
         Cp932_Check check(bytes);
         bool not_cp932 = false;
-        Read_Report report =
-            Read_Text(bytes, true, bytes.size(), give_back, path_text, model, switches, &check, &not_cp932);
+        Read_Report report = Read_Text(bytes, true, bytes.size(), give_back, path_text, model, switches,
+                                       &check, &not_cp932, read_again);
         if (!not_cp932) return report;
     } else if (const std::optional<std::size_t> decoded_size = Cp932_Characters::Utf8_Size(bytes)) {
-        return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches);
+        return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches, nullptr, nullptr,
+                         read_again);
     }
     common::Read_Result decoded;
     try {
@@ -1657,29 +1909,40 @@ Read_Report Estimate_Bytes_Read(std::string_view bytes, const std::string& path_
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
                                const Reader_Switches& switches) {
     const std::string path_text = path.string();
-    if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
-    // A very large file is read into memory of its own: on huge pages it costs a few page faults where the
-    // heap would fault once every 4 KB, and a fault costs more than reading the 4 KB.
-    std::error_code size_error;
-    const std::uintmax_t size = std::filesystem::file_size(path, size_error);
-    if (!size_error && size >= Map_From) {
-        common::Mapped_Read_Result mapped = common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
-        if (!mapped.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, mapped.message};
-        const std::string_view bytes = mapped.bytes.View();
-        return Read_Bytes(bytes, bytes.size() >= switches.give_back_from, path_text, model, switches);
-    }
-    common::Read_Result file;
-    try {
-        file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);
-    } catch (const std::bad_alloc&) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
-    }
-    if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
-    // The bytes are this reading's own: for a large statement the filling pass gives back what it has
-    // passed, so that memory stays within a few times the file. Below that size the pages given back would
-    // only be faulted in again by the next allocation: a smaller file is read faster whole.
-    return Read_Bytes(file.text, file.text.size() >= switches.give_back_from, path_text, model, switches);
+    // `again` as Read_Bytes takes `read_again`.
+    auto read = [&](bool* again) -> Read_Report {
+        if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
+            return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
+        // A very large file is read into memory of its own: on huge pages it costs a few page faults where
+        // the heap would fault once every 4 KB, and a fault costs more than reading the 4 KB.
+        std::error_code size_error;
+        const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+        if (!size_error && size >= Map_From) {
+            common::Mapped_Read_Result mapped =
+                common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
+            if (!mapped.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, mapped.message};
+            const std::string_view bytes = mapped.bytes.View();
+            return Read_Bytes(bytes, bytes.size() >= switches.give_back_from, path_text, model, switches,
+                              again);
+        }
+        common::Read_Result file;
+        try {
+            file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);
+        } catch (const std::bad_alloc&) {
+            return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+        }
+        if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
+        // The bytes are this reading's own: for a large statement the filling pass gives back what it has
+        // passed, so that memory stays within a few times the file. Below that size the pages given back
+        // would only be faulted in again by the next allocation: a smaller file is read faster whole.
+        return Read_Bytes(file.text, file.text.size() >= switches.give_back_from, path_text, model, switches,
+                          again);
+    };
+    // A large statement's records are read in stretches side by side, each giving back what it has passed;
+    // where they could not be read apart once memory was given back, the file is read again in one go.
+    bool again = false;
+    Read_Report report = read(&again);
+    return again ? read(nullptr) : report;
 }
 
 }  // namespace editor

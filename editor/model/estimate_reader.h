@@ -1,7 +1,8 @@
 // Reading the result file "orsen_calc.dat" into the estimate model. The reader takes the file as a
 // stream of list-input fields and finds its way by tags and counts alone: three counting passes size
-// every list, a filling pass reads the header and the records. The switches let the Excel-output
-// program's readers share this core with their own record rules.
+// every list, a filling pass reads the header and the records (a large file's records in stretches side by
+// side, which make the statement a reading in one go makes). The switches let the Excel-output program's
+// readers share this core with their own record rules.
 #pragma once
 
 #include <array>
@@ -50,6 +51,9 @@ struct Reader_Switches {
     // A file read from disk of at least this many bytes gives the memory of what has been read back to the
     // system as the reading passes it, so that a large statement is not held whole beside its items.
     std::size_t give_back_from = std::size_t{32} << 20;
+    // A text of at least twice this many bytes has its records read in stretches of at least this size (up to
+    // four), each on a thread of its own; the statement is the one a reading in one go makes.
+    std::size_t stretch_from = std::size_t{1} << 20;
 };
 
 // The result of a reading. On failure `message` and `title` are the texts the user is shown, and

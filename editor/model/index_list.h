@@ -118,6 +118,16 @@ class Index_List {
                                           std::forward_as_tuple(std::forward<Args>(args)...))});
         return slots_[at].entry->second;
     }
+    // An element made apart from the list, placed at its index; false, and the list unchanged, when that
+    // place is in use or out of range.
+    bool Adopt(std::unique_ptr<value_type>& entry) {
+        const std::int32_t index = entry->first;
+        if (!In_Range(index)) return false;
+        const std::size_t at = Position(index);
+        if (at != slots_.size() && slots_[at].index == index) return false;
+        slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at), Slot{index, std::move(entry)});
+        return true;
+    }
     // The element at `index`, or an empty one when the place was never used.
     const T& operator[](std::int32_t index) const {
         const T* found = Find(index);

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
@@ -758,6 +760,99 @@ TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
                 EXPECT_EQ(read->cut_short, text.cut_short);
                 Expect_Same_Statement(from_text, *model);
                 EXPECT_EQ(model->Progress_Scale, from_text.Progress_Scale);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A statement of a few megabytes has its records read in stretches side by side, from its bytes or from a
+// file whose memory is given back as the stretches pass it. Whatever the records hold, the statement and the
+// report are those of a reading in one go: a stretch that meets an item an earlier one made, a record that
+// writes to its whole table or empties its row, a file that ends inside its last record. Of the texts every
+// record gives its table, the last record's count.
+TEST(EstimateFileRead, AStatementReadInStretchesReadsAsInOneGo) {
+    Estimate_Model sample;
+    ASSERT_TRUE(
+        Estimate_File_Read(
+            std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat", sample)
+            .ok);
+    // The sample's plain rows copied as further rows of their table, as a large statement grows.
+    Estimate_Table& table = sample.Estimate_Tables[1];
+    std::vector<Estimate_Row> plain;
+    for (std::int32_t r = 1; r <= table.Row_Count; ++r) {
+        const Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        bool own = false;
+        for (const auto& [n, item] : row.Items) own = own || item.Has_Breakdown == 1;
+        if (!own && row.Base_Item_Count == 0 && row.Item_Count > 0) plain.push_back(row);
+    }
+    ASSERT_FALSE(plain.empty());
+    while (Estimate_File_Text(sample).size() < (std::size_t{5} << 20))
+        for (int copy = 0; copy < 10; ++copy)
+            for (const Estimate_Row& row : plain) {
+                table.Rows.push_back(row);
+                table.Row_Count += 1;
+                table.Rows.back().Row_No = table.Row_Count;
+            }
+    const std::string large = Estimate_File_Text(sample);
+    const std::string tag = "\"$K001\"\r\n";
+    const std::size_t first = large.find(tag), second = large.find(tag, first + 1), last = large.rfind(tag);
+    ASSERT_NE(second, std::string::npos);
+    const std::string name = "\r\n\"" + table.Domain_Name + "\"\r\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"rows copied", large},
+        {"the last record names its table anew", large.substr(0, last) +
+                                                     [&] {
+                                                         std::string record = large.substr(last);
+                                                         record.replace(record.find(name), name.size(),
+                                                                        "\r\n別の業務名\r\n");
+                                                         return record;
+                                                     }()},
+        {"the first record again at the end", large + large.substr(first, second - first)},
+        {"a table without rows at the end", large + "$K002\r\n2\r\n設計業務\r\n"},
+        {"an empty row at the end", large + "$K001\r\n1\r\n測量業務\r\n$M099\r\n" +
+                                        std::to_string(table.Row_Count + 1) + "\r\n空き\r\n"},
+        {"a record cut short at the end", large + "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n"},
+        {"a damaged record in the middle",
+         [&] {
+             std::string text = large;
+             const std::size_t at = text.find("\r\n", text.size() / 2);
+             const std::size_t record = text.find(tag, at);
+             text.insert(record,
+                         "$K001\r\n1\r\n測量業務\r\n$M001\r\n1\r\n名\r\n$T001\r\n1\r\n1\r\n0\r\n-4\r\n");
+             return text;
+         }()},
+    };
+    test_support::Temp_Folder folder;
+    Reader_Switches brevak;
+    brevak.keep_cut_short = true;
+    brevak.strict_numbers = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = common::Utf8_To_Cp932(c.text).text;
+        const std::filesystem::path path = folder.Write("orsen_calc.dat", bytes);
+        for (const Reader_Switches& switches : {Reader_Switches{}, brevak}) {
+            Reader_Switches one_go = switches, giving_back = switches;
+            one_go.stretch_from = std::numeric_limits<std::size_t>::max();
+            giving_back.give_back_from = 0;
+            Estimate_Model whole;
+            const Read_Report together = Estimate_Bytes_Read(bytes, path.string(), whole, one_go);
+            Estimate_Model from_bytes, from_file;
+            const Read_Report bytes_read = Estimate_Bytes_Read(bytes, path.string(), from_bytes, switches);
+            const Read_Report file_read = Estimate_File_Read(path, from_file, giving_back);
+            for (const auto& [apart, model] :
+                 {std::pair{&bytes_read, &from_bytes}, std::pair{&file_read, &from_file}}) {
+                EXPECT_EQ(apart->ok, together.ok);
+                EXPECT_EQ(apart->detail, together.detail);
+                EXPECT_EQ(apart->cut_short, together.cut_short);
+                Expect_Same_Statement(whole, *model);
+                EXPECT_EQ(model->Progress_Scale, whole.Progress_Scale);
             }
         }
     }

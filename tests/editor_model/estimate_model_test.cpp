@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,6 +112,33 @@ TEST(Index_List, PlacesWalkInOrderAndElementsStayPut) {
     EXPECT_TRUE(other == list);
     other.Resize(49);
     EXPECT_FALSE(other == list);
+}
+
+// An element made apart from the list takes its place only where the place is free and in range; one that
+// does not stays with its maker and the list is unchanged.
+TEST(Index_List, ElementsMadeApartTakeFreePlacesOnly) {
+    using List = editor::Index_List<std::string>;
+    List list;
+    list.Reset(10);
+    list[4] = "four";
+    const struct {
+        std::int32_t index;
+        bool taken;
+    } cases[] = {{7, true}, {2, true}, {4, false}, {11, false}, {-1, false}, {10, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        auto entry = std::make_unique<List::value_type>(c.index, "made " + std::to_string(c.index));
+        const List::value_type* made = entry.get();
+        EXPECT_EQ(list.Adopt(entry), c.taken);
+        EXPECT_EQ(entry == nullptr, c.taken);
+        if (c.taken) {
+            EXPECT_EQ(list.Find(c.index), &made->second);
+        }
+    }
+    EXPECT_EQ(std::as_const(list)[4], "four");
+    std::vector<int> order;
+    for (const auto& [n, text] : list) order.push_back(n);
+    EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 7, 10}));
 }
 
 }  // namespace
