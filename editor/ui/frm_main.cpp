@@ -205,21 +205,30 @@ class Table_Tree_Model : public QAbstractItemModel {
     std::array<std::int32_t, 4> last_of_level_{};
 };
 
-frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows, QWidget* parent)
-    : QMainWindow(parent), session_(session), dialogs_(dialogs), windows_(std::move(windows)) {
-    setObjectName("frmMain");
-    if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
-    // The load step begins with the data folder's result file: a large one takes a while to come from the
-    // disk, and the controls are built meanwhile.
+std::future<Early_Statement> Read_Early(fs::path path) {
     try {
-        early_bytes_ = std::async(std::launch::async, [path = session_.Data_File()] {
-            Early_Bytes early{path, common::Version_Of(path), {}};
-            early.file = Read_Statement_Bytes(path);
+        return std::async(std::launch::async, [path = std::move(path)] {
+            Early_Statement early;
+            early.path = path;
+            early.version = common::Version_Of(path);
+            // The bytes go as soon as the statement is read from them.
+            early.read = Read_Statement(Read_Statement_Bytes(path), early.model);
             return early;
         });
     } catch (const std::system_error&) {
-        // No thread to be had: the load step reads the file itself.
+        return {};
     }
+}
+
+frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows, QWidget* parent,
+                 std::future<Early_Statement> early)
+    : QMainWindow(parent), session_(session), dialogs_(dialogs), windows_(std::move(windows)),
+      early_(std::move(early)) {
+    setObjectName("frmMain");
+    if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
+    // The load step begins with the data folder's result file: a large one takes a while to come from the
+    // disk and to be read, and the controls are built meanwhile.
+    if (!early_.valid()) early_ = Read_Early(session_.Data_File());
     session_.Replace_Changed_File = [this](const fs::path& path) {
         return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認");
     };
@@ -242,6 +251,9 @@ void frmMain::Build_Controls() {
     TreeView1->setModel(tree_model_);
     TreeView1->setHeaderHidden(true);
     TreeView1->setRootIsDecorated(true);
+    // Every node is one line of the same font: the view lays out a statement of thousands of nodes from
+    // the first row's height instead of asking each node for its size.
+    TreeView1->setUniformRowHeights(true);
     TreeView1->setFont(font);
     valkaro::platform::Show_Whole_Captions(*TreeView1);
     Place(TreeView1, 120, 120, 4815, 8370);
@@ -438,18 +450,28 @@ bool frmMain::Form_Load() {
 }
 
 bool frmMain::Read_Into_Session(const fs::path& path) {
-    std::optional<Early_Bytes> early;
-    if (early_bytes_.valid()) early = early_bytes_.get();
-    // The version is taken before the read: a file replaced while it is read counts as changed. Bytes read
-    // earlier serve while the file is the version they were read from.
-    if (!early || early->path != path || common::Version_Of(path) != early->version) {
-        early.emplace();
-        early->path = path;
-        early->version = common::Version_Of(path);
-        early->file = Read_Statement_Bytes(path);
+    std::optional<Early_Statement> early;
+    if (early_.valid()) early = early_.get();
+    // The version is taken before the read: a file replaced while it is read counts as changed. A statement
+    // read earlier serves while the file is the version it was read from.
+    common::File_Version version;
+    Statement_Read read;
+    if (early && early->path == path && common::Version_Of(path) == early->version) {
+        version = early->version;
+        read = std::move(early->read);
+        if (read.report.ok) {
+            // Reading leaves the selection the editor windows share alone.
+            Estimate_Model& model = early->model;
+            model.Current_Table = session_.model.Current_Table;
+            model.Current_Row = session_.model.Current_Row;
+            model.Current_Item = session_.model.Current_Item;
+            session_.model = std::move(model);
+        }
+    } else {
+        early.reset();
+        version = common::Version_Of(path);
+        read = Read_Statement(Read_Statement_Bytes(path), session_.model);
     }
-    const common::File_Version version = early->version;
-    const Statement_Read read = Read_Statement(early->file, session_.model);
     if (!read.report.ok) {
         dialogs_.Warning(this, Q(read.report.message + "\n" + common::Read_Detail_Text(read.report.detail)),
                          Q(read.report.title));

@@ -31,14 +31,28 @@ namespace editor::ui {
 class Date_Picker;
 class Table_Tree_Model;
 
+// The data folder's result file read and parsed on a thread of its own, begun before the program builds its
+// window: a large statement takes longer to read than all the rest of the start. The statement goes into a
+// model of the thread's own, which the load step takes over while the file is still the version read.
+struct Early_Statement {
+    std::filesystem::path path;
+    common::File_Version version;  // taken before the bytes were read
+    Statement_Read read;
+    Estimate_Model model;
+};
+// An empty future when no thread can be had: the load step then reads the file itself.
+std::future<Early_Statement> Read_Early(std::filesystem::path path);
+
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
     // The name Valkaro's editor check asks to close (any letter case).
     static constexpr const char* Close_Request_Title = "nimboEdit";
 
+    // `early` is the result file's reading begun before the window (Read_Early); without it the window
+    // begins it itself.
     frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Windows windows = {},
-            QWidget* parent = nullptr);
+            QWidget* parent = nullptr, std::future<Early_Statement> early = {});
     ~frmMain() override;
 
     // The load step, in the window's order. False when the result file could not be read: the reader's
@@ -143,14 +157,9 @@ class frmMain : public QMainWindow {
     Editor_Windows windows_;
     std::map<std::string, QAction*, std::less<>> menus_;
     Table_Tree_Model* tree_model_ = nullptr;
-    // The data folder's result file as the window found it when it was made, its bytes read beside the
-    // building of the controls.
-    struct Early_Bytes {
-        std::filesystem::path path;
-        common::File_Version version;  // taken before the bytes were read
-        Statement_Bytes file;
-    };
-    std::future<Early_Bytes> early_bytes_;
+    // The data folder's result file as it was found when the program started, read beside the building of
+    // the controls.
+    std::future<Early_Statement> early_;
     bool filling_ = false;  // the view is being drawn: the header's change handlers leave the model alone
     bool closed_ = false;
 };

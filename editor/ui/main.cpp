@@ -2,7 +2,9 @@
 // program ends when that window closes. One editor per user and program folder: a second one would read the
 // same result file and, closing later, write its older statement over the first one's work.
 #include <QApplication>
+#include <future>
 #include <memory>
+#include <system_error>
 
 #include "common/paths.h"
 #include "editor/ui/frm_main.h"
@@ -11,13 +13,28 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    const std::filesystem::path program_folder = common::Program_Folder();
+    auto session = std::make_unique<editor::Editor_Session>();
+    session->Program_Folder = program_folder;
+    // The result file is read and its statement parsed while Qt starts and the window is built; nothing is
+    // written before the lock below is held.
+    std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(session->Data_File());
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
+    // The lock file is written to the disk: that wait passes while the fonts and the window are made.
+    valkaro::platform::Instance_Lock lock("nimboEdit", program_folder);
+    std::future<bool> held;
+    try {
+        held = std::async(std::launch::async, [&lock] { return lock.Acquire(); });
+    } catch (const std::system_error&) {
+    }
     valkaro::platform::Desktop_Setup(app);
     QApplication::setWindowIcon(editor::ui::Program_Icon());
-    const std::filesystem::path program_folder = common::Program_Folder();
-    valkaro::platform::Instance_Lock lock("nimboEdit", program_folder);
-    if (!lock.Acquire()) {
+    editor::ui::frmMain main_window(
+        *session, editor::ui::Standard_Editor_Dialogs(),
+        editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}),
+        nullptr, std::move(early));
+    if (!(held.valid() ? held.get() : lock.Acquire())) {
         const QString text =
             QString::fromStdString("nimboEditは既に起動されています。\n（" + program_folder.string() + "）");
         if (valkaro::platform::Messages_To_Stderr())
@@ -26,10 +43,6 @@ int main(int argc, char** argv) {
             valkaro::platform::Warning_Box(nullptr, "nimboEdit", text);
         return 1;
     }
-    auto session = std::make_unique<editor::Editor_Session>();
-    editor::ui::frmMain main_window(
-        *session, editor::ui::Standard_Editor_Dialogs(),
-        editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}));
     if (!main_window.Form_Load()) return 1;
     QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
     // Valkaro's editor check asks the window of this name and program folder to close.

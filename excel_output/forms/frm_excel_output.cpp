@@ -7,8 +7,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/file_report.h"
 #include "editor/excel/forms/workbook_window.h"
@@ -85,6 +87,10 @@ frmEXCEL::~frmEXCEL() {
 }
 
 bool frmEXCEL::Form_Load() {
+    return Form_Start() && Form_Build();
+}
+
+bool frmEXCEL::Form_Start() {
     if (instance_test_ && !instance_test_()) {
         message_box_("BREVAK", "既に起動されています", editor_excel::Message_Icon::Critical);
         ended_ = true;
@@ -101,6 +107,10 @@ bool frmEXCEL::Form_Load() {
         ended_ = true;
         return false;
     }
+    return true;
+}
+
+bool frmEXCEL::Form_Build() {
     const Build_12_Result built =
         state_.Excel_Layout == 3 ? Workbook_Build_3(ctx_, state_) : Workbook_Build_12(ctx_, state_);
     if (built.outcome == Build_Outcome::Read_Error) {
@@ -117,6 +127,31 @@ bool frmEXCEL::Form_Load() {
     if (!built.notice.empty()) message_box_(Caption, built.notice, editor_excel::Message_Icon::Information);
     CommandEP_Click();
     return true;
+}
+
+void frmEXCEL::Build_After_First_Paint(std::function<void(bool)> built) {
+    after_first_paint_ = std::move(built);
+    ctx_.Bar_Value = 0;
+    editor_excel::Progress_Show(ctx_, 0);
+    Busy(true);
+    show();
+}
+
+bool frmEXCEL::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && after_first_paint_) {
+        // Reading the result and building take several times as long as starting: the estimator sees the
+        // window at once, and the build runs from the event loop once this frame has reached the screen.
+        QTimer::singleShot(0, this, [this, built = std::exchange(after_first_paint_, {})] {
+            if (ended_) {
+                Busy(false);
+                built(true);
+                return;
+            }
+            built(Form_Build());
+        });
+    }
+    return handled;
 }
 
 void frmEXCEL::CommandEP_Click() {

@@ -44,6 +44,15 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     // result path and a layout 1 to 3, no template, a result file that could not be read, a build that
     // failed), the message having been shown.
     bool Form_Load();
+    // The load step in two: what refuses to start (the second instance, the command line), which leaves
+    // nothing on the screen but its message; then the build and its preview. Form_Load is the one after
+    // the other.
+    bool Form_Start();
+    bool Form_Build();
+    // The program's start: the window shown as the build begins (progress at nought, no buttons, the wait
+    // cursor), and the build run once that first frame is on the screen. `built` is told what Form_Build
+    // answered, or true when the window was closed before the build began.
+    void Build_After_First_Paint(std::function<void(bool built)> built);
     void CommandEP_Click();
     void CommandEN_Click();
     void CommandEE_Click();
@@ -74,6 +83,7 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void End();
@@ -89,6 +99,7 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     editor_excel::Workbook_Controls controls_;
     bool busy_ = false;
     bool ended_ = false;
+    std::function<void(bool)> after_first_paint_;
 };
 
 }  // namespace brevak

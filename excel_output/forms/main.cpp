@@ -1,32 +1,51 @@
 // brevak: the estimate workbook straight from the result file. Started with the result file's path, one
-// blank and the layout digit; shows its window, whose load step does the work. Ends with status 1 when it
-// could not build (the message was shown).
+// blank and the layout digit; shows its window, then builds. Ends with status 1 when it could not build
+// (the message was shown).
 #include <QApplication>
 #include <QStringList>
+#include <future>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "excel_output/brevak_state.h"
 #include "excel_output/forms/frm_excel_output.h"
 #include "platform/desktop/desktop.h"
+#include "platform/process/instance_lock.h"
+#include "platform/process/process.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("brevak");
+    // The lock file is written to the disk: that wait passes while the fonts and the window are made.
+    auto lock = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
+    std::future<bool> held;
+    try {
+        held = std::async(std::launch::async, [&lock] { return lock->Acquire(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the load step takes the lock itself.
+    }
     valkaro::platform::Desktop_Setup(app);  // fonts and Qt's Japanese texts
     std::vector<std::string> arguments;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+    window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); });
     if (valkaro::platform::Messages_To_Stderr())
         window.Set_Message_Box(
             [](const std::string& title, const std::string& text, editor_excel::Message_Icon) {
                 valkaro::platform::Print_Message(QString::fromStdString(title), QString::fromStdString(text));
             });
-    // The load step shows the window when it builds; a refusal leaves only its message on the screen.
-    if (!window.Form_Load()) return 1;
-    if (window.Ended()) return 0;
-    window.show();
+    // A refusal leaves only its message on the screen; a failed build ends the program once its message
+    // has been shown.
+    if (!window.Form_Start()) return 1;
+    window.Build_After_First_Paint([&window](bool built) {
+        if (!built)
+            QCoreApplication::exit(1);
+        else if (window.Ended())
+            QCoreApplication::exit(0);
+    });
     return app.exec();
 }

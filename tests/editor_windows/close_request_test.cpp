@@ -113,8 +113,8 @@ TEST(CloseRequest, AResultReplacedWhileTheEditorRunsIsNotWrittenOver) {
     EXPECT_EQ(test_support::Read_Bytes(folder.data_file), newer);
 }
 
-// One editor per user and program folder: a second one refuses to start (it shows why) without reading or
-// writing anything and without taking the close request over; the request still reaches the first one.
+// One editor per user and program folder: a second one refuses to start (it shows why) without writing
+// anything and without taking the close request over; the request still reaches the first one.
 TEST(CloseRequest, ASecondEditorOfTheFolderLeavesTheFirstOneReachable) {
     test_support::Lasting_App();
     Editor_Folder folder;
@@ -130,7 +130,7 @@ TEST(CloseRequest, ASecondEditorOfTheFolderLeavesTheFirstOneReachable) {
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_TRUE(second.readAllStandardError().contains("nimboEdit|nimboEditは既に起動されています。"));
-    EXPECT_FALSE(fs::exists(snapshot));  // it read nothing and wrote nothing
+    EXPECT_FALSE(fs::exists(snapshot));  // it wrote nothing
     EXPECT_TRUE(valkaro::platform::Window_Close("nimboedit", folder.temp.Path(), 5000));
     EXPECT_TRUE(first.waitForFinished(20000));
     EXPECT_EQ(Cp932_Text(folder.data_file), written_by_first);

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "editor/model/estimate_reader.h"
@@ -130,6 +131,34 @@ TEST(FrmMain, StartReadsTheResultFileAsTheLoadStepFindsIt) {
     ASSERT_TRUE(again.Form_Load());
     EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(Sample_Summary));
     EXPECT_FALSE(next.Changed_Since_Known(e.data_file));
+}
+
+// The statement the program reads before its window is made serves the load step while the file is the
+// version it was read from; a file replaced since is read again.
+TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::pair<const char*, fs::path> cases[] = {{"unchanged", Sample_Detail}, {"replaced", Sample_Summary}};
+    for (const auto& [name, found] : cases) {
+        test_support::Write_Bytes(e.data_file, test_support::Read_Bytes(Sample_Detail));
+        editor::Editor_Session next;
+        next.Program_Folder = e.folder;
+        std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(next.Data_File());
+        ASSERT_TRUE(early.valid());
+        early.wait();
+        if (found != Sample_Detail) test_support::Write_Bytes(e.data_file, test_support::Read_Bytes(found));
+        editor::ui::frmMain again(next, e.answers, {}, nullptr, std::move(early));
+        ASSERT_TRUE(again.Form_Load()) << name;
+        EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(found)) << name;
+        EXPECT_FALSE(next.Changed_Since_Known(e.data_file)) << name;
+        editor::Estimate_Model read;
+        ASSERT_TRUE(editor::Estimate_File_Read(found, read).ok);
+        EXPECT_EQ(next.model.Head_Blocks[1].Title, read.Head_Blocks[1].Title) << name;
+        std::size_t nodes = 0;
+        editor::Visit_Tree(read, [&nodes](const editor::Tree_Place&, const editor::Tree_Text&) { ++nodes; });
+        EXPECT_EQ(Tree_Nodes(again.TreeView1).size(), nodes) << name;
+    }
+    EXPECT_TRUE(e.answers.warnings.empty());
 }
 
 TEST(FrmMain, MenuBarInOrderWithItsHiddenItemsKept) {

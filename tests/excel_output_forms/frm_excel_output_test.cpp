@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -105,6 +107,42 @@ TEST(BrevakWindow, NewLayoutPreviewsAndSavesTheStatementAlone) {
     launch.form->CommandEN_Click();
     EXPECT_TRUE(launch.form->Ended());
     EXPECT_EQ(Sheets_Of(launch.folder.Path() / "job.xlsx"), (std::vector<std::string>{"計算書"}));
+}
+
+// As the program starts: the window is on the screen with the build's opening (no buttons, the progress at
+// nought) before the result file is read, and the build follows that first frame; what it answers is told.
+TEST(BrevakWindow, TheBuildFollowsTheWindowsFirstFrame) {
+    struct Case {
+        const char* name;
+        fs::path result;
+        bool built;
+        std::size_t previews;
+    };
+    const Case cases[] = {
+        {"sample", Sample, true, 1},
+        {"missing file", Sample.parent_path() / "no_such_result.dat", false, 0},
+    };
+    for (const Case& c : cases) {
+        Launch launch(c.result.string() + " 1");
+        ASSERT_TRUE(launch.form->Form_Start()) << c.name;
+        std::vector<bool> told;
+        launch.form->Build_After_First_Paint([&told](bool built) { told.push_back(built); });
+        EXPECT_TRUE(launch.form->isVisible()) << c.name;
+        EXPECT_TRUE(launch.form->CommandEE->isHidden()) << c.name;
+        EXPECT_FALSE(launch.form->ProgressBar1->isHidden()) << c.name;
+        EXPECT_EQ(launch.form->ProgressBar1->value(), 0) << c.name;
+        EXPECT_EQ(launch.form->Book(), nullptr) << c.name;
+        EXPECT_TRUE(launch.form->State().Model.Estimate_Tables.size() <= 1) << c.name;
+        QElapsedTimer clock;
+        clock.start();
+        while (told.empty() && clock.elapsed() < 20000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_EQ(told, std::vector<bool>{c.built}) << c.name;
+        EXPECT_EQ(launch.form->Book() != nullptr, c.built) << c.name;
+        EXPECT_EQ(launch.previews.size(), c.previews) << c.name;
+        EXPECT_EQ(launch.form->CommandEE->isHidden(), !c.built) << c.name;
+        EXPECT_EQ(launch.messages.size(), c.built ? 0u : 1u) << c.name;
+        launch.form->hide();
+    }
 }
 
 // A command line that names no result file and layout 1 to 3 is refused with what brevak expects and what
