@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::platform::Desktop_Setup(app);
+    // The menus, the settings and price files and the tree come before the first text is measured.
+    valkaro::platform::Read_Font_List_Aside();
     valkaro::app::Register_Valkaro(valkaro::app::Standard_Dialogs());
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());

@@ -6,16 +6,24 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QImage>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QTreeView>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <thread>
 
 namespace valkaro::platform {
 
@@ -61,7 +69,88 @@ class Backing_Store_Mapper : public QObject {
 
 constexpr const char* Mapper_Name = "valkaro_backing_store_mapper";
 
+// A standard icon of the style, read from its image files only when it is first drawn or measured. A menu
+// bar, a tool bar and each MDI frame take several at their creation (the bar's extension arrow, the
+// frame's menu) that no first window shows; reading the first image loads Qt's list of image plugins.
+class Deferred_Standard_Icon : public QIconEngine {
+  public:
+    Deferred_Standard_Icon(const QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option,
+                           const QWidget* widget)
+        : style_(style), which_(which), widget_(widget) {
+        // What a standard icon takes of an option is in its common part (the direction of an arrow); a
+        // copy of that part is kept, marked as no particular kind so that nothing reads it as more.
+        if (option) {
+            option_.emplace(*option);
+            option_->type = QStyleOption::SO_Default;
+            option_->version = QStyleOption::Version;
+            option_->styleObject = nullptr;
+        }
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    QString iconName() override { return Icon().name(); }
+    bool isNull() override { return Icon().isNull(); }
+    QIconEngine* clone() const override { return new Deferred_Standard_Icon(*this); }
+
+  private:
+    Deferred_Standard_Icon(const Deferred_Standard_Icon&) = default;
+    const QIcon& Icon() {
+        if (!icon_) {
+            const QStyle* style = style_ ? style_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_, option_ ? &*option_ : nullptr, widget_.data());
+        }
+        return *icon_;
+    }
+    QPointer<const QStyle> style_;
+    QStyle::StandardPixmap which_;
+    std::optional<QStyleOption> option_;
+    QPointer<const QWidget> widget_;
+    std::optional<QIcon> icon_;
+};
+
+// The platform's own style, with its standard icons read when they are first used.
+class Deferred_Icon_Style : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        return QIcon(new Deferred_Standard_Icon(baseStyle(), which, option, widget));
+    }
+};
+
+// The thread that reads the system's font list while the program builds its first window. A program that
+// ends without its application's end (exit() from a handler) still waits for it.
+std::jthread Font_Reader;
+
+// The font list must be read before the application and its platform go; the application's end calls this.
+void Join_Font_Reader() {
+    if (Font_Reader.joinable()) Font_Reader.join();
+}
+
 }  // namespace
+
+void Read_Font_List_Aside() {
+    if (Font_Reader.joinable()) return;
+    Font_Reader = std::jthread([] {
+        QFontDatabase::families();
+        QFontMetrics(Ui_Font()).height();
+    });
+    qAddPostRoutine(Join_Font_Reader);
+}
 
 QFont Ui_Font() {
     QFont f;
@@ -78,7 +167,12 @@ bool Desktop_Setup(QApplication& app) {
         auto* mapper = new Backing_Store_Mapper(&app);
         mapper->setObjectName(Mapper_Name);
         app.installEventFilter(mapper);
+        QApplication::setStyle(new Deferred_Icon_Style(QApplication::style()));
     }
+    // Qt splits a fill of many short spans (a line a window wide, drawn pixel by pixel) among the threads
+    // of the global pool and waits for them. A window's fills are a few thousand pixels, while starting a
+    // thread for each processor costs the first paint more than all its fills: one thread takes them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Owned by the application, so it lives as long as the texts it translates.
     auto* qt_texts = new QTranslator(&app);
     if (!qt_texts->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",

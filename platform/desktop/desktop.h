@@ -22,11 +22,19 @@ QFont Ui_Font();
 
 // Sets the application font and loads Qt's Japanese translation (file dialogs, OK/キャンセル, はい/いいえ).
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
+// The style's standard icons are read from their images when first drawn, not when a bar or frame takes
+// them; Qt's split fills get one thread of the global pool, not one for each processor.
 // From then on each top-level window, as it is shown, has its backing store sized and its pages mapped
 // before its first paint fills them (in large pages where the store spans whole ones): filled page by
 // page, the store of a 1024×768 window stops at each of its 768 pages, which on a virtual machine costs
 // several times the mapping.
 bool Desktop_Setup(QApplication& app);
+
+// For a program whose first window is long in the building before it measures any text: reads the
+// system's font configuration and list, and the fallbacks of the UI font, on a thread of its own meanwhile
+// (Qt keeps both for every thread under its own lock; the first text measured finds them read, or waits on
+// that lock for the rest). The application's end waits for the thread.
+void Read_Font_List_Aside();
 
 // Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.
 void Notice_Box(QWidget* parent, const QString& title, const QString& text);

@@ -1,16 +1,23 @@
 // The desktop of the program: its Japanese UI font, Qt's Japanese texts on the standard buttons, message
-// boxes whose icon says whether they report a failure, and windows whose first paint finds the pages of
-// their backing store mapped.
+// boxes whose icon says whether they report a failure, windows whose first paint finds the pages of their
+// backing store mapped and starts no thread for each processor, and the style's standard icons.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <QBackingStore>
 #include <QImage>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "valkaro_session.h"
@@ -68,4 +75,63 @@ TEST(Desktop, AShownWindowFindsItsBackingStoreMappedAtItsFirstPaint) {
     const auto absent = [](unsigned char r) { return (r & 1) == 0; };
     EXPECT_EQ(std::count_if(resident.begin(), resident.end(), absent), 0)
         << "of " << resident.size() << " pages";
+}
+
+// Threads of this process that Qt's global pool started.
+int Pooled_Threads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "Thread (pooled)") ++count;
+    }
+    return count;
+}
+
+// A main window's tool bar draws lines as wide as the window pixel by pixel, which Qt hands to the threads
+// of its global pool: painting it must not start one thread for each processor.
+TEST(Desktop, AWindowsPaintStartsAtMostOnePoolThread) {
+    Desktop_App();
+    QMainWindow window;
+    QToolBar* bar = window.addToolBar("Toolbar1");
+    bar->addAction("開く");
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) window.grab();
+    EXPECT_LE(Pooled_Threads(), 1);
+}
+
+// The style's standard icons, read when first used, are the platform style's own: the same sizes and the
+// same pixels in each mode, for an icon asked with or without a widget's option.
+TEST(Desktop, StandardIconsAreThePlatformStylesOwn) {
+    Desktop_App();
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    std::unique_ptr<QStyle> own(
+        QStyleFactory::create(proxy ? proxy->baseStyle()->name() : QApplication::style()->name()));
+    ASSERT_TRUE(own);
+    QWidget widget;
+    QStyleOption option;
+    option.initFrom(&widget);
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                            QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarCloseButton,
+                                            QStyle::SP_ArrowBack, QStyle::SP_MessageBoxWarning};
+    for (const QStyle::StandardPixmap which : icons) {
+        const QStyleOption* const options[] = {nullptr, &option};
+        for (const QStyleOption* with : options) {
+            SCOPED_TRACE(testing::Message() << "icon " << which << (with ? " with an option" : ""));
+            const QIcon shown = QApplication::style()->standardIcon(which, with, &widget);
+            const QIcon expected = own->standardIcon(which, with, &widget);
+            EXPECT_EQ(shown.isNull(), expected.isNull());
+            EXPECT_EQ(shown.availableSizes(), expected.availableSizes());
+            for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+                for (const int side : {16, 32}) {
+                    const QSize square(side, side);
+                    EXPECT_EQ(shown.actualSize(square, mode), expected.actualSize(square, mode));
+                    EXPECT_EQ(shown.pixmap(side, mode).toImage(), expected.pixmap(side, mode).toImage())
+                        << side << " px, mode " << mode;
+                }
+        }
+    }
 }
