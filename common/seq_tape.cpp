@@ -12,6 +12,12 @@ void Seq_Tape::Grow(std::size_t bytes) {
     capacity_ = capacity;
 }
 
+void Seq_Tape::Drop_Front(std::size_t at) {
+    if (at == 0) return;
+    std::memmove(data_.get(), data_.get() + at, size_ - at);
+    size_ -= at;
+}
+
 void Seq_Tape::Replay(Seq_Writer& w) const {
     const char* p = data_.get();
     const char* const end = p + size_;

@@ -57,6 +57,14 @@ class Seq_Tape {
     bool Empty() const { return size_ == 0; }
     // Forgets the calls and keeps the storage.
     void Clear() { size_ = 0; }
+    // Records the calls `from` holds between the offsets `begin` and `end`, each the tape's Size() as it
+    // stood between two calls.
+    void Append(const Seq_Tape& from, std::size_t begin, std::size_t end) {
+        std::memcpy(Room(end - begin), from.data_.get() + begin, end - begin);
+        size_ += end - begin;
+    }
+    // Forgets the calls before the offset `at` (the tape's Size() as it stood between two calls).
+    void Drop_Front(std::size_t at);
     // Room for `bytes` in all without growing.
     void Reserve(std::size_t bytes) {
         if (capacity_ < bytes) Grow(bytes - size_);

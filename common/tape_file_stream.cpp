@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,7 @@ void Make_Text(Piece& piece) {
 
 void Reset(Piece& piece) {
     piece.tape.Clear();
+    piece.marks.clear();
     piece.text.clear();
     piece.taken = piece.made = false;
 }
@@ -53,6 +56,7 @@ class Piece_Pool {
         // A tape is handed over once it passes Piece_Bytes: with room for the record that passes it, it
         // never grows (a copy of all it holds).
         piece->tape.Reserve(Tape_File_Stream::Piece_Bytes + Tape_File_Stream::Piece_Bytes / 4);
+        piece->marks.reserve(Tape_File_Stream::Piece_Bytes / Tape_File_Stream::Mark_Bytes + 1);
         return piece;
     }
     void Give(std::unique_ptr<Piece> piece) {
@@ -70,6 +74,35 @@ class Piece_Pool {
 Piece_Pool& Pool() {
     static Piece_Pool pool;
     return pool;
+}
+
+// The worker threads (common/worker_threads.cpp starts three at most): a tape is cut into no more parts than
+// there are threads to make them.
+constexpr std::size_t Worker_Threads = 3;
+
+// Cuts the front of `whole` off at the noted record ends nearest past `parts` equal shares of it, into
+// parts - 1 pieces (fewer when it has fewer marks there), and leaves `whole` the last part. A tape too short
+// to be worth the threads woken for its parts is left whole.
+using Cut_Pieces = std::array<std::unique_ptr<Piece>, Worker_Threads>;
+std::size_t Cut_Front_Parts(Piece& whole, std::size_t parts, Cut_Pieces& cut) {
+    const std::size_t size = whole.tape.Size();
+    std::size_t count = 0;
+    if (size < parts * Tape_File_Stream::Mark_Bytes) return count;
+    std::size_t from = 0;
+    auto mark = whole.marks.begin();
+    for (std::size_t part = 1; part < parts && count < cut.size(); ++part) {
+        const std::size_t share = size / parts * part;
+        while (mark != whole.marks.end() && *mark < share) ++mark;
+        if (mark == whole.marks.end() || *mark >= size) break;
+        const std::size_t end = *mark++;
+        std::unique_ptr<Piece> piece = Pool().Take();
+        piece->tape.Append(whole.tape, from, end);
+        cut[count++] = std::move(piece);
+        from = end;
+    }
+    whole.tape.Drop_Front(from);
+    whole.marks.clear();
+    return count;
 }
 
 }  // namespace
@@ -102,12 +135,24 @@ bool Tape_File_Stream::Ok() {
     return !failed_;
 }
 
+void Tape_File_Stream::Mark_Or_Hand_Over() {
+    const std::size_t size = current_->tape.Size();
+    if (size >= Piece_Bytes) {
+        next_mark_ = Mark_Bytes;
+        Hand_Over();
+        return;
+    }
+    current_->marks.push_back(size);
+    next_mark_ = size + Mark_Bytes;
+}
+
 void Tape_File_Stream::Hand_Over() {
     {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [this] { return pieces_.size() < Max_Pieces || failed_; });
         if (failed_) {
             current_->tape.Clear();  // nothing more is written; Finish says why
+            current_->marks.clear();
             return;
         }
         pieces_.push_back(std::move(current_));
@@ -126,6 +171,21 @@ void Tape_File_Stream::Work() {
         Piece* const piece = untaken->get();
         piece->taken = true;
         lock.unlock();
+        // Its front parts go to the other threads, woken from here rather than by the caller, which goes on
+        // computing; this thread makes the last part.
+        Cut_Pieces cut;
+        const std::size_t parts = Cut_Front_Parts(*piece, Worker_Threads, cut);
+        if (parts != 0) {
+            lock.lock();
+            const auto at = std::find_if(pieces_.begin(), pieces_.end(),
+                                         [piece](const auto& p) { return p.get() == piece; });
+            pieces_.insert(at, std::make_move_iterator(cut.begin()),
+                           std::make_move_iterator(cut.begin() + static_cast<std::ptrdiff_t>(parts)));
+            jobs_ += parts;
+            lock.unlock();
+            for (std::size_t i = 0; i < parts; ++i)
+                if (!Run_On_Worker([this] { Work(); })) Work();
+        }
         Make_Text(*piece);
         lock.lock();
         piece->made = true;
@@ -190,8 +250,21 @@ void Tape_File_Stream::Flush(int fd) {
 }
 
 Write_Result Tape_File_Stream::Finish() {
-    // The last tape is made into text here, while the threads finish the pieces before it.
-    if (Ok() && !current_->tape.Empty()) Make_Text(*current_);
+    // The last tape is made into text here, all but its last part by the threads, while they also finish
+    // the pieces before it.
+    if (Ok() && !current_->tape.Empty()) {
+        Cut_Pieces cut;
+        const std::size_t parts = Cut_Front_Parts(*current_, Worker_Threads + 1, cut);
+        for (std::size_t i = 0; i < parts; ++i) {
+            {
+                std::unique_lock lock(mutex_);
+                pieces_.push_back(std::move(cut[i]));
+                ++jobs_;
+            }
+            if (!Run_On_Worker([this] { Work(); })) Work();
+        }
+        Make_Text(*current_);
+    }
     Wait_For_Work_Done();
     if (flush_error_ != 0) file_->Fail(flush_error_);
     if (Ok() && !current_->tape.Empty()) file_->Append(current_->text);

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/seq_tape.h"
@@ -36,7 +37,7 @@ class Tape_File_Stream {
     // Call after a whole record: a tape that holds enough goes to a thread and recording goes on on an
     // empty one. Waits while many tapes are still to be written.
     void Piece_Done() {
-        if (current_->tape.Size() >= Piece_Bytes) Hand_Over();
+        if (current_->tape.Size() >= next_mark_) Mark_Or_Hand_Over();
     }
     // Makes the text of what is left, waits until every piece is written and puts the file in place of the
     // old one.
@@ -45,16 +46,22 @@ class Tape_File_Stream {
     // A tape of this size takes a thread a fraction of a millisecond to make into text: large enough that
     // handing it over costs little beside it, small enough to keep the threads going in step with the caller.
     static constexpr std::size_t Piece_Bytes = 256 * 1024;
+    // The end of a record on a tape is noted about every this many bytes, so that a tape can be cut there
+    // into parts that threads make into text side by side: the run waits at its end for the text of its
+    // last tapes, which one thread alone would make in a millisecond or more.
+    static constexpr std::size_t Mark_Bytes = 16 * 1024;
 
     // A tape handed over, with the text made of it.
     struct Piece {
         Seq_Tape tape;
+        std::vector<std::size_t> marks;  // where records end on the tape, about every Mark_Bytes
         std::string text;     // its CP932 bytes once made
         bool taken = false;   // a thread is making its text, or has made it
         bool made = false;
     };
 
   private:
+    void Mark_Or_Hand_Over();
     void Hand_Over();
     void Work();
     void Wait_For_Work_Done();
@@ -63,6 +70,7 @@ class Tape_File_Stream {
     const std::filesystem::path path_;
     std::optional<File_Replacement> file_;  // made by the first thread that writes
     std::unique_ptr<Piece> current_;  // the piece being recorded
+    std::size_t next_mark_ = Mark_Bytes;  // the size of its tape at which a record's end is next noted
     std::mutex mutex_;
     std::condition_variable room_;  // the caller waits here for room, or for the last piece written
     std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order

@@ -59,7 +59,8 @@ class Tape_Stream : public ::testing::Test {
 };
 
 TEST_F(Tape_Stream, WritesTheBytesOfOneWriterConvertedWhateverItsSize) {
-    // From a file that never hands a tape over to one of many pieces made by several threads at once.
+    // From a file that never hands a tape over to one of many pieces, each cut into parts that several
+    // threads make at once.
     for (const int count : {0, 1, 50, 20000, 60000}) {
         test_support::Write_Bytes(file, "old");
         {

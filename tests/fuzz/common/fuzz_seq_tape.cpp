@@ -1,12 +1,13 @@
 // Writes values taken from arbitrary bytes both straight through a Seq_Writer and on a Seq_Tape replayed into
-// one, in pieces as the result-file stream hands them over, and checks that the two texts are the same and
-// that their CP932 conversion, whole or piece by piece, is the same too.
+// one, in pieces as the result-file stream hands them over and cuts them into parts, and checks that the two
+// texts are the same and that their CP932 conversion, whole or piece by piece, is the same too.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/seq_file.h"
@@ -17,12 +18,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Seq_Writer direct;
     common::Seq_Tape tape;
     std::string pieces;  // the tape's text, piece by piece, converted per piece
-    auto hand_over = [&] {
+    std::vector<std::size_t> marks;  // record ends noted on the tape, where a piece is cut into parts
+    auto make = [&pieces](const common::Seq_Tape& t) {
         common::Seq_Writer w;
-        tape.Replay(w);
+        t.Replay(w);
         std::string text = w.Take_Text();
         common::Utf8_To_Cp932_Lossy_In_Place(text);
         pieces += text;
+    };
+    auto hand_over = [&] {
+        // The parts before the last, each a tape of its own, then what is left of the tape.
+        std::size_t from = 0;
+        for (const std::size_t mark : marks) {
+            common::Seq_Tape part;
+            part.Append(tape, from, mark);
+            make(part);
+            from = mark;
+        }
+        tape.Drop_Front(from);
+        marks.clear();
+        make(tape);
         tape.Clear();
     };
     auto take_text = [&in]() {
@@ -113,7 +128,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             default:
-                if (!row_open) hand_over();
+                // Between records: a piece handed over, or (on a tape of an odd size, so that a piece is cut
+                // as often as not) a record end noted where it is cut into parts.
+                if (!row_open) {
+                    if (tape.Size() % 2 == 1) {
+                        if (marks.empty() || marks.back() != tape.Size()) marks.push_back(tape.Size());
+                    } else {
+                        hand_over();
+                    }
+                }
                 break;
         }
     }
