@@ -1174,16 +1174,8 @@ class Result_File_Reader {
         if (!Tag_Is(code, 'K')) in.Fail("domain code", "no table tag");
         std::int32_t t = in.Integer("table number");
         Estimate_Table& table = Table(t, in);
-        if (stretch_) {
-            Record_Stretch::Texts& texts = stretch_->tables[&table];
-            texts.code = code;
-            texts.no = t;
-            texts.name = in.View("domain name");
-        } else {
-            table.Domain_Code = code;
-            table.Domain_No = t;
-            table.Domain_Name = in.String("domain name");
-        }
+        Set_Texts(table, stretch_ ? &stretch_->tables : nullptr, table.Domain_Code, table.Domain_No,
+                  table.Domain_Name, code, t, in, "domain name");
         if (table.Row_Count == 0) {
             if (stretch_) throw Not_Apart{};
             if (table.Table_Item.Type_Code == Own_Row_Code)
@@ -1222,16 +1214,8 @@ class Result_File_Reader {
             return;
         }
         Estimate_Row& row = Row(table, r, in);
-        if (stretch_) {
-            Record_Stretch::Texts& texts = stretch_->rows[&row];
-            texts.code = row_code;
-            texts.no = r;
-            texts.name = in.View("row name");
-        } else {
-            row.Row_Code = row_code;
-            row.Row_No = r;
-            row.Row_Name = in.String("row name");
-        }
+        Set_Texts(row, stretch_ ? &stretch_->rows : nullptr, row.Row_Code, row.Row_No, row.Row_Name, row_code,
+                  r, in, "row name");
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
             // Such a record empties the row's lists, which other stretches may be filling.
             if (stretch_) throw Not_Apart{};
@@ -1257,6 +1241,24 @@ class Result_File_Reader {
             Read_Ordinary_Body(in, item, false);
         }
         if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
+    }
+
+    // A record's code, number and name for its table or row: set on it, or, in a stretch, kept for it until
+    // the stretches are taken (the last record of each counts).
+    template <class Owner>
+    static void Set_Texts(Owner& owner, std::unordered_map<Owner*, Record_Stretch::Texts>* kept,
+                          std::string& code_of, std::int32_t& no_of, std::string& name_of,
+                          const std::string& code, std::int32_t no, Field_Stream& in, const char* name_field) {
+        if (kept) {
+            Record_Stretch::Texts& texts = (*kept)[&owner];
+            texts.code = code;
+            texts.no = no;
+            texts.name = in.View(name_field);
+        } else {
+            code_of = code;
+            no_of = no;
+            name_of = in.String(name_field);
+        }
     }
 
     Estimate_Item& Current_Item(Estimate_Table& table, std::int32_t r, std::int32_t n, Field_Stream& in) {

@@ -185,6 +185,17 @@ void Expect_Same_Statement(const Estimate_Model& a, const Estimate_Model& b) {
     EXPECT_EQ(a.Corr15_Flag, b.Corr15_Flag);
 }
 
+// Two readings of one file: the same outcome, the same place named, the same statement and progress scale.
+void Expect_Same_Reading(const Read_Report& expected, const Estimate_Model& expected_model,
+                         const Read_Report& read, const Estimate_Model& model) {
+    EXPECT_EQ(read.ok, expected.ok);
+    EXPECT_EQ(read.detail, expected.detail);
+    EXPECT_EQ(read.ends_early, expected.ends_early);
+    EXPECT_EQ(read.cut_short, expected.cut_short);
+    Expect_Same_Statement(expected_model, model);
+    EXPECT_EQ(model.Progress_Scale, expected_model.Progress_Scale);
+}
+
 TEST(EstimateFileWrite, ReadWriteReadGivesTheSameModel) {
     for (const char* name : {"calc_program.dat", "editor_forms.dat"}) {
         Estimate_Model first = Read_Fixture(name);
@@ -753,14 +764,8 @@ TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
             }
             const Read_Report text =
                 Estimate_Text_Read(decoded.text, "w/orsen_calc.dat", from_text, switches);
-            for (const auto& [read, model] : {std::pair{&bytes, &from_bytes}, std::pair{&file, &from_file}}) {
-                EXPECT_EQ(read->ok, text.ok);
-                EXPECT_EQ(read->detail, text.detail);
-                EXPECT_EQ(read->ends_early, text.ends_early);
-                EXPECT_EQ(read->cut_short, text.cut_short);
-                Expect_Same_Statement(from_text, *model);
-                EXPECT_EQ(model->Progress_Scale, from_text.Progress_Scale);
-            }
+            Expect_Same_Reading(text, from_text, bytes, from_bytes);
+            Expect_Same_Reading(text, from_text, file, from_file);
         }
     }
 }
@@ -846,14 +851,8 @@ TEST(EstimateFileRead, AStatementReadInStretchesReadsAsInOneGo) {
             Estimate_Model from_bytes, from_file;
             const Read_Report bytes_read = Estimate_Bytes_Read(bytes, path.string(), from_bytes, switches);
             const Read_Report file_read = Estimate_File_Read(path, from_file, giving_back);
-            for (const auto& [apart, model] :
-                 {std::pair{&bytes_read, &from_bytes}, std::pair{&file_read, &from_file}}) {
-                EXPECT_EQ(apart->ok, together.ok);
-                EXPECT_EQ(apart->detail, together.detail);
-                EXPECT_EQ(apart->cut_short, together.cut_short);
-                Expect_Same_Statement(whole, *model);
-                EXPECT_EQ(model->Progress_Scale, whole.Progress_Scale);
-            }
+            Expect_Same_Reading(together, whole, bytes_read, from_bytes);
+            Expect_Same_Reading(together, whole, file_read, from_file);
         }
     }
 }
