@@ -36,9 +36,12 @@ const fs::path& Program_Folder() {
 void Set_Program_Folder(const fs::path& folder) { Program_Folder_Override() = folder; }
 
 fs::path Data_Folder() {
-    fs::path program = Program_Folder();
-    if (auto found = Find_Existing(program / "data")) return *found;
-    return program / "data";
+    fs::path data = Program_Folder() / "data";
+    // The folder as written, as Find_Existing first looks for it, without building the path again.
+    std::error_code ec;
+    if (fs::exists(data, ec)) return data;
+    if (auto found = Find_Existing(data)) return *found;
+    return data;
 }
 
 std::optional<fs::path> Find_Existing(const fs::path& path) {

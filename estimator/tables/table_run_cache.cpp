@@ -52,10 +52,13 @@ File_Stamp Stamp_Of_Info(const struct stat& info) {
                       Nanoseconds(info.st_ctim)};
 }
 
-std::optional<Folder_Stamp> Stamp_Of(const fs::path& folder) {
+std::optional<Folder_Stamp> Stamp_Of(const char* folder) {
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+    if (::stat(folder, &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
     return Stamp_Of_Info(info);
+}
+std::optional<Folder_Stamp> Stamp_Of(const fs::path& folder) {
+    return Stamp_Of(folder.c_str());
 }
 
 std::atomic<std::int64_t> settle_ns{2'000'000'000};
@@ -85,6 +88,7 @@ Kept_Listings& Listings() {
 struct Run_Listing {
     std::shared_ptr<const Folded_Listing> listing;
     bool settled = false;
+    Folder_Stamp stamp;  // the folder's stamp when it was listed (when `settled`)
 };
 
 // The entries of `folder` in the order the system lists them, as std::filesystem::directory_iterator
@@ -97,7 +101,8 @@ Run_Listing List_Folder(const fs::path& folder) {
     if (stamp) {
         std::lock_guard lock(kept.mutex);
         auto it = kept.by_folder.find(folder.native());
-        if (it != kept.by_folder.end() && it->second.stamp == *stamp) return {it->second.listing, true};
+        if (it != kept.by_folder.end() && it->second.stamp == *stamp)
+            return {it->second.listing, true, *stamp};
     }
     auto listing = std::make_shared<Folded_Listing>();
     if (DIR* dir = ::opendir(folder.c_str())) {
@@ -114,12 +119,20 @@ Run_Listing List_Folder(const fs::path& folder) {
     if (stamp && Settled_At(*stamp, now)) {
         std::lock_guard lock(kept.mutex);
         kept.by_folder[folder.native()] = Kept_Listing{*stamp, listing};
-        return {listing, true};
+        return {listing, true, *stamp};
     }
-    return {listing, false};
+    return {listing, false, {}};
 }
 
-struct Run_Cache {
+// What a run worked out about where its tables are: the answers of the look-ups and the paths built from
+// them. Each answer was taken from the settled listing of a folder (Settled_Listing_Of) as the folder is
+// written, so it stands as long as each of those folders keeps the stamp it had when listed (`folders_read`):
+// any entry added, removed, renamed or replaced in it, or the folder replaced, moves that stamp; the folder
+// is looked at through its whole path, so a folder above it replaced or a link on the way pointed elsewhere
+// shows as another folder. A run that finds every stamp as it was takes the answers of the run before
+// instead of looking them up again; the files found are still looked at in every run (Look_At_File), and
+// only a missing table's read is kept.
+struct Path_Answers {
     std::unordered_map<std::string, std::optional<std::filesystem::path>> found;
     // The folders the run looked into for a name not written as stored. The design items name many tables
     // a folder does not have, and each such name would list the whole folder again.
@@ -133,9 +146,18 @@ struct Run_Cache {
     std::string walk_key;
     // The same for a folder as written, walked whole.
     std::unordered_map<std::string, std::optional<fs::path>> folders;
-    std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
     std::unordered_map<std::string, std::filesystem::path> paths;
     std::unordered_map<std::string, Asked_Read> asked;
+    // The folders whose settled listings the answers came from, with their stamps when listed.
+    std::vector<std::pair<std::string, Folder_Stamp>> folders_read;
+};
+
+struct Run_Cache : Path_Answers {
+    // False once an answer came from anything but a settled folder's listing (a link, a folder not settled
+    // or not where it is written, a name the listing cannot tell): the run's answers are then not kept.
+    bool answers_stand = true;
+    bool answers_taken = false;  // the run has looked for the answers of the run before
+    std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
     std::string key;  // the look-up key of an asked read, built in place without a new string each time
     std::uint64_t serial = 0;  // the run's number among all runs of the process
     // Parses the run let go of from the kept ones, freed with the run's tables.
@@ -206,7 +228,10 @@ const Folded_Listing* Settled_Listing_Of(Run_Cache& cache, const fs::path& folde
         const std::optional<Folder_Stamp> stamp = Stamp_Of(folder);
         if (stamp && Settled_At(*stamp, now)) {
             const Run_Listing& listing = Run_Listing_Of(cache, folder);
-            if (listing.settled) it->second = listing.listing.get();
+            if (listing.settled) {
+                it->second = listing.listing.get();
+                cache.folders_read.emplace_back(folder.native(), listing.stamp);
+            }
         }
     }
     return it->second;
@@ -252,6 +277,7 @@ std::optional<fs::path> Find_Existing_In_Run(Run_Cache& cache, const fs::path& p
     const std::string& whole = path.native();
     const std::size_t slash = whole.rfind('/');
     if (slash == std::string::npos || slash == 0 || whole[slash - 1] == '/' || slash + 1 == whole.size()) {
+        cache.answers_stand = false;
         if (fs::exists(path, ec)) return path;
         return Walk(cache, path, &whole);
     }
@@ -275,6 +301,7 @@ std::optional<fs::path> Find_Existing_In_Run(Run_Cache& cache, const fs::path& p
             if (stored->second == DT_REG || stored->second == DT_DIR) return path;
         }
     }
+    cache.answers_stand = false;
     if (fs::exists(path, ec)) return path;
     if (!folder->second) return std::nullopt;
     fs::path exact = *folder->second / name;
@@ -290,6 +317,59 @@ thread_local Run_Cache* active_cache = nullptr;
 // Counts the caches begun on this thread: a new run, or a run that forgot what it had read.
 thread_local std::uint64_t cache_generation = 0;
 
+// The answers of the last run that took all of them from settled listings (Path_Answers), for the next run.
+struct Kept_Answers {
+    std::mutex mutex;
+    std::unique_ptr<Path_Answers> answers;
+};
+Kept_Answers& Answers_Kept() {
+    static Kept_Answers* const kept = new Kept_Answers;  // left to the end of the process, workers included
+    return *kept;
+}
+
+// Takes the kept answers into the run when every folder they came from still has the stamp it was listed
+// under; otherwise the run looks everything up. A run going on beside another finds none and looks up.
+void Take_Kept_Answers(Run_Cache& cache) {
+    cache.answers_taken = true;
+    std::unique_ptr<Path_Answers> kept;
+    {
+        Kept_Answers& answers = Answers_Kept();
+        std::lock_guard lock(answers.mutex);
+        kept = std::move(answers.answers);
+    }
+    if (!kept) return;
+    for (const auto& [folder, stamp] : kept->folders_read) {
+        const std::optional<Folder_Stamp> now = Stamp_Of(folder.c_str());
+        if (!now || *now != stamp) {
+            // Answers that no longer stand are freed on a worker thread, as a run's tables are.
+            Path_Answers* const old = kept.release();
+            if (!common::Run_On_Worker([old] { delete old; })) delete old;
+            return;
+        }
+    }
+    static_cast<Path_Answers&>(cache) = std::move(*kept);
+}
+
+// Keeps the run's answers for the next run when they all stand on settled listings (true then); a table's
+// read is kept only when it was missing (a file found is looked at again by every run).
+bool Keep_Answers(Run_Cache& cache) {
+    if (!cache.answers_stand || !cache.answers_taken) return false;  // a run that asked nothing leaves them
+    std::erase_if(cache.asked, [](const auto& entry) { return entry.second.record != nullptr; });
+    auto answers = std::make_unique<Path_Answers>(std::move(static_cast<Path_Answers&>(cache)));
+    Kept_Answers& kept = Answers_Kept();
+    std::lock_guard lock(kept.mutex);
+    std::swap(kept.answers, answers);
+    // `answers` now holds what another run kept before, freed after the lock.
+    return true;
+}
+
+// The run in progress with the answers of the run before taken in, or null outside a run.
+Run_Cache* Run_With_Answers() {
+    Run_Cache* const cache = active_cache;
+    if (cache && !cache->answers_taken) Take_Kept_Answers(*cache);
+    return cache;
+}
+
 }  // namespace
 
 Table_Run_Scope::Table_Run_Scope() {
@@ -302,16 +382,20 @@ Table_Run_Scope::Table_Run_Scope() {
 
 Table_Run_Scope::~Table_Run_Scope() {
     if (!owner_) return;
-    // The run's tables are freed on a worker thread: nothing else holds them, and the run is done.
+    // The run's tables are freed on a worker thread: nothing else holds them, and the run is done. A run
+    // that let go of no table and kept its answers holds only its references to the tables kept: waking a
+    // worker would cost more than freeing them.
     Run_Cache* const cache = std::exchange(active_cache, nullptr);
     Drop_Parses_Older_Than(cache->serial, cache->dropped);
-    if (!common::Run_On_Worker([cache] { delete cache; })) delete cache;
+    const bool light = Keep_Answers(*cache) && cache->dropped.empty();
+    if (light || !common::Run_On_Worker([cache] { delete cache; })) delete cache;
 }
 
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path) {
-    if (!active_cache) return common::Find_Existing(path);
-    auto [it, added] = active_cache->found.try_emplace(path.string());
-    if (added) it->second = Find_Existing_In_Run(*active_cache, path);
+    Run_Cache* const cache = Run_With_Answers();
+    if (!cache) return common::Find_Existing(path);
+    auto [it, added] = cache->found.try_emplace(path.string());
+    if (added) it->second = Find_Existing_In_Run(*cache, path);
     return it->second;
 }
 
@@ -378,23 +462,26 @@ void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::strin
 }
 
 const Asked_Read* Find_Asked_Read(std::string_view asked, int layout_key) {
-    if (!active_cache) return nullptr;
-    auto it = active_cache->asked.find(Asked_Key(*active_cache, asked, layout_key));
-    return it == active_cache->asked.end() ? nullptr : &it->second;
+    Run_Cache* const cache = Run_With_Answers();
+    if (!cache) return nullptr;
+    auto it = cache->asked.find(Asked_Key(*cache, asked, layout_key));
+    return it == cache->asked.end() ? nullptr : &it->second;
 }
 
 void Keep_Asked_Read(std::string_view asked, int layout_key, Asked_Read read) {
-    if (active_cache) active_cache->asked[Asked_Key(*active_cache, asked, layout_key)] = std::move(read);
+    if (Run_Cache* const cache = Run_With_Answers())
+        cache->asked[Asked_Key(*cache, asked, layout_key)] = std::move(read);
 }
 
 const std::filesystem::path* Remembered_Path(const std::string& key) {
-    if (!active_cache) return nullptr;
-    auto it = active_cache->paths.find(key);
-    return it == active_cache->paths.end() ? nullptr : &it->second;
+    Run_Cache* const cache = Run_With_Answers();
+    if (!cache) return nullptr;
+    auto it = cache->paths.find(key);
+    return it == cache->paths.end() ? nullptr : &it->second;
 }
 
 void Remember_Path(const std::string& key, const std::filesystem::path& path) {
-    if (active_cache) active_cache->paths[key] = path;
+    if (Run_Cache* const cache = Run_With_Answers()) cache->paths[key] = path;
 }
 
 bool Table_Run_Active() {

@@ -76,7 +76,9 @@ class Table_Run_Scope {
 
 // common::Find_Existing, remembered for the run while a scope lives (a table folder or file is looked up
 // once per run, also when it does not exist, and a folder is listed at most once per run for the names not
-// written as stored; a listing serves later runs while the folder's entries stay as they were).
+// written as stored; a listing serves later runs while the folder's entries stay as they were). The answers
+// of a run that took them all from settled folders' listings, with the paths built from them and the reads
+// of tables found missing, serve the next run while each of those folders keeps its stamp.
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path);
 
 // The record of `resolved` read in the layout `layout_key`, or null when this run has not read it (or no

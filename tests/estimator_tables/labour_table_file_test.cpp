@@ -6,6 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -684,5 +685,55 @@ TEST(Labour_Table_File, ARunReadsAgainOnlyTheTablesThatChanged) {
             EXPECT_EQ(shared->Crew_Counts[1][1], step.first_count);
         }
         EXPECT_EQ(opens.Taken(), step.opens);
+    }
+}
+
+// Where the tables are is taken from the run before while their folder is as it was, but a table found is
+// still looked at in every run: a table missing in one run and added before the next is read by it, one
+// written in place is priced by its new values, and one removed is missing again.
+TEST(Labour_Table_File, ARunThatTakesWhereTheTablesAreStillReadsEachTableAsItIsNow) {
+    const Settled_At_Once settled;
+    Temp_Folder program;
+    const std::string original = Bytes("short15_v2.bug");
+    const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
+    const fs::path folder = path.parent_path();
+    for (const fs::path& changed : {program.Path(), folder})
+        fs::last_write_time(changed, fs::last_write_time(changed) - std::chrono::hours(1));
+    std::string longer = original;
+    const std::size_t at = longer.find(", 1.5 ");
+    ASSERT_NE(at, std::string::npos);
+    longer.replace(at + 2, 3, "12.5");
+
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        double counts[2];  // of SOKUA-010.bug and SOKUA-099.bug; 0: missing
+    };
+    const Step steps[] = {
+        {"first run", [] {}, {1.5, 0}},
+        {"unchanged", [] {}, {1.5, 0}},
+        {"written in place, longer", [&] { test_support::Write_Bytes(path, longer); }, {12.5, 0}},
+        {"unchanged after the write", [] {}, {12.5, 0}},
+        {"a missing table added", [&] { program.Write("roro17/SOKUA-099.bug", original); }, {12.5, 1.5}},
+        {"unchanged after the table was added", [] {}, {12.5, 1.5}},
+        {"a table removed", [&] { fs::remove(path); }, {0, 1.5}},
+        {"unchanged after the table was removed", [] {}, {0, 1.5}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        Table_Run_Scope run;
+        for (int item = 0; item < 2; ++item) {
+            for (int table = 0; table < 2; ++table) {
+                const fs::path asked = folder / (table == 0 ? "SOKUA-010.bug" : "SOKUA-099.bug");
+                Labour_Table_Buffer t;
+                const Table_Read_Result r = Buka_Read(asked, Short_15_Format, t);
+                EXPECT_EQ(r.ok, step.counts[table] != 0) << asked;
+                EXPECT_EQ(r.missing, step.counts[table] == 0) << asked;
+                if (r.ok) {
+                    EXPECT_EQ(t.Crew_Counts[1][1], step.counts[table]) << asked;
+                }
+            }
+        }
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 
 #include "common/paths.h"
@@ -206,6 +208,97 @@ TEST(Table_Names, ASettledFolderAnswersForEveryNameAsTheFileSystemDoes) {
             EXPECT_EQ(Find_Table_Path(path), plain);
             EXPECT_EQ(Find_Table_Path(path), plain);
         }
+    }
+}
+
+// A run takes where the tables are from the run before only while every folder those answers came from is
+// as it was: a table added, removed or renamed, in any letter case or as a link, a table folder replaced (by
+// another, another case or a link), removed or added is found by the next run as the file system has it.
+TEST(Table_Names, ARunFindsTablesAsTheFileSystemHasThemAfterARunThatKeptItsAnswers) {
+    namespace fs = std::filesystem;
+    struct Settled_At_Once {
+        Settled_At_Once() { Set_Settle_Time(0); }
+        ~Settled_At_Once() { Set_Settle_Time(2'000'000'000); }
+    } const settled;
+    const char* const names[] = {"SOKUA-010.bug", "sokua-010.bug", "sokua-011.bug", "SOKUA-011.BUG",
+                                 "sokua-012.bug", "SOKUA-099.bug", "sokua-099.bug", "SOKUA-013.bug"};
+    struct Change {
+        const char* what;
+        std::function<void(const test_support::Temp_Folder&)> make;
+    };
+    const Change changes[] = {
+        {"nothing", [](const auto&) {}},
+        {"a table added", [](const auto& t) { t.Write("roro17/SOKUA-099.bug", "x"); }},
+        {"a table added in another case", [](const auto& t) { t.Write("roro17/sokua-099.BUG", "x"); }},
+        {"a table removed", [](const auto& t) { fs::remove(t.Path() / "roro17" / "SOKUA-010.bug"); }},
+        {"a table renamed",
+         [](const auto& t) {
+             fs::rename(t.Path() / "roro17" / "sokua-011.bug", t.Path() / "roro17" / "SOKUA-013.bug");
+         }},
+        {"a table renamed to another case",
+         [](const auto& t) {
+             fs::rename(t.Path() / "roro17" / "SOKUA-010.bug", t.Path() / "roro17" / "sokua-010.bug");
+         }},
+        {"a link to a table added",
+         [](const auto& t) {
+             fs::create_symlink(t.Path() / "other" / "T.bug", t.Path() / "roro17" / "SOKUA-099.bug");
+         }},
+        {"a link to nothing added",
+         [](const auto& t) {
+             fs::create_symlink(t.Path() / "nowhere.bug", t.Path() / "roro17" / "SOKUA-099.bug");
+         }},
+        {"the table folder replaced",
+         [](const auto& t) {
+             fs::rename(t.Path() / "roro17", t.Path() / "old17");
+             t.Write("roro17/SOKUA-099.bug", "z");
+         }},
+        {"the table folder replaced in another case",
+         [](const auto& t) {
+             fs::rename(t.Path() / "roro17", t.Path() / "RORO17");
+             t.Write("RORO17/sokua-013.bug", "z");
+         }},
+        {"the table folder replaced by a link",
+         [](const auto& t) {
+             fs::rename(t.Path() / "roro17", t.Path() / "old17");
+             t.Write("other/SOKUA-099.bug", "z");
+             fs::create_symlink(t.Path() / "other", t.Path() / "roro17");
+         }},
+        {"the table folder removed", [](const auto& t) { fs::remove_all(t.Path() / "roro17"); }},
+        {"a table folder added as written", [](const auto& t) { t.Write("roro3/SOKUA-010.bug", "w"); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        test_support::Temp_Folder temp;
+        const fs::path p = temp.Path();
+        temp.Write("roro17/SOKUA-010.bug", "a");
+        temp.Write("roro17/sokua-011.bug", "b");
+        temp.Write("roro17/Sokua-012.BUG", "c");
+        temp.Write("RORO3/SOKUA-010.bug", "d");
+        temp.Write("other/T.bug", "e");
+        // Folders last changed long ago: whatever a change does to one moves its times.
+        for (const char* folder : {"", "roro17", "RORO3", "other"})
+            fs::last_write_time(p / folder, fs::last_write_time(p / folder) - std::chrono::hours(1));
+        auto agree = [&](const char* when) {
+            Table_Run_Scope run;
+            for (const char* suffix : {"17", "3"}) {
+                const fs::path folder = common::Resolve_In(p, std::string("roro") + suffix);
+                EXPECT_EQ(Table_Folder(p, suffix), folder) << when;
+                for (const char* name : names) {
+                    SCOPED_TRACE(std::string(when) + " " + suffix + " " + name);
+                    for (int item = 0; item < 2; ++item) {
+                        fs::path scratch;
+                        EXPECT_EQ(Table_File_Path(p, suffix, name), common::Resolve_In(folder, name));
+                        EXPECT_EQ(Table_Read_Path(p, suffix, name, scratch), folder / name);
+                        EXPECT_EQ(Find_Table_Path(folder / name), common::Find_Existing(folder / name));
+                    }
+                }
+            }
+        };
+        agree("first run");
+        agree("run that takes the answers");
+        change.make(temp);
+        agree("after the change");
+        agree("and the run after");
     }
 }
 
