@@ -76,14 +76,12 @@ Piece_Pool& Pool() {
     return pool;
 }
 
-// The worker threads (common/worker_threads.cpp starts three at most): a tape is cut into no more parts than
-// there are threads to make them.
-constexpr std::size_t Worker_Threads = 3;
+// A tape is cut into no more parts than there are worker threads to make them.
+using Cut_Pieces = std::array<std::unique_ptr<Piece>, Worker_Thread_Count>;
 
 // Cuts the front of `whole` off at the noted record ends nearest past `parts` equal shares of it, into
 // parts - 1 pieces (fewer when it has fewer marks there), and leaves `whole` the last part. A tape too short
 // to be worth the threads woken for its parts is left whole.
-using Cut_Pieces = std::array<std::unique_ptr<Piece>, Worker_Threads>;
 std::size_t Cut_Front_Parts(Piece& whole, std::size_t parts, Cut_Pieces& cut) {
     const std::size_t size = whole.tape.Size();
     std::size_t count = 0;
@@ -174,7 +172,7 @@ void Tape_File_Stream::Work() {
         // Its front parts go to the other threads, woken from here rather than by the caller, which goes on
         // computing; this thread makes the last part.
         Cut_Pieces cut;
-        const std::size_t parts = Cut_Front_Parts(*piece, Worker_Threads, cut);
+        const std::size_t parts = Cut_Front_Parts(*piece, Worker_Thread_Count, cut);
         if (parts != 0) {
             lock.lock();
             const auto at = std::find_if(pieces_.begin(), pieces_.end(),
@@ -254,7 +252,7 @@ Write_Result Tape_File_Stream::Finish() {
     // the pieces before it.
     if (Ok() && !current_->tape.Empty()) {
         Cut_Pieces cut;
-        const std::size_t parts = Cut_Front_Parts(*current_, Worker_Threads + 1, cut);
+        const std::size_t parts = Cut_Front_Parts(*current_, Worker_Thread_Count + 1, cut);
         for (std::size_t i = 0; i < parts; ++i) {
             {
                 std::unique_lock lock(mutex_);

@@ -11,9 +11,6 @@
 namespace common {
 namespace {
 
-// Threads at most: the caller computes on one core, these keep up with it on others.
-constexpr std::size_t Max_Threads = 3;
-
 class Workers {
   public:
     ~Workers() {
@@ -28,7 +25,7 @@ class Workers {
         {
             std::lock_guard lock(mutex_);
             // Another thread while no thread waits for the jobs already queued.
-            if (idle_ <= jobs_.size() && threads_.size() < Max_Threads) {
+            if (idle_ <= jobs_.size() && threads_.size() < Worker_Thread_Count) {
                 try {
                     threads_.emplace_back([this] { Serve(); });
                 } catch (const std::system_error&) {

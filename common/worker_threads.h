@@ -3,9 +3,14 @@
 // until the process ends: starting a thread costs as much as the work handed to it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace common {
+
+// The most worker threads a program starts: the caller computes on one core, these keep up with it on
+// others.
+inline constexpr std::size_t Worker_Thread_Count = 3;
 
 // Runs `job` on a worker thread. False when no thread could be started: the job was not taken, and the
 // caller does the work itself.
