@@ -39,7 +39,6 @@ void Seq_Tape::Replay(Seq_Writer& w) const {
         return t;
     };
     std::int16_t small;
-    std::int32_t whole;
     std::int64_t integer;
     double number;
     while (p < end) {
@@ -48,15 +47,11 @@ void Seq_Tape::Replay(Seq_Writer& w) const {
             case Long_Text: w.String(long_text()); break;
             case Integer_16: value(small), w.Integer(small); break;
             case Integer_64: value(integer), w.Integer(integer); break;
-            case Zero_Double: w.Double(0); break;
-            case Whole_Double: value(whole), w.Double(whole); break;
             case Double_64: value(number), w.Double(number); break;
             case Short_Text | Row_Bit: w.Row_String(short_text()); break;
             case Long_Text | Row_Bit: w.Row_String(long_text()); break;
             case Integer_16 | Row_Bit: value(small), w.Row_Integer(small); break;
             case Integer_64 | Row_Bit: value(integer), w.Row_Integer(integer); break;
-            case Zero_Double | Row_Bit: w.Row_Double(0); break;
-            case Whole_Double | Row_Bit: value(whole), w.Row_Double(whole); break;
             case Double_64 | Row_Bit: value(number), w.Row_Double(number); break;
             case End_Row_Op: w.End_Row(); break;
             case Raw_Op: w.Raw(long_text()); break;

@@ -75,17 +75,16 @@ class Seq_Tape {
 
   private:
     // What a call recorded is, and how its value is kept. A text of up to 255 bytes keeps its length in one
-    // byte, a longer one in a size_t; an integer of 16 bits takes two bytes; a floating-point number that
-    // is zero takes none, one that is a whole number of 32 bits four, any other eight. Most of a result file
-    // is short texts, zeros and whole yen, so the tape is little more than the text it stands for. A row
-    // field's kind has Row_Bit set.
+    // byte, a longer one in a size_t; an integer of 16 bits takes two bytes. A floating-point number keeps
+    // its eight bytes as they are: an entry's numbers are zeros, whole yen and fractions in an order no
+    // branch foresees, and sorting them cost the recording thread more than the smaller tape saved, while
+    // the thread that replays the tape frames a number the same way whatever its kind. A row field's kind
+    // has Row_Bit set.
     enum Op : unsigned char {
         Short_Text,
         Long_Text,
         Integer_16,
         Integer_64,
-        Zero_Double,
-        Whole_Double,
         Double_64,
         End_Row_Op,
         Raw_Op,
@@ -138,20 +137,6 @@ class Seq_Tape {
         }
     }
     static void Put_Double(char*& p, unsigned char row, double value) {
-        if (value == 0) {
-            // Its text is that of every zero, the negative one's too.
-            *p++ = static_cast<char>(Zero_Double | row);
-            return;
-        }
-        if (value >= -2147483648.0 && value <= 2147483647.0) {
-            const auto whole = static_cast<std::int32_t>(value);
-            if (static_cast<double>(whole) == value) {
-                p[0] = static_cast<char>(Whole_Double | row);
-                std::memcpy(p + 1, &whole, sizeof whole);
-                p += 1 + sizeof whole;
-                return;
-            }
-        }
         p[0] = static_cast<char>(Double_64 | row);
         std::memcpy(p + 1, &value, sizeof value);
         p += 1 + sizeof value;

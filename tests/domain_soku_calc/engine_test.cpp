@@ -1,5 +1,9 @@
 // The surveying labour engine on small fixture tables, and the travel, lump-sum and safety-cost writers.
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
+
+#include <cstdint>
+#include <utility>
+
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/program_folder_test.h"
@@ -80,6 +84,41 @@ TEST_F(Engine_Test, WithinARunATableIsKeptUntilATableIsWritten) {
     g->Calc_Item.Base_Qty = 1;
     ASSERT_TRUE(Soku_Buka_Calc(*g));
     EXPECT_EQ(g->Line_Block.Amount[1], 120000);
+}
+
+// A run looks for the grades' price rows once, in both layouts: a price changed between two items prices the
+// second, and the next run prices from the rows its own codes stand in (the first for the amounts, the last
+// for the detail heads).
+TEST_F(Engine_Test, GradePricesFollowTheRunsPriceRows) {
+    table.Crew_Counts[1][2] = 1;  // one 技師 (S003)
+    for (const int detail : {0, 1}) {
+        SCOPED_TRACE(detail);
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(detail);
+        Set_Price(2, "S003", 30000);
+        Set_Price(7, "", 0);
+        Set_Price(8, "", 0);
+        auto priced = [&] {
+            g->Calc_Item.Base_Qty = 1;
+            EXPECT_TRUE(Run());
+            const auto& b = g->Line_Block;
+            return std::pair{detail ? b.Breakdown_Amounts[1] : b.Amount[1], detail ? b.Head_Values[2] : 0.0};
+        };
+        {
+            tables::Table_Run_Scope run;
+            EXPECT_EQ(priced().first, 30000);
+            g->Unit_Price_Table.Price_1[2] = 31000;
+            EXPECT_EQ(priced().first, 31000);
+        }
+        Set_Price(2, "S099", 1);
+        Set_Price(7, "S003", 45000);
+        Set_Price(8, "S003", 47000);
+        tables::Table_Run_Scope run;
+        const auto [amount, head] = priced();
+        EXPECT_EQ(amount, 45000);
+        if (detail) {
+            EXPECT_EQ(head, 47000);
+        }
+    }
 }
 
 TEST_F(Engine_Test, FactorRoundingAndTinyQuantities) {

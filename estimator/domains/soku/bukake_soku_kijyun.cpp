@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -187,28 +188,61 @@ struct Pricing {
     int detail_heads = 5;
 };
 
+// The labour price rows of the six grades' codes: the first and the last row of each code, 0 where no row
+// has it. The run loads the codes before it prices its first item and keeps them until it ends (a price
+// may change meanwhile, a code never does), so a run looks for the rows once, not for every item; outside a
+// run they are looked for each time.
+class Grade_Rows {
+  public:
+    static const Grade_Rows& Of(const Global_Block& g) {
+        thread_local Grade_Rows rows;
+        const std::uint64_t run = tables::Table_Run_Generation();
+        if (run == 0 || rows.run_ != run || rows.table_ != &g.Unit_Price_Table) rows.Find(g, run);
+        return rows;
+    }
+    // The price of the code's first row, or of its last; 0 where no row has the code.
+    double First(const Global_Block& g, std::size_t code) const { return Price(g, first_[code]); }
+    double Last(const Global_Block& g, std::size_t code) const { return Price(g, last_[code]); }
+
+  private:
+    void Find(const Global_Block& g, std::uint64_t run) {
+        static constexpr std::array<std::string_view, 6> codes = [] {
+            std::array<std::string_view, 6> c{};
+            for (std::size_t k = 0; k < c.size(); ++k) c[k] = Soku_Grades[k].code;
+            return c;
+        }();
+        first_.fill(0);
+        last_.fill(0);
+        const calc::Code_Set<6> set(codes);
+        for (int r = 1; r <= calc::Labour_Row_Limit; ++r) {
+            set.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
+                if (first_[i] == 0) first_[i] = r;
+                last_[i] = r;
+            });
+        }
+        run_ = run;
+        table_ = &g.Unit_Price_Table;
+    }
+    static double Price(const Global_Block& g, int row) {
+        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
+    }
+
+    std::uint64_t run_ = 0;
+    const Unit_Price_Table_Record* table_ = nullptr;
+    std::array<int, 6> first_{}, last_{};
+};
+
 Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
-    static constexpr std::array<std::string_view, 6> codes = [] {
-        std::array<std::string_view, 6> c{};
-        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Soku_Grades[k].code;
-        return c;
-    }();
     Pricing p;
     for (int k = 1; k <= 6; ++k)
         p.grade_names[static_cast<std::size_t>(k)] = Soku_Grades[static_cast<std::size_t>(k - 1)].name;
-    if (g.Breakdown_Type_Copy == 0) {
-        // The summary lines price at the first matching row; the heads, which take the last, are not
-        // written in this layout.
-        const auto prices = calc::Labour_Price_Firsts(g, codes);
-        for (int k = 1; k <= 6; ++k)
-            p.first_price[static_cast<std::size_t>(k)] = p.last_price[static_cast<std::size_t>(k)] =
-                prices[static_cast<std::size_t>(k - 1)];
-    } else {
-        const auto prices = calc::Labour_Prices_Of(g, codes);  // the six grades in one pass over the rows
-        for (int k = 1; k <= 6; ++k) {
-            p.first_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].first;
-            p.last_price[static_cast<std::size_t>(k)] = prices[static_cast<std::size_t>(k - 1)].last;
-        }
+    const Grade_Rows& rows = Grade_Rows::Of(g);
+    // The summary lines price at the first matching row; the heads, which take the last, are written only in
+    // the detail layout.
+    const bool detail = g.Breakdown_Type_Copy != 0;
+    for (std::size_t k = 1; k <= 6; ++k) {
+        p.first_price[k] = rows.First(g, k - 1);
+        p.last_price[k] = detail ? rows.Last(g, k - 1) : p.first_price[k];
     }
     p.detail_heads = detail_heads;
     return p;
@@ -338,32 +372,51 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     ci.Base_Qty = b;
     int j = 0;
     double rows_total = 0;
-    for (int row = 1; row <= Rows; ++row) {
-        double crew_sum = 0, row_amount = 0, row_labour = 0, row_worker = 0;
-        const auto at = static_cast<std::size_t>(j + 1);
-        // The heads past the layout's show no crew.
-        for (int k = heads + 1; k <= Max_Heads; ++k) lb.Breakdown_Values[k][at] = 0;
-        for (int k = 1; k <= heads; ++k) {
-            const double crew = t.Crew_Counts[row][k];
-            lb.Breakdown_Values[k][at] = crew;
-            crew_sum += crew;
-            const double price = p.first_price[k];
-            // A grade without crew in this row adds nothing: its price times 0 is a zero, which leaves the
-            // sums (begun at +0) as they are and whose Yen is 0. Most cells of a table are empty.
-            if (crew == 0 && std::isfinite(price)) continue;
-            if (k <= 4) row_labour += price * crew;
-            if (k == 5) row_worker += price * crew;
-            row_amount += Yen(price * crew);
+    std::size_t blanked = 0;  // the last line whose heads past the layout's are set to 0
+    // The rows, with the number of heads known to the compiler where it is one of the layouts' (5, or 6 with
+    // the boat crew): a row's grades are then laid out one after another, and no row ends in a loop exit
+    // that the processor cannot foresee.
+    auto breakdown_rows = [&](auto fixed_heads) {
+        constexpr int fixed = decltype(fixed_heads)::value;
+        const int row_heads = fixed != 0 ? fixed : heads;
+        for (int row = 1; row <= Rows; ++row) {
+            double crew_sum = 0, row_amount = 0, row_labour = 0, row_worker = 0;
+            const auto at = static_cast<std::size_t>(j + 1);
+            // The heads past the layout's show no crew. A row without crews leaves its line to the next
+            // row, so a line is set once, not for every row that passes through it.
+            if (blanked != at) {
+                for (int k = row_heads + 1; k <= Max_Heads; ++k) lb.Breakdown_Values[k][at] = 0;
+                blanked = at;
+            }
+            for (int k = 1; k <= row_heads; ++k) {
+                const double crew = t.Crew_Counts[row][k];
+                lb.Breakdown_Values[k][at] = crew;
+                crew_sum += crew;
+                const double price = p.first_price[k];
+                // A grade without crew in this row adds nothing: its price times 0 is a zero, which leaves
+                // the sums (begun at +0) as they are and whose Yen is 0. Most cells of a table are empty.
+                if (crew == 0 && std::isfinite(price)) continue;
+                if (k <= 4) row_labour += price * crew;
+                if (k == 5) row_worker += price * crew;
+                row_amount += Yen(price * crew);
+            }
+            // Every row counts in the labour base; only rows with crews are listed.
+            labour += row_labour;
+            worker += row_worker;
+            if (!(crew_sum > 0)) continue;
+            ++j;
+            lb.Breakdown_Codes[j] = "直接人件費";
+            lb.Breakdown_Names[j] = t.Crew_Names[row];
+            lb.Breakdown_Amounts[j] = row_amount;
+            rows_total += Yen(f * row_amount);
         }
-        // Every row counts in the labour base; only rows with crews are listed.
-        labour += row_labour;
-        worker += row_worker;
-        if (!(crew_sum > 0)) continue;
-        ++j;
-        lb.Breakdown_Codes[j] = "直接人件費";
-        lb.Breakdown_Names[j] = t.Crew_Names[row];
-        lb.Breakdown_Amounts[j] = row_amount;
-        rows_total += Yen(f * row_amount);
+    };
+    if (heads == 5) {
+        breakdown_rows(std::integral_constant<int, 5>{});
+    } else if (heads == 6) {
+        breakdown_rows(std::integral_constant<int, 6>{});
+    } else {
+        breakdown_rows(std::integral_constant<int, 0>{});
     }
     Expense_Lines(g, n, e, labour, worker);
     double lines_total = 0;
@@ -459,6 +512,11 @@ bool Soku_Buka_Calc(Global_Block& g) {
     std::copy(g.Field_Days.begin() + 1, g.Field_Days.begin() + 5, days.begin() + 1);
     for (int row = 1; row <= Rows; ++row) {
         if (t.Office_Field_Flags[row] == 0) continue;
+        // Most tables split no cell: their rows are added without looking for one.
+        if (splits.count == 0) {
+            for (std::size_t k = 1; k <= 4; ++k) days[k] += t.Crew_Counts[row][k];
+            continue;
+        }
         for (int k = 1; k <= 4; ++k) {
             const double v = t.Crew_Counts[row][k];
             if (const Split_Cell* c = splits.Of(row, k)) {
