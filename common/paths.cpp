@@ -1,6 +1,7 @@
 #include "common/paths.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
 
 namespace common {
@@ -17,6 +18,24 @@ std::string Fold(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
     return text;
+}
+
+// The answer of Data_Folder() while a Data_Folder_Scope lives on this thread, with the program folder it
+// was looked for in.
+struct Data_Folder_Memo {
+    int scopes = 0;
+    std::optional<fs::path> data;
+    std::string program;
+};
+thread_local Data_Folder_Memo data_folder_memo;
+
+fs::path Look_For_Data_Folder(const fs::path& program) {
+    fs::path data = program / "data";
+    // The folder as written, as Find_Existing first looks for it, without building the path again.
+    std::error_code ec;
+    if (fs::exists(data, ec)) return data;
+    if (auto found = Find_Existing(data)) return *found;
+    return data;
 }
 
 }  // namespace
@@ -36,12 +55,22 @@ const fs::path& Program_Folder() {
 void Set_Program_Folder(const fs::path& folder) { Program_Folder_Override() = folder; }
 
 fs::path Data_Folder() {
-    fs::path data = Program_Folder() / "data";
-    // The folder as written, as Find_Existing first looks for it, without building the path again.
-    std::error_code ec;
-    if (fs::exists(data, ec)) return data;
-    if (auto found = Find_Existing(data)) return *found;
-    return data;
+    const fs::path& program = Program_Folder();
+    Data_Folder_Memo& memo = data_folder_memo;
+    if (memo.scopes == 0) return Look_For_Data_Folder(program);
+    if (!memo.data || memo.program != program.native()) {
+        memo.data = Look_For_Data_Folder(program);
+        memo.program = program.native();
+    }
+    return *memo.data;
+}
+
+Data_Folder_Scope::Data_Folder_Scope() {
+    ++data_folder_memo.scopes;
+}
+
+Data_Folder_Scope::~Data_Folder_Scope() {
+    if (--data_folder_memo.scopes == 0) data_folder_memo.data.reset();
 }
 
 std::optional<fs::path> Find_Existing(const fs::path& path) {

@@ -17,6 +17,17 @@ void Set_Program_Folder(const std::filesystem::path& folder);
 // The program folder's "data" folder (the original's "\data\").
 std::filesystem::path Data_Folder();
 
+// While one lives on this thread, Data_Folder() looks for the folder once for each program folder and
+// gives that answer again: a calculation run asks for it for each price file and for the result file, and
+// looks for it anew in the next run. Scopes nest; the answer is let go of when the outermost one ends.
+class Data_Folder_Scope {
+  public:
+    Data_Folder_Scope();
+    ~Data_Folder_Scope();
+    Data_Folder_Scope(const Data_Folder_Scope&) = delete;
+    Data_Folder_Scope& operator=(const Data_Folder_Scope&) = delete;
+};
+
 // An existing file or folder whose path equals `path` without regard to letter case in its last
 // component(s). Returns the path as it is stored on disk, or nothing when none exists.
 std::optional<std::filesystem::path> Find_Existing(const std::filesystem::path& path);

@@ -456,20 +456,21 @@ void Copy_Rows(const Unit_Price_Table_Record& from, Unit_Price_Table_Record& to)
     }
 }
 
+// Column by column: each column's texts lie side by side, and a run mostly finds them as the last run
+// left them, so a text is only compared.
 void Copy_Rows(const Material_Price_Table_Record& from, Material_Price_Table_Record& to) {
-    for (int r = 1; r <= Material_Row_Limit; ++r) {
-        for (auto column : {&Material_Price_Table_Record::Code, &Material_Price_Table_Record::Name,
-                            &Material_Price_Table_Record::Spec, &Material_Price_Table_Record::Price_1,
-                            &Material_Price_Table_Record::Price_2, &Material_Price_Table_Record::Price_3,
-                            &Material_Price_Table_Record::Page_1, &Material_Price_Table_Record::Page_2,
-                            &Material_Price_Table_Record::Daily_Qty}) {
-            const std::string& text = (from.*column)[r];
-            std::string& into = (to.*column)[r];
-            if (into != text) into = text;
-        }
-        to.Diameter[r] = from.Diameter[r];
-        to.Unit[r] = from.Unit[r];
+    for (auto column : {&Material_Price_Table_Record::Code, &Material_Price_Table_Record::Name,
+                        &Material_Price_Table_Record::Spec, &Material_Price_Table_Record::Price_1,
+                        &Material_Price_Table_Record::Price_2, &Material_Price_Table_Record::Price_3,
+                        &Material_Price_Table_Record::Page_1, &Material_Price_Table_Record::Page_2,
+                        &Material_Price_Table_Record::Daily_Qty}) {
+        const auto& texts = from.*column;
+        auto& into = to.*column;
+        for (int r = 1; r <= Material_Row_Limit; ++r)
+            if (into[r] != texts[r]) into[r] = texts[r];
     }
+    for (auto column : {&Material_Price_Table_Record::Diameter, &Material_Price_Table_Record::Unit})
+        std::copy_n((from.*column).begin() + 1, Material_Row_Limit, (to.*column).begin() + 1);
 }
 
 // Reads the price file Price_File_Name names into `table` and `count` with `parse`, or from the parse of the

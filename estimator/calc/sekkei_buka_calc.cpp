@@ -45,10 +45,10 @@ struct Work_Table {
     }
 };
 
-// The work table of the item being priced. One serves every item of the thread (the engine does not call
-// itself), so that its ~180 texts are not made and freed for each item and a crew name keeps the room the
-// previous one had. Before it is used it is cleared and read into (Read_Table), so no value of one item's
-// table reaches the next.
+// The work table of an item whose rows are adjusted, or of one priced outside a run. One serves every such
+// item of the thread (the engine does not call itself), so that its ~180 texts are not made and freed for
+// each item and a crew name keeps the room the previous one had. Before it is used it is cleared and read
+// into (Read_Table), so no value of one item's table reaches the next.
 Work_Table& Item_Work_Table() {
     thread_local Work_Table w;
     return w;
@@ -68,6 +68,16 @@ void Clear_One_Shot(Global_Block& g) {
     g.Engine_Args.Engine_Mode = 0;
     g.Engine_Row_Options.Design_Calc_Cut = 0;
     g.Engine_Row_Options.Excluded_Row_Count = 0;
+}
+
+// True when Adjust_Rows may change the crew rows or the base quantity: one of its conditions is set. Every
+// other item leaves its table as read and prices from the run's one parse of it.
+bool Adjusts_Rows(const Global_Block& g) {
+    const Engine_Row_Options_Record& o = g.Engine_Row_Options;
+    const int mode = g.Engine_Args.Engine_Mode;
+    return o.Excluded_Row_Count > 1 || mode == 5 || mode == 8 || mode == 9 || mode == 10 ||
+           (o.Design_Calc_Cut >= 1 && o.Design_Calc_Cut <= 3) || o.Alignment_Calc_Flag == 1 ||
+           o.Foundation_Flag == 1 || o.Row_Mask_Flag == 1;
 }
 
 void Adjust_Rows(Global_Block& g, Work_Table& w, double q, double& base) {
@@ -176,24 +186,36 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // Buka_Read finds the file's name without regard to letter case, as Table_File_Path would, so it is
     // given the name as it stands (Table_Read_Path); a missing table is named by the path Table_File_Path
     // gives.
-    const auto program = common::Program_Folder();
+    const std::filesystem::path& program = common::Program_Folder();
+    // An item whose rows are adjusted works on the thread's work table; every other one prices from the
+    // run's one parse of its table, which holds what a read into the cleared work table would.
+    const bool adjusts = Adjusts_Rows(g);
+    tables::Table_Read_Result read;
+    const tables::Labour_Table_Buffer* shared = nullptr;
+    if (!adjusts) {
+        std::filesystem::path scratch;
+        shared = tables::Run_Table(
+            tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch),
+            tables::Short_18_Format, read);
+    }
     Work_Table& w = Item_Work_Table();
-    const tables::Table_Read_Result read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
+    if (!shared) read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
     if (!read.ok) {
         Note_Missing_Table(g,
                            tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());
         Clear_One_Shot(g);
         return false;
     }
+    const tables::Labour_Table_Buffer& t = shared ? *shared : w.t;
     if (read.version >= 2) {
-        b.Ref_Text = Reference_Text(g, w.t.Page_Text, w.t.Item_Text);
-        g.Labour_Table_Buffer.Page_Text = w.t.Page_Text;
-        g.Labour_Table_Buffer.Item_Text = w.t.Item_Text;
+        b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
+        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
+        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
     }
-    double base = w.t.Base_Quantity;
+    double base = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) base = q;
-    Adjust_Rows(g, w, q, base);
-    const double p = w.t.Expense_Rates[1];
+    if (adjusts) Adjust_Rows(g, w, q, base);
+    const double p = t.Expense_Rates[1];
     const double f = Round_Factor(g);
     const bool option_12 = s.Option(12) == 1;
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
@@ -203,7 +225,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     if (g.Breakdown_Type_Copy == 0) {
         std::array<double, 11> sums{};
         for (int r = 1; r <= Rows; ++r)
-            for (int col = 1; col <= 10; ++col) sums[col] += w.t.Crew_Counts[r][col];
+            for (int col = 1; col <= 10; ++col) sums[col] += t.Crew_Counts[r][col];
         if (base == 0) base = q;
         Clear_One_Shot(g);
         int n = 0;
@@ -293,7 +315,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         int rows = 0;
         double row_sum_total = 0;
         for (int r = 1; r <= Rows; ++r) {
-            const auto& fig = w.t.Crew_Counts[r];
+            const auto& fig = t.Crew_Counts[r];
             double figures = 0;
             for (int col = 1; col <= 10; ++col) figures += fig[col];
             if (!(figures > 0)) continue;
@@ -301,7 +323,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             b.Breakdown_Codes[rows] = "直接人件費";
             // Rewritten whole in the room the member already has.
             std::string& name = b.Breakdown_Names[rows];
-            name.assign(w.t.Crew_Names[r]);
+            name.assign(t.Crew_Names[r]);
             if (g.Engine_Args.Engine_Mode == 10 && r >= 3) name += "（簡略化のため-20%）";
             double row_total = 0;
             for (int col = 1; col <= 10; ++col) {

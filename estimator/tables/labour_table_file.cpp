@@ -389,7 +389,7 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
 // beside the layout's members is a new table's, whoever asked first.
 std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const std::string& key,
                                                  int layout, const Table_Format& format) {
-    const Stamp_Look look = Look_At_File(found);
+    const Stamp_Look look = Run_Look_At_File(found);
     if (look.regular && look.settled) {
         if (auto kept = Parse_Of_Stamp(key, layout, look.stamp)) return kept;
     }

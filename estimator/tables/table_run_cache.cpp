@@ -152,6 +152,44 @@ struct Path_Answers {
     std::vector<std::pair<std::string, Folder_Stamp>> folders_read;
 };
 
+// Looks at the files of the parses kept from the runs before, taken on a worker thread as a run begins. A
+// run looks at every table file it reads (Look_At_File) before it takes a kept parse of it; a look taken
+// here, within the run and before any read of the file, is the run's look at it. Whoever comes to a file
+// first takes it: the worker, or the run when it needs the look before the worker came to it.
+struct Early_Looks {
+    enum State : int { Free, Taken, Looked };
+    explicit Early_Looks(std::vector<std::string> files)
+        : paths(std::move(files)), looks(paths.size()), states(paths.size()) {}
+
+    void Work() {
+        for (std::size_t i; (i = next.fetch_add(1)) < paths.size();) {
+            int free = Free;
+            if (!states[i].compare_exchange_strong(free, Taken)) continue;
+            looks[i] = Look_At_File(paths[i]);
+            states[i].store(Looked, std::memory_order_release);
+        }
+    }
+
+    // The run's look at `path`: a worker's, or one taken now.
+    Stamp_Look Look(const fs::path& path) {
+        const auto it = std::lower_bound(paths.begin(), paths.end(), path.native());
+        if (it == paths.end() || *it != path.native()) return Look_At_File(path);
+        const std::size_t i = static_cast<std::size_t>(it - paths.begin());
+        if (states[i].load(std::memory_order_acquire) == Looked) return looks[i];
+        int free = Free;
+        states[i].compare_exchange_strong(free, Taken);
+        return Look_At_File(path);
+    }
+
+    std::vector<std::string> paths;  // sorted, each once
+    std::vector<Stamp_Look> looks;
+    std::vector<std::atomic<int>> states;
+    std::atomic<std::size_t> next{0};
+};
+
+// Below this many kept files a run looks at each itself: waking a worker for the looks costs more.
+constexpr std::size_t Early_Look_Least = 16;
+
 struct Run_Cache : Path_Answers {
     // False once an answer came from anything but a settled folder's listing (a link, a folder not settled
     // or not where it is written, a name the listing cannot tell): the run's answers are then not kept.
@@ -162,6 +200,7 @@ struct Run_Cache : Path_Answers {
     std::uint64_t serial = 0;  // the run's number among all runs of the process
     // Parses the run let go of from the kept ones, freed with the run's tables.
     std::vector<std::shared_ptr<const Parse_Record>> dropped;
+    std::shared_ptr<Early_Looks> early;  // null when the run looks at every file itself
 };
 
 // The parses of the runs before, by the bytes they were parsed from: each run reads its tables again, and
@@ -187,6 +226,22 @@ std::uint64_t Next_Run_Serial() {
     Kept_Parses& kept = Kept();
     std::lock_guard lock(kept.mutex);
     return ++kept.runs;
+}
+
+// Hands the looks at the files of the kept parses (those kept with a settled stamp) to one worker thread:
+// waking a second one costs about as much as the looks it would take over.
+void Start_Early_Looks(Run_Cache& cache) {
+    std::vector<std::string> files;
+    {
+        Kept_Parses& kept = Kept();
+        std::lock_guard lock(kept.mutex);
+        // In the order of their paths: a file kept in two layouts comes twice in a row.
+        for (const auto& [key, parse] : kept.parses)
+            if (parse.stamp && (files.empty() || files.back() != key.first)) files.push_back(key.first);
+    }
+    if (files.size() < Early_Look_Least) return;
+    auto early = std::make_shared<Early_Looks>(std::move(files));
+    if (common::Run_On_Worker([early] { early->Work(); })) cache.early = std::move(early);
 }
 
 // Lets go of the kept parses no run since `serial` has read.
@@ -378,6 +433,7 @@ Table_Run_Scope::Table_Run_Scope() {
     active_cache->serial = Next_Run_Serial();
     ++cache_generation;
     owner_ = true;
+    Start_Early_Looks(*active_cache);
 }
 
 Table_Run_Scope::~Table_Run_Scope() {
@@ -419,6 +475,12 @@ Stamp_Look Look_At_File(const std::filesystem::path& path) {
     look.stamp = Stamp_Of_Info(info);
     look.settled = Settled_At(look.stamp, now);
     return look;
+}
+
+Stamp_Look Run_Look_At_File(const std::filesystem::path& path) {
+    Run_Cache* const cache = active_cache;
+    if (cache && cache->early) return cache->early->Look(path);
+    return Look_At_File(path);
 }
 
 void Set_Settle_Time(std::int64_t nanoseconds) {

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/paths.h"
+
 namespace valkaro {
 struct Labour_Table_Buffer_Record;
 }
@@ -59,6 +61,10 @@ struct Stamp_Look {
     File_Stamp stamp;
 };
 Stamp_Look Look_At_File(const std::filesystem::path& path);
+// Look_At_File within a run: the files of the parses kept from the runs before are looked at on a worker
+// thread as the run begins (when there are many), and the run takes that look as its own; after a table is
+// written through Buka_Write in the run, every file is looked at again.
+Stamp_Look Run_Look_At_File(const std::filesystem::path& path);
 // Sets how long a file must be left alone to be settled (tests, which cannot wait seconds).
 void Set_Settle_Time(std::int64_t nanoseconds);
 
@@ -71,6 +77,8 @@ class Table_Run_Scope {
     Table_Run_Scope& operator=(const Table_Run_Scope&) = delete;
 
   private:
+    // The data folder (the price files, the result file) is looked for once in the run.
+    common::Data_Folder_Scope data_folder_;
     bool owner_ = false;
 };
 

@@ -14,6 +14,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/worker_threads.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/temp_folder.h"
 
@@ -736,4 +737,49 @@ TEST(Labour_Table_File, ARunThatTakesWhereTheTablesAreStillReadsEachTableAsItIsN
             }
         }
     }
+}
+
+// A run with many tables kept from the runs before takes its look at each of them as it begins: a table
+// written in place before the run is priced by its new values, one written in place once the run has begun
+// is priced by the run as it was and by the next run as it is, and one written through Buka_Write during
+// the run is read afresh by its next item.
+TEST(Labour_Table_File, ARunLooksAtItsKeptTablesAsItBegins) {
+    const Settled_At_Once settled;
+    Temp_Folder program;
+    const std::string original = Bytes("short15_v2.bug");
+    std::string longer = original;
+    const std::size_t at = longer.find(", 1.5 ");
+    ASSERT_NE(at, std::string::npos);
+    longer.replace(at + 2, 3, "12.5");
+    Labour_Table_Buffer by_editor;
+    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+    by_editor.Crew_Counts[1][1] = 4;
+    std::vector<fs::path> tables;
+    for (int i = 0; i < 40; ++i)
+        tables.push_back(program.Write("roro17/SOKUA-" + std::to_string(100 + i) + ".bug", original));
+    auto count = [&](int table) {
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Buka_Read(tables[table], Short_15_Format, t);
+        EXPECT_TRUE(r.ok) << r.message;
+        return t.Crew_Counts[1][1];
+    };
+    {
+        Table_Run_Scope first;
+        for (int table = 0; table < 40; ++table) EXPECT_EQ(count(table), 1.5);
+    }
+    test_support::Write_Bytes(tables[0], longer);
+    {
+        Table_Run_Scope run;
+        common::Wait_For_Workers();
+        test_support::Write_Bytes(tables[1], longer);
+        EXPECT_EQ(count(0), 12.5);
+        EXPECT_EQ(count(1), 1.5);
+        ASSERT_TRUE(Buka_Write(tables[2], Short_15_Format, by_editor).ok);
+        EXPECT_EQ(count(2), 4);
+        EXPECT_EQ(count(3), 1.5);
+    }
+    Table_Run_Scope next;
+    EXPECT_EQ(count(0), 12.5);
+    EXPECT_EQ(count(1), 12.5);
+    EXPECT_EQ(count(2), 4);
 }

@@ -123,6 +123,36 @@ TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
     EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", scratch), p / "Roro3" / "sekeu-01.bug");
 }
 
+// The data folder (the price files, the result file) is looked for once per run, as the table folders are,
+// in the program folder of the moment: a folder renamed during a run is found again by the next run, and
+// outside a run at once.
+TEST(Table_Names, RunLooksForTheDataFolderOnce) {
+    namespace fs = std::filesystem;
+    test_support::Temp_Folder temp;
+    const fs::path p = temp.Path();
+    const fs::path other = p / "other";
+    fs::create_directories(p / "data");
+    fs::create_directories(other / "DATA");
+    common::Set_Program_Folder(p);
+    {
+        Table_Run_Scope run;
+        EXPECT_EQ(common::Data_Folder(), p / "data");
+        fs::rename(p / "data", p / "Data");
+        EXPECT_EQ(common::Data_Folder(), p / "data");
+        common::Set_Program_Folder(other);
+        EXPECT_EQ(common::Data_Folder(), other / "DATA");
+        common::Set_Program_Folder(p);
+    }
+    EXPECT_EQ(common::Data_Folder(), p / "Data");
+    {
+        Table_Run_Scope next;
+        EXPECT_EQ(common::Data_Folder(), p / "Data");
+        fs::rename(p / "Data", p / "data");
+    }
+    EXPECT_EQ(common::Data_Folder(), p / "data");
+    common::Set_Program_Folder({});
+}
+
 // Within a run a table folder is listed once for every name not written as stored: each name still finds
 // what common::Find_Existing finds (the name as stored, the exact spelling before another case, a missing
 // folder or file as missing), and a table added, renamed or removed between two runs is seen by the next.
