@@ -25,6 +25,7 @@
 #include "common/file_limits.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
+#include "common/worker_threads.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/item_amount.h"
 
@@ -45,8 +46,11 @@ constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリ�
 // A file of this size or more is checked for CP932 on a thread of its own while it is read; below it, a
 // thread would cost more than it saves.
 constexpr std::size_t Check_Beside_From = std::size_t{1} << 20;
-// The most stretches a file's records are read in side by side (Reader_Switches::stretch_from).
-constexpr std::size_t Max_Stretches = 4;
+// The most threads a file's records are read on side by side (Reader_Switches::stretch_from), and the
+// stretches cut for each: records cost unequal time, so a thread that is done early takes the next stretch
+// left instead of waiting for the slowest share.
+constexpr std::size_t Max_Stretch_Threads = 4;
+constexpr std::size_t Stretches_Per_Thread = 4;
 // A file of this size or more is read into memory mapped for it alone, on huge pages
 // (common::Read_File_Mapped). The heap maps a block this large afresh every time (glibc's mmap threshold
 // goes no higher), a 4 KB page fault at a time; a smaller file mostly reads into memory the heap holds.
@@ -149,10 +153,15 @@ class Cp932_Characters {
             const std::size_t high = Next_High(p, i, size);
             utf8 += high - i;
             if (high >= size) return utf8;
-            const std::uint32_t entry = Entry(p, high, size);
-            if (entry == Refused) return std::nullopt;
-            utf8 += entry >> 24;
-            i = high + (Double_Byte(p[high]) ? 2 : 1);
+            // A text's characters mostly come one after another: the run is taken without looking for the
+            // next one sixteen bytes at a time.
+            i = high;
+            do {
+                const std::uint32_t entry = Entry(p, i, size);
+                if (entry == Refused) return std::nullopt;
+                utf8 += entry >> 24;
+                i += Double_Byte(p[i]) ? 2 : 1;
+            } while (i < size && p[i] >= 0x80);
         }
     }
 
@@ -201,35 +210,72 @@ class Field_Tokens {
         bool split;  // an unquoted text with a blank inside: a number read of it ends at the blank
     };
 
-    explicit Field_Tokens(std::string_view text) : text_(text) {
-        // Every field whose text begins with "$" is noted (more than the tags: the passes look at each
-        // one noted and pass those that are none). Only a "$" or a double quote can begin such a field,
-        // and both are rare, so the text is searched for them alone. No field from `from` up to the one
-        // looked at is quoted, so each comma and line end there ends a field: the bytes just before a
-        // "$" or a double quote tell whether it begins its field. A quoted field is passed whole.
+    // With `parts` above 1 a large text is looked through in that many parts side by side, each from a line's
+    // start; what a part found counts from where the reading in one go would begin a field at that line's
+    // start, and the rest of a part a quoted field runs into is looked through again after the part before.
+    explicit Field_Tokens(std::string_view text, std::size_t parts = 1) : text_(text) {
         const char* const data = text.data();
         const std::size_t size = text.size();
-        std::size_t from = 0;  // where a field begins
-        // Room for a tag every 128 bytes, a little more than a statement holds: a large file's list grows
-        // seldom (each growth makes it again on memory not touched yet).
-        tag_begins_.reserve(size / 128);
-        std::size_t at = Next_Mark(data, 0, size);
-        while (at < size) {
-            std::size_t begin = at;
-            while (begin > from && (data[begin - 1] == ' ' || data[begin - 1] == '\t')) --begin;
-            if (begin > from && !Ends_Field[static_cast<unsigned char>(data[begin - 1])]) {
-                at = Next_Mark(data, at + 1, size);  // inside a field
-                continue;
+        std::vector<std::size_t> starts{0};
+        for (std::size_t k = 1; k < parts; ++k) {
+            const std::size_t line_end = text.find('\n', size / parts * k);
+            if (line_end == std::string_view::npos || line_end + 1 >= size) break;
+            if (line_end + 1 > starts.back()) starts.push_back(line_end + 1);
+        }
+        if (starts.size() < 2) {
+            // Room for a tag every 128 bytes, a little more than a statement holds: a large file's list grows
+            // seldom (each growth makes it again on memory not touched yet).
+            tag_begins_.reserve(size / 128);
+            std::size_t from = 0, at = Next_Mark(data, 0, size);
+            Note_Marks(from, at, size, tag_begins_);
+            return;
+        }
+        struct Part {
+            std::vector<std::uint32_t> begins;
+            std::size_t from = 0, at = 0;  // where the last field it began, and the next mark, stand
+            bool done = false;
+        };
+        std::vector<Part> found(starts.size());
+        auto note = [&](std::size_t k) noexcept {
+            const std::size_t until = k + 1 < starts.size() ? starts[k + 1] : size;
+            Part& part = found[k];
+            try {
+                part.begins.reserve((until - starts[k]) / 128);
+            } catch (const std::bad_alloc&) {
+                return;  // looked through again below
             }
-            if (data[at] == '$') {
-                tag_begins_.push_back(static_cast<std::uint32_t>(begin));
-                at = Next_Mark(data, at + 1, size);
-                continue;
+            part.from = starts[k];
+            part.at = Next_Mark(data, starts[k], size);
+            try {
+                Note_Marks(part.from, part.at, until, part.begins);
+                part.done = true;
+            } catch (const std::bad_alloc&) {
             }
-            if (at + 1 < size && data[at + 1] == '$')
-                tag_begins_.push_back(static_cast<std::uint32_t>(begin));
-            from = Scan(begin).next;
-            at = Next_Mark(data, from, size);
+        };
+        common::Run_Parts(found.size(), found.size() - 1, note);
+        if (!found[0].done) {
+            found[0] = Part{};
+            found[0].at = Next_Mark(data, 0, size);
+            Note_Marks(found[0].from, found[0].at, starts[1], found[0].begins);
+        }
+        std::size_t noted = 0;
+        for (const Part& part : found) noted += part.begins.size();
+        tag_begins_ = std::move(found[0].begins);
+        tag_begins_.reserve(noted);
+        std::size_t from = found[0].from, at = found[0].at;
+        for (std::size_t k = 1; k < found.size(); ++k) {
+            const std::size_t until = k + 1 < starts.size() ? starts[k + 1] : size;
+            // Where the reading in one go comes to the part with no field begun past its first byte, that
+            // byte begins a field (the byte before it ends a line) and the reading goes on as the part's did:
+            // its next mark is the part's first, and no look back from a mark passes that line end. Otherwise
+            // (a quoted field runs over the line end) the part is looked through again.
+            if (found[k].done && from <= starts[k]) {
+                tag_begins_.insert(tag_begins_.end(), found[k].begins.begin(), found[k].begins.end());
+                from = found[k].from;
+                at = found[k].at;
+            } else {
+                Note_Marks(from, at, until, tag_begins_);
+            }
         }
     }
 
@@ -254,8 +300,32 @@ class Field_Tokens {
             if (text != 0) {
                 const unsigned first = static_cast<unsigned>(__builtin_ctz(text));
                 const unsigned from_first = ~0u << first;
-                const unsigned ends = (mask(',') | mask('\r') | mask('\n')) & from_first;
-                if (ends != 0 && !(mask('"') >> first & 1)) {
+                const unsigned all_ends = mask(',') | mask('\r') | mask('\n');
+                const unsigned ends = all_ends & from_first;
+                const unsigned quotes = mask('"');
+                if (quotes >> first & 1) {
+                    // A file the editor wrote quotes its texts, most of them short: the closing quote and
+                    // the end after it are mostly in the same sixteen bytes. What stands between them is
+                    // passed over, as list input passes it.
+                    const unsigned closes = quotes & (~0u << (first + 1));
+                    if (closes != 0) {
+                        const unsigned close = static_cast<unsigned>(__builtin_ctz(closes));
+                        const unsigned after = all_ends & (~0u << (close + 1));
+                        if (after != 0) {
+                            const unsigned stop = static_cast<unsigned>(__builtin_ctz(after));
+                            Token token;
+                            token.start = pos + first + 1;
+                            token.length = close - first - 1;
+                            token.quoted = true;
+                            token.high = true;
+                            token.split = false;
+                            std::size_t next = pos + stop + 1;
+                            if (data[pos + stop] == '\r' && next < size && data[next] == '\n') ++next;
+                            token.next = next;
+                            return token;
+                        }
+                    }
+                } else if (ends != 0) {
                     const unsigned stop = static_cast<unsigned>(__builtin_ctz(ends));
                     const unsigned before_stop = (1u << stop) - 1;
                     const unsigned inside = text & before_stop & from_first;
@@ -330,6 +400,10 @@ class Field_Tokens {
     std::size_t Tag_Count() const {
         return tag_begins_.size();
     }
+    // Where the noted field at place `k` among them begins.
+    std::size_t Tag_Begin(std::size_t k) const {
+        return tag_begins_[k];
+    }
     // Where the first field from `pos` on that reads "$K..." (a table tag, which a record begins with, in
     // quotes or not) begins, or the size of the text.
     std::size_t Next_Table_Tag(std::size_t pos) const {
@@ -397,6 +471,35 @@ class Field_Tokens {
             ++pos;
         }
         return pos;
+    }
+
+    // Every field whose text begins with "$" is noted (more than the tags: the passes look at each one noted
+    // and pass those that are none), from the field that begins at `from` with the next mark at `at`, up to
+    // the first mark at `until` or after; `from` and `at` are left as they stand there. Only a "$" or a
+    // double quote can begin such a field, and both are rare, so the text is searched for them alone. No
+    // field from `from` up to the one looked at is quoted, so each comma and line end there ends a field: the
+    // bytes just before a "$" or a double quote tell whether it begins its field. A quoted field is passed
+    // whole.
+    void Note_Marks(std::size_t& from, std::size_t& at, std::size_t until,
+                    std::vector<std::uint32_t>& begins) const {
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        while (at < until) {
+            std::size_t begin = at;
+            while (begin > from && (data[begin - 1] == ' ' || data[begin - 1] == '\t')) --begin;
+            if (begin > from && !Ends_Field[static_cast<unsigned char>(data[begin - 1])]) {
+                at = Next_Mark(data, at + 1, size);  // inside a field
+                continue;
+            }
+            if (data[at] == '$') {
+                begins.push_back(static_cast<std::uint32_t>(begin));
+                at = Next_Mark(data, at + 1, size);
+                continue;
+            }
+            if (at + 1 < size && data[at + 1] == '$') begins.push_back(static_cast<std::uint32_t>(begin));
+            from = Scan(begin).next;
+            at = Next_Mark(data, from, size);
+        }
     }
 
     // Where the first "$" or double quote from `pos` on stands, or the size of the text.
@@ -487,6 +590,8 @@ class Field_Stream {
     }
     // A number read has gone on with list input.
     bool Listing() const { return fallback_.has_value(); }
+    // The place among the noted fields from which Skip_To_Tag looks on (that of the next field after it).
+    std::size_t Tag_Cursor() const { return tag_cursor_; }
     std::size_t Remaining() const { return tokens_.Text().size() - Offset(); }
 
     // The next field as a view into the file's text (or of its decoded text), valid until the next read.
@@ -784,6 +889,13 @@ std::size_t Processors() {
     return static_cast<std::size_t>(CPU_COUNT(&set));
 }
 
+// The parts a text's fields are first looked through in side by side: as many as its records are read on.
+std::size_t Text_Parts(std::size_t size, const Reader_Switches& switches) {
+    const std::size_t parts =
+        std::min({Max_Stretch_Threads, Processors(), size / std::max<std::size_t>(switches.stretch_from, 1)});
+    return parts < 2 ? 1 : parts;
+}
+
 class Result_File_Reader {
   public:
     // `text` is UTF-8, or CP932 bytes found good when `cp932` (`decoded_size` is then its length decoded).
@@ -800,7 +912,7 @@ class Result_File_Reader {
           decoded_size_(decoded_size),
           check_(check),
           give_back_(give_back),
-          tokens_(text),
+          tokens_(text, Text_Parts(text.size(), switches)),
           path_(path),
           switches_(switches),
           state_(state) {
@@ -863,8 +975,9 @@ class Result_File_Reader {
         if ((give_back_ && !read_again_) || switches_.comment_fields_to_current_item || !Reads_Records(path_))
             return cuts;
         const std::size_t size = text_.size();
-        const std::size_t stretches =
-            std::min({Max_Stretches, Processors(), size / std::max<std::size_t>(switches_.stretch_from, 1)});
+        const std::size_t most = size / std::max<std::size_t>(switches_.stretch_from, 1);
+        if (std::min({Max_Stretch_Threads, Processors(), most}) < 2) return cuts;
+        const std::size_t stretches = std::min(Max_Stretch_Threads * Stretches_Per_Thread, most);
         for (std::size_t k = 1; k < stretches; ++k) {
             const std::size_t cut = tokens_.Next_Table_Tag(size / stretches * k);
             if (cut < size && (cuts.empty() || cut > cuts.back())) cuts.push_back(cut);
@@ -884,20 +997,10 @@ class Result_File_Reader {
         }
         stretches.back().end = text_.size();
         if (stretches.size() < 2) return false;
-        std::vector<std::thread> threads;
-        bool started = true;
-        try {
-            threads.reserve(stretches.size() - 1);
-            for (std::size_t k = 1; k < stretches.size(); ++k)
-                threads.emplace_back([this, &stretch = stretches[k]] { Read_Stretch(stretch); });
-        } catch (const std::system_error&) {
-            started = false;
-        } catch (const std::bad_alloc&) {
-            started = false;
-        }
-        if (started) Read_Stretch(stretches[0]);
-        for (std::thread& thread : threads) thread.join();
-        bool taken = started;
+        // Each thread, this one too, takes the next stretch no thread has taken until none is left.
+        auto read = [this, &stretches](std::size_t k) noexcept { Read_Stretch(stretches[k]); };
+        common::Run_Parts(stretches.size(), std::min(Max_Stretch_Threads, Processors()) - 1, read);
+        bool taken = true;
         for (const Record_Stretch& stretch : stretches) taken = taken && stretch.read;
         taken = taken && Take_Stretches(stretches);
         if (!taken)
@@ -918,6 +1021,9 @@ class Result_File_Reader {
                 reader.Give_Lines();
             }
             stretch.read = in.Offset() == stretch.end && !in.Listing();
+            // What is left of a stretch read whole is not held until the statement is done: a file is read in
+            // many stretches, and each would keep up to a megabyte.
+            if (stretch.read && give_back_) reader.Give_Back_Stretch(stretch.end, 0);
         } catch (...) {
             // A damaged record, a record that belongs to the whole table, no memory: the reading in one go
             // meets the same and says so.
@@ -956,12 +1062,55 @@ class Result_File_Reader {
 
     // The tags the counting passes read a number after, with that number; false where the passes must go
     // through the file themselves.
-    bool Note_Tags(std::vector<Noted_Tag>& tags) {
+    bool Note_Tags(std::vector<Noted_Tag>& tags) const {
+        const std::size_t count = tokens_.Tag_Count();
+        const std::size_t parts = Text_Parts(text_.size(), switches_);
+        if (parts < 2 || count < 2 * parts) return Note_Tags_From(0, Not_Noted, tags, nullptr);
+        // The noted fields in equal shares side by side. A share counts where the pass before it ends at the
+        // share's first noted field, as the pass in one go comes to it: from there the two read the same.
+        struct Share {
+            std::vector<Noted_Tag> tags;
+            std::size_t end = 0;
+            bool read = false;
+        };
+        std::vector<Share> shares(parts);
+        auto note = [&](std::size_t k) noexcept {
+            const std::size_t first = count / parts * k;
+            const std::size_t last = k + 1 < parts ? count / parts * (k + 1) : Not_Noted;
+            try {
+                shares[k].read = Note_Tags_From(first, last, shares[k].tags, &shares[k].end);
+            } catch (const std::bad_alloc&) {
+                shares[k].read = false;
+            }
+        };
+        common::Run_Parts(parts, parts - 1, note);
+        std::size_t noted = 0;
+        for (std::size_t k = 0; k < parts; ++k) {
+            if (!shares[k].read || (k > 0 && shares[k - 1].end != count / parts * k)) return false;
+            noted += shares[k].tags.size();
+        }
+        tags.reserve(noted);
+        for (Share& share : shares) {
+            tags.insert(tags.end(), share.tags.begin(), share.tags.end());
+            std::vector<Noted_Tag>().swap(share.tags);
+        }
+        return true;
+    }
+    static constexpr std::size_t Not_Noted = std::numeric_limits<std::size_t>::max();
+
+    // Note_Tags from the noted field `first` on (the header passed first when it is 0), up to the first noted
+    // field the pass comes to at `last` or after, whose place among them goes to `end`.
+    bool Note_Tags_From(std::size_t first, std::size_t last, std::vector<Noted_Tag>& tags,
+                        std::size_t* end) const {
         try {
-            tags.reserve(tokens_.Tag_Count());
+            tags.reserve(std::min(last, tokens_.Tag_Count()) - first);
             Field_Stream in(tokens_);
-            Skip_Header(in);
+            if (first == 0)
+                Skip_Header(in);
+            else
+                in.Restore({tokens_.Tag_Begin(first), first, std::nullopt, 0});
             for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
+                if (in.Tag_Cursor() >= last) break;
                 const std::string_view field = in.View("field");
                 const char letter = Tag_Is(field, 'K')   ? 'K'
                                     : Tag_Is(field, 'M') ? 'M'
@@ -974,6 +1123,7 @@ class Result_File_Reader {
                 if (in.Listing()) return false;
                 tags.push_back({letter, field == (letter == 'M' ? Own_Row_Code : Lump_Code), number});
             }
+            if (end) *end = in.Tag_Cursor();
             return true;
         } catch (const Read_Failure&) {
             return false;
@@ -1025,7 +1175,7 @@ class Result_File_Reader {
         fresh_.push_back(&item);
         return item;
     }
-    void Skip_Header(Field_Stream& in) {
+    static void Skip_Header(Field_Stream& in) {
         for (int i = 0; i < Header_Fields; ++i) in.Skip("header");
     }
     template <class Stream>
@@ -1695,15 +1845,16 @@ class Result_File_Reader {
         tokens_.released_line = line;
     }
 
-    // Give_Back for a stretch: its own whole pages before `offset`, once the bytes are found good. No line is
-    // counted: a message comes from the reading in one go that a stretch which fails gives way to.
-    void Give_Back_Stretch(std::size_t offset) {
+    // Give_Back for a stretch: its own whole pages before `offset`, once the bytes are found good and at
+    // least `least` bytes of them are left to give. No line is counted: a message comes from the reading in
+    // one go that a stretch which fails gives way to.
+    void Give_Back_Stretch(std::size_t offset, std::size_t least = std::size_t{1} << 20) {
         static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
         const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
         const std::size_t passed = std::max(stretch_->begin, stretch_->released);
         const std::uintptr_t from = (base + passed + page - 1) / page * page;
         const std::uintptr_t to = (base + std::min(offset, stretch_->end)) / page * page;
-        if (to <= from || to - from < (1u << 20)) return;
+        if (to <= from || to - from < least) return;
         if (check_ && !check_->Found_Good()) return;
         if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
         stretch_->released = to - base;

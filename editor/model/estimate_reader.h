@@ -51,8 +51,8 @@ struct Reader_Switches {
     // A file read from disk of at least this many bytes gives the memory of what has been read back to the
     // system as the reading passes it, so that a large statement is not held whole beside its items.
     std::size_t give_back_from = std::size_t{32} << 20;
-    // A text of at least twice this many bytes has its records read in stretches of at least this size (up to
-    // four), each on a thread of its own; the statement is the one a reading in one go makes.
+    // A text of at least twice this many bytes has its records read in stretches of at least this size, taken
+    // in turn by up to four threads side by side; the statement is the one a reading in one go makes.
     std::size_t stretch_from = std::size_t{1} << 20;
 };
 
