@@ -52,7 +52,8 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         }
         if (result.read.cut_short) result.notice = Cut_Short_Message;
         ctx.Progress_Scale = state.Model.Progress_Scale;
-        workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
+        // The template holds the sheets of every layout; a build reaches a few of them.
+        workbook::Read_Result read = workbook::Read_Xlsx_File(*found, workbook::Sheet_Cells::On_Use);
         if (!read.ok()) throw editor_excel::Build_Error(found->filename().string() + ": " + read.message);
         ctx.book = std::move(read.book);
 

@@ -194,6 +194,7 @@ void Workbook::Ensure_Calculated() {
 void Workbook::Recalculate() {
     ++calc_generation_;
     const std::uint32_t generation = calc_generation_;
+    for (auto& sheet : sheets_) Filled(sheet.get());
     Book_Cells source(*this);
     for (auto& sheet : sheets_)
         for (auto& [row, data] : sheet->rows_)

@@ -27,10 +27,28 @@ Workbook::Workbook() {
 }
 
 Sheet* Workbook::Sheet_At(int index) {
-    return index >= 0 && index < Sheet_Count() ? sheets_[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < Sheet_Count() ? Filled(sheets_[static_cast<std::size_t>(index)].get())
+                                               : nullptr;
 }
 const Sheet* Workbook::Sheet_At(int index) const {
-    return index >= 0 && index < Sheet_Count() ? sheets_[static_cast<std::size_t>(index)].get() : nullptr;
+    return index >= 0 && index < Sheet_Count() ? Filled(sheets_[static_cast<std::size_t>(index)].get())
+                                               : nullptr;
+}
+
+void Workbook::Fill_On_Use(Sheet& sheet, std::unique_ptr<Sheet_Filler> filler, bool inert) {
+    sheet.filler_ = std::move(filler);
+    sheet.filler_inert_ = inert;
+}
+
+Sheet* Workbook::Filled(Sheet* sheet) const {
+    if (!sheet || !sheet->filler_) return sheet;
+    // Made on a sheet of its own and moved in whole, so that a fill that runs out of memory leaves the sheet
+    // as it was, still to be filled. Nothing but the reader's print area reaches a sheet before it is filled.
+    Sheet filled(*sheet->book_, sheet->name_);
+    filled.page_.print_area = sheet->page_.print_area;
+    sheet->filler_->Fill(*this, filled);
+    *sheet = std::move(filled);
+    return sheet;
 }
 
 int Workbook::Sheet_Index(std::string_view name) const {
@@ -96,7 +114,7 @@ std::string Workbook::Unique_Copy_Name(std::string_view base) const {
 Status Workbook::Copy_Sheet_After(std::string_view name, std::string* new_name) {
     int index = Sheet_Index(name);
     if (index < 0) return Status::Fail("シートがありません: " + std::string(name));
-    const Sheet& source = *sheets_[static_cast<std::size_t>(index)];
+    const Sheet& source = *Filled(sheets_[static_cast<std::size_t>(index)].get());
     std::string copy_name = Unique_Copy_Name(source.Name());
     auto copy = std::make_unique<Sheet>(*this, copy_name);
     copy->rows_ = source.rows_;
@@ -213,6 +231,10 @@ void Workbook::Rewrite_All(
     const std::function<Ref_Rewrite(const Reference&, const Sheet& holder)>& rewriter, int from_row,
     bool named_sheets_only) {
     for (auto& sheet : sheets_) {
+        if (sheet->filler_) {
+            if (sheet->filler_inert_) continue;
+            Filled(sheet.get());
+        }
         const Sheet& holder = *sheet;
         if (from_row > 0 && sheet->ref_row_max_ >= 0 && sheet->ref_row_max_ < from_row) continue;
         // The reach of what is read is worked out again; a formula passed over unread keeps its own.

@@ -147,6 +147,18 @@ enum class Paste_Kind : std::uint8_t {
     Formulas,  // values and formulas only; the target keeps its formats
 };
 
+class Sheet;
+
+// Makes the cells of a sheet that a file reader has checked but left in the file: a workbook template holds
+// sheets for every layout, and a build reaches only those of its own.
+class Sheet_Filler {
+  public:
+    virtual ~Sheet_Filler() = default;
+    // Reads the sheet's part into `sheet`, a sheet of `book` that holds nothing yet. Throws when it cannot
+    // (std::bad_alloc when the system has no memory); the sheet is then left to fill as it was.
+    virtual void Fill(const Workbook& book, Sheet& sheet) = 0;
+};
+
 // One worksheet. Owned by its workbook; pointers stay valid until the sheet is deleted.
 class Sheet {
   public:
@@ -252,6 +264,9 @@ class Sheet {
     std::int32_t ref_row_max_ = 0;
     double default_row_height_ = 13.5;
     double default_column_width_ = 8.38;
+    // Set while the sheet's cells are still in the file it was read from (Workbook::Fill_On_Use).
+    std::unique_ptr<Sheet_Filler> filler_;
+    bool filler_inert_ = false;
 };
 
 // A workbook: its sheets in order, the active sheet and the shared format records.
@@ -293,6 +308,12 @@ class Workbook {
     Status Activate(std::string_view name);
     // Checks a sheet name: 1 to 31 characters, none of : \ / ? * [ ], not starting or ending with '.
     static std::optional<std::string> Sheet_Name_Problem(std::string_view name);
+    // Leaves the cells of `sheet`, which holds none yet, to `filler` until the sheet is first reached:
+    // through Sheet_At, Find_Sheet or Active_Sheet, as the source of a sheet copy, by a calculation of the
+    // whole book, or by a formula rewrite that could change one of its formulas. With `inert`, the file
+    // reader found that no rewrite made for a change on another sheet changes any of its formulas (none names
+    // a sheet, and each reads back as it is written), so those rewrites pass the sheet by. The file reader's.
+    void Fill_On_Use(Sheet& sheet, std::unique_ptr<Sheet_Filler> filler, bool inert);
 
     // ---- rows and ranges (references in every sheet are updated as the spreadsheet does) ----
     // Inserts `count` empty rows at row `at` of `sheet`; the rows from `at` move down.
@@ -325,6 +346,8 @@ class Workbook {
 
   private:
     friend class Sheet;
+    // `sheet` with its cells made, when they were left to a filler.
+    Sheet* Filled(Sheet* sheet) const;
     std::string Unique_Copy_Name(std::string_view base) const;
     // Rewrites the formulas of every sheet; `holder` is the sheet that holds the formula.
     // With `from_row` above 0 (a row insertion or deletion there), a formula whose references all end above

@@ -1,6 +1,7 @@
 // Office Open XML (.xlsx) files of a workbook: write (every formula with its computed value) and read.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,11 +18,20 @@ struct Read_Result {
     bool ok() const { return book != nullptr; }
 };
 
+// When the cells of a file's sheets are made.
+enum class Sheet_Cells : std::uint8_t {
+    At_Once,  // as the file is read
+    // When each sheet is first reached (Workbook::Fill_On_Use): a template of many sheets of which a build
+    // uses a few. Every sheet is read and checked as the file is opened all the same, and the file is kept
+    // to read each sheet's part again.
+    On_Use,
+};
+
 // Reads an .xlsx file. A file that is not a zip archive, lacks a required part, holds malformed XML or
 // cells beyond the sheet limits is refused; nothing is half-read.
-Read_Result Read_Xlsx_File(const std::filesystem::path& path);
-// The same from the bytes of a file.
-Read_Result Read_Xlsx_Bytes(std::string_view bytes);
+Read_Result Read_Xlsx_File(const std::filesystem::path& path, Sheet_Cells cells = Sheet_Cells::At_Once);
+// The same from the bytes of a file (kept in a copy of their own when the cells are made on use).
+Read_Result Read_Xlsx_Bytes(std::string_view bytes, Sheet_Cells cells = Sheet_Cells::At_Once);
 
 // The bytes of the .xlsx file of a workbook; formulas are recalculated first. Fails only when the
 // archive cannot be made (or the workbook has no sheet); `bytes` is then left empty.

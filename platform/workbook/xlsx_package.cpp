@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "common/file_io.h"
@@ -580,6 +581,12 @@ class Package_Reader {
         return true;
     }
 
+    // The directory's record of the part `name`, or null.
+    const zip::Entry* Entry_Of(const std::string& name) const {
+        auto index = Find(name);
+        return index ? &entries_[*index].zip : nullptr;
+    }
+
     std::string error_;
 
   private:
@@ -695,7 +702,34 @@ std::map<std::string, std::pair<std::string, std::string>> Read_Rels(Package_Rea
     return rels;
 }
 
-std::string Read_Package(Package_Reader& reader, Workbook& book) {
+// A sheet's part read again from the archive when the sheet is first reached. The part was inflated, parsed
+// and read whole when the file was opened, so the same bytes read the same way again.
+class Part_Filler : public Sheet_Filler {
+  public:
+    struct Shared {
+        std::shared_ptr<const std::string> archive;
+        std::vector<std::string> strings;
+        std::vector<std::uint32_t> xf_styles;
+    };
+    Part_Filler(std::shared_ptr<const Shared> shared, zip::Entry entry)
+        : shared_(std::move(shared)), entry_(std::move(entry)) {}
+
+    void Fill(const Workbook& book, Sheet& sheet) override {
+        std::string data;
+        pugi::xml_document doc;
+        if (zip::Read_Entry(*shared_->archive, entry_, data) != zip::Read_Status::Ok ||
+            !doc.load_buffer_inplace(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8) ||
+            !Read_Worksheet(doc, book, sheet, shared_->strings, shared_->xf_styles).empty())
+            throw std::runtime_error(entry_.name + " を読み直せません");
+    }
+
+  private:
+    std::shared_ptr<const Shared> shared_;
+    zip::Entry entry_;
+};
+
+// `archive` holds the file's bytes when each sheet's cells are to be made on the sheet's first use.
+std::string Read_Package(Package_Reader& reader, Workbook& book, std::shared_ptr<const std::string> archive) {
     std::string book_part = "xl/workbook.xml";
     for (const auto& [id, rel] : Read_Rels(reader, "")) {
         (void)id;
@@ -763,6 +797,9 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
     }
     if (!reader.error_.empty()) return reader.error_;
 
+    std::shared_ptr<Part_Filler::Shared> shared;
+    if (archive)
+        shared = std::make_shared<Part_Filler::Shared>(Part_Filler::Shared{archive, strings, xf_styles});
     std::vector<Sheet*> sheets;
     for (const Listed& l : listed) {
         Sheet* sheet = nullptr;
@@ -770,6 +807,18 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
         if (!added.ok) return added.message;
         sheets.push_back(sheet);
         if (!reader.Xml(l.part, doc, true)) return reader.error_;
+        const bool has_comments = std::any_of(sheet_rels[l.part].begin(), sheet_rels[l.part].end(),
+                                              [](const auto& rel) { return rel.second.first == "comments"; });
+        if (shared && !has_comments) {
+            // Read and checked whole as ever, so that the file is refused as it was, onto a sheet that is let
+            // go; the sheet's cells are made from its part when the sheet is first reached.
+            Sheet checked(book, l.name);
+            bool inert = true;
+            std::string problem = Read_Worksheet(doc, book, checked, strings, xf_styles, &inert);
+            if (!problem.empty()) return l.part + ": " + problem;
+            book.Fill_On_Use(*sheet, std::make_unique<Part_Filler>(shared, *reader.Entry_Of(l.part)), inert);
+            continue;
+        }
         std::string problem = Read_Worksheet(doc, book, *sheet, strings, xf_styles);
         if (!problem.empty()) return l.part + ": " + problem;
         for (const auto& [id, sheet_rel] : sheet_rels[l.part]) {
@@ -792,13 +841,13 @@ std::string Read_Package(Package_Reader& reader, Workbook& book) {
         if (auto range = Parse_Range(cells)) sheets[index]->Page().print_area = *range;
     }
     int active = wb.child("bookViews").child("workbookView").attribute("activeTab").as_int(0);
-    if (active >= 0 && active < book.Sheet_Count()) book.Activate(book.Sheet_At(active)->Name());
+    // By the name it was added under: a sheet left to fill on use is not filled for it.
+    if (active >= 0 && active < book.Sheet_Count())
+        book.Activate(listed[static_cast<std::size_t>(active)].name);
     return "";
 }
 
-}  // namespace
-
-Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
+Read_Result Read_Bytes(std::string_view bytes, std::shared_ptr<const std::string> archive) {
     Read_Result result;
     if (bytes.empty()) {
         result.message = "ブック形式のファイルではありません (空のファイルです)";
@@ -814,7 +863,7 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     try {
         Package_Reader reader;
         problem = reader.Open(bytes);
-        if (problem.empty()) problem = Read_Package(reader, *book);
+        if (problem.empty()) problem = Read_Package(reader, *book, std::move(archive));
     } catch (const std::bad_alloc&) {
         problem = "ブックを読むためのメモリが足りません";
     }
@@ -826,7 +875,15 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes) {
     return result;
 }
 
-Read_Result Read_Xlsx_File(const std::filesystem::path& path) {
+}  // namespace
+
+Read_Result Read_Xlsx_Bytes(std::string_view bytes, Sheet_Cells cells) {
+    if (cells == Sheet_Cells::At_Once) return Read_Bytes(bytes, nullptr);
+    auto archive = std::make_shared<const std::string>(bytes);
+    return Read_Bytes(*archive, archive);
+}
+
+Read_Result Read_Xlsx_File(const std::filesystem::path& path, Sheet_Cells cells) {
     if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes)) return Read_Result{nullptr, *problem};
     common::Read_Result file;
     try {
@@ -835,7 +892,13 @@ Read_Result Read_Xlsx_File(const std::filesystem::path& path) {
         return Read_Result{nullptr, path.string() + ": ファイルを読むためのメモリが足りません"};
     }
     if (!file.ok) return Read_Result{nullptr, file.message};
-    Read_Result result = Read_Xlsx_Bytes(file.text);
+    Read_Result result;
+    if (cells == Sheet_Cells::On_Use) {
+        auto archive = std::make_shared<const std::string>(std::move(file.text));
+        result = Read_Bytes(*archive, archive);
+    } else {
+        result = Read_Bytes(file.text, nullptr);
+    }
     if (!result.ok()) result.message = path.string() + ": " + result.message;
     return result;
 }

@@ -66,9 +66,11 @@ std::string Comments_Drawing_Part(const Sheet& sheet);  // xl/drawings/vmlDrawin
 // Style records of styles.xml: index of each cell format (xf) in the workbook's records.
 std::string Read_Styles(const pugi::xml_document& doc, Workbook& book, std::vector<std::uint32_t>& xf_styles);
 std::string Read_Shared_Strings(const pugi::xml_document& doc, std::vector<std::string>& texts);
+// With `inert`, the cells are read and checked but not put on the sheet, and `*inert` says whether every
+// rewrite made for a change on another sheet leaves their formulas as they are (Workbook::Fill_On_Use).
 std::string Read_Worksheet(const pugi::xml_document& doc, const Workbook& book, Sheet& sheet,
                            const std::vector<std::string>& strings,
-                           const std::vector<std::uint32_t>& xf_styles);
+                           const std::vector<std::uint32_t>& xf_styles, bool* inert = nullptr);
 std::string Read_Comments(const pugi::xml_document& doc, Sheet& sheet);
 
 }  // namespace workbook::xlsx

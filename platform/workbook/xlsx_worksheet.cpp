@@ -347,7 +347,8 @@ std::string Cell_Text(pugi::xml_node c) {
 
 std::string Read_Worksheet(const pugi::xml_document& doc, const Workbook& book, Sheet& sheet,
                            const std::vector<std::string>& strings,
-                           const std::vector<std::uint32_t>& xf_styles) {
+                           const std::vector<std::uint32_t>& xf_styles, bool* inert) {
+    if (inert) *inert = true;
     pugi::xml_node ws = doc.child("worksheet");
     if (!ws) return "worksheet がありません";
     auto style_of = [&](pugi::xml_attribute s) -> std::uint32_t {
@@ -440,7 +441,16 @@ std::string Read_Worksheet(const pugi::xml_document& doc, const Workbook& book, 
                 }
                 if (!formula.empty()) cell.formula = "=" + formula;
             }
-            sheet.Put_Cell(cr, cc, std::move(cell));
+            if (!inert) {
+                sheet.Put_Cell(cr, cc, std::move(cell));
+            } else if (*inert && cell.Has_Formula()) {
+                // A formula that names a sheet, or that a rewrite writes otherwise (function names in
+                // capitals).
+                *inert = cell.formula.find('!') == std::string::npos &&
+                         Rewrite_Formula(cell.formula, [](const Reference& ref) {
+                             return Ref_Rewrite{false, ref};
+                         }) == cell.formula;
+            }
         }
     }
     for (pugi::xml_node m : ws.child("mergeCells").children("mergeCell")) {

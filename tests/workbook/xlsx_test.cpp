@@ -478,6 +478,82 @@ TEST(Xlsx, DamagedFilesAreRefusedWithAReason) {
     }
 }
 
+// A workbook whose sheets' cells are made when each is first reached is the workbook read at once, whatever
+// is done to it first: every part it writes is the same. Its sheets: one whose formula names another sheet,
+// one whose function names are written in small letters (any rewrite writes them in capitals), plain ones.
+TEST(Xlsx, SheetsFilledOnUseAreTheSheetsReadAtOnce) {
+    test_support::Temp_Folder folder;
+    const std::filesystem::path path = folder.Path() / "template.xlsx";
+    {
+        Workbook book;
+        Fill(book);
+        Sheet* plain = nullptr;
+        book.Add_Sheet("内訳", &plain);
+        plain->Set_Number(1, 1, 2);
+        plain->Set_Number(2, 1, 3);
+        Cell small_letters;
+        small_letters.formula = "=sum(A1:A2)*a1";
+        plain->Put_Cell(3, 1, small_letters);
+        plain->Merge(Range{5, 1, 5, 3});
+        Sheet* other = nullptr;
+        book.Add_Sheet("代価", &other);
+        other->Set_Formula(1, 1, "=SUM(B1:B3)");
+        other->Page().print_area = Range{1, 1, 25, 11};
+        ASSERT_TRUE(Write_Xlsx_File(book, path).ok);
+    }
+    const std::function<void(Workbook&)> changes[] = {
+        [](Workbook&) {},
+        [](Workbook& b) { ASSERT_TRUE(b.Insert_Rows(*b.Find_Sheet("鑑"), 1, 2).ok); },
+        [](Workbook& b) { ASSERT_TRUE(b.Delete_Rows(*b.Find_Sheet("鑑"), 1, 1).ok); },
+        [](Workbook& b) { ASSERT_TRUE(b.Rename_Sheet("計算書", "新計算書").ok); },
+        [](Workbook& b) {
+            ASSERT_TRUE(b.Delete_Sheets({"計算書", "代価"}).ok);
+        },
+        [](Workbook& b) { ASSERT_TRUE(b.Copy_Sheet_After("内訳").ok); },
+        [](Workbook& b) { EXPECT_EQ(Value_Text(b.Computed_Value(*b.Find_Sheet("鑑"), 3, 2)), "1234.6"); },
+        [](Workbook& b) {
+            ASSERT_TRUE(b.Delete_Sheets({"計算書", "鑑", "内訳"}).ok);
+        },
+        [](Workbook& b) {
+            Sheet& cover = *b.Find_Sheet("鑑");
+            ASSERT_TRUE(b.Insert_Copied_Rows(cover, 1, 4, cover, 10).ok);
+            ASSERT_TRUE(b.Delete_Sheet("内訳").ok);
+        },
+    };
+    for (std::size_t c = 0; c < std::size(changes); ++c) {
+        Read_Result at_once = Read_Xlsx_File(path);
+        Read_Result on_use = Read_Xlsx_File(path, Sheet_Cells::On_Use);
+        ASSERT_TRUE(at_once.ok()) << at_once.message;
+        ASSERT_TRUE(on_use.ok()) << on_use.message;
+        changes[c](*at_once.book);
+        changes[c](*on_use.book);
+        std::string expected, bytes;
+        ASSERT_TRUE(Write_Xlsx_Bytes(*at_once.book, expected).ok);
+        ASSERT_TRUE(Write_Xlsx_Bytes(*on_use.book, bytes).ok);
+        const auto parts = Parts_Of(expected);
+        ASSERT_EQ(Parts_Of(bytes).size(), parts.size()) << "change " << c;
+        for (const auto& [name, data] : parts)
+            EXPECT_EQ(Part_Of(bytes, name.c_str()), data) << "change " << c << ": " << name;
+    }
+    // A damaged sheet is refused as the file is opened, as it is when read at once.
+    std::string bytes;
+    {
+        Workbook book;
+        Fill(book);
+        ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    }
+    test_support::Write_Bytes(
+        path,
+        Edited(
+            bytes, "xl/worksheets/sheet2.xml",
+            "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1e999</v></c></row></sheetData></worksheet>"));
+    Read_Result at_once = Read_Xlsx_File(path);
+    Read_Result on_use = Read_Xlsx_File(path, Sheet_Cells::On_Use);
+    EXPECT_FALSE(on_use.ok());
+    EXPECT_EQ(on_use.message, at_once.message);
+    EXPECT_NE(on_use.message.find("数値"), std::string::npos) << on_use.message;
+}
+
 // Files as they come to harm on disk or are made to harm: each is refused with its reason within a second
 // (under AddressSanitizer too: what a file declares is checked before anything is inflated), and no
 // workbook is half-read.
