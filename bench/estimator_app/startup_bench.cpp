@@ -1,9 +1,10 @@
-// Each program's start-up as a whole process: from exec to its first painted window, the program started
-// as a user starts it (offscreen here; under Xvfb with DISPLAY set), with a preloaded probe that ends the
-// process right after that paint. Against the floor of an empty Qt window started the same way: the two
-// sides alternate, which goes first swapping from pair to pair, and the figure is the median of the pair
-// ratios, which holds while a loaded machine's speed drifts. And quitting Valkaro with no editor running:
-// closing the main window, which asks an editor to close and looks for one. Target: under 50 ms.
+// Each program's start-up as a whole process: from exec to its first painted window, the program started as a
+// user starts it (offscreen here; under Xvfb with DISPLAY set), with a preloaded probe that ends the process
+// right after that paint, and with no lock left behind by the start before it. Against the floor of an empty
+// Qt window started the same way: the two sides alternate, which goes first swapping from pair to pair, and
+// the figure is the median of the pair ratios, which holds while a loaded machine's speed drifts. And
+// quitting Valkaro with no editor running: closing the main window, which asks an editor to close and looks
+// for one. Target: under 50 ms.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,24 +109,60 @@ fs::path Editor_With_Lines(const fs::path& folder, std::size_t lines) {
     return program;
 }
 
+// The user's runtime folder of the programs started here, where they take their one-instance locks. The probe
+// ends a program without its normal end, which would have let its lock go: the lock file it leaves is removed
+// after each start, so that each start finds the folder as a program that ended normally leaves it, not the
+// stale lock of a program that was killed.
+class Runtime_Folder {
+  public:
+    Runtime_Folder() {
+        const char* before = std::getenv("XDG_RUNTIME_DIR");
+        if (before) before_ = before;
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::replace);
+        ::setenv("XDG_RUNTIME_DIR", folder_.Path().c_str(), 1);
+    }
+    ~Runtime_Folder() {
+        if (before_)
+            ::setenv("XDG_RUNTIME_DIR", before_->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    Runtime_Folder(const Runtime_Folder&) = delete;
+    Runtime_Folder& operator=(const Runtime_Folder&) = delete;
+
+    // Seconds of `program`'s start, as Process_Seconds, and its locks removed after it.
+    double Start(const fs::path& program, const std::vector<std::string>& arguments) const {
+        const double seconds = Process_Seconds(program, arguments);
+        std::error_code ec;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_.Path(), ec))
+            fs::remove_all(entry.path(), ec);
+        return seconds;
+    }
+
+  private:
+    test_support::Temp_Folder folder_;
+    std::optional<std::string> before_;
+};
+
 // Times `program` against the empty Qt window in alternating pairs and reports the median pair ratio
 // against `goal` under the name `target`.
 void Against_Empty_Window(benchmark::State& state, const fs::path& program,
                           const std::vector<std::string>& arguments, const std::string& target, double goal) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const fs::path empty = VALKARO_EMPTY_QT_WINDOW;
-    Process_Seconds(program, arguments);
-    Process_Seconds(empty, {});
+    const Runtime_Folder runtime;
+    runtime.Start(program, arguments);
+    runtime.Start(empty, {});
     std::vector<double> ratios, runs, floors;
     bool program_first = true;
     for (auto _ : state) {
         double run = 0, floor = 0;
         if (program_first) {
-            run = Process_Seconds(program, arguments);
-            floor = Process_Seconds(empty, {});
+            run = runtime.Start(program, arguments);
+            floor = runtime.Start(empty, {});
         } else {
-            floor = Process_Seconds(empty, {});
-            run = Process_Seconds(program, arguments);
+            floor = runtime.Start(empty, {});
+            run = runtime.Start(program, arguments);
         }
         program_first = !program_first;
         if (run < 0 || floor < 0) {

@@ -7,6 +7,8 @@
 #include "platform/desktop/desktop.h"
 
 int main(int argc, char** argv) {
+    // The system's font configuration is read while Qt starts.
+    valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::platform::Desktop_Setup(app);

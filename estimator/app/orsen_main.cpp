@@ -45,6 +45,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
 
 namespace valkaro::app {
@@ -296,6 +297,9 @@ void orsen_main::Load_Step() {
     calc::Zaitanka_Read(g_);  // a missing or short file leaves what could be read; the start goes on
     g_.Form_Left = 0;
     Menu_Action_Of("main_tree_hyoji")->setChecked(true);
+    // The tree measures the first text: it waits for the font configuration the program began to read at its
+    // first line, if it did, rather than read it a second time.
+    platform::Wait_For_Font_Config();
     Show_Tree();
     tree_window_->setEnabled(false);
     for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(false);

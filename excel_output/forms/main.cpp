@@ -16,6 +16,8 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    // The system's font configuration is read while Qt starts.
+    valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
     QApplication::setApplicationName("brevak");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
         // No thread to be had: the load step takes the lock itself.
     }
     valkaro::platform::Desktop_Setup(app);  // fonts and Qt's Japanese texts
+    // The window measures its texts as it is made: they wait for that configuration, not read it again.
+    valkaro::platform::Wait_For_Font_Config();
     std::vector<std::string> arguments;
     const QStringList args = QApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop.h"
 
+#include <dlfcn.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -20,9 +21,12 @@
 #include <QThreadPool>
 #include <QTranslator>
 #include <QTreeView>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 namespace valkaro::platform {
@@ -132,24 +136,66 @@ class Deferred_Icon_Style : public QProxyStyle {
     }
 };
 
-// The thread that reads the system's font list while the program builds its first window. A program that
-// ends without its application's end (exit() from a handler) still waits for it.
+// The thread that reads the system's font configuration from the program's first line and its font list
+// while the program builds its first window. A program that ends without its application's end (exit() from
+// a handler) still waits for it: the thread is declared after what it waits on, so it ends before they go.
+std::mutex Font_Reader_Mutex;
+std::condition_variable_any Font_List_Wanted;
+bool Font_List_Asked = false;
+bool Font_Config_Early = false;
+bool Font_Config_Read = false;
 std::jthread Font_Reader;
+
+// Qt's font list and the fallbacks of the UI font; Qt keeps both for every thread under its own lock.
+void Read_Font_List() {
+    QFontDatabase::families();
+    QFontMetrics(Ui_Font()).height();
+}
 
 // The font list must be read before the application and its platform go; the application's end calls this.
 void Join_Font_Reader() {
-    if (Font_Reader.joinable()) Font_Reader.join();
+    if (!Font_Reader.joinable()) return;
+    Font_Reader.request_stop();
+    Font_Reader.join();
 }
 
 }  // namespace
 
-void Read_Font_List_Aside() {
+void Read_Font_Config_Early() {
     if (Font_Reader.joinable()) return;
-    Font_Reader = std::jthread([] {
-        QFontDatabase::families();
-        QFontMetrics(Ui_Font()).height();
+    Font_Config_Early = true;
+    Font_Reader = std::jthread([](std::stop_token stop) {
+        // What Qt's font list begins with, through the fontconfig that Qt's own libraries brought into the
+        // process; Qt's call then finds it done.
+        using Fc_Init = int (*)();
+        if (const auto init = reinterpret_cast<Fc_Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
+        std::unique_lock lock(Font_Reader_Mutex);
+        Font_Config_Read = true;
+        Font_List_Wanted.notify_all();
+        // The list needs the application's platform: it is read once the program asks for it.
+        if (!Font_List_Wanted.wait(lock, stop, [] { return Font_List_Asked; })) return;
+        lock.unlock();
+        Read_Font_List();
     });
+}
+
+void Read_Font_List_Aside() {
+    {
+        std::lock_guard lock(Font_Reader_Mutex);
+        if (Font_List_Asked) return;
+        Font_List_Asked = true;
+    }
+    if (Font_Reader.joinable())
+        Font_List_Wanted.notify_all();
+    else
+        Font_Reader = std::jthread(Read_Font_List);
     qAddPostRoutine(Join_Font_Reader);
+}
+
+void Wait_For_Font_Config() {
+    std::unique_lock lock(Font_Reader_Mutex);
+    if (!Font_Config_Early) return;
+    Font_List_Wanted.wait(lock, [] { return Font_Config_Read; });
 }
 
 QFont Ui_Font() {

@@ -30,11 +30,21 @@ QFont Ui_Font();
 // several times the mapping.
 bool Desktop_Setup(QApplication& app);
 
+// For a program's first line, before its application: reads the system's font configuration (some sixty
+// files) on a thread of its own while Qt starts. Read_Font_List_Aside then goes on with the font list on the
+// same thread; without it the thread ends there, and the program's end waits for it.
+void Read_Font_Config_Early();
+
 // For a program whose first window is long in the building before it measures any text: reads the
 // system's font configuration and list, and the fallbacks of the UI font, on a thread of its own meanwhile
 // (Qt keeps both for every thread under its own lock; the first text measured finds them read, or waits on
 // that lock for the rest). The application's end waits for the thread.
 void Read_Font_List_Aside();
+
+// For the place just before a program measures its first text: waits until the configuration begun by
+// Read_Font_Config_Early has been read (returns at once where it was not begun). Qt's first text would
+// otherwise find none yet and read the whole configuration once more on its own thread.
+void Wait_For_Font_Config();
 
 // Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.
 void Notice_Box(QWidget* parent, const QString& title, const QString& text);
