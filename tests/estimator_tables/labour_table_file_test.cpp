@@ -636,6 +636,21 @@ struct Settled_At_Once {
     ~Settled_At_Once() { Set_Settle_Time(2'000'000'000); }
 };
 
+// The short 15-row table; the same written in place with one crew count wider (another size); and the
+// table the table editor writes over it (one crew count changed).
+struct Table_Variants {
+    std::string original = Bytes("short15_v2.bug");
+    std::string longer;
+    Labour_Table_Buffer by_editor;
+    Table_Variants() : longer(original) {
+        const std::size_t at = longer.find(", 1.5 ");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) longer.replace(at + 2, 3, "12.5");
+        EXPECT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+        by_editor.Crew_Counts[1][1] = 4;
+    }
+};
+
 }  // namespace
 
 // A table left as it was since a run read it is not read again, by any spelling of its path: the file's
@@ -644,16 +659,10 @@ struct Settled_At_Once {
 TEST(Labour_Table_File, ARunReadsAgainOnlyTheTablesThatChanged) {
     const Settled_At_Once settled;
     Temp_Folder program;
-    const std::string original = Bytes("short15_v2.bug");
+    const Table_Variants variants;
+    const auto& [original, longer, by_editor] = variants;
     const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
     const fs::path asked = program.Path() / "RORO17" / "sokua-010.BUG";
-    std::string longer = original;
-    const std::size_t at = longer.find(", 1.5 ");
-    ASSERT_NE(at, std::string::npos);
-    longer.replace(at + 2, 3, "12.5");
-    Labour_Table_Buffer by_editor;
-    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
-    by_editor.Crew_Counts[1][1] = 4;
     Opens_In opens(path.parent_path());
 
     struct Step {
@@ -695,15 +704,13 @@ TEST(Labour_Table_File, ARunReadsAgainOnlyTheTablesThatChanged) {
 TEST(Labour_Table_File, ARunThatTakesWhereTheTablesAreStillReadsEachTableAsItIsNow) {
     const Settled_At_Once settled;
     Temp_Folder program;
-    const std::string original = Bytes("short15_v2.bug");
+    const Table_Variants variants;
+    const std::string& original = variants.original;
+    const std::string& longer = variants.longer;
     const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
     const fs::path folder = path.parent_path();
     for (const fs::path& changed : {program.Path(), folder})
         fs::last_write_time(changed, fs::last_write_time(changed) - std::chrono::hours(1));
-    std::string longer = original;
-    const std::size_t at = longer.find(", 1.5 ");
-    ASSERT_NE(at, std::string::npos);
-    longer.replace(at + 2, 3, "12.5");
 
     struct Step {
         const char* change;
@@ -746,14 +753,8 @@ TEST(Labour_Table_File, ARunThatTakesWhereTheTablesAreStillReadsEachTableAsItIsN
 TEST(Labour_Table_File, ARunLooksAtItsKeptTablesAsItBegins) {
     const Settled_At_Once settled;
     Temp_Folder program;
-    const std::string original = Bytes("short15_v2.bug");
-    std::string longer = original;
-    const std::size_t at = longer.find(", 1.5 ");
-    ASSERT_NE(at, std::string::npos);
-    longer.replace(at + 2, 3, "12.5");
-    Labour_Table_Buffer by_editor;
-    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
-    by_editor.Crew_Counts[1][1] = 4;
+    const Table_Variants variants;
+    const auto& [original, longer, by_editor] = variants;
     std::vector<fs::path> tables;
     for (int i = 0; i < 40; ++i)
         tables.push_back(program.Write("roro17/SOKUA-" + std::to_string(100 + i) + ".bug", original));
