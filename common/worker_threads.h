@@ -23,7 +23,7 @@ bool Run_On_Worker(std::function<void()> job);
 // Returns once every job handed to the workers so far has ended: at once when none is queued or running.
 void Wait_For_Workers();
 
-// Parts of one piece of work (the statement reader's large passes) run side by side on the worker threads
+// Parts of one job (the statement reader's large passes) run side by side on the worker threads
 // and the caller's own: starting a thread for each reading costs more than a part of a statement of a few
 // megabytes takes, so the workers that are kept are asked instead.
 //
