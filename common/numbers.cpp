@@ -495,8 +495,15 @@ char* Put_Number_Text(char* out, double value) {
 }
 
 char* Put_Integer_Text(char* out, std::int64_t value) {
-    char* const end = std::to_chars(out + 1, out + Number_Text_Room - 1, value).ptr;
-    return Frame_In_Place(out, static_cast<std::size_t>(end - (out + 1)));
+    // A whole number has no zero before a point to drop: its sign or a blank, its digits and a blank, each
+    // put where it stays.
+    const bool negative = value < 0;
+    out[0] = negative ? '-' : ' ';
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    char* const end = std::to_chars(out + 1, out + Number_Text_Room - 1, magnitude).ptr;
+    *end = ' ';
+    return end + 1;
 }
 
 void Append_Number_Text(std::string& out, double value) {

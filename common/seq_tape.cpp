@@ -12,15 +12,9 @@ void Seq_Tape::Grow(std::size_t bytes) {
     capacity_ = capacity;
 }
 
-void Seq_Tape::Drop_Front(std::size_t at) {
-    if (at == 0) return;
-    std::memmove(data_.get(), data_.get() + at, size_ - at);
-    size_ -= at;
-}
-
-void Seq_Tape::Replay(Seq_Writer& w) const {
-    const char* p = data_.get();
-    const char* const end = p + size_;
+void Seq_Tape::Replay(Seq_Writer& w, std::size_t begin, std::size_t end_at) const {
+    const char* p = data_.get() + begin;
+    const char* const end = data_.get() + end_at;
     auto value = [&p](auto& v) {
         std::memcpy(&v, p, sizeof v);
         p += sizeof v;
@@ -55,6 +49,12 @@ void Seq_Tape::Replay(Seq_Writer& w) const {
             case Double_64 | Row_Bit: value(number), w.Row_Double(number); break;
             case End_Row_Op: w.End_Row(); break;
             case Raw_Op: w.Raw(long_text()); break;
+            case Blank_Pairs_Op:
+                for (unsigned count = static_cast<unsigned char>(*p++); count > 0; --count) {
+                    w.String("");
+                    w.Double(0.0);
+                }
+                break;
         }
     }
 }

@@ -51,27 +51,46 @@ class Seq_Tape {
     void Row(const Fields&... fields) {
         Put_Fields<true, true>(fields...);
     }
+    // String(texts[i]) and Double(numbers[i]) for each of `count` pairs. A run of pairs of an empty text and
+    // zero (most of an entry's correction pairs) is kept in two bytes.
+    void Text_Number_Pairs(const std::string* texts, const double* numbers, std::size_t count) {
+        std::size_t room = 0;
+        for (std::size_t i = 0; i < count; ++i) room += Bytes_Of(texts[i]) + Bytes_Of(numbers[i]);
+        char* p = Room(room);
+        char* const start = p;
+        std::size_t blank = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (texts[i].empty() && numbers[i] == 0 && blank < 255) {
+                ++blank;
+                continue;
+            }
+            Put_Blank_Pairs(p, blank);
+            if (texts[i].empty() && numbers[i] == 0) {
+                blank = 1;
+                continue;
+            }
+            Put_Text(p, 0, texts[i]);
+            Put_Double(p, 0, numbers[i]);
+        }
+        Put_Blank_Pairs(p, blank);
+        size_ += static_cast<std::size_t>(p - start);
+    }
 
     // Bytes the tape holds (what it costs, not what the text will take).
     std::size_t Size() const { return size_; }
     bool Empty() const { return size_ == 0; }
     // Forgets the calls and keeps the storage.
     void Clear() { size_ = 0; }
-    // Records the calls `from` holds between the offsets `begin` and `end`, each the tape's Size() as it
-    // stood between two calls.
-    void Append(const Seq_Tape& from, std::size_t begin, std::size_t end) {
-        std::memcpy(Room(end - begin), from.data_.get() + begin, end - begin);
-        size_ += end - begin;
-    }
-    // Forgets the calls before the offset `at` (the tape's Size() as it stood between two calls).
-    void Drop_Front(std::size_t at);
     // Room for `bytes` in all without growing.
     void Reserve(std::size_t bytes) {
         if (capacity_ < bytes) Grow(bytes - size_);
     }
 
     // Makes the recorded calls on `w`, in order.
-    void Replay(Seq_Writer& w) const;
+    void Replay(Seq_Writer& w) const { Replay(w, 0, size_); }
+    // Makes the calls recorded between the offsets `begin` and `end`, each the tape's Size() as it stood
+    // between two calls: several threads may each replay a stretch of one tape.
+    void Replay(Seq_Writer& w, std::size_t begin, std::size_t end) const;
 
   private:
     // What a call recorded is, and how its value is kept. A text of up to 255 bytes keeps its length in one
@@ -88,8 +107,18 @@ class Seq_Tape {
         Double_64,
         End_Row_Op,
         Raw_Op,
+        Blank_Pairs_Op,  // a count of pairs of an empty text and zero
         Row_Bit = 16
     };
+    // Pairs of an empty text and zero, `count` of them (at most 255; none takes no room), each of which
+    // would otherwise take eleven bytes.
+    static void Put_Blank_Pairs(char*& p, std::size_t& count) {
+        if (count == 0) return;
+        p[0] = static_cast<char>(Blank_Pairs_Op);
+        p[1] = static_cast<char>(count);
+        p += 2;
+        count = 0;
+    }
 
     char* Room(std::size_t bytes) {
         if (capacity_ - size_ < bytes) Grow(bytes);
@@ -226,6 +255,17 @@ template <class... Fields>
 void Row(Seq_Writer& w, const Fields&... fields) {
     (seq_fields::Put(w, fields, true), ...);
     w.End_Row();
+}
+inline void Text_Number_Pairs(Seq_Writer& w, const std::string* texts, const double* numbers,
+                              std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        w.String(texts[i]);
+        w.Double(numbers[i]);
+    }
+}
+inline void Text_Number_Pairs(Seq_Tape& t, const std::string* texts, const double* numbers,
+                              std::size_t count) {
+    t.Text_Number_Pairs(texts, numbers, count);
 }
 template <class... Fields>
 void Values(Seq_Tape& t, const Fields&... fields) {

@@ -2,18 +2,14 @@
 // Tape() and, between whole records, lets Piece_Done hand a full tape over. Worker threads, started once and
 // kept for every stream of the process, replay the tapes into text and convert it to CP932, several tapes
 // at once, and write the pieces to the temporary file in the order they were handed over, while the caller
-// goes on computing. Finish waits for the rest and puts the file in place. The bytes are those of one
-// Seq_Writer over all the calls, converted by Utf8_To_Cp932_Lossy: a character CP932 cannot hold is written
-// as "?".
+// goes on computing. Finish makes the rest, taking on the caller's thread what no worker has begun rather
+// than wait for one to wake, and puts the file in place. The bytes are those of one Seq_Writer over all the
+// calls, converted by Utf8_To_Cp932_Lossy: a character CP932 cannot hold is written as "?".
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,37 +47,30 @@ class Tape_File_Stream {
     // last tapes, which one thread alone would make in a millisecond or more.
     static constexpr std::size_t Mark_Bytes = 16 * 1024;
 
-    // A tape handed over, with the text made of it.
+    // A tape handed over, or a part of one, with the text made of it.
     struct Piece {
         Seq_Tape tape;
+        // A part replays the stretch `begin` to `end` of the tape it was cut from, which is written after
+        // it and so stays as it is until the part is made; a tape whose front parts were cut off replays
+        // its own from `begin` on.
+        const Seq_Tape* cut_from = nullptr;
+        std::size_t begin = 0, end = 0;
         std::vector<std::size_t> marks;  // where records end on the tape, about every Mark_Bytes
         std::string text;     // its CP932 bytes once made
         bool taken = false;   // a thread is making its text, or has made it
         bool made = false;
     };
+    // What the stream shares with the jobs it gives the worker threads; a job that starts after the stream
+    // is done with it finds nothing to do.
+    struct Shared;
 
   private:
     void Mark_Or_Hand_Over();
     void Hand_Over();
-    void Work();
-    void Wait_For_Work_Done();
-    void Flush(int fd);
 
-    const std::filesystem::path path_;
-    std::optional<File_Replacement> file_;  // made by the first thread that writes
+    std::shared_ptr<Shared> shared_;
     std::unique_ptr<Piece> current_;  // the piece being recorded
     std::size_t next_mark_ = Mark_Bytes;  // the size of its tape at which a record's end is next noted
-    std::mutex mutex_;
-    std::condition_variable room_;  // the caller waits here for room, or for the last piece written
-    std::deque<std::unique_ptr<Piece>> pieces_;  // handed over and not yet written, in order
-    std::size_t jobs_ = 0;       // jobs given to the worker threads (the file, pieces, flushes) not yet done
-    bool writing_ = false;       // a thread is writing the pieces at the front
-    std::size_t unflushed_ = 0;  // bytes written since a flush was last begun (by the writing thread)
-    bool flushing_ = false;      // a thread is setting the disk writing what is written
-    int flush_error_ = 0;        // why a flush failed
-    bool opened_ = false;        // the temporary file has been made, or making it has failed
-    bool stopping_ = false;      // given up: the threads leave what is left
-    bool failed_ = false;
 };
 
 }  // namespace common

@@ -1,5 +1,8 @@
 #include "common/worker_threads.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,7 +28,7 @@ class Workers {
         {
             std::lock_guard lock(mutex_);
             // Another thread while no thread waits for the jobs already queued.
-            if (idle_ <= jobs_.size() && threads_.size() < Worker_Thread_Count) {
+            if (idle_ <= jobs_.size() && threads_.size() < Worker_Thread_Count()) {
                 try {
                     threads_.emplace_back([this] { Serve(); });
                 } catch (const std::system_error&) {
@@ -79,6 +82,19 @@ Workers& The_Workers() {
 }
 
 }  // namespace
+
+std::size_t Worker_Thread_Count() {
+    static const std::size_t count = [] {
+        // The processors this process is allowed, which a machine's count overstates for a program pinned to
+        // a few of them.
+        std::size_t processors = std::thread::hardware_concurrency();
+        cpu_set_t allowed;
+        if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) processors = CPU_COUNT(&allowed);
+        return processors == 0 ? Max_Worker_Threads
+                               : std::clamp<std::size_t>(processors, 1, Max_Worker_Threads);
+    }();
+    return count;
+}
 
 bool Run_On_Worker(std::function<void()> job) {
     return The_Workers().Run(job);

@@ -12,9 +12,12 @@
 
 namespace common {
 
-// The most worker threads a program starts: the caller computes on one core, these keep up with it on
-// others.
-inline constexpr std::size_t Worker_Thread_Count = 3;
+// The most worker threads a program starts anywhere: the caller computes on one core, these keep up with
+// it on others.
+inline constexpr std::size_t Max_Worker_Threads = 3;
+// The worker threads this process starts: Max_Worker_Threads, or one for each processor it may run on where
+// it may run on fewer (threads beyond those would only take turns with the others).
+std::size_t Worker_Thread_Count();
 
 // Runs `job` on a worker thread. False when no thread could be started: the job was not taken, and the
 // caller does the work itself.
@@ -43,7 +46,7 @@ void Run_Parts(std::size_t count, std::size_t helpers, Part& part) {
     std::shared_ptr<Shared> shared;
     try {
         shared = std::make_shared<Shared>();
-        helpers = std::min({helpers, Worker_Thread_Count, count > 0 ? count - 1 : 0});
+        helpers = std::min({helpers, Worker_Thread_Count(), count > 0 ? count - 1 : 0});
         for (std::size_t k = 0; k < helpers; ++k) {
             const bool taken = Run_On_Worker([shared, run = &part, count] {
                 for (;;) {

@@ -219,14 +219,11 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
             b.Unit_Price[i], b.Amount[i], b.Remark[i], c.Line_Flag, c.Spare_10);
         b.Spec_2[i].clear();
     }
-    // The closing values of every entry in one call: one check for room on the tape.
-    const auto& labels = c.Corr_Labels;
-    const auto& rates = c.Corr_Rates;
-    Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit, labels[1], rates[1], labels[2],
-           rates[2], labels[3], rates[3], labels[4], rates[4], labels[5], rates[5], labels[6], rates[6],
-           labels[7], rates[7], labels[8], rates[8], labels[9], rates[9], labels[10], rates[10], labels[11],
-           rates[11], labels[12], rates[12], labels[13], rates[13], labels[14], rates[14], labels[15],
-           rates[15], c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
+    // The closing values of every entry; most of its fifteen correction pairs are an empty label and a
+    // zero rate, which the tape keeps by the run.
+    Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit);
+    common::Text_Number_Pairs(w, &c.Corr_Labels[1], &c.Corr_Rates[1], 15);
+    Values(w, c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
     if (s.Option(15) != 0) {
         w.String(b.Ref_Text);
     } else {

@@ -287,6 +287,15 @@ TEST(Writers, ATapeReplayedWritesWhatTheWriterWouldHave) {
     tape.Replay(replayed);
     tape.Replay(replayed);
     EXPECT_TRUE(replayed.Text() == "head\r\n" + direct.Text() + direct.Text());
+    // Replayed a stretch at a time, each cut where a call ended, in order: the same text again.
+    const std::size_t first_end = tape.Size();
+    Write_Mixed_Values(tape);
+    const std::size_t second_end = tape.Size();
+    common::Seq_Writer stretches;
+    tape.Replay(stretches, 0, first_end);
+    tape.Replay(stretches, first_end, first_end);
+    tape.Replay(stretches, first_end, second_end);
+    EXPECT_TRUE(stretches.Text() == direct.Text() + direct.Text());
     // Cleared, it records afresh on the storage it has.
     tape.Clear();
     EXPECT_TRUE(tape.Empty());
@@ -309,6 +318,17 @@ void Write_Grouped_Values(Writer& w) {
     common::Row(w, text, common::Joined_Text{"規格", "  ", "x,y"}, 0.25, "人", 47800.0, flag, -1);
     common::Row(w, 1e20, std::string(20, 'x'), "");
     common::Values(w, common::Joined_Text{"改\r\n", "", "行"}, std::numeric_limits<double>::infinity());
+    // Pairs of a text and a number, runs of an empty text and zero among them, one longer than a run holds.
+    std::vector<std::string> texts(300);
+    std::vector<double> numbers(300, 0.0);
+    texts[1] = "地形";
+    numbers[2] = 0.15;
+    numbers[3] = -0.0;
+    texts[4] = "1+.15 =";
+    numbers[4] = 1.15;
+    numbers[299] = std::numeric_limits<double>::quiet_NaN();
+    common::Text_Number_Pairs(w, texts.data(), numbers.data(), texts.size());
+    common::Text_Number_Pairs(w, texts.data(), numbers.data(), 1);
 }
 
 TEST(Writers, GroupedValuesAreTheCallsOneByOne) {
@@ -332,6 +352,15 @@ TEST(Writers, GroupedValuesAreTheCallsOneByOne) {
     direct.End_Row();
     direct.String("改\r\n行");
     direct.Double(std::numeric_limits<double>::infinity());
+    for (int i = 0; i < 300; ++i) {
+        direct.String(i == 1 ? "地形" : i == 4 ? "1+.15 =" : "");
+        direct.Double(i == 2     ? 0.15
+                      : i == 4   ? 1.15
+                      : i == 299 ? std::numeric_limits<double>::quiet_NaN()
+                                 : 0.0);
+    }
+    direct.String("");
+    direct.Double(0);
     common::Seq_Writer grouped;
     Write_Grouped_Values(grouped);
     EXPECT_EQ(grouped.Text(), direct.Text());

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/seq_file.h"
+#include "common/worker_threads.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
@@ -75,6 +81,48 @@ TEST_F(Tape_Stream, WritesTheBytesOfOneWriterConvertedWhateverItsSize) {
         EXPECT_TRUE(bytes == Expected_Bytes("$HEAD1\r\n", count)) << count << " entries";
         EXPECT_EQ(Files_In(temp.Path()), 1u) << count << " entries";
     }
+}
+
+TEST_F(Tape_Stream, TheCallerFinishesAloneWhileEveryWorkerIsBusy) {
+    // Every worker thread held by a job of its own: the caller makes the file, the text of every piece
+    // handed over and of the last tape, and puts the file in place, rather than wait for a worker.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    std::condition_variable started_cv;
+    std::size_t started = 0;
+    const std::size_t workers = common::Worker_Thread_Count();
+    for (std::size_t i = 0; i < workers; ++i) {
+        ASSERT_TRUE(common::Run_On_Worker([&, released] {
+            {
+                std::lock_guard lock(mutex);
+                ++started;
+            }
+            started_cv.notify_all();
+            released.wait();
+        }));
+    }
+    {
+        std::unique_lock lock(mutex);
+        started_cv.wait(lock, [&] { return started == workers; });
+    }
+    test_support::Write_Bytes(file, "old");
+    // More pieces than the stream holds waiting: the caller makes room for the next one itself.
+    constexpr int Count = 100000;
+    auto finished = std::async(std::launch::async, [this] {
+        Tape_File_Stream stream(file);
+        stream.Tape().Raw("$HEAD1\r\n");
+        Record(stream, Count);
+        return stream.Finish();
+    });
+    const bool alone = finished.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    release.set_value();
+    const common::Write_Result r = finished.get();
+    common::Wait_For_Workers();
+    EXPECT_TRUE(alone) << "the stream waited for a worker thread";
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(test_support::Read_Bytes(file) == Expected_Bytes("$HEAD1\r\n", Count));
+    EXPECT_EQ(Files_In(temp.Path()), 1u);
 }
 
 TEST_F(Tape_Stream, AStreamNotFinishedLeavesTheOldFile) {

@@ -19,25 +19,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Seq_Tape tape;
     std::string pieces;  // the tape's text, piece by piece, converted per piece
     std::vector<std::size_t> marks;  // record ends noted on the tape, where a piece is cut into parts
-    auto make = [&pieces](const common::Seq_Tape& t) {
+    auto make = [&pieces, &tape](std::size_t begin, std::size_t end) {
         common::Seq_Writer w;
-        t.Replay(w);
+        tape.Replay(w, begin, end);
         std::string text = w.Take_Text();
         common::Utf8_To_Cp932_Lossy_In_Place(text);
         pieces += text;
     };
     auto hand_over = [&] {
-        // The parts before the last, each a tape of its own, then what is left of the tape.
+        // The parts before the last, each a stretch of the tape replayed, then the rest of it.
         std::size_t from = 0;
         for (const std::size_t mark : marks) {
-            common::Seq_Tape part;
-            part.Append(tape, from, mark);
-            make(part);
+            make(from, mark);
             from = mark;
         }
-        tape.Drop_Front(from);
         marks.clear();
-        make(tape);
+        make(from, tape.Size());
         tape.Clear();
     };
     auto take_text = [&in]() {
@@ -60,10 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto take_integer = [&take]() { return take(std::int64_t{0}); };
     bool row_open = false;
     while (!in.empty()) {
-        const unsigned op = static_cast<unsigned char>(in.front()) % 11;
+        const unsigned op = static_cast<unsigned char>(in.front()) % 12;
         in.remove_prefix(1);
         // Values of a line are only ever followed by more of them or by the end of the line.
-        if (row_open && (op < 3 || op == 9)) {
+        if (row_open && (op < 3 || op == 9 || op == 10)) {
             direct.End_Row();
             tape.End_Row();
             row_open = false;
@@ -125,6 +122,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 direct.String(t), direct.Integer(i), direct.Double(v);
                 direct.String(std::string(a) + std::string(b));
                 tape.Values(t, i, v, common::Joined_Text{a, "", b});
+                break;
+            }
+            case 10: {
+                // Text and number pairs, most of them an empty text and zero (kept by the run on the tape),
+                // now and then more of them in a row than a run holds.
+                const unsigned lead = in.empty() ? 0 : static_cast<unsigned char>(in.front());
+                if (!in.empty()) in.remove_prefix(1);
+                const std::size_t count = lead >= 250 ? 250 + 10 * (lead - 250) : lead % 20;
+                std::vector<std::string> texts(count);
+                std::vector<double> numbers(count, 0.0);
+                for (std::size_t i = 0; i < count && !in.empty(); ++i) {
+                    const unsigned kind = static_cast<unsigned char>(in.front());
+                    in.remove_prefix(1);
+                    if (kind % 5 == 1) texts[i] = take_text();
+                    if (kind % 7 == 2) numbers[i] = take_number();
+                    if (kind % 7 == 3) numbers[i] = -0.0;
+                }
+                common::Text_Number_Pairs(direct, texts.data(), numbers.data(), count);
+                common::Text_Number_Pairs(tape, texts.data(), numbers.data(), count);
                 break;
             }
             default:
