@@ -2,11 +2,14 @@
 #include "estimator/calc/engine_support.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
 #include "common/numbers.h"
 #include "estimator/calc/price_files.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -41,14 +44,14 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
               std::string_view unit, double unit_price, double amount, std::string_view remark) {
     if (line < 1 || line > Max_Lines) return;
     Line_Block_Record& b = g.Line_Block;
-    b.Name[line] = name;
-    b.Spec[line] = spec;
+    Put_Text(b.Name[line], name);
+    Put_Text(b.Spec[line], spec);
     b.Spec_2[line].clear();
     b.Qty[line] = qty;
-    b.Unit[line] = unit;
+    Put_Text(b.Unit[line], unit);
     b.Unit_Price[line] = unit_price;
     b.Amount[line] = amount;
-    b.Remark[line] = remark;
+    Put_Text(b.Remark[line], remark);
 }
 
 void Note_Missing_Table(Global_Block& g, const std::string& path) {
@@ -103,6 +106,51 @@ double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::strin
         return 0;
     }
     return Material_Price(g, row);
+}
+
+Known_Tables& Known_Tables::Of_Thread() {
+    thread_local Known_Tables known;
+    return known;
+}
+
+const Known_Tables::Known* Known_Tables::Find(const std::filesystem::path& program, std::string_view suffix,
+                                              std::string_view name, const tables::Table_Format& layout) {
+    const std::uint64_t run = tables::Table_Run_Generation();
+    if (run == 0) return nullptr;
+    if (run != run_ || program.native() != program_) {
+        known_.clear();
+        run_ = run;
+        program_ = program.native();
+    }
+    // The layout by its address (the layouts are constants), then the suffix and the name apart.
+    const auto layout_at = reinterpret_cast<std::uintptr_t>(&layout);
+    key_.assign(reinterpret_cast<const char*>(&layout_at), sizeof layout_at);
+    key_.append(suffix);
+    key_.push_back('\0');
+    key_.append(name);
+    const auto it = known_.find(key_);
+    return it == known_.end() ? nullptr : &it->second;
+}
+
+void Known_Tables::Keep(const Known& known) {
+    if (tables::Table_Run_Generation() == run_) known_.emplace(key_, known);
+}
+
+const std::string& Figure_Text(double value) {
+    struct Kept {
+        std::uint64_t bits = 0;
+        bool made = false;
+        std::string text;
+    };
+    thread_local std::array<Kept, 64> kept;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> 58];
+    if (!k.made || k.bits != bits) {
+        k.text = common::Format_Number(value, "#0.0#");
+        k.bits = bits;
+        k.made = true;
+    }
+    return k.text;
 }
 
 std::string Entry_Code(std::string_view prefix, int number) {

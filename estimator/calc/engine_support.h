@@ -3,12 +3,16 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "estimator/project/global_block.h"
+#include "estimator/tables/labour_table_file.h"
 
 namespace valkaro::calc {
 
@@ -17,6 +21,16 @@ namespace valkaro::calc {
 inline double Floor_Cut(double value) {
     // Cutting to 15 significant digits can only change the floor of a value that lies just below a whole
     // number; every other value takes the plain floor without the text round trip.
+    if (std::fabs(value) < 1e15) {
+        // Every amount and quantity: one truncation gives both the floor and the ceiling (the floor plus
+        // one), where std::floor and std::ceil each test and truncate again in this build. A whole number
+        // of 15 digits or fewer is its own cut, and comes back as it is (a zero keeps its sign).
+        const double whole = static_cast<double>(static_cast<std::int64_t>(value));
+        if (whole == value) return value;
+        const double down = value < 0 ? whole - 1 : whole;
+        if ((down + 1) - value > std::fabs(value) * 1e-13 + 1e-300) return down;
+        return std::floor(common::Cut_15(value));
+    }
     const double up = std::ceil(value);
     if (!std::isfinite(value) || up - value > std::fabs(value) * 1e-13 + 1e-300) return std::floor(value);
     return std::floor(common::Cut_15(value));
@@ -33,6 +47,11 @@ inline double Step_Round(double value, double f, double adder) {
 // a / b, or 0 when b is 0 (a base quantity of 0 must not make an amount infinite).
 inline double Ratio(double a, double b) {
     return b == 0 ? 0 : a / b;
+}
+// Sets `to` to `text`, leaving a text that holds it already as it is: the rows and lines of an item mostly
+// repeat what the item before left there, and comparing costs less than writing.
+inline void Put_Text(std::string& to, std::string_view text) {
+    if (std::string_view(to) != text) to.assign(text);
 }
 // The rounding factor of labour quantities (Round_Digits_Setting), 100 when it was never set.
 double Round_Factor(const Global_Block& g);
@@ -79,6 +98,36 @@ void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::str
 // of the current entry. An empty code, or one no loaded row has, is priced 0 and noted
 // (Note_Unpriced_Material).
 double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material);
+
+// The run's parse of each table the items named, by the table folder's suffix, the file's name and the
+// layout, for the items after it. Within one generation of the run's reads (tables::Table_Run_Generation)
+// a name always finds the parse the first item found, after the one look at its file that item's read
+// took: the path is then neither built nor looked up again for every item. A table not found, or read only
+// in part, is not kept here and goes the whole way every time. One per thread, as a run computes on one.
+class Known_Tables {
+  public:
+    struct Known {
+        const tables::Labour_Table_Buffer* table = nullptr;
+        double version = 0;
+    };
+    static Known_Tables& Of_Thread();
+    // The parse kept for the table, or null. Forgets everything kept when the run, its generation or the
+    // program folder changed.
+    const Known* Find(const std::filesystem::path& program, std::string_view suffix, std::string_view name,
+                      const tables::Table_Format& layout);
+    // Keeps what the last Find asked for; call it right after that Find, in the same generation.
+    void Keep(const Known& known);
+
+  private:
+    std::uint64_t run_ = 0;
+    std::string program_;
+    std::string key_;
+    std::unordered_map<std::string, Known> known_;
+};
+
+// common::Format_Number(value, "#0.0#"): the figures the engines show in their remarks ("標準数量= 1.5"). A
+// table's few figures come back item after item, so the texts are kept per thread by the value's bits.
+const std::string& Figure_Text(double value);
 
 // "$T007", "$M042", "$T1000": the prefix and the number with at least three digits.
 std::string Entry_Code(std::string_view prefix, int number);

@@ -2,7 +2,9 @@
 #include "estimator/calc/norin_soku_buka_calc.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -10,6 +12,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -49,15 +52,31 @@ constexpr std::array<Team_Cell, 6> Team_Cells = {{
     {{"NORIN_SOKUB-02.bug", "NORIN_SOKUB-03.bug"}, 3, 4, 5, 2},
 }};
 
-const Team_Cell* Team_Cell_Of(const std::string& file, int row, int column) {
-    for (const Team_Cell& cell : Team_Cells) {
-        if (cell.row != row || cell.column != column) continue;
-        for (const char* name : cell.files) {
-            if (name && file == name) return &cell;
+// The travel-table cells of one table file, in the order of Team_Cells: found once per item, not for every
+// crew figure.
+class File_Team_Cells {
+  public:
+    explicit File_Team_Cells(const std::string& file) {
+        for (const Team_Cell& cell : Team_Cells) {
+            for (const char* name : cell.files) {
+                if (name && file == name) {
+                    cells_[count_++] = &cell;
+                    break;
+                }
+            }
         }
     }
-    return nullptr;
-}
+    // The first cell of the file at the row and column, or null.
+    const Team_Cell* Of(int row, int column) const {
+        for (std::size_t i = 0; i < count_; ++i)
+            if (cells_[i]->row == row && cells_[i]->column == column) return cells_[i];
+        return nullptr;
+    }
+
+  private:
+    std::array<const Team_Cell*, Team_Cells.size()> cells_{};
+    std::size_t count_ = 0;
+};
 
 const char* const Expense_Names[] = {"", "機械経費", "通信運搬費", "材料費", "精度管理費"};
 
@@ -75,9 +94,21 @@ double Material_Price_Of(Global_Block& g, const std::string& code, const std::st
 }
 
 void Copy_Names(Global_Block& g, const tables::Labour_Table_Buffer& t) {
-    g.Labour_Table_Buffer.Crew_Names = t.Crew_Names;
-    g.Labour_Table_Buffer.Material_Codes = t.Material_Codes;
-    g.Labour_Table_Buffer.Machine_Codes = t.Machine_Codes;
+    // Text by text: the names an item leaves are mostly those the item before left.
+    auto copy = [](auto& to, const auto& from) {
+        for (std::size_t i = 0; i < to.size(); ++i) Put_Text(to[i], from[i]);
+    };
+    copy(g.Labour_Table_Buffer.Crew_Names, t.Crew_Names);
+    copy(g.Labour_Table_Buffer.Material_Codes, t.Material_Codes);
+    copy(g.Labour_Table_Buffer.Machine_Codes, t.Machine_Codes);
+}
+
+// "標準数量= " and the figure, in a buffer kept for the thread: valid until the next call.
+std::string_view Standard_Quantity_Remark(double qty) {
+    thread_local std::string remark;
+    remark.assign("標準数量= ");
+    remark += Figure_Text(qty);
+    return remark;
 }
 
 // The light-van entry of the soil travel costs takes its quantities and prices from the soil travel record
@@ -92,13 +123,64 @@ std::string Soil_Van_Text(const Global_Block& g, int element) {
 
 bool Survey_Staff_Calc(Global_Block& g, bool soil);
 
+// True when the engine changes the item's table after reading it: the soil entry's van quantities, the
+// crew rows of modes 2 and 5, an increment switched on. Every other item prices from the run's one parse of
+// its table as it stands.
+bool Changes_Table(const Global_Block& g, bool soil) {
+    if (soil) return true;
+    const int mode = g.Engine_Args.Engine_Mode;
+    if (mode == 2 || mode == 5) return true;
+    for (const Increment& inc : Increments)
+        if (g.Engine_Switches.Increment_Switches[inc.switch_no] == 1) return true;
+    return false;
+}
+
+// The table of an item that changes it, or of one priced outside a run. One serves every such item of the
+// thread (the engine does not call itself): it is given back every initial value before it is read into,
+// as a new buffer would have them, while its texts keep their room instead of being made and freed for
+// each item.
+tables::Labour_Table_Buffer& Cleared_Work_Table() {
+    static const tables::Labour_Table_Buffer empty;
+    thread_local tables::Labour_Table_Buffer work;
+    work = empty;
+    return work;
+}
+
+// The labour prices of the surveying grades and of the compensation heads, their rows found once per run.
+double Survey_Grade_Price(const Global_Block& g, int grade) {
+    static constexpr std::array<std::string_view, 6> codes = [] {
+        std::array<std::string_view, 6> c{};
+        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Survey_Grades[k].code;
+        return c;
+    }();
+    thread_local Run_Labour_Prices<6> prices(codes);
+    return prices.Price(g, static_cast<std::size_t>(grade - 1));
+}
+double Compensation_Grade_Price(const Global_Block& g, int grade) {
+    static constexpr std::array<std::string_view, 5> codes = [] {
+        std::array<std::string_view, 5> c{};
+        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Compensation_Grades[k].code;
+        return c;
+    }();
+    thread_local Run_Labour_Prices<5> prices(codes);
+    return prices.Price(g, static_cast<std::size_t>(grade - 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The table folder's suffix of the surveying conditions' table set and the agricultural edition.
+std::string Agri_Survey_Suffix(const Global_Block& g) {
+    const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
+    const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
+    return tables::Engine_Table_Suffix(choice, edition);
+}
+
 }  // namespace
 
 std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file) {
-    const double choice = common::Val(g.JYOKEN.Table_Set_Choice());
-    const int edition = std::max<int>(g.Initial_Settings.Option(3), 0);
-    return tables::Table_File_Path(common::Program_Folder(), tables::Engine_Table_Suffix(choice, edition),
-                                   file);
+    return tables::Table_File_Path(common::Program_Folder(), Agri_Survey_Suffix(g), file);
 }
 
 bool Norin_Soku_Buka_Calc(Global_Block& g) {
@@ -126,26 +208,50 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
 
     const std::string file = g.Engine_Args.Table_File_Name;
     const bool agri_layout = tables::Uses_Agri_Survey_Layout(file, s.Option(3));
-    const auto path = Agri_Survey_Table_Path(g, file);
-    tables::Labour_Table_Buffer t;
-    const tables::Table_Read_Result read =
-        tables::Buka_Read(path, agri_layout ? tables::Agri_Survey_Format : tables::Short_15_Format, t);
-    if (!read.ok) {
-        Note_Missing_Table(g, path.string());
-        return false;
+    const tables::Table_Format& format = agri_layout ? tables::Agri_Survey_Format : tables::Short_15_Format;
+    // An item that leaves its table as read prices from the run's one parse of it, which holds what a read
+    // into a new buffer would (found by name after the first item that read it); one that changes it reads
+    // into the thread's work table.
+    const bool changes = Changes_Table(g, soil);
+    const std::filesystem::path& program = common::Program_Folder();
+    const std::string suffix = Agri_Survey_Suffix(g);
+    Known_Tables& known = Known_Tables::Of_Thread();
+    const Known_Tables::Known* kept = changes ? nullptr : known.Find(program, suffix, file, format);
+    tables::Table_Read_Result read;
+    const tables::Labour_Table_Buffer* shared = nullptr;
+    tables::Labour_Table_Buffer* work = nullptr;
+    if (kept) {
+        shared = kept->table;
+        read.ok = true;
+        read.version = kept->version;
+    } else {
+        const auto path = tables::Table_File_Path(program, suffix, file);
+        if (!changes) {
+            shared = tables::Run_Table(path, format, read);
+            if (shared) known.Keep({shared, read.version});
+        }
+        if (!shared) {
+            work = &Cleared_Work_Table();
+            read = tables::Buka_Read(path, format, *work);
+        }
+        if (!read.ok) {
+            Note_Missing_Table(g, path.string());
+            return false;
+        }
     }
+    const tables::Labour_Table_Buffer& t = shared ? *shared : *work;
     Copy_Names(g, t);
     if (soil) {
         // The van's gasoline, running hours and ownership days of the travel record.
-        t.Material_Fields[1][4] = Soil_Van_Text(g, 13);
-        t.Machine_Fields[1][4] = Soil_Van_Text(g, 15);
-        t.Machine_Fields[2][4] = Soil_Van_Text(g, 17);
+        work->Material_Fields[1][4] = Soil_Van_Text(g, 13);
+        work->Machine_Fields[1][4] = Soil_Van_Text(g, 15);
+        work->Machine_Fields[2][4] = Soil_Van_Text(g, 17);
     }
     std::array<double, 5> e{};
     if (!agri_layout) {
         const int first = g.Engine_Args.Engine_Mode == 2 ? 4 : 1;
         if (g.Engine_Args.Engine_Mode == 2) {
-            for (int c = 1; c <= 10; ++c) t.Crew_Counts[3][c] = 0;
+            for (int c = 1; c <= 10; ++c) work->Crew_Counts[3][c] = 0;
         }
         for (int k = 0; k < 3; ++k) e[k + 1] = t.Expense_Rates[first + k];
         if (read.version >= 2) {
@@ -158,9 +264,9 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     if (g.Engine_Given_Flag == 1) base = q;
     if (g.Engine_Args.Engine_Mode == 5) {
         if (q == 1) {
-            for (int c = 1; c <= 10; ++c) t.Crew_Counts[1][c] = t.Crew_Counts[2][c] = 0;
+            for (int c = 1; c <= 10; ++c) work->Crew_Counts[1][c] = work->Crew_Counts[2][c] = 0;
         } else if (q != 3) {
-            for (int c = 1; c <= 10; ++c) t.Crew_Counts[2][c] *= q - 2;
+            for (int c = 1; c <= 10; ++c) work->Crew_Counts[2][c] *= q - 2;
         }
     }
     bool incremented = false;
@@ -170,7 +276,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         if (inc.above_two && !(q > 2)) continue;
         for (int r = 1; r <= Rows; ++r) {
             for (int c = 1; c <= 10; ++c) {
-                double& fig = t.Crew_Counts[r][c];
+                double& fig = work->Crew_Counts[r][c];
                 if (!(fig > 0)) continue;
                 // The whole quantity, so "12.345" is not shown as "12.3".
                 formula = common::Format_Number(fig, "#0.0#") + "+(" + Plain_Str(q) + inc.ending;
@@ -182,6 +288,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     const double f = Round_Factor(g);
     if (g.Field_Days.size() < 11) g.Field_Days.resize(11, 0.0);
     if (g.Field_Days_Office.size() < 11) g.Field_Days_Office.resize(11, 0.0);
+    const File_Team_Cells team_cells(file);
     for (int r = 1; r <= Rows; ++r) {
         if (soil && agri_layout && t.Office_Field_Flags[r] == 0) {
             for (int c = 1; c <= 10; ++c)
@@ -195,7 +302,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         } else {
             for (int c = 1; c <= 4; ++c) {
                 const double fig = t.Crew_Counts[r][c];
-                if (const Team_Cell* cell = Team_Cell_Of(file, r, c)) {
+                if (const Team_Cell* cell = team_cells.Of(r, c)) {
                     g.Travel_Observation[cell->entry] += fig / cell->team;
                     g.Travel_Observation[cell->entry + 1] = cell->team;
                 } else {
@@ -251,7 +358,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             material_total += amount;
             Set_Line(g, ++n, material_name, fields[1], line_qty,
                      tables::Unit_Text(static_cast<int>(common::Val(fields[3]))), price, amount,
-                     detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));
+                     detail ? std::string_view() : Standard_Quantity_Remark(qty));
             b.Spec_2[n] = fields[2];
         }
         const auto rate_text = [&](double rate) {
@@ -287,7 +394,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             m += amount;
             Set_Line(g, ++n, "機械経費", fields[1], line_qty,
                      tables::Unit_Text(static_cast<int>(common::Val(fields[3]))), price, amount,
-                     detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));
+                     detail ? std::string_view() : Standard_Quantity_Remark(qty));
             b.Spec_2[n] = fields[2];
         }
         const double equipment_rate = t.Material_Rate;
@@ -329,11 +436,10 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
                 ci.Base_Qty = base;
             }
             if (!(x > 0)) continue;
-            const double price = Labour_Price(g, Survey_Grades[grade - 1].code);
+            const double price = Survey_Grade_Price(g, grade);
             const double amount = Yen(price * x);
             std::string remark;
-            if (s.Option(6) == 1)
-                remark = incremented ? formula : "標準歩掛= " + common::Format_Number(sum, "#0.0#");
+            if (s.Option(6) == 1) remark = incremented ? formula : "標準歩掛= " + Figure_Text(sum);
             Set_Line(g, ++n, "直接人件費", Survey_Grades[grade - 1].name, x, "人", price, amount, remark);
             if (grade <= 4) rt.Item_Labour_Total += amount;
             if (grade == 5) w += amount;
@@ -366,7 +472,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         std::array<double, 11> prices{};
         for (int h = 1; h <= heads; ++h) {
             const Grade& grade = compensation ? Compensation_Grades[h - 1] : Survey_Grades[h - 1];
-            prices[h] = Labour_Price(g, grade.code);
+            prices[h] = compensation ? Compensation_Grade_Price(g, h) : Survey_Grade_Price(g, h);
             b.Head_Names[h] = grade.name;
             b.Head_Values[h] = prices[h];
         }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "estimator/project/global_block.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -158,6 +159,39 @@ std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
     }
     return prices;
 }
+// Labour_Price of each of a fixed list of codes (an engine's grades), their rows found once per run: the
+// run loads the codes before it prices its first item and keeps them until it ends (a price may change
+// meanwhile, a code never does). Outside a run the rows are looked for at every call. Keep one per thread
+// (thread_local), as a run computes on one.
+template <std::size_t N>
+class Run_Labour_Prices {
+  public:
+    explicit Run_Labour_Prices(const std::array<std::string_view, N>& codes) : codes_(codes) {}
+    // Labour_Price(g, codes[i]).
+    double Price(const Global_Block& g, std::size_t i) {
+        const std::uint64_t run = tables::Table_Run_Generation();
+        if (run == 0 || run != run_ || table_ != &g.Unit_Price_Table) Find(g, run);
+        const int row = first_[i];
+        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
+    }
+
+  private:
+    void Find(const Global_Block& g, std::uint64_t run) {
+        first_.fill(0);
+        for (int r = 1; r <= Labour_Row_Limit; ++r) {
+            codes_.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
+                if (first_[i] == 0) first_[i] = r;
+            });
+        }
+        run_ = run;
+        table_ = &g.Unit_Price_Table;
+    }
+
+    Code_Set<N> codes_;
+    std::uint64_t run_ = 0;
+    const Unit_Price_Table_Record* table_ = nullptr;
+    std::array<int, N> first_{};
+};
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 

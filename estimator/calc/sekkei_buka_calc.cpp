@@ -2,6 +2,9 @@
 #include "estimator/calc/sekkei_buka_calc.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -52,6 +55,17 @@ struct Work_Table {
 Work_Table& Item_Work_Table() {
     thread_local Work_Table w;
     return w;
+}
+
+// The grades' labour prices, their rows found once per run.
+double Grade_Price(const Global_Block& g, int grade) {
+    static constexpr std::array<std::string_view, 8> codes = [] {
+        std::array<std::string_view, 8> c{};
+        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Design_Grades[k].code;
+        return c;
+    }();
+    thread_local Run_Labour_Prices<8> prices(codes);
+    return prices.Price(g, static_cast<std::size_t>(grade - 1));
 }
 
 // Reads the item's table `name` into the cleared work table. Within a run Buka_Read parses each file once
@@ -146,7 +160,14 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     remark.assign("\"");
     common::Append_Comma_0(remark, labour_total);
     remark += "×";
-    remark += common::Str_Text(p);
+    // The rate is the table's: most items of a run repeat the last one, whose text is kept by its bits.
+    thread_local std::uint64_t rate_bits = std::bit_cast<std::uint64_t>(0.0);
+    thread_local std::string rate_text = common::Str_Text(0.0);
+    if (std::bit_cast<std::uint64_t>(p) != rate_bits) {
+        rate_text = common::Str_Text(p);
+        rate_bits = std::bit_cast<std::uint64_t>(p);
+    }
+    remark += rate_text;
     remark += "％\"";
     Set_Line(g, line, "", "電子計算機使用料", 1, "式", unit_price, c, remark);
     return true;
@@ -193,10 +214,19 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     tables::Table_Read_Result read;
     const tables::Labour_Table_Buffer* shared = nullptr;
     if (!adjusts) {
-        std::filesystem::path scratch;
-        shared = tables::Run_Table(
-            tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch),
-            tables::Short_18_Format, read);
+        Known_Tables& known = Known_Tables::Of_Thread();
+        if (const Known_Tables::Known* k =
+                known.Find(program, suffix, g.Engine_Args.Table_File_Name, tables::Short_18_Format)) {
+            shared = k->table;
+            read.ok = true;
+            read.version = k->version;
+        } else {
+            std::filesystem::path scratch;
+            shared = tables::Run_Table(
+                tables::Table_Read_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch),
+                tables::Short_18_Format, read);
+            if (shared) known.Keep({shared, read.version});
+        }
     }
     Work_Table& w = Item_Work_Table();
     if (!shared) read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
@@ -230,28 +260,31 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         Clear_One_Shot(g);
         int n = 0;
         int draughtsman_line = 0;
+        const bool actual = s.Option(1) != 0;
+        const bool standard = s.Option(13) != 0;
+        const bool standard_remark = s.Option(6) == 1;
         for (int grade = 1; grade <= 8; ++grade) {
             const double sum = sums[grade];
             double x;
-            if (s.Option(1) != 0) {
+            if (actual) {
                 const double raw = sum * Ratio(q, base) * f_factor;
                 x = Step_Round(raw, f, 0.50001);
                 if (x == 0) x = raw;
             } else {
-                const double raw = s.Option(13) != 0 ? sum : sum * f_factor;
-                x = Step_Round(raw, f, s.Option(13) != 0 ? 0.5 : 0.50001);
+                const double raw = standard ? sum : sum * f_factor;
+                x = Step_Round(raw, f, standard ? 0.5 : 0.50001);
                 if (x == 0) x = raw;
                 ci.Base_Qty = base;
             }
             if (!(x > 0)) continue;
-            const double price = Labour_Price(g, Design_Grades[grade - 1].code);
+            const double price = Grade_Price(g, grade);
             const double amount = Yen(price * x);
             // Built in a buffer kept for the thread; it is emptied or rewritten whole for every line.
             thread_local std::string remark;
             remark.clear();
-            if (s.Option(6) == 1) {
+            if (standard_remark) {
                 remark += "標準歩掛= ";
-                remark += common::Format_Number(sum, "#0.0#");
+                remark += Figure_Text(sum);
             }
             ++n;
             Set_Line(g, n, "直接人件費", Design_Grades[grade - 1].name, x, "人", price, amount, remark);
@@ -306,7 +339,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         // Heads and row totals take the same price row, the first with the grade's code.
         std::array<double, 11> prices{};
         for (int h = 1; h <= 8; ++h) {
-            prices[h] = Labour_Price(g, Design_Grades[h - 1].code);
+            prices[h] = Grade_Price(g, h);
             b.Head_Names[h] = Design_Grades[h - 1].name;
             b.Head_Values[h] = prices[h];
         }
@@ -314,29 +347,40 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         ci.Base_Qty = base;
         int rows = 0;
         double row_sum_total = 0;
+        // The labour total is added to in a register: the breakdown values stored beside it could
+        // otherwise be the same memory, for all the compiler knows. The sums keep their order.
+        double labour = rt.Item_Labour_Total;
         for (int r = 1; r <= Rows; ++r) {
             const auto& fig = t.Crew_Counts[r];
             double figures = 0;
             for (int col = 1; col <= 10; ++col) figures += fig[col];
             if (!(figures > 0)) continue;
             ++rows;
-            b.Breakdown_Codes[rows] = "直接人件費";
+            Put_Text(b.Breakdown_Codes[rows], "直接人件費");
             // Rewritten whole in the room the member already has.
             std::string& name = b.Breakdown_Names[rows];
-            name.assign(t.Crew_Names[r]);
+            Put_Text(name, t.Crew_Names[r]);
             if (g.Engine_Args.Engine_Mode == 10 && r >= 3) name += "（簡略化のため-20%）";
+            for (int col = 1; col <= 10; ++col) b.Breakdown_Values[col][rows] = fig[col];
+            // Columns 1 to 7 are labour, 8 the draughtsman, 9 and 10 carry no grade; the row total adds
+            // them in column order. Yen(0) is 0: a column without crew or price adds nothing.
             double row_total = 0;
-            for (int col = 1; col <= 10; ++col) {
-                b.Breakdown_Values[col][rows] = fig[col];
+            for (int col = 1; col <= 7; ++col) {
                 const double cost = prices[col] * fig[col];
-                if (col <= 7) rt.Item_Labour_Total += cost;
-                if (col == 8) d += cost;
-                // Yen(0) is 0: a column without crew or price (columns 9 and 10 have none) adds nothing.
+                labour += cost;
+                if (cost != 0) row_total += Yen(cost);
+            }
+            const double draughtsman = prices[8] * fig[8];
+            d += draughtsman;
+            if (draughtsman != 0) row_total += Yen(draughtsman);
+            for (int col = 9; col <= 10; ++col) {
+                const double cost = prices[col] * fig[col];
                 if (cost != 0) row_total += Yen(cost);
             }
             b.Breakdown_Amounts[rows] = row_total;
             row_sum_total += Yen(f_factor * row_total);
         }
+        rt.Item_Labour_Total = labour;
         g.Engine_Args.Engine_Mode = 0;
         int n = 0;
         if (Computer_Line(g, 1, rt.Item_Labour_Total, p, c)) {

@@ -1,7 +1,14 @@
 // The shared labour engines on small fixture tables: the design engine's factor, rounding, modes, cuts,
 // options 1, 12 and 13 and its detail type; the agricultural-surveying engine's increments, layouts,
 // team cells and light van; and the design closing writers.
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 #include "common/numbers.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/calc/sekkei_closing.h"
@@ -297,6 +304,96 @@ TEST_F(Design_Engine_Test, WithinARunATableIsKeptUntilItIsWritten) {
     EXPECT_EQ(price(7), 70000);
 }
 
+// A run looks for the grades' price rows once, in both layouts: a price changed between two items prices the
+// second, and the next run prices from the first row its own codes stand in.
+TEST_F(Design_Engine_Test, GradePricesFollowTheRunsPriceRows) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    table.Crew_Counts[1][2] = 1;  // one 技師長 (C001, row 2)
+    Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+    for (const int detail : {0, 1}) {
+        SCOPED_TRACE("breakdown type " + std::to_string(detail));
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(detail);
+        Set_Price(2, "C001", 20000);
+        Set_Price(9, "", 0);
+        Set_Price(10, "", 0);
+        auto priced = [&] {
+            g->Calc_Item.Base_Qty = 1;
+            g->Calc_Item.Domain_Code = "$K002";
+            g->Calc_Item.Type_Code = "$T001";
+            g->Calc_Item.Block_Mode = 1;
+            EXPECT_TRUE(Sekkei_Buka_Calc(*g));
+            // The engine clears the line amounts once it has written them: the line's unit price is the
+            // grade's price.
+            const auto& b = g->Line_Block;
+            return std::pair{detail ? b.Breakdown_Amounts[1] : b.Unit_Price[1],
+                             detail ? b.Head_Values[2] : 0.0};
+        };
+        {
+            tbl::Table_Run_Scope run;
+            EXPECT_EQ(priced().first, 20000);
+            g->Unit_Price_Table.Price_1[2] = 21000;
+            EXPECT_EQ(priced().first, 21000);
+        }
+        Set_Price(2, "C099", 1);
+        Set_Price(9, "C001", 45000);
+        Set_Price(10, "C001", 47000);
+        tbl::Table_Run_Scope run;
+        const auto [amount, head] = priced();
+        EXPECT_EQ(amount, 45000);
+        if (detail) {
+            EXPECT_EQ(head, 45000);
+        }
+    }
+}
+
+// The rounding of every amount and quantity is the floor of the value cut to 15 significant digits, at
+// whole numbers, just below and above them, for negative values and both zeros, at the edge of the range
+// the whole-number truncation serves and past it: compared bit by bit with that floor taken the long way.
+TEST(Engine_Rounding, FloorCutIsTheFloorOfTheValueCutToFifteenDigits) {
+    auto long_way = [](double v) {
+        const double up = std::ceil(v);
+        if (!std::isfinite(v) || up - v > std::fabs(v) * 1e-13 + 1e-300) return std::floor(v);
+        return std::floor(common::Cut_15(v));
+    };
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  1,
+                                  -1,
+                                  135.99999999999997,
+                                  -135.99999999999997,
+                                  136.00000000000003,
+                                  2.9999999999999996,
+                                  -2.9999999999999996,
+                                  std::nextafter(1.0, 0.0),
+                                  std::nextafter(-1.0, 0.0),
+                                  999999999999999.0,
+                                  999999999999998.5,
+                                  -999999999999998.5,
+                                  1e15,
+                                  -1e15,
+                                  1e15 + 2,
+                                  4503599627370495.5,
+                                  1e300,
+                                  -1e300,
+                                  1e-300,
+                                  -1e-300,
+                                  5e-324,
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    // Amounts as the engines make them: prices times crew figures, with and without the yen adder.
+    for (double price : {10000.0, 33600.0, 47800.0, 123456.0})
+        for (int hundredths = -500; hundredths <= 500; ++hundredths) {
+            values.push_back(price * (hundredths / 100.0));
+            values.push_back(price * (hundredths / 100.0) + 0.00001);
+        }
+    for (double v : values)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Floor_Cut(v)), std::bit_cast<std::uint64_t>(long_way(v)))
+            << std::hexfloat << v;
+    EXPECT_TRUE(std::isnan(Floor_Cut(std::numeric_limits<double>::quiet_NaN())));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 class Agri_Engine_Test : public test_support::Program_Folder_Test {
@@ -321,6 +418,74 @@ class Agri_Engine_Test : public test_support::Program_Folder_Test {
     }
     Labour_Table_Buffer_Record table;
 };
+
+// Within a run an item that leaves its table as read prices from the run's record of it: a change made to the
+// file behind the run's back is not seen until the next run, a table written through Buka_Write during the
+// run is read afresh by the next item, and an item that changes its table (mode 5 drops rows 1 and 2) does
+// so on a copy, which the items after it do not see. The grades' price rows are found once per run, their
+// prices read for every item.
+TEST_F(Agri_Engine_Test, WithinARunATableIsKeptUntilItIsWrittenAndChangedOnlyForItsItem) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    const std::string file = "NORIN_SOKUA-50.bug";
+    const std::string set = "roro" + std::to_string(g->Initial_Settings.Option(3));
+    auto priced = [&](double crew, int mode = 0) {
+        table.Crew_Counts[1][1] = crew;
+        Write_Table(set, file, table, tbl::Short_15_Format);
+        g->Engine_Args.Table_File_Name = file;
+        g->Engine_Args.Engine_Mode = static_cast<std::int16_t>(mode);
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Type_Code = "$T001";
+        EXPECT_TRUE(Norin_Soku_Buka_Calc(*g));
+        return g->Running_Totals.Item_Labour_Total;
+    };
+    for (const int detail : {0, 1}) {
+        SCOPED_TRACE("breakdown type " + std::to_string(detail));
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(detail);
+        Set_Price(1, "S002", 1000);
+        {
+            tbl::Table_Run_Scope run;
+            EXPECT_EQ(priced(1), 1000);
+            EXPECT_EQ(priced(2, 5), 0);  // mode 5 at quantity 1: rows 1 and 2 dropped for this item
+            EXPECT_EQ(priced(2), 1000);  // the run's record as it was read, row 1 and all
+            g->Unit_Price_Table.Price_1[1] = 1100;
+            EXPECT_EQ(priced(2), 1100);
+            table.Crew_Counts[1][1] = 3;
+            ASSERT_TRUE(tbl::Buka_Write(folder / set / file, tbl::Short_15_Format, table).ok);
+            g->Engine_Args.Engine_Mode = 0;
+            g->Calc_Item.Base_Qty = 1;
+            ASSERT_TRUE(Norin_Soku_Buka_Calc(*g));
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 3300);
+        }
+        Set_Price(1, "S099", 1);
+        Set_Price(7, "S002", 2000);
+        tbl::Table_Run_Scope next;
+        EXPECT_EQ(priced(4), 8000);
+        EXPECT_EQ(priced(5), 8000);
+    }
+}
+
+// An item read into the engine's own table (one that changes its table, or any outside a run) finds it
+// given back every initial value: the material codes an item of the agricultural layout read are not left
+// to the next item, of the short layout, which reads none.
+TEST_F(Agri_Engine_Test, ATableReadForAnItemLeavesNothingToTheNext) {
+    const int short_edition = g->Initial_Settings.Option(3);
+    table.Crew_Counts[1][1] = 1;
+    table.Material_Codes[1] = "Z001";
+    table.Material_Fields[1] = {"", "杭", "木製", "3", "10", ""};
+    for (const bool in_run : {false, true}) {
+        SCOPED_TRACE(in_run ? "in a run" : "outside a run");
+        std::optional<tbl::Table_Run_Scope> run;
+        if (in_run) run.emplace();
+        g->Engine_Args.Engine_Mode = 5;  // changes the table
+        g->Initial_Settings.Option(3) = 16;
+        Run("NORIN_SOKUA-00.bug", tbl::Agri_Survey_Format);
+        EXPECT_EQ(g->Labour_Table_Buffer.Material_Codes[1], "Z001");
+        g->Engine_Args.Engine_Mode = 5;
+        g->Initial_Settings.Option(3) = static_cast<std::int16_t>(short_edition);
+        Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
+        EXPECT_EQ(g->Labour_Table_Buffer.Material_Codes[1], "");
+    }
+}
 
 TEST_F(Agri_Engine_Test, IncrementsAddPerQuantityAndShowTheFormula) {
     struct Case {
