@@ -1,72 +1,81 @@
 #include "editor/model/estimate_writer.h"
 
 #include <algorithm>
-#include <functional>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/numbers.h"
 #include "common/seq_file.h"
+#include "common/worker_threads.h"
 #include "editor/model/estimate_reader.h"
 
 namespace editor {
 
 namespace {
 
-class Record_Writer {
-  public:
-    explicit Record_Writer(common::Quoted_Writer& out) : out_(out) {}
-    // Called after each whole record (the text then ends at a line end), for a caller that takes the text
-    // away in pieces.
-    std::function<void()> after_record;
+// One record of the file after the header.
+struct Record {
+    enum class Kind : std::uint8_t { Own_Row_Item, Lump_Item, Breakdown_Item, Ordinary_Item, Table, Comment };
+    Kind kind;
+    std::int32_t r = 0, n = 0;  // the row and the item number of an item's record
+    Estimate_Table* table;
+    Estimate_Row* row = nullptr;
+    Estimate_Item* item = nullptr;  // the item written (the table's own item for Kind::Table)
+};
 
-    void Write(Estimate_Model& model) {
-        Header(model);
-        for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) Table(model.Estimate_Tables[t]);
-    }
-
-    void Breakdown_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
-        Fields_1_6(table, row);
-        S(item.Type_Code);
-        L(item.Block_Mode);
-        L(item.Line_Flag);
-        Filler();
-        item.Head_Count = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
-        L(item.Head_Count);
-        if (item.Head_Count == 0) item.Head_Count = 1;
-        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            out_.Unquoted_Field(item.Heads.Names(static_cast<std::size_t>(k)));
-        out_.End_Line();
-        L(item.Head_Count);
-        for (std::int32_t k = 1; k <= item.Head_Count; ++k)
-            out_.Unquoted_Number(item.Heads.Values(static_cast<std::size_t>(k)));
-        out_.End_Line();
-        const std::int32_t rows = std::clamp<std::int32_t>(
-            item.Breakdown_Count, 0, static_cast<std::int32_t>(item.Breakdown_Rows.size()) - 1);
-        item.Breakdown_Count = std::max<std::int32_t>(rows, 0);
-        L(item.Breakdown_Count);
-        item.Line_Count = item.Breakdown_Count;
-        if (item.Lines.size() < static_cast<std::size_t>(item.Breakdown_Count) + 1)
-            item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
-        for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
-            const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-            out_.Unquoted_Field(breakdown.Code);
-            out_.Unquoted_Field(breakdown.Name);
-            for (int k = 1; k <= 10; ++k) out_.Unquoted_Number(breakdown.Values[static_cast<std::size_t>(k)]);
-            out_.End_Line();
-            item.Lines[static_cast<std::size_t>(b)].Name = breakdown.Code;
+// Runs `visit` on each record of the model after the header, in file order. Which kind an item's record is
+// follows from the item alone.
+template <class Visit>
+void For_Each_Record(Estimate_Model& model, Visit visit) {
+    for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t) {
+        Estimate_Table& table = model.Estimate_Tables[t];
+        if (table.Row_Count == 0) {
+            if (table.Table_Item.Type_Code == Own_Row_Code)
+                visit(Record{Record::Kind::Table, 0, 0, &table, nullptr, &table.Table_Item});
+            continue;
         }
-        Lines(item.TT_Line_Count, item.TT_Lines);
-        if (item.Breakdown_Count == 0) item.Line_Count = item.TT_Line_Count;
-        Fields_13_53(item);
-        if (item.Breakdown_Count > 0 || item.Content_Count > 0) Content(item.Content_Count, item);
+        for (std::int32_t r = 1; r <= table.Row_Count && static_cast<std::size_t>(r) < table.Rows.size();
+             ++r) {
+            Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Item_Count == 0 && row.Base_Item_Count == 0) continue;
+            // The items in use, in the order of their numbers up to the row's count: item numbers run on
+            // through a domain, so most numbers of a row hold no item.
+            for (auto& [n, item] : row.Items) {
+                if (n > row.Item_Count) break;
+                Record::Kind kind = Record::Kind::Ordinary_Item;
+                if (item.Has_Breakdown == 1)
+                    kind = Record::Kind::Own_Row_Item;
+                else if (item.Type_Code == Lump_Code)
+                    kind = Record::Kind::Lump_Item;
+                else if (item.Type_Code.compare(0, 3, "$TT") == 0)
+                    kind = Record::Kind::Breakdown_Item;
+                visit(Record{kind, r, n, &table, &row, &item});
+            }
+        }
+        if (Starts_With(table.Comment.Type_Code, "$C"))
+            visit(Record{Record::Kind::Comment, 0, 0, &table, nullptr, nullptr});
     }
+}
 
-  private:
-    void S(std::string_view text) { out_.String_Line(text); }
-    void L(std::int64_t value) { out_.Integer_Line(value); }
-    void D(double value) { out_.Double_Line(value); }
-    void Filler() { out_.String_Line("0"); }
+// The breakdown rows a breakdown item's record holds: its count within the rows it has.
+std::int32_t Breakdown_Rows_Written(const Estimate_Item& item) {
+    const std::int32_t rows = std::clamp<std::int32_t>(
+        item.Breakdown_Count, 0, static_cast<std::int32_t>(item.Breakdown_Rows.size()) - 1);
+    return std::max<std::int32_t>(rows, 0);
+}
+
+// The text of the header and the records, from a model it leaves as it is: what writing a record changes in
+// its item is Adjust_Record's, after the record's text.
+class Record_Text {
+  public:
+    explicit Record_Text(common::Quoted_Writer& out) : out_(out) {}
 
     void Header(const Estimate_Model& model) {
         for (int n = 1; n <= 10; ++n) {
@@ -95,31 +104,66 @@ class Record_Writer {
         }
     }
 
-    void Table(Estimate_Table& table) {
-        if (table.Row_Count == 0) {
-            if (table.Table_Item.Type_Code == Own_Row_Code) Table_Record(table);
-            return;
+    void Write(const Record& record) {
+        switch (record.kind) {
+            case Record::Kind::Own_Row_Item:
+                Own_Row_Item(*record.table, *record.row, *record.item);
+                break;
+            case Record::Kind::Lump_Item:
+                Lump_Item(*record.table, *record.row, record.r, record.n, *record.item);
+                break;
+            case Record::Kind::Breakdown_Item:
+                Breakdown_Item(*record.table, *record.row, *record.item);
+                break;
+            case Record::Kind::Ordinary_Item:
+                Ordinary_Item(*record.table, *record.row, *record.item);
+                break;
+            case Record::Kind::Table:
+                Table_Record(*record.table, *record.item);
+                break;
+            case Record::Kind::Comment:
+                Comment_Record(*record.table);
+                break;
         }
-        for (std::int32_t r = 1; r <= table.Row_Count && static_cast<std::size_t>(r) < table.Rows.size();
-             ++r) {
-            Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-            if (row.Item_Count == 0 && row.Base_Item_Count == 0) continue;
-            for (std::int32_t n = 0; n <= row.Item_Count; ++n) {
-                Estimate_Item* item = row.Items.Find(n);
-                if (!item) continue;
-                if (item->Has_Breakdown == 1)
-                    Own_Row_Item(table, row, *item);
-                else if (item->Type_Code == Lump_Code)
-                    Lump_Item(table, row, r, n);
-                else if (item->Type_Code.compare(0, 3, "$TT") == 0)
-                    Breakdown_Item(table, row, *item);
-                else
-                    Ordinary_Item(table, row, *item);
-                if (after_record) after_record();
-            }
-        }
-        if (Starts_With(table.Comment.Type_Code, "$C")) Comment_Record(table);
     }
+
+    // Head_Count is written as it stands (within 0..10), its heads as at least one; the breakdown rows as
+    // many as the item holds.
+    void Breakdown_Item(const Estimate_Table& table, const Estimate_Row& row, const Estimate_Item& item) {
+        Fields_1_6(table, row);
+        S(item.Type_Code);
+        L(item.Block_Mode);
+        L(item.Line_Flag);
+        Filler();
+        const std::int32_t written_heads = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
+        L(written_heads);
+        const std::int32_t heads = written_heads == 0 ? 1 : written_heads;
+        for (std::int32_t k = 1; k <= heads; ++k)
+            out_.Unquoted_Field(item.Heads.Names(static_cast<std::size_t>(k)));
+        out_.End_Line();
+        L(heads);
+        for (std::int32_t k = 1; k <= heads; ++k)
+            out_.Unquoted_Number(item.Heads.Values(static_cast<std::size_t>(k)));
+        out_.End_Line();
+        const std::int32_t breakdowns = Breakdown_Rows_Written(item);
+        L(breakdowns);
+        for (std::int32_t b = 1; b <= breakdowns; ++b) {
+            const Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(b)];
+            out_.Unquoted_Field(breakdown.Code);
+            out_.Unquoted_Field(breakdown.Name);
+            for (int k = 1; k <= 10; ++k) out_.Unquoted_Number(breakdown.Values[static_cast<std::size_t>(k)]);
+            out_.End_Line();
+        }
+        Lines(item.TT_Line_Count, item.TT_Lines);
+        Fields_13_53(item);
+        if (breakdowns > 0 || item.Content_Count > 0) Content(item.Content_Count, item);
+    }
+
+  private:
+    void S(std::string_view text) { out_.String_Line(text); }
+    void L(std::int64_t value) { out_.Integer_Line(value); }
+    void D(double value) { out_.Double_Line(value); }
+    void Filler() { out_.String_Line("0"); }
 
     void Fields_1_6(const Estimate_Table& table, const Estimate_Row& row) {
         S(table.Domain_Code);
@@ -174,14 +218,14 @@ class Record_Writer {
         for (int j = 1; j <= written; ++j) S(content.Content(static_cast<std::size_t>(j)));
     }
 
-    // Fields 13-53 of an ordinary, breakdown or own-row item, then the in-memory comment sort.
-    void Fields_13_53(Estimate_Item& item) {
+    // Fields 13-53 of an ordinary, breakdown or own-row item, its pairs as they stand before the comment
+    // sort that follows them.
+    void Fields_13_53(const Estimate_Item& item) {
         Fields_13_17(item);
         const Correction_Pairs pairs = Compose_Pairs(item);
         const bool flag = item.Line_Flag == 1;
         Pairs(pairs, 1, 5);
         if (flag) Pairs(pairs, 6, 15);
-        Comment_Sort(item, pairs, flag);
         D(item.Value_48);
         if (flag) {
             S(item.Text_49);
@@ -194,7 +238,7 @@ class Record_Writer {
 
     // An entry without lines is still written, with fields 13-53, as the estimating program writes
     // it; only a place that holds no entry at all (no item code) is passed over.
-    void Ordinary_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
+    void Ordinary_Item(const Estimate_Table& table, const Estimate_Row& row, const Estimate_Item& item) {
         if (item.Line_Count == 0 && item.Type_Code.empty()) return;
         Fields_1_6(table, row);
         S(item.Type_Code);
@@ -208,7 +252,7 @@ class Record_Writer {
 
     // An item the reader filed under row 1 from the table's own row goes back as such a record, so
     // that it stays out of the row's amount when read again.
-    void Own_Row_Item(const Estimate_Table& table, const Estimate_Row& row, Estimate_Item& item) {
+    void Own_Row_Item(const Estimate_Table& table, const Estimate_Row& row, const Estimate_Item& item) {
         if (item.Line_Count == 0 && item.Type_Code.empty()) return;
         S(table.Domain_Code);
         L(table.Domain_No);
@@ -225,10 +269,11 @@ class Record_Writer {
         if (item.Content_Count > 0) Content(item.Content_Count, item);
     }
 
-    void Lump_Item(const Estimate_Table& table, Estimate_Row& row, std::int32_t r, std::int32_t n) {
-        Estimate_Item& head = row.Items[n];
-        const Estimate_Item& base_r = std::as_const(row.Base_Items)[r];
-        const Estimate_Item& base_n = std::as_const(row.Base_Items)[n];
+    // The lump item's fields come from the row's base items r and n; pairs 6-15 are its own.
+    void Lump_Item(const Estimate_Table& table, const Estimate_Row& row, std::int32_t r, std::int32_t n,
+                   const Estimate_Item& head) {
+        const Estimate_Item& base_r = row.Base_Items[r];
+        const Estimate_Item& base_n = row.Base_Items[n];
         const bool flag = head.Line_Flag == 1;
         Fields_1_6(table, row);
         S(head.Type_Code);
@@ -247,8 +292,6 @@ class Record_Writer {
                 S(head.Corr_Labels(k));
                 D(head.Corr_Rates(k));
             }
-        } else {
-            head.Clear_Corrections_From(6);
         }
         D(base_n.Value_48);
         if (flag) {
@@ -261,8 +304,8 @@ class Record_Writer {
         if (head.Content_Count > 0) Content(head.Content_Count, head);
     }
 
-    void Table_Record(Estimate_Table& table) {
-        Estimate_Item& item = table.Table_Item;
+    // The table's own record; an item without its one line writes an empty line.
+    void Table_Record(const Estimate_Table& table, const Estimate_Item& item) {
         S(table.Domain_Code);
         L(table.Domain_No);
         S(table.Domain_Name);
@@ -274,8 +317,7 @@ class Record_Writer {
         L(item.Line_Flag);
         Filler();
         Filler();
-        if (item.Lines.empty()) item.Lines.resize(1);
-        Line(item.Lines[0]);
+        Line(item.Lines.empty() ? Estimate_Line{} : item.Lines[0]);
         Fields_13_53(item);
     }
 
@@ -327,36 +369,130 @@ class Record_Writer {
     common::Quoted_Writer& out_;
 };
 
+// What writing a record changes in its item, so that the model holds what the file reads back as: a
+// breakdown item's Head_Count of 0 becomes 1 (within 0..10), its Breakdown_Count and Line_Count follow its
+// breakdown rows and its lines take their codes as names; an item's correction labels that begin with
+// コメント move to its comments; a lump item without the line flag drops its pairs 6-15; the table's own
+// item gets its one line.
+void Adjust_Record(const Record& record) {
+    if (record.kind == Record::Kind::Comment) return;
+    Estimate_Item& item = *record.item;
+    switch (record.kind) {
+        case Record::Kind::Lump_Item:
+            if (item.Line_Flag != 1) item.Clear_Corrections_From(6);
+            return;
+        case Record::Kind::Ordinary_Item:
+        case Record::Kind::Own_Row_Item:
+            if (item.Line_Count == 0 && item.Type_Code.empty()) return;
+            break;
+        case Record::Kind::Breakdown_Item: {
+            item.Head_Count = std::clamp<std::int32_t>(item.Head_Count, 0, 10);
+            if (item.Head_Count == 0) item.Head_Count = 1;
+            item.Breakdown_Count = Breakdown_Rows_Written(item);
+            item.Line_Count = item.Breakdown_Count;
+            if (item.Lines.size() < static_cast<std::size_t>(item.Breakdown_Count) + 1)
+                item.Lines.resize(static_cast<std::size_t>(item.Breakdown_Count) + 1);
+            for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b)
+                item.Lines[static_cast<std::size_t>(b)].Name =
+                    item.Breakdown_Rows[static_cast<std::size_t>(b)].Code;
+            if (item.Breakdown_Count == 0) item.Line_Count = item.TT_Line_Count;
+            break;
+        }
+        case Record::Kind::Table:
+            if (item.Lines.empty()) item.Lines.resize(1);
+            break;
+        case Record::Kind::Comment:
+            return;
+    }
+    Comment_Sort(item, Compose_Pairs(item), item.Line_Flag == 1);
+}
+
+Write_Report Report_Of(const common::Write_Result& result, const std::filesystem::path& path, bool clean) {
+    Write_Report report{result.ok, result.message};
+    // As the file functions say it of a text written whole.
+    if (result.ok && !clean)
+        report.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
+    return report;
+}
+
 }  // namespace
 
 std::string Estimate_File_Text(Estimate_Model& model) {
     common::Quoted_Writer out;
-    Record_Writer(out).Write(model);
+    Record_Text text(out);
+    text.Header(model);
+    For_Each_Record(model, [&](const Record& record) {
+        text.Write(record);
+        Adjust_Record(record);
+    });
     return out.Take_Text();
 }
 
 void Write_Breakdown_Item(common::Quoted_Writer& out, const Estimate_Table& table, const Estimate_Row& row,
                           Estimate_Item& item) {
-    Record_Writer(out).Breakdown_Item(table, row, item);
+    Record_Text(out).Breakdown_Item(table, row, item);
+    Adjust_Record({Record::Kind::Breakdown_Item, 0, 0, nullptr, nullptr, &item});
 }
 
-Write_Report Estimate_File_Write(const std::filesystem::path& path, Estimate_Model& model) {
+// The file's last steps, on a worker thread when one can be had: the flush to the disk and the rename.
+struct Estimate_File_Writing::Finishing {
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::unique_ptr<common::File_Replacement> file;
+    common::Write_Result result;
+
+    void Commit() {
+        common::Write_Result committed = file->Commit();
+        std::lock_guard lock(mutex);
+        result = std::move(committed);
+        done = true;
+        ended.notify_all();
+    }
+};
+
+Estimate_File_Writing::Estimate_File_Writing(const std::filesystem::path& path, Estimate_Model& model)
+    : path_(path), finishing_(std::make_shared<Finishing>()) {
+    finishing_->file = std::make_unique<common::File_Replacement>(path);
+    common::File_Replacement& file = *finishing_->file;
     // The text goes to the file a piece of about a megabyte at a time: a large statement is never held
     // whole beside the model, and each piece is encoded while it is still in the cache.
     constexpr std::size_t Piece_Bytes = 1u << 20;
-    common::Cp932_File_Replacement file(path);
     common::Quoted_Writer out;
-    Record_Writer writer(out);
-    writer.after_record = [&] {
-        if (out.Text().size() < Piece_Bytes) return;
+    auto append = [&] {
         std::string piece = out.Take_Text();
+        clean_ = common::Utf8_To_Cp932_Lossy_In_Place(piece) && clean_;
         file.Append(piece);
     };
-    writer.Write(model);
-    std::string rest = out.Take_Text();
-    file.Append(rest);
-    common::Write_Result result = file.Commit();
-    return {result.ok, result.message};
+    Record_Text text(out);
+    text.Header(model);
+    For_Each_Record(model, [&](const Record& record) {
+        text.Write(record);
+        Adjust_Record(record);
+        if (out.Text().size() >= Piece_Bytes) append();
+    });
+    append();
+    if (common::Run_On_Worker([finishing = finishing_] { finishing->Commit(); })) committing_ = true;
+}
+
+Estimate_File_Writing::~Estimate_File_Writing() {
+    if (finishing_) Finish();
+}
+
+Write_Report Estimate_File_Writing::Finish() {
+    if (!committing_) {
+        finishing_->Commit();
+    } else {
+        std::unique_lock lock(finishing_->mutex);
+        finishing_->ended.wait(lock, [this] { return finishing_->done; });
+    }
+    const Write_Report report = Report_Of(finishing_->result, path_, clean_);
+    finishing_.reset();
+    return report;
+}
+
+Write_Report Estimate_File_Write(const std::filesystem::path& path, Estimate_Model& model) {
+    return Estimate_File_Writing(path, model).Finish();
 }
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "common/seq_file.h"
@@ -29,5 +30,27 @@ void Write_Breakdown_Item(common::Quoted_Writer& out, const Estimate_Table& tabl
 
 // Writes the model to `path` (CP932), through a temporary file in the same folder.
 Write_Report Estimate_File_Write(const std::filesystem::path& path, Estimate_Model& model);
+
+// The same writing in two steps, so that the caller can go on while the file goes to the disk. The
+// constructor returns once the whole text has gone to the temporary file and the model holds what writing
+// sets: the model may change from then on. The flush to the disk and the rename follow on a worker thread;
+// Finish waits for them and reports, as Estimate_File_Write does (called once; the destructor calls it when
+// the caller did not).
+class Estimate_File_Writing {
+  public:
+    Estimate_File_Writing(const std::filesystem::path& path, Estimate_Model& model);
+    ~Estimate_File_Writing();
+    Estimate_File_Writing(const Estimate_File_Writing&) = delete;
+    Estimate_File_Writing& operator=(const Estimate_File_Writing&) = delete;
+
+    Write_Report Finish();
+
+  private:
+    struct Finishing;
+    std::filesystem::path path_;
+    std::shared_ptr<Finishing> finishing_;
+    bool committing_ = false;  // the flush and rename were handed to a worker
+    bool clean_ = true;        // every character had its CP932 form
+};
 
 }  // namespace editor

@@ -440,10 +440,25 @@ bool frmMain::Form_Load() {
     POut_Read(session_.Program_Folder, session_.settings);
     if (!Read_Into_Session(data_file)) return false;
     session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
-    Write_Statement(session_.Snapshot_Path);
+    // The tree and the recalculation come after the snapshot's text, while its file goes to the disk; what
+    // they show, and the order of any message, is as the snapshot written first and FileOpen_View after.
+    std::optional<Recalc_Report> recalculated;
+    auto tree_and_recalc = [&] {
+        filling_ = true;
+        Show_Tree();
+        TreeView1->expandAll();
+        filling_ = false;
+        recalculated = session_.Recalc();
+    };
+    Write_Statement(session_.Snapshot_Path, false, tree_and_recalc);
+    if (!recalculated) tree_and_recalc();
     Apply_Output_Settings();
     Set_Caption();
-    FileOpen_View();
+    Show_Recalc(*recalculated);
+    filling_ = true;
+    Show_Header(Build_Header(session_.model));
+    Show_Grid(Build_Grid_Lines(session_.model));
+    filling_ = false;
     Saved_Grid_Row = 1;
     Saved_Grid_Col = 0;
     return true;
@@ -770,7 +785,8 @@ void frmMain::Adjustment_Entered() {
     Recalc();
 }
 
-frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace) {
+frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace,
+                                                const std::function<void()>& meanwhile) {
     if (session_.Changed_Since_Known(path)) {
         // Another program put its statement there after this editor read it: it is not replaced unasked.
         const int chosen =
@@ -793,7 +809,9 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
             Q(path.string() + " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。"),
             "上書き確認"))
         return Write_Outcome::Declined;
-    const Write_Report report = Estimate_File_Write(path, session_.model);
+    Estimate_File_Writing writing(path, session_.model);
+    if (meanwhile) meanwhile();
+    const Write_Report report = writing.Finish();
     if (!report.ok) {
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <map>
 #include <string>
@@ -145,8 +146,10 @@ class frmMain : public QMainWindow {
     // Writes the statement to `path` through the writer: asks before writing over a file that another
     // program changed since this editor read or wrote it (the edits may go to another file instead), over a
     // file read cut short or (`confirm_replace`) over any existing file; a failure is shown with the file
-    // and the reason.
-    Write_Outcome Write_Statement(const std::filesystem::path& path, bool confirm_replace = false);
+    // and the reason. `meanwhile` runs once the text is made, while the file goes to the disk, and before
+    // a failure is shown; it is not run when nothing is written.
+    Write_Outcome Write_Statement(const std::filesystem::path& path, bool confirm_replace = false,
+                                  const std::function<void()>& meanwhile = {});
     // Asks for a file name and writes the statement there; the caption then names it.
     Write_Outcome Save_Elsewhere();
     // The closing write; false when the estimator chose to stay.

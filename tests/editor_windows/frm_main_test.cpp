@@ -161,6 +161,41 @@ TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
     EXPECT_TRUE(e.answers.warnings.empty());
 }
 
+// The tree and the recalculation of the load step go on while the snapshot's file goes to the disk: a
+// snapshot that cannot be written is told once, and the window shows the whole statement recalculated, as
+// one loaded with its snapshot written.
+TEST(FrmMain, SnapshotThatCannotBeWrittenIsToldAndTheStatementShown) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::vector<editor::Tree_Node> nodes = Tree_Nodes(e.w->TreeView1);
+    const fs::path snapshot = e.folder / "data" / "orsen_calc.tmp";
+    const std::string written = test_support::Read_Bytes(snapshot);
+    editor::Editor_Session next;
+    next.Program_Folder = e.folder;
+    Answers answers;
+    editor::ui::frmMain again(next, answers);
+    {
+        Unwritable guard(e.folder / "data");
+        ASSERT_TRUE(again.Form_Load());
+    }
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_TRUE(answers.warnings[0].startsWith(
+        QString::fromStdString(snapshot.string() + " に書き込めませんでした。")))
+        << answers.warnings[0].toStdString();
+    EXPECT_EQ(test_support::Read_Bytes(snapshot), written);
+    EXPECT_EQ(Tree_Nodes(again.TreeView1), nodes);
+    const QModelIndex root = again.TreeView1->model()->index(0, 0);
+    ASSERT_TRUE(root.isValid());
+    EXPECT_TRUE(again.TreeView1->isExpanded(root));
+    EXPECT_TRUE(again.TreeView1->isExpanded(again.TreeView1->model()->index(0, 0, root)));
+    for (QLineEdit* box : {e.w->txtGKin, e.w->txtAKin, e.w->txtGZei, e.w->txtGKei}) {
+        const QLineEdit* same = again.findChild<QLineEdit*>(box->objectName());
+        ASSERT_TRUE(same);
+        EXPECT_EQ(same->text(), box->text()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(again.MSFlexGrid1->currentRow(), e.w->MSFlexGrid1->currentRow());
+}
+
 TEST(FrmMain, MenuBarInOrderWithItsHiddenItemsKept) {
     Session e;
     ASSERT_TRUE(e.loaded);
