@@ -143,6 +143,10 @@ class Text_Places {
     // The highest place in use (0 when none).
     std::size_t Last() const { return texts_.empty() ? 0 : texts_.size() - 1; }
     bool operator==(const Text_Places&) const = default;
+    // Asks the processor for the list, ahead of freeing it.
+    void Prefetch_List() const {
+        if (!texts_.empty()) __builtin_prefetch(texts_.data());
+    }
 
     static const std::string& Empty_Text();
 
@@ -165,6 +169,12 @@ class Label_Places {
     void Reserve(std::size_t places) { places_.reserve(places); }
     std::size_t Last() const { return places_.empty() ? 0 : places_.size() - 1; }
     bool operator==(const Label_Places&) const = default;
+    // Asks the processor for the list, ahead of freeing it.
+    void Prefetch_List() const {
+        const char* at = reinterpret_cast<const char*>(places_.data());
+        const char* end = reinterpret_cast<const char*>(places_.data() + places_.size());
+        for (; at < end; at += 64) __builtin_prefetch(at);
+    }
 
   private:
     struct Entry {
@@ -187,6 +197,12 @@ class Item_Heads {
     // Room for heads 1 .. count without a new allocation.
     void Reserve(std::size_t count) { heads_.reserve(count + 1); }
     bool operator==(const Item_Heads&) const = default;
+    // Asks the processor for the list of heads, ahead of freeing it.
+    void Prefetch_List() const {
+        const char* at = reinterpret_cast<const char*>(heads_.data());
+        const char* end = reinterpret_cast<const char*>(heads_.data() + heads_.size());
+        for (; at < end; at += 64) __builtin_prefetch(at);
+    }
 
   private:
     // A head's name and value side by side: a statement holds tens of thousands of breakdown items, and one
@@ -234,6 +250,13 @@ class Item_Texts {
     void Set_Content(std::size_t j, std::string line) { content_.Set(j, std::move(line)); }
 
     bool operator==(const Item_Texts&) const = default;
+
+    // Asks the processor for the lists of places, ahead of freeing them.
+    void Prefetch_Lists() const {
+        corrections_.Prefetch_List();
+        comments_.Prefetch_List();
+        content_.Prefetch_List();
+    }
 
   private:
     Label_Places corrections_;
@@ -305,6 +328,21 @@ struct Estimate_Item : Item_Texts {
     std::int16_t Content_Count = 0;
     bool operator==(const Estimate_Item&) const = default;
 };
+
+// Asks the processor for the lists an item holds (lines, breakdown rows, heads, places), ahead of a walk
+// that frees them: freeing a large statement waits on memory far more than on the heap's own work.
+inline void Prefetch_Parts(const Estimate_Item& item) {
+    const auto ask = [](const auto& list) {
+        const char* at = reinterpret_cast<const char*>(list.data());
+        const char* end = reinterpret_cast<const char*>(list.data() + list.size());
+        for (; at < end; at += 64) __builtin_prefetch(at);
+    };
+    ask(item.Lines);
+    ask(item.TT_Lines);
+    ask(item.Breakdown_Rows);
+    item.Heads.Prefetch_List();
+    item.Prefetch_Lists();
+}
 
 // One line of a comment table: 3 + 2 + 2 + 14 + 2 text cells, each list used from 1.
 struct Comment_Line {

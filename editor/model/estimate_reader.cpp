@@ -1034,16 +1034,21 @@ class Result_File_Reader {
     // The items and texts of the stretches put in the statement in file order; false, and the statement as
     // it was, where a stretch made an item an earlier one had made (or one out of its list's range).
     bool Take_Stretches(std::vector<Record_Stretch>& stretches) {
+        // Each item is asked for a few places before the list reads its number: the threads that made the
+        // items have left them in caches of their own, or none.
+        constexpr std::size_t Ahead = 8;
         for (Record_Stretch& stretch : stretches)
             for (auto& [list, made] : stretch.made)
-                for (std::unique_ptr<Record_Stretch::Entry>& entry : made)
-                    if (!list->Adopt(entry)) {
+                for (std::size_t k = 0; k < made.size(); ++k) {
+                    if (k + Ahead < made.size()) __builtin_prefetch(made[k + Ahead].get());
+                    if (!list->Adopt(made[k])) {
                         // The lists held nothing before the records: each is emptied again.
                         for (Record_Stretch& taken : stretches)
                             for (auto& [undo_list, undo_made] : taken.made)
                                 undo_list->Reset(undo_list->Upper());
                         return false;
                     }
+                }
         for (Record_Stretch& stretch : stretches) {
             for (auto& [table, texts] : stretch.tables) {
                 table->Domain_Code = std::move(texts.code);
@@ -1615,6 +1620,9 @@ class Result_File_Reader {
         in.Skip("head count");
         for (std::int32_t k = 1; k <= item.Head_Count; ++k)
             item.Heads.Set_Value(static_cast<std::size_t>(k), in.Double("head value"));
+        // Which classes are the draftsman's, looked up once for all the item's breakdown rows.
+        std::array<bool, 11> draftsman{};
+        for (std::size_t k = 1; k <= 10; ++k) draftsman[k] = item.Heads.Names(k) == Draftsman_Name;
         item.Breakdown_Count = in.Count("breakdown row count", Breakdown_Row_Fields);
         item.Line_Count = item.Breakdown_Count;
         if (item.Breakdown_Count > 0) {
@@ -1631,7 +1639,7 @@ class Result_File_Reader {
                     for (int k = 1; k <= 10; ++k) {
                         const double cost = row.Values[static_cast<std::size_t>(k)] *
                                             item.Heads.Values(static_cast<std::size_t>(k));
-                        if (item.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name)
+                        if (draftsman[static_cast<std::size_t>(k)])
                             row.Drawing_Amount += cost;
                         else
                             row.Labour_Amount += cost;
@@ -1669,7 +1677,7 @@ class Result_File_Reader {
                 Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
                 if (no_draftsman_correction)
                     for (int k = 1; k <= 10; ++k)
-                        if (item.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name)
+                        if (draftsman[static_cast<std::size_t>(k)])
                             row.Labour_Amount += row.Values[static_cast<std::size_t>(k)] *
                                                  item.Heads.Values(static_cast<std::size_t>(k));
                 row.Labour_Amount = RD(row.Labour_Amount);
@@ -1785,12 +1793,18 @@ class Result_File_Reader {
         count = in.Integer("content count");
         if (count < 0 || count > 10) in.Fail("content count", "more than 10 content lines");
         content.Reserve_Places(0, 0, static_cast<std::size_t>(count));
-        std::string joined = content.Content(0);
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j)
+            content.Set_Content(j, in.String("content line"));
+        // The joined lines are made at their full length at once, not grown line by line.
+        std::size_t length = content.Content(0).size();
+        for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j)
+            length += content.Content(j).size() + 1;
+        std::string joined;
+        joined.reserve(length);
+        joined = content.Content(0);
         for (std::size_t j = 1; j <= static_cast<std::size_t>(count); ++j) {
-            std::string line = in.String("content line");
-            joined += line;
+            joined += content.Content(j);
             joined += ' ';
-            content.Set_Content(j, std::move(line));
         }
         content.Set_Content(0, std::move(joined));
     }

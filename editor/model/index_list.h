@@ -75,8 +75,17 @@ class Index_List {
     using const_iterator = Iterator<true>;
 
     Index_List() = default;
+    ~Index_List() { Drop_All(); }
     Index_List(Index_List&&) noexcept = default;
-    Index_List& operator=(Index_List&&) noexcept = default;
+    Index_List& operator=(Index_List&& other) noexcept {
+        if (this != &other) {
+            Drop_All();
+            upper_ = other.upper_;
+            slots_ = std::move(other.slots_);
+            other.slots_.clear();
+        }
+        return *this;
+    }
     Index_List(const Index_List& other) : upper_(other.upper_) {
         slots_.reserve(other.slots_.size());
         for (const Slot& slot : other.slots_)
@@ -96,7 +105,7 @@ class Index_List {
 
     // Sizes the list (0 To upper) and drops every element, as a fresh ReDim does.
     void Reset(std::int32_t upper) {
-        slots_.clear();
+        Drop_All();
         upper_ = upper < 0 ? 0 : upper;
     }
     // Sizes the list (0 To upper) and keeps the elements that still fit.
@@ -169,6 +178,24 @@ class Index_List {
     }
 
   private:
+    // The elements dropped in index order, each asked for some places before it is due, and what it holds
+    // (Prefetch_Parts, where the element has that) a few places before: freeing a large statement waits on
+    // memory far more than on the heap's own work.
+    void Drop_All() noexcept {
+        constexpr std::size_t Ahead = 4;
+        const std::size_t count = slots_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k + 2 * Ahead < count) {
+                const char* entry = reinterpret_cast<const char*>(slots_[k + 2 * Ahead].entry.get());
+                for (std::size_t line = 0; line < sizeof(value_type); line += 64)
+                    __builtin_prefetch(entry + line);
+            }
+            if constexpr (requires(const T& element) { Prefetch_Parts(element); })
+                if (k + Ahead < count) Prefetch_Parts(slots_[k + Ahead].entry->second);
+            slots_[k].entry.reset();
+        }
+        slots_.clear();
+    }
     static const T& Empty() {
         static const T empty{};
         return empty;
