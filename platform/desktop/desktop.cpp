@@ -8,10 +8,10 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -146,10 +146,13 @@ bool Font_Config_Early = false;
 bool Font_Config_Read = false;
 std::jthread Font_Reader;
 
-// Qt's font list and the fallbacks of the UI font; Qt keeps both for every thread under its own lock.
+// Qt's font list, which Qt keeps for every thread under its own lock. Not the UI font's fallbacks: Qt finds
+// them as it builds the font's engine, and an engine built here serves this thread alone (Qt keeps engines
+// per thread) while the window's first text would wait for it on that lock. Then Qt's list of image
+// plugins, which the first image read (an MDI frame's menu icon) would otherwise make on the window's thread.
 void Read_Font_List() {
     QFontDatabase::families();
-    QFontMetrics(Ui_Font()).height();
+    QImageReader::supportedImageFormats();
 }
 
 // The font list must be read before the application and its platform go; the application's end calls this.

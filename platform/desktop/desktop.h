@@ -36,9 +36,9 @@ bool Desktop_Setup(QApplication& app);
 void Read_Font_Config_Early();
 
 // For a program whose first window is long in the building before it measures any text: reads the
-// system's font configuration and list, and the fallbacks of the UI font, on a thread of its own meanwhile
-// (Qt keeps both for every thread under its own lock; the first text measured finds them read, or waits on
-// that lock for the rest). The application's end waits for the thread.
+// system's font configuration and Qt's font list on a thread of its own meanwhile (Qt keeps the list for
+// every thread under its own lock; the first text measured finds it read, or waits on that lock for the
+// rest), then Qt's list of image plugins. The application's end waits for the thread.
 void Read_Font_List_Aside();
 
 // For the place just before a program measures its first text: waits until the configuration begun by

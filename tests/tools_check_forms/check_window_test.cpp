@@ -127,6 +127,49 @@ TEST(Check_Window, SecondInstanceIsRefused) {
     EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
 }
 
+// The program takes the lock and makes the report on a thread as it starts; the window then shows what the
+// load step on its own thread shows: the same report and name, and a refused start with the same box and
+// no file touched.
+TEST(Check_Window, LockAndReportTakenAsideLoadAsOnTheWindowsThread) {
+    test_support::Lasting_App();
+    Folder on_window, aside_folder;
+    Calls calls, aside_calls;
+    {
+        valkaro::platform::Instance_Lock lock(Lock_Name().toStdString() + "-3");
+        check_forms::frmMain window(on_window.sources, {1, 2, 3}, Recording(calls));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        ASSERT_TRUE(window.Load(lock));
+        valkaro::platform::Instance_Lock lock_aside(Lock_Name().toStdString() + "-4");
+        check_forms::Load_Aside aside(lock_aside, aside_folder.sources);
+        check_forms::frmMain aside_window(aside_folder.sources, {1, 2, 3}, Recording(aside_calls));
+        aside_window.setAttribute(Qt::WA_DeleteOnClose, false);
+        ASSERT_TRUE(aside_window.Load(aside));
+        EXPECT_TRUE(lock_aside.Held());
+        EXPECT_EQ(aside_window.RichTextBox1->toPlainText(), window.RichTextBox1->toPlainText());
+        EXPECT_TRUE(aside_window.RichTextBox1->toPlainText().contains("［フリータイプ横］を追加しました。"));
+        EXPECT_EQ(aside_window.Display_Name(), "ABC");
+        EXPECT_EQ(aside_folder.folder.Read("brevak.org"), on_window.folder.Read("brevak.org"));
+    }
+    EXPECT_TRUE(aside_calls.refusals.isEmpty());
+
+    Folder refused;
+    const std::string template_before = refused.folder.Read("brevak.org");
+    valkaro::platform::Instance_Lock first(Lock_Name().toStdString() + "-5");
+    ASSERT_TRUE(first.Acquire());
+    valkaro::platform::Instance_Lock second(Lock_Name().toStdString() + "-5");
+    Calls refused_calls;
+    {
+        check_forms::Load_Aside aside(second, refused.sources);
+        check_forms::frmMain window(refused.sources, {1, 2, 3}, Recording(refused_calls));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        EXPECT_FALSE(window.Load(aside));
+        EXPECT_TRUE(window.RichTextBox1->toPlainText().isEmpty());
+    }
+    EXPECT_EQ(refused_calls.refusals, QStringList{"ABC Check|既に起動されています"});
+    // Not touched while the window was up, nor once the thread has ended.
+    EXPECT_EQ(refused.folder.Read("brevak.org"), template_before);
+}
+
 }  // namespace
 
 namespace {

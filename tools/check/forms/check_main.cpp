@@ -9,14 +9,16 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboCheck");
-    valkaro::platform::Desktop_Setup(app);
     check::Check_Sources sources;
     sources.program_folder = common::Program_Folder();
     valkaro::platform::Instance_Lock lock("nimboCheck");
+    // The lock file's write and the report pass while the fonts and the window are made.
+    check_forms::Load_Aside aside(lock, sources);
+    valkaro::platform::Desktop_Setup(app);
     auto* window = new check_forms::frmMain(
         sources, {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH},
         check_forms::Standard_Check_Services());
-    if (!window->Load(lock)) {
+    if (!window->Load(aside)) {
         delete window;
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <system_error>
 
 #include "common/twips.h"
 #include "editor/model/editor_settings.h"
@@ -124,11 +125,84 @@ frmMain::frmMain(check::Check_Sources sources, Program_Version version, Check_Se
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+Load_Aside::Load_Aside(valkaro::platform::Instance_Lock& lock, check::Check_Sources sources)
+    : lock_(lock),
+      sources_(std::move(sources)),
+      held_future_(held_.get_future().share()),
+      versions_future_(versions_.get_future().share()),
+      result_future_(result_.get_future().share()) {
+    try {
+        thread_ = std::thread([this] { Run(); });
+        ran_ = true;
+    } catch (const std::system_error&) {
+    }
+}
+
+Load_Aside::~Load_Aside() {
+    Go_On();
+    if (thread_.joinable()) thread_.join();
+}
+
+void Load_Aside::Run() {
+    const bool held = lock_.Acquire();
+    held_.set_value(held);
+    if (!held) return;
+    std::future<void> go_on = go_on_.get_future();
+    result_.set_value(check::Check_Report(sources_, [this, &go_on](const std::string& lines) {
+        versions_.set_value(lines);
+        go_on.wait();
+    }));
+}
+
+void Load_Aside::Go_On() {
+    if (go_on_given_) return;
+    go_on_given_ = true;
+    go_on_.set_value();
+}
+
+void Load_Aside::Run_Here() {
+    if (ran_) return;
+    ran_ = true;
+    // On the caller's own thread nothing else would let the report go on past the version lines.
+    Go_On();
+    Run();
+}
+
+bool Load_Aside::Lock_Taken() {
+    Run_Here();
+    return held_future_.get();
+}
+
+std::string Load_Aside::Version_Lines() {
+    Go_On();
+    Run_Here();
+    return versions_future_.get();
+}
+
+check::Check_Result Load_Aside::Result() {
+    Run_Here();
+    return result_future_.get();
+}
+
 bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
+    return Load_With([&lock] { return lock.Acquire(); },
+                     [this](const Versions_Shown& shown) { return check::Check_Report(sources_, shown); });
+}
+
+bool frmMain::Load(Load_Aside& aside) {
+    return Load_With([&aside] { return aside.Lock_Taken(); },
+                     [&aside](const Versions_Shown& shown) {
+                         shown(aside.Version_Lines());
+                         return aside.Result();
+                     });
+}
+
+bool frmMain::Load_With(const std::function<bool()>& take_lock,
+                        const std::function<check::Check_Result(const Versions_Shown&)>& report) {
     // Topmost (the window's flags) and shown at once, so the work below happens in a visible window.
     show();
     QApplication::processEvents();
-    if (!lock.Acquire()) {
+    if (!take_lock()) {
         // Titled as the running one's about box is, with the display name of the settings ("Valkaro" when
         // they give none), not " Edit".
         editor::Output_Settings settings;
@@ -139,7 +213,7 @@ bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
         return false;
     }
     RichTextBox1->setPlainText(QString());
-    check::Check_Result result = check::Check_Report(sources_, [this](const std::string& versions) {
+    check::Check_Result result = report([this](const std::string& versions) {
         RichTextBox1->setPlainText(QString::fromStdString(versions));
         QApplication::processEvents();
     });
