@@ -148,21 +148,11 @@ tables::Labour_Table_Buffer& Cleared_Work_Table() {
 
 // The labour prices of the surveying grades and of the compensation heads, their rows found once per run.
 double Survey_Grade_Price(const Global_Block& g, int grade) {
-    static constexpr std::array<std::string_view, 6> codes = [] {
-        std::array<std::string_view, 6> c{};
-        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Survey_Grades[k].code;
-        return c;
-    }();
-    thread_local Run_Labour_Prices<6> prices(codes);
+    thread_local Run_Labour_Prices<6> prices(Grade_Codes(Survey_Grades));
     return prices.Price(g, static_cast<std::size_t>(grade - 1));
 }
 double Compensation_Grade_Price(const Global_Block& g, int grade) {
-    static constexpr std::array<std::string_view, 5> codes = [] {
-        std::array<std::string_view, 5> c{};
-        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Compensation_Grades[k].code;
-        return c;
-    }();
-    thread_local Run_Labour_Prices<5> prices(codes);
+    thread_local Run_Labour_Prices<5> prices(Grade_Codes(Compensation_Grades));
     return prices.Price(g, static_cast<std::size_t>(grade - 1));
 }
 

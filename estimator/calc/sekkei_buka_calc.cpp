@@ -59,12 +59,7 @@ Work_Table& Item_Work_Table() {
 
 // The grades' labour prices, their rows found once per run.
 double Grade_Price(const Global_Block& g, int grade) {
-    static constexpr std::array<std::string_view, 8> codes = [] {
-        std::array<std::string_view, 8> c{};
-        for (std::size_t k = 0; k < c.size(); ++k) c[k] = Design_Grades[k].code;
-        return c;
-    }();
-    thread_local Run_Labour_Prices<8> prices(codes);
+    thread_local Run_Labour_Prices<8> prices(Grade_Codes(Design_Grades));
     return prices.Price(g, static_cast<std::size_t>(grade - 1));
 }
 
