@@ -159,38 +159,55 @@ std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
     }
     return prices;
 }
-// Labour_Price of each of a fixed list of codes (an engine's grades), their rows found once per run: the
-// run loads the codes before it prices its first item and keeps them until it ends (a price may change
+// The codes of an engine's grades (each with a `code`) in their order: what a run finds their labour
+// price rows by.
+template <class Grade, std::size_t N>
+constexpr std::array<std::string_view, N> Grade_Codes(const std::array<Grade, N>& grades) {
+    std::array<std::string_view, N> codes{};
+    for (std::size_t k = 0; k < N; ++k) codes[k] = grades[k].code;
+    return codes;
+}
+// The labour prices of a fixed list of codes (an engine's grades), their rows found once per run: the run
+// loads the codes before it prices its first item and keeps them until it ends (a price may change
 // meanwhile, a code never does). Outside a run the rows are looked for at every call. Keep one per thread
 // (thread_local), as a run computes on one.
 template <std::size_t N>
 class Run_Labour_Prices {
   public:
     explicit Run_Labour_Prices(const std::array<std::string_view, N>& codes) : codes_(codes) {}
-    // Labour_Price(g, codes[i]).
-    double Price(const Global_Block& g, std::size_t i) {
-        const std::uint64_t run = tables::Table_Run_Generation();
-        if (run == 0 || run != run_ || table_ != &g.Unit_Price_Table) Find(g, run);
-        const int row = first_[i];
-        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
-    }
+    // Labour_Price(g, codes[i]): the price of the code's first row, 0 where no row has it.
+    double Price(const Global_Block& g, std::size_t i) { return Price_At(g, Rows(g).first[i]); }
+    // The price of the code's last row, 0 where no row has it.
+    double Last_Price(const Global_Block& g, std::size_t i) { return Price_At(g, Rows(g).last[i]); }
 
   private:
+    struct Found {
+        std::array<int, N> first{}, last{};
+    };
+    const Found& Rows(const Global_Block& g) {
+        const std::uint64_t run = tables::Table_Run_Generation();
+        if (run == 0 || run != run_ || table_ != &g.Unit_Price_Table) Find(g, run);
+        return rows_;
+    }
     void Find(const Global_Block& g, std::uint64_t run) {
-        first_.fill(0);
+        rows_ = {};
         for (int r = 1; r <= Labour_Row_Limit; ++r) {
             codes_.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
-                if (first_[i] == 0) first_[i] = r;
+                if (rows_.first[i] == 0) rows_.first[i] = r;
+                rows_.last[i] = r;
             });
         }
         run_ = run;
         table_ = &g.Unit_Price_Table;
     }
+    static double Price_At(const Global_Block& g, int row) {
+        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
+    }
 
     Code_Set<N> codes_;
     std::uint64_t run_ = 0;
     const Unit_Price_Table_Record* table_ = nullptr;
-    std::array<int, N> first_{};
+    Found rows_;
 };
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);

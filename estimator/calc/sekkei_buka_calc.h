@@ -15,14 +15,6 @@ struct Grade {
     std::string_view code;
 };
 
-// The codes of `grades` in their order: what a run finds their labour price rows by.
-template <std::size_t N>
-constexpr std::array<std::string_view, N> Grade_Codes(const std::array<Grade, N>& grades) {
-    std::array<std::string_view, N> codes{};
-    for (std::size_t k = 0; k < N; ++k) codes[k] = grades[k].code;
-    return codes;
-}
-
 // Crew column n belongs to grade n; columns 9 and 10 carry none.
 inline constexpr std::array<Grade, 8> Design_Grades = {{
     {"主任技術者", "C008"},

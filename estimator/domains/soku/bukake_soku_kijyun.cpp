@@ -188,61 +188,17 @@ struct Pricing {
     int detail_heads = 5;
 };
 
-// The labour price rows of the six grades' codes: the first and the last row of each code, 0 where no row
-// has it. The run loads the codes before it prices its first item and keeps them until it ends (a price
-// may change meanwhile, a code never does), so a run looks for the rows once, not for every item; outside a
-// run they are looked for each time.
-class Grade_Rows {
-  public:
-    static const Grade_Rows& Of(const Global_Block& g) {
-        thread_local Grade_Rows rows;
-        const std::uint64_t run = tables::Table_Run_Generation();
-        if (run == 0 || rows.run_ != run || rows.table_ != &g.Unit_Price_Table) rows.Find(g, run);
-        return rows;
-    }
-    // The price of the code's first row, or of its last; 0 where no row has the code.
-    double First(const Global_Block& g, std::size_t code) const { return Price(g, first_[code]); }
-    double Last(const Global_Block& g, std::size_t code) const { return Price(g, last_[code]); }
-
-  private:
-    void Find(const Global_Block& g, std::uint64_t run) {
-        static constexpr std::array<std::string_view, 6> codes = [] {
-            std::array<std::string_view, 6> c{};
-            for (std::size_t k = 0; k < c.size(); ++k) c[k] = Soku_Grades[k].code;
-            return c;
-        }();
-        first_.fill(0);
-        last_.fill(0);
-        const calc::Code_Set<6> set(codes);
-        for (int r = 1; r <= calc::Labour_Row_Limit; ++r) {
-            set.Match(g.Unit_Price_Table.Code[r], [&](std::size_t i) {
-                if (first_[i] == 0) first_[i] = r;
-                last_[i] = r;
-            });
-        }
-        run_ = run;
-        table_ = &g.Unit_Price_Table;
-    }
-    static double Price(const Global_Block& g, int row) {
-        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
-    }
-
-    std::uint64_t run_ = 0;
-    const Unit_Price_Table_Record* table_ = nullptr;
-    std::array<int, 6> first_{}, last_{};
-};
-
 Pricing Table_Pricing(const Global_Block& g, int detail_heads) {
     Pricing p;
     for (int k = 1; k <= 6; ++k)
         p.grade_names[static_cast<std::size_t>(k)] = Soku_Grades[static_cast<std::size_t>(k - 1)].name;
-    const Grade_Rows& rows = Grade_Rows::Of(g);
+    thread_local calc::Run_Labour_Prices<6> prices(calc::Grade_Codes(Soku_Grades));
     // The summary lines price at the first matching row; the heads, which take the last, are written only in
     // the detail layout.
     const bool detail = g.Breakdown_Type_Copy != 0;
     for (std::size_t k = 1; k <= 6; ++k) {
-        p.first_price[k] = rows.First(g, k - 1);
-        p.last_price[k] = detail ? rows.Last(g, k - 1) : p.first_price[k];
+        p.first_price[k] = prices.Price(g, k - 1);
+        p.last_price[k] = detail ? prices.Last_Price(g, k - 1) : p.first_price[k];
     }
     p.detail_heads = detail_heads;
     return p;
