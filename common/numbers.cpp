@@ -491,7 +491,31 @@ char* Put_Number_Text(char* out, double value) {
         const auto whole = static_cast<std::int64_t>(value);
         if (static_cast<double>(whole) == value) return Put_Integer_Text(out, whole);
     }
-    return Frame_In_Place(out, General_Chars(out + 1, value, 15));
+    // The other numbers of a file are mostly crew figures, rates and factors that recur from entry to entry,
+    // and finding their shortest form takes a search: the texts made last on the thread are kept, one for
+    // each of 256 slots chosen by the value's bits. Zero never comes this far, so an empty slot (the bits of
+    // zero) matches nothing.
+    struct Made {
+        std::uint64_t bits;
+        std::uint8_t size;
+        char text[31];
+    };
+    thread_local Made made[256] = {};
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    Made& m = made[(bits * 0x9E3779B97F4A7C15u) >> 56];
+    if (m.bits == bits) {
+        std::memcpy(out, m.text, sizeof m.text);
+        return out + m.size;
+    }
+    char* const end = Frame_In_Place(out, General_Chars(out + 1, value, 15));
+    const auto size = static_cast<std::size_t>(end - out);
+    if (size <= sizeof m.text) {
+        m.bits = bits;
+        m.size = static_cast<std::uint8_t>(size);
+        std::memcpy(m.text, out, size);
+    }
+    return end;
 }
 
 char* Put_Integer_Text(char* out, std::int64_t value) {

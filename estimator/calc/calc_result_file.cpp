@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -128,38 +129,69 @@ std::string Compose_Calc_Head(const Global_Block& g) {
     return w.Text();
 }
 
+namespace {
+
+// The correction label made from rates 1 to 13 (`rates` points at rate 1), joined as a product or as a
+// sum; empty when there is none. Pairs 14 and 15 never enter it.
+std::string Make_Correction_Label(bool multiply, const double* rates) {
+    std::string text;
+    if (multiply) {
+        for (int k = 1; k <= 13; ++k) {
+            const double rate = rates[k - 1];
+            if (rate == 0) continue;
+            if (k == 1) {
+                text += common::Format_0_0_Opt(rate);
+            } else {
+                text += "×" + common::Format_0_0_Opt(rate);
+            }
+        }
+        if (text.find("×") == std::string::npos) text.clear();
+    } else {
+        text = "1";
+        for (int k = 1; k <= 13; ++k) {
+            const double rate = rates[k - 1];
+            if (rate > 0) {
+                text += "+" + common::Format_0_0_Opt(rate);
+            } else if (rate < 0) {
+                text += common::Format_0_0_Opt(rate);
+            }
+        }
+    }
+    if (text == "1") text.clear();
+    if (!text.empty()) {
+        for (std::size_t at; (at = text.find("+-")) != std::string::npos;) text.replace(at, 2, "-");
+        text += " =";
+    }
+    return text;
+}
+
+// The entries of a run mostly carry the same rates, so the label made last is kept with the rates (by their
+// bits) and the joining it was made from, one per thread.
+const std::string& Correction_Label(bool multiply, const double* rates) {
+    struct Made {
+        bool valid = false;
+        bool multiply = false;
+        double rates[13] = {};
+        std::string label;
+    };
+    thread_local Made made;
+    if (!made.valid || made.multiply != multiply || std::memcmp(made.rates, rates, sizeof made.rates) != 0) {
+        made.label = Make_Correction_Label(multiply, rates);
+        std::memcpy(made.rates, rates, sizeof made.rates);
+        made.multiply = multiply;
+        made.valid = true;
+    }
+    return made.label;
+}
+
+}  // namespace
+
 void Prepare_Calc_Item(Global_Block& g) {
     Calc_Item_Record& c = g.Calc_Item;
     if (g.Initial_Settings.Option(17) == 0) g.Correction_Text = "1";
     if (g.Correction_Text.empty()) {
-        std::string text;
-        // Rates 1 to 13 in order; pairs 14 and 15 never enter the text.
-        if (g.Multiply_Corrections != 0) {
-            for (int k = 1; k <= 13; ++k) {
-                const double rate = c.Corr_Rates[k];
-                if (rate == 0) continue;
-                if (k == 1) {
-                    text += common::Format_0_0_Opt(rate);
-                } else {
-                    text += "×" + common::Format_0_0_Opt(rate);
-                }
-            }
-            if (text.find("×") == std::string::npos) text.clear();
-        } else {
-            text = "1";
-            for (int k = 1; k <= 13; ++k) {
-                const double rate = c.Corr_Rates[k];
-                if (rate > 0) {
-                    text += "+" + common::Format_0_0_Opt(rate);
-                } else if (rate < 0) {
-                    text += common::Format_0_0_Opt(rate);
-                }
-            }
-        }
-        if (text == "1") text.clear();
+        const std::string& text = Correction_Label(g.Multiply_Corrections != 0, &c.Corr_Rates[1]);
         if (!text.empty()) {
-            for (std::size_t at; (at = text.find("+-")) != std::string::npos;) text.replace(at, 2, "-");
-            text += " =";
             for (int k = 2; k <= 13; ++k) {
                 if (c.Corr_Labels[k].empty()) {
                     c.Corr_Labels[k] = text;

@@ -6,6 +6,8 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "common/numbers.h"
 #include "estimator/calc/price_files.h"
@@ -56,7 +58,19 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
 
 void Note_Missing_Table(Global_Block& g, const std::string& path) {
     auto& list = g.Calc_Run_Notes.Missing_Tables;
-    if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
+    // The paths share their long folder part and most have the same length: told apart by their ends
+    // (the last eight bytes) before they are compared whole.
+    const auto tail = [](const std::string& text) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, text.data() + text.size() - sizeof bytes, sizeof bytes);
+        return bytes;
+    };
+    const bool long_path = path.size() >= sizeof(std::uint64_t);
+    const std::uint64_t path_tail = long_path ? tail(path) : 0;
+    const auto same = [&](const std::string& noted) {
+        return noted.size() == path.size() && (!long_path || tail(noted) == path_tail) && noted == path;
+    };
+    if (std::none_of(list.begin(), list.end(), same)) list.push_back(path);
 }
 
 void Note_Unpriced_Entry(Global_Block& g, const std::string& text) {

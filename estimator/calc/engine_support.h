@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,7 +52,35 @@ inline double Ratio(double a, double b) {
 // Sets `to` to `text`, leaving a text that holds it already as it is: the rows and lines of an item mostly
 // repeat what the item before left there, and comparing costs less than writing.
 inline void Put_Text(std::string& to, std::string_view text) {
-    if (std::string_view(to) != text) to.assign(text);
+    const std::size_t n = text.size();
+    if (to.size() == n) {
+        // The texts are names and units of a few characters: up to sixteen bytes are compared as two
+        // overlapping words each, without a call.
+        const char* a = to.data();
+        const char* b = text.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a1, a2, b1, b2;
+            std::memcpy(&a1, a, 8);
+            std::memcpy(&b1, b, 8);
+            std::memcpy(&a2, a + n - 8, 8);
+            std::memcpy(&b2, b + n - 8, 8);
+            if (((a1 ^ b1) | (a2 ^ b2)) == 0) return;
+        } else if (n >= 4 && n < 8) {
+            std::uint32_t a1, a2, b1, b2;
+            std::memcpy(&a1, a, 4);
+            std::memcpy(&b1, b, 4);
+            std::memcpy(&a2, a + n - 4, 4);
+            std::memcpy(&b2, b + n - 4, 4);
+            if (((a1 ^ b1) | (a2 ^ b2)) == 0) return;
+        } else if (n < 4) {
+            std::size_t i = 0;
+            while (i < n && a[i] == b[i]) ++i;
+            if (i == n) return;
+        } else if (std::memcmp(a, b, n) == 0) {
+            return;
+        }
+    }
+    to.assign(text);
 }
 // The rounding factor of labour quantities (Round_Digits_Setting), 100 when it was never set.
 double Round_Factor(const Global_Block& g);

@@ -215,7 +215,8 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         read.ok = true;
         read.version = kept->version;
     } else {
-        const auto path = tables::Table_File_Path(program, suffix, file);
+        std::filesystem::path scratch;
+        const std::filesystem::path& path = tables::Table_File_Path(program, suffix, file, scratch);
         if (!changes) {
             shared = tables::Run_Table(path, format, read);
             if (shared) known.Keep({shared, read.version});
@@ -225,7 +226,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             read = tables::Buka_Read(path, format, *work);
         }
         if (!read.ok) {
-            Note_Missing_Table(g, path.string());
+            Note_Missing_Table(g, path.native());
             return false;
         }
     }

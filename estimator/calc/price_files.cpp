@@ -543,9 +543,20 @@ std::optional<std::int32_t> Whole_Number_Cell(std::string_view text) {
     return static_cast<std::int32_t>(rounded);
 }
 
+namespace {
+
+// A row's code is `code`. Codes of one length differ mostly in their last character: it is looked at
+// before the whole code is compared.
+bool Same_Code(const std::string& row_code, std::string_view code) {
+    return row_code.size() == code.size() &&
+           (code.empty() || (row_code.back() == code.back() && row_code.compare(0, code.size(), code) == 0));
+}
+
+}  // namespace
+
 double Labour_Price(const Global_Block& g, std::string_view code) {
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        if (g.Unit_Price_Table.Code[r] == code) return g.Unit_Price_Table.Price_1[r];
+        if (Same_Code(g.Unit_Price_Table.Code[r], code)) return g.Unit_Price_Table.Price_1[r];
     }
     return 0;
 }
@@ -553,7 +564,7 @@ double Labour_Price(const Global_Block& g, std::string_view code) {
 double Labour_Price_Last(const Global_Block& g, std::string_view code) {
     double price = 0;
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        if (g.Unit_Price_Table.Code[r] == code) price = g.Unit_Price_Table.Price_1[r];
+        if (Same_Code(g.Unit_Price_Table.Code[r], code)) price = g.Unit_Price_Table.Price_1[r];
     }
     return price;
 }
@@ -562,11 +573,7 @@ Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code) {
     Labour_Price_Pair prices;
     bool found = false;
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        // Codes of one length differ mostly in their last character: it is looked at first.
-        const std::string& row_code = g.Unit_Price_Table.Code[r];
-        if (row_code.size() != code.size() || (!code.empty() && row_code.back() != code.back()) ||
-            row_code != code)
-            continue;
+        if (!Same_Code(g.Unit_Price_Table.Code[r], code)) continue;
         prices.last = g.Unit_Price_Table.Price_1[r];
         if (!found) prices.first = prices.last;
         found = true;
@@ -576,7 +583,7 @@ Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code) {
 
 int Material_Row(const Global_Block& g, std::string_view code) {
     for (int r = 1; r <= Material_Row_Limit; ++r) {
-        if (g.Material_Price_Table.Code[r] == code) return r;
+        if (Same_Code(g.Material_Price_Table.Code[r], code)) return r;
     }
     return 0;
 }

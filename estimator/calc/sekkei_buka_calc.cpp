@@ -5,9 +5,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -15,6 +17,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -184,6 +187,69 @@ int Free_Pair(const Global_Block& g) {
     return g.Calc_Item.Corr_Labels[15].empty() ? 15 : 14;
 }
 
+// The detail type's crew rows of a table at the grades' prices: the rows that carry figures, each one's
+// amount, and the labour and draughtsman sums, in the order the rows and columns are added (from zero).
+struct Priced_Rows {
+    int count = 0;
+    std::array<std::uint8_t, Rows + 1> source{};  // the table's row of each priced row
+    std::array<double, Rows + 1> amount{};
+    double labour = 0, draughtsman = 0;
+};
+
+void Price_Rows(const tables::Labour_Table_Buffer& t, const std::array<double, 11>& prices, Priced_Rows& p) {
+    p.count = 0;
+    double labour = 0, d = 0;
+    for (int r = 1; r <= Rows; ++r) {
+        const auto& fig = t.Crew_Counts[r];
+        double figures = 0;
+        for (int col = 1; col <= 10; ++col) figures += fig[col];
+        if (!(figures > 0)) continue;
+        // Columns 1 to 7 are labour, 8 the draughtsman, 9 and 10 carry no grade; the row total adds them
+        // in column order. Yen(0) is 0: a column without crew or price adds nothing.
+        double row_total = 0;
+        for (int col = 1; col <= 7; ++col) {
+            const double cost = prices[col] * fig[col];
+            labour += cost;
+            if (cost != 0) row_total += Yen(cost);
+        }
+        const double draughtsman = prices[8] * fig[8];
+        d += draughtsman;
+        if (draughtsman != 0) row_total += Yen(draughtsman);
+        for (int col = 9; col <= 10; ++col) {
+            const double cost = prices[col] * fig[col];
+            if (cost != 0) row_total += Yen(cost);
+        }
+        ++p.count;
+        p.source[p.count] = static_cast<std::uint8_t>(r);
+        p.amount[p.count] = row_total;
+    }
+    p.labour = labour;
+    p.draughtsman = d;
+}
+
+// The priced rows of each table the run shares, for the items after the first that name it: they depend
+// only on the table, which stays as it is while the run's reads stand (Table_Run_Generation), and on the
+// prices, which are compared for every item. One per thread, as a run computes on one.
+const Priced_Rows* Run_Priced_Rows(const tables::Labour_Table_Buffer& t,
+                                   const std::array<double, 11>& prices) {
+    struct Kept {
+        std::uint64_t run = 0;
+        std::array<double, 11> prices{};
+        std::unordered_map<const tables::Labour_Table_Buffer*, Priced_Rows> rows;
+    };
+    thread_local Kept kept;
+    const std::uint64_t run = tables::Table_Run_Generation();
+    if (run == 0) return nullptr;
+    if (run != kept.run || std::memcmp(prices.data(), kept.prices.data(), sizeof prices) != 0) {
+        kept.rows.clear();
+        kept.run = run;
+        kept.prices = prices;
+    }
+    const auto [at, added] = kept.rows.try_emplace(&t);
+    if (added) Price_Rows(t, prices, at->second);
+    return &at->second;
+}
+
 }  // namespace
 
 bool Sekkei_Buka_Calc(Global_Block& g) {
@@ -226,8 +292,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     Work_Table& w = Item_Work_Table();
     if (!shared) read = Read_Table(program, suffix, g.Engine_Args.Table_File_Name, w);
     if (!read.ok) {
-        Note_Missing_Table(g,
-                           tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name).string());
+        std::filesystem::path scratch;
+        Note_Missing_Table(
+            g, tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch).native());
         Clear_One_Shot(g);
         return false;
     }
@@ -335,47 +402,35 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         std::array<double, 11> prices{};
         for (int h = 1; h <= 8; ++h) {
             prices[h] = Grade_Price(g, h);
-            b.Head_Names[h] = Design_Grades[h - 1].name;
+            Put_Text(b.Head_Names[h], Design_Grades[h - 1].name);
             b.Head_Values[h] = prices[h];
         }
         b.Head_Count = 8;
         ci.Base_Qty = base;
-        int rows = 0;
+        // The item's labour total was set to zero above, where the sums of Price_Rows start.
+        Priced_Rows own;
+        const Priced_Rows* priced = shared ? Run_Priced_Rows(t, prices) : nullptr;
+        if (!priced) {
+            Price_Rows(t, prices, own);
+            priced = &own;
+        }
+        const int rows = priced->count;
         double row_sum_total = 0;
-        // The labour total is added to in a register: the breakdown values stored beside it could
-        // otherwise be the same memory, for all the compiler knows. The sums keep their order.
-        double labour = rt.Item_Labour_Total;
-        for (int r = 1; r <= Rows; ++r) {
+        for (int i = 1; i <= rows; ++i) {
+            const int r = priced->source[i];
             const auto& fig = t.Crew_Counts[r];
-            double figures = 0;
-            for (int col = 1; col <= 10; ++col) figures += fig[col];
-            if (!(figures > 0)) continue;
-            ++rows;
-            Put_Text(b.Breakdown_Codes[rows], "直接人件費");
+            Put_Text(b.Breakdown_Codes[i], "直接人件費");
             // Rewritten whole in the room the member already has.
-            std::string& name = b.Breakdown_Names[rows];
+            std::string& name = b.Breakdown_Names[i];
             Put_Text(name, t.Crew_Names[r]);
             if (g.Engine_Args.Engine_Mode == 10 && r >= 3) name += "（簡略化のため-20%）";
-            for (int col = 1; col <= 10; ++col) b.Breakdown_Values[col][rows] = fig[col];
-            // Columns 1 to 7 are labour, 8 the draughtsman, 9 and 10 carry no grade; the row total adds
-            // them in column order. Yen(0) is 0: a column without crew or price adds nothing.
-            double row_total = 0;
-            for (int col = 1; col <= 7; ++col) {
-                const double cost = prices[col] * fig[col];
-                labour += cost;
-                if (cost != 0) row_total += Yen(cost);
-            }
-            const double draughtsman = prices[8] * fig[8];
-            d += draughtsman;
-            if (draughtsman != 0) row_total += Yen(draughtsman);
-            for (int col = 9; col <= 10; ++col) {
-                const double cost = prices[col] * fig[col];
-                if (cost != 0) row_total += Yen(cost);
-            }
-            b.Breakdown_Amounts[rows] = row_total;
+            for (int col = 1; col <= 10; ++col) b.Breakdown_Values[col][i] = fig[col];
+            const double row_total = priced->amount[i];
+            b.Breakdown_Amounts[i] = row_total;
             row_sum_total += Yen(f_factor * row_total);
         }
-        rt.Item_Labour_Total = labour;
+        d = priced->draughtsman;
+        rt.Item_Labour_Total = priced->labour;
         g.Engine_Args.Engine_Mode = 0;
         int n = 0;
         if (Computer_Line(g, 1, rt.Item_Labour_Total, p, c)) {

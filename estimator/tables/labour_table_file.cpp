@@ -530,17 +530,16 @@ Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format,
 const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Format& format) {
     const int layout = Layout_Key(format);
     if (const Asked_Read* asked = Find_Asked_Read(path.native(), layout)) return asked->record.get();
-    auto found = Find_Table_Path(path);
+    // The run's own answer and record, not copies: a table asked for the first time in the run is the
+    // common case, and its path is long.
+    const std::optional<std::filesystem::path>& found = *Run_Table_Path(path);
     if (!found) {
         Keep_Asked_Read(path.native(), layout, Asked_Read{});
         return nullptr;
     }
-    const std::string key = found->string();
-    std::shared_ptr<const Parse_Record> record = Cached_Parse(key, layout);  // another path to the same file
-    if (!record) {
-        record = Record_Parse(*found, key, layout, format);
-        Keep_Parse(key, layout, record);
-    }
+    const std::string& key = found->native();
+    std::shared_ptr<const Parse_Record>& record = *Run_Parse_Slot(key, layout);  // filled: another path to it
+    if (!record) record = Record_Parse(*found, key, layout, format);
     Keep_Asked_Read(path.native(), layout, Asked_Read{record});
     return record.get();
 }

@@ -116,14 +116,28 @@ std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, 
 
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name) {
-    if (!Table_Run_Active()) return Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    std::filesystem::path scratch;
+    const std::filesystem::path& path = Table_File_Path(program_folder, suffix, file_name, scratch);
+    if (&path == &scratch) return scratch;
+    return path;
+}
+
+const std::filesystem::path& Table_File_Path(const std::filesystem::path& program_folder,
+                                             std::string_view suffix, std::string_view file_name,
+                                             std::filesystem::path& scratch) {
+    if (!Table_Run_Active()) {
+        scratch = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+        return scratch;
+    }
     // Within a run every item asks again for the few tables there are: the answer is remembered whole.
     if (const std::filesystem::path* known = Remembered_Path(Run_Key('P', program_folder, suffix, file_name)))
         return *known;
-    std::filesystem::path path = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
+    scratch = Resolve_Table_Path(Table_Folder(program_folder, suffix), file_name);
     // The key is built again: Table_Folder builds its own in the same buffer.
-    Remember_Path(Run_Key('P', program_folder, suffix, file_name), path);
-    return path;
+    const std::string& key = Run_Key('P', program_folder, suffix, file_name);
+    Remember_Path(key, scratch);
+    if (const std::filesystem::path* kept = Remembered_Path(key)) return *kept;
+    return scratch;
 }
 
 const std::filesystem::path& Table_Read_Path(const std::filesystem::path& program_folder,

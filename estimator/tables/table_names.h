@@ -115,6 +115,11 @@ std::filesystem::path Table_Folder(const std::filesystem::path& program_folder, 
 // Full path of a table file, folder and file found without regard to letter case.
 std::filesystem::path Table_File_Path(const std::filesystem::path& program_folder, std::string_view suffix,
                                       std::string_view file_name);
+// The same without a copy of the path: within a run the reference names the run's copy and holds as
+// Table_Read_Path's does; outside a run the path is worked out into `scratch` and names that.
+const std::filesystem::path& Table_File_Path(const std::filesystem::path& program_folder,
+                                             std::string_view suffix, std::string_view file_name,
+                                             std::filesystem::path& scratch);
 
 // The path an engine hands to Buka_Read: Table_Folder(program_folder, suffix) / file_name, the file's name
 // as given (Buka_Read finds it without regard to letter case). Within a run the path is worked out once

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <iterator>
-#include <map>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -195,8 +194,13 @@ struct Run_Cache : Path_Answers {
     // or not where it is written, a name the listing cannot tell): the run's answers are then not kept.
     bool answers_stand = true;
     bool answers_taken = false;  // the run has looked for the answers of the run before
-    std::map<std::pair<std::string, int>, std::shared_ptr<const Parse_Record>> parses;
-    std::string key;  // the look-up key of an asked read, built in place without a new string each time
+    // By Layout_Path_Key: the first read of a table in the run hashes its path a few times over, and a
+    // sorted map would compare the long common folder part of the paths at every step.
+    std::unordered_map<std::string, std::shared_ptr<const Parse_Record>> parses;
+    // The look-up keys of the run's maps and of the kept parses, built in place without a new string each
+    // time (the second while a key of the first is in use).
+    std::string key;
+    std::string kept_key;
     std::uint64_t serial = 0;  // the run's number among all runs of the process
     // Parses the run let go of from the kept ones, freed with the run's tables.
     std::vector<std::shared_ptr<const Parse_Record>> dropped;
@@ -214,7 +218,7 @@ struct Kept_Parse {
 };
 struct Kept_Parses {
     std::mutex mutex;
-    std::map<std::pair<std::string, int>, Kept_Parse> parses;
+    std::unordered_map<std::string, Kept_Parse> parses;  // by Layout_Path_Key
     std::uint64_t runs = 0;
 };
 Kept_Parses& Kept() {
@@ -228,6 +232,17 @@ std::uint64_t Next_Run_Serial() {
     return ++kept.runs;
 }
 
+// The key of a table file read in a layout: the path, then the bytes of the layout key. The layout takes
+// the same bytes in every key, so two keys are alike only for the same path and the same layout.
+const std::string& Layout_Path_Key(std::string& key, std::string_view path, int layout_key) {
+    key.assign(path);
+    key.append(reinterpret_cast<const char*>(&layout_key), sizeof layout_key);
+    return key;
+}
+std::string_view Path_Of_Key(const std::string& key) {
+    return std::string_view(key).substr(0, key.size() - sizeof(int));
+}
+
 // Hands the looks at the files of the kept parses (those kept with a settled stamp) to one worker thread:
 // waking a second one costs about as much as the looks it would take over.
 void Start_Early_Looks(Run_Cache& cache) {
@@ -235,10 +250,12 @@ void Start_Early_Looks(Run_Cache& cache) {
     {
         Kept_Parses& kept = Kept();
         std::lock_guard lock(kept.mutex);
-        // In the order of their paths: a file kept in two layouts comes twice in a row.
         for (const auto& [key, parse] : kept.parses)
-            if (parse.stamp && (files.empty() || files.back() != key.first)) files.push_back(key.first);
+            if (parse.stamp) files.emplace_back(Path_Of_Key(key));
     }
+    // Each file once (one kept in two layouts comes twice), sorted for the run's look-ups.
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     if (files.size() < Early_Look_Least) return;
     auto early = std::make_shared<Early_Looks>(std::move(files));
     if (common::Run_On_Worker([early] { early->Work(); })) cache.early = std::move(early);
@@ -255,12 +272,9 @@ void Drop_Parses_Older_Than(std::uint64_t serial, std::vector<std::shared_ptr<co
     });
 }
 
-// The key of an asked read: the path as asked, then the bytes of the layout key. The layout takes the same
-// bytes in every key, so two keys are alike only for the same path and the same layout.
+// The key of an asked read: the path as asked, in its layout.
 const std::string& Asked_Key(Run_Cache& cache, std::string_view asked, int layout_key) {
-    cache.key.assign(asked);
-    cache.key.append(reinterpret_cast<const char*>(&layout_key), sizeof layout_key);
-    return cache.key;
+    return Layout_Path_Key(cache.key, asked, layout_key);
 }
 
 const Run_Listing& Run_Listing_Of(Run_Cache& cache, const fs::path& folder) {
@@ -448,21 +462,26 @@ Table_Run_Scope::~Table_Run_Scope() {
 }
 
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path) {
+    if (const std::optional<std::filesystem::path>* found = Run_Table_Path(path)) return *found;
+    return common::Find_Existing(path);
+}
+
+const std::optional<std::filesystem::path>* Run_Table_Path(const std::filesystem::path& path) {
     Run_Cache* const cache = Run_With_Answers();
-    if (!cache) return common::Find_Existing(path);
-    auto [it, added] = cache->found.try_emplace(path.string());
-    if (added) it->second = Find_Existing_In_Run(*cache, path);
-    return it->second;
+    if (!cache) return nullptr;
+    // Looked for first by the path's own text: most paths the run has answered already.
+    auto it = cache->found.find(path.native());
+    if (it == cache->found.end()) {
+        std::optional<fs::path> answer = Find_Existing_In_Run(*cache, path);
+        it = cache->found.try_emplace(path.native(), std::move(answer)).first;
+    }
+    return &it->second;
 }
 
-std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, int layout_key) {
-    if (!active_cache) return nullptr;
-    auto it = active_cache->parses.find({resolved, layout_key});
-    return it == active_cache->parses.end() ? nullptr : it->second;
-}
-
-void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record) {
-    if (active_cache) active_cache->parses[{resolved, layout_key}] = std::move(record);
+std::shared_ptr<const Parse_Record>* Run_Parse_Slot(const std::string& resolved, int layout_key) {
+    Run_Cache* const cache = active_cache;
+    if (!cache) return nullptr;
+    return &cache->parses[Layout_Path_Key(cache->key, resolved, layout_key)];
 }
 
 Stamp_Look Look_At_File(const std::filesystem::path& path) {
@@ -490,9 +509,10 @@ void Set_Settle_Time(std::int64_t nanoseconds) {
 std::shared_ptr<const Parse_Record> Parse_Of_Bytes(const std::string& resolved, int layout_key,
                                                    std::string_view bytes, std::optional<File_Stamp> stamp) {
     if (!active_cache) return nullptr;
+    const std::string& key = Layout_Path_Key(active_cache->kept_key, resolved, layout_key);
     Kept_Parses& kept = Kept();
     std::lock_guard lock(kept.mutex);
-    auto it = kept.parses.find({resolved, layout_key});
+    auto it = kept.parses.find(key);
     if (it == kept.parses.end() || it->second.bytes != bytes) return nullptr;
     it->second.last_run = std::max(it->second.last_run, active_cache->serial);
     it->second.stamp = stamp;
@@ -502,9 +522,10 @@ std::shared_ptr<const Parse_Record> Parse_Of_Bytes(const std::string& resolved, 
 std::shared_ptr<const Parse_Record> Parse_Of_Stamp(const std::string& resolved, int layout_key,
                                                    const File_Stamp& stamp) {
     if (!active_cache) return nullptr;
+    const std::string& key = Layout_Path_Key(active_cache->kept_key, resolved, layout_key);
     Kept_Parses& kept = Kept();
     std::lock_guard lock(kept.mutex);
-    auto it = kept.parses.find({resolved, layout_key});
+    auto it = kept.parses.find(key);
     if (it == kept.parses.end() || it->second.stamp != stamp) return nullptr;
     it->second.last_run = std::max(it->second.last_run, active_cache->serial);
     return it->second.record;
@@ -513,10 +534,11 @@ std::shared_ptr<const Parse_Record> Parse_Of_Stamp(const std::string& resolved, 
 void Keep_Parse_Of_Bytes(const std::string& resolved, int layout_key, std::string bytes,
                          std::optional<File_Stamp> stamp, std::shared_ptr<const Parse_Record> record) {
     if (!active_cache) return;
+    const std::string& key = Layout_Path_Key(active_cache->kept_key, resolved, layout_key);
     Kept_Parses& kept = Kept();
     std::shared_ptr<const Parse_Record> old;  // freed outside the lock
     std::lock_guard lock(kept.mutex);
-    Kept_Parse& entry = kept.parses[{resolved, layout_key}];
+    Kept_Parse& entry = kept.parses[key];
     old = std::exchange(entry.record, std::move(record));
     entry.bytes = std::move(bytes);
     entry.stamp = stamp;

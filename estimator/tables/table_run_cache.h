@@ -89,11 +89,13 @@ class Table_Run_Scope {
 // of tables found missing, serve the next run while each of those folders keeps its stamp.
 std::optional<std::filesystem::path> Find_Table_Path(const std::filesystem::path& path);
 
-// The record of `resolved` read in the layout `layout_key`, or null when this run has not read it (or no
-// run is going on).
-std::shared_ptr<const Parse_Record> Cached_Parse(const std::string& resolved, int layout_key);
-// Keeps a record for the rest of the run; without a scope it is dropped.
-void Keep_Parse(const std::string& resolved, int layout_key, std::shared_ptr<const Parse_Record> record);
+// Find_Table_Path within a run: the run's own answer, which lives as long as what the run has read
+// (Table_Run_Generation); null when no run is going on.
+const std::optional<std::filesystem::path>* Run_Table_Path(const std::filesystem::path& path);
+
+// Where the run keeps the record of `resolved` read in the layout `layout_key`: empty until the run has
+// read it, and the record for the rest of the run once it is put there. Null when no run is going on.
+std::shared_ptr<const Parse_Record>* Run_Parse_Slot(const std::string& resolved, int layout_key);
 // The record an earlier run (or this one) made of the file `resolved` holding exactly `bytes`, in the layout
 // `layout_key`, or null: a table changed between two runs is priced by its new values, but parsed only
 // when its bytes changed. A settled `stamp` of the file looked at before the bytes were read is kept with

@@ -43,6 +43,32 @@ TEST(NumberText, FramesEveryKindOfValue) {
     for (const Case& c : cases) EXPECT_EQ(Number_Text(c.value), c.text) << c.value;
 }
 
+// Thousands of fractions, many of which share a slot of the texts kept on the thread, each written again
+// after others: every text is the value's own, framed from its plain form.
+TEST(NumberText, FractionsWrittenAgainAfterOthersKeepTheirOwnText) {
+    std::vector<double> values;
+    for (int k = 1; k <= 3000; ++k) {
+        values.push_back(k / 7.0);
+        values.push_back(-k / 3.0);
+        values.push_back(k * 0.1);
+        values.push_back(1 + k * 1e-9);  // fractions that differ only in their low bits
+    }
+    auto framed = [](double v) {
+        std::string plain = Plain_Number_Text(v);
+        if (plain.rfind("-0.", 0) == 0) return "-" + plain.substr(2) + " ";
+        if (plain.rfind("-", 0) == 0) return plain + " ";
+        if (plain.rfind("0.", 0) == 0) return " " + plain.substr(1) + " ";
+        return " " + plain + " ";
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double v = values[pass == 0 ? i : values.size() - 1 - i];
+            ASSERT_EQ(Number_Text(v), framed(v)) << v;
+            ASSERT_EQ(Number_Text(values[0]), framed(values[0]));
+        }
+    }
+}
+
 TEST(NumberText, SingleKeepsSevenDigitsIntegersNone) {
     EXPECT_EQ(Single_Number_Text(1.0f / 3), " .3333333 ");
     EXPECT_EQ(Single_Number_Text(2.5f), " 2.5 ");

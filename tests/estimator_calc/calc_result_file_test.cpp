@@ -273,6 +273,39 @@ TEST_F(Result_File_Test, CorrectionTextPlacementAndBlanking) {
     EXPECT_EQ(c.Corr_Labels[15], "");
 }
 
+// Entry after entry, as a run makes them: each label is the one its own rates and joining make, though only
+// one rate (the last that enters it) or only the joining differs from the entry before.
+TEST_F(Result_File_Test, EachEntrysCorrectionLabelFollowsItsOwnRates) {
+    struct Entry {
+        int multiply;
+        double rate_1, rate_13;
+        const char* expected;  // "" when no label is made
+    };
+    const Entry entries[] = {
+        {0, 0.15, 0, "1+0.15 ="},
+        {0, 0.15, 0, "1+0.15 ="},
+        {0, 0.15, 0.2, "1+0.15+0.2 ="},
+        {1, 0.15, 0.2, "0.15×0.2 ="},
+        {1, 0.15, 0.25, "0.15×0.25 ="},
+        {0, 0.15, 0, "1+0.15 ="},
+        {0, 0, 0, ""},
+        {0, 0.15, -0.1, "1+0.15-0.1 ="},
+    };
+    Calc_Item_Record& c = g->Calc_Item;
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.expected);
+        g->Multiply_Corrections = static_cast<std::int16_t>(e.multiply);
+        c.Value_48 = 1.15;
+        c.Corr_Rates[1] = e.rate_1;
+        c.Corr_Labels[13] = "十三";
+        c.Corr_Rates[13] = e.rate_13;
+        Prepare_Calc_Item(*g);
+        EXPECT_EQ(c.Corr_Labels[2], e.expected);
+        EXPECT_EQ(c.Corr_Rates[2], *e.expected ? 1.15 : 0.0);
+        Clear_Calc_Item(*g);
+    }
+}
+
 TEST_F(Result_File_Test, EntryClearsItsOwnMembersAndKeepsTheRest) {
     ASSERT_TRUE(Calc_Head_Write(*g));
     Entry_Head("$T001", 1, 1);

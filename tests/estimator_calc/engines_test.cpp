@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
@@ -202,6 +205,19 @@ TEST_F(Design_Engine_Test, MissingTableWritesNothingAndZeroesTheItemTotal) {
     EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("SEKEX-99.bug"), std::string::npos);
 }
 
+// Each missing table is told once, in the order the items met them: paths alike in their ends but not
+// before, paths shorter than their common ends, and the empty path are told apart.
+TEST(Engine_Support, EachMissingTableIsNotedOnceInTheOrderMet) {
+    auto g = std::make_unique<Global_Block>();
+    const std::string p10 = "/p/roro17/SEKED-10.bug", p20 = "/p/roro17/SEKED-20.bug";
+    const std::string q10 = "/q/roro17/SEKED-10.bug", p3 = "/p/roro3/SEKED-10.bug";
+    const std::string noted[] = {p10, p20, q10,       p3,  p10, "D-10.bug", "-10.bug",
+                                 "",  q10, "-10.bug", "a", "",  "b"};
+    for (const std::string& path : noted) Note_Missing_Table(*g, path);
+    const std::vector<std::string> once = {p10, p20, q10, p3, "D-10.bug", "-10.bug", "", "a", "b"};
+    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables, once);
+}
+
 TEST_F(Design_Engine_Test, ReferenceTextFollowsOptionFifteen) {
     table.Crew_Counts[1][1] = 1;
     table.Page_Text = "12";
@@ -346,6 +362,54 @@ TEST_F(Design_Engine_Test, GradePricesFollowTheRunsPriceRows) {
     }
 }
 
+// In the detail type, items of one run that name the same table, another table, the same table with its rows
+// adjusted (each item its own way), a price changed between two items, and the next run with the table
+// changed: each item's rows are priced from its own table at the prices of the moment.
+TEST_F(Design_Engine_Test, DetailRowsOfEachItemFollowItsTableAndPrices) {
+    ASSERT_TRUE(common::Replace_File_Whole(folder / "data" / "orsen_calc.dat", "").ok);
+    g->Breakdown_Type_Copy = 1;
+    Labour_Table_Buffer_Record a = table, b = table;
+    a.Crew_Counts[1][1] = 1;  // column c is priced at 10000 * c
+    a.Crew_Counts[3][1] = 1;
+    b.Crew_Counts[1][2] = 2;
+    b.Crew_Counts[2][8] = 1;  // the draughtsman
+    Write_Table("roro17", "SEKEU-00.bug", a, tbl::Short_18_Format);
+    Write_Table("roro17", "SEKEU-01.bug", b, tbl::Short_18_Format);
+    struct Item {
+        const char* table;
+        int mode;                      // Engine_Mode: 8 and 10 scale rows 3 to 11 by 0.7 and 0.8
+        int price_1;                   // the price of column 1
+        double first, second, labour;  // the two rows' amounts and the item's labour total
+    };
+    const Item items[] = {
+        {"SEKEU-00.bug", 0, 10000, 10000, 10000, 20000}, {"SEKEU-01.bug", 0, 10000, 40000, 80000, 40000},
+        {"SEKEU-00.bug", 0, 10000, 10000, 10000, 20000}, {"SEKEU-00.bug", 8, 10000, 10000, 7000, 17000},
+        {"SEKEU-00.bug", 10, 10000, 10000, 8000, 18000}, {"SEKEU-00.bug", 0, 10000, 10000, 10000, 20000},
+        {"SEKEU-00.bug", 0, 11000, 11000, 11000, 22000}, {"SEKEU-01.bug", 0, 11000, 40000, 80000, 40000},
+    };
+    auto price = [&](const Item& item) {
+        SCOPED_TRACE(std::string(item.table) + " mode " + std::to_string(item.mode) + " price " +
+                     std::to_string(item.price_1));
+        g->Unit_Price_Table.Price_1[1] = item.price_1;
+        g->Engine_Args.Table_File_Name = item.table;
+        g->Engine_Args.Engine_Mode = static_cast<std::int16_t>(item.mode);
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Block_Mode = 1;
+        ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+        EXPECT_EQ(g->Line_Block.Breakdown_Amounts[1], item.first);
+        EXPECT_EQ(g->Line_Block.Breakdown_Amounts[2], item.second);
+        EXPECT_EQ(g->Running_Totals.Item_Labour_Total, item.labour);
+    };
+    {
+        tbl::Table_Run_Scope run;
+        for (const Item& item : items) price(item);
+    }
+    a.Crew_Counts[1][1] = 2;
+    Write_Table("roro17", "SEKEU-00.bug", a, tbl::Short_18_Format);
+    tbl::Table_Run_Scope next;
+    price({"SEKEU-00.bug", 0, 11000, 22000, 11000, 33000});
+}
+
 // The rounding of every amount and quantity is the floor of the value cut to 15 significant digits, at
 // whole numbers, just below and above them, for negative values and both zeros, at the edge of the range
 // the whole-number truncation serves and past it: compared bit by bit with that floor taken the long way.
@@ -392,6 +456,27 @@ TEST(Engine_Rounding, FloorCutIsTheFloorOfTheValueCutToFifteenDigits) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(Floor_Cut(v)), std::bit_cast<std::uint64_t>(long_way(v)))
             << std::hexfloat << v;
     EXPECT_TRUE(std::isnan(Floor_Cut(std::numeric_limits<double>::quiet_NaN())));
+}
+
+// A text put over another of the same length that differs in any one byte (first, last or between) takes
+// its place, whatever the length.
+TEST(Engine_Support, PutTextReplacesATextThatDiffersInAnyByte) {
+    for (std::size_t n = 0; n <= 20; ++n) {
+        std::string base;
+        for (std::size_t i = 0; i < n; ++i) base += static_cast<char>('a' + i);
+        for (std::size_t at = 0; at < n; ++at) {
+            std::string other = base;
+            other[at] = '#';
+            std::string to = base;
+            Put_Text(to, other);
+            EXPECT_EQ(to, other) << n << " bytes, differing at " << at;
+        }
+        std::string to = base;
+        Put_Text(to, base + "z");
+        EXPECT_EQ(to, base + "z");
+        Put_Text(to, base);
+        EXPECT_EQ(to, base);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------

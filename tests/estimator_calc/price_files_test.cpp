@@ -407,6 +407,34 @@ TEST(Price_Lookup, RowsPastTheOldScanLimitsAreFound) {
     EXPECT_EQ(Material_Row(*g, "Z999"), 0);
 }
 
+// A code is found only in a row that holds it whole: rows alike in the last character, the length or the
+// rest are passed over; an empty code finds the first empty row; the first and the last row of a code.
+TEST(Price_Lookup, ACodeIsFoundOnlyInARowThatHoldsItWhole) {
+    auto g = std::make_unique<Global_Block>();
+    const char* rows[] = {"Z113", "K113", "K1130", "113", "K114", "", "K113", "Ｋ113"};
+    // The rows past those given all hold "-".
+    for (int r = 1; r <= 300; ++r) {
+        const char* code = r <= static_cast<int>(std::size(rows)) ? rows[r - 1] : "-";
+        g->Material_Price_Table.Code[r] = code;
+        if (r > 50) continue;
+        g->Unit_Price_Table.Code[r] = code;
+        g->Unit_Price_Table.Price_1[r] = 1000 * r;
+    }
+    struct Case {
+        const char* code;
+        int first, last;  // rows, 0 for none
+    };
+    const Case cases[] = {{"K113", 2, 7}, {"Z113", 1, 1},  {"113", 4, 4},  {"K1130", 3, 3},
+                          {"K114", 5, 5}, {"", 6, 6},      {"3", 0, 0},    {"X113", 0, 0},
+                          {"K11", 0, 0},  {"Ｋ113", 8, 8}, {"k113", 0, 0}, {"-", 9, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(Material_Row(*g, c.code), c.first);
+        EXPECT_EQ(Labour_Price(*g, c.code), 1000 * c.first);
+        EXPECT_EQ(Labour_Price_Last(*g, c.code), 1000 * c.last);
+    }
+}
+
 // Several codes looked up in one scan price each as its own look-up does: the first and the last matching
 // row, codes of one length compared as numbers (also where they differ only inside, or a row's code is
 // longer or shorter), codes of mixed lengths and empty ones compared as texts.

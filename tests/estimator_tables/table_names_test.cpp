@@ -111,6 +111,12 @@ TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
             EXPECT_NE(&first, &first_scratch);
             EXPECT_EQ(Table_Folder(p, "17"), p / "RORO17");
             EXPECT_EQ(Table_File_Path(p, "17", "sekeu-02.bug"), p / "RORO17" / "sekeu-02.bug");
+            // The run's own copy of a file's path, the same one for every item.
+            const fs::path& file = Table_File_Path(p, "17", "sekeu-02.bug", first_scratch);
+            EXPECT_EQ(file, p / "RORO17" / "sekeu-02.bug");
+            EXPECT_EQ(&Table_File_Path(p, "17", "sekeu-02.bug", second_scratch), &file);
+            EXPECT_NE(&file, &first_scratch);
+            EXPECT_EQ(Table_File_Path(p, "17", "SEKEU-03.bug", first_scratch), p / "RORO17" / "SEKEU-03.bug");
             EXPECT_EQ(Table_Read_Path(p, "17", "SEKEU-02.bug", first_scratch), p / "RORO17" / "SEKEU-02.bug");
             EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", first_scratch), p / "roro3" / "sekeu-01.bug");
             EXPECT_EQ(Table_Folder(p, "3"), p / "roro3");
@@ -118,6 +124,9 @@ TEST(Table_Names, RunKeepsFoldersAndReadPaths) {
             if (item == 0) fs::create_directories(p / "Roro3");
         }
     }
+    const fs::path& outside = Table_File_Path(p, "3", "sekeu-01.bug", scratch);
+    EXPECT_EQ(&outside, &scratch);
+    EXPECT_EQ(outside, p / "Roro3" / "sekeu-01.bug");
     Table_Run_Scope next;
     EXPECT_EQ(Table_Folder(p, "3"), p / "Roro3");
     EXPECT_EQ(Table_Read_Path(p, "3", "sekeu-01.bug", scratch), p / "Roro3" / "sekeu-01.bug");
