@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     // The result file is read and its statement parsed while Qt starts and the window is built; nothing is
     // written before the lock below is held.
     std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(session->Data_File());
+    // The system's font configuration, read now without fontconfig's folder of templates.
+    valkaro::platform::Read_Font_Config();
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.

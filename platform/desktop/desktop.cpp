@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop.h"
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -24,9 +25,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 namespace valkaro::platform {
@@ -162,16 +165,58 @@ void Join_Font_Reader() {
     Font_Reader.join();
 }
 
+// What fontconfig's first use does, less the parse of its folder of templates. Reached through the fontconfig
+// that Qt's own libraries brought into the process; the configuration made here becomes the one Qt's first
+// call finds. Where this fontconfig lacks a call, a file cannot be read or no cache folder is named (its
+// first use has fallbacks for those), its first use is left to do it all.
+void Load_Font_Config() {
+    struct Fc_Config;
+    struct Fc_Str_List;
+    const auto call = [](const char* name) { return ::dlsym(RTLD_DEFAULT, name); };
+    const auto init = reinterpret_cast<int (*)()>(call("FcInit"));
+    const auto create = reinterpret_cast<Fc_Config* (*)()>(call("FcConfigCreate"));
+    const auto parse =
+        reinterpret_cast<int (*)(Fc_Config*, const unsigned char*, int)>(call("FcConfigParseAndLoad"));
+    const auto cache_dirs =
+        reinterpret_cast<Fc_Str_List* (*)(const Fc_Config*)>(call("FcConfigGetCacheDirs"));
+    const auto next = reinterpret_cast<unsigned char* (*)(Fc_Str_List*)>(call("FcStrListNext"));
+    const auto done = reinterpret_cast<void (*)(Fc_Str_List*)>(call("FcStrListDone"));
+    const auto build = reinterpret_cast<int (*)(Fc_Config*)>(call("FcConfigBuildFonts"));
+    const auto set_current = reinterpret_cast<int (*)(Fc_Config*)>(call("FcConfigSetCurrent"));
+    const auto destroy = reinterpret_cast<void (*)(Fc_Config*)>(call("FcConfigDestroy"));
+    if (!init) return;
+    if (!create || !parse || !cache_dirs || !next || !done || !build || !set_current || !destroy) {
+        init();
+        return;
+    }
+    Fc_Config* config = create();
+    if (!config) {
+        init();
+        return;
+    }
+    bool made = parse(config, nullptr, 1) != 0;
+    if (made) {
+        Fc_Str_List* dirs = cache_dirs(config);
+        made = dirs && next(dirs);
+        if (dirs) done(dirs);
+    }
+    // The current configuration holds a reference of its own; this one is dropped either way.
+    made = made && build(config) && set_current(config);
+    destroy(config);
+    if (!made) init();
+}
+
+// The thread that writes the heap's first pages; the program's end waits for it.
+std::jthread Heap_Toucher;
+
 }  // namespace
 
 void Read_Font_Config_Early() {
     if (Font_Reader.joinable()) return;
     Font_Config_Early = true;
     Font_Reader = std::jthread([](std::stop_token stop) {
-        // What Qt's font list begins with, through the fontconfig that Qt's own libraries brought into the
-        // process; Qt's call then finds it done.
-        using Fc_Init = int (*)();
-        if (const auto init = reinterpret_cast<Fc_Init>(::dlsym(RTLD_DEFAULT, "FcInit"))) init();
+        // What Qt's font list begins with; Qt's call then finds it done.
+        Load_Font_Config();
         std::unique_lock lock(Font_Reader_Mutex);
         Font_Config_Read = true;
         Font_List_Wanted.notify_all();
@@ -180,6 +225,30 @@ void Read_Font_Config_Early() {
         lock.unlock();
         Read_Font_List();
     });
+}
+
+void Read_Font_Config() {
+    Load_Font_Config();
+}
+
+void Touch_Heap_Aside(std::size_t bytes) {
+    if (Heap_Toucher.joinable() || bytes == 0) return;
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(Heap_Block_Limit));
+    ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(Heap_Keep_Limit));
+    // Allocated here, so that it is the main heap's (a thread's own allocations have a heap of their own).
+    // Until the thread frees it the program's allocations come from beyond it; then from it.
+    void* const block = std::malloc(bytes);
+    if (!block) return;
+    try {
+        Heap_Toucher = std::jthread([block, bytes] {
+            const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            auto* const first = static_cast<volatile unsigned char*>(block);
+            for (std::size_t at = 0; at < bytes; at += page) first[at] = 0;
+            std::free(block);
+        });
+    } catch (const std::system_error&) {
+        std::free(block);
+    }
 }
 
 void Read_Font_List_Aside() {

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <cstddef>
 
 class QApplication;
 class QLabel;
@@ -34,6 +35,23 @@ bool Desktop_Setup(QApplication& app);
 // files) on a thread of its own while Qt starts. Read_Font_List_Aside then goes on with the font list on the
 // same thread; without it the thread ends there, and the program's end waits for it.
 void Read_Font_Config_Early();
+
+// For a program's first line, before its application: reads the system's font configuration now, on this
+// thread. Both this and Read_Font_Config_Early read it as fontconfig's own first use does, but without the
+// folder of configuration templates that its first use parses too (58 more files here), which only lists
+// the rules an administrator could switch on: none of them takes part in finding a font. Where the
+// configuration cannot be read that way, fontconfig's own first use reads it.
+void Read_Font_Config();
+
+// For a program's first line: `bytes` of the heap, which the program's first window then takes for its
+// widgets, texts and buffer, are written once on a thread of its own while Qt starts. A page's first write
+// costs a fault (on a virtual machine some 15 microseconds, and a window of 1.4 MB has 350 pages); a page the
+// thread has written costs the window nothing. From then on a block of up to Heap_Block_Limit (a window's
+// buffer) comes from the heap, where those pages are, not from a mapping of its own, and free heap up to
+// Heap_Keep_Limit is kept rather than given back to the system. The program's end waits for the thread.
+inline constexpr std::size_t Heap_Block_Limit = 4 << 20;
+inline constexpr std::size_t Heap_Keep_Limit = 16 << 20;
+void Touch_Heap_Aside(std::size_t bytes);
 
 // For a program whose first window is long in the building before it measures any text: reads the
 // system's font configuration and Qt's font list on a thread of its own meanwhile (Qt keeps the list for

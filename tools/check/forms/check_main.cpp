@@ -7,6 +7,9 @@
 #include "tools/check/forms/check_window.h"
 
 int main(int argc, char** argv) {
+    // The system's font configuration is read, and the heap the window takes is written, while Qt starts.
+    valkaro::platform::Touch_Heap_Aside(2 << 20);
+    valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboCheck");
     check::Check_Sources sources;
@@ -15,6 +18,8 @@ int main(int argc, char** argv) {
     // The lock file's write and the report pass while the fonts and the window are made.
     check_forms::Load_Aside aside(lock, sources);
     valkaro::platform::Desktop_Setup(app);
+    // The window measures its texts as it is made: they wait for that configuration, not read it again.
+    valkaro::platform::Wait_For_Font_Config();
     auto* window = new check_forms::frmMain(
         sources, {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH},
         check_forms::Standard_Check_Services());
