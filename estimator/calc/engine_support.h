@@ -49,6 +49,17 @@ inline double Step_Round(double value, double f, double adder) {
 inline double Ratio(double a, double b) {
     return b == 0 ? 0 : a / b;
 }
+// Whether the `n` bytes at `a` and `b` are the same, for sizeof(Word) <= n <= 2 * sizeof(Word): the first and
+// the last word of each, which overlap when n is less than two words.
+template <class Word>
+inline bool Same_Ends(const char* a, const char* b, std::size_t n) {
+    Word a1, a2, b1, b2;
+    std::memcpy(&a1, a, sizeof(Word));
+    std::memcpy(&b1, b, sizeof(Word));
+    std::memcpy(&a2, a + n - sizeof(Word), sizeof(Word));
+    std::memcpy(&b2, b + n - sizeof(Word), sizeof(Word));
+    return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+}
 // Sets `to` to `text`, leaving a text that holds it already as it is: the rows and lines of an item mostly
 // repeat what the item before left there, and comparing costs less than writing.
 inline void Put_Text(std::string& to, std::string_view text) {
@@ -59,19 +70,9 @@ inline void Put_Text(std::string& to, std::string_view text) {
         const char* a = to.data();
         const char* b = text.data();
         if (n >= 8 && n <= 16) {
-            std::uint64_t a1, a2, b1, b2;
-            std::memcpy(&a1, a, 8);
-            std::memcpy(&b1, b, 8);
-            std::memcpy(&a2, a + n - 8, 8);
-            std::memcpy(&b2, b + n - 8, 8);
-            if (((a1 ^ b1) | (a2 ^ b2)) == 0) return;
+            if (Same_Ends<std::uint64_t>(a, b, n)) return;
         } else if (n >= 4 && n < 8) {
-            std::uint32_t a1, a2, b1, b2;
-            std::memcpy(&a1, a, 4);
-            std::memcpy(&b1, b, 4);
-            std::memcpy(&a2, a + n - 4, 4);
-            std::memcpy(&b2, b + n - 4, 4);
-            if (((a1 ^ b1) | (a2 ^ b2)) == 0) return;
+            if (Same_Ends<std::uint32_t>(a, b, n)) return;
         } else if (n < 4) {
             std::size_t i = 0;
             while (i < n && a[i] == b[i]) ++i;
