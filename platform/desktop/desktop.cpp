@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QTranslator>
 #include <QTreeView>
@@ -31,6 +32,9 @@
 #include <stop_token>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace valkaro::platform {
 
@@ -270,6 +274,45 @@ void Wait_For_Font_Config() {
     Font_List_Wanted.wait(lock, [] { return Font_Config_Read; });
 }
 
+bool Family_Installed(const QString& family) {
+    struct Fc_Pattern;
+    struct Fc_Object_Set;
+    struct Fc_Font_Set {
+        int nfont;
+        int sfont;
+        Fc_Pattern** fonts;
+    };
+    const auto call = [](const char* name) { return ::dlsym(RTLD_DEFAULT, name); };
+    const auto create = reinterpret_cast<Fc_Pattern* (*)()>(call("FcPatternCreate"));
+    const auto add_string =
+        reinterpret_cast<int (*)(Fc_Pattern*, const char*, const unsigned char*)>(call("FcPatternAddString"));
+    const auto destroy = reinterpret_cast<void (*)(Fc_Pattern*)>(call("FcPatternDestroy"));
+    const auto objects = reinterpret_cast<Fc_Object_Set* (*)()>(call("FcObjectSetCreate"));
+    const auto add_object = reinterpret_cast<int (*)(Fc_Object_Set*, const char*)>(call("FcObjectSetAdd"));
+    const auto objects_done = reinterpret_cast<void (*)(Fc_Object_Set*)>(call("FcObjectSetDestroy"));
+    const auto list =
+        reinterpret_cast<Fc_Font_Set* (*)(void*, Fc_Pattern*, Fc_Object_Set*)>(call("FcFontList"));
+    const auto list_done = reinterpret_cast<void (*)(Fc_Font_Set*)>(call("FcFontSetDestroy"));
+    if (!create || !add_string || !destroy || !objects || !add_object || !objects_done || !list || !list_done)
+        return true;
+    Fc_Pattern* pattern = create();
+    Fc_Object_Set* wanted = objects();
+    bool found = true;
+    const QByteArray name = family.toUtf8();
+    if (pattern && wanted &&
+        add_string(pattern, "family", reinterpret_cast<const unsigned char*>(name.constData())) &&
+        add_object(wanted, "family")) {
+        // A font is listed when one of its family names is the one asked for, as Qt finds a family.
+        if (Fc_Font_Set* fonts = list(nullptr, pattern, wanted)) {
+            found = fonts->nfont > 0;
+            list_done(fonts);
+        }
+    }
+    if (wanted) objects_done(wanted);
+    if (pattern) destroy(pattern);
+    return found;
+}
+
 QFont Ui_Font() {
     QFont f;
     QStringList families;
@@ -319,7 +362,85 @@ void Print_Message(const QString& title, const QString& text) {
     std::fflush(stderr);
 }
 
+namespace {
+
+// The standard delegate, whose size of a cell is kept for each caption and look. The style sizes a cell from
+// the option alone; what it takes of the option for a cell with no picture and no wrapped text is in the key.
+class Caption_Size_Delegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QVariant given = index.data(Qt::SizeHintRole);
+        if (given.isValid()) return qvariant_cast<QSize>(given);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        // A picture's size, and wrapped text's lines, depend on more than the key holds.
+        if (!cell.icon.isNull() || (cell.features & QStyleOptionViewItem::WrapText))
+            return style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget);
+        const Key key{cell.text,
+                      Font_Index(cell.font),
+                      static_cast<int>(cell.features),
+                      static_cast<int>(cell.checkState),
+                      static_cast<int>(cell.state),
+                      cell.decorationSize.width(),
+                      cell.decorationSize.height(),
+                      static_cast<int>(cell.decorationPosition),
+                      static_cast<int>(cell.displayAlignment),
+                      static_cast<int>(cell.direction),
+                      widget ? widget->logicalDpiX() : 0,
+                      style};
+        if (const auto found = sizes_.find(key); found != sizes_.end()) return found->second;
+        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), widget);
+        if (sizes_.size() >= Kept_Sizes) sizes_.clear();
+        sizes_.emplace(key, size);
+        return size;
+    }
+
+  private:
+    struct Key {
+        QString text;
+        std::size_t font;
+        int features, check, state, decoration_width, decoration_height, decoration_position, alignment,
+            direction, dpi;
+        const QStyle* style;
+        bool operator==(const Key&) const = default;
+    };
+    struct Key_Hash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = qHash(k.text);
+            for (const std::size_t part :
+                 {k.font, static_cast<std::size_t>(k.features), static_cast<std::size_t>(k.check),
+                  static_cast<std::size_t>(k.state), static_cast<std::size_t>(k.decoration_width),
+                  static_cast<std::size_t>(k.decoration_height), static_cast<std::size_t>(k.alignment),
+                  reinterpret_cast<std::size_t>(k.style)})
+                h = h * 1000003u ^ part;
+            return h;
+        }
+    };
+    // A tree's nodes take one font or a few: each is compared whole, with its families.
+    std::size_t Font_Index(const QFont& font) const {
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i] == font) return i;
+        fonts_.push_back(font);
+        return fonts_.size() - 1;
+    }
+    // Enough for the nodes of a large statement; beyond it the sizes are measured afresh.
+    static constexpr std::size_t Kept_Sizes = 1 << 14;
+    mutable std::vector<QFont> fonts_;
+    mutable std::unordered_map<Key, QSize, Key_Hash> sizes_;
+};
+
+}  // namespace
+
 void Show_Whole_Captions(QTreeView& tree) {
+    QAbstractItemDelegate* standard = tree.itemDelegate();
+    if (standard && typeid(*standard) == typeid(QStyledItemDelegate)) {
+        tree.setItemDelegate(new Caption_Size_Delegate(&tree));
+        if (standard->parent() == &tree) delete standard;
+    }
     tree.setTextElideMode(Qt::ElideNone);
     tree.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree.header()->setStretchLastSection(false);

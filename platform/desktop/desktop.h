@@ -64,6 +64,12 @@ void Read_Font_List_Aside();
 // otherwise find none yet and read the whole configuration once more on its own thread.
 void Wait_For_Font_Config();
 
+// Whether the system has a font of the family `family`, under any of the names its fonts give (a Japanese
+// family's Japanese name, too). A program that asks first for a family the system may lack leaves it out of
+// its font where it is missing: Qt, finding no font of it, would sort the system's fonts for a stand-in for
+// each script it shapes, then take the next family asked for all the same. True where it cannot be told.
+bool Family_Installed(const QString& family);
+
 // Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.
 void Notice_Box(QWidget* parent, const QString& title, const QString& text);
 void Warning_Box(QWidget* parent, const QString& title, const QString& text);
@@ -75,6 +81,9 @@ bool Messages_To_Stderr();
 void Print_Message(const QString& title, const QString& text);
 
 // A tree shows each node's whole caption: its column is as wide as the widest node and it scrolls sideways.
+// The view measures every node again at each change of its geometry (a font set, the show, the layout after
+// nodes are added, an expand): a tree with the standard delegate keeps the size of each caption in each look
+// once measured, and asks the style only for captions and looks it has not measured yet.
 void Show_Whole_Captions(QTreeView& tree);
 
 // A label that heads a column of controls names the control at the top of that column; the checks of the

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     // The lock file's write and the report pass while the fonts and the window are made.
     check_forms::Load_Aside aside(lock, sources);
     valkaro::platform::Desktop_Setup(app);
+    // Qt's font list is read on the configuration's thread as soon as the configuration is, while the window
+    // is begun.
+    valkaro::platform::Read_Font_List_Aside();
     // The window measures its texts as it is made: they wait for that configuration, not read it again.
     valkaro::platform::Wait_For_Font_Config();
     auto* window = new check_forms::frmMain(

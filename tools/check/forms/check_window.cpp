@@ -22,10 +22,13 @@ using common::Px;
 
 namespace {
 
-// "ＭＳ Ｐゴシック", or the proportional gothic that stands in for it here.
+// "ＭＳ Ｐゴシック", or the proportional gothic that stands in for it here (asked for alone where the system
+// has no "ＭＳ Ｐゴシック").
 QFont Form_Font(double points, bool bold = false) {
+    static const bool ms_gothic = valkaro::platform::Family_Installed(QStringLiteral("ＭＳ Ｐゴシック"));
     QFont font;
-    QStringList families{QStringLiteral("ＭＳ Ｐゴシック")};
+    QStringList families;
+    if (ms_gothic) families << QStringLiteral("ＭＳ Ｐゴシック");
     for (const char* family : valkaro::platform::Ui_Font_Families) families << QString::fromUtf8(family);
     font.setFamilies(families);
     // Points at the 96 dots per inch that 15 twips a pixel stand for.

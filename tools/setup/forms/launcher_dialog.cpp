@@ -33,10 +33,13 @@ const QString Caption = QStringLiteral("Tessaly");
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// "ＭＳ Ｐゴシック" 9 points, or the proportional gothic that stands in for it.
+// "ＭＳ Ｐゴシック" 9 points, or the proportional gothic that stands in for it (asked for alone where the
+// system has no "ＭＳ Ｐゴシック").
 QFont Dialog_Font() {
+    static const bool ms_gothic = valkaro::platform::Family_Installed(QStringLiteral("ＭＳ Ｐゴシック"));
     QFont font = valkaro::platform::Ui_Font();
-    QStringList families{QStringLiteral("ＭＳ Ｐゴシック")};
+    QStringList families;
+    if (ms_gothic) families << QStringLiteral("ＭＳ Ｐゴシック");
     families << font.families();
     font.setFamilies(families);
     return font;

@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("setup");
     valkaro::platform::Desktop_Setup(app);
+    // Qt's font list is read on the configuration's thread as soon as the configuration is, while the dialog
+    // is begun.
+    valkaro::platform::Read_Font_List_Aside();
     // The dialog measures its texts as it is made: they wait for that configuration, not read it again.
     valkaro::platform::Wait_For_Font_Config();
     setup_forms::Launcher_Dialog dialog(setup_forms::Standard_Launcher_Services());
