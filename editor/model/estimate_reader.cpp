@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -997,9 +998,31 @@ class Result_File_Reader {
         }
         stretches.back().end = text_.size();
         if (stretches.size() < 2) return false;
-        // Each thread, this one too, takes the next stretch no thread has taken until none is left.
-        auto read = [this, &stretches](std::size_t k) noexcept { Read_Stretch(stretches[k]); };
+        // Each thread, this one too, takes the next stretch no thread has taken until none is left. A stretch
+        // read whole before the check beside the reading had found the bytes good could not give back what is
+        // left of its bytes: such stretches are kept, and the first thread to end a stretch after the check
+        // has done gives back what they hold (a loaded machine may run the check behind the reading, and the
+        // stretches would otherwise hold their bytes until the statement is done).
+        std::mutex kept_mutex;
+        std::vector<Record_Stretch*> kept;
+        auto read = [this, &stretches, &kept_mutex, &kept](std::size_t k) noexcept {
+            Record_Stretch& stretch = stretches[k];
+            Read_Stretch(stretch);
+            if (!give_back_ || !check_) return;
+            const bool good = check_->Found_Good();
+            std::lock_guard<std::mutex> lock(kept_mutex);
+            try {
+                if (stretch.read && !good) kept.push_back(&stretch);
+            } catch (const std::bad_alloc&) {
+                // Its bytes are held until the statement is done.
+            }
+            if (!good) return;
+            for (Record_Stretch* held : kept) Give_Back_Read(*held);
+            kept.clear();
+        };
         common::Run_Parts(stretches.size(), std::min(Max_Stretch_Threads, Processors()) - 1, read);
+        if (give_back_ && check_ && check_->Found_Good())
+            for (Record_Stretch* held : kept) Give_Back_Read(*held);
         bool taken = true;
         for (const Record_Stretch& stretch : stretches) taken = taken && stretch.read;
         taken = taken && Take_Stretches(stretches);
@@ -1873,6 +1896,19 @@ class Result_File_Reader {
         if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
         stretch_->released = to - base;
         stretch_->gave_back = true;
+    }
+
+    // What is left of the bytes of a stretch read whole given back, as Give_Back_Stretch gives it back at the
+    // stretch's end once the bytes are found good, from any thread once its reader is done with it.
+    void Give_Back_Read(Record_Stretch& stretch) const {
+        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
+        const std::uintptr_t from = (base + std::max(stretch.begin, stretch.released) + page - 1) / page * page;
+        const std::uintptr_t to = (base + stretch.end) / page * page;
+        if (to <= from) return;
+        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
+        stretch.released = to - base;
+        stretch.gave_back = true;
     }
 
     // The correction pairs of the record being read, empty: one set of texts serves every record.

@@ -451,6 +451,12 @@ struct Estimate_File_Writing::Finishing {
     }
 };
 
+// The records a piece of the text written side by side holds (Estimate_File_Writing): about half a
+// megabyte of a statement's text. A statement of fewer than two pieces is written in one go.
+constexpr std::size_t Records_Per_Piece = 1024;
+// The most threads the pieces are made on, this one among them.
+constexpr std::size_t Max_Piece_Threads = 4;
+
 Estimate_File_Writing::Estimate_File_Writing(const std::filesystem::path& path, Estimate_Model& model)
     : path_(path), finishing_(std::make_shared<Finishing>()) {
     finishing_->file = std::make_unique<common::File_Replacement>(path);
@@ -466,12 +472,65 @@ Estimate_File_Writing::Estimate_File_Writing(const std::filesystem::path& path, 
     };
     Record_Text text(out);
     text.Header(model);
-    For_Each_Record(model, [&](const Record& record) {
-        text.Write(record);
-        Adjust_Record(record);
-        if (out.Text().size() >= Piece_Bytes) append();
-    });
-    append();
+    std::vector<Record> records;
+    For_Each_Record(model, [&](const Record& record) { records.push_back(record); });
+    const std::size_t helpers = std::min(Max_Piece_Threads, common::Worker_Thread_Count() + 1) - 1;
+    if (records.size() < 2 * Records_Per_Piece || helpers == 0) {
+        for (const Record& record : records) {
+            text.Write(record);
+            Adjust_Record(record);
+            if (out.Text().size() >= Piece_Bytes) append();
+        }
+        append();
+    } else {
+        // A large statement's records are written in pieces side by side, each piece's text encoded on the
+        // thread that made it, and the pieces go to the file in order, each as soon as those before it have
+        // gone: whichever thread finds the next piece due made appends it. A record's text and what writing it
+        // changes concern its own item alone (a lump item's record reads the row's base items, which no
+        // record changes), so the pieces are what the writing in one go makes.
+        append();
+        struct Piece {
+            std::string text;
+            bool made = false;
+            bool clean = true;
+        };
+        std::vector<Piece> pieces((records.size() + Records_Per_Piece - 1) / Records_Per_Piece);
+        std::mutex order;
+        std::size_t due = 0;  // the next piece to go to the file
+        bool failed = false;
+        auto make = [&](std::size_t k) noexcept {
+            Piece made;
+            try {
+                common::Quoted_Writer piece_out;
+                Record_Text piece_text(piece_out);
+                const std::size_t from = k * Records_Per_Piece;
+                const std::size_t to = std::min(from + Records_Per_Piece, records.size());
+                for (std::size_t at = from; at < to; ++at) {
+                    piece_text.Write(records[at]);
+                    Adjust_Record(records[at]);
+                }
+                made.text = piece_out.Take_Text();
+                made.clean = common::Utf8_To_Cp932_Lossy_In_Place(made.text);
+                made.made = true;
+            } catch (const std::bad_alloc&) {
+            }
+            std::lock_guard<std::mutex> lock(order);
+            if (!made.made) failed = true;
+            if (failed) return;
+            pieces[k] = std::move(made);
+            try {
+                for (; due < pieces.size() && pieces[due].made; ++due) {
+                    clean_ = pieces[due].clean && clean_;
+                    file.Append(pieces[due].text);
+                    std::string().swap(pieces[due].text);
+                }
+            } catch (const std::bad_alloc&) {
+                failed = true;  // the file's own message could not be made
+            }
+        };
+        common::Run_Parts(pieces.size(), helpers, make);
+        if (failed) throw std::bad_alloc();
+    }
     if (common::Run_On_Worker([finishing = finishing_] { finishing->Commit(); })) committing_ = true;
 }
 

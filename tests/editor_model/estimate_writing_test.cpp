@@ -103,6 +103,13 @@ TEST(EstimateFileWriting, TheFileIsTheTextWrittenInOneGo) {
         for (std::size_t t = 1; t < in_one_go.Estimate_Tables.size(); ++t)
             ASSERT_TRUE(in_pieces.Estimate_Tables[t] == in_one_go.Estimate_Tables[t]) << "table " << t;
     }
+    // Records enough for a text made in many pieces side by side, each piece's records written and
+    // adjusted on a thread of its own.
+    std::size_t records = 0;
+    for (const Estimate_Table& table : large.Estimate_Tables)
+        for (const Estimate_Row& row : table.Rows)
+            for (const auto& [n, item] : row.Items) records += n <= row.Item_Count;
+    EXPECT_GT(records, 4u * 1024);
     // The large statement's text holds what its adjustments and its rows call for.
     Estimate_Model adjusted = large;
     const std::string text = Estimate_File_Text(adjusted);
