@@ -169,6 +169,13 @@ void Join_Font_Reader() {
     Font_Reader.join();
 }
 
+// A call of the fontconfig that Qt's own libraries brought into the process, as type `F`, or null where this
+// fontconfig lacks it.
+template <class F>
+F* Fontconfig_Call(const char* name) {
+    return reinterpret_cast<F*>(::dlsym(RTLD_DEFAULT, name));
+}
+
 // What fontconfig's first use does, less the parse of its folder of templates. Reached through the fontconfig
 // that Qt's own libraries brought into the process; the configuration made here becomes the one Qt's first
 // call finds. Where this fontconfig lacks a call, a file cannot be read or no cache folder is named (its
@@ -176,18 +183,15 @@ void Join_Font_Reader() {
 void Load_Font_Config() {
     struct Fc_Config;
     struct Fc_Str_List;
-    const auto call = [](const char* name) { return ::dlsym(RTLD_DEFAULT, name); };
-    const auto init = reinterpret_cast<int (*)()>(call("FcInit"));
-    const auto create = reinterpret_cast<Fc_Config* (*)()>(call("FcConfigCreate"));
-    const auto parse =
-        reinterpret_cast<int (*)(Fc_Config*, const unsigned char*, int)>(call("FcConfigParseAndLoad"));
-    const auto cache_dirs =
-        reinterpret_cast<Fc_Str_List* (*)(const Fc_Config*)>(call("FcConfigGetCacheDirs"));
-    const auto next = reinterpret_cast<unsigned char* (*)(Fc_Str_List*)>(call("FcStrListNext"));
-    const auto done = reinterpret_cast<void (*)(Fc_Str_List*)>(call("FcStrListDone"));
-    const auto build = reinterpret_cast<int (*)(Fc_Config*)>(call("FcConfigBuildFonts"));
-    const auto set_current = reinterpret_cast<int (*)(Fc_Config*)>(call("FcConfigSetCurrent"));
-    const auto destroy = reinterpret_cast<void (*)(Fc_Config*)>(call("FcConfigDestroy"));
+    const auto init = Fontconfig_Call<int()>("FcInit");
+    const auto create = Fontconfig_Call<Fc_Config*()>("FcConfigCreate");
+    const auto parse = Fontconfig_Call<int(Fc_Config*, const unsigned char*, int)>("FcConfigParseAndLoad");
+    const auto cache_dirs = Fontconfig_Call<Fc_Str_List*(const Fc_Config*)>("FcConfigGetCacheDirs");
+    const auto next = Fontconfig_Call<unsigned char*(Fc_Str_List*)>("FcStrListNext");
+    const auto done = Fontconfig_Call<void(Fc_Str_List*)>("FcStrListDone");
+    const auto build = Fontconfig_Call<int(Fc_Config*)>("FcConfigBuildFonts");
+    const auto set_current = Fontconfig_Call<int(Fc_Config*)>("FcConfigSetCurrent");
+    const auto destroy = Fontconfig_Call<void(Fc_Config*)>("FcConfigDestroy");
     if (!init) return;
     if (!create || !parse || !cache_dirs || !next || !done || !build || !set_current || !destroy) {
         init();
@@ -282,17 +286,15 @@ bool Family_Installed(const QString& family) {
         int sfont;
         Fc_Pattern** fonts;
     };
-    const auto call = [](const char* name) { return ::dlsym(RTLD_DEFAULT, name); };
-    const auto create = reinterpret_cast<Fc_Pattern* (*)()>(call("FcPatternCreate"));
+    const auto create = Fontconfig_Call<Fc_Pattern*()>("FcPatternCreate");
     const auto add_string =
-        reinterpret_cast<int (*)(Fc_Pattern*, const char*, const unsigned char*)>(call("FcPatternAddString"));
-    const auto destroy = reinterpret_cast<void (*)(Fc_Pattern*)>(call("FcPatternDestroy"));
-    const auto objects = reinterpret_cast<Fc_Object_Set* (*)()>(call("FcObjectSetCreate"));
-    const auto add_object = reinterpret_cast<int (*)(Fc_Object_Set*, const char*)>(call("FcObjectSetAdd"));
-    const auto objects_done = reinterpret_cast<void (*)(Fc_Object_Set*)>(call("FcObjectSetDestroy"));
-    const auto list =
-        reinterpret_cast<Fc_Font_Set* (*)(void*, Fc_Pattern*, Fc_Object_Set*)>(call("FcFontList"));
-    const auto list_done = reinterpret_cast<void (*)(Fc_Font_Set*)>(call("FcFontSetDestroy"));
+        Fontconfig_Call<int(Fc_Pattern*, const char*, const unsigned char*)>("FcPatternAddString");
+    const auto destroy = Fontconfig_Call<void(Fc_Pattern*)>("FcPatternDestroy");
+    const auto objects = Fontconfig_Call<Fc_Object_Set*()>("FcObjectSetCreate");
+    const auto add_object = Fontconfig_Call<int(Fc_Object_Set*, const char*)>("FcObjectSetAdd");
+    const auto objects_done = Fontconfig_Call<void(Fc_Object_Set*)>("FcObjectSetDestroy");
+    const auto list = Fontconfig_Call<Fc_Font_Set*(void*, Fc_Pattern*, Fc_Object_Set*)>("FcFontList");
+    const auto list_done = Fontconfig_Call<void(Fc_Font_Set*)>("FcFontSetDestroy");
     if (!create || !add_string || !destroy || !objects || !add_object || !objects_done || !list || !list_done)
         return true;
     Fc_Pattern* pattern = create();
