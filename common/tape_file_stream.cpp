@@ -309,8 +309,9 @@ bool Tape_File_Stream::Ok() {
 
 void Tape_File_Stream::Mark_Or_Hand_Over() {
     const std::size_t size = current_->tape.Size();
-    if (size >= Piece_Bytes) {
+    if (size >= piece_bytes_) {
         next_mark_ = Mark_Bytes;
+        piece_bytes_ = std::min(2 * piece_bytes_, Piece_Bytes);
         Hand_Over();
         return;
     }

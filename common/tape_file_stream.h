@@ -42,6 +42,10 @@ class Tape_File_Stream {
     // A tape of this size takes a thread a fraction of a millisecond to make into text: large enough that
     // handing it over costs little beside it, small enough to keep the threads going in step with the caller.
     static constexpr std::size_t Piece_Bytes = 256 * 1024;
+    // The first tape is handed over at this size, and each after it at twice the size of the one before, up
+    // to Piece_Bytes: what is left at the end, which the caller waits for, is then small in a short file
+    // too, while a long one is handed over in pieces large enough that the threads seldom need waking.
+    static constexpr std::size_t First_Piece_Bytes = 32 * 1024;
     // The end of a record on a tape is noted about every this many bytes, so that a tape can be cut there
     // into parts that threads make into text side by side: the run waits at its end for the text of its
     // last tapes, which one thread alone would make in a millisecond or more.
@@ -71,6 +75,7 @@ class Tape_File_Stream {
     std::shared_ptr<Shared> shared_;
     std::unique_ptr<Piece> current_;  // the piece being recorded
     std::size_t next_mark_ = Mark_Bytes;  // the size of its tape at which a record's end is next noted
+    std::size_t piece_bytes_ = First_Piece_Bytes;  // the size at which it is handed over
 };
 
 }  // namespace common

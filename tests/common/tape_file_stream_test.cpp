@@ -65,9 +65,9 @@ class Tape_Stream : public ::testing::Test {
 };
 
 TEST_F(Tape_Stream, WritesTheBytesOfOneWriterConvertedWhateverItsSize) {
-    // From a file that never hands a tape over to one of many pieces, each cut into parts that several
-    // threads make at once.
-    for (const int count : {0, 1, 50, 20000, 60000}) {
+    // From a file that never hands a tape over, through ones that hand over the first, small tapes only,
+    // to one of many pieces, each cut into parts that several threads make at once.
+    for (const int count : {0, 1, 50, 600, 1500, 20000, 60000}) {
         test_support::Write_Bytes(file, "old");
         {
             Tape_File_Stream stream(file);
