@@ -1886,26 +1886,22 @@ class Result_File_Reader {
     // least `least` bytes of them are left to give. No line is counted: a message comes from the reading in
     // one go that a stretch which fails gives way to.
     void Give_Back_Stretch(std::size_t offset, std::size_t least = std::size_t{1} << 20) {
-        static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-        const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
-        const std::size_t passed = std::max(stretch_->begin, stretch_->released);
-        const std::uintptr_t from = (base + passed + page - 1) / page * page;
-        const std::uintptr_t to = (base + std::min(offset, stretch_->end)) / page * page;
-        if (to <= from || to - from < least) return;
         if (check_ && !check_->Found_Good()) return;
-        if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
-        stretch_->released = to - base;
-        stretch_->gave_back = true;
+        Give_Back_Pages(*stretch_, offset, least);
     }
 
     // What is left of the bytes of a stretch read whole given back, as Give_Back_Stretch gives it back at the
     // stretch's end once the bytes are found good, from any thread once its reader is done with it.
-    void Give_Back_Read(Record_Stretch& stretch) const {
+    void Give_Back_Read(Record_Stretch& stretch) const { Give_Back_Pages(stretch, stretch.end, 0); }
+
+    // The whole pages of `stretch`'s bytes from where it last gave back (or its beginning) to `offset`, given
+    // back to the system when they come to `least` bytes or more.
+    void Give_Back_Pages(Record_Stretch& stretch, std::size_t offset, std::size_t least) const {
         static const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
         const auto base = reinterpret_cast<std::uintptr_t>(text_.data());
         const std::uintptr_t from = (base + std::max(stretch.begin, stretch.released) + page - 1) / page * page;
-        const std::uintptr_t to = (base + stretch.end) / page * page;
-        if (to <= from) return;
+        const std::uintptr_t to = (base + std::min(offset, stretch.end)) / page * page;
+        if (to <= from || to - from < least) return;
         if (::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return;
         stretch.released = to - base;
         stretch.gave_back = true;
