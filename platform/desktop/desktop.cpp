@@ -315,6 +315,15 @@ bool Family_Installed(const QString& family) {
     return found;
 }
 
+QStringList Ms_P_Gothic_Families() {
+    static const QString ms_p_gothic = QStringLiteral("ＭＳ Ｐゴシック");
+    static const bool installed = Family_Installed(ms_p_gothic);
+    QStringList families;
+    if (installed) families << ms_p_gothic;
+    for (const char* family : Ui_Font_Families) families << QString::fromUtf8(family);
+    return families;
+}
+
 QFont Ui_Font() {
     QFont f;
     QStringList families;

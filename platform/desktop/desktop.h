@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 
 class QApplication;
@@ -69,6 +70,9 @@ void Wait_For_Font_Config();
 // its font where it is missing: Qt, finding no font of it, would sort the system's fonts for a stand-in for
 // each script it shapes, then take the next family asked for all the same. True where it cannot be told.
 bool Family_Installed(const QString& family);
+// "ＭＳ Ｐゴシック", where the system has it (Family_Installed, asked once), then the families of Ui_Font: the
+// font the setup launcher and nimboCheck ask for.
+QStringList Ms_P_Gothic_Families();
 
 // Message boxes with one OK button: a notice with the information icon, a failure with the warning icon.
 void Notice_Box(QWidget* parent, const QString& title, const QString& text);

@@ -25,12 +25,8 @@ namespace {
 // "ＭＳ Ｐゴシック", or the proportional gothic that stands in for it here (asked for alone where the system
 // has no "ＭＳ Ｐゴシック").
 QFont Form_Font(double points, bool bold = false) {
-    static const bool ms_gothic = valkaro::platform::Family_Installed(QStringLiteral("ＭＳ Ｐゴシック"));
     QFont font;
-    QStringList families;
-    if (ms_gothic) families << QStringLiteral("ＭＳ Ｐゴシック");
-    for (const char* family : valkaro::platform::Ui_Font_Families) families << QString::fromUtf8(family);
-    font.setFamilies(families);
+    font.setFamilies(valkaro::platform::Ms_P_Gothic_Families());
     // Points at the 96 dots per inch that 15 twips a pixel stand for.
     font.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
     font.setBold(bold);

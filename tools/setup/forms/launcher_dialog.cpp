@@ -36,12 +36,8 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_
 // "ＭＳ Ｐゴシック" 9 points, or the proportional gothic that stands in for it (asked for alone where the
 // system has no "ＭＳ Ｐゴシック").
 QFont Dialog_Font() {
-    static const bool ms_gothic = valkaro::platform::Family_Installed(QStringLiteral("ＭＳ Ｐゴシック"));
     QFont font = valkaro::platform::Ui_Font();
-    QStringList families;
-    if (ms_gothic) families << QStringLiteral("ＭＳ Ｐゴシック");
-    families << font.families();
-    font.setFamilies(families);
+    font.setFamilies(valkaro::platform::Ms_P_Gothic_Families());
     return font;
 }
 
