@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
 #include <QStringList>
 
 #include "common/dates.h"
@@ -14,6 +17,24 @@ namespace {
 
 // The day a picker holds when it holds no date: before any date a statement carries.
 const QDate No_Date(1752, 9, 14);
+
+// The smallest pixel size a box takes to show its text whole: digits still read at it.
+constexpr int Smallest_Whole_Text_Pixels = 7;
+
+// The width a line edit lays its text out in without scrolling it: its contents less its text margins, the
+// two pixels it keeps at either side and the pixel of its cursor.
+int Text_Room(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    return contents.marginsRemoved(box->textMargins()).width() - 2 * 2 - 1;
+}
+
+bool Fits(const QLineEdit* box, const QFont& font) {
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(box->text())) <= Text_Room(box);
+}
 
 }  // namespace
 
@@ -98,6 +119,19 @@ void Gap_Label::paintEvent(QPaintEvent*) {
     }
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, whole.left(first));
     p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, whole.mid(after));
+}
+
+void Show_Texts_Whole(QLineEdit* box) {
+    const QFont own = box->font();
+    const int own_pixels = own.pixelSize() > 0 ? own.pixelSize() : QFontInfo(own).pixelSize();
+    auto fit = [box, own, own_pixels] {
+        QFont font = own;
+        for (int pixels = own_pixels; pixels > Smallest_Whole_Text_Pixels && !Fits(box, font); --pixels)
+            font.setPixelSize(pixels - 1);
+        if (font != box->font()) box->setFont(font);
+    };
+    QObject::connect(box, &QLineEdit::textChanged, box, fit);
+    fit();
 }
 
 }  // namespace editor::ui

@@ -1,10 +1,12 @@
 // Small pieces the editor's windows share: the font the windows were laid out for, placing a control in
-// twips, the date picker with a "no date" state, and the label that an amount box stands inside.
+// twips, the date picker with a "no date" state, the label that an amount box stands inside and amount boxes
+// that show their amounts whole.
 #pragma once
 
 #include <QDateEdit>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <string>
 
 namespace editor::ui {
@@ -47,5 +49,11 @@ class Gap_Label : public QLabel {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// From now on `box` shows each text it is given whole: a text wider than the box at the box's font (its font
+// now) is drawn at the largest smaller pixel size that holds it, down to a smallest legible size, and a text
+// that fits takes the box's font again. An amount of more digits than the box was laid out for is then
+// shown whole, where the box would show its last digits and drop its first.
+void Show_Texts_Whole(QLineEdit* box);
 
 }  // namespace editor::ui

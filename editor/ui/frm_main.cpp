@@ -345,6 +345,7 @@ void frmMain::Build_Controls() {
         box->setFont(narrow);
         box->setTextMargins(-1, 0, -1, 0);
     }
+    for (QLineEdit* box : {txtGKin, txtMkin, txtAKin, txtGZei, txtGKei}) Show_Texts_Whole(box);
 
     MSFlexGrid1 = new QTableWidget(client);
     valkaro::platform::Use_Flex_Grid_Cells(*MSFlexGrid1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTabWidget>
@@ -199,6 +200,28 @@ TEST(EveryProgramWindow, NimboEditsWindowsOnTheLargestSamples) {
             about.reject();
         }
     }
+}
+
+// The agricultural surveying sample (some 1,100 million yen) with an adjustment of ¥-99,999,999,999, which
+// the net total takes off and so grows by: the adjustment box, the net total, its tax and the total then
+// hold two digits more than the boxes were laid out for, and each shows its amount whole.
+TEST(EveryProgramWindow, NimboEditsMainWindowShowsAmountsOfTwelveDigitsWhole) {
+    App_At_1024x768();
+    Session e(Session::Default_Settings(), Calculated(Largest_Samples[1], 0));
+    ASSERT_TRUE(e.loaded);
+    e.w->move(0, 0);
+    e.w->txtMkin->setText("-99999999999");
+    e.w->txtMkin->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(e.w->txtMkin, &enter);
+    EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, -99'999'999'999);
+    EXPECT_EQ(e.w->txtMkin->text(), "¥-99,999,999,999");
+    Expect_Sound(e.w.get(), "nimboedit_main_twelve_digits_adjusted");
+    // Back to an amount the box was laid out for, it shows it in the box's own font again.
+    e.w->txtMkin->setText("0");
+    QApplication::sendEvent(e.w->txtMkin, &enter);
+    EXPECT_EQ(e.w->txtMkin->text(), "¥0");
+    EXPECT_EQ(e.w->txtMkin->font().pixelSize(), e.w->txtGName->font().pixelSize() - 1);
 }
 
 TEST(EveryProgramWindow, NimboEditsWorkbookWindowAndPreviewOnTheLargestSamples) {
