@@ -2,10 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
-#include <QStringList>
 
 #include "common/dates.h"
 #include "common/twips.h"
