@@ -85,7 +85,7 @@ TEST_F(Jiki_Writers_Test, OverheadBlock) {
     EXPECT_EQ(b.Amount[4], 1524000);
     EXPECT_EQ(b.Qty[5], 20);
     EXPECT_EQ(b.Unit_Price[5], 2200000);
-    EXPECT_EQ(b.Amount[5], 44000000);  // the rate as entered times the base
+    EXPECT_DOUBLE_EQ(b.Amount[5], 440000);  // 20 per cent of the base
     EXPECT_EQ(b.Remark[5], "設計業務人件費＋諸経費１");
     EXPECT_EQ(b.Value_51, 4000000);
     EXPECT_EQ(b.Head_Count, 0);
@@ -112,6 +112,7 @@ TEST_F(Jiki_Writers_Test, TravelExtraItemAndInsurance) {
         g->Calc_Item.Row_Name = c.row_name;
         g->Calc_Item.Base_Unit = c.unit;
         g->Calc_Item.Base_Qty = c.amount;
+        g->Calc_Item.Type_Code = "$T000";  // a lump entry, as the generator heads it
         c.writer(*g);
         const Line_Block_Record& b = g->Line_Block;
         EXPECT_EQ(b.Line_Count, 1);

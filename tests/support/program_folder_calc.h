@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/paths.h"
 #include "estimator/calc/calc_run.h"
@@ -17,13 +20,24 @@
 
 namespace test_support {
 
+// The sample projects ("*.ork") of the built program folder's data folder, by name.
+inline std::vector<std::string> Shipped_Sample_Projects() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(VALKARO_PROGRAM_DIR) / "data"))
+        if (entry.path().extension() == ".ork") names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // Copies the built program folder's data, sample tables and workbook template into `folder`, makes it the
 // program folder, and calculates the shipped sample `project` there in the breakdown type `type` (0 summary,
-// 1 detail); `every_text` shows every text of an entry (standard crews, reference and correction texts).
+// 1 detail); `every_text` shows every text of an entry (standard crews, reference and correction texts), and
+// `adjust`, when given, sees the project as read, its settings set, before the run (and may change them).
 // Returns the result file.
-inline std::filesystem::path Calculate_In_Program_Copy(const std::filesystem::path& folder,
-                                                       const std::string& project, int type,
-                                                       bool every_text = false) {
+inline std::filesystem::path Calculate_In_Program_Copy(
+    const std::filesystem::path& folder, const std::string& project, int type, bool every_text = false,
+    const std::function<void(valkaro::Global_Block&)>& adjust = {}) {
     namespace fs = std::filesystem;
     const fs::path program = VALKARO_PROGRAM_DIR;
     fs::copy(program / "data", folder / "data", fs::copy_options::recursive);
@@ -37,6 +51,7 @@ inline std::filesystem::path Calculate_In_Program_Copy(const std::filesystem::pa
     if (every_text)
         for (const int shown : {6, 15, 17}) g->Initial_Settings.Option(shown) = 1;
     g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+    if (adjust) adjust(*g);
     const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, All_Generators());
     EXPECT_TRUE(run.result_written) << project;
     EXPECT_TRUE(run.missing_tables.empty()) << project << ": " << run.missing_tables.front();

@@ -163,7 +163,7 @@ void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_r
     };
     line("直接人件費", 1, 1, "単", d);
     line("諸経費", overhead_rate, overhead_rate * 100, "％", d);
-    line("技術経費", tech_rate, tech_rate, "％", lb.Amount[n] + lb.Unit_Price[n]);
+    line("技術経費", tech_rate / 100, tech_rate, "％", lb.Amount[n] + lb.Unit_Price[n]);
     lb.Head_Count = 0;
     lb.Value_51 = lb.Amount[1];
     lb.Breakdown_Count = 0;
