@@ -88,6 +88,12 @@ bool Entry_Rate_Priced(Global_Block& g, std::string_view form, const Rate_Box& b
     return false;
 }
 
+bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const Typed_Rate> rates) {
+    for (const Typed_Rate& r : rates)
+        if (!Entry_Rate_Priced(g, form, r.box, r.rate)) return false;
+    return true;
+}
+
 std::optional<double> Typed_Amount(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string_view::npos) return 0.0;
     // "8,000円": the word for yen after the number, blanks allowed around both.

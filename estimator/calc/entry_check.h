@@ -68,6 +68,14 @@ bool Rate_Priced(Global_Block& g, std::string_view item, std::string_view form, 
 // with the entry, as Entry_Quantity_Priced names it, and everything set for the entry is cleared.
 bool Entry_Rate_Priced(Global_Block& g, std::string_view form, const Rate_Box& box, double rate);
 
+// A rate the estimator typed into `box` that one of an entry's corrections was made of.
+struct Typed_Rate {
+    Rate_Box box;
+    double rate = 0;
+};
+// Entry_Rate_Priced for each of `rates` in turn, the first that cannot be priced named.
+bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const Typed_Rate> rates);
+
 // An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, and
 // so are they followed by "円" ("8,000円"), as estimators write an amount; an empty or blank text is 0
 // (nothing entered); nothing for a text that is not a number.

@@ -295,8 +295,13 @@ const Rate_Case Rate_Cases[] = {
      "現場技術業務 超過勤務: 超過勤務時間単価の係数 -40 "
      "が負の数のため計上していません（入力画面「現場技術」）",
      Overtime},
-    // The design conditions' rate, where the overhead is priced by it (no rank-wise posting, no rate
-    // chosen automatically).
+    // Design: the similar-structure rate of an overpass, and the conditions' rate where the overhead is
+    // priced by it (no rank-wise posting, no rate chosen automatically).
+    {Survey, "横断歩道橋詳細 SEKI_HOKYOU D1(7)",
+     [](Global_Block& g) { g.SEKI_HOKYOU.D1[6] = 1, g.SEKI_HOKYOU.D1[7] = -40; },
+     "設計業務 横断歩道橋詳細設計: 類似構造物補正率（％） -40 "
+     "が負の数のため計上していません（入力画面「横断歩道橋詳細」）",
+     ")×-0.4="},
     {Survey, "設計条件入力 SEKI_JYOKEN_1 D2(2)",
      [](Global_Block& g) {
          g.SEKI_JYOKEN_1.D2[2] = -40, g.SEKI_JYOKEN_1.D2[6] = 0, g.SEKI_JYOKEN_1.D2[7] = 0;
@@ -308,16 +313,16 @@ void PrintTo(const Rate_Case& c, std::ostream* out) {
     *out << c.project << " " << c.box;
 }
 
-class Typed_Rate : public ::testing::TestWithParam<Rate_Case> {};
+class Every_Rate_Box : public ::testing::TestWithParam<Rate_Case> {};
 
-TEST_P(Typed_Rate, PricesNothingWithItAndIsNamed) {
+TEST_P(Every_Rate_Box, PricesNothingWithItAndIsNamed) {
     const Rate_Case& c = GetParam();
     const Calculated run = Calculate(c.project, c.type);
     EXPECT_TRUE(Named(run, c.named)) << ::testing::PrintToString(run.run.unpriced_entries);
     EXPECT_EQ(run.text.find(c.trace), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every_Box, Typed_Rate, ::testing::ValuesIn(Rate_Cases),
+INSTANTIATE_TEST_SUITE_P(Samples, Every_Rate_Box, ::testing::ValuesIn(Rate_Cases),
                          [](const ::testing::TestParamInfo<Rate_Case>& info) {
                              return "Box_" + std::to_string(info.index);
                          });

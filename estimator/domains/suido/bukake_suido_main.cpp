@@ -4,7 +4,6 @@
 
 #include <array>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
@@ -194,7 +193,7 @@ struct Work_Item {
     std::string_view unit;
     double tech_rate = 0;
     // The rates typed into the section's form that a correction of the item was made of.
-    std::vector<std::pair<calc::Rate_Box, double>> typed_rates{};
+    std::vector<calc::Typed_Rate> typed_rates{};
 };
 
 constexpr calc::Rate_Box Ground_Rate{"地盤にかかる補正の増加率（％）"};
@@ -312,8 +311,7 @@ void Generator::Price(Work_Item& item) {
     c.Value_50 = item.tech_rate;
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, item.tech_rate)) return;
-    for (const auto& [box, rate] : item.typed_rates)
-        if (!calc::Entry_Rate_Priced(g_, form_, box, rate)) return;
+    if (!calc::Entry_Rates_Priced(g_, form_, item.typed_rates)) return;
     ++Item();
     c.Value_48 = item.corrections.Factor();
     engine_.Buka_Calc(g_);
@@ -548,11 +546,11 @@ void Generator::Detailed_Reservoir(const Structure& s) {
             if (trade == 1 && d[7] > 0) k.Put(2, "掘削による補正＝", Excavation_Rate(d[7]));
             if (trade == 1 && d[8] > 0) {
                 k.Add("地盤による補正＝", 1 + d[9] / 100);
-                item.typed_rates.emplace_back(Ground_Rate, d[9]);
+                item.typed_rates.push_back({Ground_Rate, d[9]});
             }
             if (kind == 3 && d[12] == 1) {
                 k.Add("場内整備が簡易による補正＝", (100 - d[13]) / 100);
-                item.typed_rates.emplace_back(Simple_Yard_Rate, d[13]);
+                item.typed_rates.push_back({Simple_Yard_Rate, d[13]});
             }
             item.row_name = row_name;
             item.sheet_title = std::string(s.title) + std::string(Reservoir_Kinds[kind - 1]) +
@@ -606,11 +604,11 @@ void Generator::Detailed_Pump() {
             if (trade == 1 && d[12] > 0) k.Add("掘削による補正＝", Excavation_Rate(d[12]));
             if (trade == 1 && d[13] == 1) {
                 k.Add("地盤による補正＝", 1 + d[14] / 100);
-                item.typed_rates.emplace_back(Ground_Rate, d[14]);
+                item.typed_rates.push_back({Ground_Rate, d[14]});
             }
             if (kind == 5 && d[17] == 1) {
                 k.Add("場内整備が簡易による補正＝", (100 - d[18]) / 100);
-                item.typed_rates.emplace_back(Simple_Yard_Rate, d[18]);
+                item.typed_rates.push_back({Simple_Yard_Rate, d[18]});
             }
             item.row_name = "ポンプ場設計";
             item.sheet_title = "ポンプ場 実施設計(詳細設計）" +
