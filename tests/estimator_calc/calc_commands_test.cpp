@@ -171,9 +171,9 @@ TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
     EXPECT_EQ(told, 1);
 }
 
-// A quantity that cannot be priced and a material without a price are told after the run, each once, in one
-// message of its own kind, by item, form and code.
-TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {
+// A quantity or a rate that cannot be priced and a material without a price are told after the run, each
+// once, in one message of its own kind, by item, form and code.
+TEST_F(Command_Test, RefusedQuantitiesAndRatesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {
     host.table.Set(Generator::Soku, [](Global_Block& gb) {
         for (int pass = 0; pass < 2; ++pass) {
             Calc_Item_Record& c = gb.Calc_Item;
@@ -186,6 +186,7 @@ TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheE
             c.Row_Name = "機械ボーリング";
             c.Sheet_Title = "粘土.シルト: 10ｍ× 2箇所";
             EXPECT_EQ(Material_Price_Of_Code(gb, "", "コアチューブ"), 0);
+            EXPECT_FALSE(Rate_Priced(gb, "地質業務 諸経費", "条件入力", Tech_Expense_Rate, -40));
         }
     });
     Main_calc_Click(*g, host);
@@ -196,7 +197,9 @@ TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheE
         told,
         (std::vector<std::string>{
             "message:次の項目は計算されていません。\n地質業務 機械ボーリング「粘土.シルト:-10ｍ× 2箇所」: "
-            "数量 -20 が負の数のため計上していません（入力画面「機械ボーリング」）",
+            "数量 -20 が負の数のため計上していません（入力画面「機械ボーリング」）\n地質業務 諸経費: "
+            "技術経費率 -40 "
+            "が負の数のため計上していません（入力画面「条件入力」）",
             "message:次の材料は単価がないため、0 円として計算しました。\n地質業務 "
             "機械ボーリング「粘土.シルト: "
             "10ｍ× 2箇所」: コアチューブ 材料コードがありません"}));
