@@ -54,6 +54,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Calc_Run_Notes = {};
     // The light van's day cost of an earlier run must not price this run's vans before it is worked out.
     g.Van_Day_Cost = 0;
+    g.Van_Day_Cost_Notes = {};
     result.price_problems = Load_Run_Prices(g);
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";
