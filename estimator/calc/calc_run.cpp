@@ -61,6 +61,9 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         for (const std::string& p : result.price_problems) text += "\n" + p;
         report(text);
     }
+    result.repeated_material_rows = Repeated_Material_Rows_Message(
+        g.Material_Price_Table, g.Price_Counts.Material_Count, g.Price_File_Name);
+    if (!result.repeated_material_rows.empty() && report) report(result.repeated_material_rows);
     g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
     g.Item_Counter[1] = 1;
     g.Item_Counter[2] = 1;
