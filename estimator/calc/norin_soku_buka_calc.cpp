@@ -369,6 +369,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             double price;
             if (t.Machine_Codes[i] == "K113") {
                 // The soil entry's van at the day price its own travel record worked out.
+                if (!soil) Note_Held(g, g.Van_Day_Cost_Notes);
                 price = soil ? Soil_Van(g, 5) : g.Van_Day_Cost;
                 g.Vehicle_Used_Flag = 1;
             } else if (soil) {
@@ -509,6 +510,8 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
 }  // namespace
 
 bool Unten_Cost_Calc(Global_Block& g) {
+    // Worked out whether or not an entry prices a van: what it misses is told with the first van priced.
+    const Held_Notes held(g, g.Van_Day_Cost_Notes);
     g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
     g.Engine_Args.Engine_Mode = 1;
     const auto path = Agri_Survey_Table_Path(g, g.Engine_Args.Table_File_Name);

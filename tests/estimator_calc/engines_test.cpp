@@ -697,7 +697,12 @@ TEST_F(Agri_Engine_Test, LightVanCostAndItsMissingTable) {
     g->JYOKEN.Table_Set_Choice() = "2";  // roro2 does not exist
     EXPECT_FALSE(Unten_Cost_Calc(*g));
     EXPECT_EQ(g->Van_Day_Cost, 0);
-    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+    // The table is named with the first van an entry prices, not before.
+    EXPECT_TRUE(g->Calc_Run_Notes.Missing_Tables.empty());
+    EXPECT_EQ(g->Van_Day_Cost_Notes.Missing_Tables.size(), 1u);
+    Note_Held(*g, g->Van_Day_Cost_Notes);
+    Note_Held(*g, g->Van_Day_Cost_Notes);
+    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables, g->Van_Day_Cost_Notes.Missing_Tables);
 }
 
 TEST_F(Agri_Engine_Test, DetailHeadsOfSurveyAndCompensationEntries) {

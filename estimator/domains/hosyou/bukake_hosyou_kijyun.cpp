@@ -63,6 +63,7 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     const bool actual = s.Option(1) == 1;
     int n = 0;
     auto van_line = [&](double qty) {
+        calc::Note_Held(g, g.Van_Day_Cost_Notes);
         calc::Set_Line(g, ++n, "機械経費", "ライトバン", qty, "台日", g.Van_Day_Cost, Yen(g.Van_Day_Cost * qty),
                        "単価表１参照");
         lb.Spec_2[n] = "1500cc";

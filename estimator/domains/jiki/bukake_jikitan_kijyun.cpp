@@ -412,15 +412,15 @@ void Jiki_Call::Machines() {
             }
         }
         const double standard = q;
+        // K205 to K207 price at the machine-operation costs of the run, and bring what those missed.
+        const std::size_t machine = code == "K205" ? 1 : code == "K206" ? 2 : code == "K207" ? 3 : 0;
         double price;
-        if (code == "K205")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[1];
-        else if (code == "K206")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[2];
-        else if (code == "K207")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[3];
-        else
+        if (machine != 0) {
+            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[machine];
+            calc::Note_Held(g_, g_.Work_Mode_Flags.Jiki_Kikai_Notes[machine]);
+        } else {
             price = calc::Material_Price_Of_Code(g_, code, fields[1]);
+        }
         std::string remark;
         if (mode_ == 1 && r == 1) {
             remark = Text(Rate(2)) + "=" + Text(Rate(3)) + "m2/5000m2";
@@ -566,6 +566,8 @@ void Jiki_Kikai_Cost_Calc(Global_Block& g) {
         g.Engine_Args.Engine_Mode = 1;
         double& cost = g.Work_Mode_Flags.Jiki_Kikai_Costs[static_cast<std::size_t>(n + 1)];
         cost = 0;
+        // Worked out in every run: what it misses is told only with a magnetic entry that prices with it.
+        const calc::Held_Notes held(g, g.Work_Mode_Flags.Jiki_Kikai_Notes[static_cast<std::size_t>(n + 1)]);
         const auto path = Table_Path(g, file);
         tables::Labour_Table_Buffer t;
         if (!tables::Buka_Read(path, tables::Full_Format, t).ok) {
