@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/excel/template_sheet_list.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 
 namespace {
@@ -250,6 +251,32 @@ TEST(Cover_Workbooks, HoldTheFiveCoversWithTheirMarkers) {
             for (std::string_view marker : editor_excel::Cover_Markers)
                 EXPECT_EQ(Cells_Holding(*sheet, marker), 1) << name << " " << cover << " " << marker;
         }
+    }
+}
+
+// Every era date of the shipped workbooks names its locale, as the builders' own do: the date marker cells of
+// the covers in the template and in both cover workbooks carry workbook::Era_Date_Format, and no cell shows
+// the era without it.
+TEST(Cover_Workbooks, EraDatesNameTheirLocale) {
+    std::vector<std::string_view> books{"brevak.org"};
+    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names), std::end(editor_excel::Cover_Book_Names));
+    for (std::string_view name : books) {
+        workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
+        ASSERT_TRUE(read.ok()) << name << ": " << read.message;
+        int dates = 0;
+        for (const std::string& sheet_name : read.book->Sheet_Names()) {
+            workbook::Sheet& sheet = *read.book->Find_Sheet(sheet_name);
+            for (const auto& [row, cells] : sheet.Rows())
+                for (const auto& [col, cell] : cells.cells) {
+                    const std::string& format = sheet.Style_Of(row, col).number_format;
+                    if (format.find("ggg") == std::string::npos) continue;
+                    EXPECT_EQ(format, workbook::Era_Date_Format) << name << " " << sheet_name << " "
+                                                                 << workbook::Cell_Name(row, col);
+                    const std::string marker = sheet.Get_Formula(row, col);
+                    if (marker == "★工期１" || marker == "★工期２" || marker == "★日付") ++dates;
+                }
+        }
+        EXPECT_EQ(dates, 3 * static_cast<int>(editor_excel::Cover_Sheets.size())) << name;
     }
 }
 
