@@ -474,7 +474,7 @@ TEST_F(Build_Fixture, BlockInsertsDeletesAndThePriceFormat) {
     ctx.Item_Type = "$TT";
     Breakdown_Block_Insert(ctx, 1, 25, 51);
     EXPECT_EQ(Formula(statement, "A54"), "名　　称");
-    EXPECT_EQ(Formula(statement, "J54"), "");  // the detail template: class names go in row 4
+    EXPECT_EQ(Formula(statement, "B54"), "");  // the detail template: class names go in row 4 from B
     ctx.Item_Type = "$T0";
     Breakdown_P_Block_Insert(ctx, 1, 50, 76);
     EXPECT_EQ(Formula(statement, "J79"), "金　　額");

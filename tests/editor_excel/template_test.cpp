@@ -214,10 +214,16 @@ TEST_F(Shipped_Template, EverySheetIsA4WithABreakPerPageAndItsBlockSize) {
     }
 }
 
+// Column K of the detail lines is left to the closing lines; the caption rows (名　　称 in A) head it 摘　　要.
 TEST_F(Shipped_Template, DetailBlocksLeaveColumnKEmpty) {
     for (const char* name : {"新明細横", "新明細Ｐ横", "明細縦Ｃ", "明細Ｐ縦Ｃ"}) {
         workbook::Sheet& sheet = Sheet(name);
         for (const auto& [row, cells] : sheet.Rows()) {
+            if (sheet.Get_Formula(row, 1) == "名　　称") {
+                EXPECT_EQ(sheet.Get_Formula(row, 10), "金　　額") << name << " J" << row;
+                EXPECT_EQ(sheet.Get_Formula(row, 11), "摘　　要") << name << " K" << row;
+                continue;
+            }
             if (const workbook::Cell* cell = sheet.Find_Cell(row, 11)) {
                 EXPECT_TRUE(cell->formula.empty() && cell->value.Is_Empty()) << name << " K" << row;
             }
