@@ -352,8 +352,7 @@ bool Desktop_Setup(QApplication& app) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Owned by the application, so it lives as long as the texts it translates.
     auto* qt_texts = new QTranslator(&app);
-    if (!qt_texts->load(japanese, "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!qt_texts->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qt_texts;
         return false;
     }

@@ -10,7 +10,8 @@ namespace workbook_view {
 namespace {
 
 // A font name as it is compared: full-width letters and digits made half-width, blanks (the full-width
-// one too) left out, letters in lower case. "ＭＳ Ｐゴシック", "MS Pゴシック" and "ms pゴシック" are one name.
+// one too) left out, letters in lower case. "ＭＳ Ｐゴシック", "MS Pゴシック" and "ms pゴシック" are one
+// name.
 QString Name_Key(std::string_view name) {
     const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     QString key;
@@ -53,10 +54,17 @@ QString Family(std::string_view family) {
 }  // namespace
 
 QString Installed_Family(std::string_view name) {
+    // A page asks for every cell it draws: the table's names are made keys once.
+    static const std::array<QString, Font_Families.size()> keys = [] {
+        std::array<QString, Font_Families.size()> made;
+        for (std::size_t i = 0; i < Font_Families.size(); ++i) made[i] = Name_Key(Font_Families[i].name);
+        return made;
+    }();
     const QString key = Name_Key(name);
-    for (const Font_Family& known : Font_Families)
-        if (Name_Key(known.name) == key) return Family(known.family);
-    if (key.contains(QStringLiteral("明朝")) || key.contains(QStringLiteral("mincho"))) return Family("IPAPMincho");
+    for (std::size_t i = 0; i < Font_Families.size(); ++i)
+        if (keys[i] == key) return Family(Font_Families[i].family);
+    if (key.contains(QStringLiteral("明朝")) || key.contains(QStringLiteral("mincho")))
+        return Family("IPAPMincho");
     if (key.isEmpty() || key.contains(QStringLiteral("ゴシック")) || key.contains(QStringLiteral("gothic")))
         return Family("IPAPGothic");
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -72,7 +80,8 @@ QFont Cell_Font(const workbook::Font& font, const QPaintDevice* device) {
     return drawn;
 }
 
-Set_Text Text_In_Cell(const workbook::Style& style, const QString& text, double room, const QPaintDevice* device) {
+Set_Text Text_In_Cell(const workbook::Style& style, const QString& text, double room,
+                      const QPaintDevice* device) {
     Set_Text set{Cell_Font(style.font, device), 0, 0};
     set.natural_width = QFontMetricsF(set.font, device).horizontalAdvance(text);
     set.width = set.natural_width;

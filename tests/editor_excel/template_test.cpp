@@ -214,7 +214,8 @@ TEST_F(Shipped_Template, EverySheetIsA4WithABreakPerPageAndItsBlockSize) {
     }
 }
 
-// Column K of the detail lines is left to the closing lines; the caption rows (名　　称 in A) head it 摘　　要.
+// Column K of the detail lines is left to the closing lines; the caption rows (名　　称 in A) head it
+// 摘　　要.
 TEST_F(Shipped_Template, DetailBlocksLeaveColumnKEmpty) {
     for (const char* name : {"新明細横", "新明細Ｐ横", "明細縦Ｃ", "明細Ｐ縦Ｃ"}) {
         workbook::Sheet& sheet = Sheet(name);
@@ -265,7 +266,8 @@ TEST(Cover_Workbooks, HoldTheFiveCoversWithTheirMarkers) {
 // the era without it.
 TEST(Cover_Workbooks, EraDatesNameTheirLocale) {
     std::vector<std::string_view> books{"brevak.org"};
-    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names), std::end(editor_excel::Cover_Book_Names));
+    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
+                 std::end(editor_excel::Cover_Book_Names));
     for (std::string_view name : books) {
         workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
         ASSERT_TRUE(read.ok()) << name << ": " << read.message;
@@ -276,8 +278,8 @@ TEST(Cover_Workbooks, EraDatesNameTheirLocale) {
                 for (const auto& [col, cell] : cells.cells) {
                     const std::string& format = sheet.Style_Of(row, col).number_format;
                     if (format.find("ggg") == std::string::npos) continue;
-                    EXPECT_EQ(format, workbook::Era_Date_Format) << name << " " << sheet_name << " "
-                                                                 << workbook::Cell_Name(row, col);
+                    EXPECT_EQ(format, workbook::Era_Date_Format)
+                        << name << " " << sheet_name << " " << workbook::Cell_Name(row, col);
                     const std::string marker = sheet.Get_Formula(row, col);
                     if (marker == "★工期１" || marker == "★工期２" || marker == "★日付") ++dates;
                 }

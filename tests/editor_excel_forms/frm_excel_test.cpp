@@ -215,9 +215,9 @@ TEST(frmEXCEL, AFailedBuildShowsItsMessageAndNoPreview) {
     EXPECT_EQ(Files_In(launch.folder.Path()), std::set<std::string>{});
 }
 
-// LibreOffice Calc opens the saved workbook and shows our values: its CSV export of 計算書 holds the job title
-// in B5 and the amount before tax in B10, and that of 鑑 the period and the issue date in the Japanese era, as
-// the format names its locale (a format without it shows "CE786年1月14日" there).
+// LibreOffice Calc opens the saved workbook and shows our values: its CSV export of 計算書 holds the job
+// title in B5 and the amount before tax in B10, and that of 鑑 the period and the issue date in the Japanese
+// era, as the format names its locale (a format without it shows "CE786年1月14日" there).
 TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     const char* office = nullptr;
     for (const char* candidate : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
@@ -235,11 +235,12 @@ TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     form->CommandEN_Click();
     fs::path saved = launch.folder.Path() / "estimate.xlsx";
     ASSERT_TRUE(fs::exists(saved));
-    std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
-                          (launch.folder.Path() / "profile").string() +
-                          " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,"
-                          "false,-1' --outdir " +
-                          launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
+    std::string command =
+        std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
+        (launch.folder.Path() / "profile").string() +
+        " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,"
+        "false,-1' --outdir " +
+        launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     auto lines_of = [&](const std::string& sheet) {
         std::ifstream csv(launch.folder.Path() / ("estimate-" + sheet + ".csv"));

@@ -2,6 +2,8 @@
 // 計算書 and the cover) against the reviewed files: the surveying sample and a hand-made design-work file,
 // each in layouts 1 and 2, and a hand-made detail-type file in the new layout. The same builds, saved and
 // recalculated by LibreOffice where it is installed, show the values our cells hold.
+#include "support/golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,11 +14,10 @@
 #include <vector>
 
 #include "common/file_io.h"
-#include "excel_output/workbook_build_12.h"
 #include "excel_output/output_commands.h"
+#include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "platform/workbook/xlsx.h"
-#include "support/golden.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -375,12 +376,13 @@ TEST(BrevakLibreOffice, CoverDatesShowTheEra) {
     }
     const fs::path out = folder.Path() / "csv";
     fs::create_directories(out);
-    const std::string command = "timeout 100 '" + soffice.string() + "' -env:UserInstallation=file://" +
-                                (folder.Path() / "profile").string() +
-                                " --headless --norestore --convert-to "
-                                "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1' "
-                                "--outdir '" + out.string() + "'" + files + " > '" + (folder.Path() / "log").string() +
-                                "' 2>&1";
+    const std::string command =
+        "timeout 100 '" + soffice.string() + "' -env:UserInstallation=file://" +
+        (folder.Path() / "profile").string() +
+        " --headless --norestore --convert-to "
+        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1' "
+        "--outdir '" +
+        out.string() + "'" + files + " > '" + (folder.Path() / "log").string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << test_support::Read_Bytes(folder.Path() / "log");
     for (int layout : {1, 2}) {
         const std::vector<std::vector<std::string>> cover =

@@ -10,8 +10,8 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QMainWindow>
-#include <QPainter>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -74,7 +74,8 @@ TEST(Desktop, TheHeaderFormsCalendarSpeaksJapanese) {
     QPainter painter(&picture);
     painter.drawPixmap(s.w->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
     painter.end();
-    const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "valkaro_header_calendar.png";
+    const fs::path out =
+        fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "valkaro_header_calendar.png";
     EXPECT_TRUE(picture.save(QString::fromStdString(out.string()))) << out;
     popup->hide();
 }

@@ -37,12 +37,23 @@ TEST(Cell_Fonts, WorkbookFontsAreDrawnByTheInstalledFontsOfTheirWidths) {
         const char* family;
     };
     const Case cases[] = {
-        {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"}, {"MS Pゴシック", "IPAPGothic"},
-        {"ＭＳ ゴシック", "IPAGothic"},    {"ms gothic", "IPAGothic"},   {"ＭＳ Ｐ明朝", "IPAPMincho"},
-        {"MS PMincho", "IPAPMincho"},      {"ＭＳ 明朝", "IPAMincho"},   {"MS Mincho", "IPAMincho"},
-        {"IPA明朝", "IPAMincho"},          {"IPA P明朝", "IPAPMincho"},  {"IPAPGothic", "IPAPGothic"},
-        {"IPAゴシック", "IPAGothic"},      {"", "IPAPGothic"},           {"ＨＧ丸ゴシックM-PRO", "IPAPGothic"},
-        {"HGS明朝E", "IPAPMincho"},        {"DejaVu Sans", "DejaVu Sans"},
+        {"ＭＳ Ｐゴシック", "IPAPGothic"},
+        {"MS PGothic", "IPAPGothic"},
+        {"MS Pゴシック", "IPAPGothic"},
+        {"ＭＳ ゴシック", "IPAGothic"},
+        {"ms gothic", "IPAGothic"},
+        {"ＭＳ Ｐ明朝", "IPAPMincho"},
+        {"MS PMincho", "IPAPMincho"},
+        {"ＭＳ 明朝", "IPAMincho"},
+        {"MS Mincho", "IPAMincho"},
+        {"IPA明朝", "IPAMincho"},
+        {"IPA P明朝", "IPAPMincho"},
+        {"IPAPGothic", "IPAPGothic"},
+        {"IPAゴシック", "IPAGothic"},
+        {"", "IPAPGothic"},
+        {"ＨＧ丸ゴシックM-PRO", "IPAPGothic"},
+        {"HGS明朝E", "IPAPMincho"},
+        {"DejaVu Sans", "DejaVu Sans"},
     };
     for (const Case& c : cases) EXPECT_EQ(Installed_Family(c.name).toStdString(), c.family) << c.name;
 
@@ -52,7 +63,8 @@ TEST(Cell_Fonts, WorkbookFontsAreDrawnByTheInstalledFontsOfTheirWidths) {
     std::vector<std::string> books{"brevak.org"};
     for (std::string_view cover : editor_excel::Cover_Book_Names) books.emplace_back(cover);
     for (const std::string& book : books) {
-        const fs::path file = fs::path(VALKARO_PROGRAM_DIR) / fs::path(std::u8string(book.begin(), book.end()));
+        const fs::path file =
+            fs::path(VALKARO_PROGRAM_DIR) / fs::path(std::u8string(book.begin(), book.end()));
         workbook::Read_Result read = workbook::Read_Xlsx_File(file);
         ASSERT_TRUE(read.ok()) << book << ": " << read.message;
         for (const workbook::Style& style : read.book->Styles()) names.insert(style.font.name);
@@ -61,13 +73,14 @@ TEST(Cell_Fonts, WorkbookFontsAreDrawnByTheInstalledFontsOfTheirWidths) {
     for (const std::string& name : names) {
         const QFont font = Cell_Font(workbook::Font{name, 10, false, false, false}, &device);
         EXPECT_TRUE(font.family().startsWith("IPA")) << name << " → " << font.family().toStdString();
-        EXPECT_EQ(QFontInfo(font).family().toStdString(), font.family().toStdString()) << name << " is not installed";
+        EXPECT_EQ(QFontInfo(font).family().toStdString(), font.family().toStdString())
+            << name << " is not installed";
     }
 }
 
 // nimboEdit's workbook of the design sample: its first detail block names eight labour classes, the sixth,
-// "技師（Ｃ）", in column G, the narrowest of them (6 characters). Each heading of the row, the captions of the
-// amount and the remarks in J and K included, is drawn in its cell whole: no wider than the room the cell
+// "技師（Ｃ）", in column G, the narrowest of them (6 characters). Each heading of the row, the captions of
+// the amount and the remarks in J and K included, is drawn in its cell whole: no wider than the room the cell
 // leaves it, and made smaller by no more than a fifth where it has to shrink. A picture of the page is kept
 // beside the tests.
 TEST(Breakdown_Headings, EveryHeadingIsDrawnWholeWithinItsCell) {
@@ -103,8 +116,8 @@ TEST(Breakdown_Headings, EveryHeadingIsDrawnWholeWithinItsCell) {
 
     for (int col = 1; col <= 11; ++col) {
         const workbook::Style& style = sheet.Style_Of(heading->row, col);
-        const QString text =
-            QString::fromStdString(workbook::Format_Value(sheet.Get_Value(heading->row, col), style.number_format));
+        const QString text = QString::fromStdString(
+            workbook::Format_Value(sheet.Get_Value(heading->row, col), style.number_format));
         const std::string where = std::string(1, static_cast<char>('A' + col - 1)) + " " + text.toStdString();
         EXPECT_FALSE(text.isEmpty()) << where << " is empty";
         // The page draws on the image as this measures it.
