@@ -31,6 +31,15 @@ std::string Size_Text(std::uintmax_t bytes) {
     return std::to_string(bytes) + " バイト";
 }
 
+// A descriptor of the file at `path` to lock it by: open for writing where the user may write it (on a
+// network file system an exclusive lock needs that), else for reading. Nothing is written through it. -1
+// with errno set when neither opens.
+int Open_To_Lock(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY)) return fd;
+    return ::open(path.c_str(), O_RDONLY | flags);
+}
+
 // The temporary files a save of `leaf` leaves behind when it is killed: ".leaf.tmp-" and six characters.
 // A save that is still writing its temporary file holds a lock on it (another program's save of the same
 // file, say): only one that nobody has locked is a leftover. One that cannot be opened is left alone.
@@ -42,7 +51,7 @@ void Remove_Stale_Temporaries(const fs::path& folder, const std::string& leaf) {
         const std::string name = entry->d_name;
         if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
         const fs::path path = folder / name;
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int fd = Open_To_Lock(path, O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held {};
         struct stat now {};
@@ -617,13 +626,21 @@ File_Lock::Outcome File_Lock::Take(const fs::path& path) {
     // Another program's save may put a new file in place between the opening and the lock: the lock is
     // then taken again on the file the path reaches now.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        struct stat there {};
+        if (::stat(path.c_str(), &there) != 0 && errno != ENOENT && errno != ENOTDIR) {
+            out.error = errno;
+            return out;
+        }
+        // Nothing to hold yet: the file is held from the moment it is written with this lock. What is no
+        // file (a folder, a pipe) is not opened: its reading and writing refuse it and say why.
+        const int fd = there.st_nlink > 0 && S_ISREG(there.st_mode)
+                           ? Open_To_Lock(path, O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                           : -1;
         if (fd < 0) {
-            if (errno != ENOENT) {
+            if (there.st_nlink > 0 && S_ISREG(there.st_mode) && errno != ENOENT) {
                 out.error = errno;
                 return out;
             }
-            // Nothing to hold yet: the file is held from the moment it is written with this lock.
             out.state = State::Taken;
             out.lock.reset(new File_Lock(path, -1));
             return out;
