@@ -198,7 +198,6 @@ class File_Lock {
     File_Lock(const File_Lock&) = delete;
     File_Lock& operator=(const File_Lock&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
     // Whether `path` reaches the file held: the same file by any name, or, while nothing is held yet, no file
     // and the same place.
     bool Holds(const std::filesystem::path& path) const;

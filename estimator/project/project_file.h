@@ -97,7 +97,7 @@ class Project_Lock {
         std::string message;                 // Japanese, naming the file, when not Taken
     };
 
-    // Tries to take the lock of the project file at `path`, without waiting.
+    // Tries to take the lock of the project file at `project_path`, without waiting.
     static Outcome Take(const std::filesystem::path& project_path);
 
     // Whether `path` reaches the project file held.
