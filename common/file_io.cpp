@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,33 +31,64 @@ std::string Size_Text(std::uintmax_t bytes) {
     return std::to_string(bytes) + " バイト";
 }
 
-// The file a save writes to: a symbolic link is followed to its target (relative to the link's folder),
-// so the link stays a link. A chain that does not end within 40 links is left as it is.
-fs::path Link_Target(const fs::path& path) {
-    fs::path current = path;
-    for (int i = 0; i < 40; ++i) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec))) return current;
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec) return current;
-        current = target.is_absolute() ? target : current.parent_path() / target;
-    }
-    return current;
+// A descriptor of the file at `path` to lock it by: open for writing where the user may write it (on a
+// network file system an exclusive lock needs that), else for reading. Nothing is written through it. -1
+// with errno set when neither opens.
+int Open_To_Lock(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY)) return fd;
+    return ::open(path.c_str(), O_RDONLY | flags);
 }
 
 // The temporary files a save of `leaf` leaves behind when it is killed: ".leaf.tmp-" and six characters.
+// A save that is still writing its temporary file holds a lock on it (another program's save of the same
+// file, say): only one that nobody has locked is a leftover. One that cannot be opened is left alone.
 void Remove_Stale_Temporaries(const fs::path& folder, const std::string& leaf) {
     const std::string prefix = "." + leaf + ".tmp-";
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-            std::error_code ec;
-            if (fs::is_regular_file(fs::symlink_status(folder / name, ec))) fs::remove(folder / name, ec);
-        }
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        const fs::path path = folder / name;
+        const int fd = Open_To_Lock(path, O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {};
+        struct stat now {};
+        // Held locked while it goes, so a save that locks it next finds it gone and makes another.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &now) == 0 && now.st_dev == held.st_dev && now.st_ino == held.st_ino)
+            ::unlink(path.c_str());
+        ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Makes the temporary file of `pattern` (its last six characters "XXXXXX") anew, locked for as long as it is
+// being written: a name where anything already stands (a link, a file) is never used. The lock is taken
+// after the file is made; a leftover-removal of another save that took it first in between has removed the
+// file, which is then made again. -1 with errno set when no file can be made.
+int Make_Locked_Temporary(std::string& pattern) {
+    const std::string start = pattern;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        pattern = start;
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        // A file system without locks: the file is written unlocked, and no save there removes it.
+        if (locked != 0) return fd;
+        struct stat made {};
+        struct stat now {};
+        if (::fstat(fd, &made) == 0 && ::lstat(pattern.c_str(), &now) == 0 && now.st_dev == made.st_dev &&
+            now.st_ino == made.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -110,6 +142,34 @@ std::string Error_Reason(int err) {
         default:
             return "システムのエラー " + std::to_string(err) + " です";
     }
+}
+
+Replace_Target Replace_Target_Of(const fs::path& path) {
+    Replace_Target result;
+    fs::path current = path;
+    const uid_t user = ::geteuid();
+    for (int i = 0; i < 40; ++i) {
+        struct stat link {};
+        if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+        std::error_code ec;
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec) break;
+        const fs::path folder = current.has_parent_path() ? current.parent_path() : fs::path(".");
+        struct stat folder_stat {};
+        const bool trusted = link.st_uid == user ||
+                             (::stat(folder.c_str(), &folder_stat) == 0 && folder_stat.st_uid == link.st_uid);
+        if (!trusted) {
+            std::string named = path.string();
+            if (current != path) named += "（途中の " + current.string() + "）";
+            result.message = named + " は、ほかのユーザーが作ったリンクです（リンク先: " + target.string() +
+                             "）。そのリンク先を書き換えないよう、書き込みませんでした。";
+            return result;
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    result.ok = true;
+    result.path = current;
+    return result;
 }
 
 namespace {
@@ -398,7 +458,13 @@ Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
     return result;
 }
 
-File_Replacement::File_Replacement(const fs::path& given) : given_(given), target_(Link_Target(given)) {
+File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
+    Replace_Target target = Replace_Target_Of(given);
+    if (!target.ok) {
+        message_ = std::move(target.message);
+        return;
+    }
+    target_ = std::move(target.path);
     // A replaced file keeps its permissions; a new one gets the usual ones. A file without any write
     // permission is the user's word that it is not to be changed, and is refused (whoever runs us).
     struct stat old_stat {};
@@ -426,7 +492,7 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given), targe
     std::string temp_leaf = leaf.size() <= 200 ? "." + leaf + ".tmp-XXXXXX" : ".tmp-XXXXXX";
     if (leaf.size() <= 200) Remove_Stale_Temporaries(folder, leaf);
     temp_ = (folder / temp_leaf).string();
-    fd_ = ::mkstemp(temp_.data());
+    fd_ = Make_Locked_Temporary(temp_);
     if (fd_ < 0) {
         Fail(errno);
         return;
@@ -434,17 +500,18 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given), targe
     ::fchmod(fd_, mode);
 }
 
+// The temporary file goes while it is still locked: it is this save's own to remove.
 File_Replacement::~File_Replacement() {
     if (fd_ >= 0) {
-        ::close(fd_);
         ::unlink(temp_.c_str());
+        ::close(fd_);
     }
 }
 
 void File_Replacement::Fail(int err) {
     if (fd_ >= 0) {
-        ::close(fd_);
         ::unlink(temp_.c_str());
+        ::close(fd_);
         fd_ = -1;
     }
     if (message_.empty()) message_ = given_.string() + " を書き込めませんでした（" + Error_Reason(err) + "）。";
@@ -481,28 +548,26 @@ Write_Result File_Replacement::Commit() {
         result.message = message_;
         return result;
     }
-    const int fd = std::exchange(fd_, -1);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp_.c_str());
-        Fail(err);
-        result.message = message_;
-        return result;
-    }
     // Freeing the blocks of a large file replaced takes milliseconds that the caller need not wait for:
     // held open over the rename, the old file is let go when it is closed, on a worker thread.
     const int old_fd = old_size_ >= Release_Later_Bytes
                            ? ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
                            : -1;
+    // The temporary file stays open, and so locked, until it is in place: a leftover-removal of another save
+    // meanwhile leaves it alone. Its bytes are on the disk (the flush above), so closing it after has
+    // nothing left to fail on.
     const int renamed = ::rename(temp_.c_str(), target_.c_str());
     if (old_fd >= 0 && !Run_On_Worker([old_fd] { ::close(old_fd); })) ::close(old_fd);
     if (renamed != 0) {
-        const int err = errno;
-        ::unlink(temp_.c_str());
-        Fail(err);
+        Fail(errno);
         result.message = message_;
         return result;
     }
+    const int fd = std::exchange(fd_, -1);
+    if (lock_)
+        lock_->Adopt(fd);
+    else
+        ::close(fd);
     result.ok = true;
     return result;
 }
@@ -513,12 +578,27 @@ Write_Result Replace_File_Whole(const fs::path& given, std::string_view bytes) {
     return file.Commit();
 }
 
-Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text) {
+namespace {
+
+Write_Result Write_Cp932(const fs::path& path, std::string_view utf8_text, File_Lock* lock) {
     Convert_Result converted = Utf8_To_Cp932_Lossy(utf8_text);
-    Write_Result result = Replace_File_Whole(path, converted.text);
+    File_Replacement file(path);
+    if (lock) file.Keep_Lock(*lock);
+    file.Append(converted.text);
+    Write_Result result = file.Commit();
     if (result.ok && !converted.ok)
         result.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";
     return result;
+}
+
+}  // namespace
+
+Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text) {
+    return Write_Cp932(path, utf8_text, nullptr);
+}
+
+Write_Result Write_Cp932_File(const fs::path& path, std::string_view utf8_text, File_Lock& lock) {
+    return Write_Cp932(path, utf8_text, &lock);
 }
 
 Cp932_File_Replacement::Cp932_File_Replacement(const fs::path& path) : path_(path), file_(path) {}
@@ -539,6 +619,75 @@ Write_Result Copy_File_Whole(const fs::path& from, const fs::path& to) {
     Read_Result source = Read_File_Bytes(from);
     if (!source.ok) return Write_Result{false, source.message};
     return Replace_File_Whole(to, source.text);
+}
+
+File_Lock::Outcome File_Lock::Take(const fs::path& path) {
+    Outcome out;
+    // Another program's save may put a new file in place between the opening and the lock: the lock is
+    // then taken again on the file the path reaches now.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        struct stat there {};
+        if (::stat(path.c_str(), &there) != 0 && errno != ENOENT && errno != ENOTDIR) {
+            out.error = errno;
+            return out;
+        }
+        // Nothing to hold yet: the file is held from the moment it is written with this lock. What is no
+        // file (a folder, a pipe) is not opened: its reading and writing refuse it and say why.
+        const int fd = there.st_nlink > 0 && S_ISREG(there.st_mode)
+                           ? Open_To_Lock(path, O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
+                           : -1;
+        if (fd < 0) {
+            if (there.st_nlink > 0 && S_ISREG(there.st_mode) && errno != ENOENT) {
+                out.error = errno;
+                return out;
+            }
+            out.state = State::Taken;
+            out.lock.reset(new File_Lock(path, -1));
+            return out;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EWOULDBLOCK) {
+                out.state = State::Held;
+            } else {
+                out.error = err;
+            }
+            return out;
+        }
+        struct stat held {};
+        struct stat now {};
+        if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+            held.st_ino == now.st_ino) {
+            out.state = State::Taken;
+            out.lock.reset(new File_Lock(path, fd));
+            return out;
+        }
+        ::close(fd);
+    }
+    out.error = EBUSY;
+    return out;
+}
+
+File_Lock::~File_Lock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool File_Lock::Holds(const fs::path& path) const {
+    struct stat there {};
+    const bool exists = ::stat(path.c_str(), &there) == 0;
+    if (fd_ < 0) {
+        if (exists) return false;
+        std::error_code ec1, ec2;
+        return path == path_ || fs::weakly_canonical(path, ec1) == fs::weakly_canonical(path_, ec2);
+    }
+    struct stat held {};
+    return exists && ::fstat(fd_, &held) == 0 && held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+void File_Lock::Adopt(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
 }
 
 }  // namespace common

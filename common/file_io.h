@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -89,10 +90,26 @@ Read_Result Decode_Cp932_Bytes(const std::filesystem::path& path, std::string_vi
 Read_Result Read_Cp932_File(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
 
+// The file that replacing `path` writes. A symbolic link is followed to its target (relative to the link's
+// folder), so the link stays a link, but only a link that belongs to this user or to the owner of the folder
+// it stands in, as the system guards its shared folders: a link that another user put in a folder others
+// may write could point at any file of this user's. Such a link is refused (ok false) and the message names
+// it. A chain that does not end within 40 links is left where it stops (writing there then says why).
+struct Replace_Target {
+    bool ok = false;
+    std::filesystem::path path;
+    std::string message;
+};
+Replace_Target Replace_Target_Of(const std::filesystem::path& path);
+
+class File_Lock;
+
 // Replaces (or creates) a file with exactly these bytes, whole or not at all. A symbolic link is written
-// through to its target and stays a link; a file without write permission and a folder or pipe standing
-// at the name are refused; temporary files that a killed save of the same name left are removed. A
-// failure leaves the old file whole and says why, in Japanese.
+// through to its target and stays a link (as Replace_Target_Of allows); a file without write permission and
+// a folder or pipe standing at the name are refused. The temporary file is made anew (nothing that stood
+// at its name is written through) and locked while it is written; the temporary files of the same name
+// that no process has locked, left by a save that was killed, are removed. A failure leaves the old file
+// whole and says why, in Japanese.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same replacement with the bytes handed over in pieces: a temporary file beside the file takes them as
@@ -115,6 +132,9 @@ class File_Replacement {
     // Gives up: the temporary file goes and Commit says why (the first reason given). Also for a reason
     // found elsewhere, such as a flush on another thread that failed.
     void Fail(int err);
+    // Hands the lock of the file over: once Commit has put the new file in place, the lock holds it (the
+    // temporary file was locked from the start, so no other program can take the lock in between).
+    void Keep_Lock(File_Lock& lock) { lock_ = &lock; }
     Write_Result Commit();
 
     // A replaced file of this size or more is let go on a worker thread.
@@ -127,10 +147,13 @@ class File_Replacement {
     long long old_size_ = 0;  // of the file replaced
     int fd_ = -1;
     std::string message_;
+    File_Lock* lock_ = nullptr;
 };
 // Encodes UTF-8 text as CP932 and replaces the file whole. A character CP932 cannot hold is written as "?"
 // and reported in the message, but the file is still written.
 Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text);
+// The same with the lock of the file handed over (File_Replacement::Keep_Lock): a written file stays locked.
+Write_Result Write_Cp932_File(const std::filesystem::path& path, std::string_view utf8_text, File_Lock& lock);
 
 // The same written from UTF-8 text handed over in pieces, each encoded where it stands as it comes (CP932 is
 // never longer than the UTF-8 it comes from), so that a large file is never held whole, neither as text nor
@@ -151,5 +174,41 @@ class Cp932_File_Replacement {
 
 // Copies a file whole (temporary file and rename); a missing source fails.
 Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A lock on a file itself, whatever path reaches it (a link, another name of the same file), that every user
+// who may read the file can take: while one program holds it, another (of any user) that tries to take it
+// is refused. It is the system's advisory lock on the open file, let go when the holder drops it or ends,
+// however it ends. A file replaced with the lock handed over (Keep_Lock) stays locked.
+class File_Lock {
+  public:
+    enum class State {
+        Taken,  // this program now holds the file (or, for a file not made yet, will hold it once written)
+        Held,   // another program holds it
+        Unavailable,  // the file cannot be locked: `error` says why
+    };
+    struct Outcome {
+        State state = State::Unavailable;
+        std::unique_ptr<File_Lock> lock;  // set when Taken
+        int error = 0;                    // the system's error number when Unavailable
+    };
+    // Tries to take the lock of the file at `path`, without waiting.
+    static Outcome Take(const std::filesystem::path& path);
+
+    ~File_Lock();
+    File_Lock(const File_Lock&) = delete;
+    File_Lock& operator=(const File_Lock&) = delete;
+
+    // Whether `path` reaches the file held: the same file by any name, or, while nothing is held yet, no file
+    // and the same place.
+    bool Holds(const std::filesystem::path& path) const;
+
+  private:
+    friend class File_Replacement;
+    File_Lock(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    // The new file put in place, its descriptor locked: it is held from now on, the old one let go.
+    void Adopt(int fd);
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
 
 }  // namespace common

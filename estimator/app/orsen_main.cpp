@@ -642,23 +642,22 @@ void orsen_main::File_open() {
 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
 // file puts the open project back and says so; false then.
-bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title) {
-    std::error_code ec;
-    if (project_lock_ && (project_lock_->Project_Path() == path ||
-                          std::filesystem::equivalent(project_lock_->Project_Path(), path, ec)))
-        return true;
-    Project_Lock::Outcome taken = Project_Lock::Take(path);
-    if (taken.state == Project_Lock::State::Held) {
-        dialogs_.Warning(this, QString::fromStdString(taken.message), title);
+bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title,
+                              std::unique_ptr<Project_Lock>& taken) {
+    if (project_lock_ && project_lock_->Holds(path)) return true;
+    Project_Lock::Outcome outcome = Project_Lock::Take(path);
+    if (outcome.state != Project_Lock::State::Taken) {
+        dialogs_.Warning(this, QString::fromStdString(outcome.message), title);
         return false;
     }
-    project_lock_ = std::move(taken.lock);
+    taken = std::move(outcome.lock);
     return true;
 }
 
 bool orsen_main::Read_Chosen_Project(const QString& path) {
     // A project another running Valkaro has open is left to it: nothing here changes.
-    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込"))
+    std::unique_ptr<Project_Lock> taken;
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込", taken))
         return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
@@ -675,6 +674,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
+    if (taken) project_lock_ = std::move(taken);
     if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
@@ -802,16 +802,18 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     if (!chosen) return Save_Outcome::Cancelled;
     const std::filesystem::path target =
         With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
-    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存"))
+    std::unique_ptr<Project_Lock> taken;
+    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存", taken))
         return Save_Outcome::Failed;
     const std::string previous = g_.Project_Path;
     g_.Project_Path = target.string();
-    const common::Write_Result w = Project_Write(g_);
+    const common::Write_Result w = Project_Write(g_, taken ? *taken : *project_lock_);
     if (!w.ok) {
         g_.Project_Path = previous;
         dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
         return Save_Outcome::Failed;
     }
+    if (taken) project_lock_ = std::move(taken);
     const common::Write_Result s = Syoki_Write(g_, common::Data_Folder());
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
     if (!s.ok || !c.message.empty()) {

@@ -185,9 +185,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // that file while it is held.
     std::unique_ptr<Project_Lock> project_lock_;
     std::vector<std::string> startup_warnings_;
-    // Takes the lock of `path` unless this program holds it already; false (the user told) when another
-    // program holds it.
-    bool Lock_Project(const std::filesystem::path& path, const QString& title);
+    // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
+    // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
+    // once that file is open or saved: the lock stays with the project that is open.
+    bool Lock_Project(const std::filesystem::path& path, const QString& title,
+                      std::unique_ptr<Project_Lock>& taken);
 };
 
 }  // namespace valkaro::app

@@ -69,10 +69,18 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Item_Counter[2] = 1;
     g.Item_Written_Mark = std::int16_t{0};
     g.Agri_Set_Flag = 0;
-    // The file must be writable before anything is computed; opening it to append leaves it as it is.
+    // The file must be writable before anything is computed; opening it to append leaves it as it is. A link
+    // the result may not be written through is refused here as the writing would refuse it.
     {
         const std::filesystem::path path = Result_File_Path();
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        const common::Replace_Target target = common::Replace_Target_Of(path);
+        if (!target.ok) {
+            g.Calc_Run_Notes.Result_Write_Failed = 1;
+            result.result_write_message = target.message;
+            return result;
+        }
+        const int fd =
+            ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
             result.result_write_message =

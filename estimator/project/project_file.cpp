@@ -1,13 +1,7 @@
 // Writer and reader of the project file, both driven by the section table.
 #include "estimator/project/project_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -199,11 +193,22 @@ std::string Project_Text(Global_Block& g) {
     return w.Text();
 }
 
-common::Write_Result Project_Write(Global_Block& g) {
-    common::Write_Result result = common::Write_Cp932_File(Project_File_Path(g), Project_Text(g));
+namespace {
+
+common::Write_Result Project_Written(common::Write_Result result) {
     // The message of the file layer names the file and the reason.
     if (!result.ok) result.message = "プロジェクトファイルを保存できませんでした。\n" + result.message;
     return result;
+}
+
+}  // namespace
+
+common::Write_Result Project_Write(Global_Block& g) {
+    return Project_Written(common::Write_Cp932_File(Project_File_Path(g), Project_Text(g)));
+}
+
+common::Write_Result Project_Write(Global_Block& g, Project_Lock& lock) {
+    return Project_Written(common::Write_Cp932_File(Project_File_Path(g), Project_Text(g), lock.File()));
 }
 
 Project_Read_Result Project_Read(Global_Block& g, const Work_Flag_Recompute& work_flag_set) {
@@ -248,48 +253,27 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
     return result;
 }
 
-std::filesystem::path Project_Lock::Lock_Path(const std::filesystem::path& project_path) {
-    const std::filesystem::path folder =
-        project_path.has_parent_path() ? project_path.parent_path() : std::filesystem::path(".");
-    return folder / ("." + project_path.filename().string() + ".lock");
-}
-
 Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_path) {
     Outcome out;
-    const std::filesystem::path lock_file = Lock_Path(project_path);
-    // A holder that lets go removes the file; one that took the lock on a file already removed starts
-    // again on the new one, so two programs never hold two different files of one name.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0) return out;  // Unavailable
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const int err = errno;
-            ::close(fd);
-            if (err == EWOULDBLOCK) {
-                out.state = State::Held;
-                out.message = project_path.string() +
-                              " は、ほかに起動している Valkaro "
-                              "で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
-            }
-            return out;
-        }
-        struct stat held = {};
-        struct stat now = {};
-        if (::fstat(fd, &held) == 0 && ::stat(lock_file.c_str(), &now) == 0 && held.st_ino == now.st_ino &&
-            held.st_dev == now.st_dev) {
+    common::File_Lock::Outcome taken = common::File_Lock::Take(project_path);
+    switch (taken.state) {
+        case common::File_Lock::State::Taken:
             out.state = State::Taken;
-            out.lock.reset(new Project_Lock(project_path, lock_file, fd));
-            return out;
-        }
-        ::close(fd);
+            out.lock.reset(new Project_Lock(std::move(taken.lock)));
+            break;
+        case common::File_Lock::State::Held:
+            out.state = State::Held;
+            out.message = project_path.string() +
+                          " は、ほかに起動している Valkaro "
+                          "で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
+            break;
+        case common::File_Lock::State::Unavailable:
+            out.message = project_path.string() +
+                          " は、ほかに起動している Valkaro と同時に使わないためのロックをかけられません（" +
+                          common::Error_Reason(taken.error) + "）。開くことも保存することもできません。";
+            break;
     }
     return out;
-}
-
-Project_Lock::~Project_Lock() {
-    if (fd_ < 0) return;
-    ::unlink(lock_file_.c_str());
-    ::close(fd_);
 }
 
 }  // namespace valkaro

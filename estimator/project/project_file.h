@@ -79,39 +79,37 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
                                       const Work_Flag_Recompute& work_flag_set,
                                       std::string_view file_name = {});
 
-// The lock beside a project file: while one running Valkaro has a project open or saves it, another that
-// tries to open or save the same file is refused, so neither overwrites the other's work unseen. The lock
-// is a hidden file ".name.lock" in the project's folder held with an advisory lock; the system lets it go
+// The lock of a project file: while one running Valkaro has a project open or saves it, another that tries
+// to open or save the same file is refused, so neither overwrites the other's work unseen. It is the lock of
+// the file itself (common::File_Lock), whoever runs the other program and whatever path (a link, another
+// name of the file) reached it; a save with the lock keeps it on the file written. The system lets it go
 // when the program ends, however it ends.
 class Project_Lock {
   public:
     enum class State {
         Taken,        // this program now holds the project
         Held,         // another running program holds it: do not open or save it
-        Unavailable,  // no lock could be made (a read-only folder, say): nothing to protect against
+        Unavailable,  // no lock could be taken: do not open or save it either, the user is told why
     };
     struct Outcome {
         State state = State::Unavailable;
         std::unique_ptr<Project_Lock> lock;  // set when Taken
-        std::string message;                 // Japanese, naming the file, when Held
+        std::string message;                 // Japanese, naming the file, when not Taken
     };
 
     // Tries to take the lock of the project file at `project_path`, without waiting.
     static Outcome Take(const std::filesystem::path& project_path);
-    // The lock file of a project file.
-    static std::filesystem::path Lock_Path(const std::filesystem::path& project_path);
 
-    const std::filesystem::path& Project_Path() const { return project_; }
-    ~Project_Lock();
-    Project_Lock(const Project_Lock&) = delete;
-    Project_Lock& operator=(const Project_Lock&) = delete;
+    // Whether `path` reaches the project file held.
+    bool Holds(const std::filesystem::path& path) const { return file_->Holds(path); }
+    common::File_Lock& File() { return *file_; }
 
   private:
-    Project_Lock(std::filesystem::path project, std::filesystem::path lock_file, int fd)
-        : project_(std::move(project)), lock_file_(std::move(lock_file)), fd_(fd) {}
-    std::filesystem::path project_;
-    std::filesystem::path lock_file_;
-    int fd_ = -1;
+    explicit Project_Lock(std::unique_ptr<common::File_Lock> file) : file_(std::move(file)) {}
+    std::unique_ptr<common::File_Lock> file_;
 };
+
+// Project_Write with the lock of the file handed over: the file written stays locked.
+common::Write_Result Project_Write(Global_Block& g, Project_Lock& lock);
 
 }  // namespace valkaro

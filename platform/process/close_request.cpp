@@ -1,5 +1,5 @@
-// The window side of the close request, on a plain local socket at the file Qt's local server would use:
-// nimboEdit, which answers it from its start, then loads no network library before its first window.
+// The window side of the close request, on a plain local socket in the user's private folder: nimboEdit,
+// which answers it from its start, then loads no network library before its first window.
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -108,12 +108,15 @@ Close_Request_Listener::Close_Request_Listener(std::string_view title, const fs:
                                                std::function<bool()> handler, QObject* parent)
     : QObject(parent), handler_(std::move(handler)) {
     const QByteArray file = close_protocol::Socket_File(Window_Socket_Name(title, program_folder));
+    if (file.isEmpty()) return;  // the user has no private folder for it
     // Another program that answers there keeps its socket: taking it over would hide that program from
-    // every close request. Only a socket left behind by a program that ended is replaced.
+    // every close request. Only what a program of this user left behind when it ended is replaced; what
+    // another user put there is not this program's to remove.
     if (const int probe = close_protocol::Connect_Socket_File(file, 200); probe >= 0) {
         ::close(probe);
         return;
     }
+    if (struct stat there{}; ::lstat(file.constData(), &there) == 0 && there.st_uid != ::geteuid()) return;
     // The socket is made under a name of its own beside the file, readable and writable by this user only,
     // and then renamed into place over what an ended program left: nobody meets a socket half made.
     const QByteArray made = file + '.' + QByteArray::number(static_cast<qlonglong>(::getpid()));

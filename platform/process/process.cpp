@@ -78,6 +78,40 @@ std::string Folder_Key(const fs::path& program_folder) {
     return text;
 }
 
+namespace {
+
+// A folder that is this user's own: a folder (not a link), owned by the user, that nobody else may enter.
+bool Own_Private_Folder(const fs::path& folder) {
+    struct stat st {};
+    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 07777) == S_IRWXU;
+}
+
+// The folder made for the user where it is missing (with no permission for anybody else), and then used only
+// when it is the user's own.
+bool Made_Private_Folder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) ::chmod(folder.c_str(), S_IRWXU);  // whatever the umask
+    return Own_Private_Folder(folder);
+}
+
+}  // namespace
+
+fs::path Private_Folder() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && Own_Private_Folder(runtime.constData())) return runtime.constData();
+    const fs::path in_temp = fs::path(QFile::encodeName(QDir::tempPath()).constData()) /
+                             ("valkaro-" + std::to_string(::geteuid()));
+    if (Made_Private_Folder(in_temp)) return in_temp;
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+    const QByteArray home = QFile::encodeName(QDir::homePath());
+    if (home.startsWith('/')) {
+        const fs::path in_home = fs::path(home.constData()) / (std::string(".valkaro-") + host);
+        if (Made_Private_Folder(in_home)) return in_home;
+    }
+    return {};
+}
+
 QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {
     return QStringLiteral("valkaro-window-%1-%2-%3")
         .arg(static_cast<qulonglong>(::getuid()))
@@ -88,7 +122,9 @@ QString Window_Socket_Name(std::string_view title, const fs::path& program_folde
 namespace close_protocol {
 
 QByteArray Socket_File(const QString& name) {
-    return QFile::encodeName(QDir::tempPath() + u'/' + name);
+    const fs::path folder = Private_Folder();
+    if (folder.empty()) return {};
+    return QByteArray(folder.c_str()) + '/' + QFile::encodeName(name);
 }
 
 int Connect_Socket_File(const QByteArray& file, int timeout_ms) {

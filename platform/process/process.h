@@ -27,6 +27,14 @@ int Start_And_Wait(const std::filesystem::path& program, const QStringList& argu
 // A short key of a program folder as a text for names: the same folder (through any link) gives the same key.
 std::string Folder_Key(const std::filesystem::path& program_folder);
 
+// The folder of this user's locks and close-request sockets, the same in every program the user runs: the
+// user's runtime folder (XDG_RUNTIME_DIR) when it is the user's own, else "valkaro-" and the user's number in
+// the temporary folder, else ".valkaro-" and the machine's name in the home folder, each made for the user
+// when it is missing. A folder is the user's own only when the user owns it and nobody else may enter it
+// (mode 0700): one that another user made first, or that others may enter, is never used. Empty when none
+// can be had.
+std::filesystem::path Private_Folder();
+
 // The local socket name of a window with this title (compared without regard to case) of a program that
 // this user runs from `program_folder`.
 QString Window_Socket_Name(std::string_view title, const std::filesystem::path& program_folder);

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "common/code_page.h"
 #include "common/paths.h"
 #include "support/file_size_limit.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -294,3 +297,172 @@ TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {
 }
 
 }  // namespace
+
+// A link that another user put in a shared folder (here into this user's private folder) is not written
+// through: the save is refused, names the link, and the private file stays as it was. A link of the user's
+// own, or one of the folder's owner, is followed as before. The other user is a real one ("nobody").
+TEST_F(Temp_Folder, LinksOfAnotherUserInASharedFolderAreNotFollowed) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(dir.c_str(), 0755);
+    const fs::path private_file = dir / "private" / "secret.txt";
+    fs::create_directory(dir / "private");
+    ::chmod((dir / "private").c_str(), 0700);
+    const fs::path shared = dir / "shared";  // everybody's, as a data folder shared by a team
+    const fs::path theirs = dir / "theirs";  // the other user's own
+    fs::create_directory(shared);
+    test_support::Share_Folder(shared);
+    fs::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    struct Case {
+        fs::path link;
+        bool planted_by_other;  // else made by this user
+        bool followed;
+    };
+    const Case cases[] = {
+        {shared / "orsen_calc.dat", true, false},
+        {shared / "orsen_calc.tmp", true, false},
+        {shared / "mine.dat", false, true},
+        {theirs / "orsen_calc.dat", true, true},  // the folder's owner could put any file there anyway
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.string());
+        Put(private_file, "private");
+        const std::string target = private_file.string();
+        const std::string link = c.link.string();
+        if (c.planted_by_other) {
+            ASSERT_EQ(test_support::As_Other_User(
+                          [&] { return ::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 1; }),
+                      0);
+        } else {
+            fs::create_symlink(private_file, c.link);
+        }
+        const Write_Result written = Write_Cp932_File(c.link, "明細");
+        EXPECT_EQ(written.ok, c.followed) << written.message;
+        EXPECT_EQ(Get(private_file), c.followed ? Utf8_To_Cp932_Lossy("明細").text : "private");
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        if (!c.followed) {
+            EXPECT_NE(written.message.find(link), std::string::npos) << written.message;
+            EXPECT_NE(written.message.find("ほかのユーザーが作ったリンク"), std::string::npos)
+                << written.message;
+            const Replace_Target refused = Replace_Target_Of(c.link);
+            EXPECT_FALSE(refused.ok);
+            EXPECT_EQ(refused.message, written.message);
+        }
+    }
+}
+
+// A save still writing its temporary file in another process is no leftover: a second save of the same file
+// meanwhile leaves it alone, and both succeed (the later one's bytes stay). The temporary file of a save
+// that was killed is a leftover and goes with the next save.
+TEST_F(Temp_Folder, ASaveStillWritingInAnotherProcessIsLeftAlone) {
+    const fs::path file = dir / "orsen_calc.dat";
+    Put(file, "old");
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t writer = ::fork();
+    ASSERT_NE(writer, -1);
+    if (writer == 0) {
+        File_Replacement slow(file);
+        slow.Append("slow");
+        char byte = 'r';
+        if (::write(ready[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) ::_exit(2);
+        ::_exit(slow.Commit().ok ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const Write_Result quick = Replace_File_Whole(file, "quick");
+    EXPECT_TRUE(quick.ok) << quick.message;
+    ASSERT_EQ(::write(go[1], &byte, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the slower save failed, its temporary file removed under it";
+    EXPECT_EQ(Get(file), "slow");
+
+    // Killed while it writes: its temporary file stays, and the next save removes it.
+    const pid_t killed = ::fork();
+    ASSERT_NE(killed, -1);
+    if (killed == 0) {
+        File_Replacement never(file);
+        never.Append("never");
+        char signal = 'r';
+        if (::write(ready[1], &signal, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(killed, SIGKILL);
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+    ASSERT_TRUE(Replace_File_Whole(file, "next").ok);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    EXPECT_EQ(Get(file), "next");
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
+// The lock of a file holds the file, whatever reaches it: another process of the same user, another user,
+// a link in another folder and another name of the same file are all refused while it is held; it stays on
+// the file through a replacement it was handed to, and is free once let go.
+TEST_F(Temp_Folder, AFileLockHoldsTheFileWhateverReachesIt) {
+    ::chmod(dir.c_str(), 0755);
+    const fs::path file = dir / "工事.ork";
+    Put(file, "project");
+    fs::create_directory(dir / "elsewhere");
+    fs::create_symlink(file, dir / "elsewhere" / "link.ork");
+    fs::create_hard_link(file, dir / "elsewhere" / "hard.ork");
+    File_Lock::Outcome first = File_Lock::Take(file);
+    ASSERT_EQ(first.state, File_Lock::State::Taken);
+    // What a second program finds: 0 taken, 1 held, 2 unavailable.
+    auto Found_By_Other = [](const fs::path& path, bool other_user) {
+        const std::string name = path.string();
+        return test_support::In_Child(
+            [&] {
+                const File_Lock::Outcome o = File_Lock::Take(name);
+                return o.state == File_Lock::State::Taken ? 0 : o.state == File_Lock::State::Held ? 1 : 2;
+            },
+            other_user);
+    };
+    const bool users = test_support::Other_User_Available();
+    for (const fs::path& path : {file, dir / "elsewhere" / "link.ork", dir / "elsewhere" / "hard.ork"}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_EQ(File_Lock::Take(path).state, File_Lock::State::Held);
+        EXPECT_EQ(Found_By_Other(path, false), 1);
+        if (users) {
+            EXPECT_EQ(Found_By_Other(path, true), 1);
+        }
+        EXPECT_TRUE(first.lock->Holds(path));
+    }
+    EXPECT_FALSE(first.lock->Holds(dir / "other.ork"));
+
+    // Replaced with the lock handed over: the new file is held, by its name and through the link.
+    ASSERT_TRUE(Write_Cp932_File(file, "saved", *first.lock).ok);
+    EXPECT_EQ(Get(file), "saved");
+    EXPECT_EQ(Found_By_Other(file, false), 1);
+    EXPECT_EQ(Found_By_Other(dir / "elsewhere" / "link.ork", false), 1);
+    EXPECT_TRUE(first.lock->Holds(dir / "elsewhere" / "link.ork"));
+    EXPECT_FALSE(first.lock->Holds(dir / "elsewhere" / "hard.ork"));  // the old file's other name
+    first.lock.reset();
+    EXPECT_EQ(Found_By_Other(file, false), 0);
+    if (users) {
+        EXPECT_EQ(Found_By_Other(file, true), 0);
+    }
+
+    // A file not made yet: nothing to hold until it is written with the lock.
+    const fs::path fresh = dir / "新規.ork";
+    File_Lock::Outcome made = File_Lock::Take(fresh);
+    ASSERT_EQ(made.state, File_Lock::State::Taken);
+    EXPECT_TRUE(made.lock->Holds(fresh));
+    ASSERT_TRUE(Write_Cp932_File(fresh, "new", *made.lock).ok);
+    EXPECT_EQ(Found_By_Other(fresh, false), 1);
+
+    // A file that cannot be opened (the other user may not read it) cannot be locked, and says why.
+    if (users) {
+        ::chmod(file.c_str(), 0600);
+        const std::string name = file.string();
+        EXPECT_EQ(test_support::As_Other_User([&] {
+                      const File_Lock::Outcome o = File_Lock::Take(name);
+                      return o.state == File_Lock::State::Unavailable && o.error == EACCES ? 0 : 1;
+                  }),
+                  0);
+    }
+}

@@ -1,6 +1,10 @@
 // Valkaro's close request: the program nimboEdit, started on a program folder of its own, is asked to close
 // as Valkaro's editor check asks (the title "nimboedit" in any letter case); it writes the data folder's
 // result file and ends. In the same process: the request closes every editor window, then the main one.
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -10,7 +14,9 @@
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor_session.h"
+#include "platform/process/close_protocol.h"
 #include "platform/process/process.h"
+#include "support/other_user.h"
 
 using namespace editor_session;
 
@@ -52,7 +58,8 @@ struct Editor_Folder {
     // Whether an editor of this folder listens for the close request (a connection alone asks nothing).
     bool Listening() const {
         QLocalSocket probe;
-        probe.connectToServer(valkaro::platform::Window_Socket_Name("nimboEdit", temp.Path()));
+        probe.connectToServer(QString::fromLocal8Bit(valkaro::platform::close_protocol::Socket_File(
+            valkaro::platform::Window_Socket_Name("nimboEdit", temp.Path()))));
         return probe.waitForConnected(100);
     }
     bool Wait_Listening(const QProcess& editor) const {
@@ -134,6 +141,49 @@ TEST(CloseRequest, ASecondEditorOfTheFolderLeavesTheFirstOneReachable) {
     EXPECT_TRUE(valkaro::platform::Window_Close("nimboedit", folder.temp.Path(), 5000));
     EXPECT_TRUE(first.waitForFinished(20000));
     EXPECT_EQ(Cp932_Text(folder.data_file), written_by_first);
+}
+
+// Without a runtime folder of the user's, another user made the folders the locks and the socket would
+// fall back to, and put files at their names: the editor still starts, and Valkaro's close request reaches
+// it.
+TEST(CloseRequest, FoldersAnotherUserMadeFirstDoNotStopTheEditor) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    test_support::Lasting_App();
+    Editor_Folder folder;
+    test_support::Temp_Folder place;
+    ::chmod(place.Path().c_str(), 01777);  // a temporary folder everybody may write in
+    fs::create_directory(place.Path() / "home");
+    test_support::Scoped_Environment env;
+    env.Set("TMPDIR", place.Path().string());
+    env.Set("HOME", (place.Path() / "home").string());
+    env.Set("XDG_RUNTIME_DIR", std::nullopt);
+    const std::string uid = std::to_string(::geteuid());
+    const std::string key = valkaro::platform::Folder_Key(folder.temp.Path());
+    std::vector<std::string> folders, files;
+    for (const std::string& in : {std::string(), "runtime-" + std::string(::getpwuid(::geteuid())->pw_name),
+                                  "valkaro-" + uid}) {
+        const fs::path at = in.empty() ? place.Path() : place.Path() / in;
+        if (!in.empty()) folders.push_back(at.string());
+        files.push_back((at / ("nimboEdit-" + uid + "-" + key + ".instance.lock")).string());
+        files.push_back(
+            (at / valkaro::platform::Window_Socket_Name("nimboEdit", folder.temp.Path()).toStdString()).string());
+    }
+    ASSERT_EQ(test_support::As_Other_User([&] {
+                  for (const std::string& f : folders)
+                      if (::mkdir(f.c_str(), 0777) != 0 || ::chmod(f.c_str(), 0777) != 0) return 1;
+                  for (const std::string& f : files)
+                      if (::close(::open(f.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666)) != 0) return 2;
+                  return 0;
+              }),
+              0);
+    QProcess editor;
+    folder.Start(editor);
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    EXPECT_TRUE(folder.Wait_Listening(editor)) << editor.readAllStandardError().toStdString();
+    EXPECT_TRUE(valkaro::platform::Window_Close("nimboedit", folder.temp.Path(), 5000));
+    ASSERT_TRUE(editor.waitForFinished(20000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;  // another user's, left alone
 }
 
 TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {

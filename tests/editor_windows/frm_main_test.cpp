@@ -24,6 +24,7 @@
 #include "editor/view/main_view.h"
 #include "editor_session.h"
 #include "support/file_size_limit.h"
+#include "support/other_user.h"
 #include "support/typed_numbers.h"
 
 using namespace editor_session;
@@ -159,6 +160,35 @@ TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
         EXPECT_EQ(Tree_Nodes(again.TreeView1).size(), nodes) << name;
     }
     EXPECT_TRUE(e.answers.warnings.empty());
+}
+
+// Another user put a link at the snapshot's name in a shared data folder, into this user's private folder:
+// starting the editor writes nothing through it and says why.
+TEST(FrmMain, ASnapshotLinkAnotherUserPutThereIsNotWrittenThrough) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    ::chmod(e.folder.c_str(), 0755);
+    test_support::Share_Folder(e.folder / "data");
+    fs::create_directory(e.folder / "private");
+    ::chmod((e.folder / "private").c_str(), 0700);
+    const fs::path secret = e.folder / "private" / "secret.txt";
+    test_support::Write_Bytes(secret, "private");
+    const fs::path snapshot = e.folder / "data" / "orsen_calc.tmp";
+    fs::remove(snapshot);
+    const std::string target = secret.string(), link = snapshot.string();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::symlink(target.c_str(), link.c_str()); }), 0);
+    editor::Editor_Session next;
+    next.Program_Folder = e.folder;
+    Answers answers;
+    editor::ui::frmMain again(next, answers);
+    ASSERT_TRUE(again.Form_Load());
+    ASSERT_EQ(answers.warnings.size(), 1u);
+    EXPECT_TRUE(answers.warnings[0].startsWith(QString::fromStdString(link)));
+    EXPECT_TRUE(answers.warnings[0].contains("ほかのユーザーが作ったリンク"))
+        << answers.warnings[0].toStdString();
+    EXPECT_EQ(test_support::Read_Bytes(secret), "private");
+    EXPECT_TRUE(fs::is_symlink(snapshot));
 }
 
 // The tree and the recalculation of the load step go on while the snapshot's file goes to the disk: a

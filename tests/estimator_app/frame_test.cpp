@@ -30,6 +30,7 @@
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 #include "support/font_cache_leaks.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;
@@ -251,12 +252,9 @@ TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     EXPECT_EQ(f.answers.warnings, std::vector<QString>{"ファイル名を入力してください。"});
     EXPECT_TRUE(fs::exists(data / "named.ork"));
     EXPECT_TRUE(fs::exists(data / "named.dat"));
-    // No hidden project or result copy; the lock of the open project is hidden by design.
-    for (const auto& entry : fs::directory_iterator(data)) {
-        if (entry.path().extension() != ".lock") {
-            EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
-        }
-    }
+    // No hidden project, result copy or lock file.
+    for (const auto& entry : fs::directory_iterator(data))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 // The saves that once lost a project: a name its result copy takes, a read-only file, a link, and a
@@ -333,6 +331,62 @@ TEST(ValkaroFile, ASecondProgramIsRefusedTheProjectTheFirstHolds) {
     second.File_open();
     EXPECT_EQ(g->Project_Header.Job_Name, "first");
     Register_Frame_Windows(f.answers);
+}
+
+// The lock stays with the project that is open: an open or a save that is refused (a file that is no
+// project, a read-only file) leaves the open project held and the refused file free, as another program (a
+// real process) finds them. A file that cannot be locked is neither opened nor saved, and the user is told.
+TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
+    Frame f;
+    f.New_Project("new");
+    const fs::path open_project = f.t.Path() / "newproj.ork";
+    f.answers.files.push_back(QString::fromStdString(open_project.string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    // 0 taken, 1 held, 2 unavailable, as another program finds the file.
+    auto Found = [](const fs::path& path) {
+        const std::string name = path.string();
+        return test_support::In_Other_Process(
+            [&] { return static_cast<int>(Project_Lock::Take(name).state); });
+    };
+    constexpr int Taken = 0, Held = 1;
+    ASSERT_EQ(Found(open_project), Held);
+
+    f.t.Write("text.ork", "not a project\r\n");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "text.ork").string()));
+    f.w->File_open();
+    ASSERT_EQ(f.answers.warnings.size(), 1u);
+    EXPECT_TRUE(f.answers.warnings.back().contains("プロジェクトファイルではありません"));
+    EXPECT_EQ(f.g->Project_Path, open_project.string());
+    EXPECT_EQ(Found(open_project), Held);
+    EXPECT_EQ(Found(f.t.Path() / "text.ork"), Taken);
+
+    const fs::path read_only = f.t.Write("readonly.ork", f.t.Read("newproj.ork"));
+    fs::permissions(read_only, fs::perms::owner_read);
+    f.answers.files.push_back(QString::fromStdString(read_only.string()));
+    EXPECT_FALSE(f.w->File_new_save());
+    ASSERT_EQ(f.answers.warnings.size(), 2u);
+    EXPECT_TRUE(f.answers.warnings.back().contains("読み取り専用"));
+    EXPECT_EQ(Found(open_project), Held);
+    EXPECT_EQ(Found(read_only), Taken);
+
+    // A name that leads nowhere but round in a circle cannot be locked: told, and nothing changes.
+    const fs::path circle = f.t.Path() / "circle.ork";
+    fs::create_symlink(circle, circle);
+    for (const bool open : {true, false}) {
+        f.answers.files.push_back(QString::fromStdString(circle.string()));
+        if (open)
+            f.w->File_open();
+        else
+            EXPECT_FALSE(f.w->File_new_save());
+        ASSERT_FALSE(f.answers.warnings.empty());
+        EXPECT_TRUE(f.answers.warnings.back().startsWith(QString::fromStdString(circle.string())))
+            << f.answers.warnings.back().toStdString();
+        EXPECT_TRUE(
+            f.answers.warnings.back().contains("ロックをかけられません（リンクが多すぎるか循環しています）"))
+            << f.answers.warnings.back().toStdString();
+        EXPECT_EQ(f.g->Project_Path, open_project.string());
+        EXPECT_EQ(Found(open_project), Held);
+    }
 }
 
 // A project file cut short opens as far as it goes, and the user is told.

@@ -6,6 +6,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "support/other_user.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -186,6 +187,28 @@ TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
     EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos)
         << host.events[3];
     EXPECT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
+}
+
+// Another user put a link at the result file's name in a shared data folder, into this user's private
+// folder: the calculation writes nothing through it and says why.
+TEST_F(Command_Test, AResultLinkAnotherUserPutThereIsNotWrittenThrough) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(folder.c_str(), 0755);
+    test_support::Share_Folder(folder / "data");
+    fs::create_directory(folder / "private");
+    ::chmod((folder / "private").c_str(), 0700);
+    const fs::path secret = folder / "private" / "secret.txt";
+    test_support::Write_Bytes(secret, "private");
+    const std::string target = secret.string(), link = Result_Path();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::symlink(target.c_str(), link.c_str()); }), 0);
+    Main_calc_Click(*g, host);
+    bool told = false;
+    for (const auto& e : host.events)
+        told = told || (e.find(link) != std::string::npos &&
+                        e.find("ほかのユーザーが作ったリンク") != std::string::npos);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(test_support::Read_Bytes(secret), "private");
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {

@@ -14,6 +14,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_sections.h"
 #include "support/file_size_limit.h"
+#include "support/other_user.h"
 #include "test_support.h"
 
 namespace valkaro {
@@ -598,24 +599,46 @@ TEST(ProjectRead, SectionsWithoutTheHeadAreRead) {
     EXPECT_EQ(g->SOKU_HEIBAN.I1[1], 42);
 }
 
-// A second program (here a second lock taken the same way) is refused a project file while the first
-// holds it, and may take it once the first lets go; the lock file goes with the holder.
+// A second program is refused a project file while the first holds it and told why, also one of another
+// user; once the first lets go it may take it. A save with the lock keeps the file held. A file that cannot
+// be locked is not to be opened either, and the message says why.
 TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     Temp_Dir dir;
+    ::chmod(dir.Path().c_str(), 0755);
     const std::filesystem::path project = dir.Path() / "工事A.ork";
+    auto g = Reset_Block();
+    g->Project_Path = project.string();
     Project_Lock::Outcome first = Project_Lock::Take(project);
     ASSERT_EQ(first.state, Project_Lock::State::Taken);
-    EXPECT_TRUE(std::filesystem::exists(Project_Lock::Lock_Path(project)));
+    ASSERT_TRUE(Project_Write(*g, *first.lock).ok);
     const Project_Lock::Outcome second = Project_Lock::Take(project);
     EXPECT_EQ(second.state, Project_Lock::State::Held);
     EXPECT_NE(second.message.find("工事A.ork"), std::string::npos);
     EXPECT_NE(second.message.find("使用中"), std::string::npos);
+    const std::string name = project.string();
+    auto State_For_Other_User = [&] {
+        return test_support::As_Other_User([&] { return static_cast<int>(Project_Lock::Take(name).state); });
+    };
+    if (test_support::Other_User_Available()) {
+        EXPECT_EQ(State_For_Other_User(), static_cast<int>(Project_Lock::State::Held));
+    }
     EXPECT_EQ(Project_Lock::Take(dir.Path() / "工事B.ork").state, Project_Lock::State::Taken);
     first.lock.reset();
-    EXPECT_FALSE(std::filesystem::exists(Project_Lock::Lock_Path(project)));
     EXPECT_EQ(Project_Lock::Take(project).state, Project_Lock::State::Taken);
-    // No lock can be made in a folder that does not exist: nothing to refuse.
-    EXPECT_EQ(Project_Lock::Take(dir.Path() / "none" / "x.ork").state, Project_Lock::State::Unavailable);
+    if (!test_support::Other_User_Available()) return;
+    EXPECT_EQ(State_For_Other_User(), static_cast<int>(Project_Lock::State::Taken));
+    // The other user may not read the file: no lock, and the reason told.
+    ::chmod(project.c_str(), 0600);
+    EXPECT_EQ(test_support::As_Other_User([&] {
+                  const Project_Lock::Outcome o = Project_Lock::Take(name);
+                  return o.state == Project_Lock::State::Unavailable &&
+                                 o.message.find(name) != std::string::npos &&
+                                 o.message.find("ロックをかけられません（アクセスが許可されていません）") !=
+                                     std::string::npos
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 // Project files as they come to harm on disk. Each gives its message naming the file; a file that is

@@ -10,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/process/instance_lock.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro::platform;
@@ -181,6 +184,79 @@ TEST(InstanceLock, OnePerProgramFolder) {
     fs::create_directory_symlink(a.Path(), link);
     Instance_Lock through_link("test_process_lock", link);
     EXPECT_FALSE(through_link.Acquire());
+}
+
+// The folder of this user's locks and sockets is the user's own. A runtime folder that is not (open to
+// others, another user's, a link, no full path) is passed over for one made in the temporary folder, and
+// that one, when another user made it first, for one in the home folder. There another user's file at a
+// socket's name is not taken over; the user's own is, when nobody answers there.
+TEST(PrivateFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    The_App();
+    test_support::Temp_Folder place;
+    ::chmod(place.Path().c_str(), 01777);  // a temporary folder everybody may write in
+    fs::create_directory(place.Path() / "home");
+    test_support::Scoped_Environment env;
+    env.Set("TMPDIR", place.Path().string());
+    env.Set("HOME", (place.Path() / "home").string());
+    const fs::path in_temp = place.Path() / ("valkaro-" + std::to_string(::geteuid()));
+    auto Folder = [](const fs::path& path, mode_t mode) {
+        fs::create_directory(path);
+        ::chmod(path.c_str(), mode);
+        return path;
+    };
+    const fs::path mine = Folder(place.Path() / "xdg-mine", 0700);
+    const fs::path theirs = Folder(place.Path() / "xdg-theirs", 0700);
+    ASSERT_EQ(::chown(theirs.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    fs::create_directory_symlink(mine, place.Path() / "xdg-link");
+    const std::pair<std::optional<std::string>, fs::path> cases[] = {
+        {mine.string(), mine},
+        {Folder(place.Path() / "xdg-open", 0755).string(), in_temp},
+        {theirs.string(), in_temp},
+        {(place.Path() / "xdg-link").string(), in_temp},
+        {"xdg-mine", in_temp},
+        {std::nullopt, in_temp},
+    };
+    for (const auto& [runtime, expected] : cases) {
+        SCOPED_TRACE(runtime.value_or("(none)"));
+        env.Set("XDG_RUNTIME_DIR", runtime);
+        EXPECT_EQ(Private_Folder(), expected);
+    }
+    struct stat made {};
+    ASSERT_EQ(::lstat(in_temp.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+
+    // Another user made the folder in the temporary folder first, open to all.
+    fs::remove(in_temp);
+    const std::string planted = in_temp.string();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::mkdir(planted.c_str(), 0777) == 0 ? 0 : 1; }), 0);
+    ::chmod(planted.c_str(), 0777);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const fs::path in_home = place.Path() / "home" / (std::string(".valkaro-") + host);
+    ASSERT_EQ(Private_Folder(), in_home);
+    ASSERT_EQ(::lstat(in_home.c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0700u);
+    Instance_Lock lock("test_process_lock", place.Path());
+    EXPECT_TRUE(lock.Acquire());
+
+    // A socket name where a file of the user's stands is taken over; one of another user's is not.
+    Other_Folder folder;
+    const fs::path socket = in_home / Window_Socket_Name("nimboEdit", folder.temp.Path()).toStdString();
+    for (const bool users_own : {true, false}) {
+        SCOPED_TRACE(users_own);
+        test_support::Write_Bytes(socket, "left");
+        if (!users_own) {
+            ASSERT_EQ(::chown(socket.c_str(), test_support::Nobody, test_support::Nobody), 0);
+        }
+        QProcess p;
+        EXPECT_EQ(Start_Fake(p, folder.program, "close"), users_own ? "ready" : "busy");
+        if (users_own) {
+            EXPECT_TRUE(Window_Close("nimboedit", folder.temp.Path()));
+        }
+        p.waitForFinished(5000);
+        EXPECT_EQ(fs::exists(socket), !users_own);
+    }
 }
 
 TEST(WaitSec, WaitsAtLeastTheSecondsAndNotMuchLonger) {

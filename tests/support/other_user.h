@@ -1,0 +1,84 @@
+// A second user for the tests of files shared between users: work done in a child process that runs as the
+// user "nobody". The tests run as root where they can; elsewhere no second user can be had and such a test
+// is skipped.
+#pragma once
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace test_support {
+
+inline constexpr uid_t Nobody = 65534;
+
+// Whether this process may act as another user.
+inline bool Other_User_Available() {
+    return ::geteuid() == 0;
+}
+
+// Runs `body` in a child process and gives its result, the child's exit code; -1 when it did not end by
+// itself. As the user nobody (no groups) when `other_user`, and 125 when the child could not become that
+// user; else as this user: another program of the user, as far as a lock tells. Keep `body` to plain file
+// calls: it runs in a copy of this process.
+inline int In_Child(const std::function<int()>& body, bool other_user) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (other_user && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            ::_exit(125);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+inline int As_Other_User(const std::function<int()>& body) {
+    return In_Child(body, true);
+}
+inline int In_Other_Process(const std::function<int()>& body) {
+    return In_Child(body, false);
+}
+
+// Environment variables set (or, given nothing, removed) for a scope, as they were after it.
+class Scoped_Environment {
+  public:
+    Scoped_Environment() = default;
+    Scoped_Environment(const Scoped_Environment&) = delete;
+    Scoped_Environment& operator=(const Scoped_Environment&) = delete;
+    ~Scoped_Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+    void Set(const std::string& name, const std::optional<std::string>& value) {
+        const char* was = std::getenv(name.c_str());
+        saved_.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// Lets every user in and write `folder` (as a shared folder is), without the sticky bit that would have
+// the system guard the links in it.
+inline void Share_Folder(const std::filesystem::path& folder) {
+    ::chmod(folder.c_str(), 0777);
+}
+
+}  // namespace test_support
