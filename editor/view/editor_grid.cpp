@@ -126,7 +126,6 @@ Estimate_Item* Current_Item_Of(Estimate_Model& model) {
 }
 
 Edit_Outcome Edit_Checked(Editor_Session& session, const std::function<Edit_Outcome(Estimate_Model&)>& edit) {
-    if (!session.model.Totals_Valid) return edit(session.model);
     Estimate_Model trial = session.model;
     Edit_Outcome outcome = edit(trial);
     // Whatever becomes of the edit, the selection the command set stays, as it does when the edit is taken.
@@ -146,6 +145,9 @@ Edit_Outcome Edit_Checked(Editor_Session& session, const std::function<Edit_Outc
         session.model = std::move(trial);
         return outcome;
     }
+    // A statement that could not be recalculated before takes the edit as it is: it may be one step of
+    // mending it.
+    if (!session.model.Totals_Valid) return edit(session.model);
     Edit_Outcome refused;
     refused.redraw = true;
     refused.message = (outcome.value.empty() ? "" : outcome.value + "では") + reason + "。" + Not_Kept_Text;

@@ -108,12 +108,12 @@ struct Edit_Outcome {
 };
 
 // An edit of the statement made by `edit` and taken as the redraw's closing steps will take it: on a copy,
-// written in the result file's form, read back and recalculated. A statement that could be recalculated and
-// could not be after the edit (an amount too large to hold, a value the file cannot carry back) refuses the
-// edit where it was typed: it keeps its values, and the outcome says why, naming the value typed and giving
-// the recalculation's reason. Otherwise the statement becomes the copy, so that what is drawn next follows
-// amounts worked out again from the edit. A statement whose last recalculation failed takes the edit as it
-// is (the edit may be what mends it).
+// written in the result file's form, read back and recalculated. When that succeeds the statement becomes
+// the copy, so that what is drawn next follows amounts worked out again from the edit. When it fails (an
+// amount too large to hold, a value the file cannot carry back), a statement that could be recalculated
+// refuses the edit where it was typed: it keeps its values, and the outcome says why, naming the value typed
+// and giving the recalculation's reason. A statement whose last recalculation failed takes the edit as it is
+// (it may be one step of mending it).
 Edit_Outcome Edit_Checked(Editor_Session& session, const std::function<Edit_Outcome(Estimate_Model&)>& edit);
 
 }  // namespace editor

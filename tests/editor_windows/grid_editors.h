@@ -22,7 +22,9 @@ inline void Key(QWidget* target, int key, const QString& text = QString()) {
 struct Row_Editor {
     Session session;
     editor::ui::frmEditU* u = nullptr;
-    Row_Editor() {
+    // On the sample's result file, or on the bytes given.
+    explicit Row_Editor(const std::string& result_bytes = test_support::Read_Bytes(Sample_Detail))
+        : session(Session::Default_Settings(), result_bytes) {
         session.s->model.Current_Table = 1;
         u = new editor::ui::frmEditU(*session.w);
         u->show();

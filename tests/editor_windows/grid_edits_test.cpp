@@ -146,16 +146,22 @@ TEST(GridEdits, BreakdownValuesTheStatementCannotHoldAreRefusedWhereTyped) {
     }
 }
 
-// A statement read from a file with which it cannot be recalculated (3級基準点測量 at 10^15 points) gets no
-// workbook: "EXCEL変換" and "ﾌﾟﾚﾋﾞｭｰ / 印刷" say why and build nothing.
-TEST(GridEdits, NoWorkbookFromAStatementThatCannotBeRecalculated) {
+// The sample's result file with 3級基準点測量 (table 1, row 1, item 3) at 10^15 points: a statement that
+// cannot be recalculated.
+std::string Unrecalculable_Sample() {
     test_support::Temp_Folder temp;
     editor::Estimate_Model model;
-    ASSERT_TRUE(editor::Estimate_File_Read(Sample_Detail, model).ok);
+    EXPECT_TRUE(editor::Estimate_File_Read(Sample_Detail, model).ok);
     model.Estimate_Tables[1].Rows[1].Items[3].Value_16 = 1e15;
     const fs::path file = temp.Path() / "orsen_calc.dat";
-    ASSERT_TRUE(editor::Estimate_File_Write(file, model).ok);
-    Session e(Session::Default_Settings(), test_support::Read_Bytes(file));
+    EXPECT_TRUE(editor::Estimate_File_Write(file, model).ok);
+    return test_support::Read_Bytes(file);
+}
+
+// A statement read from a file with which it cannot be recalculated gets no workbook: "EXCEL変換" and
+// "ﾌﾟﾚﾋﾞｭｰ / 印刷" say why and build nothing.
+TEST(GridEdits, NoWorkbookFromAStatementThatCannotBeRecalculated) {
+    Session e(Session::Default_Settings(), Unrecalculable_Sample());
     ASSERT_TRUE(e.loaded);
     EXPECT_FALSE(e.s->model.Totals_Valid);
     for (const char* menu : {"mnuFileEXCEL", "mnuFilePrint"}) {
@@ -177,6 +183,21 @@ TEST(GridEdits, NoWorkbookFromAStatementThatCannotBeRecalculated) {
         EXPECT_EQ(e.answers.titles.back(), QString::fromUtf8("計算書作成"));
         EXPECT_FALSE(fs::exists(e.folder / "brevak.xls"));
     }
+}
+
+// Such a statement takes what is typed in, which may mend it: the quantity typed back makes it one that can
+// be recalculated, with every sum of the table shown at once and the workbook commands free again.
+TEST(GridEdits, AStatementThatCannotBeRecalculatedIsMendedWhereTyped) {
+    Row_Editor e(Unrecalculable_Sample());
+    ASSERT_FALSE(e.session.s->model.Totals_Valid);
+    const std::size_t told = e.session.answers.messages.size();
+    Type(e.u->MSFlexGrid1, e.u->Text1, e.Line_Of("Tanka=３級基準点測量=1=1=3"), 4, "8");
+    EXPECT_EQ(e.session.answers.messages.size(), told);
+    EXPECT_TRUE(e.session.s->model.Totals_Valid);
+    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "合　計"), 6), "29934650");
+    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "工種計"), 6), "45590471");
+    EXPECT_EQ(e.u->txtGKin->text(), QString::fromUtf8("¥45,590,471"));
+    EXPECT_FALSE(editor::Workbook_Refusal(*e.session.s));
 }
 
 // After an edit the grid keeps its place: the same lines in view and the same cell current, so that the next
