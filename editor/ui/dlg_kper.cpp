@@ -126,7 +126,7 @@ void frmEditU::KPer_Calc(double percentage) {
     MSF_T();
     MSFlexGrid1->show();
     MSFlexGrid1->setFocus();
-    Set_Current(0, 0);
+    Set_Current(Grid_Fixed_Lines, 0);
 }
 
 void frmEditD::KPer_Calc(double percentage) {
@@ -135,7 +135,7 @@ void frmEditD::KPer_Calc(double percentage) {
     MSF_T();
     MSFlexGrid1->show();
     MSFlexGrid1->setFocus();
-    Set_Current(0, 0);
+    Set_Current(Grid_Fixed_Lines, 0);
 }
 
 void frmEditU::Add_Adjust_Menus() {

@@ -150,7 +150,7 @@ void dlgSetB::Take_Back() {
 void dlgSetB::OK_Click() {
     // A cell being edited keeps what was typed.
     Take_Back();
-    const Edit_Outcome outcome = Class_Sheet_Commit(main_.Session().model, Sheet());
+    const Edit_Outcome outcome = Class_Sheet_Commit(main_.Session(), Sheet());
     if (!outcome.message.empty()) {
         main_.Dialogs().Warning(this, Q(outcome.message), Q(outcome.title));
         return;

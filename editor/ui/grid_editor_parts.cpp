@@ -1,9 +1,8 @@
 #include "editor/ui/grid_editor_parts.h"
 
 #include <QAction>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -144,6 +145,16 @@ void Shade_Alternate_Lines(QTableWidget* grid) {
             item->setBackground(plain ? QBrush(Shading_Colour) : QBrush());
         }
     }
+}
+
+Grid_Place Grid_Place_Of(const QTableWidget* grid) {
+    return {{grid->currentRow(), grid->currentColumn()}, grid->verticalScrollBar()->value()};
+}
+
+void Grid_Scroll_Back(QTableWidget* grid, const Grid_Place& place) {
+    grid->verticalScrollBar()->setValue(place.scroll);
+    if (const QModelIndex current = grid->currentIndex(); current.isValid())
+        grid->scrollTo(current, QAbstractItemView::EnsureVisible);
 }
 
 std::optional<Cell_Key> Box_Move_Key(int key) {

@@ -63,6 +63,17 @@ Qt::Alignment Cell_Alignment(Cell_Align align);
 // "行罫線": shades every other line below the header, or takes the shading off again.
 void Shade_Alternate_Lines(QTableWidget* grid);
 
+// What a redraw of an editor grid keeps: its current cell and its vertical scroll position, so that the
+// next click at the same place hits the same line.
+struct Grid_Place {
+    Cell_Place cell;
+    int scroll = 0;
+};
+Grid_Place Grid_Place_Of(const QTableWidget* grid);
+// After the redraw, with the current cell set again: the scroll position as it was; the current cell is
+// brought into view only when the redraw left it out of view.
+void Grid_Scroll_Back(QTableWidget* grid, const Grid_Place& place);
+
 // The move a key in the floating box asks for (Enter, Tab, Up, Down), or none.
 std::optional<Cell_Key> Box_Move_Key(int key);
 // Escape and Tab in the floating box are the box's own, not shortcuts: true when `event` was one.

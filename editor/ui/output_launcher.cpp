@@ -1,14 +1,21 @@
 #include "editor/ui/output_launcher.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "editor/excel/forms/frm_excel.h"
+#include "editor/ui/editor_dialogs.h"
 #include "editor/ui/frm_main.h"
 
 namespace editor::ui {
 
 void Output_Launch(frmMain& main, const Workbook_Window_Setup& setup) {
     Editor_Session& session = main.Session();
+    if (const std::optional<std::string> refusal = Workbook_Refusal(session)) {
+        main.Dialogs().Warning(&main, QString::fromStdString(*refusal), editor_excel::frmEXCEL::Caption);
+        return;
+    }
     auto form = std::make_unique<editor_excel::frmEXCEL>(session.model, session.settings,
                                                          session.Program_Folder, &main);
     form->Separate_Flag = session.settings.Opt_Separate_Sheet;

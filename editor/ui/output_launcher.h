@@ -16,7 +16,8 @@ class frmMain;
 // What is set on the workbook window before it loads (tests put their preview and save-as dialog there).
 using Workbook_Window_Setup = std::function<void(editor_excel::frmEXCEL&)>;
 
-// Opt_Separate_Sheet is copied into the window at each launch, so the setting in force counts.
+// Opt_Separate_Sheet is copied into the window at each launch, so the setting in force counts. A statement
+// whose last recalculation failed gets no workbook: the launch says why (Workbook_Refusal) instead.
 void Output_Launch(frmMain& main, const Workbook_Window_Setup& setup = {});
 
 }  // namespace editor::ui

@@ -95,10 +95,11 @@ void frmEditD::Build_Controls() {
     // A double-click edits the cell, as F2 does.
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
             [this] { Open_Cell_Box(cell_box_, QString()); });
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
+    // A click on any line, the classes' unit-price line included, makes it current: what is typed next goes
+    // there.
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
         if (drawing_) return;
         if (cell_box_.Is_Open()) Cell_Edit_Commit();
-        if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
     });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
@@ -206,13 +207,18 @@ QAction* frmEditD::Menu(const std::string& name) const {
 
 void frmEditD::MSF_T() {
     Editor_Session& session = main_.Session();
+    // The estimator's place in the grid stays: the same lines in view, the same cell current.
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
+    MSFlexGrid1->setUpdatesEnabled(false);
     view_ = Draw_Breakdown_View(session.model);
     const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
     Show_View();
     txtGKin->setText(Q(closing.totals.txtGKin));
     txtGZei->setText(Q(closing.totals.txtGZei));
     txtGKei->setText(Q(closing.totals.txtGKei));
-    Set_Current(std::min(view_.grid.Current_Line + 1, MSFlexGrid1->rowCount() - 1), 0);
+    Set_Current(kept.cell.line, kept.cell.column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
+    MSFlexGrid1->setUpdatesEnabled(true);
     if (!closing.ok) main_.Dialogs().Warning(this, Q(closing.message), Q(Not_Editable_Title));
 }
 
@@ -229,10 +235,7 @@ void frmEditD::Show_View() {
         for (int c = 0; c < Breakdown_Grid_Columns; ++c) {
             auto* item = new QTableWidgetItem(Q(grid.Text(l, c)));
             item->setTextAlignment(Cell_Alignment(grid.Cell(l, c).align));
-            if (l < Fixed_Lines) {
-                item->setBackground(fixed);
-                item->setFlags(Qt::ItemIsEnabled);
-            }
+            if (l < Fixed_Lines) item->setBackground(fixed);
             MSFlexGrid1->setItem(l, c, item);
         }
     }
@@ -251,9 +254,8 @@ void frmEditD::Show_View() {
 void frmEditD::Set_Current(int line, int column) {
     const bool was = drawing_;
     drawing_ = true;
-    line = std::clamp(line, Fixed_Lines, MSFlexGrid1->rowCount() - 1);
-    column = std::clamp(column, 0, Breakdown_Grid_Columns - 2);
-    MSFlexGrid1->setCurrentCell(line, column, QItemSelectionModel::ClearAndSelect);
+    const Cell_Place place = Cell_Within({line, column}, MSFlexGrid1->rowCount(), Breakdown_Grid_Columns);
+    MSFlexGrid1->setCurrentCell(place.line, place.column, QItemSelectionModel::ClearAndSelect);
     drawing_ = was;
 }
 
@@ -262,12 +264,13 @@ void frmEditD::Tell(const Edit_Outcome& outcome) {
 }
 
 void frmEditD::After_Change(const Edit_Outcome& outcome, int line, int column) {
-    if (outcome.changed) main_.Recalc();
-    MSFlexGrid1->hide();
+    // The redraw's closing steps recalculate again and tell a failure, once.
+    if (outcome.changed) main_.Session().Recalc();
     MSF_T();
-    MSFlexGrid1->show();
     MSFlexGrid1->setFocus();
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
     Set_Current(line, column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
 }
 
 void frmEditD::Cell_Edit_Commit() {
@@ -275,7 +278,7 @@ void frmEditD::Cell_Edit_Commit() {
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::string text = S(Text1->text());
     cell_box_.Close();
-    const Edit_Outcome outcome = Breakdown_Edit_Commit(main_.Session().model, view_.grid, line, column, text);
+    const Edit_Outcome outcome = Breakdown_Edit_Commit(main_.Session(), view_.grid, line, column, text);
     Tell(outcome);
     After_Change(outcome, line, column);
 }
@@ -299,7 +302,7 @@ void frmEditD::Delete_Line() {
 void frmEditD::Heading_Left() {
     if (drawing_ || closing_) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
-    const Edit_Outcome outcome = Breakdown_Heading_Commit(main_.Session().model, S(Text2[0]->text()),
+    const Edit_Outcome outcome = Breakdown_Heading_Commit(main_.Session(), S(Text2[0]->text()),
                                                           S(Text2[1]->text()), S(Text2[3]->text()));
     Tell(outcome);
     After_Change(outcome, line, column);

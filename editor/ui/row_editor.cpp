@@ -73,10 +73,10 @@ void frmEditU::Build_Controls() {
     connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid_DblClick(); });
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int line, int column, int, int) {
+    // A click on any line, the heading lines included, makes it current: what is typed next goes there.
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
         if (drawing_) return;
         if (cell_box_.Is_Open()) Cell_Edit_Commit();
-        if (line >= 0 && line < Fixed_Lines) Set_Current(Fixed_Lines, column);
     });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
@@ -144,13 +144,18 @@ QAction* frmEditU::Menu(const std::string& name) const {
 
 void frmEditU::MSF_T() {
     Editor_Session& session = main_.Session();
+    // The estimator's place in the grid stays: the same lines in view, the same cell current.
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
+    MSFlexGrid1->setUpdatesEnabled(false);
     view_ = Draw_Row_View(session);
     const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
     Show_View();
     txtGKin->setText(Q(closing.totals.txtGKin));
     txtGZei->setText(Q(closing.totals.txtGZei));
     txtGKei->setText(Q(closing.totals.txtGKei));
-    Set_Current(std::min(view_.grid.Current_Line + 1, MSFlexGrid1->rowCount() - 1), 0);
+    Set_Current(kept.cell.line, kept.cell.column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
+    MSFlexGrid1->setUpdatesEnabled(true);
     if (!closing.ok) main_.Dialogs().Warning(this, Q(closing.message), Q(Not_Editable_Title));
 }
 
@@ -178,10 +183,7 @@ void frmEditU::Show_View() {
                 item->setTextAlignment(Cell_Alignment(cell.align));
                 if (!cell.tip.empty()) item->setToolTip(Q(cell.tip));
             }
-            if (l < Fixed_Lines) {
-                item->setBackground(fixed);
-                item->setFlags(Qt::ItemIsEnabled);
-            }
+            if (l < Fixed_Lines) item->setBackground(fixed);
             MSFlexGrid1->setItem(l, c, item);
         }
     }
@@ -193,9 +195,8 @@ void frmEditU::Show_View() {
 void frmEditU::Set_Current(int line, int column) {
     const bool was = drawing_;
     drawing_ = true;
-    line = std::clamp(line, Fixed_Lines, MSFlexGrid1->rowCount() - 1);
-    column = std::clamp(column, 0, Row_Grid_Columns - 2);
-    MSFlexGrid1->setCurrentCell(line, column, QItemSelectionModel::ClearAndSelect);
+    const Cell_Place place = Cell_Within({line, column}, MSFlexGrid1->rowCount(), Row_Grid_Columns);
+    MSFlexGrid1->setCurrentCell(place.line, place.column, QItemSelectionModel::ClearAndSelect);
     drawing_ = was;
 }
 
@@ -204,12 +205,13 @@ void frmEditU::Tell(const Edit_Outcome& outcome) {
 }
 
 void frmEditU::After_Change(const Edit_Outcome& outcome, int line, int column) {
-    if (outcome.changed) main_.Recalc();
-    MSFlexGrid1->hide();
+    // The redraw's closing steps recalculate again and tell a failure, once.
+    if (outcome.changed) main_.Session().Recalc();
     MSF_T();
-    MSFlexGrid1->show();
     MSFlexGrid1->setFocus();
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
     Set_Current(line, column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
 }
 
 void frmEditU::Cell_Edit_Commit() {

@@ -31,7 +31,21 @@ bool Editor_Session::Changed_Since_Known(const std::filesystem::path& path) cons
 }
 
 Recalc_Report Editor_Session::Recalc() {
-    return Estimate_Recalc(model, calc, settings.Opt_Round_Mode, Data_File().string());
+    Recalc_Report report = Recalc(model);
+    Recalc_Message = report.ok ? std::string() : report.message;
+    return report;
+}
+
+Recalc_Report Editor_Session::Recalc(Estimate_Model& other) {
+    return Estimate_Recalc(other, calc, settings.Opt_Round_Mode, Data_File().string());
+}
+
+std::optional<std::string> Workbook_Refusal(const Editor_Session& session) {
+    if (session.model.Totals_Valid) return std::nullopt;
+    std::string text =
+        "最後の再計算ができなかったため、計算書を作成できません。金額を直してから実行して下さい。";
+    if (!session.Recalc_Message.empty()) text += "\n" + session.Recalc_Message;
+    return text;
 }
 
 std::string Changed_File_Question_Text(const std::filesystem::path& path) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,23 @@ struct Editor_Session {
     // the editor has neither read nor written, or one that is gone, has not changed.
     bool Changed_Since_Known(const std::filesystem::path& path) const;
 
+    // Why the last recalculation of the statement failed ("再計算できませんでした：…"); empty after one
+    // that did not.
+    std::string Recalc_Message;
+
     // The data folder's result file, which closing always writes.
     std::filesystem::path Data_File() const;
     // Estimate_Recalc on the statement with the round mode in force; Work_Path is the data folder's file.
+    // Recalc_Message follows its outcome.
     Recalc_Report Recalc();
+    // The same recalculation on another statement (a copy being tried); Recalc_Message stays.
+    Recalc_Report Recalc(Estimate_Model& other);
 };
+
+// The workbook commands ("ﾌﾟﾚﾋﾞｭｰ / 印刷", "EXCEL変換") build nothing from a statement whose last
+// recalculation failed, whose totals are not the statement's: what they say instead, or nothing when they
+// may build.
+std::optional<std::string> Workbook_Refusal(const Editor_Session& session);
 
 // Another program (a new calculation, a copied result) replaced or wrote `path` after this editor read or
 // wrote it. What the editor asks before it writes over it, and what it says when it kept it.

@@ -1,5 +1,6 @@
 #include "editor/view/editor_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/file_report.h"
@@ -103,6 +104,11 @@ Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int colum
     return next;
 }
 
+Cell_Place Cell_Within(Cell_Place place, int lines, int columns) {
+    return {std::clamp(place.line, 0, std::max(lines - 1, 0)),
+            std::clamp(place.column, 0, std::max(columns - 2, 0))};
+}
+
 std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed) {
     if (typed.empty()) return cell_text;
     const unsigned char first = static_cast<unsigned char>(typed[0]);
@@ -117,6 +123,37 @@ Estimate_Item* Current_Item_Of(Estimate_Model& model) {
     if (R < 1 || static_cast<std::size_t>(R) >= table.Rows.size()) return nullptr;
     Estimate_Row& row = table.Rows[static_cast<std::size_t>(R)];
     return I >= 1 && I <= row.Item_Count ? row.Items.Find(I) : nullptr;
+}
+
+Edit_Outcome Edit_Checked(Editor_Session& session, const std::function<Edit_Outcome(Estimate_Model&)>& edit) {
+    Estimate_Model trial = session.model;
+    Edit_Outcome outcome = edit(trial);
+    // Whatever becomes of the edit, the selection the command set stays, as it does when the edit is taken.
+    session.model.Current_Table = trial.Current_Table;
+    session.model.Current_Row = trial.Current_Row;
+    session.model.Current_Item = trial.Current_Item;
+    if (!outcome.changed) return outcome;
+    std::string reason;
+    const Read_Report read =
+        Estimate_Text_Read(Estimate_File_Text(trial), session.Data_File().string(), trial);
+    if (!read.ok) {
+        reason = "結果ファイルに保存できません：" + common::Read_Detail_Text(read.detail);
+    } else if (const Recalc_Report report = session.Recalc(trial); !report.ok) {
+        reason = report.message;
+    }
+    if (reason.empty()) {
+        session.model = std::move(trial);
+        return outcome;
+    }
+    // A statement that could not be recalculated before takes the edit as it is: it may be one step of
+    // mending it.
+    if (!session.model.Totals_Valid) return edit(session.model);
+    Edit_Outcome refused;
+    refused.redraw = true;
+    refused.message = (outcome.value.empty() ? "" : outcome.value + "では") + reason + "。" + Not_Kept_Text;
+    refused.title = Not_Editable_Title;
+    refused.value = outcome.value;
+    return refused;
 }
 
 }  // namespace editor

@@ -79,6 +79,11 @@ struct Cell_Place {
 };
 Cell_Place Cell_After_Key(Cell_Key key, Cell_Place current, int lines, int columns, int fixed_lines = 2);
 
+// Where the current cell stands in a grid of `lines` lines and `columns` columns: any line, the heading lines
+// included (a click on any line makes it current), and any column but the hidden key column. A redraw keeps
+// the cell where it stood; one that left fewer lines keeps it on the last.
+Cell_Place Cell_Within(Cell_Place place, int lines, int columns);
+
 // What the floating box opens with: a typed character (code above 32, or a double-byte one) alone, any
 // other key (Enter, space, Escape, Backspace, F2, an input-method key) the cell's text.
 std::string Cell_Edit_Open_Text(const std::string& cell_text, const std::string& typed);
@@ -91,11 +96,24 @@ inline constexpr const char* Not_Editable_Text = "編集項目ではありませ
 inline constexpr const char* Not_Editable_Title = "編集確認";
 inline constexpr const char* Delete_Title = "データの削除確認";
 
+// Said after the reason a typed value was refused for.
+inline constexpr const char* Not_Kept_Text = "入力した内容は保存されません。";
+
 struct Edit_Outcome {
     bool changed = false;  // the model changed: redraw
     bool redraw = false;   // the window redraws (also when nothing changed)
     std::string message;   // told to the user with `title`, OK button only
     std::string title;
+    std::string value;  // the value typed, as a refusal names it: 数量「10」
 };
+
+// An edit of the statement made by `edit` and taken as the redraw's closing steps will take it: on a copy,
+// written in the result file's form, read back and recalculated. When that succeeds the statement becomes
+// the copy, so that what is drawn next follows amounts worked out again from the edit. When it fails (an
+// amount too large to hold, a value the file cannot carry back), a statement that could be recalculated
+// refuses the edit where it was typed: it keeps its values, and the outcome says why, naming the value typed
+// and giving the recalculation's reason. A statement whose last recalculation failed takes the edit as it is
+// (it may be one step of mending it).
+Edit_Outcome Edit_Checked(Editor_Session& session, const std::function<Edit_Outcome(Estimate_Model&)>& edit);
 
 }  // namespace editor

@@ -83,9 +83,10 @@ class Breakdown_Drawing {
                 if (r_ == 20) r_ = 25;
                 if (r_ == 0) {
                     for (int j = 1; j <= A; ++j) {
-                        grid_.Set(0, j, std::string(item.Heads.Names(static_cast<std::size_t>(j))),
+                        grid_.Set(Class_Name_Line, j,
+                                  std::string(item.Heads.Names(static_cast<std::size_t>(j))),
                                   Cell_Align::Centre);
-                        grid_.Set(1, j, Text(H(j)), Cell_Align::Right);
+                        grid_.Set(Class_Price_Line, j, Text(H(j)), Cell_Align::Right);
                     }
                     r_ = 2;
                 }
@@ -241,27 +242,50 @@ struct Line_Key {
     std::int32_t k = 0;
 };
 Line_Key Key_Of(const Edit_Grid& grid, int line) {
+    // The heading line's key column holds the column's heading, no key.
+    if (line == Class_Name_Line) return {};
     const std::vector<std::string> parts = Key_Parts(grid.Key(line));
     if (parts.empty()) return {};
     return {parts[0], Key_Number(parts, 1)};
 }
 
-}  // namespace
-
-Breakdown_View Draw_Breakdown_View(Estimate_Model& model) {
-    Breakdown_View view;
-    view.grid.Set(0, 0, "種別", Cell_Align::Centre);
-    view.grid.Set(0, 9, "金額", Cell_Align::Centre);
-    view.grid.Set(0, 10, "適用", Cell_Align::Centre);
-    view.grid.Set(0, 11, "- 配 列 -", Cell_Align::Centre);
-    view.grid.Current_Line = 0;
-    Breakdown_Drawing(model, view).Draw();
-    return view;
+// A value typed into a cell, as a refusal names it: the cell's name and the text.
+std::string Typed_Value(const std::string& name, const std::string& text) {
+    return name + "「" + text + "」";
 }
 
-Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid, int line, int column,
-                                   const std::string& text) {
+// A unit price typed on the unit-price line, under the class whose price it is.
+Edit_Outcome Class_Price_Commit(Estimate_Model& model, const Edit_Grid& grid, int column,
+                                const std::string& text) {
+    Estimate_Item* item = Selected_Item(model);
+    // Only the classes drawn above the breakdown rows have a price there.
+    if (!item || column < 1 || column > std::min<int>(item->Head_Count, Max_Classes) ||
+        grid.Text(Class_Price_Line, column).empty()) {
+        Edit_Outcome outcome = Not_Editable();
+        outcome.redraw = true;
+        return outcome;
+    }
+    Edit_Outcome outcome;
+    outcome.redraw = true;
+    const std::string value = Typed_Value(grid.Text(Class_Name_Line, column) + "の単価", text);
+    const std::optional<double> price = common::Typed_Number(text);
+    if (!price) {
+        outcome.message = value + "は数値ではありません。" + Not_Kept_Text;
+        outcome.title = Not_Editable_Title;
+        return outcome;
+    }
+    // The breakdown rows' amounts follow when the statement is read back and recalculated.
+    item->Heads.Set_Value(static_cast<std::size_t>(column), *price);
+    outcome.changed = true;
+    outcome.value = value;
+    return outcome;
+}
+
+// The cell (line, column) taken back into the model; the statement is not yet recalculated.
+Edit_Outcome Breakdown_Commit(Estimate_Model& model, const Edit_Grid& grid, int line, int column,
+                              const std::string& text) {
     auto cell = [&](int c) -> std::string { return c == column ? text : grid.Text(line, c); };
+    if (line == Class_Price_Line) return Class_Price_Commit(model, grid, column, text);
     const Line_Key key = Key_Of(grid, line);
     if (key.kind.empty() || key.kind.rfind("Ho", 0) == 0) {
         Edit_Outcome outcome = Not_Editable();
@@ -285,8 +309,8 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
             const std::optional<double> value =
                 empty ? std::optional<double>(0) : common::Typed_Number(typed);
             if (!value) {
-                outcome.message =
-                    grid.Text(0, i) + "「" + typed + "」は数値ではありません。入力した内容は保存されません。";
+                outcome.message = Typed_Value(grid.Text(Class_Name_Line, i), typed) +
+                                  "は数値ではありません。" + Not_Kept_Text;
                 outcome.title = Not_Editable_Title;
                 return outcome;
             }
@@ -307,14 +331,16 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         row.Labour_Amount = Floor(row.Labour_Amount);
         row.Drawing_Amount = Floor(row.Drawing_Amount);
         outcome.changed = true;
+        if (column >= 1 && column <= Max_Classes)
+            outcome.value = Typed_Value(grid.Text(Class_Name_Line, column), text);
     } else if (key.kind == "KoumokuND") {
         if (key.k < 1 || key.k > item->TT_Line_Count ||
             static_cast<std::size_t>(key.k) >= item->TT_Lines.size())
             return outcome;
         const std::optional<double> qty = common::Typed_Number(cell(2)), price = common::Typed_Number(cell(4));
         if (!qty || !price) {
-            outcome.message = std::string(!qty ? "数量「" + cell(2) : "単価「" + cell(4)) +
-                              "」は数値ではありません。入力した内容は保存されません。";
+            outcome.message = (!qty ? Typed_Value("数量", cell(2)) : Typed_Value("単価", cell(4))) +
+                              "は数値ではありません。" + Not_Kept_Text;
             outcome.title = Not_Editable_Title;
             return outcome;
         }
@@ -325,8 +351,55 @@ Edit_Outcome Breakdown_Edit_Commit(Estimate_Model& model, const Edit_Grid& grid,
         N.Amount = Floor(N.Unit_Price * N.Qty);
         N.Remark = cell(10);
         outcome.changed = true;
+        if (column == 2 || column == 4) outcome.value = Typed_Value(column == 2 ? "数量" : "単価", text);
     }
     return outcome;
+}
+
+// The heading boxes taken back into the model; the statement is not yet recalculated.
+Edit_Outcome Heading_Commit(Estimate_Model& model, const std::string& title, const std::string& base_qty,
+                            const std::string& unit) {
+    Edit_Outcome outcome;
+    outcome.redraw = true;
+    Estimate_Item* item = Selected_Item(model);
+    if (!item) return outcome;
+    const std::optional<double> qty = base_qty.empty() ? std::nullopt : common::Typed_Number(base_qty);
+    if (!base_qty.empty() && !qty) {
+        outcome.message = "基準数量「" + base_qty + "」は数値ではありません。元の値のままです。";
+        outcome.title = Not_Editable_Title;
+        return outcome;
+    }
+    if (qty == 0.0) {
+        // The reader cannot take a breakdown back whose base quantity is 0.
+        outcome.message = "基準数量「" + base_qty + "」は 0 にできません。元の値のままです。";
+        outcome.title = Not_Editable_Title;
+        return outcome;
+    }
+    if (!title.empty()) item->Sheet_Title = title;
+    if (qty) item->Base_Qty = *qty;
+    if (!unit.empty()) item->Base_Unit = unit;
+    outcome.changed = true;
+    if (qty) outcome.value = Typed_Value("基準数量", base_qty);
+    return outcome;
+}
+
+}  // namespace
+
+Breakdown_View Draw_Breakdown_View(Estimate_Model& model) {
+    Breakdown_View view;
+    view.grid.Set(0, 0, "種別", Cell_Align::Centre);
+    view.grid.Set(0, 9, "金額", Cell_Align::Centre);
+    view.grid.Set(0, 10, "適用", Cell_Align::Centre);
+    view.grid.Set(0, 11, "- 配 列 -", Cell_Align::Centre);
+    view.grid.Current_Line = 0;
+    Breakdown_Drawing(model, view).Draw();
+    return view;
+}
+
+Edit_Outcome Breakdown_Edit_Commit(Editor_Session& session, const Edit_Grid& grid, int line, int column,
+                                   const std::string& text) {
+    return Edit_Checked(
+        session, [&](Estimate_Model& model) { return Breakdown_Commit(model, grid, line, column, text); });
 }
 
 Edit_Outcome Breakdown_Edit_Move(Estimate_Model& model, const Edit_Grid& grid, int line, bool up) {
@@ -353,7 +426,7 @@ Edit_Outcome Breakdown_Edit_Move(Estimate_Model& model, const Edit_Grid& grid, i
 }
 
 std::optional<std::string> Breakdown_Delete_Question(const Edit_Grid& grid, int line) {
-    if (grid.Key(line).empty()) return std::nullopt;
+    if (Key_Of(grid, line).kind.empty()) return std::nullopt;
     return "【" + grid.Text(line, 0) + "】を削除します。";
 }
 
@@ -380,29 +453,10 @@ Edit_Outcome Breakdown_Edit_Delete(Estimate_Model& model, const Edit_Grid& grid,
     return outcome;
 }
 
-Edit_Outcome Breakdown_Heading_Commit(Estimate_Model& model, const std::string& title,
+Edit_Outcome Breakdown_Heading_Commit(Editor_Session& session, const std::string& title,
                                       const std::string& base_qty, const std::string& unit) {
-    Edit_Outcome outcome;
-    outcome.redraw = true;
-    Estimate_Item* item = Selected_Item(model);
-    if (!item) return outcome;
-    const std::optional<double> qty = base_qty.empty() ? std::nullopt : common::Typed_Number(base_qty);
-    if (!base_qty.empty() && !qty) {
-        outcome.message = "基準数量「" + base_qty + "」は数値ではありません。元の値のままです。";
-        outcome.title = Not_Editable_Title;
-        return outcome;
-    }
-    if (qty == 0.0) {
-        // The reader cannot take a breakdown back whose base quantity is 0.
-        outcome.message = "基準数量「" + base_qty + "」は 0 にできません。元の値のままです。";
-        outcome.title = Not_Editable_Title;
-        return outcome;
-    }
-    if (!title.empty()) item->Sheet_Title = title;
-    if (qty) item->Base_Qty = *qty;
-    if (!unit.empty()) item->Base_Unit = unit;
-    outcome.changed = true;
-    return outcome;
+    return Edit_Checked(session,
+                        [&](Estimate_Model& model) { return Heading_Commit(model, title, base_qty, unit); });
 }
 
 }  // namespace editor

@@ -275,6 +275,56 @@ void Place_Item(Estimate_Row& row, std::int32_t place, Estimate_Item item) {
     row.Items[place] = std::move(item);
 }
 
+// A value typed into column `column`, as a refusal names it: the column's heading and the text.
+std::string Typed_Value(int column, const std::string& text) {
+    const char* heading =
+        column >= 0 && column < Row_Grid_Columns ? Row_Grid_Columns_Table[column].heading : "";
+    return std::string(heading) + "「" + text + "」";
+}
+
+// The cell (line, column) of a line taken back into the model; the statement is not yet recalculated.
+Edit_Outcome Row_Commit(Estimate_Model& model, const Edit_Grid& grid, int line, int column,
+                        const std::string& text) {
+    auto cell = [&](int c) -> std::string { return c == column ? text : grid.Text(line, c); };
+    const std::vector<std::string> parts = Key_Parts(grid.Key(line));
+    if (column == 1 && parts.size() > 1 && parts[0] == "Meisai") {
+        Edit_Outcome outcome;
+        outcome.redraw = true;
+        const std::int32_t t = Key_Number(parts, 2), R = Key_Number(parts, 3);
+        if (t < 1 || static_cast<std::size_t>(t) >= model.Estimate_Tables.size()) return outcome;
+        Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
+        if (R < 1 || static_cast<std::size_t>(R) >= table.Rows.size()) return outcome;
+        model.Current_Table = t;
+        model.Current_Row = R;
+        table.Rows[static_cast<std::size_t>(R)].Row_Name = Space_Strip(cell(1));
+        outcome.changed = true;
+        outcome.value = Typed_Value(column, text);
+        return outcome;
+    }
+    if (parts.size() != 5) {
+        Edit_Outcome outcome = Not_Editable();
+        outcome.redraw = true;
+        return outcome;
+    }
+    Edit_Outcome outcome;
+    outcome.redraw = true;
+    if (parts[0] != "Tanka") return outcome;
+    const std::optional<double> quantity = common::Typed_Number(cell(4));
+    if (!quantity) {
+        outcome.message = Typed_Value(4, cell(4)) + "は数値ではありません。" + Not_Kept_Text;
+        outcome.title = Not_Editable_Title;
+        return outcome;
+    }
+    Estimate_Item* item = Keyed_Item(model, parts, nullptr);
+    if (!item) return outcome;
+    item->Sheet_Title = Space_Strip(cell(1));
+    item->Base_Unit = cell(3);
+    item->Value_16 = *quantity;
+    outcome.changed = true;
+    outcome.value = Typed_Value(column, text);
+    return outcome;
+}
+
 }  // namespace
 
 Row_View Draw_Row_View(Editor_Session& session) {
@@ -292,43 +342,8 @@ Row_View_Result Init_Row_View(Editor_Session& session) {
 
 Edit_Outcome Row_Edit_Commit(Editor_Session& session, const Edit_Grid& grid, int line, int column,
                              const std::string& text) {
-    auto cell = [&](int c) -> std::string { return c == column ? text : grid.Text(line, c); };
-    const std::vector<std::string> parts = Key_Parts(grid.Key(line));
-    Estimate_Model& model = session.model;
-    if (column == 1 && parts.size() > 1 && parts[0] == "Meisai") {
-        Edit_Outcome outcome;
-        outcome.redraw = true;
-        const std::int32_t t = Key_Number(parts, 2), R = Key_Number(parts, 3);
-        if (t < 1 || static_cast<std::size_t>(t) >= model.Estimate_Tables.size()) return outcome;
-        Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
-        if (R < 1 || static_cast<std::size_t>(R) >= table.Rows.size()) return outcome;
-        model.Current_Table = t;
-        model.Current_Row = R;
-        table.Rows[static_cast<std::size_t>(R)].Row_Name = Space_Strip(cell(1));
-        outcome.changed = true;
-        return outcome;
-    }
-    if (parts.size() != 5) {
-        Edit_Outcome outcome = Not_Editable();
-        outcome.redraw = true;
-        return outcome;
-    }
-    Edit_Outcome outcome;
-    outcome.redraw = true;
-    if (parts[0] != "Tanka") return outcome;
-    const std::optional<double> quantity = common::Typed_Number(cell(4));
-    if (!quantity) {
-        outcome.message = "数量「" + cell(4) + "」は数値ではありません。入力した内容は保存されません。";
-        outcome.title = Not_Editable_Title;
-        return outcome;
-    }
-    Estimate_Item* item = Keyed_Item(model, parts, nullptr);
-    if (!item) return outcome;
-    item->Sheet_Title = Space_Strip(cell(1));
-    item->Base_Unit = cell(3);
-    item->Value_16 = *quantity;
-    outcome.changed = true;
-    return outcome;
+    return Edit_Checked(session,
+                        [&](Estimate_Model& model) { return Row_Commit(model, grid, line, column, text); });
 }
 
 Edit_Outcome Row_Edit_Move(Editor_Session& session, const Edit_Grid& grid, int line, bool up) {

@@ -46,7 +46,10 @@ Class_Sheet Class_Sheet_Load(Estimate_Model& model, const Edit_Grid& breakdown_g
     return sheet;
 }
 
-Edit_Outcome Class_Sheet_Commit(Estimate_Model& model, const Class_Sheet& sheet) {
+namespace {
+
+// "OK" taken back into the model; the statement is not yet recalculated.
+Edit_Outcome Class_Sheet_Take(Estimate_Model& model, const Class_Sheet& sheet) {
     const auto& names = sheet.cells[0];
     const auto& prices = sheet.cells[1];
     std::int32_t count = 0;
@@ -81,6 +84,12 @@ Edit_Outcome Class_Sheet_Commit(Estimate_Model& model, const Class_Sheet& sheet)
     item->Base_Unit = sheet.Base_Unit;
     outcome.changed = true;
     return outcome;
+}
+
+}  // namespace
+
+Edit_Outcome Class_Sheet_Commit(Editor_Session& session, const Class_Sheet& sheet) {
+    return Edit_Checked(session, [&](Estimate_Model& model) { return Class_Sheet_Take(model, sheet); });
 }
 
 }  // namespace editor

@@ -36,7 +36,8 @@ Class_Sheet Class_Sheet_Load(Estimate_Model& model, const Edit_Grid& breakdown_g
 // "OK": Head_Count becomes the number of prices in columns 1 to 8 and the first that many columns give the
 // classes' names and prices; the title, base quantity and unit are stored; names and prices beyond the new
 // count stay in the item. Refused, with a message naming the cell and nothing stored, when a price is not a
-// number, a counted column has no price (a gap), or the base quantity is 0 or not a number.
-Edit_Outcome Class_Sheet_Commit(Estimate_Model& model, const Class_Sheet& sheet);
+// number, a counted column has no price (a gap), or the base quantity is 0 or not a number; refused too
+// when the statement could not be recalculated with them (Edit_Checked).
+Edit_Outcome Class_Sheet_Commit(Editor_Session& session, const Class_Sheet& sheet);
 
 }  // namespace editor

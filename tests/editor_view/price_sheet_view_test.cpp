@@ -32,7 +32,8 @@ void Expect_Cells(const Edit_Grid& grid, const std::vector<Golden>& cells) {
 
 // Table 1, row 1 holding item `n`, a breakdown with the classes given and `rows` breakdown rows.
 struct Breakdown {
-    Estimate_Model model;
+    Editor_Session session;
+    Estimate_Model& model = session.model;
     Estimate_Item& item;
     explicit Breakdown(std::vector<std::pair<std::string, double>> classes, int rows, int n = 3,
                        std::string type = "$TT003")
@@ -181,7 +182,7 @@ TEST(BreakdownView, CommandsOnRowsAndLines) {
     Breakdown_View view = Draw_Breakdown_View(b.model);
 
     // A man-day edit takes every class of the line again and works out both amounts.
-    ASSERT_TRUE(Breakdown_Edit_Commit(b.model, view.grid, 2, 2, "3").changed);
+    ASSERT_TRUE(Breakdown_Edit_Commit(b.session, view.grid, 2, 2, "3").changed);
     const Breakdown_Row& row = b.item.Breakdown_Rows[1];
     EXPECT_EQ(row.Values[1], 0.5);
     EXPECT_EQ(row.Values[2], 3);
@@ -191,10 +192,10 @@ TEST(BreakdownView, CommandsOnRowsAndLines) {
     view = Draw_Breakdown_View(b.model);
     const int ho_free_line = 7;  // 旅費
     ASSERT_EQ(view.grid.Key(ho_free_line), "KoumokuND=1");
-    EXPECT_EQ(Breakdown_Edit_Commit(b.model, view.grid, ho_free_line, 4, "abc").message.find("単価「abc」"),
+    EXPECT_EQ(Breakdown_Edit_Commit(b.session, view.grid, ho_free_line, 4, "abc").message.find("単価「abc」"),
               0u);
     EXPECT_EQ(b.item.TT_Lines[1].Unit_Price, 100);
-    ASSERT_TRUE(Breakdown_Edit_Commit(b.model, view.grid, ho_free_line, 4, "150.9").changed);
+    ASSERT_TRUE(Breakdown_Edit_Commit(b.session, view.grid, ho_free_line, 4, "150.9").changed);
     EXPECT_EQ(b.item.TT_Lines[1].Amount, 150);
 
     // Moves: the first row up and the last line down move nothing.
@@ -212,6 +213,30 @@ TEST(BreakdownView, CommandsOnRowsAndLines) {
     EXPECT_EQ(b.item.Breakdown_Rows[1].Name, "作業2");
 }
 
+// The unit-price line under the class names takes a class's unit price in that class's column; a text that is
+// not a number is refused naming the class. The line's other cells, like the class names above it, are not
+// editable, moved or deleted.
+TEST(BreakdownView, TheUnitPriceLineTakesAClassesPrice) {
+    Breakdown b({{"技師", 1000}, {"製図工", 500}}, 1);
+    const Breakdown_View view = Draw_Breakdown_View(b.model);
+    ASSERT_EQ(view.grid.Text(Class_Price_Line, 1), "1000");
+    ASSERT_TRUE(Breakdown_Edit_Commit(b.session, view.grid, Class_Price_Line, 1, "1,200").changed);
+    EXPECT_EQ(b.item.Heads.Values(1), 1200);
+    EXPECT_EQ(b.item.Breakdown_Rows[1].Values[1], 0.5);
+    const Edit_Outcome letters = Breakdown_Edit_Commit(b.session, view.grid, Class_Price_Line, 2, "abc");
+    EXPECT_FALSE(letters.changed);
+    EXPECT_EQ(letters.message, "製図工の単価「abc」は数値ではありません。入力した内容は保存されません。");
+    EXPECT_EQ(b.item.Heads.Values(2), 500);
+    for (const auto& [line, column] :
+         {std::pair{Class_Price_Line, 3}, {Class_Price_Line, 9}, {Class_Name_Line, 1}}) {
+        SCOPED_TRACE(std::to_string(line) + "," + std::to_string(column));
+        EXPECT_EQ(Breakdown_Edit_Commit(b.session, view.grid, line, column, "7").message, Not_Editable_Text);
+        EXPECT_EQ(Breakdown_Edit_Move(b.model, view.grid, line, true).message, Not_Editable_Text);
+        EXPECT_FALSE(Breakdown_Delete_Question(view.grid, line));
+    }
+    EXPECT_EQ(b.item.Heads.Names(1), "技師");
+}
+
 // What the estimator types into a class cell of a breakdown row: the number it shows is kept ("1,200" is
 // 1200, an emptied cell none); a text that is not a number is refused with a message naming the class, and
 // the row keeps its man-days and shows them again.
@@ -221,7 +246,7 @@ TEST(BreakdownView, AClassCellKeepsNumbersAndRefusesTheRest) {
         Breakdown b({{"技師", 1000}, {"製図工", 500}}, 1);
         const Breakdown_View view = Draw_Breakdown_View(b.model);
         ASSERT_EQ(view.grid.Key(2), "KoumokuN=1");
-        const Edit_Outcome outcome = Breakdown_Edit_Commit(b.model, view.grid, 2, 2, t.text);
+        const Edit_Outcome outcome = Breakdown_Edit_Commit(b.session, view.grid, 2, 2, t.text);
         const Breakdown_Row& row = b.item.Breakdown_Rows[1];
         EXPECT_EQ(row.Values[1], 0.5);
         if (t.number) {
@@ -244,7 +269,7 @@ TEST(BreakdownView, TheRateLineAndTheHeadingBoxes) {
     b.item.Value_48 = 1.1;
     const Breakdown_View view = Draw_Breakdown_View(b.model);
     ASSERT_EQ(view.grid.Key(6), "Ho=0");
-    EXPECT_EQ(Breakdown_Edit_Commit(b.model, view.grid, 6, 1, "2").message, Not_Editable_Text);
+    EXPECT_EQ(Breakdown_Edit_Commit(b.session, view.grid, 6, 1, "2").message, Not_Editable_Text);
     EXPECT_EQ(b.item.Value_48, 1.1);
 
     struct Case {
@@ -263,7 +288,7 @@ TEST(BreakdownView, TheRateLineAndTheHeadingBoxes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.qty);
-        const Edit_Outcome outcome = Breakdown_Heading_Commit(b.model, c.title, c.qty, c.unit);
+        const Edit_Outcome outcome = Breakdown_Heading_Commit(b.session, c.title, c.qty, c.unit);
         EXPECT_EQ(outcome.message.empty(), !c.refused);
         EXPECT_EQ(b.item.Sheet_Title, c.want_title);
         EXPECT_EQ(b.item.Base_Qty, c.want_qty);

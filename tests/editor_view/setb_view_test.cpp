@@ -69,7 +69,8 @@ TEST(ClassSheet, StartsFromTheBreakdownGridAndTheItem) {
 }
 
 TEST(ClassSheet, AnItemWithoutBreakdownRowsKeepsItsClasses) {
-    Estimate_Model model = Model();
+    Editor_Session session;
+    Estimate_Model& model = session.model = Model();
     Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[3];
     item.Breakdown_Count = 0;
     item.Breakdown_Rows.clear();
@@ -79,7 +80,7 @@ TEST(ClassSheet, AnItemWithoutBreakdownRowsKeepsItsClasses) {
     EXPECT_EQ(sheet.cells[0][1], "技師長");
     EXPECT_EQ(sheet.cells[1][5], "20000");
     EXPECT_EQ(sheet.cells[0][9], "金額");
-    ASSERT_TRUE(Class_Sheet_Commit(model, sheet).changed);
+    ASSERT_TRUE(Class_Sheet_Commit(session, sheet).changed);
     EXPECT_EQ(item.Head_Count, 5);
 }
 
@@ -150,11 +151,12 @@ TEST(ClassSheet, OkStoresOrRefusesAsATable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Estimate_Model model = Model();
+        Editor_Session session;
+        Estimate_Model& model = session.model = Model();
         Class_Sheet sheet = Loaded(model);
         c.edit(sheet);
         const Estimate_Model before = model;
-        const Edit_Outcome outcome = Class_Sheet_Commit(model, sheet);
+        const Edit_Outcome outcome = Class_Sheet_Commit(session, sheet);
         EXPECT_EQ(outcome.message, c.refusal);
         if (!c.refusal.empty()) {
             EXPECT_EQ(outcome.title, "編集確認");
@@ -174,12 +176,13 @@ TEST(ClassSheet, OkStoresOrRefusesAsATable) {
 }
 
 TEST(ClassSheet, OkStoresTheHeadingBoxes) {
-    Estimate_Model model = Model();
+    Editor_Session session;
+    Estimate_Model& model = session.model = Model();
     Class_Sheet sheet = Loaded(model);
     sheet.Title = "水準測量";
     sheet.Base_Qty = "4";
     sheet.Base_Unit = "km";
-    ASSERT_TRUE(Class_Sheet_Commit(model, sheet).changed);
+    ASSERT_TRUE(Class_Sheet_Commit(session, sheet).changed);
     EXPECT_EQ(Item(model).Sheet_Title, "水準測量");
     EXPECT_EQ(Item(model).Base_Qty, 4);
     EXPECT_EQ(Item(model).Base_Unit, "km");

@@ -13,57 +13,11 @@
 #include "editor/model/estimate_reader.h"
 #include "editor/ui/price_sheet_editor.h"
 #include "editor/ui/registration.h"
-#include "editor_session.h"
+#include "grid_editors.h"
 
 using namespace editor_session;
 
 namespace {
-
-void Key(QWidget* target, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(target, &press);
-    QApplication::processEvents();
-}
-
-struct Row_Editor {
-    Session session;
-    editor::ui::frmEditU* u = nullptr;
-    Row_Editor() {
-        session.s->model.Current_Table = 1;
-        u = new editor::ui::frmEditU(*session.w);
-        u->show();
-        QApplication::processEvents();
-    }
-    ~Row_Editor() {
-        if (u) {
-            u->OK_Click();
-            QApplication::processEvents();
-        }
-    }
-    int Line_Of(const std::string& prefix) const {
-        for (int l = 0; l < u->Grid().Lines(); ++l)
-            if (u->Grid().Key(l).rfind(prefix, 0) == 0) return l;
-        ADD_FAILURE() << prefix;
-        return 0;
-    }
-    QString Cell(int line, int column) const {
-        const QTableWidgetItem* item = u->MSFlexGrid1->item(line, column);
-        return item ? item->text() : QString();
-    }
-    void Go(int line, int column) {
-        u->MSFlexGrid1->setCurrentCell(line, column);
-        u->MSFlexGrid1->setFocus();
-        QApplication::processEvents();
-    }
-    const editor::Estimate_Item& Item(int n) const {
-        return session.s->model.Estimate_Tables[1].Rows[1].Items[n];
-    }
-    editor::Estimate_Model File() const {
-        editor::Estimate_Model model;
-        EXPECT_TRUE(editor::Estimate_File_Read(session.data_file, model).ok);
-        return model;
-    }
-};
 
 TEST(RowEditor, OpensInTheMainWindowsPlaceAndFitsTheScreen) {
     Row_Editor e;
@@ -208,16 +162,6 @@ TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
 }  // namespace
 
 namespace {
-
-// The breakdown editor opened by a double-click on an item line of the summary-row editor.
-editor::ui::frmEditD* Open_Breakdown(Row_Editor& e, int line) {
-    e.Go(line, 1);
-    e.u->Grid_DblClick();
-    QApplication::processEvents();
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<editor::ui::frmEditD*>(top); d && d->isVisible()) return d;
-    return nullptr;
-}
 
 TEST(BreakdownEditor, OpensFromAnItemLineEditsAManDayAndReturns) {
     Row_Editor e;
