@@ -173,8 +173,7 @@ void Data_Entry_Form::Command1_Click(int index) {
         Unload();
         return;
     }
-    platform::Settle_Number_Boxes(this);
-    Save_Data();
+    Store();
     Data_Form_Frame* frame = Frame();
     if (frame) frame->Work_Flag_And_Tree_Check_Set();
     const std::string_view target = role == Button_Role::Next   ? spec_.next
@@ -182,6 +181,11 @@ void Data_Entry_Form::Command1_Click(int index) {
                                                                 : std::string_view{};
     Unload();
     if (frame && !target.empty()) frame->Show_Form(target);
+}
+
+void Data_Entry_Form::Store() {
+    platform::Settle_Number_Boxes(this);
+    Save_Data();
 }
 
 void Data_Entry_Form::Unload() {
