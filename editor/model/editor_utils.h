@@ -29,8 +29,8 @@ std::string Path_Strip_Ext(std::string_view name);
 // The text without half-width (U+0020) and full-width (U+3000) blanks; other white space stays.
 std::string Space_Strip(std::string_view text);
 
-// True when the last three characters of a path are "dat" in either case: the reader loads records
-// and the scratch reset keeps table 0 only for such paths.
+// True when the last three characters of a path are "dat" in either case: the scratch reset keeps table 0
+// only for a working path of that kind.
 bool Ends_In_Dat(std::string_view path);
 
 // Marker of the numbering passes that no table or line name equals.

@@ -1439,9 +1439,10 @@ class Result_File_Reader {
         return Item(Row(table, r, in).Items, n, in);
     }
 
+    // The editor reads a file's records whatever its name: a statement chosen under another name is never
+    // taken for an empty one (and then written over the file that holds it). brevak keeps its own rule.
     bool Reads_Records(std::string_view path) const {
-        if (switches_.dat_exact_case) return path.ends_with("dat");
-        return Ends_In_Dat(path);
+        return !switches_.dat_exact_case || path.ends_with("dat");
     }
     void Scratch_Reset() {
         if (Reads_Records(state_.work_path))

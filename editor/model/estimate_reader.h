@@ -42,8 +42,8 @@ struct Reader_Switches {
     // More table records than this (when above 0) is a read error: the progress scale, twice the count,
     // must fit a 16-bit integer.
     int max_table_records = 0;
-    // Records are read only when the path ends in "dat" exactly, upper case not counting (the same test
-    // decides the scratch table's reset); otherwise any letter case will do.
+    // Records are read only when the path ends in "dat" exactly, upper case not counting (brevak's rule);
+    // otherwise they are read whatever the file's name.
     bool dat_exact_case = false;
     // A field read into a number that holds text is a read error (otherwise it counts as its leading
     // number, 0 for none).
@@ -70,13 +70,12 @@ struct Read_Report {
 };
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,
-// Corr15_Flag, Progress_Scale; Grand_Total becomes 0). A path that does not end in "dat" loads the
-// header and sizes the tables only. The editor reads "POut.ini" (POut_Read) before calling this.
+// Corr15_Flag, Progress_Scale; Grand_Total becomes 0). The records are read whatever the file's name
+// (unless the switches say otherwise). The editor reads "POut.ini" (POut_Read) before calling this.
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
                                const Reader_Switches& switches = Reader_Switches{});
 
-// The same on a text already decoded to UTF-8; `path_text` is the path the messages name and whose
-// extension decides whether records are read.
+// The same on a text already decoded to UTF-8; `path_text` is the path the messages name.
 Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
                                const Reader_Switches& switches = Reader_Switches{});
 

@@ -113,6 +113,7 @@ void dlgInsertU::Build() {
     Text1 = new QLineEdit(New_Content_Text, this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(70, 318, 118, 24);
+    Refuse_Quotes(Text1, main_.Dialogs());
     Text1->hide();
 
     OKButton = new QPushButton("OK", this);
@@ -251,6 +252,7 @@ dlgInsertD::dlgInsertD(frmMain& main, frmEditD& breakdown)
     Text1 = new QLineEdit(New_Content_Text, this);
     Text1->setObjectName("Text1");
     Text1->setGeometry(70, 75, 222, 24);
+    Refuse_Quotes(Text1, main_.Dialogs());
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(124, 112, 80, 26);

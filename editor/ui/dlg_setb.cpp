@@ -71,6 +71,8 @@ void dlgSetB::Build_Controls() {
         p.setColor(QPalette::Base, Pale_Yellow);
         Text2[static_cast<std::size_t>(i)]->setPalette(p);
     }
+    // The title and the unit; the base quantity refuses what is no number as it is taken.
+    for (int i : {0, 3}) Refuse_Quotes(Text2[static_cast<std::size_t>(i)], main_.Dialogs());
     Label1_0 = new QLabel("当たり", this);
     Label1_0->setObjectName("Label1(0)");
     Place(Label1_0, 5160, 120, 900, 360);
@@ -85,6 +87,7 @@ void dlgSetB::Build_Controls() {
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { Take_Back(); });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
+    Refuse_Quotes(Text1, main_.Dialogs());
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
     });

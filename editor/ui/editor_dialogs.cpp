@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/ui/form_kit.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
 
@@ -39,10 +40,14 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
     }
     std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
                                       const QString& default_text) override {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, default_text, &ok);
-        if (!ok) return std::nullopt;
-        return text;
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(default_text);
+        if (auto* box = dialog.findChild<QLineEdit*>()) Refuse_Quotes(box, *this);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         valkaro::platform::Notice_Box(parent, title, text);

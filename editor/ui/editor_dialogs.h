@@ -24,6 +24,7 @@ class Editor_Dialogs {
     // otherwise. The last button is the one Escape presses.
     virtual int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) = 0;
     // A line of text asked for with `prompt`, the box holding `default_text` at first; nothing when cancelled.
+    // The text goes into a file's text field: a typed double quote is refused (form_kit.h, Refuse_Quotes).
     virtual std::optional<QString> Input_Text(QWidget* parent, const QString& prompt, const QString& title,
                                               const QString& default_text) = 0;
     // A notice, with the information icon.

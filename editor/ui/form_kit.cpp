@@ -9,7 +9,10 @@
 
 #include "common/dates.h"
 #include "common/twips.h"
+#include "editor/ui/editor_dialogs.h"
+#include "editor/view/editor_grid.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/text_box.h"
 
 namespace editor::ui {
 
@@ -119,6 +122,12 @@ void Gap_Label::paintEvent(QPaintEvent*) {
     }
     p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, whole.left(first));
     p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, whole.mid(after));
+}
+
+void Refuse_Quotes(QLineEdit* box, Editor_Dialogs& dialogs) {
+    valkaro::platform::Refuse_Quotes(box, [&dialogs](QLineEdit* refused, const QString& message) {
+        dialogs.Warning(refused, message, Not_Editable_Title);
+    });
 }
 
 void Show_Texts_Whole(QLineEdit* box) {

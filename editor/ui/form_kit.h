@@ -1,6 +1,6 @@
 // Small pieces the editor's windows share: the font the windows were laid out for, placing a control in
-// twips, the date picker with a "no date" state, the label that an amount box stands inside and amount boxes
-// that show their amounts whole.
+// twips, the date picker with a "no date" state, the label that an amount box stands inside, text boxes that
+// refuse a double quote and amount boxes that show their amounts whole.
 #pragma once
 
 #include <QDateEdit>
@@ -49,6 +49,12 @@ class Gap_Label : public QLabel {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+class Editor_Dialogs;
+
+// `box` refuses a typed double quote, which the result file cannot keep in a text: a warning titled "編集確認"
+// through `dialogs`, the box keeping what it held (platform/desktop/text_box.h).
+void Refuse_Quotes(QLineEdit* box, Editor_Dialogs& dialogs);
 
 // From now on `box` shows each text it is given whole: a text wider than the box at the box's font (its font
 // now) is drawn at the largest smaller pixel size that holds it, down to a smallest legible size, and a text

@@ -408,6 +408,7 @@ QAction* frmMain::Menu(std::string_view name) const {
 
 void frmMain::Connect_Header_Edits() {
     auto store = [this](QLineEdit* box, auto member) {
+        Refuse_Quotes(box, dialogs_);
         connect(box, &QLineEdit::textChanged, this, [this, member](const QString& text) {
             if (!filling_) member(session_.model) = S(text);
         });

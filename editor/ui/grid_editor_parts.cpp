@@ -18,6 +18,7 @@
 #include "editor/ui/form_kit.h"
 #include "editor/ui/row_editor.h"
 #include "platform/desktop/flex_grid_cells.h"
+#include "platform/desktop/text_box.h"
 
 namespace editor::ui {
 
@@ -48,6 +49,8 @@ QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter) {
 }
 
 void Open_Cell_Box(Cell_Box& cell_box, const QString& typed) {
+    // The key that opens the box is typed into it: a quote the box refuses leaves the cell as it was.
+    if (valkaro::platform::Quote_Refused(cell_box.Box(), typed)) return;
     const QTableWidget* grid = cell_box.Grid();
     const QTableWidgetItem* item = grid->currentItem();
     const QString cell = item ? item->text() : QString();

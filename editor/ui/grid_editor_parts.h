@@ -35,7 +35,8 @@ QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int heigh
 // The floating box "Text1" over the grid's cells: no frame, back colour RGB (255, 248, 236), hidden, its keys
 // sent to `filter`.
 QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter);
-// Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text.
+// Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text. A typed
+// text the box refuses (a double quote) is told and opens nothing.
 void Open_Cell_Box(Cell_Box& cell_box, const QString& typed);
 
 // The amounts "txtGKin", "txtGZei", "txtGKei" with their labels, and "OKButton", along the bottom.

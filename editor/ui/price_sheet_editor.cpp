@@ -85,6 +85,8 @@ void frmEditD::Build_Controls() {
         Text2[i]->setPalette(p);
         Text2[i]->installEventFilter(this);
     }
+    // The title and the unit; the base quantity refuses what is no number as it is taken.
+    for (int i : {0, 3}) Refuse_Quotes(Text2[i], main_.Dialogs());
     auto* per = new QLabel("当たり", client);
     per->setObjectName("Label1(0)");
     per->setGeometry(554, 8, 60, 24);
@@ -103,6 +105,7 @@ void frmEditD::Build_Controls() {
     });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
+    Refuse_Quotes(Text1, main_.Dialogs());
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
         if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);

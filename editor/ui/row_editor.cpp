@@ -80,6 +80,7 @@ void frmEditU::Build_Controls() {
     });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);
+    Refuse_Quotes(Text1, main_.Dialogs());
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (drawing_) return;
         QTableWidgetItem* item = MSFlexGrid1->currentItem();

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "estimator/app/form_kit.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/app/twips.h"
 #include "platform/desktop/area_window.h"
@@ -26,10 +27,6 @@
 namespace valkaro::app {
 
 namespace {
-
-QString Q(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
 
 // A form outside the main window: nothing to place beside, nothing to mark.
 class No_Frame : public Data_Form_Frame {
@@ -113,6 +110,8 @@ Data_Form_Frame* Data_Entry_Form::Frame() const {
 }
 
 void Data_Entry_Form::Load_Step() {
+    // The form's controls are all made by now: its text boxes (titles, item names) go into the project file.
+    Refuse_Quotes_In(this);
     Data_Form_Frame* frame = Frame();
     auto size = [&] {
         const bool main_width_only = spec_.placement == Load_Placement::Main_Width_Only;
@@ -173,8 +172,7 @@ void Data_Entry_Form::Command1_Click(int index) {
         Unload();
         return;
     }
-    platform::Settle_Number_Boxes(this);
-    Save_Data();
+    Store();
     Data_Form_Frame* frame = Frame();
     if (frame) frame->Work_Flag_And_Tree_Check_Set();
     const std::string_view target = role == Button_Role::Next   ? spec_.next
@@ -182,6 +180,11 @@ void Data_Entry_Form::Command1_Click(int index) {
                                                                 : std::string_view{};
     Unload();
     if (frame && !target.empty()) frame->Show_Form(target);
+}
+
+void Data_Entry_Form::Store() {
+    platform::Settle_Number_Boxes(this);
+    Save_Data();
 }
 
 void Data_Entry_Form::Unload() {

@@ -150,6 +150,9 @@ class Data_Entry_Form : public QWidget {
     // Records to controls, and controls to records.
     virtual void Exit_Data() = 0;
     virtual void Save_Data() = 0;
+    // What closing the form (other than by Cancel) stores, the form staying open: a typed text that is not a
+    // number is refused first, then Save_Data.
+    void Store();
 
     // The load step: placement, the key into Current_Form_Code, the records into the controls when a project
     // is open, the tree path marked.

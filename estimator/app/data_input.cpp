@@ -165,6 +165,7 @@ Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QW
     layout->addWidget(bidders);
     layout->addLayout(buttons);
 
+    Refuse_Quotes_In(this);
     if (g_.Project_State == 2) Exit_Data();
 }
 

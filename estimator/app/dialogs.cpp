@@ -21,6 +21,18 @@ class Qt_Dialogs : public Dialogs {
         return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
                QMessageBox::Yes;
     }
+    Save_Choice Save_Discard_Cancel(QWidget* parent, const QString& text, const QString& title) override {
+        switch (QMessageBox::question(parent, title, text,
+                                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                      QMessageBox::Save)) {
+            case QMessageBox::Save:
+                return Save_Choice::Save;
+            case QMessageBox::Discard:
+                return Save_Choice::Discard;
+            default:
+                return Save_Choice::Cancel;
+        }
+    }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         platform::Notice_Box(parent, title, text);
     }

@@ -15,6 +15,10 @@ class Dialogs {
     virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // Yes/No question; true for Yes.
     virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
+    // The question before work that has not been saved would be lost: 保存, 変更を破棄 or キャンセル (also
+    // Escape and the window's close box).
+    enum class Save_Choice { Save, Discard, Cancel };
+    virtual Save_Choice Save_Discard_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // A notice, with the information icon.
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
     // A failure, with the warning icon.

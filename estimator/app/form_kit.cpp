@@ -10,6 +10,7 @@
 
 #include "estimator/app/dialogs.h"
 #include "platform/desktop/number_box.h"
+#include "platform/desktop/text_box.h"
 
 namespace valkaro::app {
 
@@ -20,6 +21,11 @@ QString Caption_Of(const QWidget* w) {
     for (; w; w = w->parentWidget())
         if (!w->windowTitle().isEmpty()) return w->windowTitle();
     return {};
+}
+
+// A refused text is told in a warning titled by the window's caption.
+void Refused(QLineEdit* box, const QString& message) {
+    Form_Dialogs().Warning(box, message, Caption_Of(box));
 }
 
 }  // namespace
@@ -45,9 +51,12 @@ QLineEdit* Make_Text(QWidget* parent, std::string_view array, int index) {
 }
 
 void Take_Numbers(QLineEdit* box) {
-    platform::Take_Numbers(box, [](QLineEdit* b, const QString& message) {
-        Form_Dialogs().Warning(b, message, Caption_Of(b));
-    });
+    platform::Take_Numbers(box, Refused);
+}
+
+void Refuse_Quotes_In(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (!platform::Takes_Numbers(box)) platform::Refuse_Quotes(box, Refused);
 }
 
 void Ime_Off(QLineEdit* box) {

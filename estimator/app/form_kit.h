@@ -37,6 +37,10 @@ QGroupBox* Make_Frame(QWidget* parent, std::string_view name, std::string_view c
 void Take_Numbers(QLineEdit* box);
 // A box that takes numbers with the input-method editor off (IME mode Disable), as most number boxes are.
 void Ime_Off(QLineEdit* box);
+// Every text box of `window` that does not take numbers refuses a typed double quote, which the project
+// file cannot keep in a text, with a message titled by the window's caption through Form_Dialogs(); the box
+// keeps what it held (platform/desktop/text_box.h). A number box refuses it as no number already.
+void Refuse_Quotes_In(QWidget* window);
 // The items in order, none chosen.
 void Fill_List(QComboBox* box, std::span<const std::string_view> items);
 

@@ -200,6 +200,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     Build_Menus();
     Build_Toolbar();
     Load_Step();
+    Note_Unchanged();
     // What the start could not read is told once the window is up (a box before it would have no parent).
     if (!startup_warnings_.empty()) {
         QTimer::singleShot(0, this, [this] {
@@ -596,6 +597,7 @@ bool orsen_main::Editor_Check(float wait_seconds) {
 
 void orsen_main::File_new() {
     if (!Editor_Check(0.2f)) return;
+    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、新規作成しません。")) return;
     nav_.Form_Close_Only();
     Close_Header_Form();
     Project_Clear(g_, [this] {
@@ -610,6 +612,7 @@ void orsen_main::File_new() {
     g_.Project_State = 1;
     Show_Header_Form();
     g_.Project_State = 2;
+    Note_Unchanged();
 }
 
 void orsen_main::Close_Header_Form() {
@@ -638,10 +641,9 @@ void orsen_main::File_open() {
     Set_Caption(g_.Project_Path);
     Bring_Result_Back(g_.Drive_Prefix + g_.Project_Path, common::Data_Folder());
     Show_Header_Form();
+    Note_Unchanged();
 }
 
-// Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
-// file puts the open project back and says so; false then.
 bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title,
                               std::unique_ptr<Project_Lock>& taken) {
     if (project_lock_ && project_lock_->Holds(path)) return true;
@@ -654,7 +656,10 @@ bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& 
     return true;
 }
 
+// Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
+// file puts the open project back and says so; false then.
 bool orsen_main::Read_Chosen_Project(const QString& path) {
+    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。")) return false;
     // A project another running Valkaro has open is left to it: nothing here changes.
     std::unique_ptr<Project_Lock> taken;
     if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込", taken))
@@ -689,6 +694,7 @@ void orsen_main::Toolbar_Open() {
     if (!Read_Chosen_Project(*chosen)) return;
     Enable_Project_Commands(Open_Enabled_Menus());
     Menu_Action_Of("Data_gen_m")->setEnabled(true);
+    Note_Unchanged();
 }
 
 void orsen_main::Price_Command(std::string_view name) {
@@ -781,6 +787,8 @@ orsen_norin_treeview* orsen_main::Show_Older_Agri_Tree() {
 orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propose_job_name) {
     if (!Editor_Check(editor_wait)) return Save_Outcome::Refused;
     nav_.Form_Close();
+    // The header form stores as it closes; what it shows now is saved too.
+    if (new_form_) new_form_->Save_Data();
     const QString proposed =
         QString::fromStdString(Proposed_Project_File(g_.Project_Path, g_.Project_Header.Job_Name,
                                                      propose_job_name, common::Data_Folder())
@@ -821,7 +829,35 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Failed;
     }
     project_exists_ = true;
+    Note_Unchanged();
     return Save_Outcome::Saved;
+}
+
+std::string orsen_main::Project_Text_Shown() {
+    // The forms store into the project and it is put back after: a form's キャンセル still stores nothing.
+    const auto kept = std::make_unique<Global_Block>(g_);
+    for (const auto& [name, form] : forms_)
+        if (form && !form->Is_Unloaded()) form->Store();
+    if (new_form_) new_form_->Save_Data();
+    app::Work_Flag_Set(g_);
+    std::string text = Project_Text(g_);
+    g_ = *kept;
+    return text;
+}
+
+bool orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
+    if (!ask) return true;
+    switch (dialogs_.Save_Discard_Cancel(this, "データを上書保存します。", "データ保存")) {
+        case Dialogs::Save_Choice::Discard:
+            return true;
+        case Dialogs::Save_Choice::Cancel:
+            return false;
+        case Dialogs::Save_Choice::Save:
+            break;
+    }
+    const Save_Outcome saved = Save_Project(0.3f, false);
+    if (saved == Save_Outcome::Cancelled) dialogs_.Message(this, not_saved, "データ保存");
+    return saved == Save_Outcome::Saved;
 }
 
 void orsen_main::FIle_prp() {
@@ -836,10 +872,12 @@ void orsen_main::file_end() {
 }
 
 void orsen_main::File_close() {
+    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。")) return;
     Project_Clear(g_, {});
     Set_Caption("");
     nav_.Form_Close();
     Project_Clear(g_, {});
+    Note_Unchanged();
 }
 
 void orsen_main::closeEvent(QCloseEvent* e) {
@@ -850,16 +888,10 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         Show_Tree();
         return;
     }
-    // OK saves and ends, キャンセル ends without saving. A save that did not happen keeps the program open,
-    // so nothing is lost unasked.
-    if (project_exists_ && dialogs_.Ok_Cancel(this, "データを上書保存します。", "データ保存")) {
-        const Save_Outcome saved = Save_Project(0.3f, false);
-        if (saved != Save_Outcome::Saved) {
-            if (saved == Save_Outcome::Cancelled)
-                dialogs_.Message(this, "データを保存していないため、終了しません。", "データ保存");
-            e->ignore();
-            return;
-        }
+    // A project with a file is asked about whenever the program ends.
+    if (!Let_Project_Go(project_exists_, "データを保存していないため、終了しません。")) {
+        e->ignore();
+        return;
     }
     e->accept();
 }

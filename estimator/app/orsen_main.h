@@ -153,6 +153,17 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // not be written (and the reason was shown).
     enum class Save_Outcome { Saved, Refused, Cancelled, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
+    // The project file's text as it would be if the open data-entry form and the header form stored what
+    // they show now; the project itself is left as it is.
+    std::string Project_Text_Shown();
+    // The project as last started, read or saved counts as unchanged from here on.
+    void Note_Unchanged() { unchanged_text_ = Project_Text_Shown(); }
+    bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_; }
+    // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
+    // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. True when
+    // the command goes on.
+    // `not_saved` tells why the command did not go on when the name dialog of the save was closed.
+    bool Let_Project_Go(bool ask, const QString& not_saved);
 
     Global_Block& g_;
     Dialogs& dialogs_;
@@ -185,6 +196,7 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // that file while it is held.
     std::unique_ptr<Project_Lock> project_lock_;
     std::vector<std::string> startup_warnings_;
+    std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open.

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/dates.h"
+#include "estimator/app/form_kit.h"
 #include "platform/desktop/area_window.h"
 
 namespace valkaro::app {
@@ -88,6 +89,7 @@ orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWid
     layout->addLayout(buttons);
     connect(command1_[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(command1_[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
+    Refuse_Quotes_In(this);
     if (g_.Project_State == 2) setWindowTitle("データ読込");
     // The boxes show what the header holds, for a new project too (its period is the day it was made, its
     // date none): closing the form with OK stores only what the estimator changed, never a date of its own.

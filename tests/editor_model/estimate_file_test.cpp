@@ -448,19 +448,19 @@ TEST(EstimateFileRead, PathsAndEmptyFiles) {
     ASSERT_TRUE(Estimate_Text_Read(Header_Text(), "a.dat", model).ok);
     EXPECT_EQ(model.Estimate_Tables.size(), 1u);
     EXPECT_EQ(model.Grand_Total, 0);
-    // A path that does not end in "dat" loads the header and sizes the tables only; "DAT" reads all.
-    std::string text;
+    // The records are read whatever the file's name: the same statement as from "orsen_calc.dat".
     ASSERT_TRUE(common::Read_Cp932_File(Fixtures / "calc_program.dat").ok);
-    text = common::Read_Cp932_File(Fixtures / "calc_program.dat").text;
-    Estimate_Model tmp;
-    ASSERT_TRUE(Estimate_Text_Read(text, "orsen_calc.tmp", tmp).ok);
-    EXPECT_EQ(tmp.Estimate_Tables.size(), 4u);
-    EXPECT_EQ(tmp.Estimate_Tables[1].Row_Count, 3);
-    EXPECT_EQ(tmp.Estimate_Tables[1].Rows[1].Row_Name, "");
-    EXPECT_EQ(tmp.Head_Blocks[1].Title, "測量テスト業務");
-    Estimate_Model upper;
-    ASSERT_TRUE(Estimate_Text_Read(text, "ORSEN_CALC.DAT", upper).ok);
-    EXPECT_EQ(upper.Estimate_Tables[1].Rows[1].Row_Name, "基準点測量");
+    const std::string text = common::Read_Cp932_File(Fixtures / "calc_program.dat").text;
+    Estimate_Model dat;
+    ASSERT_TRUE(Estimate_Text_Read(text, "orsen_calc.dat", dat).ok);
+    ASSERT_EQ(dat.Estimate_Tables[1].Rows[1].Row_Name, "基準点測量");
+    for (const char* name : {"orsen_calc.tmp", "copy.txt", "result", "x.DAT", "/w/data"}) {
+        SCOPED_TRACE(name);
+        Estimate_Model other;
+        ASSERT_TRUE(Estimate_Text_Read(text, name, other).ok);
+        EXPECT_EQ(Estimate_File_Text(other), Estimate_File_Text(dat));
+        EXPECT_EQ(other.Estimate_Tables[1].Rows[1].Row_Name, "基準点測量");
+    }
     // A missing file.
     Estimate_Model missing;
     EXPECT_FALSE(Estimate_File_Read(Fixtures / "no_such.dat", missing).ok);

@@ -450,6 +450,28 @@ TEST(FrmMain, OpeningAFileShowsTheTotalsOfTheStartUpLoad) {
     EXPECT_EQ(e.w->txtGKin->text().toStdString(), editor::Amount_Box_Text(at_start));
 }
 
+// A result file chosen under another name is read for its records like "orsen_calc.dat", and "上書保存"
+// writes the whole statement back over it, never its header alone.
+TEST(FrmMain, AResultFileUnderAnyNameOpensWholeAndIsSavedWhole) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const std::string whole = editor::Estimate_File_Text(e.s->model);
+    const std::int64_t at_start = e.s->model.Grand_Total;
+    for (const char* name : {"copy.txt", "result", "x.DAT"}) {
+        SCOPED_TRACE(name);
+        test_support::Temp_Folder other;
+        const fs::path copy = other.Write(name, test_support::Read_Bytes(Sample_Detail));
+        e.answers.files.push_back(QString::fromStdString(copy.string()));
+        e.w->Menu("mnuFileOpen")->trigger();
+        ASSERT_EQ(e.s->Data_Path, copy.string());
+        EXPECT_EQ(e.s->model.Grand_Total, at_start);
+        EXPECT_EQ(editor::Estimate_File_Text(e.s->model), whole);
+        e.w->Menu("mnuFileSave")->trigger();
+        EXPECT_EQ(Cp932_Text(copy), whole);
+    }
+    EXPECT_TRUE(e.answers.warnings.empty());
+}
+
 TEST(FrmMain, SaveAsCancelledWritesNothingAndAnExistingFileIsAskedFor) {
     Session e;
     ASSERT_TRUE(e.loaded);

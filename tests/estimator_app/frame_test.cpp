@@ -193,7 +193,8 @@ TEST(ValkaroFile, FailedSaveSaysSoAndKeepsThePath) {
     EXPECT_EQ(f.answers.messages.size(), 1u);
 }
 
-TEST(ValkaroFile, QuitOkSavesCancelEndsWithoutWriting) {
+TEST(ValkaroFile, QuitAsksToSaveDiscardOrStay) {
+    using Choice = Dialogs::Save_Choice;
     Frame f;
     // No project: closes without a question.
     EXPECT_TRUE(f.w->close());
@@ -201,28 +202,126 @@ TEST(ValkaroFile, QuitOkSavesCancelEndsWithoutWriting) {
     f.w->show();
     f.New_Project("P");
     const std::string settings = f.t.Read("data/syoki.ini");
-    // キャンセル: the program ends and nothing is written.
-    f.answers.ok_cancel = {false};
+    // 変更を破棄: the program ends and nothing is written.
+    f.answers.save_choices = {Choice::Discard};
     f.w->file_end();
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
     EXPECT_TRUE(f.answers.proposals.empty());
     EXPECT_EQ(f.t.Read("data/syoki.ini"), settings);
     f.w->show();
-    // OK with the name dialog cancelled: the program stays and says why.
-    f.answers.ok_cancel = {true};
+    // キャンセル: the program stays and nothing is written.
+    f.answers.save_choices = {Choice::Cancel};
+    EXPECT_FALSE(f.w->close());
+    EXPECT_TRUE(f.answers.proposals.empty());
+    EXPECT_EQ(f.t.Read("data/syoki.ini"), settings);
+    // 保存 with the name dialog cancelled: the program stays and says why.
+    f.answers.save_choices = {Choice::Save};
     EXPECT_FALSE(f.w->close());
     EXPECT_EQ(f.answers.messages.back(), "データを保存していないため、終了しません。");
-    // OK with a save that fails: the program stays, the failure is shown as one.
-    f.answers.ok_cancel = {true};
+    // 保存 with a save that fails: the program stays, the failure is shown as one.
+    f.answers.save_choices = {Choice::Save};
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "no_folder/end.ork").string()));
     EXPECT_FALSE(f.w->close());
     EXPECT_EQ(f.answers.warnings.size(), 1u);
-    // OK and a file: saved and closed.
-    f.answers.ok_cancel = {true};
+    // 保存 and a file: saved and closed.
+    f.answers.save_choices = {Choice::Save};
     f.answers.files.push_back(QString::fromStdString((f.t.Path() / "end.ork").string()));
     EXPECT_TRUE(f.w->close());
     EXPECT_TRUE(fs::exists(f.t.Path() / "end.ork"));
+}
+
+// Opening another project (menu or toolbar) or starting a new one lets the open project go only when its
+// work is saved or the estimator lets it go: an addressee typed into the header form and an item's
+// quantity typed into an open form are asked about, as quitting asks.
+TEST(ValkaroFile, ReplacingTheProjectAsksBeforeUnsavedWorkIsLost) {
+    using Choice = Dialogs::Save_Choice;
+    struct Command {
+        const char* name;
+        void (orsen_main::*run)();
+        bool reads;  // reads the other project; otherwise a new one is begun
+    };
+    const Command commands[] = {{"開く", &orsen_main::File_open, true},
+                                {"toolbar 開く", &orsen_main::Toolbar_Open, true},
+                                {"新規作成", &orsen_main::File_new, false}};
+    for (const Command& command : commands) {
+        for (const Choice choice : {Choice::Cancel, Choice::Discard, Choice::Save}) {
+            SCOPED_TRACE(std::string(command.name) + " " + std::to_string(static_cast<int>(choice)));
+            Frame f;
+            const QString other = QString::fromStdString((f.t.Path() / "other.ork").string());
+            const QString mine = QString::fromStdString((f.t.Path() / "mine.ork").string());
+            f.New_Project("Other");
+            f.answers.files.push_back(other);
+            ASSERT_TRUE(f.w->File_new_save());
+            f.New_Project("Mine");
+            f.answers.files.push_back(mine);
+            ASSERT_TRUE(f.w->File_new_save());
+            const std::size_t asked = f.answers.asked.size();
+            // Nothing changed since the save: nothing is asked.
+            if (command.reads) f.answers.files.push_back(mine);
+            (f.w.get()->*command.run)();
+            EXPECT_EQ(f.answers.asked.size(), asked);
+            f.answers.files.clear();
+            if (!command.reads) {
+                f.answers.files.push_back(mine);
+                f.w->File_open();
+                ASSERT_EQ(f.g->Project_Path, mine.toStdString());
+            }
+
+            f.w->FIle_prp();
+            f.w->New_Form()->Text1(3)->setText("県庁");
+            f.w->Show_Form("Data_soku_kijyun");
+            auto* form = static_cast<Test_Kijyun*>(f.w->Loaded_Form("Data_soku_kijyun"));
+            ASSERT_TRUE(form);
+            form->box->setText("7");
+            if (command.reads) f.answers.files.push_back(other);
+            if (choice == Choice::Save) f.answers.files.push_back(mine);
+            f.answers.save_choices = {choice};
+            (f.w.get()->*command.run)();
+            ASSERT_EQ(f.answers.asked.size(), asked + 1);
+            EXPECT_EQ(f.answers.asked.back(), "データを上書保存します。");
+
+            Global_Block saved;
+            saved.Project_Path = mine.toStdString();
+            ASSERT_TRUE(Project_Read(saved, {}).ok());
+            EXPECT_EQ(saved.Project_Header.Header_Texts[1], choice == Choice::Save ? "県庁" : "");
+            EXPECT_EQ(saved.SOKU_KIJYUN_1.I1[2], choice == Choice::Save ? 7 : 0);
+            if (choice == Choice::Cancel) {
+                // Everything as it was: the project, its file, the forms and what they show, unstored.
+                EXPECT_EQ(f.g->Project_Path, mine.toStdString());
+                EXPECT_EQ(f.g->Project_Header.Job_Name, "Mine");
+                EXPECT_EQ(f.g->Project_Header.Header_Texts[1], "");
+                EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 0);
+                ASSERT_TRUE(f.w->New_Form());
+                EXPECT_EQ(f.w->New_Form()->Text1(3)->text(), "県庁");
+                ASSERT_TRUE(f.w->Loaded_Form("Data_soku_kijyun"));
+                EXPECT_EQ(form->box->text(), "7");
+            } else {
+                EXPECT_EQ(f.g->Project_Header.Job_Name, command.reads ? "Other" : "");
+                EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 0);
+                EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
+            }
+        }
+    }
+}
+
+// 保存 that does not happen keeps the project: the name dialog closed, or the file not written.
+TEST(ValkaroFile, ASaveThatDoesNotHappenKeepsTheProjectOpen) {
+    Frame f;
+    f.New_Project("Mine");
+    f.w->FIle_prp();
+    f.w->New_Form()->Text1(3)->setText("県庁");
+    f.answers.save_choices = {Dialogs::Save_Choice::Save};
+    f.w->File_new();
+    EXPECT_EQ(f.answers.messages.back(), "データを保存していないため、新規作成しません。");
+    f.answers.save_choices = {Dialogs::Save_Choice::Save};
+    f.answers.files = {QString::fromStdString((f.t.Path() / "other.ork").string()),
+                       QString::fromStdString((f.t.Path() / "no_folder/x.ork").string())};
+    f.w->File_open();
+    EXPECT_EQ(f.answers.warnings.size(), 1u);
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "Mine");
+    ASSERT_TRUE(f.w->New_Form());
+    EXPECT_EQ(f.w->New_Form()->Text1(3)->text(), "県庁");
 }
 
 // The check waits for an editor only when one took the close request: with no editor, a command (and

@@ -1,11 +1,14 @@
 // Every registered data-entry form: each box whose text the form stores as a number takes numbers only, so
 // that no box of any form turns what the estimator typed into 0 or into the number it begins with. A box
-// stores a number when "7" and "7.0" give the same project text and an empty box another one.
+// stores a number when "7" and "7.0" give the same project text and an empty box another one. Each other box
+// whose text the project file keeps refuses a typed double quote, which the file cannot keep in a text.
 #include <gtest/gtest.h>
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <memory>
 #include <optional>
@@ -16,7 +19,9 @@
 
 #include "estimator/app/registration.h"
 #include "estimator/project/project_file.h"
+#include "estimator/app/orsen_new.h"
 #include "platform/desktop/number_box.h"
+#include "platform/desktop/text_box.h"
 #include "support/data_form_test.h"
 #include "support/font_cache_leaks.h"
 
@@ -65,6 +70,11 @@ std::vector<std::string> Stored(const std::string& name, bool ticked, const QStr
     return Lines(valkaro::Project_Text(*g));
 }
 
+// Whether the boxes chosen store their text anywhere.
+bool Stores_Text(const std::string& name, bool ticked, std::optional<std::size_t> chosen = std::nullopt) {
+    return Stored(name, ticked, "甲", chosen) != Stored(name, ticked, "乙", chosen);
+}
+
 // Whether the boxes chosen store a number anywhere.
 bool Stores_Number(const std::string& name, bool ticked, std::optional<std::size_t> chosen = std::nullopt) {
     const std::vector<std::string> seven = Stored(name, ticked, "7", chosen),
@@ -101,6 +111,65 @@ TEST(NumberBoxes, EveryBoxAFormStoresAsANumberTakesNumbersOnly) {
             }
         }
     }
+}
+
+TEST(NumberBoxes, EveryTextBoxTheProjectKeepsRefusesADoubleQuote) {
+    test_support::Forms_App<&Register_All>();
+    test_support::Answers& answers = test_support::Form_Answers();
+    std::size_t checked = 0;
+    for (const auto& [name, make] : valkaro::app::Data_Form_Factories()) {
+        for (const bool ticked : {false, true}) {
+            if (!Stores_Text(name, ticked)) continue;
+            valkaro::Global_Block g;
+            g.Project_State = 2;
+            Form o(g, name);
+            if (ticked)
+                for (QCheckBox* check : o.form->findChildren<QCheckBox*>()) check->setChecked(true);
+            const std::vector<QLineEdit*> boxes = Text_Boxes(o);
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                if (!Stores_Text(name, ticked, i)) continue;
+                ++checked;
+                QLineEdit* box = boxes[i];
+                const QString before = box->text();
+                const std::size_t told = answers.warnings.size();
+                QKeyEvent quote(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, "\"");
+                QCoreApplication::sendEvent(box, &quote);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(box->text(), before) << name << ": " << box->objectName().toStdString();
+                EXPECT_EQ(answers.warnings.size(), told + 1) << name << ": " << box->objectName().toStdString();
+            }
+        }
+    }
+    // The conditions forms' titles and item names at least.
+    EXPECT_GT(checked, 20u);
+}
+
+// The header form's boxes go into the project file's header (and the result file's): each refuses a typed
+// double quote with a warning titled by the form's caption, keeping what it held, so OK stores none.
+TEST(NumberBoxes, TheHeaderFormsBoxesRefuseADoubleQuote) {
+    test_support::Forms_App<&Register_All>();
+    test_support::Answers& answers = test_support::Form_Answers();
+    valkaro::Global_Block g;
+    g.Project_State = 1;
+    auto* form = new valkaro::app::orsen_new(g, {});
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* box = form->Text1(i);
+        box->setText("業務");
+        const std::size_t told = answers.warnings.size();
+        for (const QString& key : {QString("A"), QString("\""), QString("B")}) {
+            QKeyEvent press(QEvent::KeyPress, key == "\"" ? Qt::Key_QuoteDbl : Qt::Key_A, Qt::NoModifier, key);
+            QCoreApplication::sendEvent(box, &press);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(box->text(), "業務AB") << i;
+        ASSERT_EQ(answers.warnings.size(), told + 1) << i;
+        EXPECT_EQ(answers.warnings.back(), valkaro::platform::Quote_Refused_Text());
+        EXPECT_EQ(answers.titles.back(), "新規作成");
+    }
+    form->Command1_Click(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g.Project_Header.Job_Name, "業務AB");
+    EXPECT_EQ(g.Project_Header.Header_Texts[1], "業務AB");
 }
 
 }  // namespace

@@ -26,6 +26,12 @@ class Answers : public valkaro::app::Dialogs {
         asked.push_back(text);
         return Next_Of(yes_no).value_or(false);
     }
+    // With none left the work is let go, as キャンセル did when the question had only OK and キャンセル.
+    std::deque<Save_Choice> save_choices;
+    Save_Choice Save_Discard_Cancel(QWidget*, const QString& text, const QString&) override {
+        asked.push_back(text);
+        return Next_Of(save_choices).value_or(Save_Choice::Discard);
+    }
     void Message(QWidget*, const QString& text, const QString& title) override {
         messages.push_back(text);
         titles.push_back(title);
