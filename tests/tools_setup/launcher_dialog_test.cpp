@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/paths.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
 #include "support/font_cache_leaks.h"
@@ -64,6 +67,28 @@ struct Bench {
 void Press(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+// The programs are looked for in the program folder alone: one of the same name in the current folder or in
+// a folder of PATH (an empty entry of PATH is the current folder) is never started.
+TEST(Launcher_Dialog, ProgramsAreFoundInTheProgramFolderAlone) {
+    test_support::Temp_Folder t;
+    for (const char* name : {"setup.exe", "roro.exe"}) {
+        for (const char* folder : {"current", "on_path"}) {
+            const fs::path p = t.Write(fs::path(folder) / name, "#!/bin/sh\nexit 0\n");
+            ::chmod(p.c_str(), 0755);
+        }
+    }
+    const fs::path was = fs::current_path();
+    const std::string path_was = std::getenv("PATH") ? std::getenv("PATH") : "";
+    fs::current_path(t / "current");
+    ::setenv("PATH", ((t / "on_path").string() + "::/usr/bin").c_str(), 1);
+    const setup_forms::Launcher_Services services = setup_forms::Standard_Launcher_Services();
+    fs::current_path(was);
+    ::setenv("PATH", path_was.c_str(), 1);
+    EXPECT_EQ(services.search_folders, std::vector<fs::path>{common::Program_Folder()});
+    for (std::string_view name : {setup::Installer_Name, setup::Extractor_Name})
+        EXPECT_EQ(setup::Find_Program(name, services.search_folders, services.self), std::nullopt) << name;
 }
 
 TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
