@@ -541,4 +541,11 @@ Write_Result Copy_File_Whole(const fs::path& from, const fs::path& to) {
     return Replace_File_Whole(to, source.text);
 }
 
+std::optional<fs::path> Open_Elsewhere_Lock(const fs::path& path) {
+    const fs::path lock = path.parent_path() / (".~lock." + path.filename().string() + "#");
+    std::error_code ec;
+    if (fs::symlink_status(lock, ec).type() == fs::file_type::not_found || ec) return std::nullopt;
+    return lock;
+}
+
 }  // namespace common
