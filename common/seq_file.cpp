@@ -1,10 +1,10 @@
 #include "common/seq_file.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -238,8 +238,10 @@ int Value_Reader::Line_At(std::size_t offset) {
         counted_lines_ = 1;
     }
     for (std::size_t i = counted_to_; i < offset && i < text_.size(); ++i) {
-        if (text_[i] == '\n') ++counted_lines_;
-        else if (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')) ++counted_lines_;
+        if (text_[i] == '\n')
+            ++counted_lines_;
+        else if (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))
+            ++counted_lines_;
     }
     counted_to_ = std::max(counted_to_, std::min(offset, text_.size()));
     return counted_lines_;

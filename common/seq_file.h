@@ -156,7 +156,7 @@ class Value_Reader {
     std::string_view text_;
     std::vector<Value_Fault> faults_;
     std::size_t line_start_ = 0;  // of Begin_Line
-    // Lines are counted onwards from the last fault: faults come in file order.
+    // Lines are counted onwards from the last fault (most come in file order; one before it counts anew).
     std::size_t counted_to_ = 0;
     int counted_lines_ = 1;
     std::size_t more_ = 0;

@@ -14,8 +14,8 @@ Settings_Text Read_Settings_Text(const std::filesystem::path& folder, std::strin
     std::error_code ec;
     // A link that leads nowhere, or round in a loop, stands there all the same: it is told, not taken as no
     // file.
-    file.exists = std::filesystem::symlink_status(file.path, ec).type() != std::filesystem::file_type::not_found &&
-                  !ec;
+    file.exists =
+        std::filesystem::symlink_status(file.path, ec).type() != std::filesystem::file_type::not_found && !ec;
     if (!file.exists) return file;
     Read_Result bytes = Read_File_Bytes(file.path);
     if (!bytes.ok) {

@@ -1,5 +1,5 @@
-// A small settings file read for its values (syoki.ini, gaiyou.ini, the start-up files, POut.ini): found in any
-// letter case, decoded from CP932, and what kept it from being read said in Japanese, naming the file.
+// A small settings file read for its values (syoki.ini, gaiyou.ini, the start-up files, POut.ini): found in
+// any letter case, decoded from CP932, and what kept it from being read said in Japanese, naming the file.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,8 @@ struct Settings_Text {
     // The decoded text: all of it, or up to a byte sequence that is not CP932. Nothing when the file could
     // not be read at all.
     std::optional<std::string> text;
-    // Why the file that is there could not be read whole (a folder, a pipe, no permission, a loop of links, no
-    // byte in it, a byte that is not CP932), naming the file; empty when it was read whole or is missing.
+    // Why the file that is there could not be read whole (a folder, a pipe, no permission, a loop of links,
+    // no byte in it, a byte that is not CP932), naming the file; empty when it was read whole or is missing.
     std::string problem;
 };
 

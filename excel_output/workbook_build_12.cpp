@@ -19,8 +19,8 @@ void Build_Finish(editor_excel::Excel_Context& ctx) {
 }
 
 Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                            const editor_excel::Template_Copier& find_template, const Result_Reader& read_file,
-                            const Build_Body& body) {
+                            const editor_excel::Template_Copier& find_template,
+                            const Result_Reader& read_file, const Build_Body& body) {
     Build_12_Result result;
     ctx.texts = &editor_excel::Output_Window_Texts();
     ctx.Excel_Layout = state.Excel_Layout;
@@ -53,7 +53,8 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         ctx.Progress_Scale = state.Model.Progress_Scale;
         // The template holds the sheets of every layout; a build reaches a few of them.
         workbook::Read_Result read = workbook::Read_Xlsx_File(found.source, workbook::Sheet_Cells::On_Use);
-        if (!read.ok()) throw editor_excel::Build_Error(found.source.filename().string() + ": " + read.message);
+        if (!read.ok())
+            throw editor_excel::Build_Error(found.source.filename().string() + ": " + read.message);
         ctx.book = std::move(read.book);
 
         editor::Output_Settings settings;  // brevak has no output settings: no adjustment row

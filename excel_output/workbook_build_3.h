@@ -20,7 +20,8 @@ void Set_Up_3(editor_excel::Workbook_Builder& builder);
 void Cover_Rows_3(editor_excel::Workbook_Builder& builder);
 
 // Builds the new layout from state.Result_Path into ctx.book, ctx.program_folder holding the templates.
-Build_12_Result Workbook_Build_3(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                 const editor_excel::Template_Copier& find_template = editor_excel::Template_Find);
+Build_12_Result Workbook_Build_3(
+    editor_excel::Excel_Context& ctx, Brevak_State& state,
+    const editor_excel::Template_Copier& find_template = editor_excel::Template_Find);
 
 }  // namespace brevak

@@ -25,8 +25,8 @@ Settings_Report Short_File() {
 // values (or a line too many) leaves every one as it was. What did not fit is said, naming the file and the
 // lines; so is a file that ends before its values do.
 template <class Read>
-Settings_Report Read_Settings_Values(std::string_view text, const std::string& name, Output_Settings& settings,
-                                     Read read) {
+Settings_Report Read_Settings_Values(std::string_view text, const std::string& name,
+                                     Output_Settings& settings, Read read) {
     common::Value_Reader in(text);
     Output_Settings read_settings = settings;
     const bool whole = read(in, read_settings);
@@ -39,8 +39,8 @@ Settings_Report Read_Settings_Values(std::string_view text, const std::string& n
 // The same of the file `name` in `folder`. A missing file leaves the settings as they are; one that is there
 // but cannot be read whole says why.
 template <class Read>
-Settings_Report Read_Settings_File(const std::filesystem::path& folder, const char* name, Output_Settings& settings,
-                                   Read read) {
+Settings_Report Read_Settings_File(const std::filesystem::path& folder, const char* name,
+                                   Output_Settings& settings, Read read) {
     const common::Settings_Text file = common::Read_Settings_Text(folder, name);
     Settings_Report report;
     if (!file.problem.empty()) report = {false, file.problem};

@@ -204,7 +204,8 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     if (!startup_warnings_.empty()) {
         QTimer::singleShot(0, this, [this] {
             std::string text;
-            for (const std::string& warning : startup_warnings_) text += (text.empty() ? "" : "\n\n") + warning;
+            for (const std::string& warning : startup_warnings_)
+                text += (text.empty() ? "" : "\n\n") + warning;
             dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
         });
     }

@@ -256,9 +256,10 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
     if (!walk.bad_values.empty()) {
         result.bad_values = walk.bad_values;
         if (!result.message.empty()) result.message += "\n";
-        result.message += common::Value_Faults_Text(Display_Name(file_name), walk.bad_values, walk.more_bad_values) +
-                          "\n読めなかった値は初期値のままにし、どの項目にも属さない行は読み飛ばしました。"
-                          "このまま保存すると、読めなかった値は初期値で保存され、読み飛ばした行はなくなります。";
+        result.message +=
+            common::Value_Faults_Text(Display_Name(file_name), walk.bad_values, walk.more_bad_values) +
+            "\n読めなかった値は初期値のままにし、どの項目にも属さない行は読み飛ばしました。"
+            "このまま保存すると、読めなかった値は初期値で保存され、読み飛ばした行はなくなります。";
     }
     // The file holds no water-supply title; the surveying title it holds is the project's title, so the
     // water-supply conditions form shows that and never another project's.

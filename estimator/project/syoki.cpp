@@ -63,7 +63,8 @@ Syoki_Read_Result Syoki_Read(Global_Block& g, const std::filesystem::path& data_
         if (!all_there && file.problem.empty()) {
             // The reading ended at the end of the text: the line it ended on is the file's last.
             const std::string& text = *file.text;
-            const int last = reader.List().Line() - (!text.empty() && (text.back() == '\n' || text.back() == '\r'));
+            const int last =
+                reader.List().Line() - (!text.empty() && (text.back() == '\n' || text.back() == '\r'));
             if (!problem.empty()) problem += "\n";
             problem += file.path.string() + " は " + std::to_string(last) + " 行目で終わっていて、" +
                        std::to_string(last + 1) + " 行目からの設定が足りません。";

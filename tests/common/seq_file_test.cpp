@@ -517,7 +517,9 @@ std::vector<std::string> Faults_Of(std::string_view text, const std::vector<comm
 TEST(ValueReader, AValueThatDoesNotFitItsPlaceIsNotedWithItsLine) {
     using T = common::Number_Type;
     using K = common::Value_Fault_Kind;
-    auto fault = [](int line, K kind) { return std::to_string(line) + ":" + std::to_string(static_cast<int>(kind)); };
+    auto fault = [](int line, K kind) {
+        return std::to_string(line) + ":" + std::to_string(static_cast<int>(kind));
+    };
     const std::string nines(1000000, '9');
     struct Case {
         std::string text;
@@ -534,7 +536,9 @@ TEST(ValueReader, AValueThatDoesNotFitItsPlaceIsNotedWithItsLine) {
         {nines + "\r\n", {T::Double}, {fault(1, K::Not_Finite)}},
         {"1e39\r\n", {T::Single}, {fault(1, K::Out_Of_Range)}},
         {"3000000000\r\n", {T::Long}, {fault(1, K::Out_Of_Range)}},
-        {"12m\r\n+\r\n1e-400\r\n", {T::Double, T::Double, T::Double}, {fault(1, K::Not_A_Number), fault(2, K::Not_A_Number)}},
+        {"12m\r\n+\r\n1e-400\r\n",
+         {T::Double, T::Double, T::Double},
+         {fault(1, K::Not_A_Number), fault(2, K::Not_A_Number)}},
         {" 1 \r\n 2 \r\n", {T::Integer}, {fault(2, K::Line_Too_Many)}},
         {" 1 \r\n\r\n  \r\nextra\r\n", {T::Integer}, {fault(4, K::Line_Too_Many)}},
     };

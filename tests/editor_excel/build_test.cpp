@@ -150,9 +150,11 @@ TEST_F(Build_Fixture, AWorkingCopyOpenElsewhereIsReplacedOnlyAtTheEstimatorsWord
     Write_Bytes(folder.Path() / ".~lock.brevak.xls#", ",user,host;");
     EXPECT_FALSE(Workbook_Build(ctx, model, settings));
     ASSERT_EQ(asking.asked.size(), 1u);
-    EXPECT_NE(asking.asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"), std::string::npos);
+    EXPECT_NE(asking.asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"),
+              std::string::npos);
     ASSERT_EQ(asking.messages.size(), 1u);
-    EXPECT_NE(asking.messages[0].find("ほかのプログラムで開かれているため、作成をやめました"), std::string::npos)
+    EXPECT_NE(asking.messages[0].find("ほかのプログラムで開かれているため、作成をやめました"),
+              std::string::npos)
         << asking.messages[0];
     EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.xls"), "open in the spreadsheet program");
 

@@ -75,7 +75,8 @@ TEST(EditorSettings, POutEdgeCases) {
 // A value that is not what its place holds is told with its line and keeps its default; a line inserted
 // shifts the values after it, so none is taken and that is told.
 TEST(EditorSettings, POutValuesThatDoNotFitAreTold) {
-    const std::string lines[] = {"1,0,0,,,,,,,\r\n", "1,,,,,,,,,\r\n", "2,\"N\",1,1,,,,,,\r\n", "3,,,,,,,,,\r\n"};
+    const std::string lines[] = {"1,0,0,,,,,,,\r\n", "1,,,,,,,,,\r\n", "2,\"N\",1,1,,,,,,\r\n",
+                                 "3,,,,,,,,,\r\n"};
     struct Case {
         const char* what;
         std::string text;
@@ -87,7 +88,8 @@ TEST(EditorSettings, POutValuesThatDoNotFitAreTold) {
          "POut.ini の 3 行目：「abc」は数値ではありません。", 0, 3},
         {"40000 for the round mode", lines[0] + lines[1] + lines[2] + "40000,,,,,,,,,\r\n",
          "POut.ini の 4 行目：「40000」は整数（-32,768～32,767）の範囲を超えています。", 2, 0},
-        {"one line inserted", [&] {
+        {"one line inserted",
+         [&] {
              std::string text = POut_Text(Output_Settings{});
              return text.insert(text.find('\n') + 1, lines[0]);
          }(),

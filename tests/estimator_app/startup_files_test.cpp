@@ -106,11 +106,13 @@ TEST(StartupFiles, WhatCannotBeReadIsToldAndDefaultsStay) {
     t.Write("orsensettei.ini", "abc\r\nName\r\n");
     const Product_Settings s = Read_Product_Settings(t.Path());
     EXPECT_EQ(s.display_name, "Name");
-    EXPECT_NE(s.problem.find("orsensettei.ini の 1 行目：「abc」は数値ではありません。"), std::string::npos) << s.problem;
+    EXPECT_NE(s.problem.find("orsensettei.ini の 1 行目：「abc」は数値ではありません。"), std::string::npos)
+        << s.problem;
     t.Write("page.ini", "P-\r\nQ-\r\n");
     const Page_Settings p = Read_Page_Prefix(t.Path());
     EXPECT_EQ(p.prefix, "");
-    EXPECT_NE(p.problem.find("page.ini の 2 行目：余分な行があります（「Q-」）。"), std::string::npos) << p.problem;
+    EXPECT_NE(p.problem.find("page.ini の 2 行目：余分な行があります（「Q-」）。"), std::string::npos)
+        << p.problem;
     // Missing files are no problem.
     EXPECT_TRUE(Read_Drive_Paths(t.Path() / "none").problem.empty());
     EXPECT_TRUE(Read_Product_Settings(t.Path() / "none").problem.empty());

@@ -261,7 +261,8 @@ TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
         EXPECT_EQ(read.complete, c.surplus == 0);
         if (c.surplus > 0) {
             EXPECT_NE(read.message.find(c.told), std::string::npos) << read.message;
-            EXPECT_NE(read.message.find("保存すると、これらの行はなくなります"), std::string::npos) << read.message;
+            EXPECT_NE(read.message.find("保存すると、これらの行はなくなります"), std::string::npos)
+                << read.message;
         }
     }
 }

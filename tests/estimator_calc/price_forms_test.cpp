@@ -139,7 +139,8 @@ TEST_F(Price_Form_Test, RowsPastTheCountAreNotDroppedUnasked) {
     dialogs.answer = false;
     EXPECT_FALSE(form->Save());
     ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].contains("行数を超える行が 1 行あります")) << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].contains("行数を超える行が 1 行あります"))
+        << dialogs.messages[0].toStdString();
     EXPECT_EQ(File(labour), before);
 
     // Closing asks once, with the same notice; OK writes the grid.

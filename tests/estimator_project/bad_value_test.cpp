@@ -55,7 +55,8 @@ TEST(ProjectBadValues, AValueThatDoesNotFitIsToldWithItsLineAndKeepsItsMember) {
         EXPECT_TRUE(read.damaged());
         ASSERT_EQ(read.bad_values.size(), 1u);
         EXPECT_EQ(read.bad_values[0].line, static_cast<int>(start_year + 1));
-        EXPECT_NE(read.message.find("p.ork の " + line_no + " 行目：" + c.told), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find("p.ork の " + line_no + " 行目：" + c.told), std::string::npos)
+            << read.message;
         EXPECT_EQ(g->Project_Header.Start_Year, 1999);
         EXPECT_EQ(g->Project_Header.End_Year, 2025);
         EXPECT_EQ(g->Project_Header.Job_Name, "基準点測量");
@@ -67,7 +68,8 @@ TEST(ProjectBadValues, AValueThatDoesNotFitIsToldWithItsLineAndKeepsItsMember) {
     auto g = Reset_Block();
     const Project_Read_Result read = Project_Read_Text(*g, Joined(surplus), No_Flags, "p.ork");
     EXPECT_TRUE(read.damaged());
-    EXPECT_NE(read.message.find("p.ork の " + std::to_string(head + 1) + " 行目：余分な行があります（「stray」）。"),
+    EXPECT_NE(read.message.find("p.ork の " + std::to_string(head + 1) +
+                                " 行目：余分な行があります（「stray」）。"),
               std::string::npos)
         << read.message;
     EXPECT_EQ(g->Project_Header.Start_Year, 2024);

@@ -515,7 +515,7 @@ TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     const std::int16_t start_year = g->Project_Header.Start_Year;
     const Project_Read_Result read = Project_Read_Text(*g, text + head2, No_Flags);
     ASSERT_TRUE(read.ok());
-    EXPECT_TRUE(read.damaged());  // each value that does not fit is told with its line
+    EXPECT_TRUE(read.damaged());                 // each value that does not fit is told with its line
     EXPECT_EQ(read.bad_values.front().line, 5);  // 99999 for the kind
     EXPECT_EQ(g->Project_Header.Project_Kind, 0);
     EXPECT_EQ(g->Project_Header.Start_Year, start_year);  // a text where a number is due keeps the member

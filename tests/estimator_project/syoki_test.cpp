@@ -242,9 +242,10 @@ TEST(SyokiRead, AValueThatDoesNotFitIsNamedWithItsLineAndKeepsItsMember) {
              return Join(l);
          },
          "syoki.ini の 38 行目：「999999999999999999999999…」は数値として大きすぎます。", 7, 0},
-        {"one line more at the top",
-         [](auto& l) { return "extra\r\n" + Join(l); },
-         "syoki.ini の 94 行目：余分な行があります（「0」）。\n行がずれているため、このファイルの設定は使いません。", 7, 7},
+        {"one line more at the top", [](auto& l) { return "extra\r\n" + Join(l); },
+         "syoki.ini の 94 "
+         "行目：余分な行があります（「0」）。\n行がずれているため、このファイルの設定は使いません。",
+         7, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

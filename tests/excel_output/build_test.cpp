@@ -287,7 +287,8 @@ TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {
 // no workbook is built, and "brevak.xls" is not touched.
 TEST(BrevakBuild, TheSampleCutInsideAnyRecordBuildsNothing) {
     const std::string sample =
-        common::Read_Cp932_File(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat").text;
+        common::Read_Cp932_File(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat")
+            .text;
     ASSERT_FALSE(sample.empty());
     test_support::Temp_Folder folder;
     fs::copy_file(Shipped, folder.Path() / "brevak.org");
@@ -298,7 +299,8 @@ TEST(BrevakBuild, TheSampleCutInsideAnyRecordBuildsNothing) {
     for (std::size_t end = sample.find('\n'); end != std::string::npos; end = sample.find('\n', end + 1)) {
         ++lines;
         const std::string_view next = std::string_view(sample).substr(end + 1);
-        // Whole records: the cut falls before a record ("$K") or a content block ("$N"), or at the file's end.
+        // Whole records: the cut falls before a record ("$K") or a content block ("$N"), or at the file's
+        // end.
         if (next.empty() || next.starts_with("$K") || next.starts_with("$N")) continue;
         ASSERT_TRUE(common::Write_Cp932_File(cut_file, sample.substr(0, end + 1)).ok);
         for (int layout : {1, 3}) {

@@ -193,7 +193,8 @@ TEST(BrevakReader, PathsDamagedAndCutShortFiles) {
     // Cut inside the second record, at a line end or inside a value: a read error, nothing of it kept.
     for (const std::size_t cut_at : {two.rfind("\r\n", two.size() - 3) + 2, two.size() - 20}) {
         editor::Estimate_Model partial;
-        editor::Read_Report report = Estimate_Text_Read_Old(two.substr(0, cut_at), "/w/orsen_calc.dat", partial);
+        editor::Read_Report report =
+            Estimate_Text_Read_Old(two.substr(0, cut_at), "/w/orsen_calc.dat", partial);
         EXPECT_FALSE(report.ok) << cut_at;
         EXPECT_EQ(report.message, "/w/orsen_calc.datにエラーがありました。終了します。");
         EXPECT_EQ(report.title, "入力データチェック");

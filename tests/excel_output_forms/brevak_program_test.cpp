@@ -127,9 +127,11 @@ TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing
         EXPECT_TRUE(ended.in_time) << layout;
         EXPECT_EQ(ended.status, QProcess::NormalExit) << layout;
         EXPECT_EQ(ended.code, 1) << layout;
-        EXPECT_NE(ended.told.find("入力データチェック|" + cut.string() + "にエラーがありました。終了します。"),
-                  std::string::npos)
-            << layout << ":\n" << ended.told;
+        EXPECT_NE(
+            ended.told.find("入力データチェック|" + cut.string() + "にエラーがありました。終了します。"),
+            std::string::npos)
+            << layout << ":\n"
+            << ended.told;
         EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;
     }
 }

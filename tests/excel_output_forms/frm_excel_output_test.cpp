@@ -310,10 +310,12 @@ TEST(BrevakWindow, AWorkbookOpenElsewhereIsReplacedOnlyAtTheEstimatorsWord) {
     });
     ASSERT_TRUE(launch.form->Form_Load());
     launch.folder.Write("brevak.xls", "the sheet open elsewhere");
-    launch.folder.Write(".~lock.brevak.xls#", ",user,host,01.01.2024 00:00,file:///home/user/.config/libreoffice/4;");
+    launch.folder.Write(".~lock.brevak.xls#",
+                        ",user,host,01.01.2024 00:00,file:///home/user/.config/libreoffice/4;");
     launch.form->CommandEE_Click();
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"), std::string::npos) << asked[0];
+    EXPECT_NE(asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"), std::string::npos)
+        << asked[0];
     EXPECT_FALSE(launch.form->Ended());
     EXPECT_EQ(launch.folder.Read("brevak.xls"), "the sheet open elsewhere");
 

@@ -1,9 +1,9 @@
 // setup's dialog offscreen with stand-in programs: the installer and extractor steps, the dialog hidden
 // while they run, the pictures, the about box, and the launcher never starting itself.
+#include "tools/setup/forms/launcher_dialog.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <cstdlib>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
 #include "common/paths.h"
 #include "platform/desktop/desktop.h"
@@ -18,7 +19,6 @@
 #include "support/font_cache_leaks.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
-#include "tools/setup/forms/launcher_dialog.h"
 
 namespace {
 

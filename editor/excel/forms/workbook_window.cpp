@@ -83,7 +83,8 @@ void Workbook_Busy(bool& busy, bool want) {
 
 bool Workbook_Question(QWidget* owner, const std::string& title, const std::string& text) {
     return QMessageBox::question(owner, QString::fromStdString(title), QString::fromStdString(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+                                 QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 }  // namespace editor_excel

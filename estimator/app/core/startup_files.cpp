@@ -76,21 +76,25 @@ bool Ensure_Page_File(const fs::path& data_folder, std::string_view page_prefix)
 
 Page_Settings Read_Page_Prefix(const fs::path& data_folder) {
     Page_Settings s;
-    s.problem = Read_Startup_File(data_folder, "page.ini", s.prefix, [](common::Value_Reader& in, std::string& p) {
-        return in.Read(p) != common::Value_Reader::Status::End;
-    });
+    s.problem =
+        Read_Startup_File(data_folder, "page.ini", s.prefix, [](common::Value_Reader& in, std::string& p) {
+            return in.Read(p) != common::Value_Reader::Status::End;
+        });
     return s;
 }
 
 Product_Settings Read_Product_Settings(const fs::path& data_folder) {
     Product_Settings s;
-    s.problem = Read_Startup_File(data_folder, "orsensettei.ini", s, [](common::Value_Reader& in, Product_Settings& p) {
-        std::int16_t flag = 0;
-        const common::Value_Reader::Status read = in.Read(flag);
-        if (read == common::Value_Reader::Status::End) return false;
-        if (read == common::Value_Reader::Status::Ok) p.flag = flag;
-        return in.Read(p.display_name) != common::Value_Reader::Status::End;
-    }, false);  // what follows the name is not looked at: a name with a comma in it reads up to the comma
+    s.problem = Read_Startup_File(
+        data_folder, "orsensettei.ini", s,
+        [](common::Value_Reader& in, Product_Settings& p) {
+            std::int16_t flag = 0;
+            const common::Value_Reader::Status read = in.Read(flag);
+            if (read == common::Value_Reader::Status::End) return false;
+            if (read == common::Value_Reader::Status::Ok) p.flag = flag;
+            return in.Read(p.display_name) != common::Value_Reader::Status::End;
+        },
+        false);  // what follows the name is not looked at: a name with a comma in it reads up to the comma
     return s;
 }
 

@@ -16,8 +16,8 @@ inline constexpr std::string_view Editor_Program = "nimboEdit";
 inline constexpr std::string_view Output_Program = "brevak";
 inline constexpr std::string_view Result_File_Name = "orsen_calc.dat";
 
-// Each start-up file, when it is there but cannot be read whole (a folder, a pipe, empty, not CP932, a loop of
-// links, a value that does not fit its place, a line too many), says so in `problem`: Japanese, naming the
+// Each start-up file, when it is there but cannot be read whole (a folder, a pipe, empty, not CP932, a loop
+// of links, a value that does not fit its place, a line too many), says so in `problem`: Japanese, naming the
 // file and the line, and what the program starts on instead. A missing file is no problem.
 
 // The three values of "Drive.ini"; a missing file or value gives empty texts.

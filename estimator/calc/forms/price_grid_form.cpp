@@ -137,7 +137,9 @@ void Price_Grid_Form::Write_Failed(const std::string& message) {
 
 QString Price_Grid_Form::Surplus_Note() const {
     if (surplus_rows_ == 0) return {};
-    return QStringLiteral("%1 には、先頭の行数を超える行が %2 行あります（読んでいません）。保存すると、これらの行はなくなります。")
+    return QStringLiteral(
+               "%1 には、先頭の行数を超える行が %2 "
+               "行あります（読んでいません）。保存すると、これらの行はなくなります。")
         .arg(QString::fromStdString(path_))
         .arg(surplus_rows_);
 }
@@ -168,7 +170,8 @@ void Price_Grid_Form::closeEvent(QCloseEvent* event) {
     // leaves out.
     Cancel_Edit();
     const QString note = Surplus_Note();
-    const QString question = QStringLiteral("データを上書きします。") + (note.isEmpty() ? QString() : "\n" + note);
+    const QString question =
+        QStringLiteral("データを上書きします。") + (note.isEmpty() ? QString() : "\n" + note);
     if (dialogs_.Ok_Cancel(this, question, close_title_)) {
         surplus_rows_ = 0;  // the question said so
         if (!Save()) {

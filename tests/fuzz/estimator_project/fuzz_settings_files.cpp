@@ -1,6 +1,6 @@
-// The settings and start-up files over arbitrary bytes: "syoki.ini", "gaiyou.ini", "Drive.ini", "page.ini" and
-// "orsensettei.ini" each hold the input, in a folder of their own, and are read as the start reads them. What
-// could not be read is told, naming the file; a file that was not read whole is never written over.
+// The settings and start-up files over arbitrary bytes: "syoki.ini", "gaiyou.ini", "Drive.ini", "page.ini"
+// and "orsensettei.ini" each hold the input, in a folder of their own, and are read as the start reads them.
+// What could not be read is told, naming the file; a file that was not read whole is never written over.
 #include <unistd.h>
 
 #include <cstddef>
