@@ -1,5 +1,8 @@
 #include "excel_output/brevak_state.h"
 
+#include "common/paths.h"
+#include "editor/model/statement_type.h"
+
 namespace brevak {
 
 std::string Command_Line_Get(const std::vector<std::string>& arguments) {
@@ -18,6 +21,16 @@ Command_Line Command_Line_Split(std::string_view text) {
     const char digit = text.back();
     if (digit >= '0' && digit <= '9') line.Excel_Layout = digit - '0';
     return line;
+}
+
+std::string Layout_Refusal(const Command_Line& line) {
+    if (line.Excel_Layout != 1 && line.Excel_Layout != 2) return {};
+    if (editor::Statement_Type_Of_File(common::Path_From_Text(line.Result_Path)) !=
+        editor::Statement_Type::Detail)
+        return {};
+    return line.Result_Path +
+           "\nは明細タイプの計算書です。出力様式 1（縦）と 2（横）は集計タイプの計算書だけを作成します。\n"
+           "明細タイプの計算書は nimboEdit で開くか、出力様式 3 で作成してください。";
 }
 
 }  // namespace brevak

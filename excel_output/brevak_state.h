@@ -32,4 +32,9 @@ struct Command_Line {
 // layout 0 (nothing is built).
 Command_Line Command_Line_Split(std::string_view text);
 
+// Layouts 1 and 2 read the summary type's statement only: the message that refuses them a result file of
+// the detail type (明細タイプ), naming the file and what takes it instead; empty when the file and the layout
+// go together, and when the file cannot be read (its reading says why).
+std::string Layout_Refusal(const Command_Line& line);
+
 }  // namespace brevak

@@ -12,11 +12,6 @@ namespace {
 using editor_excel::Check;
 using editor_excel::Sheet_Row;
 
-template <class Text>
-std::string S(const Text& text) {
-    return std::string(std::string_view(text));
-}
-
 std::string Number(long long n) {
     return std::to_string(n);
 }
@@ -79,34 +74,7 @@ void Cover_Write_12(editor_excel::Excel_Context& ctx, const editor::Estimate_Mod
     const std::string_view name = ctx.Excel_Layout == 1 ? "表書" : "表書横";
     workbook::Sheet& cover = ctx.Sheet_Named(name);
     Check(ctx.book->Activate(name));
-    const editor::Statement_Head_Block& head = model.Statement_Head;
-    const char* yen = "\\\\#,##0;";
-    const char* era = "ggge年m月d日";
-    struct Fill {
-        std::string_view marker;
-        std::string formula;
-        const char* format;
-    };
-    const Fill fills[] = {
-        {"★業務名", "=計算書!B5", nullptr},
-        {"★金額", "=計算書!B10", yen},
-        {"★位置", S(head.Location), nullptr},
-        {"★工期１", S(head.Period_From), era},
-        {"★工期２", S(head.Period_To), era},
-        {"★業務概要", S(head.Summary), nullptr},
-        {"★提出先", S(head.Submit_To), nullptr},
-        {"★日付", S(head.Issue_Date), era},
-        {"★消費税", "=ROUND(計算書!B10 * 0.05,0)", yen},
-        {"★合計", "=計算書!B10 + ROUND(計算書!B10 * 0.05,0)", yen},
-    };
-    for (const Fill& fill : fills) {
-        const std::optional<workbook::Cell_Pos> at = cover.Find(fill.marker);
-        if (!at) continue;
-        ctx.Found_Range = at;
-        Check(cover.Set_Formula(at->row, at->col, fill.formula));
-        if (fill.format)
-            Check(cover.Set_Number_Format(workbook::Range{at->row, at->col, at->row, at->col}, fill.format));
-    }
+    editor_excel::Cover_Markers_Fill(ctx, cover, model.Statement_Head, "=計算書!B5");
 }
 
 }  // namespace brevak

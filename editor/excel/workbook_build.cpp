@@ -4,6 +4,7 @@
 #include "common/paths.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 
 namespace editor_excel {
@@ -196,24 +197,27 @@ void Workbook_Builder::Cover_Sheet_Fill() {
     Check(ctx.book->Activate(Cover_Sheet_Name));
     workbook::Sheet& cover = ctx.Sheet_Named(Cover_Sheet_Name);
 
-    const editor::Statement_Head_Block& head = model.Statement_Head;
-    const char* yen = "\\\\#,##0;";
-    const char* era = "ggge年m月d日";
-    const std::string amount = "=計算書!B10";
+    Cover_Markers_Fill(ctx, cover, model.Statement_Head, ctx.Separate() ? "=計算書!B8" : "=計算書!B5");
+}
+
+void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor::Statement_Head_Block& head,
+                        const std::string& job_title) {
+    const std::string_view yen = "\\\\#,##0;";
+    const std::string_view era = workbook::Era_Date_Format;
     const std::string tax = "ROUND(計算書!B10 * 0.05,0)";
     struct Fill {
         std::string_view marker;
         std::string formula;
-        const char* format;
+        std::string_view format;  // empty: the cell keeps its own
     };
     const Fill fills[] = {
-        {"★業務名", ctx.Separate() ? "=計算書!B8" : "=計算書!B5", nullptr},
-        {"★金額", amount, yen},
-        {"★位置", head.Location, nullptr},
+        {"★業務名", job_title, {}},
+        {"★金額", "=計算書!B10", yen},
+        {"★位置", head.Location, {}},
         {"★工期１", head.Period_From, era},
         {"★工期２", head.Period_To, era},
-        {"★業務概要", head.Summary, nullptr},
-        {"★提出先", head.Submit_To, nullptr},
+        {"★業務概要", head.Summary, {}},
+        {"★提出先", head.Submit_To, {}},
         {"★日付", head.Issue_Date, era},
         {"★消費税", "=" + tax, yen},
         {"★合計", "=計算書!B10 + " + tax, yen},
@@ -224,7 +228,7 @@ void Workbook_Builder::Cover_Sheet_Fill() {
         if (!at) continue;
         ctx.Found_Range = at;
         Check(cover.Set_Formula(at->row, at->col, fill.formula));
-        if (fill.format)
+        if (!fill.format.empty())
             Check(cover.Set_Number_Format(workbook::Range{at->row, at->col, at->row, at->col}, fill.format));
     }
 }

@@ -89,6 +89,14 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
                     const editor::Output_Settings& settings, const Build_Passes& passes = {},
                     const Template_Copier& copy = Template_Copy);
 
+// The ★ markers of a cover sheet replaced, each at the first cell that holds it (a missing marker is passed
+// over): ★業務名 by `job_title` (a formula on 計算書), the amount, tax and total by formulas on 計算書!B10
+// shown with the yen sign, the place, summary and addressee by the header's texts, the period and the issue
+// date by the header's dates shown in the Japanese era (workbook::Era_Date_Format). nimboEdit's cover and
+// brevak's of layouts 1 and 2 (throws Build_Error).
+void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor::Statement_Head_Block& head,
+                        const std::string& job_title);
+
 // The sheets the preview shows and a saved workbook keeps, in order: 鑑, [内訳書,] 計算書.
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx);
 

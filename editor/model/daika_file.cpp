@@ -15,10 +15,6 @@ namespace editor {
 
 namespace {
 
-double RD(double value) {
-    return Round_Digits(value, 0, 0);
-}
-
 std::string Three_Digits(int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%03d", number);
@@ -295,17 +291,15 @@ Daika_Load_Result Breakdown_Load(const Daika_Read& read, int position, Estimate_
         row.Code = source.Code;
         row.Name = source.Name;
         X.Lines[static_cast<std::size_t>(j)].Name = source.Code;
-        for (std::size_t k = 1; k <= 10; ++k) {
-            row.Values[k] = source.Values[k];
-            const double cost = row.Values[k] * X.Heads.Values(k);
-            if (X.Heads.Names(k) == Draftsman_Name)
-                row.Drawing_Amount += cost;
-            else
-                row.Labour_Amount += cost;
-        }
-        row.Labour_Amount = RD(row.Labour_Amount);
+        for (std::size_t k = 1; k <= 10; ++k) row.Values[k] = source.Values[k];
+        // A registered breakdown keeps the draftsman's cost apart whatever its corrections.
+        const common::Row_Costs costs = common::Breakdown_Row_Costs(
+            [&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
+            [&](int k) { return X.Heads.Values(static_cast<std::size_t>(k)); },
+            [&](int k) { return X.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name; });
+        row.Labour_Amount = common::Floor_Yen(costs.Labour);
         X.Labour_Amount += row.Labour_Amount;
-        row.Drawing_Amount = RD(row.Drawing_Amount);
+        row.Drawing_Amount = common::Floor_Yen(costs.Drawing);
         X.Drawing_Amount += row.Drawing_Amount;
     }
 
@@ -314,7 +308,7 @@ Daika_Load_Result Breakdown_Load(const Daika_Read& read, int position, Estimate_
     X.Lines_Amount = 0;
     for (std::int32_t j = 1; j <= from.TT_Line_Count; ++j) {
         Estimate_Line line = from.TT_Lines[static_cast<std::size_t>(j)];
-        line.Amount = RD(line.Unit_Price * line.Qty);
+        line.Amount = common::Breakdown_Line_Amount(line.Qty, line.Unit_Price);
         X.Lines_Amount += line.Amount;
         X.TT_Lines.push_back(std::move(line));
     }
@@ -329,12 +323,15 @@ Daika_Load_Result Breakdown_Load(const Daika_Read& read, int position, Estimate_
     Comment_Sort(X, block.Pairs, X.Line_Flag == 1);
 
     X.Value_48 = from.Value_48;
-    X.Direct_Amount = X.Lines_Amount + X.Labour_Amount;
-    X.Rated_Amount = RD(X.Direct_Amount * X.Value_48);
-    X.Unit_Amount = RD(X.Rated_Amount / X.Base_Qty);
+    // Its base quantity is not 0 (the block is refused above otherwise), so the per-unit amount is its own.
+    const common::Breakdown_Price priced =
+        common::Breakdown_Item_Price(X.Lines_Amount + X.Labour_Amount, X.Base_Qty, X.Value_16, X.Value_48);
+    X.Direct_Amount = priced.Direct;
+    X.Rated_Amount = priced.Rated;
+    X.Unit_Amount = priced.Unit;
     X.Text_49 = X.Line_Flag == 1 ? from.Text_49 : Short_Text();
     X.Value_50 = X.Line_Flag == 1 ? from.Value_50 : 0.0;
-    X.Value_51 = RD(X.Unit_Amount * X.Value_16);
+    X.Value_51 = priced.Amount;
     if (!std::isfinite(X.Unit_Amount) || !std::isfinite(X.Value_51))
         return {false, "登録代価「" + block.Name + "」は金額が大きすぎるため読み込めません。"};
     X.Ref_Text = from.Ref_Text;

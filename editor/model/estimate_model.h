@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/entry_amount.h"
 #include "editor/model/index_list.h"
 
 namespace editor {
@@ -19,7 +20,7 @@ namespace editor {
 inline constexpr const char* Lump_Code = "$T000";          // the lump item of a row
 inline constexpr const char* Own_Row_Code = "$M000";       // the table's own row
 inline constexpr const char* Comment_Prefix = "コメント";  // a correction label that is a comment
-inline constexpr const char* Draftsman_Name = "製図工";    // the labour class whose cost is kept apart
+inline constexpr std::string_view Draftsman_Name = common::Draftsman_Class;  // its cost is kept apart
 
 // Number of correction pairs a record carries (pairs 1..5 always, 6..15 with the line flag).
 inline constexpr int Pair_Count = 15;

@@ -61,10 +61,6 @@ constexpr std::uintmax_t Map_From = std::uintmax_t{32} << 20;
 // themselves bring: far above any statement, low enough that a damaged count cannot exhaust memory.
 constexpr std::size_t Fixed_List_Budget = 16u << 20;
 
-double RD(double value) {
-    return Round_Digits(value, 0, 0);
-}
-
 constexpr const char* Ends_Inside_Record = "the file ends inside a record";
 constexpr const char* Count_Beyond_End = "a count beyond the end of the file";
 
@@ -1608,9 +1604,8 @@ class Result_File_Reader {
             Estimate_Line& line = base_r.Lines[static_cast<std::size_t>(j)];
             Read_Line(in, line);
             if (switches_.price_lines) {
-                line.Unit_Price = RD(line.Unit_Price);
-                line.Amount =
-                    line.Unit == "％" ? RD(line.Unit_Price * line.Qty / 100) : RD(line.Unit_Price * line.Qty);
+                line.Unit_Price = common::Floor_Yen(line.Unit_Price);
+                line.Amount = common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price);
                 if (!std::isfinite(line.Amount)) in.Fail("line amount", "overflow");
             }
         }
@@ -1641,6 +1636,7 @@ class Result_File_Reader {
 
     // A breakdown item: heads, breakdown rows, expense lines, then fields 13-53 with the amounts.
     void Read_Breakdown(Field_Stream& in, Estimate_Item& item) {
+        double breakdown_amount = 0;  // the item's amount, worked out before field 51 is read
         item.Line_Flag = in.Long("line flag");
         in.Skip("field 10");
         item.Head_Count = in.Long("head count");
@@ -1667,16 +1663,6 @@ class Result_File_Reader {
                 for (int k = 1; k <= 10; ++k)
                     row.Values[static_cast<std::size_t>(k)] = in.Double("breakdown value");
                 item.Lines[static_cast<std::size_t>(b)].Name = row.Code;
-                if (switches_.price_lines) {
-                    for (int k = 1; k <= 10; ++k) {
-                        const double cost = row.Values[static_cast<std::size_t>(k)] *
-                                            item.Heads.Values(static_cast<std::size_t>(k));
-                        if (draftsman[static_cast<std::size_t>(k)])
-                            row.Drawing_Amount += cost;
-                        else
-                            row.Labour_Amount += cost;
-                    }
-                }
             }
         }
         item.TT_Line_Count = in.Count("line count", Line_Fields);
@@ -1685,7 +1671,7 @@ class Result_File_Reader {
             Estimate_Line& line = item.TT_Lines[static_cast<std::size_t>(j)];
             Read_Line(in, line);
             if (switches_.price_lines) {
-                line.Amount = RD(line.Unit_Price * line.Qty);
+                line.Amount = common::Breakdown_Line_Amount(line.Qty, line.Unit_Price);
                 item.Lines_Amount += line.Amount;
             }
         }
@@ -1705,26 +1691,29 @@ class Result_File_Reader {
         if (switches_.price_lines) {
             // Without a 15th correction (as the file gives it) the draftsman's cost counts as labour too.
             const bool no_draftsman_correction = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
+            const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
+            const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
             for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
                 Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-                if (no_draftsman_correction)
-                    for (int k = 1; k <= 10; ++k)
-                        if (draftsman[static_cast<std::size_t>(k)])
-                            row.Labour_Amount += row.Values[static_cast<std::size_t>(k)] *
-                                                 item.Heads.Values(static_cast<std::size_t>(k));
-                row.Labour_Amount = RD(row.Labour_Amount);
+                const auto figure = [&](int k) { return row.Values[static_cast<std::size_t>(k)]; };
+                row.Labour_Amount =
+                    common::Breakdown_Row_Labour(figure, price, is_draftsman, no_draftsman_correction);
                 item.Labour_Amount += row.Labour_Amount;
-                row.Drawing_Amount = RD(row.Drawing_Amount);
+                row.Drawing_Amount =
+                    common::Floor_Yen(common::Breakdown_Row_Costs(figure, price, is_draftsman).Drawing);
                 item.Drawing_Amount += row.Drawing_Amount;
             }
         }
         item.Value_48 = in.Double("field 48");
         if (switches_.price_lines) {
-            item.Direct_Amount = item.Lines_Amount + item.Labour_Amount;
-            item.Rated_Amount = RD(item.Direct_Amount * item.Value_48);
             if (item.Base_Qty == 0) in.Fail("base quantity", "division by zero");
-            item.Unit_Amount = RD(item.Rated_Amount / item.Base_Qty);
+            const common::Breakdown_Price priced = common::Breakdown_Item_Price(
+                item.Lines_Amount + item.Labour_Amount, item.Base_Qty, item.Value_16, item.Value_48);
+            item.Direct_Amount = priced.Direct;
+            item.Rated_Amount = priced.Rated;
+            item.Unit_Amount = priced.Unit;
             if (!std::isfinite(item.Unit_Amount)) in.Fail("breakdown amount", "overflow");
+            breakdown_amount = priced.Amount;
         }
         if (item.Line_Flag == 1) {
             item.Text_49 = in.View("field 49");
@@ -1732,7 +1721,7 @@ class Result_File_Reader {
         }
         item.Value_51 = in.Double("field 51");
         if (switches_.price_lines) {
-            item.Value_51 = RD(item.Unit_Amount * item.Value_16);
+            item.Value_51 = breakdown_amount;
             if (!std::isfinite(item.Value_51)) in.Fail("field 51", "overflow");
         }
         in.Skip("field 52");

@@ -45,10 +45,6 @@ std::int64_t To_Whole(double value, const char* what) {
     return static_cast<std::int64_t>(rounded);
 }
 
-bool Is_Unpriced_Unit(std::string_view unit) {
-    return unit == "数" || unit == "単";
-}
-
 // The statement numbering that the printed statement's pages follow.
 struct Numbering {
     std::int32_t page = 1;
@@ -331,10 +327,11 @@ class Recalculation {
                         }
                         row_terms_.push_back({line.Amount, '+'});
                     }
-                    if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) row.Row_Amount += line.Amount;
+                    if (common::Closing_Line_Counts(line.Unit, line.Qty)) row.Row_Amount += line.Amount;
                 } else {
-                    if (line.Unit == "％") line.Amount = Floor(line.Unit_Price * line.Qty / 100);
-                    if (line.Qty != 0 && !Is_Unpriced_Unit(line.Unit)) {
+                    if (line.Unit == "％")
+                        line.Amount = common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price);
+                    if (common::Closing_Line_Counts(line.Unit, line.Qty)) {
                         row_terms_.push_back({line.Amount, '+'});
                         row.Row_Amount += line.Amount;
                     }

@@ -3,25 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/numbers.h"
-
 namespace editor {
 
-double Rounddown(double value) {
-    // A whole number below 10^15 is its own: most amounts are.
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) return value;
-    return std::trunc(common::Cut_15(value));
+namespace {
+
+common::Statement_Line Line_Of(const Estimate_Line& line) {
+    return {line.Name.View(), line.Unit.View(), line.Qty, line.Unit_Price, line.Amount};
 }
 
+}  // namespace
+
 double Block_Line_Amount(const Estimate_Line& line) {
-    if (line.Qty == 0) return 0;
-    if (line.Unit == "％") return Rounddown(line.Qty * line.Unit_Price / 100);
-    if (line.Unit == "式") return Rounddown(line.Amount);
-    return Rounddown(line.Qty * line.Unit_Price);
+    return common::Block_Line_Amount(Line_Of(line));
 }
 
 bool Rate_Corrects_Total(const Estimate_Item& item) {
-    return item.Value_48 < 0;
+    return common::Rate_Corrects_Total(item.Value_48);
 }
 
 double Shown_Rate(const Estimate_Item& item) {
@@ -29,18 +26,10 @@ double Shown_Rate(const Estimate_Item& item) {
 }
 
 Item_Price Ordinary_Item_Price(const Estimate_Item& item) {
-    Item_Price price;
     const int lines = std::max(0, std::min(item.Line_Count, static_cast<int>(item.Lines.size()) - 1));
-    for (int q = 1; q <= lines; ++q) {
-        const Estimate_Line& line = item.Lines[static_cast<std::size_t>(q)];
-        // Lines of one name make one group; the excluded group's lines all bear its name.
-        if (line.Name == Excluded_Group) continue;
-        price.Total += Block_Line_Amount(line);
-    }
-    price.Corrected = Rate_Corrects_Total(item) ? Rounddown(Shown_Rate(item) * price.Total) : price.Total;
-    price.Unit = item.Base_Qty != 0 ? Rounddown(price.Corrected / item.Base_Qty) : 0;
-    price.Amount = Rounddown(item.Value_16 * price.Unit);
-    return price;
+    return common::Ordinary_Item_Price(
+        lines, [&](int q) { return Line_Of(item.Lines[static_cast<std::size_t>(q)]); }, item.Base_Qty,
+        item.Value_16, item.Value_48);
 }
 
 bool Is_Breakdown_Code(std::string_view type_code) {

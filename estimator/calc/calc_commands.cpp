@@ -4,6 +4,7 @@
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
 
 namespace valkaro::calc {
@@ -79,15 +80,21 @@ std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
     const Initial_Settings_Record& s = g.Initial_Settings;
+    const std::filesystem::path result = program_folder / "data" / Result_File_Name;
+    // The result goes where its own type is read, whatever the setting says now: a copied or earlier result
+    // may be of the other type. A result of lump-sum items alone reads in either, as the setting has it.
+    const editor::Statement_Type type = editor::Statement_Type_Of_File(result);
+    const bool detail =
+        type == editor::Statement_Type::Unshown ? s.Option(10) == 1 : type == editor::Statement_Type::Detail;
     std::string digit;
-    if (s.Option(10) == 1) {
+    if (detail) {
         const auto editor = common::Find_Existing(program_folder / "nimboedit");
         if (editor && editor->filename() == Editor_Program) return {*editor, {}};
         digit = "3";
     } else {
         digit = s.Option(11) != 0 ? "2" : "1";
     }
-    return {program_folder / Output_Program, {(program_folder / "data" / Result_File_Name).string(), digit}};
+    return {program_folder / Output_Program, {result.string(), digit}};
 }
 
 void Program_Start(Global_Block& g, Command_Host& host) {

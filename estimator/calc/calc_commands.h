@@ -57,7 +57,9 @@ bool Editor_Gone(Command_Host& host);
 std::filesystem::path Earlier_Result_Path(const Global_Block& g);
 
 // What the hand-off starts: the editor (no arguments) or the output program with the result path and
-// the layout digit.
+// the layout digit. A result of the detail type goes to the editor, or to layout 3 where no editor is
+// installed; one of the summary type to layout 1 (portrait) or 2 (landscape paper). The type is the one the
+// result file in the data folder holds; the setting decides only for a file that shows none.
 struct Start_Plan {
     std::filesystem::path program;
     std::vector<std::string> arguments;

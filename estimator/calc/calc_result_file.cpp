@@ -9,6 +9,7 @@
 
 #include "common/code_page.h"
 #include "common/dates.h"
+#include "common/entry_amount.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
@@ -270,6 +271,47 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
 }
 
 }  // namespace
+
+double Entry_Amount(const Global_Block& g) {
+    const Calc_Item_Record& c = g.Calc_Item;
+    const Line_Block_Record& b = g.Line_Block;
+    if (c.Type_Code == "$T999" || c.Type_Code == "$TT999") return 0;
+    const int lines = Clamp_Count(b.Line_Count, Max_Lines);
+    // Written with its heads and breakdown rows, as a "$TT" item (Write_Calc_Item).
+    if (g.Breakdown_Type_Copy != 0 && c.Block_Mode > 0) {
+        double direct = 0;
+        for (int i = 1; i <= lines; ++i) direct += common::Breakdown_Line_Amount(b.Qty[i], b.Unit_Price[i]);
+        if (c.Block_Mode != 999) {
+            const int heads = Clamp_Count(b.Head_Count, Max_Heads);
+            const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
+            const bool draftsman_counted = c.Corr_Labels[15].empty() && c.Corr_Rates[15] == 0;
+            const auto price = [&](int k) { return k <= heads ? b.Head_Values[k] : 0.0; };
+            const auto draftsman = [&](int k) {
+                return k <= heads && b.Head_Names[k] == common::Draftsman_Class;
+            };
+            for (int r = 1; r <= rows; ++r)
+                direct += common::Breakdown_Row_Labour([&](int k) { return b.Breakdown_Values[k][r]; }, price,
+                                                       draftsman, draftsman_counted);
+        }
+        return common::Breakdown_Item_Price(direct, c.Base_Qty, c.Value_16, c.Value_48).Amount;
+    }
+    if (c.Type_Code == "$T000") {
+        // The row's closing block.
+        double amount = 0;
+        for (int i = 1; i <= lines; ++i)
+            if (common::Closing_Line_Counts(b.Unit[i], b.Qty[i]))
+                amount += common::Closing_Line_Amount(b.Unit[i], b.Qty[i], b.Unit_Price[i]);
+        return amount;
+    }
+    return common::Ordinary_Item_Price(
+               lines,
+               [&](int i) {
+                   return common::Statement_Line{b.Name[i], b.Unit[i], b.Qty[i], b.Unit_Price[i],
+                                                 b.Amount[i]};
+               },
+               c.Base_Qty, c.Value_16, c.Value_48)
+        .Amount;
+}
 
 std::string Compose_Calc_Item(Global_Block& g) {
     common::Seq_Writer w;

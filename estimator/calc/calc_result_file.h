@@ -30,6 +30,13 @@ std::string Compose_Calc_Item(Global_Block& g);
 // Ref_Text, Content_Count, Correction_Text).
 void Clear_Calc_Item(Global_Block& g);
 
+// The amount the statement prints for the entry that Calc_Item and Line_Block hold now, as nimboEdit reads
+// it once Calc_Item_Write has written it (the rule of common/entry_amount.h; 0 for a unit-price table
+// "$T999", which the statement does not total): what an entry adds to the running totals that closing,
+// overhead and safety lines rate. Call it before Calc_Item_Write, which changes the code and clears the
+// breakdown rows.
+double Entry_Amount(const Global_Block& g);
+
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
 // returned as false; it shows no message.
 bool Calc_Head_Write(Global_Block& g);

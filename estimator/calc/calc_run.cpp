@@ -54,12 +54,16 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     g.Calc_Run_Notes = {};
     // The light van's day cost of an earlier run must not price this run's vans before it is worked out.
     g.Van_Day_Cost = 0;
+    g.Van_Day_Cost_Notes = {};
     result.price_problems = Load_Run_Prices(g);
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";
         for (const std::string& p : result.price_problems) text += "\n" + p;
         report(text);
     }
+    result.repeated_material_rows = Repeated_Material_Rows_Message(
+        g.Material_Price_Table, g.Price_Counts.Material_Count, g.Price_File_Name);
+    if (!result.repeated_material_rows.empty() && report) report(result.repeated_material_rows);
     g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
     g.Item_Counter[1] = 1;
     g.Item_Counter[2] = 1;

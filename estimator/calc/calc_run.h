@@ -74,6 +74,9 @@ struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
+    // Material rows that repeat an earlier row's code where the price look-up cannot tell them apart: the
+    // warning that names the file, the codes and the rows (empty when there is none).
+    std::string repeated_material_rows;
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
     // Entries passed over for want of anything to price, or for a quantity that cannot be priced.
     std::vector<std::string> unpriced_entries;
@@ -83,8 +86,9 @@ struct Calc_Run_Result {
     std::string generator_failure;            // the generator that ended the run early, and why
 };
 
-// Runs the calculation. `report` is told of a missing or empty price file before the generators run
-// (the run goes on with the rows read); it may be empty.
+// Runs the calculation. `report` is told of a missing or empty price file, and of material rows the
+// look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may be
+// empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "common/numbers.h"
 #include "estimator/calc/price_files.h"
@@ -109,6 +110,24 @@ void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::str
     std::string text = c.Domain_Name + " " + c.Row_Name;
     if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) text += "「" + c.Sheet_Title + "」";
     Note_Unpriced_Code(g, text + ": " + std::string(material) + " " + std::string(why));
+}
+
+Held_Notes::Held_Notes(Global_Block& g, Calc_Run_Notes_Record& held) : g_(g), held_(held) {
+    held_ = {};
+    std::swap(g_.Calc_Run_Notes, held_);
+}
+
+Held_Notes::~Held_Notes() {
+    std::swap(g_.Calc_Run_Notes, held_);
+    // A failed write belongs to the run, whatever it was writing.
+    if (held_.Result_Write_Failed != 0) g_.Calc_Run_Notes.Result_Write_Failed = held_.Result_Write_Failed;
+    held_.Result_Write_Failed = 0;
+}
+
+void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
+    for (const std::string& path : held.Missing_Tables) Note_Missing_Table(g, path);
+    for (const std::string& text : held.Unpriced_Entries) Note_Unpriced_Entry(g, text);
+    for (const std::string& text : held.Unpriced_Codes) Note_Unpriced_Code(g, text);
 }
 
 double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material) {

@@ -124,6 +124,25 @@ void Note_Unpriced_Code(Global_Block& g, const std::string& text);
 // per run, for the message at the end of the run.
 void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::string_view why);
 
+// What a cost worked out ahead of the entries that may price with it (the light van's day cost, the
+// magnetic machine-operation costs) could not read or price: it is held apart from the run's notes while the
+// cost is worked out, and told at the end of the run only when an entry prices with the cost
+// (Note_Held), so that the message names only what reaches the statement.
+class Held_Notes {
+  public:
+    // From here until the scope ends, the notes of the run go to `held`, which starts empty.
+    Held_Notes(Global_Block& g, Calc_Run_Notes_Record& held);
+    ~Held_Notes();
+    Held_Notes(const Held_Notes&) = delete;
+    Held_Notes& operator=(const Held_Notes&) = delete;
+
+  private:
+    Global_Block& g_;
+    Calc_Run_Notes_Record& held_;
+};
+// Adds the notes held for a cost to the run's notes, each once: an entry prices with that cost.
+void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held);
+
 // The first price of the first loaded material row whose code is `code`, for the material line `material`
 // of the current entry. An empty code, or one no loaded row has, is priced 0 and noted
 // (Note_Unpriced_Material).

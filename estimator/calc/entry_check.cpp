@@ -13,17 +13,44 @@ namespace valkaro::calc {
 namespace {
 
 // Why `value` cannot be priced, as the rest of a sentence about it (" -20 が負の数のため"); empty when it
-// can. A value beyond any number (from 1e300 × 1e300) is too large, not "no number".
-std::string Fault(double value) {
+// can. A value beyond any number (from 1e300 × 1e300) is too large, not "no number". Below 0 is a value
+// only where `signed_value` says so, down to -limit; a limit below Max_Quantity is named as a bound.
+std::string Fault(double value, double limit = Max_Quantity, bool signed_value = false) {
     const std::string shown = std::isfinite(value) ? " " + common::Plain_Number_Text(value) + " " : "";
     if (std::isnan(value)) return "が数値でないため";
-    if (value < 0) return shown + "が負の数のため";
-    if (value > Max_Quantity) return shown + "が大きすぎるため";
-    return {};
+    if (value < 0 && !signed_value) return shown + "が負の数のため";
+    if (std::abs(value) <= limit) return {};
+    if (limit < Max_Quantity) return shown + "が " + common::Plain_Number_Text(limit) + " を超えるため";
+    return shown + "が大きすぎるため";
 }
 
 std::string Form_Text(std::string_view form) {
     return form.empty() ? std::string() : "（入力画面「" + std::string(form) + "」）";
+}
+
+// Names `what` of `item`, typed into `form`, for the end of the run when `value` cannot be priced.
+bool Priced(Global_Block& g, std::string_view item, std::string_view form, std::string_view what,
+            double value, double limit = Max_Quantity, bool signed_value = false) {
+    const std::string fault = Fault(value, limit, signed_value);
+    if (fault.empty()) return true;
+    Note_Unpriced_Entry(
+        g, std::string(item) + ": " + std::string(what) + fault + "計上していません" + Form_Text(form));
+    return false;
+}
+
+// The entry Calc_Item holds as the end of the run names it: domain, row and title where it differs.
+std::string Entry_Name(const Calc_Item_Record& c) {
+    std::string item = c.Domain_Name + " " + c.Row_Name;
+    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) item += "「" + c.Sheet_Title + "」";
+    return item;
+}
+
+// What the engine would have reset after its call, it resets here: the next entry starts clean.
+void Reset_Refused_Entry(Global_Block& g) {
+    Clear_Calc_Item(g);
+    g.Engine_Args.Engine_Mode = 0;
+    g.Engine_Row_Options.Excluded_Row_Count = 0;
+    g.Engine_Row_Options.Design_Calc_Cut = 0;
 }
 
 }  // namespace
@@ -33,15 +60,16 @@ bool Quantity_Priceable(double qty) {
 }
 
 bool Item_Quantity_Priced(Global_Block& g, std::string_view item, std::string_view form, double qty) {
-    const std::string fault = Fault(qty);
-    if (fault.empty()) return true;
-    Note_Unpriced_Entry(g, std::string(item) + ": 数量" + fault + "計上していません" + Form_Text(form));
-    return false;
+    return Priced(g, item, form, "数量", qty);
+}
+
+bool Rate_Priced(Global_Block& g, std::string_view item, std::string_view form, const Rate_Box& box,
+                 double rate) {
+    return Priced(g, item, form, box.name, rate, box.limit, box.signed_rate);
 }
 
 bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<const double> typed) {
-    Calc_Item_Record& c = g.Calc_Item;
-    double faulty = c.Base_Qty;
+    double faulty = g.Calc_Item.Base_Qty;
     for (double value : typed) {
         if (!Quantity_Priceable(value)) {
             faulty = value;
@@ -49,19 +77,33 @@ bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<con
         }
     }
     if (Quantity_Priceable(faulty)) return true;
-    std::string item = c.Domain_Name + " " + c.Row_Name;
-    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) item += "「" + c.Sheet_Title + "」";
-    Item_Quantity_Priced(g, item, form, faulty);
-    // What the engine would have reset after its call, it resets here: the next entry starts clean.
-    Clear_Calc_Item(g);
-    g.Engine_Args.Engine_Mode = 0;
-    g.Engine_Row_Options.Excluded_Row_Count = 0;
-    g.Engine_Row_Options.Design_Calc_Cut = 0;
+    Item_Quantity_Priced(g, Entry_Name(g.Calc_Item), form, faulty);
+    Reset_Refused_Entry(g);
     return false;
+}
+
+bool Entry_Rate_Priced(Global_Block& g, std::string_view form, const Rate_Box& box, double rate) {
+    if (Rate_Priced(g, Entry_Name(g.Calc_Item), form, box, rate)) return true;
+    Reset_Refused_Entry(g);
+    return false;
+}
+
+bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const Typed_Rate> rates) {
+    for (const Typed_Rate& r : rates)
+        if (!Entry_Rate_Priced(g, form, r.box, r.rate)) return false;
+    return true;
 }
 
 std::optional<double> Typed_Amount(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string_view::npos) return 0.0;
+    // "8,000円": the word for yen after the number, blanks allowed around both.
+    constexpr std::string_view Yen = "円";
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (last + 1 >= Yen.size() && text.substr(last + 1 - Yen.size(), Yen.size()) == Yen) {
+        const std::string_view number = text.substr(0, last + 1 - Yen.size());
+        if (number.find_first_not_of(" \t") == std::string_view::npos) return std::nullopt;
+        return common::Typed_Number(number);
+    }
     return common::Typed_Number(text);
 }
 

@@ -2,7 +2,8 @@
 // through Entry_Quantity_Priced once Calc_Item carries it and before an engine or writer prices it, so that a
 // quantity below 0, one that is not a number or one beyond what the result file holds is never priced, adds
 // nothing to an overhead base, and is named at the end of the run. Amounts the estimator typed as text (the
-// extra items of the conditions forms) are read here too, grouped digits as the number they show.
+// extra items of the conditions forms) are read here too, grouped digits as the number they show, and so are
+// the rates the generators price by (technical-expense rates, surcharges, reductions).
 #pragma once
 
 #include <optional>
@@ -40,8 +41,44 @@ bool Item_Quantity_Priced(Global_Block& g, std::string_view item, std::string_vi
 // be priced.
 bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<const double> typed = {});
 
-// An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, an
-// empty or blank text is 0 (nothing entered); nothing for a text that is not a number.
+// What a rate box holds beside a number: a percentage, a technical-expense rate or a factor the estimator
+// typed, which an entry or one of its lines is priced by.
+struct Rate_Box {
+    std::string_view name;  // as the end of the run names it: "技術経費率", "資料提供の軽減率（％）"
+    // The largest rate that means something: a reduction in per cent stops at 100, beyond which it would
+    // turn the entry's amount negative.
+    double limit = Max_Quantity;
+    // A signed percentage (an "other correction" of ±%): a value below 0 is a rate too, down to -limit.
+    bool signed_rate = false;
+};
+
+// The technical-expense rate (per cent) of a conditions form or of a group, which an overhead entry's
+// "技術経費" line or an entry's own rate mark is priced by.
+inline constexpr Rate_Box Tech_Expense_Rate{"技術経費率"};
+
+// Whether a rate typed into `box` can be priced: a number, not below 0 (unless the box is signed) and not
+// beyond the box's limit. One that cannot is named for the end of the run with `item`, what it would have
+// priced (domain and name, "下水道業務 全体計画 諸経費"), and `form`, the data-entry form of the box.
+// 0 and the values a form gives a meaning pass: whether they ask for a line is the caller's business.
+bool Rate_Priced(Global_Block& g, std::string_view item, std::string_view form, const Rate_Box& box,
+                 double rate);
+
+// The same check for a rate the entry Calc_Item holds is priced by (a technical-expense rate it carries, a
+// surcharge or reduction among its corrections), before it is priced: one that cannot be priced is named
+// with the entry, as Entry_Quantity_Priced names it, and everything set for the entry is cleared.
+bool Entry_Rate_Priced(Global_Block& g, std::string_view form, const Rate_Box& box, double rate);
+
+// A rate the estimator typed into `box` that one of an entry's corrections was made of.
+struct Typed_Rate {
+    Rate_Box box;
+    double rate = 0;
+};
+// Entry_Rate_Priced for each of `rates` in turn, the first that cannot be priced named.
+bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const Typed_Rate> rates);
+
+// An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, and
+// so are they followed by "円" ("8,000円"), as estimators write an amount; an empty or blank text is 0
+// (nothing entered); nothing for a text that is not a number.
 std::optional<double> Typed_Amount(std::string_view text);
 
 // The amount of an extra item whose name and amount the estimator typed as texts into `form`: the amount to

@@ -369,6 +369,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             double price;
             if (t.Machine_Codes[i] == "K113") {
                 // The soil entry's van at the day price its own travel record worked out.
+                if (!soil) Note_Held(g, g.Van_Day_Cost_Notes);
                 price = soil ? Soil_Van(g, 5) : g.Van_Day_Cost;
                 g.Vehicle_Used_Flag = 1;
             } else if (soil) {
@@ -440,9 +441,9 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += Yen(f_factor * b.Amount[i]);
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
-            running_sum += b.Value_51;
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
+            running_sum += Entry_Amount(g);
             Calc_Item_Write(g);
             ci.Value_48 = f_factor;
             rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
@@ -450,8 +451,8 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
-            running_sum += sum;
             b.Line_Count = static_cast<std::int16_t>(n);
+            running_sum += Entry_Amount(g);
             Calc_Item_Write(g);
         }
     } else {
@@ -495,12 +496,9 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         for (int i = 1; i <= n; ++i) line_sum += Yen(f_factor * b.Amount[i]);
         const double sum = row_sum_total + line_sum;
         b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
-        if (soil)
-            running_sum += b.Value_51;
-        else
-            running_sum += Floor_Cut(Ratio(sum, ci.Base_Qty)) * q;
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
+        running_sum += Entry_Amount(g);
         Calc_Item_Write(g);
         rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
@@ -512,6 +510,8 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
 }  // namespace
 
 bool Unten_Cost_Calc(Global_Block& g) {
+    // Worked out whether or not an entry prices a van: what it misses is told with the first van priced.
+    const Held_Notes held(g, g.Van_Day_Cost_Notes);
     g.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
     g.Engine_Args.Engine_Mode = 1;
     const auto path = Agri_Survey_Table_Path(g, g.Engine_Args.Table_File_Name);

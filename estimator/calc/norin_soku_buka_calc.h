@@ -47,7 +47,8 @@ bool Norin_Soku_Buka_Calc(Global_Block& g);
 // cannot be read.
 bool Dositu_Soku_Buka_Calc(Global_Block& g);
 
-// Sets Van_Day_Cost from the light-van table; false (cost 0, table noted) when it cannot be read.
+// Sets Van_Day_Cost from the light-van table; false (cost 0) when it cannot be read. What it misses (the
+// table, a code without a price) is noted in Van_Day_Cost_Notes, told with the first entry that prices a van.
 bool Unten_Cost_Calc(Global_Block& g);
 
 }  // namespace valkaro::calc

@@ -628,4 +628,45 @@ int Material_Row(const Global_Block& g, std::string_view code) {
     return 0;
 }
 
+std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_Table_Record& t, int count) {
+    count = std::clamp(count, 0, Material_Row_Limit);
+    std::vector<Repeated_Material_Row> repeated;
+    for (int r = 2; r <= count; ++r) {
+        if (t.Code[r].empty()) continue;
+        for (int first = 1; first < r; ++first) {
+            if (t.Code[first] != t.Code[r]) continue;
+            const bool told_apart =
+                t.Diameter[first] != 0 && t.Diameter[r] != 0 && t.Diameter[first] != t.Diameter[r];
+            if (!told_apart) {
+                repeated.push_back({first, r});
+                break;
+            }
+        }
+    }
+    return repeated;
+}
+
+std::string Repeated_Material_Rows_Message(const Material_Price_Table_Record& t, int count,
+                                           std::string_view file) {
+    const std::vector<Repeated_Material_Row> repeated = Repeated_Material_Rows(t, count);
+    if (repeated.empty()) return {};
+    const auto row_text = [&](int r) {
+        std::string text = std::to_string(r) + " 行目「" + t.Name[r];
+        if (!t.Spec[r].empty()) text += " " + t.Spec[r];
+        text += "」";
+        if (t.Diameter[r] != 0) text += "（径 " + std::to_string(t.Diameter[r]) + "）";
+        return text;
+    };
+    std::string message = std::string(file) +
+                          "\n単価CODEが同じで区別できない行があります。後の行の単価は使われません"
+                          "（同じ単価CODEの行は、どちらにも径があって径が異なるときだけ区別されます）。";
+    constexpr std::size_t Shown = 10;
+    for (std::size_t i = 0; i < std::min(repeated.size(), Shown); ++i) {
+        const Repeated_Material_Row& r = repeated[i];
+        message += "\n" + t.Code[r.row] + ": " + row_text(r.first) + "、" + row_text(r.row);
+    }
+    if (repeated.size() > Shown) message += "\nほか " + std::to_string(repeated.size() - Shown) + " 行";
+    return message;
+}
+
 }  // namespace valkaro::calc

@@ -216,4 +216,19 @@ class Run_Labour_Prices {
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 
+// A material row that a price look-up cannot tell from an earlier row of the same code, so that its price is
+// never taken: a look-up finds the code's first row, and only where that row has a diameter does it look
+// for the row of the diameter wanted. Two rows of one code are told apart only when both have a diameter and
+// the two differ. Rows without a code are never looked up and never counted.
+struct Repeated_Material_Row {
+    int first = 0;  // the row the look-up finds (1-based)
+    int row = 0;    // the later row it hides
+};
+std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_Table_Record& table,
+                                                          int count);
+// The warning that names them (the file, each code and both rows, by their row numbers and names); empty
+// when rows 1 to `count` hold none.
+std::string Repeated_Material_Rows_Message(const Material_Price_Table_Record& table, int count,
+                                           std::string_view file);
+
 }  // namespace valkaro::calc

@@ -153,10 +153,10 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         double sum = 0;
         for (int i = 1; i <= n; ++i) sum += standard_qty ? Yen(f * b.Amount[i]) : b.Amount[i];
         b.Value_51 = standard_qty ? Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16) : sum;
-        Add_To_Group(setup, b.Value_51);
         if (b.Value_51 > 0 || setup.write_empty_summary || (standard_qty && setup.write_empty_standard)) {
             b.Line_Count = static_cast<std::int16_t>(n);
             if (standard_qty) ci.Value_48 = -f;
+            Add_To_Group(setup, Entry_Amount(g));
             Calc_Item_Write(g);
             ci.Value_48 = f;
             written = true;
@@ -201,9 +201,9 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
             x += Yen(f * row_amount);
         }
         b.Value_51 = Yen(Ratio(x, ci.Base_Qty) * ci.Value_16);
-        Add_To_Group(setup, b.Value_51);
         b.Line_Count = 0;
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
+        Add_To_Group(setup, Entry_Amount(g));
         Calc_Item_Write(g);
         written = true;
         rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16);
@@ -239,7 +239,7 @@ void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_tota
     Set_Line(g, 1, name, name, 1, "式", price, amount, "");
     b.Value_51 = amount;
     b.Line_Count = 1;
-    if (group_total) *group_total += amount;
+    if (group_total) *group_total += Entry_Amount(g);
     Calc_Item_Write(g);
     g.Running_Totals.Item_Labour_Total = amount;
 }

@@ -480,6 +480,8 @@ struct Work_Mode_Flags_Record {
     double Jiki_Calc_Mode = 0;
     std::int16_t Jiki_Shozatu_Flag = 0;
     Doubles<3> Jiki_Kikai_Costs{};  // magnetic machine prices of K205 to K207, worked out once a run
+    // What working out each of them could not read or price (1 to 3), told only when an entry prices with it.
+    std::array<Calc_Run_Notes_Record, 4> Jiki_Kikai_Notes{};
 };
 
 // The detailed-design groups of a sewerage run that closed with an overhead entry: the final overhead takes
@@ -501,6 +503,8 @@ struct Global_Block {
     std::int16_t Engine_Given_Flag = 0;  // 1: the next engine call takes the handed-in base quantity
     Doubles<3> Soku_Generator_Values{};  // cleared by the surveying generator at its start
     double Van_Day_Cost = 0;             // daily cost of the light van
+    // What working out the van's daily cost could not read or price, told only when an entry prices a van.
+    Calc_Run_Notes_Record Van_Day_Cost_Notes;
     Doubles<12> Soku_Generator_Sums{};
     std::vector<double> Domain_Totals;    // sized 1..10 by each generator (element 0 unused)
     std::vector<double> Domain_Totals_2;  // second set of group sums

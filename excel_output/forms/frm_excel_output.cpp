@@ -111,6 +111,11 @@ bool frmEXCEL::Form_Start() {
         ended_ = true;
         return false;
     }
+    if (const std::string refusal = Layout_Refusal(line); !refusal.empty()) {
+        message_box_(Caption, refusal, editor_excel::Message_Icon::Exclamation);
+        ended_ = true;
+        return false;
+    }
     return true;
 }
 

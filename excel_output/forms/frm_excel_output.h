@@ -41,8 +41,8 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
 
     // The load step. True when the workbook was built and the window waits for its buttons; false when
     // the program is to end at once with a failure status (a second instance, a command line without a
-    // result path and a layout 1 to 3, no template, a result file that could not be read, a build that
-    // failed), the message having been shown.
+    // result path and a layout 1 to 3, a detail-type result for layout 1 or 2, no template, a result file
+    // that could not be read, a build that failed), the message having been shown.
     bool Form_Load();
     // The load step in two: what refuses to start (the second instance, the command line), which leaves
     // nothing on the screen but its message; then the build and its preview. Form_Load is the one after

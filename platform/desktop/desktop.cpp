@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -335,6 +336,10 @@ QFont Ui_Font() {
 
 bool Desktop_Setup(QApplication& app) {
     QApplication::setFont(Ui_Font());
+    // Japanese whatever the system's locale: what Qt names by the locale (the date pickers' calendars)
+    // speaks as every window does. The forms' numbers and dates are texts of our own and do not follow it.
+    const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+    QLocale::setDefault(japanese);
     if (!app.findChild<QObject*>(Mapper_Name, Qt::FindDirectChildrenOnly)) {
         auto* mapper = new Backing_Store_Mapper(&app);
         mapper->setObjectName(Mapper_Name);
@@ -347,8 +352,7 @@ bool Desktop_Setup(QApplication& app) {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Owned by the application, so it lives as long as the texts it translates.
     auto* qt_texts = new QTranslator(&app);
-    if (!qt_texts->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!qt_texts->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qt_texts;
         return false;
     }

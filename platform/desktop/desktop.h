@@ -22,7 +22,10 @@ inline constexpr int Ui_Font_Pixels = 12;
 
 QFont Ui_Font();
 
-// Sets the application font and loads Qt's Japanese translation (file dialogs, OK/キャンセル, はい/いいえ).
+// Sets the application font, makes Japanese the default locale (the calendar of every date picker names the
+// months and weekdays in Japanese and begins its weeks on Sunday; numbers and dates in the forms are our own
+// texts, which no locale changes) and loads Qt's Japanese translation
+// (file dialogs, OK/キャンセル, はい/いいえ).
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
 // The style's standard icons are read from their images when first drawn, not when a bar or frame takes
 // them; Qt's split fills get one thread of the global pool, not one for each processor.

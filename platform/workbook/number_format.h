@@ -10,10 +10,17 @@
 
 namespace workbook {
 
+// The date format of the covers: the Japanese era, its year, month and day ("令和8年4月1日"). It names its
+// locale, Japanese ([$-411]): a spreadsheet application that runs in another locale reads the era codes "g"
+// and "e" by its own calendar ("CE786年1月14日") unless the format says which one. Every workbook writer and
+// the template source take it from here.
+inline constexpr std::string_view Era_Date_Format = "[$-411]ggge年m月d日";
+
 // The displayed text of `value` under the format code `format`. Numbers are rounded half away from zero at
 // the format's last decimal; a date format shows the value as a day number counted from 1899-12-30, with
 // the Japanese era for g/gg/ggg and e/ee (the first year of an era is 1). Texts use the fourth section
-// or "@"; errors and truth values show as they are. An empty section shows nothing.
+// or "@"; errors and truth values show as they are. An empty section shows nothing. A locale in square
+// brackets ([$-411]) shows nothing.
 std::string Format_Value(const Value& value, std::string_view format);
 
 // The text the General format shows for a number: up to 11 characters, as a cell shows it.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/file_io.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
 
 namespace workbook {
@@ -405,6 +406,9 @@ class Builder {
                 p.text = argument(1).text;
                 if (p.text.empty()) p.text = "General";
                 used = 2;
+            } else if (w == "era-date") {
+                p.kind = Prop_Kind::Format;
+                p.text = Era_Date_Format;
             } else if (w == "border") {
                 p.kind = Prop_Kind::Border;
                 p.sides = static_cast<Sides>(Choice(Side_Names, argument(1), "罫線の辺"));

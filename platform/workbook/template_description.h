@@ -30,7 +30,8 @@
 //
 // PROPS, applied in order: style NAME | font NAME | size PT | bold | italic | underline | plain (none of
 // the three) | align general|left|center|right|fill|justify|center-continuous|distributed |
-// valign top|center|bottom|justify|distributed | wrap | shrink | format "CODE" |
+// valign top|center|bottom|justify|distributed | wrap | shrink | format "CODE" | era-date (the format
+// Era_Date_Format, which the workbook builders write too) |
 // border SIDES none|thin|medium|dashed|dotted|thick|double|hair | fill RRGGBB|none.
 // SIDES: left, right, top, bottom or all of every cell; on a "format" line also outline (the edges of the
 // range) and inside (the edges between its cells).

@@ -10,6 +10,7 @@
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
+#include "platform/workbook_view/cell_fonts.h"
 #include "platform/workbook_view/print_preview.h"
 
 namespace workbook_view {
@@ -20,14 +21,6 @@ namespace {
 
 // Digit width of the default font in pixels at 96 dpi; a column of width w characters is w * 7 + 5 pixels.
 constexpr double Digit_Pixels = 7;
-
-QString Family_For(const std::string& name) {
-    QString family = QString::fromStdString(name);
-    if (family.contains(QStringLiteral("明朝"))) return QStringLiteral("Noto Serif CJK JP");
-    if (family.contains(QStringLiteral("ゴシック")) || family.isEmpty())
-        return QStringLiteral("Noto Sans CJK JP");
-    return family;
-}
 
 QPen Border_Pen(Border_Line line) {
     double width = 0.5;
@@ -172,8 +165,7 @@ void Draw_Header_Footer(QPainter& painter, const Sheet& sheet, int page_number, 
     fields.date = now.toString(QStringLiteral("yyyy/M/d")).toStdString();
     fields.time = now.toString(QStringLiteral("H:mm")).toStdString();
     QSizeF paper = Paper_Points(page);
-    QFont font(Family_For(Font{}.name));
-    font.setPointSizeF(Font{}.size * 72.0 / std::max(1, painter.device()->logicalDpiY()));
+    const QFont font = Cell_Font(Font{}, painter.device());
     painter.save();
     painter.setFont(font);
     painter.setPen(Qt::black);
@@ -206,7 +198,6 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
     double left = page.margin_left * 72, top = page.margin_top * 72;
     if (page.center_horizontally) left += std::max(0.0, (printable.width() - xs.back() * scale) / 2);
     if (page.center_vertically) top += std::max(0.0, (printable.height() - ys.back() * scale) / 2);
-    const double font_factor = 72.0 / std::max(1, painter.device()->logicalDpiY());
     painter.save();
     painter.translate(left, top);
     painter.scale(scale, scale);
@@ -236,14 +227,10 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
             Value value = sheet.Get_Value(box.first_row, box.first_col);
             std::string shown = Format_Value(value, style.number_format);
             if (!shown.empty()) {
-                QFont font(Family_For(style.font.name));
-                // The painter works in points, so the font is sized for a device of 72 dots per inch.
-                font.setPointSizeF(style.font.size * font_factor);
-                font.setBold(style.font.bold);
-                font.setItalic(style.font.italic);
-                font.setUnderline(style.font.underline);
                 QString text = QString::fromStdString(shown);
-                QRectF text_rect = rect.adjusted(2, 0, -2, 0);
+                QRectF text_rect = rect.adjusted(Cell_Text_Margin, 0, -Cell_Text_Margin, 0);
+                const Set_Text set = Text_In_Cell(style, text, text_rect.width(), painter.device());
+                const QFont& font = set.font;
                 Qt::Alignment align = Qt::AlignLeft;
                 switch (style.h_align) {
                     case H_Align::Center:
@@ -264,19 +251,17 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
                 align |= style.v_align == V_Align::Top      ? Qt::AlignTop
                          : style.v_align == V_Align::Bottom ? Qt::AlignBottom
                                                             : Qt::AlignVCenter;
+                // Where the text is not shrunk its font is the style's own, which the measures below use.
                 QFontMetricsF metrics(font, painter.device());
-                double needed = metrics.horizontalAdvance(text);
-                if (style.shrink_to_fit && needed > text_rect.width() && needed > 0)
-                    font.setPointSizeF(std::max(1.0, style.font.size * text_rect.width() / needed) *
-                                       font_factor);
-                else if (!merge && !style.wrap && !value.Is_Number() && (align & Qt::AlignLeft) &&
-                         needed > text_rect.width()) {
+                double needed = set.natural_width;
+                if (!style.shrink_to_fit && !merge && !style.wrap && !value.Is_Number() &&
+                    (align & Qt::AlignLeft) && needed > text_rect.width()) {
                     // A text spills over the empty cells to its right, as on the screen.
                     int next = col + 1;
                     while (next <= cells.last_col && text_rect.width() < needed) {
                         const Cell* neighbour = sheet.Find_Cell(row, next);
                         if (neighbour && (!neighbour->value.Is_Empty() || neighbour->Has_Formula())) break;
-                        text_rect.setRight(x_of(next + 1) - 2);
+                        text_rect.setRight(x_of(next + 1) - Cell_Text_Margin);
                         ++next;
                     }
                 }
@@ -304,7 +289,7 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
                                                 std::max(1.0, metrics.horizontalAdvance(QLatin1Char('#'))))),
                         QLatin1Char('#'));
                 painter.save();
-                painter.setClipRect(text_rect.adjusted(-2, 0, 2, 0));
+                painter.setClipRect(text_rect.adjusted(-Cell_Text_Margin, 0, Cell_Text_Margin, 0));
                 painter.drawText(text_rect, flags, text);
                 painter.restore();
             }

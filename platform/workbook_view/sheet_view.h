@@ -1,6 +1,7 @@
 // Sheets drawn with QPainter: pages cut by the sheet's page setup (paper, orientation, margins, scale,
 // print area, manual breaks), cells drawn at their column widths and row heights with fonts, borders,
-// merged ranges and number formats; print preview, printing and PDF output of a list of sheets.
+// merged ranges and number formats, in the installed fonts with the widths of the fonts the workbook names
+// (cell_fonts.h); print preview, printing and PDF output of a list of sheets.
 #pragma once
 
 #include <QImage>
@@ -19,6 +20,10 @@ namespace workbook_view {
 struct Page_Cells {
     int first_row = 1, last_row = 1, first_col = 1, last_col = 1;
 };
+
+// Points between a cell's left and right edges and the room for its text; what is wider than the cell is cut
+// at the cell's edges (a text that spills over the empty cells to its right, at the last of them).
+inline constexpr double Cell_Text_Margin = 2;
 
 // Paper of a sheet in points (1/72 inch), orientation applied.
 QSizeF Paper_Points(const workbook::Page_Setup& page);

@@ -96,7 +96,8 @@ TEST_F(Gesui_Engine_Test, SummaryLinesUnderTheOptions) {
         EXPECT_DOUBLE_EQ(g->Calc_Item.Value_16, 4);
         EXPECT_DOUBLE_EQ(g->Calc_Item.Value_48, 1.1);
         EXPECT_DOUBLE_EQ(g->Running_Totals.Item_Labour_Total, c.item_total);
-        EXPECT_DOUBLE_EQ(g->Running_Totals.Sewerage_Total, 100 + c.subtotal);
+        // The group adds what the statement prints: the four units at the block's amount for two.
+        EXPECT_DOUBLE_EQ(g->Running_Totals.Sewerage_Total, 100 + 59400);
     }
     // Option 13 alone writes the factor negated.
     const std::string text = Result_Text();
@@ -246,6 +247,7 @@ TEST_F(Gesui_Engine_Test, OverheadEntryHasThreeLinesAtAnyRate) {
 TEST_F(Gesui_Engine_Test, LumpEntryAddsToTheGroupTotal) {
     g->Calc_Item.Row_Name = "直接人件費 資料整理";
     g->Calc_Item.Base_Qty = 1500.7;
+    g->Calc_Item.Type_Code = "$T000";  // a lump entry, as the generator heads it
     g->Running_Totals.Sewerage_Total = 10;
     Gesui_Lump_Write(*g);
     EXPECT_EQ(g->Line_Block.Name[1], "直接人件費 資料整理");

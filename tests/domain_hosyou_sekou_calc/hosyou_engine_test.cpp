@@ -151,7 +151,7 @@ TEST_F(Hosyou_Engine_Test, OverheadBlockOfBothContractors) {
         if (c.lines == 3) {
             EXPECT_EQ(b.Qty[3], 20);
             EXPECT_EQ(b.Unit_Price[3], c.tech_price);
-            EXPECT_EQ(b.Amount[3], 20 * c.tech_price);
+            EXPECT_DOUBLE_EQ(b.Amount[3], 0.2 * c.tech_price);  // 20 per cent of the base
         }
         EXPECT_EQ(b.Value_51, d);
         EXPECT_EQ(g->Domain_Totals[1], d);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/sekou/bukake_sekou_main.h"
 #include "estimator/tables/labour_table_file.h"
@@ -67,6 +68,24 @@ TEST(SmallSamples, TheVanDayCostStartsEachRunAtZero) {
     only_site_work.Set(calc::Generator::Sekou, [&](Global_Block& gb) { seen = gb.Van_Day_Cost; });
     calc::Calc_Run(*s.g, only_site_work);
     EXPECT_EQ(seen, 0);
+}
+
+// The light van's day cost is worked out in every run: a code it misses is named only when an entry prices
+// a van with it, not for a project that has none.
+TEST(SmallSamples, WhatTheVanDayCostMissesIsNamedOnlyWithAVan) {
+    for (const auto& [project, named] :
+         {std::pair{"サンプル地質.ork", false}, std::pair{"サンプル補償調査.ork", true}}) {
+        SCOPED_TRACE(project);
+        Small_Sample s(project);
+        dositu::Register_Dositu_Generator(s.generators);
+        s.Remove_Material("K114");
+        const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
+        ASSERT_TRUE(r.result_written);
+        const std::vector<std::string> van_notes = {
+            "ライトバン運転経費: NORIN_SOKUF-00.bug のライトバン運転経費 K114 は単価表にありません",
+            "補償調査業務 運転歩掛「ライトバン」: ライトバン運転経費 K114 は単価表にありません"};
+        EXPECT_EQ(r.unpriced_codes, named ? van_notes : std::vector<std::string>{});
+    }
 }
 
 TEST(SmallSamples, TablesAreWrittenInTheProgramsOwnTableForm) {

@@ -5,8 +5,11 @@
 // each leave the rest of the domain and are named at the end of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/tables/labour_table_file.h"
 #include "support/sample_calc.h"
@@ -82,6 +85,35 @@ TEST(JikiSample, AMissingMachineTableLeavesItsCostZeroAndTheRunGoesOn) {
     EXPECT_EQ(s.g->Work_Mode_Flags.Jiki_Kikai_Costs[2], 0);
     EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
     test_support::Sample_Calc::Expect_Golden(text, Golden / "missing_machine_table.dat");
+}
+
+// The machine-operation costs are worked out in every run, with magnetic work or without: a code they
+// miss is named only when a magnetic entry prices with them, while the soil entries name their own.
+TEST(JikiSample, WhatTheMachineCostsMissIsNamedOnlyWithMagneticWork) {
+    const std::string machine_note =
+        "磁気探査 運転経費: JIKIB-90.bug の機械器具損料 K201 は単価表にありません";
+    for (const auto& [project, named, own] :
+         {std::tuple{"サンプル地質.ork", false, "地質業務 "}, std::tuple{Project, true, ""}}) {
+        SCOPED_TRACE(project);
+        test_support::Sample_Calc s(project);
+        dositu::Register_Dositu_Generator(s.generators);
+        jiki::Register_Jiki_Generator(s.generators);
+        s.Remove_Material("K201");
+        const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
+        ASSERT_TRUE(r.result_written);
+        const auto& notes = r.unpriced_codes;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), machine_note), named ? 1 : 0);
+        for (const std::string& note : notes) {
+            EXPECT_EQ(named, note.rfind("磁気探査", 0) == 0) << note;
+            if (*own) {
+                EXPECT_EQ(note.rfind(own, 0), 0u) << note;
+            }
+        }
+        if (*own) {
+            EXPECT_FALSE(notes.empty());
+        }
+        EXPECT_GT(s.g->Work_Mode_Flags.Jiki_Kikai_Costs[1], 0);  // the consumables are priced all the same
+    }
 }
 
 TEST(JikiSample, TablesAreWrittenInTheProgramsOwnTableForm) {

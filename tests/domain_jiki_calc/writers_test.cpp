@@ -44,16 +44,23 @@ TEST_F(Jiki_Writers_Test, MachineCostsOfTheThreeTables) {
     EXPECT_EQ(costs[1], 31200);
     EXPECT_EQ(costs[2], 0);  // no table
     EXPECT_EQ(costs[3], 0);  // a quantity that is not a number
-    ASSERT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
-    EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("JIKIB-91.bug"), std::string::npos);
-    ASSERT_EQ(g->Calc_Run_Notes.Unpriced_Entries.size(), 1u);
-    EXPECT_NE(g->Calc_Run_Notes.Unpriced_Entries[0].find("JIKIB-92.bug"), std::string::npos);
+    // What each cost missed is kept with it, for an entry that prices with it; the run is told nothing yet.
+    const auto& notes = g->Work_Mode_Flags.Jiki_Kikai_Notes;
+    EXPECT_TRUE(g->Calc_Run_Notes.Missing_Tables.empty());
+    EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Entries.empty());
+    ASSERT_EQ(notes[2].Missing_Tables.size(), 1u);
+    EXPECT_NE(notes[2].Missing_Tables[0].find("JIKIB-91.bug"), std::string::npos);
+    ASSERT_EQ(notes[3].Unpriced_Entries.size(), 1u);
+    EXPECT_NE(notes[3].Unpriced_Entries[0].find("JIKIB-92.bug"), std::string::npos);
+    EXPECT_TRUE(notes[1].Missing_Tables.empty() && notes[1].Unpriced_Entries.empty() &&
+                notes[1].Unpriced_Codes.empty());
     EXPECT_EQ(g->Engine_Args.Table_File_Name, "JIKIB-92.bug");
 
     Material(250, "Z020", "x");  // a price that is not a number
     jiki::Jiki_Kikai_Cost_Calc(*g);
     EXPECT_EQ(costs[1], 0);
-    ASSERT_EQ(g->Calc_Run_Notes.Unpriced_Codes.size(), 1u);
+    ASSERT_EQ(notes[1].Unpriced_Codes.size(), 1u);
+    EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Codes.empty());
     Material(250, "Z021", "x");  // a code not in the prices counts 0 and is no failure
     jiki::Jiki_Kikai_Cost_Calc(*g);
     EXPECT_EQ(costs[1], 30000);
@@ -85,7 +92,7 @@ TEST_F(Jiki_Writers_Test, OverheadBlock) {
     EXPECT_EQ(b.Amount[4], 1524000);
     EXPECT_EQ(b.Qty[5], 20);
     EXPECT_EQ(b.Unit_Price[5], 2200000);
-    EXPECT_EQ(b.Amount[5], 44000000);  // the rate as entered times the base
+    EXPECT_DOUBLE_EQ(b.Amount[5], 440000);  // 20 per cent of the base
     EXPECT_EQ(b.Remark[5], "設計業務人件費＋諸経費１");
     EXPECT_EQ(b.Value_51, 4000000);
     EXPECT_EQ(b.Head_Count, 0);
@@ -112,6 +119,7 @@ TEST_F(Jiki_Writers_Test, TravelExtraItemAndInsurance) {
         g->Calc_Item.Row_Name = c.row_name;
         g->Calc_Item.Base_Unit = c.unit;
         g->Calc_Item.Base_Qty = c.amount;
+        g->Calc_Item.Type_Code = "$T000";  // a lump entry, as the generator heads it
         c.writer(*g);
         const Line_Block_Record& b = g->Line_Block;
         EXPECT_EQ(b.Line_Count, 1);

@@ -1,9 +1,8 @@
 // The surveying labour engine on small fixture tables, and the travel, lump-sum and safety-cost writers.
-#include "estimator/domains/soku/bukake_soku_kijyun.h"
-
 #include <cstdint>
 #include <utility>
 
+#include "estimator/domains/soku/bukake_soku_kijyun.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/program_folder_test.h"
@@ -368,6 +367,7 @@ TEST_F(Engine_Test, TravelCrewOfZeroAndTheLumpLine) {
 }
 
 TEST_F(Engine_Test, SafetyCostLine) {
+    g->Calc_Item.Type_Code = "$T000";  // a lump entry, as the generator heads it
     g->Running_Totals.Survey_Total = 1234567.4;
     g->JYOKEN.D1[2] = 34567;
     g->JYOKEN.D2[2] = 100;
@@ -392,6 +392,7 @@ TEST_F(Engine_Test, SafetyCostWithoutLengthsIsSkipped) {
 
 TEST_F(Engine_Test, LumpItem) {
     g->Calc_Item.Row_Name = "電子成果作成";
+    g->Calc_Item.Type_Code = "$T000";
     g->Calc_Item.Base_Qty = 55000.7;
     Soku_Lump_Write(*g);
     EXPECT_EQ(g->Line_Block.Spec[1], "電子成果作成");

@@ -504,7 +504,7 @@ TEST_F(Build_Fixture, BlockInsertsDeletesAndThePriceFormat) {
     ctx.Item_Type = "$TT";
     Breakdown_Block_Insert(ctx, 1, 25, 51);
     EXPECT_EQ(Formula(statement, "A54"), "名　　称");
-    EXPECT_EQ(Formula(statement, "J54"), "");  // the detail template: class names go in row 4
+    EXPECT_EQ(Formula(statement, "B54"), "");  // the detail template: class names go in row 4 from B
     ctx.Item_Type = "$T0";
     Breakdown_P_Block_Insert(ctx, 1, 50, 76);
     EXPECT_EQ(Formula(statement, "J79"), "金　　額");
@@ -645,9 +645,9 @@ TEST_F(Build_Fixture, CoverMarkersTakeTheirFormulasTextsAndFormats) {
         {"★位置", "○○市○○町地内", nullptr, "○○市○○町地内"},
         {"★業務概要", "基準点測量一式", nullptr, nullptr},
         {"★提出先", "○○市長", nullptr, nullptr},
-        {"★工期１", nullptr, "ggge年m月d日", "平成18年7月1日"},
-        {"★工期２", "", "ggge年m月d日", ""},
-        {"★日付", nullptr, "ggge年m月d日", "平成18年6月15日"},
+        {"★工期１", nullptr, "[$-411]ggge年m月d日", "平成18年7月1日"},
+        {"★工期２", "", "[$-411]ggge年m月d日", ""},
+        {"★日付", nullptr, "[$-411]ggge年m月d日", "平成18年6月15日"},
     };
     for (const Case& c : cases) {
         workbook::Cell_Pos at = Marker_Cell(c.marker);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/excel/template_sheet_list.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 
 namespace {
@@ -213,10 +214,17 @@ TEST_F(Shipped_Template, EverySheetIsA4WithABreakPerPageAndItsBlockSize) {
     }
 }
 
+// Column K of the detail lines is left to the closing lines; the caption rows (名　　称 in A) head it
+// 摘　　要.
 TEST_F(Shipped_Template, DetailBlocksLeaveColumnKEmpty) {
     for (const char* name : {"新明細横", "新明細Ｐ横", "明細縦Ｃ", "明細Ｐ縦Ｃ"}) {
         workbook::Sheet& sheet = Sheet(name);
         for (const auto& [row, cells] : sheet.Rows()) {
+            if (sheet.Get_Formula(row, 1) == "名　　称") {
+                EXPECT_EQ(sheet.Get_Formula(row, 10), "金　　額") << name << " J" << row;
+                EXPECT_EQ(sheet.Get_Formula(row, 11), "摘　　要") << name << " K" << row;
+                continue;
+            }
             if (const workbook::Cell* cell = sheet.Find_Cell(row, 11)) {
                 EXPECT_TRUE(cell->formula.empty() && cell->value.Is_Empty()) << name << " K" << row;
             }
@@ -250,6 +258,33 @@ TEST(Cover_Workbooks, HoldTheFiveCoversWithTheirMarkers) {
             for (std::string_view marker : editor_excel::Cover_Markers)
                 EXPECT_EQ(Cells_Holding(*sheet, marker), 1) << name << " " << cover << " " << marker;
         }
+    }
+}
+
+// Every era date of the shipped workbooks names its locale, as the builders' own do: the date marker cells of
+// the covers in the template and in both cover workbooks carry workbook::Era_Date_Format, and no cell shows
+// the era without it.
+TEST(Cover_Workbooks, EraDatesNameTheirLocale) {
+    std::vector<std::string_view> books{"brevak.org"};
+    books.insert(books.end(), std::begin(editor_excel::Cover_Book_Names),
+                 std::end(editor_excel::Cover_Book_Names));
+    for (std::string_view name : books) {
+        workbook::Read_Result read = workbook::Read_Xlsx_File(Program_File(name));
+        ASSERT_TRUE(read.ok()) << name << ": " << read.message;
+        int dates = 0;
+        for (const std::string& sheet_name : read.book->Sheet_Names()) {
+            workbook::Sheet& sheet = *read.book->Find_Sheet(sheet_name);
+            for (const auto& [row, cells] : sheet.Rows())
+                for (const auto& [col, cell] : cells.cells) {
+                    const std::string& format = sheet.Style_Of(row, col).number_format;
+                    if (format.find("ggg") == std::string::npos) continue;
+                    EXPECT_EQ(format, workbook::Era_Date_Format)
+                        << name << " " << sheet_name << " " << workbook::Cell_Name(row, col);
+                    const std::string marker = sheet.Get_Formula(row, col);
+                    if (marker == "★工期１" || marker == "★工期２" || marker == "★日付") ++dates;
+                }
+        }
+        EXPECT_EQ(dates, 3 * static_cast<int>(editor_excel::Cover_Sheets.size())) << name;
     }
 }
 

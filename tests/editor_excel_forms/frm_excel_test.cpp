@@ -215,8 +215,9 @@ TEST(frmEXCEL, AFailedBuildShowsItsMessageAndNoPreview) {
     EXPECT_EQ(Files_In(launch.folder.Path()), std::set<std::string>{});
 }
 
-// LibreOffice Calc opens the saved workbook and shows our values: its CSV export of the first sheet
-// (計算書) holds the job title in B5 and the amount before tax in B10.
+// LibreOffice Calc opens the saved workbook and shows our values: its CSV export of 計算書 holds the job
+// title in B5 and the amount before tax in B10, and that of 鑑 the period and the issue date in the Japanese
+// era, as the format names its locale (a format without it shows "CE786年1月14日" there).
 TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     const char* office = nullptr;
     for (const char* candidate : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
@@ -224,6 +225,9 @@ TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed; the check is skipped";
     Launch launch;
     launch.chosen = (launch.folder.Path() / "estimate").string();
+    launch.model.Statement_Head.Period_From = "2026/04/01";
+    launch.model.Statement_Head.Period_To = "2027/03/15";
+    launch.model.Statement_Head.Issue_Date = "2019/04/30";
     auto form = launch.Window("");
     // A statement pass that writes one summary line.
     form->Set_Passes({[](Workbook_Builder& b) { Check(b.Statement().Set_Number(14, 10, 1000000)); }, {}, {}});
@@ -231,19 +235,35 @@ TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
     form->CommandEN_Click();
     fs::path saved = launch.folder.Path() / "estimate.xlsx";
     ASSERT_TRUE(fs::exists(saved));
-    std::string command = std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
-                          (launch.folder.Path() / "profile").string() +
-                          " --convert-to csv:\"Text - txt - csv (StarCalc)\":44,34,76 --outdir " +
-                          launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
+    std::string command =
+        std::string(office) + " --headless --norestore -env:UserInstallation=file://" +
+        (launch.folder.Path() / "profile").string() +
+        " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,"
+        "false,-1' --outdir " +
+        launch.folder.Path().string() + " " + saved.string() + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::ifstream csv(launch.folder.Path() / "estimate.csv");
-    ASSERT_TRUE(csv.good());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(csv, line);) lines.push_back(line);
+    auto lines_of = [&](const std::string& sheet) {
+        std::ifstream csv(launch.folder.Path() / ("estimate-" + sheet + ".csv"));
+        EXPECT_TRUE(csv.good()) << sheet;
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(csv, line);) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> lines = lines_of("計算書");
     ASSERT_GE(lines.size(), 10u);
     EXPECT_NE(lines[4].find("○○地区測量業務"), std::string::npos) << lines[4];
     // The summary line less the adjustment, in the yen format.
     EXPECT_NE(lines[9].find("998,800"), std::string::npos) << lines[9];
+    // 新表書横 holds ★工期１ in C16, ★工期２ in C17 and ★日付 in C23.
+    const std::vector<std::string> cover = lines_of("鑑");
+    ASSERT_GE(cover.size(), 23u);
+    auto column_c = [](const std::string& line) {
+        const std::size_t b = line.find(','), c = line.find(',', b + 1);
+        return c == std::string::npos ? std::string() : line.substr(c + 1, line.find(',', c + 1) - c - 1);
+    };
+    EXPECT_EQ(column_c(cover[15]), "令和8年4月1日") << cover[15];
+    EXPECT_EQ(column_c(cover[16]), "令和9年3月15日") << cover[16];
+    EXPECT_EQ(column_c(cover[22]), "平成31年4月30日") << cover[22];
 }
 
 TEST(Statement_Print, WithoutAPrinterTheStatementGoesToAPdf) {

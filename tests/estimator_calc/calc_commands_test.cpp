@@ -96,6 +96,48 @@ TEST_F(Command_Test, HandOffCommandLines) {
     EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "3");
 }
 
+// The open-result command hands a result of a shipped sample to what reads its own type, whatever the
+// setting: a summary result to layout 1 or 2, a detail result to nimboEdit, or to layout 3 without it. The
+// output command goes by the result in place the same way; a result that shows no type goes by the setting.
+TEST_F(Command_Test, AResultGoesWhereItsOwnTypeIsRead) {
+    const fs::path samples = fs::path(VALKARO_FIXTURES_DIR) / "domain_dositu_calc";
+    struct Case {
+        const char* file;
+        int type, paper;
+        bool editor;
+        std::string started;
+    };
+    const std::vector<Case> cases = {
+        {"sample_summary.dat", 0, 0, true, "start:brevak [" + Result_Path() + "] [1]"},
+        {"sample_summary.dat", 1, 1, true, "start:brevak [" + Result_Path() + "] [2]"},
+        {"sample_detail.dat", 0, 0, true, "start:nimboEdit"},
+        {"sample_detail.dat", 0, 1, false, "start:brevak [" + Result_Path() + "] [3]"},
+        {"sample_detail.dat", 1, 0, true, "start:nimboEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.type));
+        fs::remove(folder / "nimboEdit");
+        if (c.editor) Write("nimboEdit", "");
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(c.type);
+        g->Initial_Settings.Option(11) = static_cast<std::int16_t>(c.paper);
+        host.chosen = samples / c.file;
+        host.events.clear();
+        Edit_open_Click(*g, host);
+        ASSERT_FALSE(host.events.empty());
+        EXPECT_EQ(host.events.back(), c.started);
+        host.events.clear();
+        Excel_out_Click(*g, host);
+        EXPECT_EQ(host.events, std::vector<std::string>{c.started});
+    }
+    // Lump-sum entries alone read in either layout: the setting decides.
+    Write("data/orsen_calc.dat", "$K001\r\n 1 \r\n測量業務\r\n$M001\r\n 1 \r\n打合せ\r\n$T000\r\n 0 \r\n");
+    fs::remove(folder / "nimboEdit");
+    g->Initial_Settings.Option(10) = 1;
+    EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "3");
+    g->Initial_Settings.Option(10) = 0;
+    EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "1");
+}
+
 TEST_F(Command_Test, CalculationAsksToStartAndCancelStopsEverything) {
     host.answer = false;
     Main_calc_Click(*g, host);
@@ -171,9 +213,9 @@ TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
     EXPECT_EQ(told, 1);
 }
 
-// A quantity that cannot be priced and a material without a price are told after the run, each once, in one
-// message of its own kind, by item, form and code.
-TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {
+// A quantity or a rate that cannot be priced and a material without a price are told after the run, each
+// once, in one message of its own kind, by item, form and code.
+TEST_F(Command_Test, RefusedQuantitiesAndRatesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {
     host.table.Set(Generator::Soku, [](Global_Block& gb) {
         for (int pass = 0; pass < 2; ++pass) {
             Calc_Item_Record& c = gb.Calc_Item;
@@ -186,6 +228,7 @@ TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheE
             c.Row_Name = "機械ボーリング";
             c.Sheet_Title = "粘土.シルト: 10ｍ× 2箇所";
             EXPECT_EQ(Material_Price_Of_Code(gb, "", "コアチューブ"), 0);
+            EXPECT_FALSE(Rate_Priced(gb, "地質業務 諸経費", "条件入力", Tech_Expense_Rate, -40));
         }
     });
     Main_calc_Click(*g, host);
@@ -196,7 +239,9 @@ TEST_F(Command_Test, RefusedQuantitiesAndMaterialsWithoutAPriceAreToldOnceAtTheE
         told,
         (std::vector<std::string>{
             "message:次の項目は計算されていません。\n地質業務 機械ボーリング「粘土.シルト:-10ｍ× 2箇所」: "
-            "数量 -20 が負の数のため計上していません（入力画面「機械ボーリング」）",
+            "数量 -20 が負の数のため計上していません（入力画面「機械ボーリング」）\n地質業務 諸経費: "
+            "技術経費率 -40 "
+            "が負の数のため計上していません（入力画面「条件入力」）",
             "message:次の材料は単価がないため、0 円として計算しました。\n地質業務 "
             "機械ボーリング「粘土.シルト: "
             "10ｍ× 2箇所」: コアチューブ 材料コードがありません"}));

@@ -87,6 +87,35 @@ TEST_F(Calc_Run_Test, MissingPriceFilesAreReportedAndTheRunGoesOn) {
     EXPECT_TRUE(ran);
 }
 
+// A material row the look-up cannot reach is told once before the generators, naming the file, the code
+// and both rows; rows of one code told apart by their diameters are no matter for a message.
+TEST_F(Calc_Run_Test, MaterialRowsTheLookUpCannotTellApartAreToldOnceBeforeTheGenerators) {
+    Prices();
+    Write("data/ZAITANKA17.ztn",
+          "10004\r\nZ003,ビット,φ46,46,2,2760,0,0,,\r\nZ003,ビット,φ56,56,2,3360,0,0,,\r\n"
+          "T031,ボーリング,φ66,66,1,14800,0,0,412,388\r\nT031,地質調査市場単価,,0,5,10200,0,0,431,331\r\n");
+    std::vector<std::string> reports;
+    Generator_Table table;
+    table.Set(Generator::Soku, [&](Global_Block&) { reports.push_back("generator"); });
+    table.Set(Generator::Dositu, [&](Global_Block&) { reports.push_back("generator"); });
+    const Calc_Run_Result r = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], r.repeated_material_rows);
+    EXPECT_EQ(reports[0].rfind((folder / "data" / "ZAITANKA17.ztn").string() + "\n", 0), 0u) << reports[0];
+    EXPECT_NE(reports[0].find("T031: 3 行目「ボーリング φ66」（径 66）、4 行目「地質調査市場単価」"),
+              std::string::npos)
+        << reports[0];
+    EXPECT_EQ(reports[0].find("Z003"), std::string::npos);
+    EXPECT_EQ(reports[0].find("単価読込エラー"), std::string::npos);
+
+    Write("data/ZAITANKA17.ztn",
+          "10002\r\nZ003,ビット,φ46,46,2,2760,0,0,,\r\nZ003,ビット,φ56,56,2,3360,0,0,,\r\n");
+    reports.clear();
+    const Calc_Run_Result apart = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
+    EXPECT_TRUE(apart.repeated_material_rows.empty());
+    EXPECT_EQ(reports, (std::vector<std::string>{"generator", "generator"}));
+}
+
 TEST_F(Calc_Run_Test, UnwritableResultStopsBeforeTheGenerators) {
     Prices();
     fs::remove(folder / "data" / "orsen_calc.dat");

@@ -697,7 +697,12 @@ TEST_F(Agri_Engine_Test, LightVanCostAndItsMissingTable) {
     g->JYOKEN.Table_Set_Choice() = "2";  // roro2 does not exist
     EXPECT_FALSE(Unten_Cost_Calc(*g));
     EXPECT_EQ(g->Van_Day_Cost, 0);
-    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables.size(), 1u);
+    // The table is named with the first van an entry prices, not before.
+    EXPECT_TRUE(g->Calc_Run_Notes.Missing_Tables.empty());
+    EXPECT_EQ(g->Van_Day_Cost_Notes.Missing_Tables.size(), 1u);
+    Note_Held(*g, g->Van_Day_Cost_Notes);
+    Note_Held(*g, g->Van_Day_Cost_Notes);
+    EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables, g->Van_Day_Cost_Notes.Missing_Tables);
 }
 
 TEST_F(Agri_Engine_Test, DetailHeadsOfSurveyAndCompensationEntries) {
@@ -775,7 +780,8 @@ TEST_F(Soil_Van_Test, SummaryLinesFromTheTravelRecordAndThePlainSum) {
     for (int i = 1; i <= 5; ++i) EXPECT_NE(b.Name[i], "精度管理費") << i;
     EXPECT_EQ(g->Calc_Item.Base_Qty, 1);
     EXPECT_EQ(b.Value_51, 5000 + 6000 + 93 + 2324 + 711);
-    EXPECT_EQ(g->Running_Totals.Soil_Total, b.Value_51);
+    // The running total adds what the statement prints: the twelve days at the block's amount for one.
+    EXPECT_EQ(g->Running_Totals.Soil_Total, 12 * b.Value_51);
     EXPECT_EQ(g->Running_Totals.Survey_Total, 777);
     // Office crews feed the first array, field crews the second.
     EXPECT_EQ(g->Field_Days_Office[1], 1);
@@ -794,6 +800,7 @@ TEST_F(Soil_Van_Test, FirstMachineRowOfAnotherCodeTakesElementSixteen) {
 
 TEST_F(Soil_Van_Test, DetailHeaderHasFiveClassesWhateverTheBoatCrewSwitch) {
     g->Breakdown_Type_Copy = 1;
+    g->Calc_Item.Block_Mode = 1;  // numbered, as the generator numbers it: written with its breakdown
     g->Engine_Switches.Boat_Crew_Switch = 1;
     table.Crew_Counts[3][6] = 1;
     Run_Soil();

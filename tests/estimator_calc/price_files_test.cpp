@@ -420,6 +420,10 @@ TEST(Sample_Price_Files, LoadWholeWithTheEngineCodes) {
     g->Price_File_Name = (data / "ZAITANKA17.ztn").string();
     EXPECT_TRUE(Zaitanka_Read(*g).complete);
     for (const char* code : {"K113", "K114", "Z001"}) EXPECT_GT(Material_Row(*g, code), 0) << code;
+    // Every row can be priced: none repeats a code where the look-up cannot tell the rows apart.
+    EXPECT_EQ(Repeated_Material_Rows_Message(g->Material_Price_Table, g->Price_Counts.Material_Count,
+                                             g->Price_File_Name),
+              "");
     EXPECT_EQ(common::Read_Cp932_File(g->Price_File_Name).text,
               Compose_Zaitanka(g->Material_Price_Table, g->Price_Counts.Material_Count));
 }
@@ -501,6 +505,50 @@ TEST(Price_Lookup, SeveralCodesInOneScanPriceAsEachAlone) {
     check(std::array<std::string_view, 4>{"S02", "S002", "", "Ｓ２"});
     EXPECT_EQ(Labour_Price_Firsts(*g, std::array<std::string_view, 2>{"S002", "S003"})[1], 5000);
     EXPECT_EQ(Labour_Prices_Of(*g, std::array<std::string_view, 1>{"S003"})[0].last, 17000);
+}
+
+// A later row of a code is hidden from the look-up unless both rows have a diameter and the two differ; the
+// warning names the file, the code and both rows.
+TEST(Price_Lookup, RowsTheLookUpCannotTellApartAreNamed) {
+    struct Case {
+        std::vector<std::pair<const char*, int>> rows;  // code and diameter of rows 1, 2 ...
+        std::vector<std::pair<int, int>> repeated;      // the row found and the row it hides
+    };
+    const Case cases[] = {
+        {{{"T031", 66}, {"T032", 0}, {"T031", 0}}, {{1, 3}}},  // found by its code alone: the other never
+        {{{"T031", 0}, {"T031", 66}}, {{1, 2}}},
+        {{{"K201", 0}, {"K201", 0}}, {{1, 2}}},
+        {{{"Z003", 46}, {"Z003", 46}}, {{1, 2}}},          // the same code and diameter
+        {{{"Z003", 46}, {"Z003", 56}, {"Z003", 66}}, {}},  // told apart by the diameter
+        {{{"Z003", 46}, {"Z003", 56}, {"Z003", 46}, {"Z003", 0}}, {{1, 3}, {1, 4}}},
+        {{{"Z004", 46}, {"Z003", 46}, {"", 0}, {"", 0}}, {}},  // other codes; rows without a code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows.front().first + std::to_string(c.rows.size()));
+        Material_Price_Table_Record t;
+        const int count = static_cast<int>(c.rows.size());
+        for (int r = 1; r <= count; ++r) {
+            t.Code[r] = c.rows[static_cast<std::size_t>(r - 1)].first;
+            t.Diameter[r] = c.rows[static_cast<std::size_t>(r - 1)].second;
+        }
+        std::vector<std::pair<int, int>> found;
+        for (const Repeated_Material_Row& r : Repeated_Material_Rows(t, count))
+            found.emplace_back(r.first, r.row);
+        EXPECT_EQ(found, c.repeated);
+        EXPECT_EQ(Repeated_Material_Rows_Message(t, count, "ZAITANKA17.ztn").empty(), c.repeated.empty());
+    }
+
+    Material_Price_Table_Record t;
+    std::int16_t count = 0;
+    ASSERT_TRUE(Parse_Zaitanka("10003\r\nT031,ボーリング,φ66,66,1,14800,0,0,412,388\r\n"
+                               "T030,地質調査市場単価,,0,5,10000,0,0,430,330\r\n"
+                               "T031,地質調査市場単価,,0,5,10200,0,0,431,331\r\n",
+                               t, count)
+                    .complete);
+    EXPECT_EQ(Repeated_Material_Rows_Message(t, count, "/p/data/ZAITANKA17.ztn"),
+              "/p/data/ZAITANKA17.ztn\n単価CODEが同じで区別できない行があります。後の行の単価は使われません"
+              "（同じ単価CODEの行は、どちらにも径があって径が異なるときだけ区別されます）。\n"
+              "T031: 1 行目「ボーリング φ66」（径 66）、3 行目「地質調査市場単価」");
 }
 
 }  // namespace

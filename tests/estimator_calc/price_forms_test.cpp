@@ -300,6 +300,28 @@ TEST_F(Price_Form_Test, MaterialPagesFollowTheCodeAndHiddenValuesSurvive) {
     EXPECT_EQ(Cell(*form, 2, 9), "55");
 }
 
+// Saving the material grid points out a row whose code repeats an earlier row's where the look-up cannot
+// tell them apart (the file is saved as the grid holds it); a row told apart by its diameter is no matter.
+TEST_F(Price_Form_Test, SavingNamesARowTheLookUpCannotReach) {
+    Write("data/ZAITANKA17.ztn",
+          "10003\r\nT031,ボーリング,φ66,66,1,14800,0,0,412,388\r\n"
+          "Z003,ビット,φ46,46,2,2760,0,0,,\r\nZ003,ビット,φ56,56,2,3360,0,0,,\r\n");
+    g->Price_File_Name = material;
+    Zaitanka_main* form = Show_Zaitanka_Main(*area, *g, dialogs);
+    ASSERT_TRUE(form->Save());
+    EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join("|").toStdString();
+    Edit(*form, 3, 1, "T031");
+    Edit(*form, 3, 4, "0");
+    ASSERT_TRUE(form->Save());
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_EQ(dialogs.warnings[0].toStdString(),
+              material +
+                  "\n単価CODEが同じで区別できない行があります。後の行の単価は使われません"
+                  "（同じ単価CODEの行は、どちらにも径があって径が異なるときだけ区別されます）。\n"
+                  "T031: 1 行目「ボーリング φ66」（径 66）、3 行目「ビット φ56」");
+    EXPECT_NE(File(material).find("T031          ,             ビット"), std::string::npos);
+}
+
 TEST_F(Price_Form_Test, RegionalChoice) {
     auto* form = Show_Data_syoki_tanka(*area, 200, dialogs);
     dialogs.answer = true;

@@ -2,6 +2,8 @@
 // 計算書 and the cover) against the reviewed files: the surveying sample and a hand-made design-work file,
 // each in layouts 1 and 2, and a hand-made detail-type file in the new layout. The same builds, saved and
 // recalculated by LibreOffice where it is installed, show the values our cells hold.
+#include "support/golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,10 +14,10 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "platform/workbook/xlsx.h"
-#include "support/golden.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -348,6 +350,50 @@ TEST(BrevakLibreOffice, RecalculatedValuesMatchOurs) {
                 }
             }
         EXPECT_GT(compared, 40) << b.name;
+    }
+}
+
+// The covers of layouts 1 and 2 as 保存 keeps them, opened by LibreOffice: the period and the issue date in
+// the Japanese era, since the format names its locale (a format without it shows "CE784年13月22日" there).
+TEST(BrevakLibreOffice, CoverDatesShowTheEra) {
+    const fs::path soffice = On_Path("soffice");
+    if (soffice.empty()) GTEST_SKIP() << "soffice is not installed";
+    test_support::Temp_Folder folder;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Path() / "design_work.dat", Design_Work_File()).ok);
+    std::string files;
+    for (int layout : {1, 2}) {
+        editor_excel::Excel_Context ctx;
+        ctx.program_folder = folder.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = (folder.Path() / "design_work.dat").string();
+        state.Excel_Layout = layout;
+        ASSERT_EQ(brevak::Workbook_Build_12(ctx, state).outcome, brevak::Build_Outcome::Built) << layout;
+        brevak::Preview_Sheets(*ctx.book, layout);
+        const fs::path saved = folder.Path() / ("cover_" + std::to_string(layout) + ".xlsx");
+        ASSERT_TRUE(brevak::Copy_Save(*ctx.book, saved).ok) << layout;
+        files += " '" + saved.string() + "'";
+    }
+    const fs::path out = folder.Path() / "csv";
+    fs::create_directories(out);
+    const std::string command =
+        "timeout 100 '" + soffice.string() + "' -env:UserInstallation=file://" +
+        (folder.Path() / "profile").string() +
+        " --headless --norestore --convert-to "
+        "'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,-1' "
+        "--outdir '" +
+        out.string() + "'" + files + " > '" + (folder.Path() / "log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << test_support::Read_Bytes(folder.Path() / "log");
+    for (int layout : {1, 2}) {
+        const std::vector<std::vector<std::string>> cover =
+            Csv_Cells(test_support::Read_Bytes(out / ("cover_" + std::to_string(layout) + "-鑑.csv")));
+        auto shown = [&](std::size_t row) {
+            return row <= cover.size() && cover[row - 1].size() >= 3 ? cover[row - 1][2] : std::string();
+        };
+        // ★工期１ in C16, ★工期２ in C17, ★日付 in C23.
+        EXPECT_EQ(shown(16), "令和6年4月1日") << layout;
+        EXPECT_EQ(shown(17), "令和6年9月30日") << layout;
+        EXPECT_EQ(shown(23), "令和6年3月15日") << layout;
     }
 }
 

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 const fs::path Shipped_Template = fs::path(VALKARO_PROGRAM_DIR) / "brevak.org";
 const fs::path Sample = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat";
+const fs::path Detail = Sample.parent_path() / "sample_detail.dat";
 constexpr int Deadline_Ms = 20000;
 
 struct Ended {
@@ -87,6 +88,8 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
         {"missing file", true, Args(missing, "1"), Read_Error_Told(missing) + " がありません"},
         {"folder", true, Args(folder, "1"), Read_Error_Told(folder) + " はファイルではなくフォルダです"},
         {"no template", false, Args(Sample, "1"), "ＥＸＣＥＬ出力|指定されたファイルがありません。"},
+        {"detail statement", true, Args(Detail, "2"),
+         "ＥＸＣＥＬ出力|" + Detail.string() + "\nは明細タイプの計算書です。"},
     };
     for (const Case& c : cases) {
         // A program folder of its own: brevak looks for its template beside itself and writes its copy there.

@@ -172,6 +172,30 @@ TEST(BrevakWindow, CommandLinesWithoutResultAndLayoutAreRefused) {
     }
 }
 
+// A detail-type result given to layout 1 or 2 is refused before anything is built, saying what it is and
+// what takes it; layout 3 builds it.
+TEST(BrevakWindow, ADetailStatementIsRefusedToLayoutsOneAndTwo) {
+    const fs::path detail = Sample.parent_path() / "sample_detail.dat";
+    for (const char* layout : {"1", "2"}) {
+        Launch launch(detail.string() + " " + layout);
+        EXPECT_FALSE(launch.form->Form_Start()) << layout;
+        EXPECT_TRUE(launch.form->Ended()) << layout;
+        EXPECT_EQ(
+            launch.messages,
+            std::vector<std::string>{"ＥＸＣＥＬ出力|" + detail.string() +
+                                     "\nは明細タイプの計算書です。出力様式 1（縦）と 2（横）は集計タイプの"
+                                     "計算書だけを作成します。\n明細タイプの計算書は nimboEdit で開くか、"
+                                     "出力様式 3 で作成してください。"})
+            << layout;
+        EXPECT_TRUE(launch.previews.empty()) << layout;
+        EXPECT_EQ(launch.form->Book(), nullptr) << layout;
+        EXPECT_FALSE(fs::exists(launch.folder.Path() / "brevak.xls")) << layout;
+    }
+    Launch launch(detail.string() + " 3");
+    ASSERT_TRUE(launch.form->Form_Load()) << (launch.messages.empty() ? "" : launch.messages[0]);
+    EXPECT_TRUE(launch.messages.empty());
+}
+
 // A result file that cannot be read: the window's message, then why, in the words nimboEdit uses for the
 // same file.
 TEST(BrevakWindow, ReadErrorsSayWhy) {

@@ -139,14 +139,6 @@ struct Calculated_Sample {
     }
 };
 
-std::vector<std::string> Sample_Projects() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Program / "data"))
-        if (entry.path().extension() == ".ork") names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 void Expect_Same(const Totals& expected, const Totals& shown, const std::string& who) {
     EXPECT_EQ(Describe(shown), Describe(expected)) << who;
 }
@@ -155,7 +147,7 @@ class One_Total : public ::testing::TestWithParam<int> {};
 
 TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
     const int type = GetParam();
-    for (const std::string& project : Sample_Projects()) {
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
         SCOPED_TRACE(project + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
         Calculated_Sample sample(project, type);
         const Totals editor = sample.Editor();

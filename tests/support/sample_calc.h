@@ -37,6 +37,29 @@ struct Sample_Calc {
         g->Initial_Settings.Option(15) = 1;
         g->Initial_Settings.Option(17) = 1;
     }
+    // Takes every row of `code` out of the shipped material prices (a row a line, the count of rows plus
+    // the layout's 10000 on the first).
+    void Remove_Material(const std::string& code) {
+        const std::filesystem::path file = folder / "data" / "ZAITANKA17.ztn";
+        const common::Read_Result read = common::Read_Cp932_File(file);
+        ASSERT_TRUE(read.ok);
+        std::string rows;
+        int first = 0, removed = 0;
+        for (std::size_t at = 0; at < read.text.size();) {
+            const std::size_t end = read.text.find("\r\n", at);
+            const std::string line = read.text.substr(at, end - at);
+            at = end == std::string::npos ? end : end + 2;
+            if (first == 0)
+                first = std::stoi(line);
+            else if (line.rfind(code + " ", 0) == 0 || line.rfind(code + ",", 0) == 0)
+                ++removed;
+            else
+                rows += line + "\r\n";
+        }
+        ASSERT_GT(removed, 0) << code;
+        ASSERT_TRUE(
+            common::Write_Cp932_File(file, " " + std::to_string(first - removed) + " \r\n" + rows).ok);
+    }
     std::string Calculate() {
         const valkaro::calc::Calc_Run_Result r = valkaro::calc::Calc_Run(*g, generators);
         EXPECT_TRUE(r.result_written);

@@ -1,18 +1,25 @@
-// The desktop of the program: its Japanese UI font, Qt's Japanese texts on the standard buttons, message
-// boxes whose icon says whether they report a failure, windows whose first paint finds the pages of their
-// backing store mapped and starts no thread for each processor, and the style's standard icons.
+// The desktop of the program: its Japanese UI font, Qt's Japanese texts on the standard buttons, the date
+// pickers' calendar in Japanese, message boxes whose icon says whether they report a failure, windows whose
+// first paint finds the pages of their backing store mapped and starts no thread for each processor, and the
+// style's standard icons.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <QBackingStore>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QImage>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +43,41 @@ TEST(Desktop, JapaneseFontAndButtonTexts) {
     // Yes and No carry their mnemonics after the word: "はい(&Y)".
     EXPECT_TRUE(box.button(QMessageBox::Yes)->text().startsWith("はい"));
     EXPECT_TRUE(box.button(QMessageBox::No)->text().startsWith("いいえ"));
+}
+
+// The header form's date picker opens a calendar that names the month and the weekdays in Japanese and
+// begins the week on Sunday, whatever the system's locale, while the picker shows its date as it did. A
+// picture of the form with the calendar open is kept beside the tests.
+TEST(Desktop, TheHeaderFormsCalendarSpeaksJapanese) {
+    Session s;
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    QDateEdit* picker = s.w->New_Form()->DTPicker(1);
+    picker->setDate(QDate(2026, 4, 1));
+    // The arrow at the right end opens the calendar.
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    const auto* month = calendar->findChild<QToolButton*>("qt_calendar_monthbutton");
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->text().toStdString(), "4月");
+    const auto* view = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+    ASSERT_TRUE(view);
+    std::string weekdays;  // the heading row, the week numbers' column left out
+    for (int column = 0; column < view->model()->columnCount(); ++column)
+        weekdays += view->model()->index(0, column).data().toString().toStdString();
+    EXPECT_EQ(weekdays, "日月火水木金土");
+    EXPECT_EQ(picker->text().toStdString(), "2026/04/01");
+
+    QWidget* popup = calendar->window();
+    QImage picture = s.w->grab().toImage();
+    QPainter painter(&picture);
+    painter.drawPixmap(s.w->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+    painter.end();
+    const fs::path out =
+        fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "valkaro_header_calendar.png";
+    EXPECT_TRUE(picture.save(QString::fromStdString(out.string()))) << out;
+    popup->hide();
 }
 
 TEST(Desktop, FailuresWarnNoticesInform) {

@@ -66,6 +66,10 @@ TEST(Number_Format, DatesWithTheJapaneseEra) {
         {1912, 7, 29, "ggge年m月d日", "明治45年7月29日"},
         {1912, 7, 30, "ggge年m月d日", "大正1年7月30日"},
         {2006, 7, 1, "ggge年m月d日", "平成18年7月1日"},
+        // The covers' format names its locale; the text is the same.
+        {2026, 4, 1, "[$-411]ggge年m月d日", "令和8年4月1日"},
+        {2027, 3, 15, "[$-411]ggge年m月d日", "令和9年3月15日"},
+        {2019, 4, 30, "[$-411]ggge年m月d日", "平成31年4月30日"},
         {2006, 7, 1, "gge/mm/dd", "平18/07/01"},
         {2006, 7, 1, "gee.m.d", "H18.7.1"},
         {2006, 7, 1, "yyyy/m/d", "2006/7/1"},

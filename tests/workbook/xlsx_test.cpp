@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "platform/workbook/number_format.h"
 #include "support/temp_folder.h"
 
 namespace workbook {
@@ -68,7 +69,7 @@ void Fill(Workbook& book) {
     cover->Set_Formula(3, 2, "=計算書!J20");
     cover->Set_Number_Format(Range{3, 2, 3, 2}, "\\\\#,##0;");
     cover->Set_Formula(4, 2, "2019/05/01");
-    cover->Set_Number_Format(Range{4, 2, 4, 2}, "ggge年m月d日");
+    cover->Set_Number_Format(Range{4, 2, 4, 2}, Era_Date_Format);
     book.Activate("鑑");
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/dates.h"
+#include "platform/workbook/number_format.h"
 #include "support/test_app.h"
 
 namespace workbook_view {
@@ -45,7 +46,7 @@ void Fill(Workbook& book, Sheet*& sheet) {
     sheet->Set_Text(21, 5, "合　計");
     sheet->Set_Formula(21, 10, "=SUM(J5:J20)");
     sheet->Set_Formula(22, 10, "2019/05/01");
-    sheet->Set_Number_Format(Range{22, 10, 22, 10}, "ggge年m月d日");
+    sheet->Set_Number_Format(Range{22, 10, 22, 10}, Era_Date_Format);
     sheet->Set_Text(30, 1, "二ページ目");
 }
 

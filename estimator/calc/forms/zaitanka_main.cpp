@@ -103,8 +103,15 @@ bool Zaitanka_main::Store_And_Write() {
     g_.Price_Counts.Material_Count = static_cast<std::int16_t>(rows);
     g_.Price_File_Name = path_;
     const Price_Write_Result w = Zaitanka_Write(g_);
-    if (!w.ok) Write_Failed(w.message);
-    return w.ok;
+    if (!w.ok) {
+        Write_Failed(w.message);
+        return false;
+    }
+    // The file is saved as the grid holds it; a row whose price no look-up can reach is pointed out, so that
+    // it is given a code (or a diameter) of its own.
+    const std::string repeated = Repeated_Material_Rows_Message(t, rows, path_);
+    if (!repeated.empty()) dialogs_.Warning(this, QString::fromStdString(repeated), windowTitle());
+    return true;
 }
 
 }  // namespace valkaro::calc

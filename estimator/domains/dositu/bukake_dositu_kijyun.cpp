@@ -368,11 +368,12 @@ void Soil_Call::Total_And_Write() {
     lb_.Value_51 = x;
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
-    g_.Running_Totals.Soil_Total += Floor_Cut(Floor_Cut(Ratio(x, ci_.Base_Qty) * ci_.Value_16) + 0.0001);
-    if (x > 0)
+    if (x > 0) {
+        g_.Running_Totals.Soil_Total += calc::Entry_Amount(g_);
         calc::Calc_Item_Write(g_);
-    else
+    } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
+    }
     const double base = ci_.Base_Qty, qty = ci_.Value_16;
     double& total = g_.Running_Totals.Item_Labour_Total;
     if (Factored_Closing()) {
@@ -425,11 +426,11 @@ void Market_Close(Global_Block& g, int lines, double x, bool rescale_rounded) {
     Line_Block_Record& lb = g.Line_Block;
     const double subtotal = Floor_Cut(Ratio(x, c.Base_Qty) * c.Value_16);
     lb.Value_51 = subtotal;
-    g.Running_Totals.Soil_Total += subtotal;
     double& total = g.Running_Totals.Item_Labour_Total;
     total = subtotal;
     if (!Detail(g)) c.Value_48 = -c.Value_48;
     lb.Line_Count = static_cast<std::int16_t>(lines);
+    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
     if (rescale_rounded)
         total = Floor_Cut(Yen(Ratio(total, c.Base_Qty)) * c.Value_16);
@@ -448,7 +449,7 @@ double One_Line(Global_Block& g, std::string_view name, std::string_view unit, s
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, remark);
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    g.Running_Totals.Soil_Total += amount;
+    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
     return amount;
 }
@@ -525,9 +526,9 @@ void Dositu_Market_Code_Write(Global_Block& g) {
     lb.Head_Count = 0;
     calc::Set_Line(g, 1, c.Row_Name, c.Sheet_Title, c.Base_Qty, c.Base_Unit, price, amount, "");
     const double subtotal = Floor_Cut(Ratio(amount, c.Base_Qty) * c.Value_16);
-    g.Running_Totals.Soil_Total += subtotal;
     lb.Value_51 = subtotal;
     lb.Line_Count = 1;
+    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 
@@ -568,7 +569,7 @@ void Dositu_Ryohi_Write(Global_Block& g) {
     }
     lb.Value_51 = subtotal;
     lb.Line_Count = static_cast<std::int16_t>(lines);
-    g.Running_Totals.Soil_Total += subtotal;
+    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 

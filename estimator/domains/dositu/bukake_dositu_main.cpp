@@ -1138,7 +1138,8 @@ void Generator::Run() {
     Extra_Items(9);
     if (s.Sundries_Total > 0)
         Lump("材料費", "材料費", "材料費", 0, "円", &Dositu_Writers::Dositu_Zairyou_Write);
-    if (g_.Domain_Totals[1] > 0)
+    if (g_.Domain_Totals[1] > 0 && calc::Rate_Priced(g_, "地質業務 諸経費", Jyoken_Form,
+                                                     calc::Tech_Expense_Rate, g_.DOSI_JYOKEN_2.D2[3]))
         Lump("諸経費", "諸経費", "諸経費", 0, "円", &Dositu_Writers::Dositu_Kaiseki_Keihi_Write);
     g_.Multiply_Corrections = 0;
     s.Crew_Block_Choice = 0;

@@ -83,6 +83,18 @@ class Generator {
         calc::Note_Unpriced_Entry(g_, "下水道業務 " + std::string(item) + ": " + std::string(what) +
                                           "が選ばれていないため計上していません");
     }
+    // The technical-expense rate (per cent, as typed) of the group of `item`, checked before its overhead
+    // entry: one that cannot be priced leaves the entry out, and the group's personnel cost with it.
+    bool Tech_Rate_Priced(std::string_view item, double percent) {
+        if (calc::Rate_Priced(g_, "下水道業務 " + std::string(item) + " " + std::string(Overhead), form_,
+                              calc::Tech_Expense_Rate, percent))
+            return true;
+        Personnel() = 0;
+        return false;
+    }
+    static std::string Detail_Item(std::string_view title) {
+        return std::string(Detail_Row) + "「" + std::string(title) + "」";
+    }
 
     void Kihon();
     void Jitusi();
@@ -183,8 +195,9 @@ void Generator::Kihon() {
         Group_Total() = 0;
         Personnel() = 0;
     };
-    auto close_group = [&](double rate_percent) {
-        if (Group_Total() > 0) Close({.rate = rate_percent / 100, .advance_item = true});
+    auto close_group = [&](std::string_view item, double rate_percent) {
+        if (Group_Total() > 0 && Tech_Rate_Priced(item, rate_percent))
+            Close({.rate = rate_percent / 100, .advance_item = true});
     };
     // Item 1: 基本構想, whose number is never given back.
     open_group();
@@ -200,7 +213,7 @@ void Generator::Kihon() {
                .unit = "人",
                .gives_back = false});
         ++Row();
-        close_group(d[10]);
+        close_group("基本構想", d[10]);
     }
     // Items 2 and 3: one entry per sub-item on one row.
     struct Sub_Items {
@@ -230,7 +243,7 @@ void Generator::Kihon() {
                    .unit = "ha"});
         }
         ++Row();
-        close_group(d[static_cast<std::size_t>(9 + s.item)]);
+        close_group(s.row_name, d[static_cast<std::size_t>(9 + s.item)]);
     }
     // Items 4 and 5: the kind chooses the table and the letter.
     struct Kind_Item {
@@ -259,7 +272,7 @@ void Generator::Kihon() {
                        .qty = area,
                        .unit = "ha"});
                 ++Row();
-                close_group(d[static_cast<std::size_t>(9 + k.item)]);
+                close_group(name, d[static_cast<std::size_t>(9 + k.item)]);
             } else {
                 Unpriced(k.row_name, "種類");
             }
@@ -324,7 +337,8 @@ void Generator::Jitusi() {
                        .unit = "式"});
             }
             ++Row();
-            if (Group_Total() > 0) Close({.rate = d[8] / 100, .advance_item = true});
+            if (Group_Total() > 0 && Tech_Rate_Priced(Detail_Row, d[8]))
+                Close({.rate = d[8] / 100, .advance_item = true});
         } else {
             Unpriced("管渠実施設計（基本計画）", "種類");
         }
@@ -345,6 +359,11 @@ void Generator::Pipe_Run(int i) {
     const Pipe_Method& m = Pipe_Methods[static_cast<std::size_t>(method)];
     const int b = 20 * (i - 1);
     auto at = [&](int k) { return e[static_cast<std::size_t>(b + k)]; };
+    // The other correction is a signed percentage: one that is no number or beyond any statement leaves the
+    // run out.
+    if (at(5) != 0 && !calc::Rate_Priced(g_, "下水道業務 " + Detail_Item(m.name), form_,
+                                         {.name = "その他補正（％）", .signed_rate = true}, at(6)))
+        return;
 
     std::vector<Factor> f(1);
     const double length_factor = Gesui_Henka_Pipe_Length(length, m.family->length_class);
@@ -391,8 +410,9 @@ void Generator::Pipe_Run(int i) {
            .qty = length,
            .unit = "ｍ"});
     ++Row();
-    if (Group_Total() > 0) {
-        Close({.rate = d[static_cast<std::size_t>(m.family->rate_element)] / 100,
+    const double rate = d[static_cast<std::size_t>(m.family->rate_element)];
+    if (Group_Total() > 0 && Tech_Rate_Priced(Detail_Item(m.name), rate)) {
+        Close({.rate = rate / 100,
                .row_name = std::string(Detail_Row),
                .label_13 = "直接人件費",
                .record = true});
@@ -426,7 +446,7 @@ void Generator::Studies() {
                .qty = qty,
                .unit = s.places_element != 0 ? "箇所" : "式"});
         ++Row();
-        if (Personnel() > 0) {
+        if (Personnel() > 0 && Tech_Rate_Priced(Detail_Item(s.name), d[49])) {
             Close({.rate = d[49] / 100, .row_name = std::string(Detail_Row), .label_13 = "直接人件費"});
         }
     }
@@ -435,10 +455,11 @@ void Generator::Studies() {
 void Generator::Structures() {
     const auto& rec = g_.GESUI_SYOSAI1;
     const auto& d = rec.D1;
-    auto close_like_structure = [&](int rate_element) {
+    auto close_like_structure = [&](std::string_view title, int rate_element) {
         if (!(Group_Total() > 0)) return;
         ++Row();
-        Close({.rate = d[static_cast<std::size_t>(rate_element)] / 100, .record = true});
+        const double rate = d[static_cast<std::size_t>(rate_element)];
+        if (Tech_Rate_Priced(Detail_Item(title), rate)) Close({.rate = rate / 100, .record = true});
     };
     for (int i = 1; i <= 5 && rec.I1[2] == 1; ++i) {
         const double kind = d[static_cast<std::size_t>(4 * i + 3)];
@@ -473,7 +494,8 @@ void Generator::Structures() {
                .title = std::string(Structure_Kinds[static_cast<std::size_t>(k)]),
                .qty = places,
                .unit = "箇所"});
-        close_like_structure(k <= 5 ? Special_Manhole_Rate_Element : Pump_Station_Rate_Element);
+        close_like_structure(Structure_Kinds[static_cast<std::size_t>(k)],
+                             k <= 5 ? Special_Manhole_Rate_Element : Pump_Station_Rate_Element);
     }
     if (d[31] == 1) {
         Price({.file = "GESUIF-133.bug",
@@ -483,9 +505,12 @@ void Generator::Structures() {
                .title = "吐　口",
                .qty = 1,
                .unit = "式"});
-        close_like_structure(53);
+        close_like_structure("吐　口", 53);
     }
-    if (d[32] == 1) {
+    // The report's surcharge for several methods prices it: one that cannot be priced leaves the report and
+    // its overhead out.
+    if (d[32] == 1 && calc::Rate_Priced(g_, "下水道業務 " + Detail_Item("報告書作成"), form_,
+                                        {"複数工法による割増（％）"}, d[58])) {
         const double p = d[58] / 100;
         Price({.file = "GESUIF-130.bug",
                .factors = {{"複数工法による割増＝", p}},
@@ -496,7 +521,7 @@ void Generator::Structures() {
                .title = "報告書作成",
                .qty = 1,
                .unit = "式"});
-        close_like_structure(52);
+        close_like_structure("報告書作成", 52);
     }
     // The meetings have no overhead of their own: the final overhead covers them.
     if (d[33] == 1 && d[34] != 0) {

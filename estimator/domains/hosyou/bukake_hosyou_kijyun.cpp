@@ -63,6 +63,7 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     const bool actual = s.Option(1) == 1;
     int n = 0;
     auto van_line = [&](double qty) {
+        calc::Note_Held(g, g.Van_Day_Cost_Notes);
         calc::Set_Line(g, ++n, "機械経費", "ライトバン", qty, "台日", g.Van_Day_Cost, Yen(g.Van_Day_Cost * qty),
                        "単価表１参照");
         lb.Spec_2[n] = "1500cc";
@@ -163,7 +164,7 @@ void Expense_Overhead_Write(Global_Block& g, double overhead_rate, double tech_r
     };
     line("直接人件費", 1, 1, "単", d);
     line("諸経費", overhead_rate, overhead_rate * 100, "％", d);
-    line("技術経費", tech_rate, tech_rate, "％", lb.Amount[n] + lb.Unit_Price[n]);
+    line("技術経費", tech_rate / 100, tech_rate, "％", lb.Amount[n] + lb.Unit_Price[n]);
     lb.Head_Count = 0;
     lb.Value_51 = lb.Amount[1];
     lb.Breakdown_Count = 0;

@@ -196,6 +196,9 @@ void Expense_Domain_Generator::Travel() {
 
 void Expense_Domain_Generator::Overhead() {
     if (!(Personnel() > 0)) return;
+    if (!calc::Rate_Priced(g_, std::string(domain_.name) + " 諸経費", Conditions_Form,
+                           calc::Tech_Expense_Rate, Conditions().D2[2]))
+        return;
     Header("諸経費", "$T000", 0);
     Body("諸経費", "諸経費", 0, "円");
     Clear_Pairs();

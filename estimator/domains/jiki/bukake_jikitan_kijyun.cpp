@@ -412,15 +412,15 @@ void Jiki_Call::Machines() {
             }
         }
         const double standard = q;
+        // K205 to K207 price at the machine-operation costs of the run, and bring what those missed.
+        const std::size_t machine = code == "K205" ? 1 : code == "K206" ? 2 : code == "K207" ? 3 : 0;
         double price;
-        if (code == "K205")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[1];
-        else if (code == "K206")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[2];
-        else if (code == "K207")
-            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[3];
-        else
+        if (machine != 0) {
+            price = g_.Work_Mode_Flags.Jiki_Kikai_Costs[machine];
+            calc::Note_Held(g_, g_.Work_Mode_Flags.Jiki_Kikai_Notes[machine]);
+        } else {
             price = calc::Material_Price_Of_Code(g_, code, fields[1]);
+        }
         std::string remark;
         if (mode_ == 1 && r == 1) {
             remark = Text(Rate(2)) + "=" + Text(Rate(3)) + "m2/5000m2";
@@ -473,15 +473,16 @@ void Jiki_Call::Total_And_Write() {
         subtotal += !Detail() && !Standard_Figures() ? lb_.Amount[k] : Floor_Cut(f_ * lb_.Amount[k] + 0.0001);
     lb_.Value_51 = subtotal;
     if (Detail() && g_.Engine_Given_Flag == 0) ci_.Base_Qty = b_;
-    const double total = Floor_Cut(Floor_Cut(Ratio(subtotal, ci_.Base_Qty)) * ci_.Value_16);
-    if (ci_.Type_Code != "$T999") g_.Running_Totals.Magnetic_Total += total;
     if (!Detail() && Standard_Figures()) ci_.Value_48 = -f_;
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
-    if (subtotal > 0)
+    if (subtotal > 0) {
+        // The unit-price tables ("$T999") are priced into the items that use them, and add nothing.
+        g_.Running_Totals.Magnetic_Total += calc::Entry_Amount(g_);
         calc::Calc_Item_Write(g_);
-    else
+    } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
+    }
     ci_.Value_48 = f_;
 }
 
@@ -565,6 +566,8 @@ void Jiki_Kikai_Cost_Calc(Global_Block& g) {
         g.Engine_Args.Engine_Mode = 1;
         double& cost = g.Work_Mode_Flags.Jiki_Kikai_Costs[static_cast<std::size_t>(n + 1)];
         cost = 0;
+        // Worked out in every run: what it misses is told only with a magnetic entry that prices with it.
+        const calc::Held_Notes held(g, g.Work_Mode_Flags.Jiki_Kikai_Notes[static_cast<std::size_t>(n + 1)]);
         const auto path = Table_Path(g, file);
         tables::Labour_Table_Buffer t;
         if (!tables::Buka_Read(path, tables::Full_Format, t).ok) {
@@ -591,7 +594,7 @@ void One_Line_Write(Global_Block& g, std::string_view name, std::string_view uni
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, "");
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    if (into_total) g.Running_Totals.Magnetic_Total += amount;
+    if (into_total) g.Running_Totals.Magnetic_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 
@@ -642,7 +645,7 @@ void Jiki_Total_Write(Global_Block& g) {
         {"設計業務人件費", 1, 1, "単", d2, "(主任技師+技師A+技師B+技術員)"},
         {"諸経費１", 1.2, 120, "％", d2, ""},
         {"諸経費２", rate, rate * 100, "％", x, ""},
-        {"技術経費", t, t, "％", d2 * 220 / 100, "設計業務人件費＋諸経費１"},
+        {"技術経費", t / 100, t, "％", d2 * 220 / 100, "設計業務人件費＋諸経費１"},
     };
     int n = 0;
     for (const Overhead_Line& l : lines)

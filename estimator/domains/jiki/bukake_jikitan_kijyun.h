@@ -59,8 +59,8 @@ inline constexpr std::array<calc::Grade, 9> Jiki_Survey_Classes = {{
 bool Jiki_Buka_Calc(Global_Block& g);
 
 // The prices of K205, K206 and K207 from "JIKIB-90.bug" to "JIKIB-92.bug". A table that cannot be read, a
-// row-1 quantity that is not a number or a price that is not a number makes that part 0 and is noted for
-// the end of the run.
+// row-1 quantity that is not a number or a price that is not a number makes that part 0 and is noted in
+// Jiki_Kikai_Notes, which reach the end of the run only with an item that prices with that code.
 void Jiki_Kikai_Cost_Calc(Global_Block& g);
 
 // The closing entries; Calc_Item's header is set by the generator.

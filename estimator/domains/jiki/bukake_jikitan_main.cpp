@@ -288,8 +288,12 @@ void Generator::Closing() {
     };
     for (const Closing_Entry& e : entries) {
         // The overhead follows what travel and the extra items added to the domain total.
-        const bool wanted = e.writer == &Jiki_Total_Write ? g_.Running_Totals.Magnetic_Total > 0 : e.wanted;
+        const bool overhead = e.writer == &Jiki_Total_Write;
+        const bool wanted = overhead ? g_.Running_Totals.Magnetic_Total > 0 : e.wanted;
         if (!wanted) continue;
+        if (overhead &&
+            !calc::Rate_Priced(g_, "磁気探査業務 諸経費", Conditions_Form, calc::Tech_Expense_Rate, c.D2[2]))
+            continue;
         Calc_Item_Record& item = g_.Calc_Item;
         Header(e.row_name, "$T000", 0);
         item.Label_13 = e.label_13;

@@ -155,7 +155,14 @@ void Generator::Run() {
             if (any) calc::Note_Unpriced_Entry(g_, "公園業務: 公園種別が選ばれていないため計上していません");
         } else {
             const Park_Kind& k = Park_Kinds[static_cast<std::size_t>(kind)];
-            for (int p = 1; p <= k.phases; ++p) {
+            // Every task is priced by the reduction and the surcharge as well: one that cannot be priced
+            // leaves them all out, named once.
+            const std::string item = "公園業務 " + kind_name;
+            const bool rates_priced =
+                (d[7] != 1 ||
+                 calc::Rate_Priced(g_, item, Input_Form, {"資料提供の軽減率（％）", 100}, d[10])) &&
+                (d[8] != 1 || calc::Rate_Priced(g_, item, Input_Form, {"整備水準による補正（％）"}, d[9]));
+            for (int p = 1; rates_priced && p <= k.phases; ++p) {
                 bool priced = false;
                 for (int t = 1; t <= k.tasks; ++t) {
                     if (d[static_cast<std::size_t>(3 + p)] != 1 || !ordered(p, t)) continue;
@@ -187,7 +194,8 @@ void Generator::Run() {
         }
     }
     Lumps(j.S2, "直接経費 ");
-    if (Personnel() > 0) {
+    if (Personnel() > 0 &&
+        calc::Rate_Priced(g_, "公園業務 諸経費", Conditions_Form, calc::Tech_Expense_Rate, j.D2[3])) {
         Header("諸経費", false, "諸経費", "諸経費", 0, "円");
         e_.Keihi_Write(g_);
         ++Row();

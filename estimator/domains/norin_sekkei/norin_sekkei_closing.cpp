@@ -142,7 +142,10 @@ void Close_Design_Table(Norin_Frame& f) {
         write(g);
         f.Next_Row();
     };
-    if (totals[1] > 0) overhead(calc::Sekkei_Total_Write);
+    // Rank-wise posting prices the first group at its rank's rate, never at the one typed.
+    if (totals[1] > 0 && (jyoken.D2[6] == 1 || calc::Rate_Priced(g, "設計業務 諸経費", f.form,
+                                                                 calc::Tech_Expense_Rate, jyoken.D2[2])))
+        overhead(calc::Sekkei_Total_Write);
     if (totals[2] > 0 && jyoken.D2[6] == 1) overhead(calc::Sekkei_Total30_Write);
     if (totals[3] > 0 && jyoken.D2[6] == 1) overhead(calc::Sekkei_Total40_Write);
 }

@@ -159,6 +159,7 @@ void Generator1::Overpasses() {
             const double x = v(8) / 100;
             e.factor *= x;
             list.Add("類似構造物による補正＝ ×", x);
+            e.typed_rates.push_back({{"類似構造物補正率（％）"}, v(8)});
         }
         e.factor = Hundredths(e.factor, 0.500001);
         if (list.Count() > 0) {

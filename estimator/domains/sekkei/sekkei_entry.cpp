@@ -89,7 +89,8 @@ bool Design_Frame::Price(const Entry& e) {
         c.Text_49 = "技術経費率(%)=";
         c.Value_50 = Technical_Rate(e.rank);
     }
-    if (!calc::Entry_Quantity_Priced(g, form)) return false;
+    if (!calc::Entry_Quantity_Priced(g, form) || !calc::Entry_Rates_Priced(g, form, e.typed_rates))
+        return false;
     g.Engine_Args.Table_File_Name = e.table;
     g.Engine_Args.Engine_Mode = static_cast<std::int16_t>(e.mode);
     Engine_Row_Options_Record& o = g.Engine_Row_Options;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 
 namespace valkaro::sekkei {
@@ -60,6 +61,8 @@ struct Entry {
     std::vector<std::string> omitted;  // crew rows the engine leaves out
     int design_calc_cut = 0;
     bool own_formula = false;  // the entry carries its own formula: Calc_Item_Write adds none
+    // The rates typed into the form that its corrections were made of.
+    std::vector<calc::Typed_Rate> typed_rates{};
 };
 
 // The state a design generator works on: the block, the engine and the rank rule.
@@ -78,8 +81,8 @@ class Design_Frame {
     // The rank of an item of rank `when_on`: 1 unless a rank switch is on.
     int Rank(int when_on) const { return Ranks_Apply() ? when_on : 1; }
     // Filling and pricing one entry: codes, Calc_Item, correction pairs, the rank's technical-expense label,
-    // the engine's switches, the item number, the engine call and the rank sum. An entry whose quantity
-    // cannot be priced (below 0, not a number, too large) is named instead and not priced. An entry the
+    // the engine's switches, the item number, the engine call and the rank sum. An entry whose quantity or
+    // typed rate cannot be priced (below 0, not a number, too large) is named instead and not priced. An entry the
     // engine could not write (its table missing or short) adds nothing to the rank sums and leaves nothing
     // of itself behind for the next entry. Returns whether the entry was written.
     bool Price(const Entry& e);

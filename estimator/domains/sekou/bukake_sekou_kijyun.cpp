@@ -151,6 +151,7 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     const auto machine_price = [&](int r, const std::string& code, const std::string& name) {
         if (code == "K113") {
             g.Vehicle_Used_Flag = 1;
+            calc::Note_Held(g, g.Van_Day_Cost_Notes);
             return g.Van_Day_Cost;
         }
         if (code.empty() || calc::Material_Row(g, code) == 0) return unknown(code, name);

@@ -28,6 +28,10 @@ constexpr std::array<Engineer, 3> Engineers = {{
 // The form the engineers and the van are typed in, as the work-item tree names it.
 constexpr std::string_view Input_Form = "現場技術";
 
+// The two rates of the overtime's hourly price: day price × 1 / 8 × premium / 100 × share.
+constexpr calc::Rate_Box Overtime_Premium{"超過勤務時間単価の割増率（％）"};
+constexpr calc::Rate_Box Overtime_Share{"超過勤務時間単価の係数"};
+
 std::string F1(double v) {
     return common::Format_Number(v, "0.0");
 }
@@ -76,6 +80,9 @@ void Generator::Engineer_Entries() {
         Body("直接人件費", e.title, qty, e.unit);
         Marker();
         if (!calc::Entry_Quantity_Priced(g_, Input_Form)) continue;
+        if (d == 3 && !(calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Premium, r.D1[10]) &&
+                        calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Share, r.D1[11])))
+            continue;
         ++Item_Number();
         g_.Calc_Item.Value_48 = 1.0;
         g_.Work_Mode_Flags.Sekou_Calc_Mode = static_cast<std::int16_t>(d);

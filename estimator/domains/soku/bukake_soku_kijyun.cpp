@@ -306,15 +306,15 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
             lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
-            total += lb.Value_51;
             ci.Value_48 = -f;
+            total += calc::Entry_Amount(g);
             calc::Calc_Item_Write(g);
             ci.Value_48 = f;
         } else {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
             lb.Value_51 = sum;
-            total += sum;
+            total += calc::Entry_Amount(g);
             calc::Calc_Item_Write(g);
         }
         return;
@@ -379,9 +379,9 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     for (int i = 1; i <= n; ++i) lines_total += Yen(f * lb.Amount[i]);
     const double sum = rows_total + lines_total;
     lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
-    total += Floor_Cut(Ratio(sum, ci.Base_Qty)) * ci.Value_16;
     lb.Line_Count = static_cast<std::int16_t>(n);
     lb.Breakdown_Count = static_cast<std::int16_t>(j);
+    total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 
@@ -546,7 +546,7 @@ void Soku_Ryohi_Write(Global_Block& g) {
     for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
     lb.Value_51 = sum;
     lb.Line_Count = static_cast<std::int16_t>(n);
-    g.Running_Totals.Survey_Total += sum;
+    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 
@@ -557,7 +557,7 @@ void Soku_Lump_Write(Global_Block& g) {
     calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += amount;
+    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
 }
 
@@ -578,7 +578,7 @@ bool Soku_Anzen_Write(Global_Block& g) {
     g.Line_Block.Head_Count = 0;  // no breakdown, as the travel entry
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += amount;
+    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
     calc::Calc_Item_Write(g);
     return true;
 }

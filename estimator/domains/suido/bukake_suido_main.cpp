@@ -192,7 +192,12 @@ struct Work_Item {
     std::string sheet_title;
     std::string_view unit;
     double tech_rate = 0;
+    // The rates typed into the section's form that a correction of the item was made of.
+    std::vector<calc::Typed_Rate> typed_rates{};
 };
+
+constexpr calc::Rate_Box Ground_Rate{"地盤にかかる補正の増加率（％）"};
+constexpr calc::Rate_Box Simple_Yard_Rate{"場内整備が簡易の削減率（％）", 100};
 
 // The names of the steps whose tick is not 1, given the array element of the first.
 template <class Array>
@@ -305,6 +310,8 @@ void Generator::Price(Work_Item& item) {
     c.Text_49 = Tech_Label;
     c.Value_50 = item.tech_rate;
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
+    if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, item.tech_rate)) return;
+    if (!calc::Entry_Rates_Priced(g_, form_, item.typed_rates)) return;
     ++Item();
     c.Value_48 = item.corrections.Factor();
     engine_.Buka_Calc(g_);
@@ -321,6 +328,7 @@ void Generator::Meeting(std::int16_t tick, double count, std::string_view file, 
     Header(row_name, "設計協議", count, "回");
     Clear_Pairs();
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
+    if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, tech_rate)) return;
     ++Item();
     Calc_Item_Record& c = g_.Calc_Item;
     c.Value_48 = 1;
@@ -342,6 +350,11 @@ void Generator::Survey(std::int16_t tick, std::string_view file, std::string_vie
     g_.Engine_Given_Flag = 0;
     Header(row_name, "現地調査", 1, "業務");
     Clear_Pairs();
+    // A rate that cannot be priced leaves the survey out; its row is taken as the section's rule says.
+    if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, tech_rate)) {
+        Next_Row();
+        return;
+    }
     ++Item();
     Calc_Item_Record& c = g_.Calc_Item;
     c.Value_48 = 1;
@@ -531,8 +544,14 @@ void Generator::Detailed_Reservoir(const Structure& s) {
                   Suido_Henka_Youryou2(s.type, s.trade_argument ? trade : s.type, capacity));
             g_.Engine_Given_Flag = 1;
             if (trade == 1 && d[7] > 0) k.Put(2, "掘削による補正＝", Excavation_Rate(d[7]));
-            if (trade == 1 && d[8] > 0) k.Add("地盤による補正＝", 1 + d[9] / 100);
-            if (kind == 3 && d[12] == 1) k.Add("場内整備が簡易による補正＝", (100 - d[13]) / 100);
+            if (trade == 1 && d[8] > 0) {
+                k.Add("地盤による補正＝", 1 + d[9] / 100);
+                item.typed_rates.push_back({Ground_Rate, d[9]});
+            }
+            if (kind == 3 && d[12] == 1) {
+                k.Add("場内整備が簡易による補正＝", (100 - d[13]) / 100);
+                item.typed_rates.push_back({Simple_Yard_Rate, d[13]});
+            }
             item.row_name = row_name;
             item.sheet_title = std::string(s.title) + std::string(Reservoir_Kinds[kind - 1]) +
                                std::string(Reservoir_Trades[trade - 1]);
@@ -583,8 +602,14 @@ void Generator::Detailed_Pump() {
             g_.Engine_Given_Flag = 1;
             if (d[11] == 1) k.Put(2, "施設分棟による補正＝", 1.3);
             if (trade == 1 && d[12] > 0) k.Add("掘削による補正＝", Excavation_Rate(d[12]));
-            if (trade == 1 && d[13] == 1) k.Add("地盤による補正＝", 1 + d[14] / 100);
-            if (kind == 5 && d[17] == 1) k.Add("場内整備が簡易による補正＝", (100 - d[18]) / 100);
+            if (trade == 1 && d[13] == 1) {
+                k.Add("地盤による補正＝", 1 + d[14] / 100);
+                item.typed_rates.push_back({Ground_Rate, d[14]});
+            }
+            if (kind == 5 && d[17] == 1) {
+                k.Add("場内整備が簡易による補正＝", (100 - d[18]) / 100);
+                item.typed_rates.push_back({Simple_Yard_Rate, d[18]});
+            }
             item.row_name = "ポンプ場設計";
             item.sheet_title = "ポンプ場 実施設計(詳細設計）" +
                                std::string(Pump_Kinds[static_cast<std::size_t>(kind - 1)]) +

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to both price-file readers, as a file would come to them, and writes what was read
 // back out: a damaged price file must neither crash nor hang, the counts stay within the tables, and what
-// the writers write reads back with the same count.
+// the writers write reads back with the same count. The rows the look-up cannot reach lie within the count.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int16_t count = 0;
         Parse_Zaitanka(decoded.text, *table, count);
         if (count < 0 || count > Material_Row_Limit) std::abort();
+        for (const Repeated_Material_Row& r : Repeated_Material_Rows(*table, count))
+            if (r.first < 1 || r.first >= r.row || r.row > count ||
+                table->Code[r.first] != table->Code[r.row])
+                std::abort();
+        Repeated_Material_Rows_Message(*table, count, "fuzz.ztn");
         auto again = std::make_unique<Material_Price_Table_Record>();
         std::int16_t again_count = 0;
         if (!Parse_Zaitanka(Compose_Zaitanka(*table, count), *again, again_count).complete ||
