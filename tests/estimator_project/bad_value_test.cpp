@@ -82,3 +82,25 @@ TEST(ProjectBadValues, AValueThatDoesNotFitIsToldWithItsLineAndKeepsItsMember) {
 
 }  // namespace
 }  // namespace valkaro
+
+namespace valkaro {
+namespace {
+
+// Every shipped sample project holds values that fit their places: it reads whole.
+TEST(ProjectBadValues, TheShippedSamplesReadWhole) {
+    const std::filesystem::path samples = std::filesystem::path(VALKARO_SOURCE_DIR) / "data" / "data";
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(samples)) {
+        if (entry.path().extension() != ".ork") continue;
+        const common::Read_Result file = common::Read_Cp932_File(entry.path());
+        ASSERT_TRUE(file.ok) << file.message;
+        auto g = test::Reset_Block();
+        const Project_Read_Result r = Project_Read_Text(*g, file.text, No_Flags, entry.path().filename().string());
+        EXPECT_FALSE(r.damaged()) << r.message;
+        ++read;
+    }
+    EXPECT_GE(read, 9);
+}
+
+}  // namespace
+}  // namespace valkaro
