@@ -690,4 +690,11 @@ void File_Lock::Adopt(int fd) {
     fd_ = fd;
 }
 
+std::optional<fs::path> Open_Elsewhere_Lock(const fs::path& path) {
+    const fs::path lock = path.parent_path() / (".~lock." + path.filename().string() + "#");
+    std::error_code ec;
+    if (fs::symlink_status(lock, ec).type() == fs::file_type::not_found || ec) return std::nullopt;
+    return lock;
+}
+
 }  // namespace common

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -171,6 +172,11 @@ class Cp932_File_Replacement {
     File_Replacement file_;
     bool clean_ = true;
 };
+
+// The lock file that a spreadsheet application keeps beside a workbook it has open (".~lock." + name + "#"),
+// when one stands there: the workbook is open in that program, and replacing it would lose what is done
+// there. Nothing otherwise.
+std::optional<std::filesystem::path> Open_Elsewhere_Lock(const std::filesystem::path& path);
 
 // Copies a file whole (temporary file and rename); a missing source fails.
 Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -1,8 +1,10 @@
 #include "common/seq_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -82,6 +84,87 @@ std::optional<std::string_view> List_Reader::Read_Number_Token() {
     return token;
 }
 
+namespace {
+
+// Whether a field's text is one that a numeric read takes as a number: a sign, digits with at most one
+// point, and an exponent, with nothing else (the blanks around it are no part of it).
+bool Is_Number_Text(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    bool digits = false;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        if (i == start) return false;
+    }
+    return i == text.size();
+}
+
+std::string_view Without_Blanks(std::string_view text) {
+    while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+// Whether a number text is beyond every double: Val reads such a text as 0, so it is looked at here. Only a
+// text with an exponent or with more digits than a double's range could be.
+bool Beyond_Double(std::string_view text) {
+    if (text.size() < 300 && text.find_first_of("EeDd") == std::string_view::npos) return false;
+    std::string clean(text);
+    for (char& c : clean)
+        if (c == 'D' || c == 'd') c = 'e';
+    return std::isinf(std::strtod(clean.c_str(), nullptr));
+}
+
+}  // namespace
+
+Number_Fit Fit_Number(std::string_view text, Number_Type type) {
+    Number_Fit fit;
+    text = Without_Blanks(text);
+    if (text.empty()) {
+        fit.ok = true;
+        return fit;
+    }
+    if (!Is_Number_Text(text)) return fit;
+    if (Beyond_Double(text)) {
+        fit.fault = Value_Fault_Kind::Not_Finite;
+        return fit;
+    }
+    const double value = Val(text);
+    fit.fault = Value_Fault_Kind::Out_Of_Range;
+    switch (type) {
+        case Number_Type::Integer: {
+            const double r = Round_Half_Even(value);
+            if (r < -32768 || r > 32767) return fit;
+            fit.value = r;
+            break;
+        }
+        case Number_Type::Long: {
+            const double r = Round_Half_Even(value);
+            if (r < -2147483648.0 || r > 2147483647.0) return fit;
+            fit.value = r;
+            break;
+        }
+        case Number_Type::Single:
+            if (std::fabs(value) > std::numeric_limits<float>::max()) return fit;
+            fit.value = value;
+            break;
+        case Number_Type::Double:
+            fit.value = value;
+            break;
+    }
+    fit.ok = true;
+    return fit;
+}
+
 std::optional<double> List_Reader::Read_Number() {
     auto token = Read_Number_Token();
     if (!token) return std::nullopt;
@@ -95,37 +178,34 @@ List_Reader::Field_Status List_Reader::Read_Into(std::string& member) {
     return Field_Status::Ok;
 }
 
+namespace {
+
+template <class T>
+List_Reader::Field_Status Read_Fitting(List_Reader& reader, T& member, Number_Type type) {
+    const std::optional<std::string_view> token = reader.Read_Number_Token();
+    if (!token) return List_Reader::Field_Status::End;
+    const Number_Fit fit = Fit_Number(*token, type);
+    if (!fit.ok) return List_Reader::Field_Status::Bad;
+    member = static_cast<T>(fit.value);
+    return List_Reader::Field_Status::Ok;
+}
+
+}  // namespace
+
 List_Reader::Field_Status List_Reader::Read_Into(std::int16_t& member) {
-    auto value = Read_Number();
-    if (!value) return Field_Status::End;
-    double r = Round_Half_Even(*value);
-    if (r < -32768 || r > 32767) return Field_Status::Bad;
-    member = static_cast<std::int16_t>(r);
-    return Field_Status::Ok;
+    return Read_Fitting(*this, member, Number_Type::Integer);
 }
 
 List_Reader::Field_Status List_Reader::Read_Into(std::int32_t& member) {
-    auto value = Read_Number();
-    if (!value) return Field_Status::End;
-    double r = Round_Half_Even(*value);
-    if (r < -2147483648.0 || r > 2147483647.0) return Field_Status::Bad;
-    member = static_cast<std::int32_t>(r);
-    return Field_Status::Ok;
+    return Read_Fitting(*this, member, Number_Type::Long);
 }
 
 List_Reader::Field_Status List_Reader::Read_Into(float& member) {
-    auto value = Read_Number();
-    if (!value) return Field_Status::End;
-    if (std::fabs(*value) > std::numeric_limits<float>::max()) return Field_Status::Bad;
-    member = static_cast<float>(*value);
-    return Field_Status::Ok;
+    return Read_Fitting(*this, member, Number_Type::Single);
 }
 
 List_Reader::Field_Status List_Reader::Read_Into(double& member) {
-    auto value = Read_Number();
-    if (!value) return Field_Status::End;
-    member = *value;
-    return Field_Status::Ok;
+    return Read_Fitting(*this, member, Number_Type::Double);
 }
 
 List_Reader::Field_Status List_Reader::Read_Date_Into(double& member) {
@@ -144,6 +224,199 @@ int List_Reader::Line() const {
         else if (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n')) ++line;
     }
     return line;
+}
+
+std::size_t Value_Reader::Field_Start() const {
+    std::size_t at = in_.Offset();
+    while (at < text_.size() && Is_Blank(text_[at])) ++at;
+    return at;
+}
+
+int Value_Reader::Line_At(std::size_t offset) {
+    if (offset < counted_to_) {
+        counted_to_ = 0;
+        counted_lines_ = 1;
+    }
+    for (std::size_t i = counted_to_; i < offset && i < text_.size(); ++i) {
+        if (text_[i] == '\n')
+            ++counted_lines_;
+        else if (text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] != '\n'))
+            ++counted_lines_;
+    }
+    counted_to_ = std::max(counted_to_, std::min(offset, text_.size()));
+    return counted_lines_;
+}
+
+void Value_Reader::Note(std::size_t offset, Value_Fault_Kind kind, std::string_view text, Number_Type type,
+                        int values) {
+    // A file of nothing but faults says what its first ones are; the rest are counted.
+    constexpr std::size_t Kept = 64;
+    constexpr std::size_t Shown_Bytes = 24;
+    Value_Fault fault;
+    fault.line = Line_At(offset);
+    fault.kind = kind;
+    fault.type = type;
+    fault.values = values;
+    if (faults_.size() >= Kept) {
+        ++more_;
+        return;
+    }
+    // A long text is shown by its beginning, cut at a character's start.
+    if (text.size() > Shown_Bytes) {
+        std::size_t cut = Shown_Bytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        fault.text = std::string(text.substr(0, cut)) + "…";
+    } else {
+        fault.text = std::string(text);
+    }
+    faults_.push_back(std::move(fault));
+}
+
+Value_Reader::Status Value_Reader::Read(std::string& member) {
+    return in_.Read_Into(member);
+}
+
+template <class T>
+Value_Reader::Status Value_Reader::Read_Number_Into(T& member, Number_Type type) {
+    const std::size_t start = Field_Start();
+    const std::optional<std::string_view> token = in_.Read_Number_Token();
+    if (!token) return Status::End;
+    const Number_Fit fit = Fit_Number(*token, type);
+    if (!fit.ok) {
+        Note(start, fit.fault, Without_Blanks(*token), type);
+        return Status::Bad;
+    }
+    member = static_cast<T>(fit.value);
+    return Status::Ok;
+}
+
+template Value_Reader::Status Value_Reader::Read_Number_Into(std::int16_t&, Number_Type);
+template Value_Reader::Status Value_Reader::Read_Number_Into(std::int32_t&, Number_Type);
+template Value_Reader::Status Value_Reader::Read_Number_Into(float&, Number_Type);
+template Value_Reader::Status Value_Reader::Read_Number_Into(double&, Number_Type);
+
+Value_Reader::Status Value_Reader::Read_Date(double& member) {
+    const std::size_t start = Field_Start();
+    const std::optional<std::string_view> text = in_.Read_String_View();
+    if (!text) return Status::End;
+    if (Without_Blanks(*text).empty()) return Status::Ok;
+    const std::optional<double> date = Parse_Date(*text);
+    if (!date) {
+        Note(start, Value_Fault_Kind::Not_A_Date, *text);
+        return Status::Bad;
+    }
+    member = *date;
+    return Status::Ok;
+}
+
+bool Value_Reader::Skip() {
+    return in_.Skip_Field();
+}
+
+void Value_Reader::Note_Surplus(std::size_t offset, std::string_view text) {
+    text = Without_Blanks(text);
+    if (!text.empty()) Note(offset, Value_Fault_Kind::Line_Too_Many, text);
+}
+
+void Value_Reader::Begin_Line() {
+    line_start_ = in_.Offset();
+}
+
+void Value_Reader::End_Line(int values) {
+    const std::size_t at = std::min(in_.Offset(), text_.size());
+    // The line end that ended the last value is the line's own.
+    std::size_t end = at;
+    if (end > line_start_ && text_[end - 1] == '\n') --end;
+    if (end > line_start_ && text_[end - 1] == '\r') --end;
+    const bool ended = end < at || at >= text_.size();
+    for (std::size_t i = line_start_; i < end; ++i) {
+        if (Is_Line_End(text_[i])) {
+            Note(line_start_, Value_Fault_Kind::Too_Few_Values, {}, Number_Type::Double, values);
+            return;
+        }
+    }
+    if (!ended) Note(line_start_, Value_Fault_Kind::Too_Many_Values, {}, Number_Type::Double, values);
+}
+
+bool Value_Reader::Skip_Line() {
+    if (in_.At_End()) return false;
+    while (!in_.At_End()) {
+        const std::size_t at = in_.Offset();
+        in_.Skip_Field();
+        // A field that ended at a line end ends the line too.
+        if (Is_Line_End(text_[std::min(in_.Offset(), text_.size()) - 1]) && in_.Offset() > at) break;
+    }
+    return true;
+}
+
+bool Value_Reader::Any_Shift() const {
+    for (const Value_Fault& f : faults_)
+        if (f.kind == Value_Fault_Kind::Line_Too_Many || f.kind == Value_Fault_Kind::Too_Few_Values ||
+            f.kind == Value_Fault_Kind::Too_Many_Values)
+            return true;
+    return false;
+}
+
+bool Value_Reader::Expect_End() {
+    std::size_t at = in_.Offset();
+    while (at < text_.size() && (Is_Blank(text_[at]) || Is_Line_End(text_[at]))) ++at;
+    if (at >= text_.size()) return true;
+    std::size_t end = at;
+    while (end < text_.size() && !Is_Line_End(text_[end])) ++end;
+    Note(at, Value_Fault_Kind::Line_Too_Many, Without_Blanks(text_.substr(at, end - at)));
+    return false;
+}
+
+namespace {
+
+std::string Fault_Text(const Value_Fault& f) {
+    const std::string quoted = "「" + f.text + "」";
+    switch (f.kind) {
+        case Value_Fault_Kind::Not_A_Number:
+            return quoted + "は数値ではありません";
+        case Value_Fault_Kind::Not_Finite:
+            return quoted + "は数値として大きすぎます";
+        case Value_Fault_Kind::Out_Of_Range:
+            switch (f.type) {
+                case Number_Type::Integer:
+                    return quoted + "は整数（-32,768～32,767）の範囲を超えています";
+                case Number_Type::Long:
+                    return quoted + "は整数（-2,147,483,648～2,147,483,647）の範囲を超えています";
+                case Number_Type::Single:
+                case Number_Type::Double:
+                    break;
+            }
+            return quoted + "は数値の範囲を超えています";
+        case Value_Fault_Kind::Not_A_Date:
+            return quoted + "は日付ではありません";
+        case Value_Fault_Kind::Line_Too_Many:
+            return "余分な行があります（" + quoted + "）";
+        case Value_Fault_Kind::Too_Few_Values:
+            return "値が " + std::to_string(f.values) + " 個に足りません（次の行の値がずれて読まれます）";
+        case Value_Fault_Kind::Too_Many_Values:
+            return "値が " + std::to_string(f.values) + " 個より多くあります";
+    }
+    return quoted;
+}
+
+}  // namespace
+
+std::string Value_Reader::Faults_Text(std::string_view file_name) const {
+    return Value_Faults_Text(file_name, faults_, more_);
+}
+
+std::string Value_Faults_Text(std::string_view file_name, const std::vector<Value_Fault>& faults,
+                              std::size_t more) {
+    constexpr std::size_t Shown = 10;
+    std::string text;
+    for (std::size_t i = 0; i < faults.size() && i < Shown; ++i) {
+        if (i) text += "\n";
+        text += std::string(file_name) + " の " + std::to_string(faults[i].line) + " 行目：" +
+                Fault_Text(faults[i]) + "。";
+    }
+    const std::size_t rest = faults.size() > Shown ? faults.size() - Shown + more : more;
+    if (rest > 0) text += "\nほか " + std::to_string(rest) + " か所。";
+    return text;
 }
 
 namespace {

@@ -39,8 +39,9 @@ public:
     // as Val reads it).
     std::optional<double> Read_Number();
 
-    // Typed reads into a member, assigning only when the field fits (Field_Status above).
-    // Integer and Long round as the original assigned them (banker's rounding); Single rounds to float.
+    // Typed reads into a member, assigning only when the field fits (Field_Status above). A number field fits
+    // as Fit_Number says: an empty one is 0; a text that is no number, or one beyond the member's type, is
+    // Bad. Integer and Long round as the original assigned them (banker's rounding); Single rounds to float.
     Field_Status Read_Into(std::string& member);
     Field_Status Read_Into(std::int16_t& member);
     Field_Status Read_Into(std::int32_t& member);
@@ -55,9 +56,10 @@ public:
     // 1-based line of the next field, for messages that name where a file went wrong.
     int Line() const;
     std::size_t Offset() const { return pos_; }
+    // The text of the next number field as a number read takes it (without the blanks around it).
+    std::optional<std::string_view> Read_Number_Token();
 
 private:
-    std::optional<std::string_view> Read_Number_Token();
     std::optional<std::string_view> Quoted_Field();
     void Skip_Blanks();
     void Skip_To_Delimiter();
@@ -65,6 +67,106 @@ private:
     std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// The types a number of a file is read into.
+enum class Number_Type { Integer, Long, Single, Double };
+
+// Why a value is not what its place in a file holds.
+enum class Value_Fault_Kind {
+    Not_A_Number,     // a text where a number is due
+    Not_Finite,       // a number too large for any number the programs hold (1e400)
+    Out_Of_Range,     // a number beyond its type (40000 for an Integer)
+    Not_A_Date,       // a text that names no date where a date is due
+    Line_Too_Many,    // something after the last value the file holds
+    Too_Few_Values,   // a line of fewer values than its place holds: the values after it shift
+    Too_Many_Values,  // a line of more values than its place holds
+};
+
+// How the text of a number field fits a member of `type`: its value (rounded as the member takes it), or
+// why it does not fit. An empty field is 0, as list input reads it; a number is a sign, digits with at most
+// one point, and an exponent (E or D), with nothing else.
+struct Number_Fit {
+    bool ok = false;
+    double value = 0;
+    Value_Fault_Kind fault = Value_Fault_Kind::Not_A_Number;
+};
+Number_Fit Fit_Number(std::string_view text, Number_Type type);
+
+// One value that did not fit, where it stands in the file.
+struct Value_Fault {
+    int line = 0;  // 1-based line of the field
+    Value_Fault_Kind kind = Value_Fault_Kind::Not_A_Number;
+    std::string text;  // the field as it stands (cut short when long)
+    Number_Type type = Number_Type::Double;
+    int values = 0;  // the values a line holds (Too_Few_Values, Too_Many_Values)
+};
+
+// List input that tells what does not fit: the one reader of the values of a file whose places have types.
+// A value that is not what its place holds (not a number, not finite, beyond its type, no date) leaves its
+// member as it was and is noted with the line it stands on; so is a line after the last value, and a line
+// that holds another number of values than its place. Reading goes on after a fault, each value in its place.
+class Value_Reader {
+  public:
+    using Status = List_Reader::Field_Status;
+    explicit Value_Reader(std::string_view text) : in_(text), text_(text) {}
+
+    Status Read(std::string& member);
+    Status Read(std::int16_t& member) { return Read_Number_Into(member, Number_Type::Integer); }
+    Status Read(std::int32_t& member) { return Read_Number_Into(member, Number_Type::Long); }
+    Status Read(float& member) { return Read_Number_Into(member, Number_Type::Single); }
+    Status Read(double& member) { return Read_Number_Into(member, Number_Type::Double); }
+    // A Date field: as List_Reader::Read_Date_Into; an empty field is no fault and leaves the member.
+    Status Read_Date(double& member);
+    // Takes one field whatever it holds (a placeholder, a value not kept). False at the end of the text.
+    bool Skip();
+    // Notes a field that stands where the file holds none (read by the caller from `offset`, where its
+    // line is) as a line too many; a blank field is none.
+    void Note_Surplus(std::size_t offset, std::string_view text);
+
+    // The values of one line: Begin_Line before its first value, End_Line after its last. A line whose
+    // values ran on into the next line, or that holds more after them, is noted.
+    void Begin_Line();
+    void End_Line(int values);
+    // Takes the rest of the current line, whatever it holds, and its line end. False at the end of the text.
+    bool Skip_Line();
+    // Notes a line too many when anything but blanks and line ends is left. True when nothing is.
+    bool Expect_End();
+    // Whether a fault puts values in other places than theirs: a line too many, or one of another number of
+    // values than its place holds.
+    bool Any_Shift() const;
+
+    bool At_End() const { return in_.At_End(); }
+    // The faults in file order; past the first 64 only their number is kept (More_Faults).
+    const std::vector<Value_Fault>& Faults() const { return faults_; }
+    std::size_t More_Faults() const { return more_; }
+    bool Any_Fault() const { return !faults_.empty(); }
+    // Value_Faults_Text of this reader's faults.
+    std::string Faults_Text(std::string_view file_name) const;
+    List_Reader& List() { return in_; }
+
+  private:
+    template <class T>
+    Status Read_Number_Into(T& member, Number_Type type);
+    void Note(std::size_t offset, Value_Fault_Kind kind, std::string_view text,
+              Number_Type type = Number_Type::Double, int values = 0);
+    int Line_At(std::size_t offset);
+    std::size_t Field_Start() const;
+
+    List_Reader in_;
+    std::string_view text_;
+    std::vector<Value_Fault> faults_;
+    std::size_t line_start_ = 0;  // of Begin_Line
+    // Lines are counted onwards from the last fault (most come in file order; one before it counts anew).
+    std::size_t counted_to_ = 0;
+    int counted_lines_ = 1;
+    std::size_t more_ = 0;
+};
+
+// What the faults say, one line each for the first few, naming the file: "syoki.ini の 49 行目：「40000」は
+// 整数（-32,768～32,767）の範囲を超えています。"; `more` faults not kept are counted with the rest not shown.
+// Empty when there is none.
+std::string Value_Faults_Text(std::string_view file_name, const std::vector<Value_Fault>& faults,
+                              std::size_t more = 0);
 
 // Text that goes into a file without quotes always reads back through list input as it was: a text that
 // holds "," is written inside double quotes (list input strips them), line breaks become a blank and a

@@ -13,16 +13,13 @@
 
 namespace brevak {
 
-inline constexpr const char* Cut_Short_Message =
-    "結果ファイルが途中で終わっています。読めたところまでで作成します。";
-
 // brevak's record rules for the editor's reader core.
 const editor::Reader_Switches& Old_Reader_Switches();
 
 // Reads the result file into `model` afresh (the model's Work_Path becomes `path`, which the scratch
 // table's reset looks at). On a read error the report carries the message "<path>にエラーがありました。
-// 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that ends
-// inside a record is kept as far as it was read and the report says `cut_short`.
+// 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that
+// ends inside a record is such an error: a workbook is never built from part of an estimate.
 editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model);
 // The same on a decoded text (tests and the fuzz target).
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,

@@ -23,9 +23,13 @@ workbook::Status Copy_Save(workbook::Workbook& book, const std::filesystem::path
     return editor_excel::Statement_Copy_Save(book, chosen);
 }
 
+std::filesystem::path End_Save_Path(const std::filesystem::path& program_folder) {
+    return program_folder / "brevak.xls";
+}
+
 workbook::Status End_Save(workbook::Workbook& book, const std::filesystem::path& program_folder) {
     if (book.Find_Sheet("代価表")) book.Delete_Sheet("代価表");
-    const std::filesystem::path path = program_folder / "brevak.xls";
+    const std::filesystem::path path = End_Save_Path(program_folder);
     workbook::Status written = workbook::Write_Xlsx_File(book, path);
     if (!written.ok)
         return workbook::Status::Fail("ブック「" + path.filename().string() + "」を保存できませんでした。" +

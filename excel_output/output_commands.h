@@ -22,6 +22,8 @@ std::vector<std::string> Preview_Sheets(workbook::Workbook& book, int layout);
 // failure says so in Japanese with the file name.
 workbook::Status Copy_Save(workbook::Workbook& book, const std::filesystem::path& chosen);
 
+// The workbook 終了 writes: "brevak.xls" in the program folder.
+std::filesystem::path End_Save_Path(const std::filesystem::path& program_folder);
 // 終了: 代価表 deleted when present and the workbook written whole over "brevak.xls" in the program folder.
 workbook::Status End_Save(workbook::Workbook& book, const std::filesystem::path& program_folder);
 

@@ -19,8 +19,8 @@ void Build_Finish(editor_excel::Excel_Context& ctx) {
 }
 
 Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                            const editor_excel::Template_Copier& copy, const Result_Reader& read_file,
-                            const Build_Body& body) {
+                            const editor_excel::Template_Copier& find_template,
+                            const Result_Reader& read_file, const Build_Body& body) {
     Build_12_Result result;
     ctx.texts = &editor_excel::Output_Window_Texts();
     ctx.Excel_Layout = state.Excel_Layout;
@@ -31,16 +31,16 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
     if (ctx.window) ctx.window->Busy(true);
     try {
         ctx.book.reset();
-        const editor_excel::Copy_Result copied = copy(ctx.program_folder);
-        if (!copied.ok && copied.source.empty()) {
-            // No template at all: the same message as a copy that is not found afterwards.
+        // The workbook is built aside, from the template itself: "brevak.xls" keeps the last workbook until
+        // the new one is whole and written in its place (終了).
+        const editor_excel::Copy_Result found = find_template(ctx.program_folder);
+        if (!found.ok && found.source.empty()) {
+            // No template at all: the same message as a template that is not found afterwards.
             editor_excel::Excel_Error_Report(ctx, 1);
             return result;
         }
-        if (!copied.ok) throw editor_excel::Build_Error(copied.message);
-        const std::optional<std::filesystem::path> found =
-            common::Find_Existing(ctx.program_folder / "BREVAK.XLS");
-        if (!found || !std::filesystem::is_regular_file(*found)) {
+        if (!found.ok) throw editor_excel::Build_Error(found.message);
+        if (!std::filesystem::is_regular_file(found.source)) {
             editor_excel::Excel_Error_Report(ctx, 1);
             return result;
         }
@@ -50,11 +50,11 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
             result.outcome = Build_Outcome::Read_Error;
             return result;
         }
-        if (result.read.cut_short) result.notice = Cut_Short_Message;
         ctx.Progress_Scale = state.Model.Progress_Scale;
         // The template holds the sheets of every layout; a build reaches a few of them.
-        workbook::Read_Result read = workbook::Read_Xlsx_File(*found, workbook::Sheet_Cells::On_Use);
-        if (!read.ok()) throw editor_excel::Build_Error(found->filename().string() + ": " + read.message);
+        workbook::Read_Result read = workbook::Read_Xlsx_File(found.source, workbook::Sheet_Cells::On_Use);
+        if (!read.ok())
+            throw editor_excel::Build_Error(found.source.filename().string() + ": " + read.message);
         ctx.book = std::move(read.book);
 
         editor::Output_Settings settings;  // brevak has no output settings: no adjustment row
@@ -89,8 +89,8 @@ void Off_Front_Page_Note(editor_excel::Workbook_Builder& builder, const Statemen
 }
 
 Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                  const editor_excel::Template_Copier& copy) {
-    return Build_Frame(ctx, state, copy, Estimate_File_Read_Old,
+                                  const editor_excel::Template_Copier& find_template) {
+    return Build_Frame(ctx, state, find_template, Estimate_File_Read_Old,
                        [](editor_excel::Workbook_Builder& builder, Build_12_Result& result) {
                            builder.Set_Up();
                            Statement_Result statement = Statement_Write(builder);

@@ -1,4 +1,4 @@
-// The whole build of layouts 1 and 2 (Workbook_Build_12): the template copy, the result file, the
+// The whole build of layouts 1 and 2 (Workbook_Build_12): the template, the result file, the
 // statement, the unit-price tables, the closing rows and the cover, and the end of the build.
 #pragma once
 
@@ -21,8 +21,8 @@ enum class Build_Outcome {
 struct Build_12_Result {
     Build_Outcome outcome = Build_Outcome::Failed;
     editor::Read_Report read;
-    // What the user is told after a build that went through: a result file cut short, front-page summary
-    // lines left out. Empty when there is nothing to tell.
+    // What the user is told after a build that went through: front-page summary lines left out. Empty when
+    // there is nothing to tell.
     std::string notice;
 };
 
@@ -33,14 +33,16 @@ inline constexpr const char* Off_Front_Page_Message =
 // the progress bar.
 void Build_Finish(editor_excel::Excel_Context& ctx);
 
-// The frame every layout's build runs in: the window shown with its progress, the template copied and
-// found, the result file read with `read`, the copy opened, then `body` on the builder, the front-page
-// notice, and Build_Finish. A failure anywhere ends through Excel_Error_Report; a read error is handed
-// back to the caller.
+// The frame every layout's build runs in: the window shown with its progress, the template found with
+// `find_template` (Template_Find: the workbook is built aside, in memory, and "brevak.xls" is not touched),
+// the result file read with `read` (a file that ends inside a record is a read error: no workbook is built
+// from part of an estimate), the template opened, then `body` on the builder, the front-page notice, and
+// Build_Finish. A failure anywhere ends through Excel_Error_Report; a read error is handed back to the
+// caller.
 using Result_Reader = std::function<editor::Read_Report(const std::string&, editor::Estimate_Model&)>;
 using Build_Body = std::function<void(editor_excel::Workbook_Builder&, Build_12_Result&)>;
 Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                            const editor_excel::Template_Copier& copy, const Result_Reader& read,
+                            const editor_excel::Template_Copier& find_template, const Result_Reader& read,
                             const Build_Body& body);
 
 // Summary lines the front page left out: the total cell (row, col) adds the amount column of every
@@ -50,7 +52,8 @@ void Off_Front_Page_Note(editor_excel::Workbook_Builder& builder, const Statemen
 
 // Builds layout state.Excel_Layout (1 or 2) from state.Result_Path into ctx.book, ctx.program_folder
 // holding the templates.
-Build_12_Result Workbook_Build_12(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                  const editor_excel::Template_Copier& copy = editor_excel::Template_Copy);
+Build_12_Result Workbook_Build_12(
+    editor_excel::Excel_Context& ctx, Brevak_State& state,
+    const editor_excel::Template_Copier& find_template = editor_excel::Template_Find);
 
 }  // namespace brevak

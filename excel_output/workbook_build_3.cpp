@@ -82,8 +82,8 @@ void Cover_Rows_3(editor_excel::Workbook_Builder& builder) {
 }
 
 Build_12_Result Workbook_Build_3(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                 const editor_excel::Template_Copier& copy) {
-    return Build_Frame(ctx, state, copy, Estimate_File_Read_TT,
+                                 const editor_excel::Template_Copier& find_template) {
+    return Build_Frame(ctx, state, find_template, Estimate_File_Read_TT,
                        [](editor_excel::Workbook_Builder& builder, Build_12_Result& result) {
                            Set_Up_3(builder);
                            Statement_Result statement = Statement_Write_3(builder);

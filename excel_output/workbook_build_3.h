@@ -1,4 +1,4 @@
-// The whole build of the new layout (Workbook_Build_3): the template copy, the result file with its "$TT"
+// The whole build of the new layout (Workbook_Build_3): the template, the result file with its "$TT"
 // items, the summary page and statement on 計算書, the unit-price tables, the closing rows, the cover rows
 // above the summary page with their two markers, and the end of the build.
 #pragma once
@@ -20,7 +20,8 @@ void Set_Up_3(editor_excel::Workbook_Builder& builder);
 void Cover_Rows_3(editor_excel::Workbook_Builder& builder);
 
 // Builds the new layout from state.Result_Path into ctx.book, ctx.program_folder holding the templates.
-Build_12_Result Workbook_Build_3(editor_excel::Excel_Context& ctx, Brevak_State& state,
-                                 const editor_excel::Template_Copier& copy = editor_excel::Template_Copy);
+Build_12_Result Workbook_Build_3(
+    editor_excel::Excel_Context& ctx, Brevak_State& state,
+    const editor_excel::Template_Copier& find_template = editor_excel::Template_Find);
 
 }  // namespace brevak

@@ -93,7 +93,7 @@ workbook::Sheet& Excel_Context::Statement() {
     return Sheet_Named(Statement_Sheet_Name);
 }
 
-Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
+Copy_Result Template_Find(const std::filesystem::path& program_folder) {
     Copy_Result result;
     auto user = common::Find_Existing(program_folder / std::string(User_Template_Name));
     auto source = user && std::filesystem::is_regular_file(*user)
@@ -105,9 +105,17 @@ Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
         return result;
     }
     result.source = *source;
+    result.ok = true;
+    return result;
+}
+
+Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
+    Copy_Result result = Template_Find(program_folder);
+    if (!result.ok) return result;
+    result.ok = false;
     // An existing copy is replaced under the name it has, whatever its letter case.
     std::filesystem::path target = common::Resolve_In(program_folder, Template_Copy_Name);
-    common::Write_Result copied = common::Copy_File_Whole(*source, target);
+    common::Write_Result copied = common::Copy_File_Whole(result.source, target);
     if (!copied.ok) {
         result.message = copied.message;
         return result;

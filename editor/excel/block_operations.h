@@ -47,6 +47,12 @@ class Build_Window {
     virtual void Busy(bool busy) = 0;                           // hourglass or the default pointer
     virtual void Message(const std::string& text, const std::string& title, Message_Icon icon) = 0;
     virtual void Form_Visible(bool visible) = 0;
+    // A question with OK and Cancel: true for OK. A window that cannot ask answers Cancel.
+    virtual bool Ask(const std::string& text, const std::string& title) {
+        (void)text;
+        (void)title;
+        return false;
+    }
 };
 
 // The window's own texts.
@@ -103,6 +109,9 @@ struct Copy_Result {
 // "brevak.go" when the program folder holds it (letter case ignored), else "brevak.org", copied whole onto
 // "brevak.xls" in the same folder. Neither template file is changed.
 Copy_Result Template_Copy(const std::filesystem::path& program_folder);
+// The same template found and nothing copied: `source` is the file a build reads its workbook from, so that
+// "brevak.xls" is left as it is until the workbook built takes its place whole.
+Copy_Result Template_Find(const std::filesystem::path& program_folder);
 
 // Template sheets of the block procedures for the context's layout, separate flag and item type; empty
 // where the layout has none.

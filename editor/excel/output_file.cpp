@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/file_io.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/xlsx.h"
 
@@ -13,6 +14,18 @@ std::filesystem::path Saved_Workbook_Path(const std::filesystem::path& chosen) {
     std::filesystem::path path = chosen;
     if (!path.has_extension()) path += ".xlsx";
     return path;
+}
+
+std::string Open_Elsewhere_Question(const std::filesystem::path& path) {
+    return "ブック「" + path.filename().string() +
+           "」は、ほかのプログラムで開かれています。\n上書きすると、そちらで開いている内容とは別のものに"
+           "なります。上書きしますか？\n（そちらで閉じてからやり直すときは「キャンセル」）\n" +
+           path.string();
+}
+
+bool Replace_Allowed(Build_Window* window, const std::filesystem::path& path) {
+    if (!common::Open_Elsewhere_Lock(path)) return true;
+    return window && window->Ask(Open_Elsewhere_Question(path), "ブックの上書き");
 }
 
 workbook::Status Statement_Copy_Save(workbook::Workbook& book, const std::filesystem::path& chosen) {

@@ -2,6 +2,7 @@
 #include "editor/excel/workbook_build.h"
 
 #include "common/paths.h"
+#include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
@@ -249,6 +250,12 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
     if (ctx.window) ctx.window->Busy(true);
     try {
         ctx.book.reset();
+        // The template copy goes over "brevak.xls": not while another program has that open, unless the
+        // estimator says so.
+        const std::filesystem::path working = common::Resolve_In(ctx.program_folder, Template_Copy_Name);
+        if (!Replace_Allowed(ctx.window, working))
+            throw Build_Error("ブック「" + working.filename().string() +
+                              "」がほかのプログラムで開かれているため、作成をやめました。");
         Copy_Result copied = copy(ctx.program_folder);
         if (!copied.ok) throw Build_Error(copied.message);
         std::optional<std::filesystem::path> found = common::Find_Existing(ctx.program_folder / "BREVAK.XLS");

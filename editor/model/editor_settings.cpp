@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "common/settings_file.h"
 
 namespace editor {
 
@@ -15,79 +16,98 @@ constexpr const char* POut_Name = "POut.ini";
 constexpr const char* Settei_Name = "orsensettei.ini";
 constexpr int Values_Per_Line = 10;
 
-Settings_Report Read_File(const std::filesystem::path& folder, const char* name, std::string& text) {
-    const std::filesystem::path path = common::Resolve_In(folder, name);
-    common::Read_Result file = common::Read_Cp932_File(path);
-    if (!file.ok) return {false, file.message};  // names the file and the reason
-    text = std::move(file.text);
-    return {};
-}
-
 Settings_Report Short_File() {
     return {false, "値が足りません（ファイルが途中で切れているか、形が違います）。"};
 }
 
-// A report of a text read, naming the file it came from.
-Settings_Report Named(Settings_Report report, const std::filesystem::path& folder, const char* name) {
-    if (!report.ok) report.message = common::Resolve_In(folder, name).string() + ": " + report.message;
-    return report;
+// Reads the values of a settings file with `read` into a copy of `settings`, which takes it when the values
+// stood in their places: a value that does not fit its place keeps what it had, a line of another number of
+// values (or a line too many) leaves every one as it was. What did not fit is said, naming the file and the
+// lines; so is a file that ends before its values do.
+template <class Read>
+Settings_Report Read_Settings_Values(std::string_view text, const std::string& name,
+                                     Output_Settings& settings, Read read) {
+    common::Value_Reader in(text);
+    Output_Settings read_settings = settings;
+    const bool whole = read(in, read_settings);
+    if (!in.Any_Shift()) settings = read_settings;
+    if (in.Any_Fault()) return {false, in.Faults_Text(name)};
+    if (!whole) return {false, name + ": " + Short_File().message};
+    return {};
 }
 
-// Reads one line's worth of values; `take` gets the 1-based value number and the reader.
+// The same of the file `name` in `folder`. A missing file leaves the settings as they are; one that is there
+// but cannot be read whole says why.
+template <class Read>
+Settings_Report Read_Settings_File(const std::filesystem::path& folder, const char* name,
+                                   Output_Settings& settings, Read read) {
+    const common::Settings_Text file = common::Read_Settings_Text(folder, name);
+    Settings_Report report;
+    if (!file.problem.empty()) report = {false, file.problem};
+    if (!file.text || file.text->empty()) return report;
+    const Settings_Report values = Read_Settings_Values(*file.text, file.path.string(), settings, read);
+    if (values.ok) return report;
+    if (!file.problem.empty()) return {false, report.message + "\n" + values.message};
+    return values;
+}
+
+// Reads one line of ten values; `take` gets the 1-based value number and the reader, and reads that value.
 template <class Take>
-bool Read_Group(common::List_Reader& in, Take take) {
+bool Read_Line(common::Value_Reader& in, Take take) {
+    in.Begin_Line();
     for (int k = 1; k <= Values_Per_Line; ++k)
         if (!take(k, in)) return false;
+    in.End_Line(Values_Per_Line);
     return true;
 }
 
-}  // namespace
-
-Settings_Report POut_Text_Read(std::string_view text, Output_Settings& settings) {
-    Output_Settings read;
-    read.Settei_Value = settings.Settei_Value;
-    read.Display_Name = settings.Display_Name;
-    common::List_Reader in(text);
-    auto integer = [](common::List_Reader& reader, std::int16_t& target) {
-        return reader.Read_Into(target) == common::List_Reader::Field_Status::Ok;
+bool POut_Values(common::Value_Reader& in, Output_Settings& read) {
+    using Status = common::Value_Reader::Status;
+    // Every output setting the file does not give is the default; the product settings are another file's.
+    Output_Settings fresh;
+    fresh.Settei_Value = read.Settei_Value;
+    fresh.Display_Name = read.Display_Name;
+    read = fresh;
+    auto integer = [](common::Value_Reader& reader, std::int16_t& target) {
+        return reader.Read(target) != Status::End;
     };
-    auto skip = [](common::List_Reader& reader) { return reader.Read_String().has_value(); };
-    bool whole = Read_Group(in, [&](int k, common::List_Reader& reader) {
+    auto skip = [](common::Value_Reader& reader) { return reader.Skip(); };
+    bool whole = Read_Line(in, [&](int k, common::Value_Reader& reader) {
         if (k == 1) return integer(reader, read.Opt_Blank_Line);
         if (k == 2) return integer(reader, read.Opt_Rate_Column);
         if (k == 3) return integer(reader, read.Opt_Subtotal_Pos);
         return skip(reader);
     });
-    whole = whole && Read_Group(in, [&](int k, common::List_Reader& reader) {
+    whole = whole && Read_Line(in, [&](int k, common::Value_Reader& reader) {
                 return k == 1 ? integer(reader, read.Opt_File_Menu) : skip(reader);
             });
-    whole = whole && Read_Group(in, [&](int k, common::List_Reader& reader) {
+    whole = whole && Read_Line(in, [&](int k, common::Value_Reader& reader) {
                 if (k == 1) return integer(reader, read.Opt_Cover_Type);
-                if (k == 2) {
-                    auto value = reader.Read_String();
-                    if (value) read.Opt_Separate_Sheet = *value;
-                    return value.has_value();
-                }
+                if (k == 2) return reader.Read(read.Opt_Separate_Sheet) != Status::End;
                 if (k == 3) return integer(reader, read.Opt_Print_Adjust);
                 if (k == 4) return integer(reader, read.Opt_Print_Tax);
                 return skip(reader);
             });
-    whole = whole && Read_Group(in, [&](int k, common::List_Reader& reader) {
-                if (k != 1) return skip(reader);
-                auto value = reader.Read_String();
-                if (!value) return false;
-                read.Opt_Round_Mode = value->empty() ? 0 : common::CInt(common::Val(*value));
-                return true;
+    // An empty first value is 0; a number is rounded to a whole one.
+    whole = whole && Read_Line(in, [&](int k, common::Value_Reader& reader) {
+                return k == 1 ? integer(reader, read.Opt_Round_Mode) : skip(reader);
             });
-    settings = read;
-    return whole ? Settings_Report{} : Short_File();
+    // Lines 5 to 10 are not read; what stands after them is a line too many.
+    if (whole)
+        for (int line = 5; line <= 10 && in.Skip_Line(); ++line) {
+        }
+    if (whole) in.Expect_End();
+    return whole;
+}
+
+}  // namespace
+
+Settings_Report POut_Text_Read(std::string_view text, Output_Settings& settings) {
+    return Read_Settings_Values(text, POut_Name, settings, POut_Values);
 }
 
 Settings_Report POut_Read(const std::filesystem::path& program_folder, Output_Settings& settings) {
-    std::string text;
-    Settings_Report report = Read_File(program_folder, POut_Name, text);
-    Settings_Report read = Named(POut_Text_Read(text, settings), program_folder, POut_Name);
-    return report.ok ? read : report;
+    return Read_Settings_File(program_folder, POut_Name, settings, POut_Values);
 }
 
 std::string POut_Text(const Output_Settings& settings) {
@@ -120,20 +140,23 @@ Settings_Report POut_Write(const std::filesystem::path& program_folder, const Ou
     return {result.ok, result.message};
 }
 
+namespace {
+
+bool Settei_Values(common::Value_Reader& in, Output_Settings& read) {
+    using Status = common::Value_Reader::Status;
+    if (in.Read(read.Settei_Value) == Status::End) return false;
+    // What follows the name is not looked at: an unquoted name with a comma in it reads up to the comma.
+    return in.Read(read.Display_Name) != Status::End;
+}
+
+}  // namespace
+
 Settings_Report Settei_Text_Read(std::string_view text, Output_Settings& settings) {
-    common::List_Reader in(text);
-    if (in.Read_Into(settings.Settei_Value) != common::List_Reader::Field_Status::Ok) return Short_File();
-    auto name = in.Read_String();
-    if (!name) return Short_File();
-    settings.Display_Name = *name;
-    return {};
+    return Read_Settings_Values(text, Settei_Name, settings, Settei_Values);
 }
 
 Settings_Report Settei_Read(const std::filesystem::path& program_folder, Output_Settings& settings) {
-    std::string text;
-    Settings_Report report = Read_File(program_folder / "data", Settei_Name, text);
-    if (!report.ok) return report;
-    return Named(Settei_Text_Read(text, settings), program_folder / "data", Settei_Name);
+    return Read_Settings_File(program_folder / "data", Settei_Name, settings, Settei_Values);
 }
 
 namespace {

@@ -1352,10 +1352,12 @@ class Result_File_Reader {
                   table.Domain_Name, code, t, in, "domain name");
         if (table.Row_Count == 0) {
             if (stretch_) throw Not_Apart{};
-            if (table.Table_Item.Type_Code == Own_Row_Code)
+            if (table.Table_Item.Type_Code == Own_Row_Code) {
                 Read_Table_Item(in, table.Table_Item);
-            else
+            } else {
+                Ends_Before_Its_Item(in, "row code");
                 Scratch_Reset();
+            }
             return;
         }
         std::string row_code = in.String("row code");
@@ -1391,6 +1393,7 @@ class Result_File_Reader {
         Set_Texts(row, stretch_ ? &stretch_->rows : nullptr, row.Row_Code, row.Row_No, row.Row_Name, row_code,
                   r, in, "row name");
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) {
+            Ends_Before_Its_Item(in, "item code");
             // Such a record empties the row's lists, which other stretches may be filling.
             if (stretch_) throw Not_Apart{};
             row.Items.Reset(0);
@@ -1437,6 +1440,12 @@ class Result_File_Reader {
 
     Estimate_Item& Current_Item(Estimate_Table& table, std::int32_t r, std::int32_t n, Field_Stream& in) {
         return Item(Row(table, r, in).Items, n, in);
+    }
+
+    // Neither the calculation nor the editor writes a record without an item: one that the file ends with
+    // was cut before its item. Where a file cut short is not kept, that is a read failure.
+    void Ends_Before_Its_Item(Field_Stream& in, const char* what) const {
+        if (!switches_.keep_cut_short && in.At_End()) in.Fail(what, Ends_Inside_Record);
     }
 
     // The editor reads a file's records whatever its name: a statement chosen under another name is never

@@ -434,12 +434,19 @@ bool frmMain::Form_Load() {
         move(area.x() + (area.width() - common::Px(Window_Width)) / 2,
              area.y() + (area.height() - common::Px(Window_Height)) / 2);
     }
-    Settei_Read(session_.Program_Folder, session_.settings);
+    const Settings_Report settei = Settei_Read(session_.Program_Folder, session_.settings);
     Grid_Reset();
     const fs::path data_file = session_.Data_File();
     session_.Data_Path = data_file.string();
     // The output settings are read with the statement at the start; afterwards the dialog keeps them.
-    POut_Read(session_.Program_Folder, session_.settings);
+    const Settings_Report pout = POut_Read(session_.Program_Folder, session_.settings);
+    // What the settings files could not give is told once, before the statement: the editor goes on with
+    // what it has for those values.
+    std::string unread;
+    for (const Settings_Report* report : {&settei, &pout})
+        if (!report->ok) unread += (unread.empty() ? "" : "\n") + report->message;
+    if (!unread.empty())
+        dialogs_.Warning(this, Q(unread + "\n読めなかった設定は初期値のままにしました。"), "設定データ");
     if (!Read_Into_Session(data_file)) return false;
     session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
     // The tree and the recalculation come after the snapshot's text, while its file goes to the disk; what

@@ -85,6 +85,7 @@ void Data_db_jisya::Command1_Click(int index) {
         if (dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ")) {
             const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
             if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
+            if (w.ok) g_.Syoki_Unread_Values = false;  // written at the estimator's word
         }
         return;
     }

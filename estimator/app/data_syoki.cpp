@@ -169,6 +169,7 @@ void Data_syoki::Command1_Click(int index) {
         if (!dialogs_.Ok_Cancel(nullptr, "データを上書きします。", "初期設定データ")) return;
         const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
         if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
+        if (w.ok) g_.Syoki_Unread_Values = false;  // written at the estimator's word
         return;
     }
     Exit_Data();

@@ -46,7 +46,7 @@ Data_syoki_drive::Data_syoki_drive(Global_Block& g, Dialogs& dialogs, QWidget* p
         this, layout, [this](int index) { Command1_Click(index); }, true);
 
     // The load step: the file into the boxes, the boxes into the block (a missing value empties it).
-    const auto paths = Read_Drive_Paths(common::Data_Folder());
+    const auto paths = Read_Drive_Paths(common::Data_Folder()).paths;
     for (int i = 0; i < 3; ++i) text1_[i]->setText(QString::fromStdString(paths[i]));
     Copy_Boxes_To_Block();
 }

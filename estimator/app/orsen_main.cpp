@@ -204,8 +204,10 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     // What the start could not read is told once the window is up (a box before it would have no parent).
     if (!startup_warnings_.empty()) {
         QTimer::singleShot(0, this, [this] {
-            for (const std::string& text : startup_warnings_)
-                dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
+            std::string text;
+            for (const std::string& warning : startup_warnings_)
+                text += (text.empty() ? "" : "\n\n") + warning;
+            dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
         });
     }
     timer1_ = new QTimer(this);
@@ -284,15 +286,21 @@ QAction* orsen_main::Toolbar_Button(std::string_view key) const {
 void orsen_main::Load_Step() {
     const auto data = common::Data_Folder();
     g_.Field_Days.assign(11, 0.0);
-    const auto drive = Read_Drive_Paths(data);
-    for (int i = 0; i < 3; ++i) g_.Drive_Paths[i + 1] = drive[i];
+    const Drive_Settings drive = Read_Drive_Paths(data);
+    for (int i = 0; i < 3; ++i) g_.Drive_Paths[i + 1] = drive.paths[i];
     Ensure_Page_File(data, g_.Page_Prefix);
-    g_.Page_Prefix = Read_Page_Prefix(data);
-    Set_Caption("");
+    const Page_Settings page = Read_Page_Prefix(data);
+    g_.Page_Prefix = page.prefix;
+    const Product_Settings product = Set_Caption("");
+    // What a start-up file could not give is told once, with the start: the caption's file is read again at
+    // each open and close of a project without a word.
+    for (const std::string* problem : {&drive.problem, &page.problem, &product.problem})
+        if (!problem->empty()) startup_warnings_.push_back(*problem);
     Menu_Action_Of("Main_db")->setVisible(false);
     for (double* rate : g_.Technical_Expense_Rates()) *rate = 20;
     const Syoki_Read_Result settings = Syoki_Read(g_, data);
     if (!settings.message.empty()) startup_warnings_.push_back(settings.message);
+    if (!settings.outline_message.empty()) startup_warnings_.push_back(settings.outline_message);
     g_.Price_File_Name =
         (g_.Drive_Prefix + Material_Price_File(data, g_.Initial_Settings.Material_Year_Setting()).string());
     calc::Zaitanka_Read(g_);  // a missing or short file leaves what could be read; the start goes on
@@ -311,9 +319,10 @@ void orsen_main::Load_Step() {
     g_.Project_State = 2;
 }
 
-void orsen_main::Set_Caption(const std::string& path) {
-    const auto s = Read_Product_Settings(common::Data_Folder());
+Product_Settings orsen_main::Set_Caption(const std::string& path) {
+    Product_Settings s = Read_Product_Settings(common::Data_Folder());
     setWindowTitle(QString::fromStdString(Main_Caption(s.display_name, g_.Drive_Prefix, path)));
+    return s;
 }
 
 Tree_Layout_Input orsen_main::Tree_Layout() const {
@@ -822,7 +831,13 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
-    const common::Write_Result s = Syoki_Write(g_, common::Data_Folder());
+    // Settings that could not be read at start are not written over with their defaults unasked.
+    common::Write_Result s{true, {}};
+    if (!g_.Syoki_Unread_Values ||
+        dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question), "データ保存")) {
+        s = Syoki_Write(g_, common::Data_Folder());
+        if (s.ok) g_.Syoki_Unread_Values = false;
+    }
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
     if (!s.ok || !c.message.empty()) {
         dialogs_.Warning(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");

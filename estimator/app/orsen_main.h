@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "estimator/app/core/navigation.h"
+#include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/orsen_treeview.h"
@@ -143,7 +144,8 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Tree_Resize_Step();
     Tree_Layout_Input Tree_Layout() const;
     void Show_Tree();
-    void Set_Caption(const std::string& path);
+    // The caption from "orsensettei.ini"; returns what that file gave (its problem is told only at start).
+    Product_Settings Set_Caption(const std::string& path);
     // Shows the header form orsen_new in place of an open one.
     void Show_Header_Form();
     void Close_Header_Form();

@@ -271,6 +271,35 @@ Count_Field Read_Count(std::string_view text) {
 
 const char* const Junk_Message = "先頭の値が行数ではありません。単価ファイルではないか、壊れています。";
 
+// Rows standing after the last row the count holds: their number and the line of the first (1-based).
+struct Surplus_Rows {
+    int rows = 0;
+    int first_line = 0;
+};
+
+// Looks past the rows read (`lines` stands after them; `rows_start` is where the rows began) for rows the
+// count does not hold: every line that is not blank.
+Surplus_Rows Rows_Past_Count(std::string_view text, std::size_t rows_start, int rows_read, Row_Lines lines) {
+    Surplus_Rows surplus;
+    int line = 1 + rows_read;
+    for (std::size_t i = 0; i < rows_start && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+    while (const auto next = lines.Next()) {
+        ++line;
+        if (Trimmed_View(*next).empty()) continue;
+        if (surplus.rows == 0) surplus.first_line = line - 1;
+        ++surplus.rows;
+    }
+    return surplus;
+}
+
+// The notice of rows past the count: they are not read, and a save of the master would leave them out.
+std::string Surplus_Message(const Surplus_Rows& surplus, int count) {
+    return std::to_string(surplus.first_line) + " 行目から後の " + std::to_string(surplus.rows) +
+           " 行は、先頭の行数（" + std::to_string(count) +
+           " 行）を超えているため読みません。単価マスターで保存すると、これらの行はなくなります。";
+}
+
 }  // namespace
 
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count) {
@@ -308,13 +337,18 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     for (int r = rows + 1; r <= Labour_Row_Limit; ++r) Clear_Labour_Row(table, r);
     count = static_cast<std::int16_t>(rows);
     result.rows = rows;
-    result.complete = rows == wanted && first.has_value() && result.bad_rows.empty();
+    const Surplus_Rows surplus = rows == limit && first && wanted <= Labour_Row_Limit
+                                     ? Rows_Past_Count(text, count_field.offset, rows, lines)
+                                     : Surplus_Rows{};
+    result.surplus_rows = surplus.rows;
+    result.complete = rows == wanted && first.has_value() && result.bad_rows.empty() && surplus.rows == 0;
     if (count_field.junk) {
         result.message = Junk_Message;
     } else if (!first) {
         result.message = "単価ファイルが空です。";
     } else {
         result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
+        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
     }
     return result;
 }
@@ -378,8 +412,13 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     for (int r = rows + 1; r <= Material_Row_Limit; ++r) Clear_Material_Row(table, r);
     count = static_cast<std::int16_t>(rows);
     result.rows = rows;
-    result.complete =
-        rows == wanted && first.has_value() && layout != Material_Layout::None && result.bad_rows.empty();
+    const Surplus_Rows surplus =
+        rows == limit && first && layout != Material_Layout::None && wanted <= Material_Row_Limit
+            ? Rows_Past_Count(text, count_field.offset, rows, lines)
+            : Surplus_Rows{};
+    result.surplus_rows = surplus.rows;
+    result.complete = rows == wanted && first.has_value() && layout != Material_Layout::None &&
+                      result.bad_rows.empty() && surplus.rows == 0;
     if (count_field.junk) {
         result.message = Junk_Message;
     } else if (!first) {
@@ -388,6 +427,7 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         result.message = "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。";
     } else {
         result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
+        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
     }
     return result;
 }

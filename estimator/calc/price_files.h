@@ -29,6 +29,9 @@ struct Price_Read_Result {
     bool complete = false;  // every counted row was read whole
     int rows = 0;
     std::vector<int> bad_rows;  // rows kept with only what could be read of them (1-based)
+    // Rows after the last one the count holds (not blank lines): not read, and not complete; a save of the
+    // master asks before it leaves them out.
+    int surplus_rows = 0;
     std::string message;  // what went wrong, naming the file
 };
 
@@ -46,7 +49,8 @@ std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA
 // codes are trimmed and cut to six characters; at most 50 labour and 300 material rows are taken, whatever
 // the count says. A row that cannot be read whole (a field missing, a number that is none) is kept with
 // what could be read of it and named in `bad_rows` and the message, so that a save does not drop it; a
-// file with fewer lines than its count is read as far as it goes and said to be cut short.
+// file with fewer lines than its count is read as far as it goes and said to be cut short; rows after the
+// count are not read and are named, with the line of the first, in `surplus_rows` and the message.
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count);

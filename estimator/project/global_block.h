@@ -570,6 +570,9 @@ struct Global_Block {
     std::string Project_Path;
     std::array<std::int16_t, 201> Work_Item_Flags{};  // 0 to 200; flags 1 to 80 are stored
     std::int16_t Round_Digits_Setting = 0;            // 100 or 1000, derived from option 7
+    // "syoki.ini" holds values that were not read (Syoki_Read told which): it is not written over with the
+    // values in memory without the estimator's word.
+    bool Syoki_Unread_Values = false;
     Strings<200> Work_Item_Keys{};
     Integers<200> Work_Item_Flag_Index{};
     std::int16_t Agri_Set_Flag = 0;

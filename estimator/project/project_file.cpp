@@ -13,7 +13,7 @@
 namespace valkaro {
 namespace {
 
-using Status = common::List_Reader::Field_Status;
+using Status = common::Value_Reader::Status;
 
 void Write_Run(common::Seq_Writer& w, Global_Block& g, const Run& run) {
     void* first = run.first(g);
@@ -41,20 +41,20 @@ void Write_Run(common::Seq_Writer& w, Global_Block& g, const Run& run) {
     }
 }
 
-// Reads one value of a run into element i, or only takes its field when `g` is null. A field whose text
-// does not fit (an Integer out of range, a Date that names no date) leaves the member as it was. Returns
-// false at the end of the input.
+// Reads one value of a run into element i, or only takes its field when `g` is null. A field that does not
+// fit (no number, beyond its type, a Date that names no date) leaves the member as it was and is noted by the
+// reader. Returns false at the end of the input.
 template <class T>
-bool Read_Field(common::List_Reader& reader, Global_Block* g, const Run& run, int i) {
+bool Read_Field(common::Value_Reader& reader, Global_Block* g, const Run& run, int i) {
     T scratch{};
     T& member = g ? static_cast<T*>(run.first(*g))[i] : scratch;
     if constexpr (std::is_same_v<T, double>) {
-        if (run.type == Value_Type::Date) return reader.Read_Date_Into(member) != Status::End;
+        if (run.type == Value_Type::Date) return reader.Read_Date(member) != Status::End;
     }
-    return reader.Read_Into(member) != Status::End;
+    return reader.Read(member) != Status::End;
 }
 
-bool Read_Value(common::List_Reader& reader, Global_Block* g, const Run& run, int i) {
+bool Read_Value(common::Value_Reader& reader, Global_Block* g, const Run& run, int i) {
     switch (run.type) {
         case Value_Type::Integer:
             return Read_Field<std::int16_t>(reader, g, run, i);
@@ -93,11 +93,11 @@ enum class Body_End {
 
 // Reads the body of `section` into `g` (or only takes its fields when `g` is null). A field that is an
 // accepted tag ends the body and is left to be read as the next section's tag.
-Body_End Read_Body(common::List_Reader& reader, std::string_view text, Global_Block* g,
+Body_End Read_Body(common::Value_Reader& reader, std::string_view text, Global_Block* g,
                    const Section& section) {
     for (const Run& run : section.body.Runs()) {
         for (int i = 0; i < run.count; ++i) {
-            if (At_Tag(reader, text)) return Body_End::At_Tag;
+            if (At_Tag(reader.List(), text)) return Body_End::At_Tag;
             if (!Read_Value(reader, g, run, i)) return Body_End::Text_End;
         }
     }
@@ -115,18 +115,30 @@ struct Walk {
     // tells whether the file goes on to the writer's end.
     bool in_writer_order = true;
     const Section* last = nullptr;
+    // Values that did not fit their place, and fields between sections that belong to none.
+    std::vector<common::Value_Fault> bad_values;
+    std::size_t more_bad_values = 0;
 };
 
 // Walks the file as the reader does: a candidate tag, and for an accepted tag its body, up to the end of its
 // layout or the next accepted tag, whichever comes first. Stores into `g` when it is not null.
 Walk Walk_Sections(std::string_view text, Global_Block* g) {
-    common::List_Reader reader(text);
+    common::Value_Reader reader(text);
     Walk walk;
+    auto finish = [&] {
+        walk.bad_values = reader.Faults();
+        walk.more_bad_values = reader.More_Faults();
+        return walk;
+    };
     while (true) {
-        const std::optional<std::string> field = reader.Read_String();
+        const std::size_t offset = reader.List().Offset();
+        const std::optional<std::string_view> field = reader.List().Read_String_View();
         if (!field) break;
         const Section* section = Find_Project_Section(*field);
-        if (!section) continue;
+        if (!section) {
+            reader.Note_Surplus(offset, *field);
+            continue;
+        }
         if (section->tag == "$HEAD") walk.head = true;
         if (section->tag != "$HEAD1" && section->tag != "$HEAD2") walk.own_section = true;
         if (section->kind != Section_Kind::Current || (walk.last && section <= walk.last))
@@ -142,10 +154,10 @@ Walk Walk_Sections(std::string_view text, Global_Block* g) {
                 break;
             case Body_End::Text_End:
                 walk.cut_in_body = true;
-                return walk;
+                return finish();
         }
     }
-    return walk;
+    return finish();
 }
 
 // Whether a walk shows a file that ends before its writer finished it: inside a body, without the line end
@@ -245,6 +257,14 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
         result.short_sections = walk.short_sections;
         if (!result.message.empty()) result.message += "\n";
         result.message += Short_Sections_Message(file_name, result.short_sections);
+    }
+    if (!walk.bad_values.empty()) {
+        result.bad_values = walk.bad_values;
+        if (!result.message.empty()) result.message += "\n";
+        result.message +=
+            common::Value_Faults_Text(Display_Name(file_name), walk.bad_values, walk.more_bad_values) +
+            "\n読めなかった値は初期値のままにし、どの項目にも属さない行は読み飛ばしました。"
+            "このまま保存すると、読めなかった値は初期値で保存され、読み飛ばした行はなくなります。";
     }
     // The file holds no water-supply title; the surveying title it holds is the project's title, so the
     // water-supply conditions form shows that and never another project's.

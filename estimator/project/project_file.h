@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/seq_file.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro {
@@ -48,9 +49,12 @@ struct Project_Read_Result {
     // The tags (as the file has them, each once, in file order) of the sections whose body ended at the next
     // section's tag before its layout was full: read as far as they go, the user is told.
     std::vector<std::string> short_sections{};
+    // Values that are not what their place holds (no number, beyond their type, no date: the member keeps its
+    // value) and fields between sections that belong to none (skipped), with their lines.
+    std::vector<common::Value_Fault> bad_values{};
     bool ok() const { return status == Project_Read_Status::Read; }
     // Read, but not whole: the message says what is missing, and the user is to see it before saving over it.
-    bool damaged() const { return cut_short || !short_sections.empty(); }
+    bool damaged() const { return cut_short || !short_sections.empty() || !bad_values.empty(); }
 };
 
 // Reads Project_File_Path(g) into the block.
@@ -62,8 +66,9 @@ struct Project_Read_Result {
 // ends the body (the members not yet read keep their values, the section is named in `short_sections` and
 // the message) and is read as the next section's tag, so a line missing in one section costs nothing of the
 // next. A String member whose text is exactly a tag therefore ends its body too. A body cut short by the end
-// of the file fills what it can. A number field that holds text reads 0; a Date field that holds no date
-// gives no date.
+// of the file fills what it can. A number field that is no number or does not fit its type (an Integer of
+// 40000, 1e400), and a Date field that names no date, leave their members as they were; they and the
+// fields skipped between sections are named with their lines in `bad_values` and the message.
 //
 // A file that cannot be read, or that holds no section of a project, changes nothing and is reported: the
 // result file (whose header blocks "$HEAD1" and "$HEAD2" share their tags with the project's), the settings

@@ -14,6 +14,7 @@
 
 #include "common/file_report.h"
 #include "editor/excel/forms/workbook_window.h"
+#include "editor/excel/output_file.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
@@ -75,6 +76,9 @@ frmEXCEL::frmEXCEL(std::string command_line, std::filesystem::path program_folde
             QMessageBox::information(this, Q(title), Q(text));
         else
             QMessageBox::warning(this, Q(title), Q(text));
+    };
+    question_ = [this](const std::string& title, const std::string& text) {
+        return editor_excel::Workbook_Question(this, title, text);
     };
     instance_test_ = [this] {
         lock_ = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
@@ -169,6 +173,7 @@ void frmEXCEL::CommandEN_Click() {
     if (!ctx_.book) return;
     const std::string chosen = name_dialog_ ? name_dialog_() : std::string();
     if (chosen.empty()) return;  // cancelled: nothing changes
+    if (!editor_excel::Replace_Allowed(this, editor_excel::Saved_Workbook_Path(chosen))) return;
     workbook::Status saved = Copy_Save(*ctx_.book, std::filesystem::path(chosen));
     if (!saved.ok) {
         message_box_(Caption, saved.message, editor_excel::Message_Icon::Exclamation);
@@ -181,6 +186,8 @@ void frmEXCEL::CommandEN_Click() {
 
 void frmEXCEL::CommandEE_Click() {
     if (ctx_.book) {
+        // Cancel keeps the window: the workbook can be closed there and 終了 pressed again.
+        if (!editor_excel::Replace_Allowed(this, End_Save_Path(ctx_.program_folder))) return;
         workbook::Status saved = End_Save(*ctx_.book, ctx_.program_folder);
         if (!saved.ok) {
             message_box_(Caption, saved.message, editor_excel::Message_Icon::Exclamation);
@@ -221,6 +228,10 @@ void frmEXCEL::Busy(bool busy) {
 
 void frmEXCEL::Message(const std::string& text, const std::string& title, editor_excel::Message_Icon icon) {
     message_box_(title, text, icon);
+}
+
+bool frmEXCEL::Ask(const std::string& text, const std::string& title) {
+    return question_ && question_(title, text);
 }
 
 void frmEXCEL::Form_Visible(bool visible) {

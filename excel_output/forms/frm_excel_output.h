@@ -71,6 +71,9 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     void Set_Preview(Preview preview) { preview_ = std::move(preview); }
     void Set_Name_Dialog(Name_Dialog dialog) { name_dialog_ = std::move(dialog); }
     void Set_Message_Box(Message_Box box) { message_box_ = std::move(box); }
+    // A question with OK and Cancel (true for OK): whether to replace a workbook another program has open.
+    using Question = std::function<bool(const std::string& title, const std::string& text)>;
+    void Set_Question(Question question) { question_ = std::move(question); }
     void Set_Instance_Test(Instance_Test test) { instance_test_ = std::move(test); }
 
     // Build_Window
@@ -80,6 +83,7 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     void Busy(bool busy) override;
     void Message(const std::string& text, const std::string& title, editor_excel::Message_Icon icon) override;
     void Form_Visible(bool visible) override;
+    bool Ask(const std::string& text, const std::string& title) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,6 +98,7 @@ class frmEXCEL : public QWidget, public editor_excel::Build_Window {
     Preview preview_;
     Name_Dialog name_dialog_;
     Message_Box message_box_;
+    Question question_;
     Instance_Test instance_test_;
     std::unique_ptr<valkaro::platform::Instance_Lock> lock_;
     editor_excel::Workbook_Controls controls_;

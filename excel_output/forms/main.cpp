@@ -37,11 +37,17 @@ int main(int argc, char** argv) {
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
     window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); });
-    if (valkaro::platform::Messages_To_Stderr())
+    if (valkaro::platform::Messages_To_Stderr()) {
         window.Set_Message_Box(
             [](const std::string& title, const std::string& text, editor_excel::Message_Icon) {
                 valkaro::platform::Print_Message(QString::fromStdString(title), QString::fromStdString(text));
             });
+        // No one is there to answer: the question is told and answered Cancel, which replaces nothing.
+        window.Set_Question([](const std::string& title, const std::string& text) {
+            valkaro::platform::Print_Message(QString::fromStdString(title), QString::fromStdString(text));
+            return false;
+        });
+    }
     // A refusal leaves only its message on the screen; a failed build ends the program once its message
     // has been shown.
     if (!window.Form_Start()) return 1;

@@ -473,3 +473,114 @@ TEST(Writers, QuotedWriterRowValueByValueAndTakenText) {
 }
 
 }  // namespace
+
+namespace {
+
+// One value a line, read into the places of `types`; the faults, as "line:kind".
+std::vector<std::string> Faults_Of(std::string_view text, const std::vector<common::Number_Type>& types) {
+    common::Value_Reader reader(text);
+    for (common::Number_Type type : types) {
+        switch (type) {
+            case common::Number_Type::Integer: {
+                std::int16_t v = 7;
+                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                break;
+            }
+            case common::Number_Type::Long: {
+                std::int32_t v = 7;
+                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                break;
+            }
+            case common::Number_Type::Single: {
+                float v = 7;
+                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                break;
+            }
+            case common::Number_Type::Double: {
+                double v = 7;
+                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                break;
+            }
+        }
+    }
+    reader.Expect_End();
+    std::vector<std::string> faults;
+    for (const common::Value_Fault& f : reader.Faults())
+        faults.push_back(std::to_string(f.line) + ":" + std::to_string(static_cast<int>(f.kind)));
+    return faults;
+}
+
+}  // namespace
+
+// A value that is not what its place holds is noted with the line it stands on (not the next one), and the
+// member keeps its value; so is a line after the last value.
+TEST(ValueReader, AValueThatDoesNotFitItsPlaceIsNotedWithItsLine) {
+    using T = common::Number_Type;
+    using K = common::Value_Fault_Kind;
+    auto fault = [](int line, K kind) {
+        return std::to_string(line) + ":" + std::to_string(static_cast<int>(kind));
+    };
+    const std::string nines(1000000, '9');
+    struct Case {
+        std::string text;
+        std::vector<T> types;
+        std::vector<std::string> faults;
+    };
+    const std::vector<Case> cases = {
+        {" 17 \r\n-1 \r\n .5 \r\n\r\n", {T::Integer, T::Long, T::Double, T::Double}, {}},
+        {"abc\r\n", {T::Integer}, {fault(1, K::Not_A_Number)}},
+        {" 1 \r\n 2 \r\n40000\r\n", {T::Integer, T::Integer, T::Integer}, {fault(3, K::Out_Of_Range)}},
+        {"1E+308\r\n", {T::Integer}, {fault(1, K::Out_Of_Range)}},
+        {"1e400\r\n", {T::Double}, {fault(1, K::Not_Finite)}},
+        {"-1D400\r\n", {T::Double}, {fault(1, K::Not_Finite)}},
+        {nines + "\r\n", {T::Double}, {fault(1, K::Not_Finite)}},
+        {"1e39\r\n", {T::Single}, {fault(1, K::Out_Of_Range)}},
+        {"3000000000\r\n", {T::Long}, {fault(1, K::Out_Of_Range)}},
+        {"12m\r\n+\r\n1e-400\r\n",
+         {T::Double, T::Double, T::Double},
+         {fault(1, K::Not_A_Number), fault(2, K::Not_A_Number)}},
+        {" 1 \r\n 2 \r\n", {T::Integer}, {fault(2, K::Line_Too_Many)}},
+        {" 1 \r\n\r\n  \r\nextra\r\n", {T::Integer}, {fault(4, K::Line_Too_Many)}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Faults_Of(c.text, c.types), c.faults) << c.text.substr(0, 40);
+}
+
+TEST(ValueReader, LinesOfAnotherNumberOfValuesAndTheMessage) {
+    auto line_faults = [](std::string_view text) {
+        common::Value_Reader reader(text);
+        std::vector<common::Value_Fault_Kind> kinds;
+        for (int line = 0; line < 2; ++line) {
+            reader.Begin_Line();
+            for (int k = 0; k < 3; ++k) reader.Skip();
+            reader.End_Line(3);
+        }
+        for (const common::Value_Fault& f : reader.Faults()) kinds.push_back(f.kind);
+        return kinds;
+    };
+    using K = common::Value_Fault_Kind;
+    EXPECT_EQ(line_faults("1,2,3\r\n4,5,6\r\n"), std::vector<K>{});
+    EXPECT_EQ(line_faults("1,2,3\r\n4,5,6"), std::vector<K>{});
+    EXPECT_EQ(line_faults("1,2\r\n3,4,5\r\n6\r\n"), (std::vector<K>{K::Too_Few_Values, K::Too_Few_Values}));
+    EXPECT_EQ(line_faults("1,2,3,4\r\n5,6,7\r\n"), (std::vector<K>{K::Too_Many_Values, K::Too_Few_Values}));
+
+    common::Value_Reader reader("x\r\n40000\r\n");
+    std::int16_t v = 0;
+    reader.Read(v);
+    reader.Read(v);
+    EXPECT_EQ(reader.Faults_Text("syoki.ini"),
+              "syoki.ini の 1 行目：「x」は数値ではありません。\n"
+              "syoki.ini の 2 行目：「40000」は整数（-32,768～32,767）の範囲を超えています。");
+}
+
+// List input's typed reads take the same rule: a text where a number is due does not fit.
+TEST(ListInput, TypedNumberReadsRefuseWhatIsNoNumber) {
+    List_Reader reader("abc\r\n1e400\r\n\r\n 3 \r\n");
+    double d = 9;
+    EXPECT_EQ(reader.Read_Into(d), Status::Bad);
+    EXPECT_EQ(reader.Read_Into(d), Status::Bad);
+    EXPECT_EQ(d, 9);
+    EXPECT_EQ(reader.Read_Into(d), Status::Ok);  // an empty field is 0
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(reader.Read_Into(d), Status::Ok);
+    EXPECT_EQ(d, 3);
+}

@@ -134,6 +134,36 @@ TEST_F(Build_Fixture, MissingCopyEndsWithTheMissingFileMessageTitledWithTheCapti
     EXPECT_FALSE(window.busy);
 }
 
+// The template copy goes over "brevak.xls": while another program has that open (its lock file beside it),
+// only at the estimator's word. Cancel ends the build, saying why, and leaves the workbook as it was.
+TEST_F(Build_Fixture, AWorkingCopyOpenElsewhereIsReplacedOnlyAtTheEstimatorsWord) {
+    struct Asking_Window : Recording_Window {
+        bool answer = false;
+        std::vector<std::string> asked;
+        bool Ask(const std::string& text, const std::string&) override {
+            asked.push_back(text);
+            return answer;
+        }
+    } asking;
+    ctx.window = &asking;
+    Write_Bytes(folder.Path() / "brevak.xls", "open in the spreadsheet program");
+    Write_Bytes(folder.Path() / ".~lock.brevak.xls#", ",user,host;");
+    EXPECT_FALSE(Workbook_Build(ctx, model, settings));
+    ASSERT_EQ(asking.asked.size(), 1u);
+    EXPECT_NE(asking.asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"),
+              std::string::npos);
+    ASSERT_EQ(asking.messages.size(), 1u);
+    EXPECT_NE(asking.messages[0].find("ほかのプログラムで開かれているため、作成をやめました"),
+              std::string::npos)
+        << asking.messages[0];
+    EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.xls"), "open in the spreadsheet program");
+
+    asking.answer = true;
+    asking.messages.clear();
+    EXPECT_TRUE(Workbook_Build(ctx, model, settings)) << (asking.messages.empty() ? "" : asking.messages[0]);
+    EXPECT_EQ(Read_Bytes(folder.Path() / "brevak.xls"), Read_Bytes(Shipped));
+}
+
 TEST_F(Build_Fixture, NeitherTemplateEndsWithTheCopysErrorText) {
     fs::remove(folder.Path() / "brevak.org");
     EXPECT_FALSE(Workbook_Build(ctx, model, settings));

@@ -58,8 +58,8 @@ TEST(EditorSettings, POutEdgeCases) {
         {"round mode as text", first_four + "\"5\",,,,,,,,,\r\n", true, 5, "", 3},
         {"missing file", "", false, 0, "", 0},
         {"short file", "1,0,0\r\n", false, 0, "", 0},
-        {"a short line takes values from the next", "1,0,0,,,,,,\r\n1,,,,,,,,,\r\n2,\"F\",,,,,,,,\r\n", false,
-         0, "", 0},
+        {"a short line would take values from the next: none is taken",
+         "1,0,0,,,,,,\r\n1,,,,,,,,,\r\n2,\"F\",,,,,,,,\r\n", false, 0, "", 7},
     };
     for (const Case& c : cases) {
         Output_Settings settings;
@@ -72,12 +72,54 @@ TEST(EditorSettings, POutEdgeCases) {
     }
 }
 
+// A value that is not what its place holds is told with its line and keeps its default; a line inserted
+// shifts the values after it, so none is taken and that is told.
+TEST(EditorSettings, POutValuesThatDoNotFitAreTold) {
+    const std::string lines[] = {"1,0,0,,,,,,,\r\n", "1,,,,,,,,,\r\n", "2,\"N\",1,1,,,,,,\r\n",
+                                 "3,,,,,,,,,\r\n"};
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* told;
+        std::int16_t cover, round_mode;
+    };
+    const Case cases[] = {
+        {"abc for the cover type", lines[0] + lines[1] + "abc,\"N\",1,1,,,,,,\r\n" + lines[3],
+         "POut.ini の 3 行目：「abc」は数値ではありません。", 0, 3},
+        {"40000 for the round mode", lines[0] + lines[1] + lines[2] + "40000,,,,,,,,,\r\n",
+         "POut.ini の 4 行目：「40000」は整数（-32,768～32,767）の範囲を超えています。", 2, 0},
+        {"one line inserted",
+         [&] {
+             std::string text = POut_Text(Output_Settings{});
+             return text.insert(text.find('\n') + 1, lines[0]);
+         }(),
+         "POut.ini の 11 行目：余分な行があります（「,,,,,,,,,」）。", 7, 9},
+        {"one value more", "1,0,0,,,,,,,,\r\n" + lines[1] + lines[2] + lines[3],
+         "POut.ini の 1 行目：値が 10 個より多くあります。", 7, 9},
+        {"one value missing", "1,0,0,,,,,,\r\n" + lines[1] + lines[2] + lines[3],
+         "POut.ini の 1 行目：値が 10 個に足りません", 7, 9},
+        {"a line after the ten", POut_Text(Output_Settings{}) + "0,,,,,,,,,\r\n",
+         "POut.ini の 11 行目：余分な行があります（「0,,,,,,,,,」）。", 7, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Output_Settings settings;
+        settings.Opt_Cover_Type = 7;
+        settings.Opt_Round_Mode = 9;
+        const Settings_Report report = POut_Text_Read(c.text, settings);
+        EXPECT_FALSE(report.ok);
+        EXPECT_NE(report.message.find(c.told), std::string::npos) << report.message;
+        EXPECT_EQ(settings.Opt_Cover_Type, c.cover);
+        EXPECT_EQ(settings.Opt_Round_Mode, c.round_mode);
+    }
+}
+
 TEST(EditorSettings, FilesInTheProgramFolder) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "editor_settings_test";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     Output_Settings settings;
-    EXPECT_FALSE(POut_Read(folder, settings).ok);  // missing: defaults
+    EXPECT_TRUE(POut_Read(folder, settings).ok);  // missing: defaults, nothing to tell
     EXPECT_EQ(settings.Opt_Cover_Type, 0);
     settings.Opt_Cover_Type = 1;
     settings.Opt_Separate_Sheet = "N";

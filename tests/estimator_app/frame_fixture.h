@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,11 +60,13 @@ struct Frame {
     bool editor_running = false;
     bool editor_closing = false;  // an editor takes the close request
     int waits = 0;
-    explicit Frame(bool with_page = false) {
+    // `prepare` changes the program folder before the window starts on it.
+    explicit Frame(bool with_page = false, const std::function<void(test_support::Temp_Folder&)>& prepare = {}) {
         test_support::Lasting_App();
         fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.Path(),
                  fs::copy_options::recursive);
         if (with_page) t.Write("data/PAGE.INI", "P-\r\n");
+        if (prepare) prepare(t);
         common::Set_Program_Folder(t.Path());
         Register_Frame_Windows(answers);
         Data_Form_Factories()["Data_soku_kijyun"] = [](Global_Block& b) { return new Test_Kijyun(b); };

@@ -78,12 +78,12 @@ TEST(DbSettings, DriveFileAndBrowseResult) {
     test_support::Temp_Folder t;
     ASSERT_TRUE(Write_Drive_Settings(t.Path(), {"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}).ok);
     EXPECT_EQ(t.Read("Drive.ini"), "/db/nyusatu.mdb\r\n/data/Valkaro.mdb\r\n/backup/\r\n\r\n\r\n\r\n\r\n");
-    EXPECT_EQ(Read_Drive_Paths(t.Path()),
+    EXPECT_EQ(Read_Drive_Paths(t.Path()).paths,
               (std::array<std::string, 3>{"/db/nyusatu.mdb", "/data/Valkaro.mdb", "/backup/"}));
     // A comma would end the value on reading; the value is written inside double quotes, so it comes back
     // whole.
     ASSERT_TRUE(Write_Drive_Settings(t.Path(), {"/a,b/", "", ""}).ok);
-    EXPECT_EQ(Read_Drive_Paths(t.Path())[0], "/a,b/");
+    EXPECT_EQ(Read_Drive_Paths(t.Path()).paths[0], "/a,b/");
     EXPECT_EQ(Browse_Path_Text("/srv/db", 0), "/srv/db/nyusatu.mdb");
     EXPECT_EQ(Browse_Path_Text("/", 1), "/Valkaro.mdb");  // a root already ends in the separator
     EXPECT_EQ(Browse_Path_Text("/backup", 2), "/backup/");

@@ -71,6 +71,44 @@ TEST(ValkaroStartup, ExistingPageFileInCapitalsIsReadAndLeftAlone) {
     EXPECT_FALSE(fs::exists(f.t.Path() / "data/page.ini"));
 }
 
+// What the start-up files could not give is told once, in one box, with each file and line; the start goes
+// on with the defaults, and a project save asks before it writes "syoki.ini" over values it could not read.
+TEST(ValkaroStartup, UnreadSettingsAreToldOnceAndNotWrittenOverUnasked) {
+    std::string syoki_before;
+    Frame f(false, [&](test_support::Temp_Folder& t) {
+        std::string text = t.Read("data/syoki.ini");
+        std::size_t at = 0;
+        for (int line = 1; line < 48; ++line) at = text.find("\r\n", at) + 2;
+        text.replace(at, text.find("\r\n", at) - at, " 40000 ");
+        t.Write("data/syoki.ini", text);
+        syoki_before = text;
+        fs::create_directory(t.Path() / "data" / "Drive.ini");
+    });
+    QApplication::processEvents();
+    ASSERT_EQ(f.answers.warnings.size(), 1u);
+    const std::string told = f.answers.warnings[0].toStdString();
+    EXPECT_NE(told.find("syoki.ini の 48 行目：「40000」は整数（-32,768～32,767）の範囲を超えています。"),
+              std::string::npos)
+        << told;
+    EXPECT_NE(told.find("Drive.ini"), std::string::npos) << told;
+    EXPECT_TRUE(f.g->Syoki_Unread_Values);
+
+    f.New_Project("Bridge");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p1.ork").string()));
+    f.answers.yes_no.push_back(false);  // the project alone
+    EXPECT_TRUE(f.w->File_new_save());
+    EXPECT_TRUE(fs::exists(f.t.Path() / "p1.ork"));
+    ASSERT_FALSE(f.answers.asked.empty());
+    EXPECT_EQ(f.answers.asked.back(), QString::fromUtf8(Syoki_Overwrite_Question));
+    EXPECT_EQ(f.t.Read("data/syoki.ini"), syoki_before);
+
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "p1.ork").string()));
+    f.answers.yes_no.push_back(true);  // and the settings, with the value it could not read as its default
+    EXPECT_TRUE(f.w->File_save());
+    EXPECT_NE(f.t.Read("data/syoki.ini"), syoki_before);
+    EXPECT_FALSE(f.g->Syoki_Unread_Values);
+}
+
 TEST(ValkaroFile, NewProjectEnablesEverythingOnOk) {
     Frame f;
     f.g->Project_Path = "/old/project.ork";

@@ -2,6 +2,11 @@
 #include "estimator/app/core/startup_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
 
 #include "support/temp_folder.h"
 
@@ -12,14 +17,14 @@ TEST(StartupFiles, PageFileIsCreatedAsOneEmptyLineOnlyWhenMissing) {
     test_support::Temp_Folder t;
     EXPECT_TRUE(Ensure_Page_File(t.Path(), ""));
     EXPECT_EQ(t.Read("page.ini"), "\r\n");
-    EXPECT_EQ(Read_Page_Prefix(t.Path()), "");
+    EXPECT_EQ(Read_Page_Prefix(t.Path()).prefix, "");
 
     test_support::Temp_Folder u;
     u.Write("PAGE.INI", "P-\r\n");
     EXPECT_TRUE(Ensure_Page_File(u.Path(), ""));
     EXPECT_FALSE(fs::exists(u.Path() / "page.ini"));
     EXPECT_EQ(u.Read("PAGE.INI"), "P-\r\n");
-    EXPECT_EQ(Read_Page_Prefix(u.Path()), "P-");
+    EXPECT_EQ(Read_Page_Prefix(u.Path()).prefix, "P-");
 
     EXPECT_FALSE(Ensure_Page_File(t.Path() / "no_such_folder", ""));
 }
@@ -43,12 +48,74 @@ TEST(StartupFiles, DisplayNameAndCaption) {
 TEST(StartupFiles, DrivePathsInFileOrder) {
     test_support::Temp_Folder t;
     t.Write("Drive.ini", "c:\\db\\bid.mdb\r\nd:\\Valkaro.mdb\r\ne:\\backup\\\r\n\r\n\r\n\r\n\r\n");
-    const auto p = Read_Drive_Paths(t.Path());
+    const auto p = Read_Drive_Paths(t.Path()).paths;
     EXPECT_EQ(p[0], "c:\\db\\bid.mdb");
     EXPECT_EQ(p[1], "d:\\Valkaro.mdb");
     EXPECT_EQ(p[2], "e:\\backup\\");
-    const auto none = Read_Drive_Paths(t.Path() / "none");
+    const auto none = Read_Drive_Paths(t.Path() / "none").paths;
     EXPECT_TRUE(none[0].empty() && none[1].empty() && none[2].empty());
+}
+
+// A start-up file that is there but cannot be read whole is told once, naming the file and the line, and
+// the program starts on the defaults of what it could not give; a missing file is no problem.
+TEST(StartupFiles, WhatCannotBeReadIsToldAndDefaultsStay) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;  // makes the file "<name>" in the folder
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "フォルダ"},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, ""},
+        {"empty", [](const fs::path& p) { std::ofstream(p.string()); }, "は空です"},
+        {"not CP932", [](const fs::path& p) { std::ofstream(p.string(), std::ios::binary) << "\x82\r\n"; },
+         "Shift-JIS"},
+        {"a loop of links",
+         [](const fs::path& p) {
+             fs::create_symlink(p.filename().string() + ".2", p);
+             fs::create_symlink(p.filename(), p.string() + ".2");
+         },
+         "リンク"},
+    };
+    for (const char* name : {"Drive.ini", "page.ini", "orsensettei.ini"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + ": " + c.what);
+            test_support::Temp_Folder t;
+            c.make(t.Path() / name);
+            std::string told;
+            if (std::string(name) == "Drive.ini") {
+                const Drive_Settings d = Read_Drive_Paths(t.Path());
+                EXPECT_TRUE(d.paths[0].empty());
+                told = d.problem;
+            } else if (std::string(name) == "page.ini") {
+                const Page_Settings p = Read_Page_Prefix(t.Path());
+                EXPECT_TRUE(p.prefix.empty());
+                told = p.problem;
+            } else {
+                const Product_Settings s = Read_Product_Settings(t.Path());
+                EXPECT_TRUE(s.display_name.empty());
+                told = s.problem;
+            }
+            EXPECT_NE(told.find(name), std::string::npos) << told;
+            EXPECT_NE(told.find(c.told), std::string::npos) << told;
+            EXPECT_NE(told.find("初期値で起動します"), std::string::npos) << told;
+        }
+    }
+    // A value that does not fit its place, and a line too many, are named with their lines.
+    test_support::Temp_Folder t;
+    t.Write("orsensettei.ini", "abc\r\nName\r\n");
+    const Product_Settings s = Read_Product_Settings(t.Path());
+    EXPECT_EQ(s.display_name, "Name");
+    EXPECT_NE(s.problem.find("orsensettei.ini の 1 行目：「abc」は数値ではありません。"), std::string::npos)
+        << s.problem;
+    t.Write("page.ini", "P-\r\nQ-\r\n");
+    const Page_Settings p = Read_Page_Prefix(t.Path());
+    EXPECT_EQ(p.prefix, "");
+    EXPECT_NE(p.problem.find("page.ini の 2 行目：余分な行があります（「Q-」）。"), std::string::npos)
+        << p.problem;
+    // Missing files are no problem.
+    EXPECT_TRUE(Read_Drive_Paths(t.Path() / "none").problem.empty());
+    EXPECT_TRUE(Read_Product_Settings(t.Path() / "none").problem.empty());
 }
 
 TEST(StartupFiles, MaterialPriceFileOfTheYear) {

@@ -229,6 +229,44 @@ TEST_F(Price_File_Test, ARunNamesAPartlyReadPriceFile) {
     EXPECT_NE(problems[0].find("21 行のうち 1 行"), std::string::npos) << problems[0];
 }
 
+// Rows after those the count holds are not read, and the read says so, with the line of the first and how
+// many there are: a save of the master would leave them out. Blank lines after the rows are none.
+TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
+    struct Case {
+        bool labour;
+        const char* text;
+        int rows, surplus;
+        const char* told;
+    };
+    const Case cases[] = {
+        {true, "1\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n", 1, 1, "3 行目から後の 1 行は"},
+        {true, "1\r\nC001,技師長,100,200,300\r\n\r\n  \r\n", 1, 0, ""},
+        {false, "10001\r\nM1,n,s,0,2,1,2,3,p,q\r\n\r\nM2,n,s,0,2,1,2,3,p,q\r\nM3,n,s,0,2,1,2,3,p,q\r\n", 1, 2,
+         "4 行目から後の 2 行は"},
+        {false, "10001\r\nM1,n,s,0,2,1,2,3,p,q\r\n", 1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::int16_t count = 0;
+        Price_Read_Result read;
+        if (c.labour) {
+            Unit_Price_Table_Record t;
+            read = Parse_Tanka(c.text, t, count);
+        } else {
+            auto m = std::make_unique<Material_Price_Table_Record>();
+            read = Parse_Zaitanka(c.text, *m, count);
+        }
+        EXPECT_EQ(count, c.rows);
+        EXPECT_EQ(read.surplus_rows, c.surplus);
+        EXPECT_EQ(read.complete, c.surplus == 0);
+        if (c.surplus > 0) {
+            EXPECT_NE(read.message.find(c.told), std::string::npos) << read.message;
+            EXPECT_NE(read.message.find("保存すると、これらの行はなくなります"), std::string::npos)
+                << read.message;
+        }
+    }
+}
+
 TEST_F(Price_File_Test, ReadersStopAtTheTableLimits) {
     std::string labour = "60\r\n", material = "10400\r\n";
     for (int i = 1; i <= 60; ++i) labour += "C" + std::to_string(i) + ",n,1,2,3\r\n";

@@ -124,6 +124,35 @@ TEST_F(Price_Form_Test, EditingChangesTheGridAndClosingAsks) {
     EXPECT_EQ(g->Unit_Price_Table.Price_3[1], 14);
 }
 
+// A file holding rows past its count: the master tells it when it opens, and a save into that file asks
+// first, naming what it would leave out; Cancel leaves the file as it is.
+TEST_F(Price_Form_Test, RowsPastTheCountAreNotDroppedUnasked) {
+    Write("data/TANKA17.tnk", "1\r\nC001,技師長,62000,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n");
+    const std::string before = File(labour);
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(form->Row_Count(), 1);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains("3 行目から後の 1 行は")) << dialogs.warnings[0].toStdString();
+
+    dialogs.messages.clear();
+    dialogs.answer = false;
+    EXPECT_FALSE(form->Save());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains("行数を超える行が 1 行あります"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_EQ(File(labour), before);
+
+    // Closing asks once, with the same notice; OK writes the grid.
+    dialogs.messages.clear();
+    dialogs.answer = true;
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("データを上書きします。\n"));
+    EXPECT_TRUE(dialogs.messages[0].contains("行数を超える行が 1 行あります"));
+    EXPECT_EQ(File(labour).rfind(" 1 \r\nC001", 0), 0u) << File(labour);
+}
+
 // A price cell that holds no number (a material file's own text) is named when the grid is saved, and the
 // grid stays open with nothing written.
 TEST_F(Price_Form_Test, BadCellIsNamedAndTheGridStaysOpen) {

@@ -513,10 +513,14 @@ TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     for (int i = 2; i <= 20; ++i) text += "abc\r\n";
     text += "$JYOKEN\r\n12m\r\n";
     const std::string head2 = "$HEAD2\r\n番号\r\n 1 \r\n2月30日\r\n";
-    ASSERT_TRUE(Project_Read_Text(*g, text + head2, No_Flags).ok());
+    const std::int16_t start_year = g->Project_Header.Start_Year;
+    const Project_Read_Result read = Project_Read_Text(*g, text + head2, No_Flags);
+    ASSERT_TRUE(read.ok());
+    EXPECT_TRUE(read.damaged());                 // each value that does not fit is told with its line
+    EXPECT_EQ(read.bad_values.front().line, 5);  // 99999 for the kind
     EXPECT_EQ(g->Project_Header.Project_Kind, 0);
-    EXPECT_EQ(g->Project_Header.Start_Year, 0);  // a text where a number is due reads 0
-    EXPECT_EQ(g->JYOKEN.D1[1], 12);              // a number field takes the leading number of its text
+    EXPECT_EQ(g->Project_Header.Start_Year, start_year);  // a text where a number is due keeps the member
+    EXPECT_EQ(g->JYOKEN.D1[1], 0);                        // so does a number with text after it
     EXPECT_EQ(g->JYOKEN.D1[2], 5);               // "$JYOKEN" ends at the tag "$HEAD2": the rest is kept
     // "$HEAD2" is read.
     EXPECT_EQ(g->Contract_Record.Job_Number, "番号");

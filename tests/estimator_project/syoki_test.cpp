@@ -203,26 +203,49 @@ TEST(SyokiRead, PlaceholdersWithTextAndReservedElementsRoundTrip) {
     EXPECT_EQ(Read_Bytes(dir / "syoki.ini"), Join(lines));
 }
 
-TEST(SyokiRead, ReadingStopsAtTheFirstFailure) {
+// A value that is not what its line holds keeps what its member held and is named with its own line; the
+// values after it are read in their places. A line too many shifts every value after it: none is taken. A
+// file that ends early keeps the rest. Such a file is never written over without the estimator's word.
+TEST(SyokiRead, AValueThatDoesNotFitIsNamedWithItsLineAndKeepsItsMember) {
+    const std::string nines(1000000, '9');
     struct Case {
         const char* what;
         std::function<std::string(std::vector<std::string>&)> file;
-        int kept_from_line;  // the first line whose member keeps its earlier value
+        const char* message;
+        int group_3_3;   // line 38 afterwards
+        int group_4_25;  // line 93 afterwards
     };
     const Case cases[] = {
-        {"the file ends after line 34", [](auto& l) { return Join(l, 34); }, 36},
+        {"the file ends after line 34", [](auto& l) { return Join(l, 34); },
+         "syoki.ini は 34 行目で終わっていて、35 行目からの設定が足りません。", 7, 7},
         {"a text where a number is due",
          [](auto& l) {
              l[38] = "abc";
              return Join(l);
          },
-         38},
+         "syoki.ini の 38 行目：「abc」は数値ではありません。", 7, 0},
         {"an Integer out of range",
          [](auto& l) {
-             l[38] = " 40000 ";
+             l[48] = " 40000 ";
              return Join(l);
          },
-         38},
+         "syoki.ini の 48 行目：「40000」は整数（-32,768～32,767）の範囲を超えています。", 0, 0},
+        {"a number beyond every double",
+         [](auto& l) {
+             l[3] = "1e400";
+             return Join(l);
+         },
+         "syoki.ini の 3 行目：「1e400」は数値として大きすぎます。", 0, 0},
+        {"a line of a million nines",
+         [&](auto& l) {
+             l[38] = nines;
+             return Join(l);
+         },
+         "syoki.ini の 38 行目：「999999999999999999999999…」は数値として大きすぎます。", 7, 0},
+        {"one line more at the top", [](auto& l) { return "extra\r\n" + Join(l); },
+         "syoki.ini の 94 "
+         "行目：余分な行があります（「0」）。\n行がずれているため、このファイルの設定は使いません。",
+         7, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,17 +255,15 @@ TEST(SyokiRead, ReadingStopsAtTheFirstFailure) {
         Write_Bytes(dir / "syoki.ini", c.file(lines));
         const std::string bytes = Read_Bytes(dir / "syoki.ini");
         auto g = std::make_unique<Global_Block>();
-        g->Initial_Settings.Group_3[1] = 7;   // line 36
-        g->Initial_Settings.Group_3[2] = 7;   // line 37
         g->Initial_Settings.Group_3[3] = 7;   // line 38
         g->Initial_Settings.Group_4[25] = 7;  // line 93
         const auto result = Syoki_Read(*g, dir.Path());
         EXPECT_FALSE(result.read_whole);
         EXPECT_FALSE(result.rewritten);
-        EXPECT_EQ(g->Initial_Settings.Edition_Setting(), 17);
-        EXPECT_EQ(g->Initial_Settings.Group_3[2], c.kept_from_line <= 37 ? 7 : 1);
-        EXPECT_EQ(g->Initial_Settings.Group_3[3], 7);
-        EXPECT_EQ(g->Initial_Settings.Group_4[25], 7);
+        EXPECT_TRUE(g->Syoki_Unread_Values);
+        EXPECT_NE(result.message.find(c.message), std::string::npos) << result.message;
+        EXPECT_EQ(g->Initial_Settings.Group_3[3], c.group_3_3);
+        EXPECT_EQ(g->Initial_Settings.Group_4[25], c.group_4_25);
         EXPECT_EQ(Read_Bytes(dir / "syoki.ini"), bytes);
     }
 }
@@ -261,9 +282,9 @@ TEST(SyokiRead, AnUnreadableFileIsReportedAndKept) {
              l[3] = "junk";
              return Join(l);
          },
-         "3 行目から先が読めません"},
+         "3 行目：「junk」は数値ではありません"},
         {"a byte that is not CP932", [](auto& l) { return Join(l, 20) + "\x82\r\n"; }, "Shift-JIS"},
-        {"cut after line 5", [](auto& l) { return Join(l, 5); }, "行目から先が読めません"},
+        {"cut after line 5", [](auto& l) { return Join(l, 5); }, "5 行目で終わっていて"},
         {"a UTF-8 byte-order mark in front", [](auto& l) { return "\xEF\xBB\xBF" + Join(l); }, ""},
     };
     for (const Case& c : cases) {
@@ -311,26 +332,45 @@ TEST(GaiyouRead, OutlineValuesAndTexts) {
     Temp_Dir dir;
     std::filesystem::copy_file(test::Fixture("gaiyou.ini"), dir / "gaiyou.ini");
     auto g = std::make_unique<Global_Block>();
-    EXPECT_TRUE(Gaiyou_Read(*g, dir.Path()));
+    EXPECT_EQ(Gaiyou_Read(*g, dir.Path()), "");
     for (int i = 1; i <= 10; ++i) EXPECT_EQ(g->Outline_Settings.Values[i], i * 11) << i;
     EXPECT_EQ(g->Outline_Settings.Texts[1], "①概要Ⅰ");
     EXPECT_EQ(g->Outline_Settings.Texts[2], "㍑～－ｱｲｳ");
     EXPECT_EQ(g->Outline_Settings.Texts[15], "終");
 }
 
-TEST(GaiyouRead, MissingOrShortFileKeepsWhatIsNotRead) {
+// What gaiyou.ini could not give is told, naming the file and the line; the values keep theirs.
+TEST(GaiyouRead, MissingShortOrDamagedFileKeepsWhatIsNotReadAndSaysSo) {
     Temp_Dir dir;
     auto g = std::make_unique<Global_Block>();
     g->Outline_Settings.Values[1] = 5;
-    EXPECT_FALSE(Gaiyou_Read(*g, dir.Path()));
+    EXPECT_EQ(Gaiyou_Read(*g, dir.Path()), "");  // missing: nothing to tell
     EXPECT_EQ(g->Outline_Settings.Values[1], 5);
 
     Write_Bytes(dir / "GAIYOU.INI", "head\r\n 1 \r\n 2 \r\n");  // found whatever its letter case
     g->Outline_Settings.Values[3] = 5;
-    EXPECT_FALSE(Gaiyou_Read(*g, dir.Path()));
+    EXPECT_NE(Gaiyou_Read(*g, dir.Path()).find("途中で終わっていて"), std::string::npos);
     EXPECT_EQ(g->Outline_Settings.Values[1], 1);
     EXPECT_EQ(g->Outline_Settings.Values[2], 2);
     EXPECT_EQ(g->Outline_Settings.Values[3], 5);
+
+    std::string text = "head\r\n";
+    for (int i = 1; i <= 10; ++i) text += i == 4 ? "abc\r\n" : " 9 \r\n";
+    for (int i = 1; i <= 15; ++i) text += "t\r\n";
+    Write_Bytes(dir / "GAIYOU.INI", text);
+    g->Outline_Settings.Values[4] = 5;
+    const std::string told = Gaiyou_Read(*g, dir.Path());
+    EXPECT_NE(told.find("GAIYOU.INI の 5 行目：「abc」は数値ではありません。"), std::string::npos) << told;
+    EXPECT_EQ(g->Outline_Settings.Values[4], 5);
+    EXPECT_EQ(g->Outline_Settings.Values[5], 9);
+
+    for (const char* bytes : {"", "\x82\r\n"}) {
+        Write_Bytes(dir / "GAIYOU.INI", bytes);
+        EXPECT_NE(Gaiyou_Read(*g, dir.Path()).find("GAIYOU.INI"), std::string::npos) << bytes;
+    }
+    std::filesystem::remove(dir / "GAIYOU.INI");
+    std::filesystem::create_directory(dir / "gaiyou.ini");
+    EXPECT_NE(Gaiyou_Read(*g, dir.Path()).find("フォルダ"), std::string::npos);
 }
 
 }  // namespace
@@ -352,7 +392,7 @@ TEST(ShippedData, SettingsFilesReadWholeAndWriteBackUnchanged) {
     EXPECT_EQ(g->Initial_Settings.Material_Year_Setting(), 17);
     EXPECT_EQ(g->Initial_Settings.Agri_Edition_Setting(), 17);
     EXPECT_EQ(g->Round_Digits_Setting, 100);
-    EXPECT_TRUE(Gaiyou_Read(*g, shipped));
+    EXPECT_EQ(Gaiyou_Read(*g, shipped), "");
 
     Temp_Dir dir;
     ASSERT_TRUE(Syoki_Write(*g, dir.Path()).ok);

@@ -132,11 +132,13 @@ TEST(BrevakBuild, ReadErrorCutShortAndMissingTemplate) {
         EXPECT_FALSE(build.ctx.book);
     }
     {
+        // A file cut inside a record is a read error: no workbook is built from part of an estimate.
         Brevak_Build build;
         const std::string whole = Header("0") + Lump_Record(1000) + Lump_Record(2000);
         build.Run(whole.substr(0, whole.size() - 12), 1);
-        ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Built);
-        EXPECT_EQ(build.result.notice, brevak::Cut_Short_Message);
+        EXPECT_EQ(build.result.outcome, brevak::Build_Outcome::Read_Error);
+        EXPECT_EQ(build.result.read.title, "入力データチェック");
+        EXPECT_FALSE(build.ctx.book);
     }
     {
         Brevak_Build build;
@@ -278,6 +280,49 @@ TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {
     EXPECT_EQ(build.result.notice, std::string(brevak::Off_Front_Page_Message) + "第7表");
     // The total: table 1 with its overhead (1000 + 878) and six tables of 1000.
     EXPECT_EQ(sheet.Get_Value(10, 2).number, 1878 + 6 * 1000);
+}
+
+// The surveying sample cut at the end of any line inside a record (a file that ends between two records is
+// whole as far as anyone can tell): in either kind of layout it is a read error with the reader's message,
+// no workbook is built, and "brevak.xls" is not touched.
+TEST(BrevakBuild, TheSampleCutInsideAnyRecordBuildsNothing) {
+    const std::string sample =
+        common::Read_Cp932_File(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_summary.dat")
+            .text;
+    ASSERT_FALSE(sample.empty());
+    test_support::Temp_Folder folder;
+    fs::copy_file(Shipped, folder.Path() / "brevak.org");
+    folder.Write("brevak.xls", "the last workbook");
+    const fs::path cut_file = folder.Path() / "orsen_calc.dat";
+    int cuts = 0;
+    int lines = 0;
+    for (std::size_t end = sample.find('\n'); end != std::string::npos; end = sample.find('\n', end + 1)) {
+        ++lines;
+        const std::string_view next = std::string_view(sample).substr(end + 1);
+        // Whole records: the cut falls before a record ("$K") or a content block ("$N"), or at the file's
+        // end.
+        if (next.empty() || next.starts_with("$K") || next.starts_with("$N")) continue;
+        ASSERT_TRUE(common::Write_Cp932_File(cut_file, sample.substr(0, end + 1)).ok);
+        for (int layout : {1, 3}) {
+            Recording_Window window;
+            Excel_Context ctx;
+            ctx.window = &window;
+            ctx.program_folder = folder.Path();
+            brevak::Brevak_State state;
+            state.Result_Path = cut_file.string();
+            state.Excel_Layout = layout;
+            const brevak::Build_12_Result result =
+                layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+            ASSERT_EQ(result.outcome, brevak::Build_Outcome::Read_Error)
+                << "layout " << layout << ", cut after line " << lines;
+            EXPECT_EQ(result.read.message, cut_file.string() + "にエラーがありました。終了します。");
+            EXPECT_EQ(result.read.title, "入力データチェック");
+            EXPECT_FALSE(ctx.book);
+        }
+        ++cuts;
+    }
+    EXPECT_GT(cuts, 4000);
+    EXPECT_EQ(folder.Read("brevak.xls"), "the last workbook");
 }
 
 }  // namespace

@@ -568,7 +568,7 @@ TEST(BrevakLayout3Build, ReadErrorCutShortFileAndBuildError) {
                  const std::string second = record(2, 2, "$TT002", two);
                  return second.substr(0, second.size() - 40);  // inside its pairs
              }(),
-         brevak::Build_Outcome::Built, brevak::Cut_Short_Message},
+         brevak::Build_Outcome::Read_Error, "にエラーがありました。終了します。"},
         {"eleven heads", header + record(1, 1, "$TT001", "11,a,b,c,d,e,f,g,h,i,j,k,11,1,1,1,1,1,1,1,1,1,1,1"),
          brevak::Build_Outcome::Read_Error, "にエラーがありました。終了します。"},
         {"nine heads", header + record(1, 1, "$TT001", "9,a,b,c,d,e,f,g,h,i,9,1,1,1,1,1,1,1,1,1"),

@@ -190,14 +190,15 @@ TEST(BrevakReader, PathsDamagedAndCutShortFiles) {
         EXPECT_EQ(report.title, "入力データチェック") << b.what;
     }
 
-    // Cut inside the second record: the first is kept and the report says so.
-    const std::string cut = two.substr(0, two.size() - 20);
-    editor::Estimate_Model partial;
-    editor::Read_Report report = Estimate_Text_Read_Old(cut, "/w/orsen_calc.dat", partial);
-    EXPECT_TRUE(report.ok);
-    EXPECT_TRUE(report.cut_short);
-    EXPECT_EQ(S(partial.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Name), "a");
-    EXPECT_EQ(S(partial.Estimate_Tables[1].Rows[2].Items[1].Lines[1].Name), "b");
+    // Cut inside the second record, at a line end or inside a value: a read error, nothing of it kept.
+    for (const std::size_t cut_at : {two.rfind("\r\n", two.size() - 3) + 2, two.size() - 20}) {
+        editor::Estimate_Model partial;
+        editor::Read_Report report =
+            Estimate_Text_Read_Old(two.substr(0, cut_at), "/w/orsen_calc.dat", partial);
+        EXPECT_FALSE(report.ok) << cut_at;
+        EXPECT_EQ(report.message, "/w/orsen_calc.datにエラーがありました。終了します。");
+        EXPECT_EQ(report.title, "入力データチェック");
+    }
 }
 
 TEST(BrevakReader, CP932FileAndScratchTable) {

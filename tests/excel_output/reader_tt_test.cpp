@@ -144,15 +144,14 @@ TEST(BrevakReaderTT, ContentBlocksAndFilesCutShort) {
     EXPECT_EQ(S(model.Estimate_Tables[1].Rows[1].Items[1].Content(0)), "first second ");
     EXPECT_EQ(model.Estimate_Tables[1].Rows[2].Items[1].Lines[1].Qty, 4);
 
-    // Cut inside the second "$TT" record: the first is kept and the report says so.
+    // Cut inside the second "$TT" record: a read error, no part of the estimate kept.
     const std::string whole = Header() + TT_Record(1, "$TT001", Three_Heads, {Row_A}, Three_Lines) +
                               TT_Record(2, "$TT002", Three_Heads, {Row_A, Row_B}, Three_Lines);
     editor::Estimate_Model partial;
     const editor::Read_Report report =
         Estimate_Text_Read_TT(whole.substr(0, whole.size() - 60), "/w/orsen_calc.dat", partial);
-    EXPECT_TRUE(report.ok) << report.detail;
-    EXPECT_TRUE(report.cut_short);
-    EXPECT_EQ(partial.Estimate_Tables[1].Rows[1].Items[1].TT_Line_Count, 3);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.message, "/w/orsen_calc.datにエラーがありました。終了します。");
 }
 
 // The surveying sample's detail file (heads and breakdown rows after "$TT", a per-class travel entry with a

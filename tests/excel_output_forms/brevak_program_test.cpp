@@ -107,4 +107,36 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
     }
 }
 
+// A result file cut inside a record: the program says it could not read it, ends with status 1, and the
+// workbook of the last run stays as it was.
+TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder program_folder;
+    const fs::path program = program_folder / "brevak";
+    std::error_code ec;
+    fs::create_hard_link(BREVAK, program, ec);
+    if (ec) fs::copy_file(BREVAK, program);
+    fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+    program_folder.Write("brevak.xls", "the last workbook");
+    const std::string sample = program_folder.Read(Sample);
+    const fs::path cut = program_folder / "orsen_calc.dat";
+    // Half the file, up to the end of a line inside a record.
+    std::size_t end = sample.find('\n', sample.size() / 2);
+    while (sample.compare(end + 1, 2, "$K") == 0 || sample.compare(end + 1, 2, "$N") == 0)
+        end = sample.find('\n', end + 1);
+    program_folder.Write("orsen_calc.dat", sample.substr(0, end + 1));
+    for (const char* layout : {"1", "3"}) {
+        const Ended ended = Run_Brevak(program, Args(cut, layout));
+        EXPECT_TRUE(ended.in_time) << layout;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << layout;
+        EXPECT_EQ(ended.code, 1) << layout;
+        EXPECT_NE(
+            ended.told.find("入力データチェック|" + cut.string() + "にエラーがありました。終了します。"),
+            std::string::npos)
+            << layout << ":\n"
+            << ended.told;
+        EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;
+    }
+}
+
 }  // namespace

@@ -247,7 +247,7 @@ TEST(BrevakWindow, FailedBuildsEndTheProgram) {
         EXPECT_FALSE(launch.form->Form_Load());
         EXPECT_TRUE(launch.form->Ended());
         ASSERT_EQ(launch.messages.size(), 1u);
-        EXPECT_EQ(launch.messages[0].rfind("ＥＸＣＥＬ出力|brevak.xls", 0), 0u) << launch.messages[0];
+        EXPECT_EQ(launch.messages[0].rfind("ＥＸＣＥＬ出力|brevak.org", 0), 0u) << launch.messages[0];
         EXPECT_TRUE(launch.previews.empty());
     }
 }
@@ -298,6 +298,65 @@ TEST(BrevakWindow, SaveKeepsCoverAndStatementAndEndWritesTheCopy) {
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "代価表"), 0);
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "計算書"), 1);
     }
+}
+
+// The workbook of the last run stays whole while a new one is built (a brevak ended during its build leaves
+// it as it was), and takes the new one's place only at 終了.
+TEST(BrevakWindow, TheLastWorkbookStaysUntilTheNewOneIsWhole) {
+    Launch launch(Sample.string() + " 1");
+    const fs::path last = launch.folder.Path() / "brevak.xls";
+    fs::copy_file(Program_Dir / "brevak.org", last);
+    {
+        // The last run's workbook: the template with one mark of its own.
+        workbook::Read_Result read = workbook::Read_Xlsx_File(last);
+        ASSERT_TRUE(read.ok());
+        ASSERT_TRUE(read.book->Find_Sheet("表書")->Set_Formula(1, 1, "前回のブック").ok);
+        ASSERT_TRUE(workbook::Write_Xlsx_File(*read.book, last).ok);
+    }
+    const std::string before = launch.folder.Read("brevak.xls");
+    ASSERT_TRUE(launch.form->Form_Load()) << (launch.messages.empty() ? "" : launch.messages[0]);
+    EXPECT_EQ(launch.folder.Read("brevak.xls"), before);
+    launch.form->CommandEE_Click();
+    EXPECT_TRUE(launch.form->Ended());
+    EXPECT_NE(launch.folder.Read("brevak.xls"), before);
+    EXPECT_EQ(Sheets_Of(last).size(), Sheets_Of(Program_Dir / "brevak.org").size() + 1);  // 計算書 added
+}
+
+// A workbook that another program has open (its lock file beside it) is not replaced unasked: Cancel keeps it
+// and the window, OK replaces it. The same for the workbook 保存 writes.
+TEST(BrevakWindow, AWorkbookOpenElsewhereIsReplacedOnlyAtTheEstimatorsWord) {
+    Launch launch(Sample.string() + " 1");
+    std::vector<std::string> asked;
+    bool answer = false;
+    launch.form->Set_Question([&](const std::string& title, const std::string& text) {
+        asked.push_back(title + "|" + text);
+        return answer;
+    });
+    ASSERT_TRUE(launch.form->Form_Load());
+    launch.folder.Write("brevak.xls", "the sheet open elsewhere");
+    launch.folder.Write(".~lock.brevak.xls#",
+                        ",user,host,01.01.2024 00:00,file:///home/user/.config/libreoffice/4;");
+    launch.form->CommandEE_Click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("ブック「brevak.xls」は、ほかのプログラムで開かれています。"), std::string::npos)
+        << asked[0];
+    EXPECT_FALSE(launch.form->Ended());
+    EXPECT_EQ(launch.folder.Read("brevak.xls"), "the sheet open elsewhere");
+
+    launch.folder.Write("job.xlsx", "mine");
+    launch.folder.Write(".~lock.job.xlsx#", "x");
+    launch.chosen = (launch.folder.Path() / "job").string();
+    launch.form->CommandEN_Click();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[1].find("job.xlsx"), std::string::npos);
+    EXPECT_EQ(launch.folder.Read("job.xlsx"), "mine");
+    EXPECT_FALSE(launch.form->Ended());
+
+    answer = true;
+    launch.form->CommandEE_Click();
+    EXPECT_TRUE(launch.form->Ended());
+    const std::vector<std::string> sheets = Sheets_Of(launch.folder.Path() / "brevak.xls");
+    EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "計算書"), 1);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // setup's dialog offscreen with stand-in programs: the installer and extractor steps, the dialog hidden
 // while they run, the pictures, the about box, and the launcher never starting itself.
+#include "tools/setup/forms/launcher_dialog.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,13 +11,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 
+#include "common/paths.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/process.h"
 #include "support/font_cache_leaks.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
-#include "tools/setup/forms/launcher_dialog.h"
 
 namespace {
 
@@ -64,6 +67,28 @@ struct Bench {
 void Press(QWidget* widget, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(widget, &press);
+}
+
+// The programs are looked for in the program folder alone: one of the same name in the current folder or in
+// a folder of PATH (an empty entry of PATH is the current folder) is never started.
+TEST(Launcher_Dialog, ProgramsAreFoundInTheProgramFolderAlone) {
+    test_support::Temp_Folder t;
+    for (const char* name : {"setup.exe", "roro.exe"}) {
+        for (const char* folder : {"current", "on_path"}) {
+            const fs::path p = t.Write(fs::path(folder) / name, "#!/bin/sh\nexit 0\n");
+            ::chmod(p.c_str(), 0755);
+        }
+    }
+    const fs::path was = fs::current_path();
+    const std::string path_was = std::getenv("PATH") ? std::getenv("PATH") : "";
+    fs::current_path(t / "current");
+    ::setenv("PATH", ((t / "on_path").string() + "::/usr/bin").c_str(), 1);
+    const setup_forms::Launcher_Services services = setup_forms::Standard_Launcher_Services();
+    fs::current_path(was);
+    ::setenv("PATH", path_was.c_str(), 1);
+    EXPECT_EQ(services.search_folders, std::vector<fs::path>{common::Program_Folder()});
+    for (std::string_view name : {setup::Installer_Name, setup::Extractor_Name})
+        EXPECT_EQ(setup::Find_Program(name, services.search_folders, services.self), std::nullopt) << name;
 }
 
 TEST(Launcher_Dialog, InstallerAndExtractorSteps) {

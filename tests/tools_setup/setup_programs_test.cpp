@@ -17,9 +17,7 @@ fs::path Program(const test_support::Temp_Folder& folder, const std::string& rel
 }
 
 TEST(Setup_Programs, SearchFolders) {
-    EXPECT_EQ(setup::Search_Folders("/l", "/c", "/a:/b"), (std::vector<fs::path>{"/l", "/c", "/a", "/b"}));
-    EXPECT_EQ(setup::Search_Folders("/l", "/c", "/a::"), (std::vector<fs::path>{"/l", "/c", "/a", "/c", "/c"}));
-    EXPECT_EQ(setup::Search_Folders("/l", "/c", ""), (std::vector<fs::path>{"/l", "/c", "/c"}));
+    EXPECT_EQ(setup::Search_Folders("/l"), (std::vector<fs::path>{"/l"}));
 }
 
 TEST(Setup_Programs, FindProgramInOrderNeverTheLauncherItself) {

@@ -165,10 +165,11 @@ Check_Result Check_Report(const Check_Sources& sources, const std::function<void
     result.version_lines = "　 Valkaro ： Ver. " + valkaro + "\n　 nimboEdit ： Ver. " + editor_version;
     if (versions_shown) versions_shown(result.version_lines);
     report.Append_Section(Version_Section(valkaro, editor_version));
-    if (!settei.ok) {
-        const std::filesystem::path settei_path = sources.program_folder / "data" / "orsensettei.ini";
-        std::error_code ec;
-        const bool present = std::filesystem::exists(settei_path, ec);
+    // A missing settings file is no fault of the reading (the name is then empty), but the report names it.
+    const std::filesystem::path settei_path = sources.program_folder / "data" / "orsensettei.ini";
+    std::error_code ec;
+    const bool present = std::filesystem::exists(settei_path, ec);
+    if (!settei.ok || !present) {
         report.Append_Section("　 orsensettei.ini ： \n　 製品設定ファイル「" + settei_path.string() +
                               (present ? "」の内容が足りません。" : "」がありません。"));
     }

@@ -9,17 +9,8 @@ namespace fs = std::filesystem;
 
 int Picture_Redraw_Flag = 0;
 
-std::vector<fs::path> Search_Folders(const fs::path& launcher_folder, const fs::path& current_folder,
-                                     std::string_view path_variable) {
-    std::vector<fs::path> folders{launcher_folder, current_folder};
-    while (true) {
-        std::size_t colon = path_variable.find(':');
-        std::string_view entry = path_variable.substr(0, colon);
-        folders.push_back(entry.empty() ? current_folder : fs::path(std::string(entry)));
-        if (colon == std::string_view::npos) break;
-        path_variable.remove_prefix(colon + 1);
-    }
-    return folders;
+std::vector<fs::path> Search_Folders(const fs::path& launcher_folder) {
+    return {launcher_folder};
 }
 
 std::optional<fs::path> Find_Program(std::string_view name, const std::vector<fs::path>& folders, const fs::path& self) {

@@ -23,11 +23,9 @@ enum class Launcher_Picture { Start = 133, After_Install = 132, After_Extract = 
 // closing the about box by its button or a click sets it back to 0.
 extern int Picture_Redraw_Flag;
 
-// The folders searched for a program, in order: the launcher's folder, the current folder, then each
-// folder of PATH (":"-separated; an empty entry is the current folder).
-std::vector<std::filesystem::path> Search_Folders(const std::filesystem::path& launcher_folder,
-                                                  const std::filesystem::path& current_folder,
-                                                  std::string_view path_variable);
+// The folders searched for a program: the launcher's own folder, the program folder, and no other. Neither
+// the current folder nor PATH is looked in, so a program of that name lying there is never started.
+std::vector<std::filesystem::path> Search_Folders(const std::filesystem::path& launcher_folder);
 // The first regular, executable file named `name` in the folders, never the launcher's own file `self`.
 std::optional<std::filesystem::path> Find_Program(std::string_view name,
                                                   const std::vector<std::filesystem::path>& folders,

@@ -47,6 +47,9 @@ frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings&
         workbook_view::Show_Print_Preview(book, sheets, this);
     };
     name_dialog_ = [this] { return editor_excel::Workbook_Name_Ask(this); };
+    question_ = [this](const std::string& title, const std::string& text) {
+        return Workbook_Question(this, title, text);
+    };
     message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
         if (icon == Message_Icon::Information)
             QMessageBox::information(this, Q(title), Q(text));
@@ -75,7 +78,7 @@ void frmEXCEL::Sheets_Preview(const std::vector<std::string>& sheets) {
 void frmEXCEL::CommandEN_Click() {
     if (ctx_.book) {
         std::string chosen = name_dialog_ ? name_dialog_() : std::string();
-        if (!chosen.empty()) {
+        if (!chosen.empty() && Replace_Allowed(this, Saved_Workbook_Path(chosen))) {
             workbook::Status saved = Statement_Copy_Save(*ctx_.book, std::filesystem::path(chosen));
             if (!saved.ok) message_box_(Caption, saved.message, Message_Icon::Exclamation);
         }
@@ -123,6 +126,10 @@ void frmEXCEL::Busy(bool busy) {
 
 void frmEXCEL::Message(const std::string& text, const std::string& title, Message_Icon icon) {
     message_box_(title, text, icon);
+}
+
+bool frmEXCEL::Ask(const std::string& text, const std::string& title) {
+    return question_ && question_(title, text);
 }
 
 void frmEXCEL::Form_Visible(bool visible) {

@@ -66,6 +66,9 @@ class frmEXCEL : public QWidget, public Build_Window {
     void Set_Preview(Preview preview) { preview_ = std::move(preview); }
     void Set_Name_Dialog(Name_Dialog dialog) { name_dialog_ = std::move(dialog); }
     void Set_Message_Box(Message_Box box) { message_box_ = std::move(box); }
+    // A question with OK and Cancel (true for OK): whether to replace a workbook another program has open.
+    using Question = std::function<bool(const std::string& title, const std::string& text)>;
+    void Set_Question(Question question) { question_ = std::move(question); }
     void Set_Passes(Build_Passes passes) { passes_ = std::move(passes); }
 
     static constexpr const char* Caption = "計算書作成";
@@ -77,6 +80,7 @@ class frmEXCEL : public QWidget, public Build_Window {
     void Busy(bool busy) override;
     void Message(const std::string& text, const std::string& title, Message_Icon icon) override;
     void Form_Visible(bool visible) override;
+    bool Ask(const std::string& text, const std::string& title) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,6 +95,7 @@ class frmEXCEL : public QWidget, public Build_Window {
     Preview preview_;
     Name_Dialog name_dialog_;
     Message_Box message_box_;
+    Question question_;
     editor_excel::Workbook_Controls controls_;
     bool busy_ = false;
     bool unloaded_ = false;

@@ -24,6 +24,8 @@ Workbook_Controls Workbook_Controls_Build(QWidget* window);
 
 // The save-as dialog for the workbook; empty when cancelled.
 std::string Workbook_Name_Ask(QWidget* owner);
+// A question with OK and Cancel (Cancel the default): true for OK.
+bool Workbook_Question(QWidget* owner, const std::string& title, const std::string& text);
 
 void Workbook_Buttons_Visible(const Workbook_Controls& controls, bool visible);
 void Workbook_Progress_Bar(const Workbook_Controls& controls, bool visible, double value);

@@ -6,6 +6,7 @@
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "common/settings_file.h"
 
 namespace valkaro::app {
 
@@ -13,11 +14,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_Text(const fs::path& folder, std::string_view name) {
-    auto found = common::Find_Existing(folder / std::string(name));
-    if (!found) return {};
-    common::Read_Result r = common::Read_Cp932_File(*found);
-    return r.ok ? r.text : std::string();
+// Reads the values of a start-up file with `read`, which takes them from the reader into a copy of what the
+// caller holds; a file that is there but cannot be read whole gives what `problem` says, and the values it
+// could not give stay as they were (a line too many: none is taken).
+template <class Values, class Read>
+std::string Read_Startup_File(const fs::path& folder, std::string_view name, Values& values, Read read,
+                              bool whole_file = true) {
+    const common::Settings_Text file = common::Read_Settings_Text(folder, name);
+    std::string problem = file.problem;
+    if (file.text && !file.text->empty()) {
+        Values read_values = values;
+        common::Value_Reader reader(*file.text);
+        const bool all_there = read(reader, read_values);
+        if (!all_there || !whole_file || reader.Expect_End()) values = read_values;
+        if (reader.Any_Fault()) {
+            if (!problem.empty()) problem += "\n";
+            problem += reader.Faults_Text(file.path.string());
+        }
+    }
+    if (!problem.empty()) problem += "\n読めなかった値は初期値で起動します。";
+    return problem;
 }
 
 std::string Two_Digits(int n) {
@@ -40,16 +56,15 @@ bool Exists(const fs::path& p) {
 
 }  // namespace
 
-std::array<std::string, 3> Read_Drive_Paths(const fs::path& data_folder) {
-    std::array<std::string, 3> paths;
-    const std::string text = Read_Text(data_folder, "Drive.ini");
-    common::List_Reader in(text);
-    for (auto& p : paths) {
-        auto v = in.Read_String();
-        if (!v) break;
-        p = *v;
-    }
-    return paths;
+Drive_Settings Read_Drive_Paths(const fs::path& data_folder) {
+    Drive_Settings s;
+    s.problem = Read_Startup_File(data_folder, "Drive.ini", s.paths,
+                                  [](common::Value_Reader& in, std::array<std::string, 3>& paths) {
+                                      for (std::string& p : paths)
+                                          if (in.Read(p) == common::Value_Reader::Status::End) return false;
+                                      return true;
+                                  });
+    return s;
 }
 
 bool Ensure_Page_File(const fs::path& data_folder, std::string_view page_prefix) {
@@ -59,19 +74,27 @@ bool Ensure_Page_File(const fs::path& data_folder, std::string_view page_prefix)
     return common::Write_Cp932_File(data_folder / "page.ini", w.Text()).ok;
 }
 
-std::string Read_Page_Prefix(const fs::path& data_folder) {
-    const std::string text = Read_Text(data_folder, "page.ini");
-    common::List_Reader in(text);
-    return in.Read_String().value_or(std::string());
+Page_Settings Read_Page_Prefix(const fs::path& data_folder) {
+    Page_Settings s;
+    s.problem =
+        Read_Startup_File(data_folder, "page.ini", s.prefix, [](common::Value_Reader& in, std::string& p) {
+            return in.Read(p) != common::Value_Reader::Status::End;
+        });
+    return s;
 }
 
 Product_Settings Read_Product_Settings(const fs::path& data_folder) {
     Product_Settings s;
-    const std::string text = Read_Text(data_folder, "orsensettei.ini");
-    common::List_Reader in(text);
-    std::int16_t flag = 0;
-    if (in.Read_Into(flag) == common::List_Reader::Field_Status::Ok) s.flag = flag;
-    in.Read_Into(s.display_name);
+    s.problem = Read_Startup_File(
+        data_folder, "orsensettei.ini", s,
+        [](common::Value_Reader& in, Product_Settings& p) {
+            std::int16_t flag = 0;
+            const common::Value_Reader::Status read = in.Read(flag);
+            if (read == common::Value_Reader::Status::End) return false;
+            if (read == common::Value_Reader::Status::Ok) p.flag = flag;
+            return in.Read(p.display_name) != common::Value_Reader::Status::End;
+        },
+        false);  // what follows the name is not looked at: a name with a comma in it reads up to the comma
     return s;
 }
 

@@ -16,19 +16,32 @@ inline constexpr std::string_view Editor_Program = "nimboEdit";
 inline constexpr std::string_view Output_Program = "brevak";
 inline constexpr std::string_view Result_File_Name = "orsen_calc.dat";
 
+// Each start-up file, when it is there but cannot be read whole (a folder, a pipe, empty, not CP932, a loop
+// of links, a value that does not fit its place, a line too many), says so in `problem`: Japanese, naming the
+// file and the line, and what the program starts on instead. A missing file is no problem.
+
 // The three values of "Drive.ini"; a missing file or value gives empty texts.
-std::array<std::string, 3> Read_Drive_Paths(const std::filesystem::path& data_folder);
+struct Drive_Settings {
+    std::array<std::string, 3> paths;
+    std::string problem;
+};
+Drive_Settings Read_Drive_Paths(const std::filesystem::path& data_folder);
 
 // Creates "page.ini" holding `page_prefix` as one line when no file of that name exists in any letter
 // case; an existing file is not touched. False when the file could not be created.
 bool Ensure_Page_File(const std::filesystem::path& data_folder, std::string_view page_prefix);
 // The first value of "page.ini"; empty when missing.
-std::string Read_Page_Prefix(const std::filesystem::path& data_folder);
+struct Page_Settings {
+    std::string prefix;
+    std::string problem;
+};
+Page_Settings Read_Page_Prefix(const std::filesystem::path& data_folder);
 
 // "orsensettei.ini": a number (the about box's font flag) and the display name.
 struct Product_Settings {
     int flag = 0;
     std::string display_name;
+    std::string problem;
 };
 Product_Settings Read_Product_Settings(const std::filesystem::path& data_folder);
 

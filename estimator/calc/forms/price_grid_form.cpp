@@ -135,22 +135,49 @@ void Price_Grid_Form::Write_Failed(const std::string& message) {
                      close_title_);
 }
 
+QString Price_Grid_Form::Surplus_Note() const {
+    if (surplus_rows_ == 0) return {};
+    return QStringLiteral(
+               "%1 には、先頭の行数を超える行が %2 "
+               "行あります（読んでいません）。保存すると、これらの行はなくなります。")
+        .arg(QString::fromStdString(path_))
+        .arg(surplus_rows_);
+}
+
+bool Price_Grid_Form::Surplus_Dropped_At_Word() {
+    if (surplus_rows_ == 0) return true;
+    if (!dialogs_.Ok_Cancel(this, Surplus_Note(), close_title_)) return false;
+    surplus_rows_ = 0;
+    return true;
+}
+
 bool Price_Grid_Form::Save() {
     if (Row_Count() < 1) return true;
+    if (!Surplus_Dropped_At_Word()) return false;
     return Store_And_Write();
 }
 
 bool Price_Grid_Form::Save_As(const std::string& path) {
+    // Another file takes nothing from the one read: nothing of that is left out.
+    if (path != path_) surplus_rows_ = 0;
     path_ = path;
+    if (!Surplus_Dropped_At_Word()) return false;
     return Store_And_Write();
 }
 
 void Price_Grid_Form::closeEvent(QCloseEvent* event) {
-    // The box still open is not stored: the question concerns the grid as it stands.
+    // The box still open is not stored: the question concerns the grid as it stands, and says what a save
+    // leaves out.
     Cancel_Edit();
-    if (dialogs_.Ok_Cancel(this, QStringLiteral("データを上書きします。"), close_title_) && !Save()) {
-        event->ignore();  // a bad cell or a failed write keeps the grid open, so no edit is lost
-        return;
+    const QString note = Surplus_Note();
+    const QString question =
+        QStringLiteral("データを上書きします。") + (note.isEmpty() ? QString() : "\n" + note);
+    if (dialogs_.Ok_Cancel(this, question, close_title_)) {
+        surplus_rows_ = 0;  // the question said so
+        if (!Save()) {
+            event->ignore();  // a bad cell or a failed write keeps the grid open, so no edit is lost
+            return;
+        }
     }
     event->accept();
 }

@@ -60,9 +60,16 @@ class Price_Grid_Form : public QWidget {
     Price_Dialogs& dialogs_;
     std::string path_;
     std::string read_message_;
+    // Rows of the file after those its count holds: not in the grid, so a save into that file leaves them
+    // out; the estimator is asked before it does.
+    int surplus_rows_ = 0;
     int grid_top_ = 0;  // pixels above the grid (the material master's labels)
 
   private:
+    // What a save into the file read leaves out, or empty when it leaves out nothing.
+    QString Surplus_Note() const;
+    // True when the save may go on: nothing is left out, or the estimator said so.
+    bool Surplus_Dropped_At_Word();
     void Begin_Edit();
     void Commit_Edit();
     void Cancel_Edit();

@@ -13,6 +13,7 @@ tanka_main::tanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* parent)
     // Every row that could be read is shown; what could not is named when the window is shown.
     const Price_Read_Result read = Tanka_Read(g_);
     if (!read.missing && !read.complete) read_message_ = read.message;
+    surplus_rows_ = read.surplus_rows;
     const int rows = g_.Price_Counts.Labour_Count;
     Fill_Grid(rows);
     const Unit_Price_Table_Record& t = g_.Unit_Price_Table;

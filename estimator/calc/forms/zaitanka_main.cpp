@@ -31,6 +31,7 @@ Zaitanka_main::Zaitanka_main(Global_Block& g, Price_Dialogs& dialogs, QWidget* p
     // Every row that could be read is shown; what could not is named when the window is shown.
     const Price_Read_Result read = Zaitanka_Read(g_);
     if (!read.missing && !read.complete) read_message_ = read.message;
+    surplus_rows_ = read.surplus_rows;
     const int rows = g_.Price_Counts.Material_Count;
     Fill_Grid(rows);
     const Material_Price_Table_Record& t = g_.Material_Price_Table;

@@ -34,13 +34,67 @@ void Read_All(std::string_view text) {
     (void)reader.Line();
 }
 
+// The same through the reader that tells what does not fit: every fault names a line of the text.
+void Read_Values(std::string_view text) {
+    common::Value_Reader reader(text);
+    std::size_t kind = 0;
+    while (!reader.At_End()) {
+        const std::size_t before = reader.List().Offset();
+        std::string s;
+        std::int16_t i = 0;
+        std::int32_t l = 0;
+        float f = 0;
+        double d = 0;
+        if (kind % 10 == 0) reader.Begin_Line();
+        switch (kind++ % 7) {
+            case 0:
+                reader.Read(s);
+                break;
+            case 1:
+                reader.Read(i);
+                break;
+            case 2:
+                reader.Read(l);
+                break;
+            case 3:
+                reader.Read(f);
+                break;
+            case 4:
+                reader.Read(d);
+                break;
+            case 5:
+                reader.Read_Date(d);
+                break;
+            default:
+                reader.Skip();
+                break;
+        }
+        if (kind % 10 == 0) reader.End_Line(10);
+        if (reader.List().Offset() <= before) std::abort();
+    }
+    reader.Expect_End();
+    // Every fault names a line of the text (a line's count of values is told at its first line).
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lines += text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
+    for (const common::Value_Fault& f : reader.Faults())
+        if (f.line < 1 || f.line > lines) std::abort();
+    (void)reader.Faults_Text("f");
+    common::Value_Reader by_line(text);
+    while (by_line.Skip_Line()) {
+    }
+    if (!by_line.At_End()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Read_All(bytes);
+    Read_Values(bytes);
     common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
     Read_All(decoded.text);
+    Read_Values(decoded.text);
     (void)common::Utf8_To_Cp932_Lossy(decoded.text);
     return 0;
 }

@@ -162,8 +162,7 @@ Launcher_Services Standard_Launcher_Services() {
         valkaro::platform::Warning_Box(parent, title, text);
     };
     std::error_code ec;
-    const char* path = std::getenv("PATH");
-    s.search_folders = setup::Search_Folders(common::Program_Folder(), fs::current_path(ec), path ? path : "");
+    s.search_folders = setup::Search_Folders(common::Program_Folder());
     s.self = fs::read_symlink("/proc/self/exe", ec);
     s.temp_root = fs::temp_directory_path(ec);
     s.support_page = common::Program_Folder() / "README.md";
