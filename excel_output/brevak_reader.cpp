@@ -14,7 +14,6 @@ const editor::Reader_Switches& Old_Reader_Switches() {
         s.sort_lump_labels = true;
         s.blank_bad_dates = true;  // the file's 0 for a date not entered shows empty on the cover
         s.read_adjust_amount = false;
-        s.dat_exact_case = true;
         s.strict_numbers = true;
         return s;
     }();

@@ -1,6 +1,6 @@
 // brevak's reading of the result file: the editor's reader core with brevak's record rules (two content
-// blocks after a comment record, the comment's own fields into the item last read, nothing priced, the
-// path's "dat" in lower case only, as many records as the file holds), and the reset of the scratch table.
+// blocks after a comment record, the comment's own fields into the item last read, nothing priced, as many
+// records as the file holds, whatever its name), and the reset of the scratch table.
 // Layouts 1 and 2 read "$TT" items as ordinary ones; the new layout reads their heads, breakdown rows and
 // lines.
 #pragma once

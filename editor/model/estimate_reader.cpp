@@ -969,7 +969,7 @@ class Result_File_Reader {
     // is passed and that cannot be read again, and where a comment record writes to the item read before it.
     std::vector<std::size_t> Stretch_Cuts() const {
         std::vector<std::size_t> cuts;
-        if ((give_back_ && !read_again_) || switches_.comment_fields_to_current_item || !Reads_Records(path_))
+        if ((give_back_ && !read_again_) || switches_.comment_fields_to_current_item)
             return cuts;
         const std::size_t size = text_.size();
         const std::size_t most = size / std::max<std::size_t>(switches_.stretch_from, 1);
@@ -1311,8 +1311,8 @@ class Result_File_Reader {
         Read_Header(in);
         std::int32_t r = 0, n = 0;  // carried from record to record (the comment record uses them)
         fresh_.reserve(8);
-        if (!cuts.empty() && Reads_Records(path_) && !in.Listing() && Fill_Apart(in.Offset(), cuts)) return;
-        while (Reads_Records(path_) && !in.At_End()) {
+        if (!cuts.empty() && !in.Listing() && Fill_Apart(in.Offset(), cuts)) return;
+        while (!in.At_End()) {
             fresh_.clear();
             try {
                 Read_Record(in, r, n);
@@ -1448,17 +1448,7 @@ class Result_File_Reader {
         if (!switches_.keep_cut_short && in.At_End()) in.Fail(what, Ends_Inside_Record);
     }
 
-    // The editor reads a file's records whatever its name: a statement chosen under another name is never
-    // taken for an empty one (and then written over the file that holds it). brevak keeps its own rule.
-    bool Reads_Records(std::string_view path) const {
-        return !switches_.dat_exact_case || path.ends_with("dat");
-    }
-    void Scratch_Reset() {
-        if (Reads_Records(state_.work_path))
-            Scratch_Table_Reset(state_.tables[0], state_.work_path);
-        else
-            state_.tables[0] = Estimate_Table{};
-    }
+    void Scratch_Reset() { Scratch_Table_Reset(state_.tables[0], state_.work_path); }
 
     void Read_Header(Field_Stream& in) {
         for (int i = 1; i <= Header_Blocks; ++i) {

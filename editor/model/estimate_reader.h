@@ -42,9 +42,6 @@ struct Reader_Switches {
     // More table records than this (when above 0) is a read error: the progress scale, twice the count,
     // must fit a 16-bit integer.
     int max_table_records = 0;
-    // Records are read only when the path ends in "dat" exactly, upper case not counting (brevak's rule);
-    // otherwise they are read whatever the file's name.
-    bool dat_exact_case = false;
     // A field read into a number that holds text is a read error (otherwise it counts as its leading
     // number, 0 for none).
     bool strict_numbers = false;

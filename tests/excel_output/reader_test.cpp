@@ -165,11 +165,14 @@ TEST(BrevakReader, CommentRecordFillsTheItemLastReadAndTakesTwoContentBlocks) {
 TEST(BrevakReader, PathsDamagedAndCutShortFiles) {
     const std::string two = Header() + Record(1, "$M001", 1, "$T001", 1, {"a,,1,式,100"}) +
                             Record(1, "$M001", 2, "$T001", 1, {"b,,1,式,100"});
-    // "DAT" in capitals: the tables are sized, no record is read.
-    editor::Estimate_Model model = Read_Ok(two, "/w/ORSEN_CALC.DAT");
-    ASSERT_EQ(model.Estimate_Tables.size(), 2u);
-    EXPECT_EQ(model.Estimate_Tables[1].Row_Count, 2);
-    EXPECT_EQ(S(model.Estimate_Tables[1].Rows[1].Items[1].Type_Code), "");
+    // A file is read for its records whatever its name: a workbook is never built from its header alone.
+    for (const char* name : {"/w/ORSEN_CALC.DAT", "/w/orsen_calc.dat", "/w/copy.txt", "/w/result"}) {
+        editor::Estimate_Model model = Read_Ok(two, name);
+        ASSERT_EQ(model.Estimate_Tables.size(), 2u) << name;
+        EXPECT_EQ(model.Estimate_Tables[1].Row_Count, 2) << name;
+        EXPECT_EQ(S(model.Estimate_Tables[1].Rows[1].Items[1].Type_Code), "$T001") << name;
+        EXPECT_EQ(S(model.Estimate_Tables[1].Rows[2].Items[1].Lines[1].Name), "b") << name;
+    }
 
     struct Bad {
         const char* what;
