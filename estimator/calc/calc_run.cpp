@@ -44,17 +44,21 @@ std::vector<std::string> Load_Run_Prices(Global_Block& g) {
     return problems;
 }
 
-Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
-                         const std::function<void(const std::string&)>& report) {
-    Calc_Run_Result result;
-    // Every labour table is read and parsed once in the run, however many items price from it.
-    const tables::Table_Run_Scope table_scope;
+void Run_State_Reset(Global_Block& g) {
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
     g.Calc_Run_Notes = {};
     // The light van's day cost of an earlier run must not price this run's vans before it is worked out.
     g.Van_Day_Cost = 0;
     g.Van_Day_Cost_Notes = {};
+}
+
+Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
+                         const std::function<void(const std::string&)>& report) {
+    Calc_Run_Result result;
+    // Every labour table is read and parsed once in the run, however many items price from it.
+    const tables::Table_Run_Scope table_scope;
+    Run_State_Reset(g);
     result.price_problems = Load_Run_Prices(g);
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";

@@ -92,6 +92,11 @@ struct Calc_Run_Result {
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 
+// What one run counts for itself, reset as a run (the whole calculation, or the surveying travel form's own)
+// begins, so that nothing of the run before reaches it: the field days, the run's notes, and the light
+// van's day cost with what its working-out missed.
+void Run_State_Reset(Global_Block& g);
+
 // The labour and material price steps of a run (also used by the travel-cost computations): load both
 // files of the settings' years and copy the chosen columns into price 1. Returns the problems found.
 std::vector<std::string> Load_Run_Prices(Global_Block& g);

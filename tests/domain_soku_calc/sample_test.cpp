@@ -154,6 +154,16 @@ TEST_F(Sample_Test, SurveyingOnlyRunLeavesTheResultFileAlone) {
     EXPECT_TRUE(g->Result_Output.Text.empty());
 }
 
+// The surveying-only run starts as clean as the whole calculation: the light van's day cost and its notes
+// of an earlier run do not reach it.
+TEST_F(Sample_Test, SurveyingOnlyRunStartsWithoutTheLastRunsVanCost) {
+    g->Van_Day_Cost = 123456;
+    g->Van_Day_Cost_Notes.Unpriced_Codes.push_back("earlier run");
+    soku::Soku_Calc_Run(*g, generators);
+    EXPECT_NE(g->Van_Day_Cost, 123456);
+    for (const std::string& note : g->Van_Day_Cost_Notes.Unpriced_Codes) EXPECT_NE(note, "earlier run");
+}
+
 // The sample many times over in one run, item numbers past 999 included: the editor's reader takes every
 // entry of the result file, and writing the statement back gives a file that reads to the same statement.
 TEST_F(Sample_Test, RunsOfManyTimesTheSampleReadWholeInTheEditor) {

@@ -5,15 +5,14 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/calc_run.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::soku {
 
 Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
     Soku_Calc_Run_Result result;
-    g.Field_Days_Office.assign(11, 0.0);
-    g.Field_Days.assign(11, 0.0);
-    g.Calc_Run_Notes = {};
+    calc::Run_State_Reset(g);
     result.price_problems = calc::Load_Run_Prices(g);
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
