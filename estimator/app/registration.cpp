@@ -13,11 +13,7 @@
 #include "estimator/domains/gesui/forms/gesui_forms.h"
 #include "estimator/domains/koen/forms/koen_forms.h"
 // Design estimate.
-#include "estimator/app/core/generators.h"
-#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/forms/sekkei_forms.h"
-// Agricultural design: its generator closes the design table.
-#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 // Water supply.
 #include "estimator/domains/suido/forms/suido_forms.h"
 // Magnetic exploration, compensation and site technical work.
@@ -45,12 +41,9 @@ void Register_Valkaro(Dialogs& dialogs) {
     // Sewerage and parks.
     gesui::Register_Gesui_Forms();
     koen::Register_Koen_Forms();
-    // Design: its forms, and its generators after the two surveying ones in the run.
+    // Design.
     sekkei::Register_Sekkei_Forms();
-    sekkei::Register_Sekkei_Generators(Valkaro_Generators());
-    // Agricultural design: after the design generators, closing the design table.
-    norin_sekkei::Register_Norin_Sekkei_Generator(Valkaro_Generators());
-    // Water supply: its forms, and its generator between compensation and site technical work.
+    // Water supply.
     suido::Register_Suido_Forms();
     // Magnetic exploration, compensation and site technical work.
     jiki::Register_Jiki_Forms();

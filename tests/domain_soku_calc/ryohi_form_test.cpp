@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/paths.h"
+#include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 #include "estimator/project/project_file.h"
@@ -29,7 +30,9 @@ class Ryohi_Window_Test : public ::testing::Test {
     void SetUp() override {
         test_support::App();
         test_support::Copy_Shipped_Program_Folder(folder.Path());
+        // The surveying-only run takes in the agricultural surveying generator too, as in the program.
         soku::Register_Soku_Forms();
+        norin_soku::Register_Norin_Soku_Forms();
         g = std::make_unique<Global_Block>();
         ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path()));
     }

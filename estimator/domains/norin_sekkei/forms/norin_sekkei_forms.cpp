@@ -1,6 +1,8 @@
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_sekkei/forms/data_norin_sekkei_douro.h"
 #include "estimator/domains/norin_sekkei/forms/data_norin_sekkei_hojyou.h"
 #include "estimator/domains/norin_sekkei/forms/data_norin_sekkei_jyoken.h"
@@ -49,6 +51,8 @@ void Register_Norin_Sekkei_Forms() {
     f["Data_norin_sekkei_haisuiro"] = Make_From<Norin_Waterway_Form>(&Norin_Waterway_Form::Haisuiro);
     f["Data_norin_sekkei_piprosen"] = Make_From<Norin_Waterway_Form>(&Norin_Waterway_Form::Piprosen);
     f["Data_norin_sekkei_zousei1"] = Make<Data_norin_sekkei_zousei1>();
+    // Its generator closes the design table, after the design generators in the calculation run.
+    Register_Norin_Sekkei_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::norin_sekkei

@@ -1,6 +1,8 @@
 #include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/norin_soku/forms/data_norin_soku_heiban.h"
 #include "estimator/domains/norin_soku/forms/data_norin_soku_jyoken.h"
 #include "estimator/domains/norin_soku/forms/data_norin_soku_kijyun.h"
@@ -35,6 +37,8 @@ void Register_Norin_Soku_Forms() {
     f["Data_norin_soku_rosen1"] = Make_Rosen(2);
     f["Data_norin_soku_rosen2"] = Make_Rosen(3);
     f["Data_norin_soku_youchi"] = Make<Data_norin_soku_youchi>();
+    // Its generator closes the surveying table, after the surveying one in the calculation run.
+    Register_Norin_Soku_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::norin_soku

@@ -1,6 +1,8 @@
 #include "estimator/domains/sekkei/forms/sekkei_forms.h"
 
+#include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
+#include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_denkyo.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
@@ -79,6 +81,8 @@ void Register_Sekkei_Forms() {
         };
     for (std::string_view name : Help_Sekkei_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_sekkei(name); };
+    // Its two generators, after the two surveying ones in the calculation run.
+    Register_Sekkei_Generators(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::sekkei

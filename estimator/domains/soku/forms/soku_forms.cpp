@@ -2,7 +2,6 @@
 
 #include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
-#include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/domains/soku/forms/data_soku_heiban.h"
 #include "estimator/domains/soku/forms/data_soku_jyoken.h"
@@ -53,9 +52,8 @@ void Register_Soku_Forms() {
     for (std::string_view name : Help_Soku_Names)
         w[std::string(name)] = [name](Global_Block&) -> QWidget* { return new Help_soku(name); };
     w["Data_soku_ryohi"] = [](Global_Block& g) -> QWidget* { return new Data_soku_ryohi(g); };
-    // The two generators of the surveying table, first in the calculation run.
+    // The surveying generator, first in the calculation run.
     Register_Soku_Generator(app::Valkaro_Generators());
-    norin_soku::Register_Norin_Soku_Generator(app::Valkaro_Generators());
 }
 
 }  // namespace valkaro::soku

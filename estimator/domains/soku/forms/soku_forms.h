@@ -4,8 +4,8 @@
 namespace valkaro::soku {
 
 // Registers Data_soku_jyoken ... Data_soku_kokyou as data-entry forms, the charts, help pictures and the
-// travel-cost calculator as windows, and the two surveying generators in the calculation's generator
-// table. Called once by the program before the main window opens.
+// travel-cost calculator as windows, and the surveying generator in the calculation's generator table.
+// Called once by the program before the main window opens.
 void Register_Soku_Forms();
 
 }  // namespace valkaro::soku
