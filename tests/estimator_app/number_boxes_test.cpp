@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "estimator/app/registration.h"
+#include "estimator/program/registration.h"
 #include "estimator/project/project_file.h"
 #include "estimator/app/orsen_new.h"
 #include "platform/desktop/number_box.h"
@@ -28,7 +28,7 @@
 namespace {
 
 void Register_All() {
-    valkaro::app::Register_Valkaro(test_support::Form_Answers());
+    valkaro::program::Register_Valkaro(test_support::Form_Answers());
 }
 
 using Form = test_support::Opened_Form<&Register_All>;

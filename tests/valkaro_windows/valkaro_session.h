@@ -13,7 +13,7 @@
 
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_new.h"
-#include "estimator/app/registration.h"
+#include "estimator/program/registration.h"
 #include "platform/desktop/desktop.h"
 #include "support/dialog_answers.h"
 #include "support/font_cache_leaks.h"
@@ -40,7 +40,7 @@ struct Session {
     Session() {
         Desktop_App();
         test_support::Copy_Shipped_Program_Folder(t.Path() / "Valkaro");
-        valkaro::app::Register_Valkaro(answers);
+        valkaro::program::Register_Valkaro(answers);
         w = std::make_unique<valkaro::app::orsen_main>(*g, answers);
         w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
         w->resize(1024, 768);

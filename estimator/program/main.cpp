@@ -3,7 +3,7 @@
 
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
-#include "estimator/app/registration.h"
+#include "estimator/program/registration.h"
 #include "platform/desktop/desktop.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     valkaro::platform::Desktop_Setup(app);
     // The menus, the settings and price files and the tree come before the first text is measured.
     valkaro::platform::Read_Font_List_Aside();
-    valkaro::app::Register_Valkaro(valkaro::app::Standard_Dialogs());
+    valkaro::program::Register_Valkaro(valkaro::app::Standard_Dialogs());
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::app::orsen_main main_window(*g, valkaro::app::Standard_Dialogs());
     main_window.show();

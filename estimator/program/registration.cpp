@@ -1,4 +1,4 @@
-#include "estimator/app/registration.h"
+#include "estimator/program/registration.h"
 
 #include "estimator/app/dialogs.h"
 #include "estimator/app/valkaro_windows.h"
@@ -25,12 +25,12 @@
 // Input-data sheet.
 #include "estimator/print/forms/print_forms.h"
 
-namespace valkaro::app {
+namespace valkaro::program {
 
-void Register_Valkaro(Dialogs& dialogs) {
-    Set_Form_Dialogs(dialogs);
-    Register_Frame_Windows(dialogs);
-    // Each domain's forms, windows and generators.
+void Register_Valkaro(app::Dialogs& dialogs) {
+    app::Set_Form_Dialogs(dialogs);
+    app::Register_Frame_Windows(dialogs);
+    // Each domain's forms, windows and generator.
     soku::Register_Soku_Forms();
     // Soil investigation.
     dositu::Register_Dositu_Forms();
@@ -55,4 +55,4 @@ void Register_Valkaro(Dialogs& dialogs) {
     print::Register_Print_Forms(dialogs);
 }
 
-}  // namespace valkaro::app
+}  // namespace valkaro::program
