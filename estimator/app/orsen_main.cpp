@@ -130,10 +130,7 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         if (!f) return std::nullopt;
         return common::Path_From_Text(f->toStdString());
     }
-    bool Close_Editor() override {
-        if (w_.probe_.close_request()) w_.probe_.wait(0.1f);
-        return !w_.probe_.running();
-    }
+    bool Close_Editor() override { return w_.Editor_Closed(0.1f); }
     void Form_Close() override { w_.nav_.Form_Close(); }
     bool Start_Program(const std::filesystem::path& program,
                        const std::vector<std::string>& arguments) override {
@@ -592,11 +589,19 @@ void orsen_main::Run_Toolbar(std::string_view key) {
     }
 }
 
-bool orsen_main::Editor_Check(float wait_seconds) {
+bool orsen_main::Editor_Closed(float wait_seconds) {
     // Only an editor that took the request is given time to end; with none listening, nothing is waited
     // for, and the walk of the process list still finds one that does not listen.
-    if (probe_.close_request()) probe_.wait(wait_seconds);
-    g_.Editor_Running = probe_.running() ? 1 : 0;
+    if (probe_.close_request()) {
+        probe_.wait(wait_seconds);
+        constexpr float step = 0.05f;
+        for (float waited = 0; waited < Editor_End_Wait && probe_.running(); waited += step) probe_.wait(step);
+    }
+    return !probe_.running();
+}
+
+bool orsen_main::Editor_Check(float wait_seconds) {
+    g_.Editor_Running = Editor_Closed(wait_seconds) ? 0 : 1;
     if (g_.Editor_Running == 1) {
         dialogs_.Message(this, "nimboEditを終了してください。", "nimboEdit");
         return false;

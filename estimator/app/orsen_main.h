@@ -118,6 +118,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // The editor check: close request, wait while an editor is closing, process walk; false (after the
     // refusal) when the editor runs.
     bool Editor_Check(float wait_seconds);
+    // Asks a running editor to close; one that took the request is given `wait_seconds` and then, while its
+    // process is still ending (it writes its statement and lets go of its libraries after its window has
+    // closed), up to Editor_End_Wait more. Whether no editor is left.
+    bool Editor_Closed(float wait_seconds);
+    static constexpr float Editor_End_Wait = 5.0f;
     // What the check does with the platform; tests replace it so that no real process takes part.
     // close_request is true when an editor took the request and is closing.
     struct Editor_Probe {

@@ -376,6 +376,34 @@ TEST(ValkaroFile, TheEditorCheckWaitsOnlyForAnEditorThatIsClosing) {
     EXPECT_EQ(f.waits, 1);
 }
 
+// An editor that took the close request closes its window at once, but its process takes a moment more to
+// end: the command waits for that instead of refusing the editor it has just closed.
+TEST(ValkaroFile, AnEditorThatIsClosingIsWaitedForUntilItHasEnded) {
+    Frame f;
+    f.New_Project("P");
+    const std::size_t told = f.answers.messages.size();
+    int ending = 0;  // waits until the editor's process has gone
+    f.w->Set_Editor_Probe({[&] {
+                               ending = 8;
+                               return true;
+                           },
+                           [&](float) {
+                               if (ending > 0) --ending;
+                           },
+                           [&] { return ending > 0; }});
+    f.w->File_new();
+    EXPECT_EQ(f.answers.messages.size(), told);
+    EXPECT_EQ(f.g->Editor_Running, 0);
+    // One that never ends is still refused, after a bounded wait.
+    int waits = 0;
+    f.w->Set_Editor_Probe({[] { return true; }, [&](float) { ++waits; }, [] { return true; }});
+    f.w->File_new();
+    EXPECT_EQ(f.answers.messages.size(), told + 1);
+    EXPECT_EQ(f.answers.messages.back(), "nimboEditを終了してください。");
+    EXPECT_GT(waits, 1);
+    EXPECT_LT(waits, 1000);
+}
+
 TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     Frame f;
     f.New_Project("");

@@ -10,8 +10,13 @@ namespace valkaro::calc {
 
 bool Process_Command_Host::Close_Editor() {
     const std::filesystem::path& folder = common::Program_Folder();
-    platform::Window_Close("nimboedit", folder, 100);
-    platform::Wait_Sec(0.1f);
+    if (platform::Window_Close("nimboedit", folder, 100)) {
+        platform::Wait_Sec(0.1f);
+        // The editor's process ends a moment after its window has closed: it is waited for, within bounds,
+        // rather than refused.
+        for (int step = 0; step < 100 && platform::Program_Running("nimboedit", folder); ++step)
+            platform::Wait_Sec(0.05f);
+    }
     return !platform::Program_Running("nimboedit", folder);
 }
 

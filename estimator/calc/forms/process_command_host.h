@@ -9,7 +9,8 @@ namespace valkaro::calc {
 
 class Process_Command_Host : public Command_Host {
   public:
-    // Window_Close("nimboedit") of the program folder, then Wait_Sec(0.1) and the walk for a running editor.
+    // Window_Close("nimboedit") of the program folder; an editor that took it is given Wait_Sec(0.1) and then
+    // up to five seconds more while its process ends; then the walk for a running editor.
     bool Close_Editor() override;
     bool Start_Program(const std::filesystem::path& program,
                        const std::vector<std::string>& arguments) override;
