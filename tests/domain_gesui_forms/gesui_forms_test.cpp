@@ -16,6 +16,7 @@
 #include "estimator/project/project_file.h"
 #include "gesui_test_support.h"
 #include "support/temp_folder.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using gesui_test::Opened;
@@ -607,18 +608,7 @@ namespace {
 
 // The sewerage sections of the project text.
 std::string Sewerage_Sections(const std::string& text) {
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$GESUI_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
-    return sections;
+    return test_support::Project_Sections(text, {"$GESUI_"});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "estimator/project/project_file.h"
 #include "suido_test_support.h"
 #include "support/temp_folder.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using namespace suido_test;
@@ -391,17 +392,7 @@ TEST(SuidoProjectFile, WaterSupplySectionsOfAJobEnteredThroughTheForms) {
         o.Close();
     }
     const std::string text = Project_Text(*g);
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$SUIDO_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
+    const std::string sections = test_support::Project_Sections(text, {"$SUIDO_"});
     const auto golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_suido/water_sections.txt";
     const std::string expected = test_support::Read_Bytes(golden);
     EXPECT_EQ(sections, expected);
