@@ -83,7 +83,7 @@ void dlgSetB::Build_Controls() {
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this] { Open_Cell_Box(cell_box_, QString()); });
+            [this] { Cell_Edit_Open(cell_box_, QString()); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { Take_Back(); });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);

@@ -51,7 +51,7 @@ QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter) {
     return Cell_Box::Build(grid, "Text1", filter, {.framed = false, .back = Box_Colour});
 }
 
-void Open_Cell_Box(Cell_Box& cell_box, const QString& typed) {
+void Cell_Edit_Open(Cell_Box& cell_box, const QString& typed) {
     // The key that opens the box is typed into it: a quote the box refuses leaves the cell as it was.
     if (valkaro::platform::Quote_Refused(cell_box.Box(), typed)) return;
     const QTableWidget* grid = cell_box.Grid();
@@ -191,19 +191,19 @@ bool Grid_Key_Opens_Box(QEvent* event, Cell_Box& cell_box, QLineEdit* box) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F2) {
-            Open_Cell_Box(cell_box, QString());
+            Cell_Edit_Open(cell_box, QString());
             return true;
         }
         const QString text = key->text();
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
             text.isEmpty())
             return false;
-        Open_Cell_Box(cell_box, text);
+        Cell_Edit_Open(cell_box, text);
         return true;
     }
     if (event->type() == QEvent::InputMethod) {
         // An input-method key opens the box on the cell's text; the composition goes on in the box.
-        Open_Cell_Box(cell_box, QString());
+        Cell_Edit_Open(cell_box, QString());
         QApplication::sendEvent(box, event);
         return true;
     }

@@ -41,7 +41,7 @@ QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int heigh
 QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter);
 // Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text. A typed
 // text the box refuses (a double quote) is told and opens nothing.
-void Open_Cell_Box(Cell_Box& cell_box, const QString& typed);
+void Cell_Edit_Open(Cell_Box& cell_box, const QString& typed);
 
 // The amounts "txtGKin", "txtGZei", "txtGKei" with their labels, and "OKButton", along the bottom.
 struct Grid_Totals {

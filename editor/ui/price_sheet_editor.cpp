@@ -84,7 +84,7 @@ void frmEditD::Build_Controls() {
 
     // A double-click edits the cell, as F2 does. A click on any line, the classes' unit-price line included,
     // makes it current.
-    Build_Grid(client, Breakdown_Grid_Lines, 500, [this] { Open_Cell_Box(cell_box_, QString()); });
+    Build_Grid(client, Breakdown_Grid_Lines, 500, [this] { Cell_Edit_Open(cell_box_, QString()); });
 
     txtJoken = new QLineEdit(client);
     txtJoken->setObjectName("txtJoken(0)");
