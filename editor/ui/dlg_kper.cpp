@@ -21,10 +21,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // A failed write or read-back of the data folder's file is said; the model keeps the adjustment.
 void Tell_Closing(frmMain& main, QWidget* window, const KPer_Outcome& outcome) {
     if (outcome.written && !outcome.closing.ok)

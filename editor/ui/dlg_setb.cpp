@@ -21,13 +21,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 const QColor Pale_Yellow(254, 253, 224);
 constexpr int Line_Height = 23;  // 350 twips
 constexpr int Grid_Height = 65;

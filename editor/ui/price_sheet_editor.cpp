@@ -23,13 +23,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 const QColor Pale_Yellow(254, 253, 224);
 constexpr int Fixed_Lines = Grid_Fixed_Lines;
 // Column widths in pixels (1900, default, default, 1000 × 5, default, 1100, 1300 twips, the key hidden).

@@ -24,13 +24,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 constexpr int Fixed_Lines = Grid_Fixed_Lines;
 constexpr int Line_Height_Twips = 350;
 
