@@ -745,14 +745,8 @@ TEST(DosituForms, EnterMovesAlongEachFormsOrder) {
         Opened o(g, c.form);
         o.form->show();
         QApplication::setActiveWindow(o.form);
-        QLineEdit* box = o.Text(c.from);
-        box->setText("12");
-        box->setFocus();
-        QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), o.Text(c.to)) << c.form << " " << c.from;
+        QWidget* const focus = o.Focus_After_Enter(c.from);
+        EXPECT_EQ(focus, o.Text(c.to)) << c.form << " " << c.from;
     }
 }
 

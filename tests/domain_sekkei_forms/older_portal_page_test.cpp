@@ -232,14 +232,7 @@ TEST(SekkeiPanMon1, LoadStepEnterChainAndPictures) {
     QApplication::setActiveWindow(o.form);
     const std::pair<int, int> steps[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}};
     for (const auto& [from, to] : steps) {
-        QLineEdit* box = o.Text(Name("Text1", from).c_str());
-        box->setText("12");
-        box->setFocus();
-        QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QApplication::processEvents();
-        auto* now = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* now = qobject_cast<QLineEdit*>(o.Focus_After_Enter(Name("Text1", from).c_str()));
         ASSERT_EQ(now, o.Text(Name("Text1", to).c_str())) << from;
         if (from != to) {
             now->setText("34");
