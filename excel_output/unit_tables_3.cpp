@@ -467,7 +467,7 @@ void Unit_Tables_3::Ordinary_Finish(const editor::Estimate_Row& row, const edito
             Num(at, K, rate);
         };
         const int title = next();
-        if (editor_excel::Item_Has_Values(b_.model, t_, r_, i_) == "ok") Text(title, H, "変化率");
+        if (editor_excel::Item_Rates_Check(b_.model, t_, r_, i_) == "ok") Text(title, H, "変化率");
         for (std::size_t k = 1; k <= 13; ++k)
             if (item.Corr_Rates(k) != 0 && !item.Corr_Labels(k).empty())
                 pair(S(item.Corr_Labels(k)), item.Corr_Rates(k));

@@ -249,7 +249,7 @@ void Rate_Terms_Clear(Excel_Context& ctx) {
     ctx.Rate_Count = 0;
 }
 
-std::string Item_Has_Values(const editor::Estimate_Model& model, int table, int row, int item) {
+std::string Item_Rates_Check(const editor::Estimate_Model& model, int table, int row, int item) {
     const editor::Estimate_Item& it = Item_At(model, table, row, item);
     for (std::size_t k = 0; k <= 15; ++k)
         if (it.Corr_Rates(k) != 0) return "ok";

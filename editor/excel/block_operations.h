@@ -136,7 +136,7 @@ void Price_Format_Set(Excel_Context& ctx, int flag);
 void Terms_Reset(Excel_Context& ctx, int level);
 void Rate_Terms_Clear(Excel_Context& ctx);
 // "ok" when any of Corr_Rates(0..15) of the item differs from 0, else "no".
-std::string Item_Has_Values(const editor::Estimate_Model& model, int table, int row, int item);
+std::string Item_Rates_Check(const editor::Estimate_Model& model, int table, int row, int item);
 
 // The label text and bar value Progress_Show(level) gives; `bar` is the value before.
 struct Progress_View {

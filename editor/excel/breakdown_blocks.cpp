@@ -441,7 +441,7 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     for (std::size_t q = 1; q <= Last_Slot; ++q)
         Text(notes_from + static_cast<int>(q), Col_B, item.Comment_Labels(q));
     if (!separate_design) Next_Line();
-    if (Item_Has_Values(model_, t_, r_, i_) == "ok") Text(Line(), Col_H, "変化率");
+    if (Item_Rates_Check(model_, t_, r_, i_) == "ok") Text(Line(), Col_H, "変化率");
     auto rate_line = [&](const std::string& label, double rate) {
         Next_Line();
         Text(Line(), Col_I, label);

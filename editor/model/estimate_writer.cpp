@@ -226,6 +226,12 @@ class Record_Text {
         const bool flag = item.Line_Flag == 1;
         Pairs(pairs, 1, 5);
         if (flag) Pairs(pairs, 6, 15);
+        Fields_48_53(item, flag);
+    }
+
+    // Fields 48-53: 49 and 50 only on an item with its line flag set.
+    template <class Item>
+    void Fields_48_53(const Item& item, bool flag) {
         D(item.Value_48);
         if (flag) {
             S(item.Text_49);
@@ -355,14 +361,7 @@ class Record_Text {
             S(comment.Corr_Labels(k));
             D(comment.Corr_Rates(k));
         }
-        D(comment.Value_48);
-        if (flag) {
-            S(comment.Text_49);
-            D(comment.Value_50);
-        }
-        D(comment.Value_51);
-        Filler();
-        S(comment.Ref_Text);
+        Fields_48_53(comment, flag);
         if (comment.Content_Count > 0) Content(comment.Content_Count, comment);
     }
 

@@ -122,6 +122,16 @@ std::size_t Char_Length(unsigned char lead) {
     return 1;
 }
 
+// Paren_Check: every ")" closes a "(" opened before it, and none is left open.
+bool Paren_Check(std::string_view key) {
+    int depth = 0;
+    for (char c : key) {
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return false;
+    }
+    return depth == 0;
+}
+
 bool Is_Digit(char c) {
     return (c >= '0' && c <= '9') || c == '.';
 }
@@ -657,12 +667,7 @@ double nimboCalc::Calculation(std::string_view buf) {
     if (key != buf)
         if (const Cache_Entry* entry = Cache_Find(key)) return Cache_Hit(*entry);
 
-    int depth = 0;
-    for (char c : key) {
-        if (c == '(') ++depth;
-        if (c == ')' && --depth < 0) break;
-    }
-    if (depth != 0) {
+    if (!Paren_Check(key)) {
         error_message_ = Message_Paren;
         return 0;
     }

@@ -22,13 +22,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 constexpr Qt::WindowFlags Dialog_Flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 // The list's 51 lines (0 to 50) at least; it grows to hold every row or registered breakdown.
 constexpr int List_Lines = 51;

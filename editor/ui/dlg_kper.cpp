@@ -21,10 +21,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
 // A failed write or read-back of the data folder's file is said; the model keeps the adjustment.
 void Tell_Closing(frmMain& main, QWidget* window, const KPer_Outcome& outcome) {
     if (outcome.written && !outcome.closing.ok)
@@ -122,20 +118,12 @@ void frmEditU::KPer_Calc(double percentage) {
         editor::KPer_Calc(main_.Session(), KPer_Table, percentage, [this] { return main_.Recalc(); });
     Tell_Closing(main_, this, outcome);
     MSF_T();
-    MSFlexGrid1->hide();
-    MSF_T();
-    MSFlexGrid1->show();
-    MSFlexGrid1->setFocus();
-    Set_Current(Grid_Fixed_Lines, 0);
+    Redraw_From_Top();
 }
 
 void frmEditD::KPer_Calc(double percentage) {
     editor::KPer_Calc(main_.Session(), KPer_Item, percentage, [this] { return main_.Recalc(); });
-    MSFlexGrid1->hide();
-    MSF_T();
-    MSFlexGrid1->show();
-    MSFlexGrid1->setFocus();
-    Set_Current(Grid_Fixed_Lines, 0);
+    Redraw_From_Top();
 }
 
 void frmEditU::Add_Adjust_Menus() {

@@ -21,13 +21,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 const QColor Pale_Yellow(254, 253, 224);
 constexpr int Line_Height = 23;  // 350 twips
 constexpr int Grid_Height = 65;
@@ -83,7 +76,7 @@ void dlgSetB::Build_Controls() {
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this] { Open_Cell_Box(cell_box_, QString()); });
+            [this] { Cell_Edit_Open(cell_box_, QString()); });
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] { Take_Back(); });
 
     Text1 = Build_Grid_Box(MSFlexGrid1, this);

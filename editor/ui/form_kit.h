@@ -7,9 +7,18 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QString>
 #include <string>
 
 namespace editor::ui {
+
+// A text of the model as a control shows it (both UTF-8), and back.
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+inline std::string S(const QString& s) {
+    return s.toStdString();
+}
 
 // "ＭＳ Ｐゴシック" 9.75 pt as the installed Japanese P Gothic: 13 pixels at 15 twips a pixel.
 QFont Form_Font();

@@ -41,13 +41,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 // The window is Extra_Width twips wider than it was laid out for: the frame of the estimate's heading and
 // the summary grid under it take the room, so that the amount boxes hold amounts of ten digits with their
 // separators (the grid gives it to its 工種 column).

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -15,7 +16,9 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "editor/ui/editor_dialogs.h"
 #include "editor/ui/form_kit.h"
+#include "editor/ui/frm_main.h"
 #include "editor/ui/row_editor.h"
 #include "platform/desktop/flex_grid_cells.h"
 #include "platform/desktop/text_box.h"
@@ -48,7 +51,7 @@ QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter) {
     return Cell_Box::Build(grid, "Text1", filter, {.framed = false, .back = Box_Colour});
 }
 
-void Open_Cell_Box(Cell_Box& cell_box, const QString& typed) {
+void Cell_Edit_Open(Cell_Box& cell_box, const QString& typed) {
     // The key that opens the box is typed into it: a quote the box refuses leaves the cell as it was.
     if (valkaro::platform::Quote_Refused(cell_box.Box(), typed)) return;
     const QTableWidget* grid = cell_box.Grid();
@@ -188,23 +191,191 @@ bool Grid_Key_Opens_Box(QEvent* event, Cell_Box& cell_box, QLineEdit* box) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F2) {
-            Open_Cell_Box(cell_box, QString());
+            Cell_Edit_Open(cell_box, QString());
             return true;
         }
         const QString text = key->text();
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
             text.isEmpty())
             return false;
-        Open_Cell_Box(cell_box, text);
+        Cell_Edit_Open(cell_box, text);
         return true;
     }
     if (event->type() == QEvent::InputMethod) {
         // An input-method key opens the box on the cell's text; the composition goes on in the box.
-        Open_Cell_Box(cell_box, QString());
+        Cell_Edit_Open(cell_box, QString());
         QApplication::sendEvent(box, event);
         return true;
     }
     return false;
+}
+
+Grid_Editor::Grid_Editor(frmMain& main, int columns, QWidget* parent)
+    : QMainWindow(parent), main_(main), columns_(columns) {
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Grid_Editor::Build_Grid(QWidget* client, int lines, int height, std::function<void()> double_click) {
+    MSFlexGrid1 = Build_Edit_Grid(client, lines, columns_, height, this);
+    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, std::move(double_click));
+    // A click on any line, the heading lines included, makes it current: what is typed next goes there.
+    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
+        if (drawing_) return;
+        if (cell_box_.Is_Open()) Cell_Edit_Commit();
+    });
+
+    Text1 = Build_Grid_Box(MSFlexGrid1, this);
+    Refuse_Quotes(Text1, main_.Dialogs());
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (drawing_) return;
+        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
+    });
+    cell_box_ = Cell_Box(MSFlexGrid1, Text1);
+}
+
+void Grid_Editor::Build_Totals(QWidget* client) {
+    const Grid_Totals totals = Build_Grid_Totals(client);
+    txtGKin = totals.txtGKin;
+    txtGZei = totals.txtGZei;
+    txtGKei = totals.txtGKei;
+    OKButton = totals.OKButton;
+}
+
+void Grid_Editor::Build_Edit_Menu(std::function<void(bool up)> move, std::function<void()> remove) {
+    auto add = [this](const char* name, const char* caption, std::function<void()> slot) {
+        return Add_Grid_Menu(this, mnuEdit, menus_, name, caption, std::move(slot));
+    };
+    mnuEdit = menuBar()->addMenu("編集(&E)");
+    mnuEdit->setObjectName("mnuEdit");
+    add("mnuEditRowLine", "行罫線", [this] { Row_Line_Shading(); });
+    QAction* amounts = add("mnuEditKin", "金額表示", [] {});
+    amounts->setCheckable(true);
+    amounts->setChecked(true);
+    amounts->setEnabled(false);
+    mnuEdit->addSeparator();
+    add("mnuEditRowUp", "↑移動", [move] { move(true); });
+    add("mnuEditRowDown", "↓移動", [move] { move(false); });
+    mnuEdit->addSeparator();
+    QAction* remove_entry = add("mnuEditRowDelete", "行の削除", std::move(remove));
+    mnuEdit->setDefaultAction(remove_entry);
+}
+
+void Grid_Editor::Add_Insert_Menu(std::function<void()> insert) {
+    QAction* up = Menu("mnuEditRowUp");
+    QAction* entry = new QAction("データの追加", mnuEdit);
+    entry->setObjectName("mnuEditRowInsert");
+    connect(entry, &QAction::triggered, this, std::move(insert));
+    mnuEdit->insertAction(up, entry);
+    mnuEdit->insertSeparator(up);
+    menus_["mnuEditRowInsert"] = entry;
+}
+
+QAction* Grid_Editor::Menu(const std::string& name) const {
+    auto found = menus_.find(name);
+    return found == menus_.end() ? nullptr : found->second;
+}
+
+void Grid_Editor::Show_In_Place_Of(const QWidget* before) {
+    setGeometry(before->geometry());
+    MSF_T();
+    Text1->hide();
+    Set_Current(Grid_Fixed_Lines, 0);
+    const Editor_Session& session = main_.Session();
+    setWindowTitle(QString::fromStdString(session.settings.Display_Name + " Edit " + session.Data_Path));
+    main_.hide();
+}
+
+void Grid_Editor::MSF_T() {
+    Editor_Session& session = main_.Session();
+    // The estimator's place in the grid stays: the same lines in view, the same cell current.
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
+    MSFlexGrid1->setUpdatesEnabled(false);
+    Draw_View();
+    const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
+    Show_View();
+    txtGKin->setText(QString::fromStdString(closing.totals.txtGKin));
+    txtGZei->setText(QString::fromStdString(closing.totals.txtGZei));
+    txtGKei->setText(QString::fromStdString(closing.totals.txtGKei));
+    Set_Current(kept.cell.line, kept.cell.column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
+    MSFlexGrid1->setUpdatesEnabled(true);
+    if (!closing.ok)
+        main_.Dialogs().Warning(this, QString::fromStdString(closing.message), QString(Not_Editable_Title));
+}
+
+void Grid_Editor::Redraw_From_Top() {
+    MSFlexGrid1->hide();
+    MSF_T();
+    MSFlexGrid1->show();
+    MSFlexGrid1->setFocus();
+    Set_Current(Grid_Fixed_Lines, 0);
+}
+
+void Grid_Editor::Row_Line_Shading() {
+    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
+    Shade_Alternate_Lines(MSFlexGrid1);
+    Set_Current(line, column);
+}
+
+void Grid_Editor::Set_Current(int line, int column) {
+    const bool was = drawing_;
+    drawing_ = true;
+    const Cell_Place place = Cell_Within({line, column}, MSFlexGrid1->rowCount(), columns_);
+    MSFlexGrid1->setCurrentCell(place.line, place.column, QItemSelectionModel::ClearAndSelect);
+    drawing_ = was;
+}
+
+void Grid_Editor::Tell(const Edit_Outcome& outcome) {
+    if (!outcome.message.empty())
+        main_.Dialogs().Message(this, QString::fromStdString(outcome.message),
+                                QString::fromStdString(outcome.title));
+}
+
+void Grid_Editor::After_Change(const Edit_Outcome& outcome, int line, int column) {
+    // The redraw's closing steps recalculate again and tell a failure, once.
+    if (outcome.changed) main_.Session().Recalc();
+    MSF_T();
+    MSFlexGrid1->setFocus();
+    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
+    Set_Current(line, column);
+    Grid_Scroll_Back(MSFlexGrid1, kept);
+}
+
+void Grid_Editor::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        // Only "OK" closes the window.
+        event->ignore();
+        return;
+    }
+    main_.Recalc();
+    event->accept();
+}
+
+bool Grid_Editor::Box_Key(int key) {
+    if (key == Qt::Key_Escape) {
+        cell_box_.Close();
+        MSFlexGrid1->setFocus();
+        return true;
+    }
+    const std::optional<Cell_Key> move = Box_Move_Key(key);
+    if (!move) return false;
+    Cell_Edit_Commit();
+    const Cell_Place next = Cell_After_Key(*move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
+                                           MSFlexGrid1->rowCount(), columns_, Grid_Fixed_Lines);
+    Set_Current(next.line, next.column);
+    return true;
+}
+
+bool Grid_Editor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Text1 && event->type() == QEvent::KeyPress)
+        return Box_Key(static_cast<QKeyEvent*>(event)->key());
+    if (watched == Text1 && Box_Shortcut_Override(event)) return true;
+    if (watched == MSFlexGrid1 &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+        return Grid_Key_Opens_Box(event, cell_box_, Text1);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace editor::ui

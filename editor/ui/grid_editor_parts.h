@@ -1,8 +1,9 @@
 // What the two grid editors (frmEditU and frmEditD) share: the grid and its floating box, the amount boxes
-// and "OK" button along the bottom, the menu entries, the alternate-line shading and the keys of the grid
-// and of the box.
+// and "OK" button along the bottom, the menu entries, the alternate-line shading, the keys of the grid
+// and of the box, and the window both are (Grid_Editor): its redraw and what follows each change.
 #pragma once
 
+#include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/desktop/cell_box.h"
 
 class QAction;
+class QCloseEvent;
 class QEvent;
 class QLineEdit;
 class QMenu;
@@ -23,6 +25,8 @@ class QTableWidget;
 class QWidget;
 
 namespace editor::ui {
+
+class frmMain;
 
 // The floating box "Text1" over the grid's current cell.
 using Cell_Box = valkaro::platform::Cell_Box;
@@ -37,7 +41,7 @@ QTableWidget* Build_Edit_Grid(QWidget* client, int lines, int columns, int heigh
 QLineEdit* Build_Grid_Box(QTableWidget* grid, QObject* filter);
 // Opens the box over the current cell: with the typed text alone, or (none typed) the cell's text. A typed
 // text the box refuses (a double quote) is told and opens nothing.
-void Open_Cell_Box(Cell_Box& cell_box, const QString& typed);
+void Cell_Edit_Open(Cell_Box& cell_box, const QString& typed);
 
 // The amounts "txtGKin", "txtGZei", "txtGKei" with their labels, and "OKButton", along the bottom.
 struct Grid_Totals {
@@ -82,5 +86,70 @@ bool Box_Shortcut_Override(QEvent* event);
 // A key on the grid: F2, or a typed character, opens the box; an input-method key opens it on the cell's
 // text and goes on in the box. True when handled.
 bool Grid_Key_Opens_Box(QEvent* event, Cell_Box& cell_box, QLineEdit* box);
+
+// A grid editor: it takes the place of the window it was opened from and hides the main window; the grid
+// shows what the view draws, a borderless box floats over the cell being edited, and every change is
+// recalculated, redrawn and written to the data folder's result file at once. Only "OK" closes it.
+class Grid_Editor : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Lays the grid out afresh and fills it (the view, then the write, read-back and recalculation); the
+    // estimator's place in the grid stays.
+    void MSF_T();
+    // "行罫線": every other line shaded, or the shading taken off, the current cell kept.
+    void Row_Line_Shading();
+    // The take-back of the floating box into the model.
+    virtual void Cell_Edit_Commit() = 0;
+
+    QAction* Menu(const std::string& name) const;
+
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit *txtGKin = nullptr, *txtGZei = nullptr, *txtGKei = nullptr;
+    QPushButton* OKButton = nullptr;
+    QMenu* mnuEdit = nullptr;
+
+  protected:
+    // `columns`: the grid's columns, the last one the hidden key.
+    Grid_Editor(frmMain& main, int columns, QWidget* parent);
+
+    // The grid of `lines` lines and `height` pixels with its floating box; a double-click on a cell runs
+    // `double_click`.
+    void Build_Grid(QWidget* client, int lines, int height, std::function<void()> double_click);
+    // The amounts and "OK" along the bottom.
+    void Build_Totals(QWidget* client);
+    // "編集(&E)": 行罫線, 金額表示 (checked, disabled), ↑移動 and ↓移動 (`move`), 行の削除 (`remove`, the
+    // default entry).
+    void Build_Edit_Menu(std::function<void(bool up)> move, std::function<void()> remove);
+    // "データの追加" (`insert`) between two separators, above "↑移動".
+    void Add_Insert_Menu(std::function<void()> insert);
+    // The load: the place of `before`, the grid drawn, the box hidden, the first line below the headings
+    // current, the caption, the main window hidden.
+    void Show_In_Place_Of(const QWidget* before);
+    // After a quantity adjustment: the grid drawn while hidden, then shown with its first cell current.
+    void Redraw_From_Top();
+    void Set_Current(int line, int column);
+    void Tell(const Edit_Outcome& outcome);
+    // After a command: the recalculation when the model changed, the redraw, and `line`, `column` current.
+    void After_Change(const Edit_Outcome& outcome, int line, int column);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    frmMain& main_;
+    Cell_Box cell_box_{nullptr, nullptr};
+    std::map<std::string, QAction*, std::less<>> menus_;
+    bool drawing_ = false;
+    bool closing_ = false;
+
+  private:
+    // The view drawn from the session (before the redraw's closing steps), then put into the window.
+    virtual void Draw_View() = 0;
+    virtual void Show_View() = 0;
+    // A key in the floating box: true when it was handled.
+    bool Box_Key(int key);
+
+    int columns_;
+};
 
 }  // namespace editor::ui

@@ -23,13 +23,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 const QColor Pale_Yellow(254, 253, 224);
 constexpr int Fixed_Lines = Grid_Fixed_Lines;
 // Column widths in pixels (1900, default, default, 1000 × 5, default, 1100, 1300 twips, the key hidden).
@@ -39,20 +32,11 @@ constexpr std::array<int, Breakdown_Grid_Columns> Column_Widths{127, 64, 64, 67,
 }  // namespace
 
 frmEditD::frmEditD(frmMain& main, frmEditU* summary, QWidget* parent)
-    : QMainWindow(parent), main_(main), summary_(summary) {
+    : Grid_Editor(main, Breakdown_Grid_Columns, parent), summary_(summary) {
     setObjectName("frmEditD");
-    setAttribute(Qt::WA_DeleteOnClose);
     Build_Controls();
     Build_Menus();
-    cell_box_ = Cell_Box(MSFlexGrid1, Text1);
-    QWidget* before = summary ? static_cast<QWidget*>(summary) : static_cast<QWidget*>(&main_);
-    setGeometry(before->geometry());
-    MSF_T();
-    Text1->hide();
-    Set_Current(Fixed_Lines, 0);
-    const Editor_Session& session = main_.Session();
-    setWindowTitle(Q(session.settings.Display_Name + " Edit " + session.Data_Path));
-    main_.hide();
+    Show_In_Place_Of(summary ? static_cast<QWidget*>(summary) : static_cast<QWidget*>(&main_));
     if (summary) summary->hide();
 }
 
@@ -91,78 +75,25 @@ void frmEditD::Build_Controls() {
     per->setObjectName("Label1(0)");
     per->setGeometry(554, 8, 60, 24);
 
-    MSFlexGrid1 = Build_Edit_Grid(client, Breakdown_Grid_Lines, Breakdown_Grid_Columns, 500, this);
-    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
-    // A double-click edits the cell, as F2 does.
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this,
-            [this] { Open_Cell_Box(cell_box_, QString()); });
-    // A click on any line, the classes' unit-price line included, makes it current: what is typed next goes
-    // there.
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-        if (drawing_) return;
-        if (cell_box_.Is_Open()) Cell_Edit_Commit();
-    });
-
-    Text1 = Build_Grid_Box(MSFlexGrid1, this);
-    Refuse_Quotes(Text1, main_.Dialogs());
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (drawing_) return;
-        if (QTableWidgetItem* item = MSFlexGrid1->currentItem()) item->setText(text);
-    });
+    // A double-click edits the cell, as F2 does. A click on any line, the classes' unit-price line included,
+    // makes it current.
+    Build_Grid(client, Breakdown_Grid_Lines, 500, [this] { Cell_Edit_Open(cell_box_, QString()); });
 
     txtJoken = new QLineEdit(client);
     txtJoken->setObjectName("txtJoken(0)");
     txtJoken->setReadOnly(true);
     txtJoken->setGeometry(15, 548, 830, 24);
 
-    const Grid_Totals totals = Build_Grid_Totals(client);
-    txtGKin = totals.txtGKin;
-    txtGZei = totals.txtGZei;
-    txtGKei = totals.txtGKei;
-    OKButton = totals.OKButton;
+    Build_Totals(client);
     connect(OKButton, &QPushButton::clicked, this, [this] { OK_Click(); });
 }
 
 void frmEditD::Build_Menus() {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> slot) {
-        return Add_Grid_Menu(this, menu, menus_, name, caption, std::move(slot));
-    };
-    mnuEdit = menuBar()->addMenu("編集(&E)");
-    mnuEdit->setObjectName("mnuEdit");
-    add(mnuEdit, "mnuEditRowLine", "行罫線", [this] {
-        const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
-        Shade_Alternate_Lines(MSFlexGrid1);
-        Set_Current(line, column);
-    });
-    mnuEdit->addSeparator();
-    add(mnuEdit, "mnuEditRowUp", "↑移動", [this] { Move_Line(true); });
-    add(mnuEdit, "mnuEditRowDown", "↓移動", [this] { Move_Line(false); });
-    mnuEdit->addSeparator();
-    QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Line(); });
-    mnuEdit->setDefaultAction(remove);
+    Build_Edit_Menu([this](bool up) { Move_Line(up); }, [this] { Delete_Line(); });
     Add_Adjust_Menus();
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
-    Add_Insert_Menu();
+    Add_Insert_Menu([this] { Insert_Click(); });
     Add_Register_Menu();
-}
-
-// "金額表示" (checked, disabled) under "行罫線", and "データの追加" between two separators above "↑移動".
-void frmEditD::Add_Insert_Menu() {
-    QAction* up = Menu("mnuEditRowUp");
-    QAction* amounts = new QAction("金額表示", mnuEdit);
-    amounts->setObjectName("mnuEditKin");
-    amounts->setCheckable(true);
-    amounts->setChecked(true);
-    amounts->setEnabled(false);
-    mnuEdit->insertAction(mnuEdit->actions().value(1), amounts);
-    menus_["mnuEditKin"] = amounts;
-    QAction* insert = new QAction("データの追加", mnuEdit);
-    insert->setObjectName("mnuEditRowInsert");
-    connect(insert, &QAction::triggered, this, [this] { Insert_Click(); });
-    mnuEdit->insertAction(up, insert);
-    mnuEdit->insertSeparator(up);
-    menus_["mnuEditRowInsert"] = insert;
 }
 
 // The top-level "代価登録(&D)" with its one entry "保存(&O)", before "OK(&O)".
@@ -203,26 +134,8 @@ void frmEditD::Register_Click() {
         dialogs.Message(this, Q(result.message), Daika_Save_Title);
 }
 
-QAction* frmEditD::Menu(const std::string& name) const {
-    auto found = menus_.find(name);
-    return found == menus_.end() ? nullptr : found->second;
-}
-
-void frmEditD::MSF_T() {
-    Editor_Session& session = main_.Session();
-    // The estimator's place in the grid stays: the same lines in view, the same cell current.
-    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
-    MSFlexGrid1->setUpdatesEnabled(false);
-    view_ = Draw_Breakdown_View(session.model);
-    const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
-    Show_View();
-    txtGKin->setText(Q(closing.totals.txtGKin));
-    txtGZei->setText(Q(closing.totals.txtGZei));
-    txtGKei->setText(Q(closing.totals.txtGKei));
-    Set_Current(kept.cell.line, kept.cell.column);
-    Grid_Scroll_Back(MSFlexGrid1, kept);
-    MSFlexGrid1->setUpdatesEnabled(true);
-    if (!closing.ok) main_.Dialogs().Warning(this, Q(closing.message), Q(Not_Editable_Title));
+void frmEditD::Draw_View() {
+    view_ = Draw_Breakdown_View(main_.Session().model);
 }
 
 void frmEditD::Show_View() {
@@ -252,28 +165,6 @@ void frmEditD::Show_View() {
         txtJoken->setText(Q(view_.heading->Content));
     }
     drawing_ = false;
-}
-
-void frmEditD::Set_Current(int line, int column) {
-    const bool was = drawing_;
-    drawing_ = true;
-    const Cell_Place place = Cell_Within({line, column}, MSFlexGrid1->rowCount(), Breakdown_Grid_Columns);
-    MSFlexGrid1->setCurrentCell(place.line, place.column, QItemSelectionModel::ClearAndSelect);
-    drawing_ = was;
-}
-
-void frmEditD::Tell(const Edit_Outcome& outcome) {
-    if (!outcome.message.empty()) main_.Dialogs().Message(this, Q(outcome.message), Q(outcome.title));
-}
-
-void frmEditD::After_Change(const Edit_Outcome& outcome, int line, int column) {
-    // The redraw's closing steps recalculate again and tell a failure, once.
-    if (outcome.changed) main_.Session().Recalc();
-    MSF_T();
-    MSFlexGrid1->setFocus();
-    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
-    Set_Current(line, column);
-    Grid_Scroll_Back(MSFlexGrid1, kept);
 }
 
 void frmEditD::Cell_Edit_Commit() {
@@ -328,41 +219,11 @@ void frmEditD::OK_Click() {
     summary->activateWindow();
 }
 
-void frmEditD::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        event->ignore();
-        return;
-    }
-    main_.Recalc();
-    event->accept();
-}
-
-bool frmEditD::Box_Key(int key) {
-    if (key == Qt::Key_Escape) {
-        cell_box_.Close();
-        MSFlexGrid1->setFocus();
-        return true;
-    }
-    const std::optional<Cell_Key> move = Box_Move_Key(key);
-    if (!move) return false;
-    Cell_Edit_Commit();
-    const Cell_Place next = Cell_After_Key(*move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
-                                           MSFlexGrid1->rowCount(), Breakdown_Grid_Columns, Fixed_Lines);
-    Set_Current(next.line, next.column);
-    return true;
-}
-
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress)
-        return Box_Key(static_cast<QKeyEvent*>(event)->key());
-    if (watched == Text1 && Box_Shortcut_Override(event)) return true;
     if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) &&
         event->type() == QEvent::FocusOut)
         Heading_Left();
-    if (watched == MSFlexGrid1 &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
-        return Grid_Key_Opens_Box(event, cell_box_, Text1);
-    return QMainWindow::eventFilter(watched, event);
+    return Grid_Editor::eventFilter(watched, event);
 }
 
 }  // namespace editor::ui

@@ -24,13 +24,6 @@ namespace editor::ui {
 
 namespace {
 
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string S(const QString& s) {
-    return s.toStdString();
-}
-
 constexpr int Fixed_Lines = Grid_Fixed_Lines;
 constexpr int Line_Height_Twips = 350;
 
@@ -40,20 +33,11 @@ int Twips_To_Pixels(int twips) {
 
 }  // namespace
 
-frmEditU::frmEditU(frmMain& main, QWidget* parent) : QMainWindow(parent), main_(main) {
+frmEditU::frmEditU(frmMain& main, QWidget* parent) : Grid_Editor(main, Row_Grid_Columns, parent) {
     setObjectName("frmEditU");
-    setAttribute(Qt::WA_DeleteOnClose);
     Build_Controls();
     Build_Menus();
-    cell_box_ = Cell_Box(MSFlexGrid1, Text1);
-    // Load: the main window's place, the grid drawn, the box hidden, the caption, the main window hidden.
-    setGeometry(main_.geometry());
-    MSF_T();
-    Text1->hide();
-    Set_Current(Fixed_Lines, 0);
-    const Editor_Session& session = main_.Session();
-    setWindowTitle(Q(session.settings.Display_Name + " Edit " + session.Data_Path));
-    main_.hide();
+    Show_In_Place_Of(&main_);
 }
 
 void frmEditU::Build_Controls() {
@@ -69,63 +53,16 @@ void frmEditU::Build_Controls() {
     txtGName->setReadOnly(true);
     txtGName->setGeometry(15, 8, 400, 24);
 
-    MSFlexGrid1 = Build_Edit_Grid(client, Row_Grid_Lines, Row_Grid_Columns, 530, this);
-    connect(MSFlexGrid1, &QTableWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { mnuEdit->exec(MSFlexGrid1->viewport()->mapToGlobal(at)); });
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { Grid_DblClick(); });
-    // A click on any line, the heading lines included, makes it current: what is typed next goes there.
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-        if (drawing_) return;
-        if (cell_box_.Is_Open()) Cell_Edit_Commit();
-    });
-
-    Text1 = Build_Grid_Box(MSFlexGrid1, this);
-    Refuse_Quotes(Text1, main_.Dialogs());
-    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (drawing_) return;
-        QTableWidgetItem* item = MSFlexGrid1->currentItem();
-        if (item) item->setText(text);
-    });
-
-    const Grid_Totals totals = Build_Grid_Totals(client);
-    txtGKin = totals.txtGKin;
-    txtGZei = totals.txtGZei;
-    txtGKei = totals.txtGKei;
-    OKButton = totals.OKButton;
+    Build_Grid(client, Row_Grid_Lines, 530, [this] { Grid_DblClick(); });
+    Build_Totals(client);
     connect(OKButton, &QPushButton::clicked, this, [this] { OK_Click(); });
 }
 
 void frmEditU::Build_Menus() {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> slot) {
-        return Add_Grid_Menu(this, menu, menus_, name, caption, std::move(slot));
-    };
-    mnuEdit = menuBar()->addMenu("編集(&E)");
-    mnuEdit->setObjectName("mnuEdit");
-    add(mnuEdit, "mnuEditRowLine", "行罫線", [this] { Row_Line_Shading(); });
-    QAction* amounts = add(mnuEdit, "mnuEditKin", "金額表示", [] {});
-    amounts->setCheckable(true);
-    amounts->setChecked(true);
-    amounts->setEnabled(false);
-    mnuEdit->addSeparator();
-    add(mnuEdit, "mnuEditRowUp", "↑移動", [this] { Move_Item(true); });
-    add(mnuEdit, "mnuEditRowDown", "↓移動", [this] { Move_Item(false); });
-    mnuEdit->addSeparator();
-    QAction* remove = add(mnuEdit, "mnuEditRowDelete", "行の削除", [this] { Delete_Item(); });
-    mnuEdit->setDefaultAction(remove);
+    Build_Edit_Menu([this](bool up) { Move_Item(up); }, [this] { Delete_Item(); });
     Add_Adjust_Menus();
     Add_Grid_OK_Menu(this, menuBar(), menus_, [this] { OK_Click(); });
-    Add_Insert_Menu();
-}
-
-// "データの追加" between two separators, above "↑移動".
-void frmEditU::Add_Insert_Menu() {
-    QAction* up = Menu("mnuEditRowUp");
-    QAction* insert = new QAction("データの追加", mnuEdit);
-    insert->setObjectName("mnuEditRowInsert");
-    connect(insert, &QAction::triggered, this, [this] { Insert_Click(); });
-    mnuEdit->insertAction(up, insert);
-    mnuEdit->insertSeparator(up);
-    menus_["mnuEditRowInsert"] = insert;
+    Add_Insert_Menu([this] { Insert_Click(); });
 }
 
 void frmEditU::Insert_Click() {
@@ -138,26 +75,8 @@ void frmEditU::Insert_Click() {
         Qt::QueuedConnection);
 }
 
-QAction* frmEditU::Menu(const std::string& name) const {
-    auto found = menus_.find(name);
-    return found == menus_.end() ? nullptr : found->second;
-}
-
-void frmEditU::MSF_T() {
-    Editor_Session& session = main_.Session();
-    // The estimator's place in the grid stays: the same lines in view, the same cell current.
-    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
-    MSFlexGrid1->setUpdatesEnabled(false);
-    view_ = Draw_Row_View(session);
-    const Edit_Closing closing = Edit_View_Close(session, [this] { return main_.Recalc(); });
-    Show_View();
-    txtGKin->setText(Q(closing.totals.txtGKin));
-    txtGZei->setText(Q(closing.totals.txtGZei));
-    txtGKei->setText(Q(closing.totals.txtGKei));
-    Set_Current(kept.cell.line, kept.cell.column);
-    Grid_Scroll_Back(MSFlexGrid1, kept);
-    MSFlexGrid1->setUpdatesEnabled(true);
-    if (!closing.ok) main_.Dialogs().Warning(this, Q(closing.message), Q(Not_Editable_Title));
+void frmEditU::Draw_View() {
+    view_ = Draw_Row_View(main_.Session());
 }
 
 void frmEditU::Show_View() {
@@ -193,28 +112,6 @@ void frmEditU::Show_View() {
     drawing_ = false;
 }
 
-void frmEditU::Set_Current(int line, int column) {
-    const bool was = drawing_;
-    drawing_ = true;
-    const Cell_Place place = Cell_Within({line, column}, MSFlexGrid1->rowCount(), Row_Grid_Columns);
-    MSFlexGrid1->setCurrentCell(place.line, place.column, QItemSelectionModel::ClearAndSelect);
-    drawing_ = was;
-}
-
-void frmEditU::Tell(const Edit_Outcome& outcome) {
-    if (!outcome.message.empty()) main_.Dialogs().Message(this, Q(outcome.message), Q(outcome.title));
-}
-
-void frmEditU::After_Change(const Edit_Outcome& outcome, int line, int column) {
-    // The redraw's closing steps recalculate again and tell a failure, once.
-    if (outcome.changed) main_.Session().Recalc();
-    MSF_T();
-    MSFlexGrid1->setFocus();
-    const Grid_Place kept = Grid_Place_Of(MSFlexGrid1);
-    Set_Current(line, column);
-    Grid_Scroll_Back(MSFlexGrid1, kept);
-}
-
 void frmEditU::Cell_Edit_Commit() {
     if (!cell_box_.Is_Open()) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
@@ -240,12 +137,6 @@ void frmEditU::Delete_Item() {
     if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title)) return;
     const Edit_Outcome outcome = Row_Edit_Delete(main_.Session(), view_.grid, line);
     After_Change(outcome, line + 1, column);
-}
-
-void frmEditU::Row_Line_Shading() {
-    const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
-    Shade_Alternate_Lines(MSFlexGrid1);
-    Set_Current(line, column);
 }
 
 void frmEditU::Grid_DblClick() {
@@ -283,42 +174,6 @@ void frmEditU::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Where the platform activates no window (off screen), being shown again is the activation.
     Redraw_When_Asked();
-}
-
-void frmEditU::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        // Only "OK" closes the window.
-        event->ignore();
-        return;
-    }
-    main_.Recalc();
-    event->accept();
-}
-
-bool frmEditU::Box_Key(int key) {
-    if (key == Qt::Key_Escape) {
-        cell_box_.Close();
-        MSFlexGrid1->setFocus();
-        return true;
-    }
-    const std::optional<Cell_Key> move = Box_Move_Key(key);
-    if (!move) return false;
-    Cell_Edit_Commit();
-    const Cell_Place next = Cell_After_Key(*move, {MSFlexGrid1->currentRow(), MSFlexGrid1->currentColumn()},
-                                           MSFlexGrid1->rowCount(), Row_Grid_Columns, Fixed_Lines);
-    Set_Current(next.line, next.column);
-    return true;
-}
-
-bool frmEditU::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Text1 && event->type() == QEvent::KeyPress) {
-        return Box_Key(static_cast<QKeyEvent*>(event)->key());
-    }
-    if (watched == Text1 && Box_Shortcut_Override(event)) return true;
-    if (watched == MSFlexGrid1 &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
-        return Grid_Key_Opens_Box(event, cell_box_, Text1);
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace editor::ui

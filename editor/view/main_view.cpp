@@ -84,13 +84,8 @@ std::optional<std::int32_t> Long_Of(std::optional<std::int64_t> value) {
     return static_cast<std::int32_t>(*value);
 }
 
-}  // namespace
-
-std::string Amount_Box_Text(double amount) {
-    return std::string(Yen_Sign) + common::Format_Comma_0(amount);
-}
-
-Header_Texts Build_Header(Estimate_Model& model) {
+// The header's texts that are no amounts: the title and the statement's head.
+Header_Texts Head_Texts(const Estimate_Model& model) {
     Header_Texts h;
     const Statement_Head_Block& head = model.Statement_Head;
     h.txtGName = model.Head_Blocks[1].Title;
@@ -100,6 +95,17 @@ Header_Texts Build_Header(Estimate_Model& model) {
     h.Period_From = head.Period_From;
     h.Period_To = head.Period_To;
     h.Issue_Date = head.Issue_Date;
+    return h;
+}
+
+}  // namespace
+
+std::string Amount_Box_Text(double amount) {
+    return std::string(Yen_Sign) + common::Format_Comma_0(amount);
+}
+
+Header_Texts Build_Header(Estimate_Model& model) {
+    Header_Texts h = Head_Texts(model);
     if (!model.Totals_Valid) return h;
     const std::int64_t net = model.Grand_Total - model.Adjustment;
     // The recalculation refuses such totals; nothing is shown for them.
@@ -174,15 +180,7 @@ Main_View Build_Main_View(Estimate_Model& model) {
 }
 
 Header_Texts Header_From_Report(const Estimate_Model& model, const Recalc_Report& report) {
-    Header_Texts h;
-    const Statement_Head_Block& head = model.Statement_Head;
-    h.txtGName = model.Head_Blocks[1].Title;
-    h.txtGIti = head.Location;
-    h.txtGGai = head.Summary;
-    h.txtGTei = head.Submit_To;
-    h.Period_From = head.Period_From;
-    h.Period_To = head.Period_To;
-    h.Issue_Date = head.Issue_Date;
+    Header_Texts h = Head_Texts(model);
     if (!report.ok) return h;
     h.txtGKin = report.txtGKin;
     h.txtMkin = report.txtMkin;

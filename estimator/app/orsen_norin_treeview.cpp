@@ -116,17 +116,17 @@ void orsen_norin_treeview::Expand(std::string_view key) {
 }
 
 void orsen_norin_treeview::Command1_Click() {
-    if (tree_open_state_ == 0) {
+    if (Tree_Open_State == 0) {
         resize(Px(Open_Width), height());
         for (auto* n : nodes_) n->setExpanded(true);
         // Slots up to 80 only; nothing is unchecked and no root is marked.
         Mark_Tree(*this, keys_, flag_index_, g_.Work_Item_Flags,
                   {.last_slot = Older_Tree_Last_Slot, .uncheck_unused = false, .mark_root = false});
-        tree_open_state_ = 1;
+        Tree_Open_State = 1;
         command1_->setText("close");
     } else {
         for (auto* n : nodes_) n->setExpanded(false);
-        tree_open_state_ = 0;
+        Tree_Open_State = 0;
         command1_->setText("open");
         resize(Px(Closed_Width), height());
     }

@@ -52,7 +52,7 @@ class orsen_norin_treeview : public QWidget, public Check_Tree {
     Host host_;
     QPushButton* command1_;
     QTreeWidget* tree_;
-    int tree_open_state_ = 0;
+    int Tree_Open_State = 0;
     std::vector<QTreeWidgetItem*> nodes_;
     std::array<std::string, 201> keys_{};
     std::array<std::int16_t, 201> flag_index_{};

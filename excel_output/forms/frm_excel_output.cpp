@@ -3,9 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <string>
@@ -13,22 +11,16 @@
 #include <utility>
 
 #include "common/file_report.h"
-#include "editor/excel/forms/workbook_window.h"
 #include "editor/excel/output_file.h"
 #include "excel_output/output_commands.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
-#include "platform/workbook_view/sheet_view.h"
 
 namespace brevak {
 
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 bool Command_Line_Usable(std::string_view text) {
     // The path is all but the last two characters: a blank before the digit, and something before it.
@@ -46,49 +38,15 @@ std::string Command_Line_Message(std::string_view text) {
 }  // namespace
 
 frmEXCEL::frmEXCEL(std::string command_line, std::filesystem::path program_folder, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+    : Workbook_Window(Caption, editor_excel::Output_Window_Texts(), std::move(program_folder), parent),
       command_line_(std::move(command_line)) {
-    ctx_.window = this;
-    ctx_.texts = &editor_excel::Output_Window_Texts();
-    ctx_.program_folder = std::move(program_folder);
-    setWindowTitle(QString::fromUtf8(Caption));
-    controls_ = editor_excel::Workbook_Controls_Build(this);
-    LblName = controls_.LblName;
-    CommandEP = controls_.CommandEP;
-    CommandEN = controls_.CommandEN;
-    CommandEE = controls_.CommandEE;
-    ProgressBar1 = controls_.ProgressBar1;
-
-    connect(CommandEP, &QPushButton::clicked, this, &frmEXCEL::CommandEP_Click);
-    connect(CommandEN, &QPushButton::clicked, this, &frmEXCEL::CommandEN_Click);
-    connect(CommandEE, &QPushButton::clicked, this, &frmEXCEL::CommandEE_Click);
-
-    preview_ = [this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
-        workbook_view::Show_Print_Preview(book, sheets, this);
-    };
-    name_dialog_ = [this] { return editor_excel::Workbook_Name_Ask(this); };
-    message_box_ = [this](const std::string& title, const std::string& text, editor_excel::Message_Icon icon) {
-        using editor_excel::Message_Icon;
-        if (icon == Message_Icon::Critical)
-            QMessageBox::critical(this, Q(title), Q(text));
-        else if (icon == Message_Icon::Information)
-            QMessageBox::information(this, Q(title), Q(text));
-        else
-            QMessageBox::warning(this, Q(title), Q(text));
-    };
-    question_ = [this](const std::string& title, const std::string& text) {
-        return editor_excel::Workbook_Question(this, title, text);
-    };
     instance_test_ = [this] {
         lock_ = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
         return lock_->Acquire();
     };
 }
 
-frmEXCEL::~frmEXCEL() {
-    if (busy_) QApplication::restoreOverrideCursor();
-}
+frmEXCEL::~frmEXCEL() = default;
 
 bool frmEXCEL::Form_Load() {
     return Form_Start() && Form_Build();
@@ -208,30 +166,6 @@ void frmEXCEL::closeEvent(QCloseEvent* event) {
     ctx_.book.reset();  // closing drops the built workbook without a question
     ended_ = true;
     event->accept();
-}
-
-void frmEXCEL::Buttons_Visible(bool visible) {
-    editor_excel::Workbook_Buttons_Visible(controls_, visible);
-}
-
-void frmEXCEL::Progress_Bar(bool visible, double value) {
-    editor_excel::Workbook_Progress_Bar(controls_, visible, value);
-}
-
-void frmEXCEL::Label_Text(const std::string& text) {
-    editor_excel::Workbook_Label_Text(controls_, text);
-}
-
-void frmEXCEL::Busy(bool busy) {
-    editor_excel::Workbook_Busy(busy_, busy);
-}
-
-void frmEXCEL::Message(const std::string& text, const std::string& title, editor_excel::Message_Icon icon) {
-    message_box_(title, text, icon);
-}
-
-bool frmEXCEL::Ask(const std::string& text, const std::string& title) {
-    return question_ && question_(title, text);
 }
 
 void frmEXCEL::Form_Visible(bool visible) {

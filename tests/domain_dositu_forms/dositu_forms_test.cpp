@@ -14,6 +14,7 @@
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
 #include "support/temp_folder.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using dositu_test::Marks_After;
@@ -744,14 +745,8 @@ TEST(DosituForms, EnterMovesAlongEachFormsOrder) {
         Opened o(g, c.form);
         o.form->show();
         QApplication::setActiveWindow(o.form);
-        QLineEdit* box = o.Text(c.from);
-        box->setText("12");
-        box->setFocus();
-        QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), o.Text(c.to)) << c.form << " " << c.from;
+        QWidget* const focus = o.Focus_After_Enter(c.from);
+        EXPECT_EQ(focus, o.Text(c.to)) << c.form << " " << c.from;
     }
 }
 
@@ -972,18 +967,7 @@ namespace {
 
 // The soil sections of the project text.
 std::string Soil_Sections(const std::string& text) {
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$DOSI_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
-    return sections;
+    return test_support::Project_Sections(text, {"$DOSI_"});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
 #include "support/window_checks.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 
@@ -34,28 +35,14 @@ namespace {
 
 // The main window at 1024×768 over a copy of the fixture program folder, with a project open.
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     std::unique_ptr<app::orsen_main> w;
     std::filesystem::path out = std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
     Main_Window() {
         dositu_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_dositu_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
         g->Project_State = 2;
-        w = std::make_unique<app::orsen_main>(*g, app::Standard_Dialogs());
-        w->resize(1024, 768);
-        w->show();
-        QApplication::processEvents();
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        w = test_support::Shown_Main_Window(*g, 1024, 768);
     }
     bool Save(QWidget* what, const std::string& name) const {
         return what->grab().save(QString::fromStdString((out / name).string()));

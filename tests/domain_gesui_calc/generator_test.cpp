@@ -11,22 +11,17 @@
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/domains/gesui/bukake_gesui_main.h"
 #include "estimator_calc/typed_quantities.h"
+#include "support/engine_calls.h"
 
 using namespace valkaro;
 using namespace valkaro::gesui;
 
 namespace {
 
-struct Call {
+struct Call : test_support::Handed_Entry {
     std::string kind;  // "buka", "keihi", "lump", "ryohi"
-    std::string file;
-    int variant = 0;
-    std::string row_code, type_code, row_name, label_13, title, unit;
-    double qty = 0, factor = 0;
     std::vector<std::pair<std::string, double>> pairs;  // pairs 1-15 as set, trailing empty ones dropped
     std::vector<std::string> excluded;
-    std::string correction_text;
-    int given = 0;
     double personnel = 0, tech_rate = 0;  // what an overhead entry is priced on
 };
 
@@ -76,22 +71,11 @@ class Recording_Engine : public Gesui_Engine {
         const Calc_Item_Record& ci = g.Calc_Item;
         Call c;
         c.kind = kind;
-        c.file = g.Engine_Args.Table_File_Name;
-        c.variant = g.Engine_Args.Engine_Mode;
-        c.row_code = ci.Row_Code;
-        c.type_code = ci.Type_Code;
-        c.row_name = ci.Row_Name;
-        c.label_13 = ci.Label_13;
-        c.title = ci.Sheet_Title;
-        c.unit = ci.Base_Unit;
-        c.qty = ci.Base_Qty;
-        c.factor = ci.Value_48;
-        for (int i = 1; i <= 15; ++i) c.pairs.emplace_back(ci.Corr_Labels[i], ci.Corr_Rates[i]);
+        test_support::Take_Handed(c, g);
+        c.pairs = test_support::Handed_Pairs(ci, 15);
         while (!c.pairs.empty() && c.pairs.back().first.empty() && c.pairs.back().second == 0) c.pairs.pop_back();
         const auto& o = g.Engine_Row_Options;
         for (int i = 1; i < o.Excluded_Row_Count; ++i) c.excluded.push_back(o.Excluded_Rows[i]);
-        c.correction_text = g.Correction_Text;
-        c.given = g.Engine_Given_Flag;
         calls.push_back(c);
         return calls.back();
     }

@@ -9,13 +9,12 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "estimator/app/core/block_flags.h"
-#include "estimator/app/core/tree_marks.h"
-#include "estimator/app/core/work_item_tree.h"
 #include "estimator/domains/gesui/forms/data_gesui_syosai.h"
 #include "estimator/project/project_file.h"
 #include "gesui_test_support.h"
 #include "support/temp_folder.h"
+#include "support/form_marks.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using gesui_test::Opened;
@@ -313,14 +312,8 @@ TEST(GesuiForms, EnterMovesAlongEachFormsOrder) {
         Opened o(g, c.form);
         o.form->show();
         QApplication::setActiveWindow(o.form);
-        QLineEdit* box = o.Text(c.from);
-        box->setText("12");
-        box->setFocus();
-        QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), o.Text(c.to)) << c.form << " " << c.from;
+        QWidget* const focus = o.Focus_After_Enter(c.from);
+        EXPECT_EQ(focus, o.Text(c.to)) << c.form << " " << c.from;
     }
 }
 
@@ -552,42 +545,9 @@ TEST(GesuiSyosai, OlderSectionFillsRunDAndLeavesTheCorrections) {
 
 namespace {
 
-class Checked_Tree : public app::Check_Tree {
-  public:
-    Checked_Tree() : nodes_(app::Work_Item_Tree_Nodes()) {}
-    int Node_Count() const override { return static_cast<int>(nodes_.size()); }
-    std::string Node_Key(int i) const override { return std::string(nodes_[static_cast<std::size_t>(i)].key); }
-    std::string Node_Parent_Key(int i) const override {
-        return std::string(nodes_[static_cast<std::size_t>(i)].parent);
-    }
-    void Set_Checked(std::string_view key, bool on) override {
-        if (on)
-            checked.insert(std::string(key));
-        else
-            checked.erase(std::string(key));
-    }
-    std::set<std::string> checked;
-
-  private:
-    std::span<const app::Tree_Node> nodes_;
-};
-
 // The form's next button on a fresh block with `edits`, then the marks the tree shows.
 std::set<std::string> Marks_After(const char* form, const std::vector<Edit>& edits) {
-    Global_Block g;
-    g.Project_State = 2;
-    app::Fill_Slot_Tables(g);
-    {
-        Opened o(g, form);
-        for (const Edit& e : edits) o.Set(e.control, e.value);
-        o.Close();
-    }
-    app::Work_Flag_Set(g);
-    Checked_Tree tree;
-    app::Mark_Tree(tree, {g.Work_Item_Keys.data(), g.Work_Item_Keys.size()},
-                   {g.Work_Item_Flag_Index.data(), g.Work_Item_Flag_Index.size()},
-                   {g.Work_Item_Flags.data(), g.Work_Item_Flags.size()});
-    return tree.checked;
+    return test_support::Marks_After<&gesui::Register_Gesui_Forms>(form, edits);
 }
 
 }  // namespace
@@ -607,18 +567,7 @@ namespace {
 
 // The sewerage sections of the project text.
 std::string Sewerage_Sections(const std::string& text) {
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$GESUI_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
-    return sections;
+    return test_support::Project_Sections(text, {"$GESUI_"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "estimator/domains/jiki/forms/jiki_forms.h"
 #include "estimator/domains/sekou/forms/sekou_forms.h"
 #include "support/data_form_test.h"
+#include "support/project_sections.h"
 
 namespace forms_test {
 
@@ -51,23 +52,6 @@ inline void Round_Trip(const std::string& form, const std::function<void(valkaro
     test_support::Round_Trip<&Register_Forms>(form, prepare, edits, elements, reload);
 }
 
-// The sections of a project-file text whose tags begin with one of `prefixes`, as they stand in the text.
-inline std::string Project_Sections(const std::string& text, const std::vector<std::string>& prefixes) {
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) {
-            in = false;
-            for (const std::string& prefix : prefixes) in = in || line.rfind(prefix, 0) == 0;
-        }
-        if (in) sections += line;
-        pos = end + 1;
-    }
-    return sections;
-}
+using test_support::Project_Sections;
 
 }  // namespace forms_test

@@ -13,6 +13,7 @@
 #include "estimator/domains/koen/bukake_koen_main.h"
 #include "estimator_calc/typed_quantities.h"
 #include "support/program_folder_test.h"
+#include "support/engine_calls.h"
 
 using namespace valkaro;
 using namespace valkaro::koen;
@@ -31,12 +32,9 @@ TEST(KoenHenka, TerrainAndArea) {
 
 namespace {
 
-struct Call {
-    std::string kind, file, row_code, type_code, row_name, label_13, title, unit;
-    int variant = 0;
-    double qty = 0, factor = 0;
+struct Call : test_support::Handed_Entry {
+    std::string kind;
     std::vector<std::pair<std::string, double>> pairs;
-    std::string correction_text;
     double personnel = 0;
 };
 
@@ -72,19 +70,10 @@ class Recording_Engine : public Koen_Engine {
         const Calc_Item_Record& ci = g.Calc_Item;
         Call c;
         c.kind = kind;
-        c.file = g.Engine_Args.Table_File_Name;
-        c.variant = g.Engine_Args.Engine_Mode;
-        c.row_code = ci.Row_Code;
-        c.type_code = ci.Type_Code;
-        c.row_name = ci.Row_Name;
-        c.label_13 = ci.Label_13;
-        c.title = ci.Sheet_Title;
-        c.unit = ci.Base_Unit;
-        c.qty = ci.Base_Qty;
-        c.factor = ci.Value_48;
-        for (int i = 1; i <= 15; ++i) c.pairs.emplace_back(ci.Corr_Labels[i], ci.Corr_Rates[i]);
+        test_support::Take_Handed(c, g);
+        c.pairs = test_support::Handed_Pairs(ci, 15);
+        // Trailing pairs without a label are dropped, whatever their rate.
         while (!c.pairs.empty() && c.pairs.back().first.empty()) c.pairs.pop_back();
-        c.correction_text = g.Correction_Text;
         calls.push_back(c);
         return calls.back();
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "domain_sekkei_calc/recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
 #include "estimator/domains/soku/bukake_soku_main.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "domain_sekkei_calc/recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_henka.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
@@ -71,12 +71,7 @@ class Norin_Generator_Test : public ::testing::Test {
             EXPECT_EQ(got.title, want.title);
             EXPECT_EQ(got.unit, want.unit);
             EXPECT_NEAR(got.qty, want.qty, 1e-12);
-            ASSERT_EQ(got.pairs.size(), want.pairs.size());
-            for (std::size_t p = 0; p < want.pairs.size(); ++p) {
-                EXPECT_EQ(got.pairs[p].at, want.pairs[p].at);
-                EXPECT_EQ(got.pairs[p].label, want.pairs[p].label);
-                EXPECT_NEAR(got.pairs[p].rate, want.pairs[p].rate, 1e-12);
-            }
+            ASSERT_NO_FATAL_FAILURE(sekkei_test::Check_Pairs(got.pairs, want.pairs));
             EXPECT_NEAR(got.factor, want.factor, 1e-12);
             EXPECT_EQ(got.given, want.given);
             EXPECT_EQ(got.correction_text, want.correction_text);

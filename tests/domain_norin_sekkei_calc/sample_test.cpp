@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "common/file_io.h"
-#include "domain_sekkei_calc/recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"

@@ -14,6 +14,7 @@
 #include "estimator/app/orsen_main.h"
 #include "estimator/app/orsen_treeview.h"
 #include "norin_sekkei_test_support.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
@@ -21,27 +22,13 @@ using namespace valkaro::app;
 namespace {
 
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     Global_Block g;
     std::unique_ptr<orsen_main> w;
     Main_Window() {
         test_support::Forms_App<&norin_sekkei_test::Register>();
-        folder = std::filesystem::temp_directory_path() /
-                 ("valkaro_norin_sekkei_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        w = std::make_unique<orsen_main>(g, Standard_Dialogs());
-        w->resize(1400, 800);
-        w->show();
+        w = test_support::Shown_Main_Window(g, 1400, 800);
         g.Project_State = 2;
-        QApplication::processEvents();
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     std::uint64_t Colour(const char* key) const {
         return w->Tree()->Node(key)->data(0, Qt::UserRole + 7).toULongLong();

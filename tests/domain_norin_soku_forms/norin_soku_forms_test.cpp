@@ -15,6 +15,7 @@
 #include "support/golden.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using norin_test::Opened;
@@ -717,17 +718,7 @@ TEST(NorinProjectFile, SectionsOfAJobEnteredThroughTheForms) {
         o.Close();
     }
     const std::string text = Project_Text(g);
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$JYOKEN", 0) == 0 || line.rfind("$NSOKU_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
+    const std::string sections = test_support::Project_Sections(text, {"$JYOKEN", "$NSOKU_"});
     test_support::Expect_Golden(sections, std::filesystem::path(VALKARO_FIXTURES_DIR) /
                                               "domain_norin_soku/agricultural_surveying_sections.txt");
 }

@@ -19,6 +19,7 @@
 #include "estimator/domains/soku/forms/henka_chart.h"
 #include "norin_soku_test_support.h"
 #include "support/font_cache_leaks.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
@@ -26,26 +27,12 @@ using namespace valkaro::app;
 namespace {
 
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     Global_Block g;
     std::unique_ptr<orsen_main> w;
     Main_Window() {
         norin_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_norin_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        w = std::make_unique<orsen_main>(g, Standard_Dialogs());
-        w->resize(1400, 800);
-        w->show();
-        QApplication::processEvents();
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        w = test_support::Shown_Main_Window(g, 1400, 800);
     }
     std::uint64_t Colour(const char* key) const {
         return w->Tree()->Node(key)->data(0, Qt::UserRole + 7).toULongLong();

@@ -9,21 +9,15 @@
 #include "estimator/app/data_entry_form.h"
 #include "norin_soku_test_support.h"
 #include "support/font_cache_leaks.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
 using norin_test::Opened;
+using test_support::Button_Index;
+using test_support::Form_Row;
 
 namespace {
-
-struct Form_Row {
-    const char* form;
-    const char* key;
-    std::vector<std::string> path;
-    std::vector<QString> captions;  // Command1, by index
-    const char* next;
-    const char* back;
-};
 
 const std::vector<Form_Row>& Form_Rows() {
     static const std::vector<QString> four = {"次　へ", "キャンセル", "戻　る", "終　了"};
@@ -84,12 +78,6 @@ std::string Next_Tab_Stop(QWidget* form, QWidget* w) {
     return {};
 }
 
-int Button_Index(const Data_Entry_Form& f, const QString& caption) {
-    for (int i = 0; i < f.Command1_Count(); ++i)
-        if (f.Command1(i)->text() == caption) return i;
-    return -1;
-}
-
 }  // namespace
 
 // Each form: its key, its tree path marked while open, its hidden buttons with their captions, and what
@@ -111,23 +99,7 @@ TEST(NorinProtocol, KeysPathsHiddenButtonsAndNeighbours) {
             }
             for (const std::string& k : row.path) EXPECT_TRUE(o.frame.marks[k]) << k;
             EXPECT_EQ(o.frame.marks.size(), row.path.size());
-            const std::string r = role;
-            const int index = r == "end" ? Button_Index(*o.form, "終　了")
-                              : r == "back"
-                                  ? Button_Index(*o.form, "戻　る")
-                                  : std::max(Button_Index(*o.form, "次　へ"), Button_Index(*o.form, "次へ"));
-            const std::string target = r == "next" ? row.next : r == "back" ? row.back : "";
-            if (index < 0) {
-                EXPECT_TRUE(target.empty()) << role;
-                continue;
-            }
-            o.Click(index);
-            EXPECT_FALSE(o.form) << role;
-            EXPECT_EQ(o.frame.flag_updates, 1) << role;
-            EXPECT_EQ(o.frame.shown,
-                      target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target})
-                << role;
-            for (const std::string& k : row.path) EXPECT_FALSE(o.frame.marks[k]) << k;
+            if (!test_support::Expect_Role_Click(o, row, role)) continue;
         }
         Global_Block g = norin_test::Block();
         Opened o(g, row.form);

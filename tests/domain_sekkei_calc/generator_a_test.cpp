@@ -13,7 +13,7 @@
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/project/project_file.h"
 #include "estimator_calc/typed_quantities.h"
-#include "recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 
 using namespace valkaro;
 using namespace valkaro::sekkei;

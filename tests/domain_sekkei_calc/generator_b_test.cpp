@@ -9,7 +9,7 @@
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
-#include "recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 
 using namespace valkaro;
 using namespace valkaro::sekkei;

@@ -12,7 +12,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_work_rows.h"
-#include "recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 #include "support/program_folder_test.h"
 #include "support/sample_calc.h"
 

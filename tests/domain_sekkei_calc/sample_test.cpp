@@ -15,7 +15,7 @@
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/labour_table_file.h"
-#include "recording_engine.h"
+#include "support/sekkei_recording_engine.h"
 #include "support/sample_calc.h"
 #include "support/temp_folder.h"
 

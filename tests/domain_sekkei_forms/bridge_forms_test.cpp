@@ -236,13 +236,9 @@ TEST(BridgeForms, TreePathsAndEnterOrders) {
         o.form->show();
         QApplication::setActiveWindow(o.form);
         for (std::size_t i = 0; i < c.order.size(); ++i) {
-            QLineEdit* box = o.Text(c.order[i]);
-            box->setText("12");
-            box->setFocus();
-            QApplication::processEvents();
-            Press_Enter(box);
+            QWidget* const focus = o.Focus_After_Enter(c.order[i]);
             const char* expected = i + 1 < c.order.size() ? c.order[i + 1] : c.order[i];
-            EXPECT_EQ(QApplication::focusWidget(), o.Text(expected)) << c.order[i];
+            EXPECT_EQ(focus, o.Text(expected)) << c.order[i];
         }
         o.Close();
         for (const char* k : c.path) EXPECT_FALSE(o.frame.marks[k]) << k;

@@ -18,6 +18,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_douro_hosei.h"
 #include "estimator/domains/sekkei/forms/help_sekkei.h"
 #include "sekkei_test_support.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
@@ -350,27 +351,13 @@ TEST(HelpWindows, TextsAndPictures) {
 namespace {
 
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     Global_Block g;
     std::unique_ptr<orsen_main> w;
     Main_Window() {
         sekkei_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_sekkei_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        w = std::make_unique<orsen_main>(g, Standard_Dialogs());
-        w->resize(1400, 800);
-        w->show();
-        QApplication::processEvents();
+        w = test_support::Shown_Main_Window(g, 1400, 800);
         g.Project_State = 2;
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     int Windows_Named(const QString& name) const {
         int n = 0;

@@ -24,6 +24,7 @@
 #include "estimator/project/project_file.h"
 #include "sekkei_test_support.h"
 #include "support/window_checks.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using sekkei_test::Opened;
@@ -231,14 +232,7 @@ TEST(SekkeiPanMon1, LoadStepEnterChainAndPictures) {
     QApplication::setActiveWindow(o.form);
     const std::pair<int, int> steps[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 4}};
     for (const auto& [from, to] : steps) {
-        QLineEdit* box = o.Text(Name("Text1", from).c_str());
-        box->setText("12");
-        box->setFocus();
-        QApplication::processEvents();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-        QApplication::processEvents();
-        auto* now = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        auto* now = qobject_cast<QLineEdit*>(o.Focus_After_Enter(Name("Text1", from).c_str()));
         ASSERT_EQ(now, o.Text(Name("Text1", to).c_str())) << from;
         if (from != to) {
             now->setText("34");
@@ -292,29 +286,15 @@ namespace {
 
 // The main window at 1024×768 over a copy of the fixture program folder, with a project open.
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     std::unique_ptr<app::orsen_main> w;
     Main_Window() {
         sekkei_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_sekkei_page_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        w = std::make_unique<app::orsen_main>(*g, app::Standard_Dialogs());
-        w->resize(1024, 768);
-        w->show();
-        QApplication::processEvents();
+        w = test_support::Shown_Main_Window(*g, 1024, 768);
         g->SEKI_MON_3 = Filled_Project()->SEKI_MON_3;
         g->Initial_Settings.Edition_Setting() = 0;  // the program rate shown: the page at its fullest
         g->Project_State = 2;
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
 };
 

@@ -10,21 +10,17 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
+#include "support/engine_calls.h"
 
 using namespace valkaro;
 using namespace valkaro::soku;
 
 namespace {
 
-struct Call {
-    std::string file;
-    int variant = 0;
-    std::string row_code, type_code, row_name, title, unit;
-    double qty = 0, factor = 0;
+struct Call : test_support::Handed_Entry {
     std::vector<std::pair<std::string, double>> pairs;  // pairs 1-5 as set
     std::vector<std::string> content;
-    std::string correction_text;
-    int given = 0, accuracy = 0, seaman = 0;
+    int accuracy = 0, seaman = 0;
     double accuracy_rate = 0;
     bool calc2 = false;
 };
@@ -39,19 +35,9 @@ class Recording_Engine : public Soku_Engine {
     void Record(Global_Block& g, bool calc2) {
         const Calc_Item_Record& c = g.Calc_Item;
         Call k;
-        k.file = g.Engine_Args.Table_File_Name;
-        k.variant = g.Engine_Args.Engine_Mode;
-        k.row_code = c.Row_Code;
-        k.type_code = c.Type_Code;
-        k.row_name = c.Row_Name;
-        k.title = c.Sheet_Title;
-        k.unit = c.Base_Unit;
-        k.qty = c.Base_Qty;
-        k.factor = c.Value_48;
-        for (int i = 1; i <= 5; ++i) k.pairs.emplace_back(c.Corr_Labels[i], c.Corr_Rates[i]);
+        test_support::Take_Handed(k, g);
+        k.pairs = test_support::Handed_Pairs(c, 5);
         for (int i = 1; i <= g.Line_Block.Content_Count; ++i) k.content.push_back(g.Line_Block.Content[i]);
-        k.correction_text = g.Correction_Text;
-        k.given = g.Engine_Given_Flag;
         k.accuracy = g.Running_Totals.Precision_Switch;
         k.accuracy_rate = g.Running_Totals.Precision_Rate;
         k.seaman = g.Engine_Switches.Boat_Crew_Switch;

@@ -62,7 +62,7 @@ TEST(Soku_Henka, CurveCountSteps) {
                                             {7, 0.2},  {9, 0.3},  {10, 0.4}, {-1, 0.4}};
     for (auto [n, expected] : cases) {
         double rate = 99;
-        Soku_Henka_Kyokusen(n, rate);
+        Soku_Henka_Kotu(n, rate);
         EXPECT_DOUBLE_EQ(rate, expected) << n;
     }
 }

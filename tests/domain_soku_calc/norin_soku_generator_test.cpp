@@ -17,6 +17,7 @@
 #include "estimator/tables/labour_table_file.h"
 #include "estimator_calc/typed_quantities.h"
 #include "support/program_folder_test.h"
+#include "support/engine_calls.h"
 
 using namespace valkaro;
 using namespace valkaro::norin_soku;
@@ -24,15 +25,10 @@ using soku::Row_Number;
 
 namespace {
 
-struct Call {
-    std::string file;
-    int variant = 0;
-    std::string row_code, type_code, row_name, title, unit;
-    double qty = 0, factor = 0;
+struct Call : test_support::Handed_Entry {
     std::vector<std::pair<std::string, double>> pairs;  // pairs 1-5
     std::vector<std::string> content;
-    std::string correction_text;
-    int given = 0, quality = 0;
+    int quality = 0;
     double quality_rate = 0;
     std::vector<int> switches;  // increment switches 1-5
 };
@@ -42,19 +38,9 @@ class Recording_Engine : public Norin_Soku_Engine {
     void Buka_Calc(Global_Block& g) override {
         const Calc_Item_Record& c = g.Calc_Item;
         Call k;
-        k.file = g.Engine_Args.Table_File_Name;
-        k.variant = g.Engine_Args.Engine_Mode;
-        k.row_code = c.Row_Code;
-        k.type_code = c.Type_Code;
-        k.row_name = c.Row_Name;
-        k.title = c.Sheet_Title;
-        k.unit = c.Base_Unit;
-        k.qty = c.Base_Qty;
-        k.factor = c.Value_48;
-        for (int i = 1; i <= 5; ++i) k.pairs.emplace_back(c.Corr_Labels[i], c.Corr_Rates[i]);
+        test_support::Take_Handed(k, g);
+        k.pairs = test_support::Handed_Pairs(c, 5);
         for (int i = 1; i <= g.Line_Block.Content_Count; ++i) k.content.push_back(g.Line_Block.Content[i]);
-        k.correction_text = g.Correction_Text;
-        k.given = g.Engine_Given_Flag;
         k.quality = g.Running_Totals.Precision_Switch;
         k.quality_rate = g.Running_Totals.Precision_Rate;
         for (int i = 1; i <= 5; ++i) k.switches.push_back(g.Engine_Switches.Increment_Switches[i]);

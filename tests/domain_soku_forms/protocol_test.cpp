@@ -15,10 +15,12 @@
 #include "estimator/app/twips.h"
 #include "soku_test_support.h"
 #include "support/font_cache_leaks.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace valkaro::app;
 using soku_test::Opened;
+using test_support::Form_Row;
 
 TEST(DataFormPlacement, NarrowBelow15000Twips) {
     struct Case {
@@ -57,14 +59,6 @@ TEST(DataFormPlacement, NarrowMainWindowShowsTheTree) {
 }
 
 // Every surveying form: its key, tree path, buttons and the forms its next and back buttons show.
-struct Form_Row {
-    const char* form;
-    const char* key;
-    std::vector<std::string> path;
-    std::vector<QString> captions;
-    const char* next;
-    const char* back;
-};
 const std::vector<Form_Row>& Form_Rows() {
     static const std::vector<QString> four = {"次　へ", "キャンセル", "戻　る", "終　了"};
     static const std::vector<QString> four_short = {"次へ", "キャンセル", "戻　る", "終　了"};
@@ -130,12 +124,6 @@ const std::vector<Form_Row>& Form_Rows() {
     return rows;
 }
 
-int Button_Index(const Data_Entry_Form& f, const QString& caption) {
-    for (int i = 0; i < f.Command1_Count(); ++i)
-        if (f.Command1(i)->text() == caption) return i;
-    return -1;
-}
-
 TEST(DataFormProtocol, KeysPathsButtonsAndNeighbours) {
     for (const Form_Row& row : Form_Rows()) {
         SCOPED_TRACE(row.form);
@@ -149,23 +137,7 @@ TEST(DataFormProtocol, KeysPathsButtonsAndNeighbours) {
                 EXPECT_EQ(o.form->Command1(i)->text(), row.captions[i]);
             for (const std::string& k : row.path) EXPECT_TRUE(o.frame.marks[k]) << k;
             EXPECT_EQ(o.frame.marks.size(), row.path.size());
-            const std::string r = role;
-            const int index = r == "end" ? Button_Index(*o.form, "終　了")
-                              : r == "back"
-                                  ? Button_Index(*o.form, "戻　る")
-                                  : std::max(Button_Index(*o.form, "次　へ"), Button_Index(*o.form, "次へ"));
-            const std::string target = r == "next" ? row.next : r == "back" ? row.back : "";
-            if (index < 0) {
-                EXPECT_TRUE(target.empty()) << role;
-                continue;
-            }
-            o.Click(index);
-            EXPECT_FALSE(o.form) << role;
-            EXPECT_EQ(o.frame.flag_updates, 1) << role;
-            EXPECT_EQ(o.frame.shown,
-                      target.empty() ? std::vector<std::string>{} : std::vector<std::string>{target})
-                << role;
-            for (const std::string& k : row.path) EXPECT_FALSE(o.frame.marks[k]) << k;
+            if (!test_support::Expect_Role_Click(o, row, role)) continue;
             EXPECT_EQ(g.Current_Form_Code, row.key);  // the next form's load replaces it
         }
     }
@@ -278,26 +250,12 @@ TEST(DataFormProtocol, ChartAndHelpButtonsShowTheirWindowsWithoutSaving) {
 // Inside the main window: one chart window however often it is asked for, the tree colours, and the main
 // window's close of the form saving it.
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     Global_Block g;
     std::unique_ptr<orsen_main> w;
     Main_Window() {
         soku_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_soku_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
-        w = std::make_unique<orsen_main>(g, Standard_Dialogs());
-        w->resize(1400, 800);
-        w->show();
-        QApplication::processEvents();
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        w = test_support::Shown_Main_Window(g, 1400, 800);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "estimator/domains/soku/forms/henka_chart.h"
 #include "estimator/project/project_file.h"
 #include "soku_test_support.h"
+#include "support/project_sections.h"
 
 using namespace valkaro;
 using soku_test::Opened;
@@ -466,17 +467,7 @@ TEST(SokuProjectFile, SurveyingSectionsOfAJobEnteredThroughTheForms) {
     }
     const std::string text = Project_Text(g);
     // The sections from "$JYOKEN" up to the first tag after the surveying ones.
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$JYOKEN", 0) == 0 || line.rfind("$SOKU_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
+    const std::string sections = test_support::Project_Sections(text, {"$JYOKEN", "$SOKU_"});
     const auto golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_soku/surveying_sections.txt";
     std::ifstream in_file(golden, std::ios::binary);
     const std::string expected((std::istreambuf_iterator<char>(in_file)), {});

@@ -18,6 +18,8 @@
 #include "estimator/project/project_file.h"
 #include "suido_test_support.h"
 #include "support/temp_folder.h"
+#include "support/project_sections.h"
+#include "support/form_protocol.h"
 
 using namespace valkaro;
 using namespace suido_test;
@@ -391,17 +393,7 @@ TEST(SuidoProjectFile, WaterSupplySectionsOfAJobEnteredThroughTheForms) {
         o.Close();
     }
     const std::string text = Project_Text(*g);
-    std::string sections;
-    bool in = false;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(pos, end + 1 - pos);
-        if (line.rfind("$", 0) == 0) in = line.rfind("$SUIDO_", 0) == 0;
-        if (in) sections += line;
-        pos = end + 1;
-    }
+    const std::string sections = test_support::Project_Sections(text, {"$SUIDO_"});
     const auto golden = std::filesystem::path(VALKARO_FIXTURES_DIR) / "domain_suido/water_sections.txt";
     const std::string expected = test_support::Read_Bytes(golden);
     EXPECT_EQ(sections, expected);
@@ -415,28 +407,14 @@ TEST(SuidoProjectFile, WaterSupplySectionsOfAJobEnteredThroughTheForms) {
 
 // The main window at 1024×768 over a copy of the fixture program folder, with a project open.
 struct Main_Window {
-    std::filesystem::path folder;
+    test_support::Fixture_Program_Folder folder;
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     std::unique_ptr<app::orsen_main> w;
     std::filesystem::path out = std::filesystem::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
     Main_Window() {
         suido_test::The_App();
-        folder =
-            std::filesystem::temp_directory_path() / ("valkaro_suido_forms_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
-                              std::filesystem::copy_options::recursive);
-        common::Set_Program_Folder(folder);
         g->Project_State = 2;
-        w = std::make_unique<app::orsen_main>(*g, app::Standard_Dialogs());
-        w->resize(1024, 768);
-        w->show();
-        QApplication::processEvents();
-    }
-    ~Main_Window() {
-        w.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        w = test_support::Shown_Main_Window(*g, 1024, 768);
     }
     bool Save(QWidget* what, const std::string& name) const {
         return what->grab().save(QString::fromStdString((out / name).string()));

@@ -577,12 +577,12 @@ TEST(Block_Procedures, ItemHasValuesLooksAtRatesZeroToFifteen) {
     model.Estimate_Tables[1].Rows.resize(2);
     auto& items = model.Estimate_Tables[1].Rows[1].Items;
     items.Resize(1);
-    EXPECT_EQ(Item_Has_Values(model, 1, 1, 1), "no");
+    EXPECT_EQ(Item_Rates_Check(model, 1, 1, 1), "no");
     items[1].Set_Corr_Rate(16, 0.5);
-    EXPECT_EQ(Item_Has_Values(model, 1, 1, 1), "no");
+    EXPECT_EQ(Item_Rates_Check(model, 1, 1, 1), "no");
     items[1].Set_Corr_Rate(15, 0.05);
-    EXPECT_EQ(Item_Has_Values(model, 1, 1, 1), "ok");
-    EXPECT_THROW(Item_Has_Values(model, 1, 1, 2), Build_Error);
+    EXPECT_EQ(Item_Rates_Check(model, 1, 1, 1), "ok");
+    EXPECT_THROW(Item_Rates_Check(model, 1, 1, 2), Build_Error);
 }
 
 // ---------------------------------------------------------------- the whole build and the cover

@@ -150,12 +150,8 @@ TEST(CloseRequest, FoldersAnotherUserMadeFirstDoNotStopTheEditor) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     test_support::Lasting_App();
     Editor_Folder folder;
-    test_support::Temp_Folder place;
-    ::chmod(place.Path().c_str(), 01777);  // a temporary folder everybody may write in
-    fs::create_directory(place.Path() / "home");
-    test_support::Scoped_Environment env;
-    env.Set("TMPDIR", place.Path().string());
-    env.Set("HOME", (place.Path() / "home").string());
+    test_support::Shared_Temp_Home shared;
+    auto& [place, env] = shared;
     env.Set("XDG_RUNTIME_DIR", std::nullopt);
     const std::string uid = std::to_string(::geteuid());
     const std::string key = valkaro::platform::Folder_Key(folder.temp.Path());

@@ -193,12 +193,8 @@ TEST(InstanceLock, OnePerProgramFolder) {
 TEST(PrivateFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     The_App();
-    test_support::Temp_Folder place;
-    ::chmod(place.Path().c_str(), 01777);  // a temporary folder everybody may write in
-    fs::create_directory(place.Path() / "home");
-    test_support::Scoped_Environment env;
-    env.Set("TMPDIR", place.Path().string());
-    env.Set("HOME", (place.Path() / "home").string());
+    test_support::Shared_Temp_Home shared;
+    auto& [place, env] = shared;
     const fs::path in_temp = place.Path() / ("valkaro-" + std::to_string(::geteuid()));
     auto Folder = [](const fs::path& path, mode_t mode) {
         fs::create_directory(path);

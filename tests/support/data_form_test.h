@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -87,6 +88,18 @@ struct Opened_Form {
         return w;
     }
     QLineEdit* Text(const char* name) const { return Find<QLineEdit>(name); }
+    // `typed` put into the box `from`, the box given the focus, then Enter: the widget that has the focus
+    // afterwards (the form shown and active first).
+    QWidget* Focus_After_Enter(const char* from, const QString& typed = QStringLiteral("12")) const {
+        QLineEdit* box = Text(from);
+        box->setText(typed);
+        box->setFocus();
+        QApplication::processEvents();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QApplication::processEvents();
+        return QApplication::focusWidget();
+    }
     QCheckBox* Check(const char* name) const { return Find<QCheckBox>(name); }
     QComboBox* Combo(const char* name) const { return Find<QComboBox>(name); }
     // Sets a control by name: text boxes take the text, check boxes "1"/"0", combos the index; an option

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace test_support {
 
 inline constexpr uid_t Nobody = 65534;
@@ -73,6 +75,20 @@ class Scoped_Environment {
 
   private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A temporary folder everybody may write in (as the system's is), with a home folder inside, made TMPDIR
+// and HOME while it lasts: where another user may have made the folders and files of this user's locks and
+// sockets first.
+struct Shared_Temp_Home {
+    Temp_Folder place;
+    Scoped_Environment env;
+    Shared_Temp_Home() {
+        ::chmod(place.Path().c_str(), 01777);
+        std::filesystem::create_directory(place.Path() / "home");
+        env.Set("TMPDIR", place.Path().string());
+        env.Set("HOME", (place.Path() / "home").string());
+    }
 };
 
 // Lets every user in and write `folder` (as a shared folder is), without the sticky bit that would have

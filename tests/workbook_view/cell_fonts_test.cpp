@@ -21,6 +21,7 @@
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
+#include "support/fixture_workbook.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -85,22 +86,10 @@ TEST(Cell_Fonts, WorkbookFontsAreDrawnByTheInstalledFontsOfTheirWidths) {
 // beside the tests.
 TEST(Breakdown_Headings, EveryHeadingIsDrawnWholeWithinItsCell) {
     test_support::App();
-    test_support::Temp_Folder folder;
-    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
-    editor::Estimate_Model model;
-    ASSERT_TRUE(editor::Estimate_File_Read(
-                    fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "design_sample_detail.dat", model)
-                    .ok);
-    editor::nimboCalc calc;
-    ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat").ok);
-    statement_fixture::Recording_Window window;
-    editor_excel::Excel_Context ctx;
-    ctx.window = &window;
-    ctx.program_folder = folder.Path();
-    ASSERT_TRUE(editor_excel::Workbook_Build(ctx, model, editor::Output_Settings{},
-                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)))
-        << (window.messages.empty() ? "" : window.messages[0]);
-    workbook::Sheet& sheet = *ctx.book->Find_Sheet("計算書");
+    statement_fixture::Fixture_Workbook built;
+    ASSERT_NO_FATAL_FAILURE(
+        built.Build(fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "design_sample_detail.dat"));
+    workbook::Sheet& sheet = *built.ctx.book->Find_Sheet("計算書");
     const std::optional<workbook::Cell_Pos> heading = sheet.Find("技師（Ｃ）");
     ASSERT_TRUE(heading);
     ASSERT_EQ(heading->col, 7);

@@ -25,6 +25,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "support/font_cache_leaks.h"
+#include "support/fixture_workbook.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -343,24 +344,11 @@ int Ink_At_The_Edges(const QImage& image, int band) {
 // breakdown block page are kept beside the tests.
 TEST(Print_Preview_Pictures, CoverStatementAndBreakdownBlockOfTheSurveyingSample) {
     test_support::App();
-    test_support::Temp_Folder folder;
-    const fs::path program = VALKARO_PROGRAM_DIR;
-    fs::copy_file(program / "brevak.org", folder.Path() / "brevak.org");
-    editor::Estimate_Model model;
-    model.Progress_Scale = 40;
-    ASSERT_TRUE(editor::Estimate_File_Read(
-                    fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat", model)
-                    .ok);
-    editor::nimboCalc calc;
-    ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat").ok);
-    statement_fixture::Recording_Window window;
-    editor_excel::Excel_Context ctx;
-    ctx.window = &window;
-    ctx.program_folder = folder.Path();
-    const editor::Output_Settings settings;
-    ASSERT_TRUE(editor_excel::Workbook_Build(ctx, model, settings,
-                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)))
-        << (window.messages.empty() ? "" : window.messages[0]);
+    statement_fixture::Fixture_Workbook built;
+    built.model.Progress_Scale = 40;
+    ASSERT_NO_FATAL_FAILURE(
+        built.Build(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat"));
+    editor_excel::Excel_Context& ctx = built.ctx;
     const std::vector<std::string> sheets = editor_excel::Output_Sheets(ctx);
     ASSERT_EQ(sheets, (std::vector<std::string>{"鑑", "計算書"}));
 

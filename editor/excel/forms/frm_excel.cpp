@@ -3,63 +3,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
 
-#include "editor/excel/forms/workbook_window.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
-#include "platform/workbook_view/sheet_view.h"
 
 namespace editor_excel {
 
-namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
-
 frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings& settings,
                    std::filesystem::path program_folder, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint),
+    : Workbook_Window(Caption, Editor_Window_Texts(), std::move(program_folder), parent),
       model_(model),
       settings_(settings) {
-    ctx_.window = this;
-    ctx_.texts = &Editor_Window_Texts();
-    ctx_.program_folder = std::move(program_folder);
-    setWindowTitle(QString::fromUtf8(Caption));
-    controls_ = editor_excel::Workbook_Controls_Build(this);
-    LblName = controls_.LblName;
-    CommandEP = controls_.CommandEP;
-    CommandEN = controls_.CommandEN;
-    CommandEE = controls_.CommandEE;
-    ProgressBar1 = controls_.ProgressBar1;
-
-    connect(CommandEP, &QPushButton::clicked, this, &frmEXCEL::CommandEP_Click);
-    connect(CommandEN, &QPushButton::clicked, this, &frmEXCEL::CommandEN_Click);
-    connect(CommandEE, &QPushButton::clicked, this, &frmEXCEL::CommandEE_Click);
-
-    preview_ = [this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
-        workbook_view::Show_Print_Preview(book, sheets, this);
-    };
-    name_dialog_ = [this] { return editor_excel::Workbook_Name_Ask(this); };
-    question_ = [this](const std::string& title, const std::string& text) {
-        return Workbook_Question(this, title, text);
-    };
+    // This window shows a failure of the build's steps with the warning icon.
     message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
-        if (icon == Message_Icon::Information)
-            QMessageBox::information(this, Q(title), Q(text));
-        else
-            QMessageBox::warning(this, Q(title), Q(text));
+        Message_Box_Shown(title, text,
+                          icon == Message_Icon::Information ? icon : Message_Icon::Exclamation);
     };
-}
-
-frmEXCEL::~frmEXCEL() {
-    if (busy_) QApplication::restoreOverrideCursor();
 }
 
 void frmEXCEL::Form_Load() {
@@ -106,30 +66,6 @@ void frmEXCEL::Form_Unload() {
 void frmEXCEL::closeEvent(QCloseEvent* event) {
     Form_Unload();
     event->accept();
-}
-
-void frmEXCEL::Buttons_Visible(bool visible) {
-    editor_excel::Workbook_Buttons_Visible(controls_, visible);
-}
-
-void frmEXCEL::Progress_Bar(bool visible, double value) {
-    editor_excel::Workbook_Progress_Bar(controls_, visible, value);
-}
-
-void frmEXCEL::Label_Text(const std::string& text) {
-    editor_excel::Workbook_Label_Text(controls_, text);
-}
-
-void frmEXCEL::Busy(bool busy) {
-    editor_excel::Workbook_Busy(busy_, busy);
-}
-
-void frmEXCEL::Message(const std::string& text, const std::string& title, Message_Icon icon) {
-    message_box_(title, text, icon);
-}
-
-bool frmEXCEL::Ask(const std::string& text, const std::string& title) {
-    return question_ && question_(title, text);
 }
 
 void frmEXCEL::Form_Visible(bool visible) {

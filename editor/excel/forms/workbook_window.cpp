@@ -1,4 +1,4 @@
-// The controls, dialog and updates the two workbook windows share.
+// The controls, dialogs and updates the two workbook windows share.
 #include "editor/excel/forms/workbook_window.h"
 
 #include <QApplication>
@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+
+#include "platform/workbook_view/sheet_view.h"
 
 namespace editor_excel {
 
@@ -17,74 +19,115 @@ constexpr int Px(int twips) {
     return twips / 15;
 }
 
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
 }  // namespace
 
-Workbook_Controls Workbook_Controls_Build(QWidget* window) {
-    window->setAutoFillBackground(true);
-    QPalette white = window->palette();
+Workbook_Window::Workbook_Window(const char* caption, const Window_Texts& texts,
+                                 std::filesystem::path program_folder, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) {
+    ctx_.window = this;
+    ctx_.texts = &texts;
+    ctx_.program_folder = std::move(program_folder);
+    setWindowTitle(QString::fromUtf8(caption));
+
+    // White and fixed in size: the name label, the three buttons and the bar.
+    setAutoFillBackground(true);
+    QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
-    window->setPalette(white);
-    window->setFixedSize(Px(5940), Px(1200));
+    setPalette(white);
+    setFixedSize(Px(5940), Px(1200));
 
-    Workbook_Controls c;
-    c.LblName = new QLabel(QStringLiteral("LblName"), window);
-    c.LblName->setGeometry(Px(120), Px(240), Px(5655), Px(255));
-    QPalette label = c.LblName->palette();
+    LblName = new QLabel(QStringLiteral("LblName"), this);
+    LblName->setGeometry(Px(120), Px(240), Px(5655), Px(255));
+    QPalette label = LblName->palette();
     label.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // &H00800000& (BGR): dark blue
-    label.setColor(QPalette::Window, window->palette().color(QPalette::Base));
-    c.LblName->setPalette(label);
-    c.LblName->setAutoFillBackground(true);
+    label.setColor(QPalette::Window, palette().color(QPalette::Base));
+    LblName->setPalette(label);
+    LblName->setAutoFillBackground(true);
 
-    c.CommandEP = new QPushButton(QStringLiteral("表示／印刷"), window);
-    c.CommandEP->setGeometry(Px(120), Px(720), Px(1500), Px(350));
-    c.CommandEN = new QPushButton(QStringLiteral("保存"), window);
-    c.CommandEN->setGeometry(Px(1800), Px(720), Px(1500), Px(350));
-    c.CommandEE = new QPushButton(QStringLiteral("終了"), window);
-    c.CommandEE->setGeometry(Px(4320), Px(720), Px(1500), Px(350));
+    CommandEP = new QPushButton(QStringLiteral("表示／印刷"), this);
+    CommandEP->setGeometry(Px(120), Px(720), Px(1500), Px(350));
+    CommandEN = new QPushButton(QStringLiteral("保存"), this);
+    CommandEN->setGeometry(Px(1800), Px(720), Px(1500), Px(350));
+    CommandEE = new QPushButton(QStringLiteral("終了"), this);
+    CommandEE->setGeometry(Px(4320), Px(720), Px(1500), Px(350));
     // The bar lies over the buttons.
-    c.ProgressBar1 = new QProgressBar(window);
-    c.ProgressBar1->setGeometry(Px(120), Px(720), Px(5655), Px(375));
-    c.ProgressBar1->setRange(0, 100);
-    c.ProgressBar1->setTextVisible(false);
-    c.ProgressBar1->raise();
-    return c;
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setGeometry(Px(120), Px(720), Px(5655), Px(375));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->raise();
+
+    connect(CommandEP, &QPushButton::clicked, this, [this] { CommandEP_Click(); });
+    connect(CommandEN, &QPushButton::clicked, this, [this] { CommandEN_Click(); });
+    connect(CommandEE, &QPushButton::clicked, this, [this] { CommandEE_Click(); });
+
+    preview_ = [this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
+        workbook_view::Show_Print_Preview(book, sheets, this);
+    };
+    name_dialog_ = [this] {
+        return QFileDialog::getSaveFileName(this, QString(), QString(),
+                                            QStringLiteral("Excel ブック (*.xlsx);;すべてのファイル (*)"))
+            .toStdString();
+    };
+    message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
+        Message_Box_Shown(title, text, icon);
+    };
+    question_ = [this](const std::string& title, const std::string& text) {
+        return QMessageBox::question(this, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Ok;
+    };
 }
 
-std::string Workbook_Name_Ask(QWidget* owner) {
-    return QFileDialog::getSaveFileName(owner, QString(), QString(),
-                                        QStringLiteral("Excel ブック (*.xlsx);;すべてのファイル (*)"))
-        .toStdString();
+Workbook_Window::~Workbook_Window() {
+    if (busy_) QApplication::restoreOverrideCursor();
 }
 
-void Workbook_Buttons_Visible(const Workbook_Controls& controls, bool visible) {
-    controls.CommandEP->setVisible(visible);
-    controls.CommandEN->setVisible(visible);
-    controls.CommandEE->setVisible(visible);
+void Workbook_Window::Message_Box_Shown(const std::string& title, const std::string& text, Message_Icon icon) {
+    if (icon == Message_Icon::Critical)
+        QMessageBox::critical(this, Q(title), Q(text));
+    else if (icon == Message_Icon::Information)
+        QMessageBox::information(this, Q(title), Q(text));
+    else
+        QMessageBox::warning(this, Q(title), Q(text));
 }
 
-void Workbook_Progress_Bar(const Workbook_Controls& controls, bool visible, double value) {
-    controls.ProgressBar1->setVisible(visible);
-    controls.ProgressBar1->setValue(static_cast<int>(value));
+void Workbook_Window::Buttons_Visible(bool visible) {
+    CommandEP->setVisible(visible);
+    CommandEN->setVisible(visible);
+    CommandEE->setVisible(visible);
 }
 
-void Workbook_Label_Text(const Workbook_Controls& controls, const std::string& text) {
-    controls.LblName->setText(QString::fromStdString(text));
-    controls.LblName->repaint();
+void Workbook_Window::Progress_Bar(bool visible, double value) {
+    ProgressBar1->setVisible(visible);
+    ProgressBar1->setValue(static_cast<int>(value));
 }
 
-void Workbook_Busy(bool& busy, bool want) {
-    if (want == busy) return;
-    busy = want;
-    if (want)
+void Workbook_Window::Label_Text(const std::string& text) {
+    LblName->setText(Q(text));
+    LblName->repaint();
+}
+
+void Workbook_Window::Busy(bool busy) {
+    // The wait cursor is set and restored once each.
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
 }
 
-bool Workbook_Question(QWidget* owner, const std::string& title, const std::string& text) {
-    return QMessageBox::question(owner, QString::fromStdString(title), QString::fromStdString(text),
-                                 QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Cancel) == QMessageBox::Ok;
+void Workbook_Window::Message(const std::string& text, const std::string& title, Message_Icon icon) {
+    message_box_(title, text, icon);
+}
+
+bool Workbook_Window::Ask(const std::string& text, const std::string& title) {
+    return question_ && question_(title, text);
 }
 
 }  // namespace editor_excel

@@ -398,7 +398,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
         if (w.corrections & Curves) {
             const int curves = CInt(d[18]);
             double rate = 0;
-            soku::Soku_Henka_Kyokusen(curves, rate);
+            soku::Soku_Henka_Kotu(curves, rate);
             e.factor += rate;
             add("曲線数：(" + std::to_string(curves) + (curves == 10 ? "以上" : "") + ") による変化率＝", rate);
         }

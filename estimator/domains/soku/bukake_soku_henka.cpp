@@ -40,7 +40,7 @@ void Soku_Henka_Sokuten(int interval, int width, double& rate, std::string& labe
     rate = Sokuten_Rates[row][column];
 }
 
-void Soku_Henka_Kyokusen(int curves, double& rate) {
+void Soku_Henka_Kotu(int curves, double& rate) {
     if (curves == 0 || curves == 1) {
         rate = -0.1;
     } else if (curves == 2 || curves == 3) {

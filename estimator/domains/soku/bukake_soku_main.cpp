@@ -418,7 +418,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
         if (k == 6 || k == 7 || k == 10) {
             const int n = CInt(d[18]);
             double c = 0;
-            Soku_Henka_Kyokusen(n, c);
+            Soku_Henka_Kotu(n, c);
             f += c;
             item.pairs[slot++] = {n == 10 ? "曲線数：(" + std::to_string(n) + "以上) による変化率＝"
                                           : "曲線数：(" + std::to_string(n) + ") による変化率＝",

@@ -124,6 +124,16 @@ struct Case {
 
 inline const std::vector<std::string> None;
 
+// The labelled pairs a call was handed, against those expected.
+inline void Check_Pairs(const std::vector<Pair_At>& got, const std::vector<Pair_At>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t p = 0; p < want.size(); ++p) {
+        EXPECT_EQ(got[p].at, want[p].at);
+        EXPECT_EQ(got[p].label, want[p].label);
+        EXPECT_NEAR(got[p].rate, want[p].rate, 1e-12);
+    }
+}
+
 inline void Check_Calls(const std::vector<Call>& calls, const std::vector<Expect>& expected) {
     ASSERT_EQ(calls.size(), expected.size());
     for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -134,12 +144,7 @@ inline void Check_Calls(const std::vector<Call>& calls, const std::vector<Expect
         EXPECT_EQ(got.title, want.title);
         EXPECT_NEAR(got.qty, want.qty, 1e-12);
         EXPECT_NEAR(got.factor, want.factor, 1e-12);
-        ASSERT_EQ(got.pairs.size(), want.pairs.size());
-        for (std::size_t p = 0; p < want.pairs.size(); ++p) {
-            EXPECT_EQ(got.pairs[p].at, want.pairs[p].at);
-            EXPECT_EQ(got.pairs[p].label, want.pairs[p].label);
-            EXPECT_NEAR(got.pairs[p].rate, want.pairs[p].rate, 1e-12);
-        }
+        ASSERT_NO_FATAL_FAILURE(Check_Pairs(got.pairs, want.pairs));
         EXPECT_EQ(got.excluded, want.excluded);
         EXPECT_EQ(got.mode, want.mode);
         EXPECT_EQ(got.given, want.given);
