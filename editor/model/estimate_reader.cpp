@@ -73,124 +73,7 @@ struct Read_Failure {
 // The result file is parsed in its own bytes: every byte that ends or opens a field (comma, line end, blank,
 // quote, "$") is ASCII, and no byte of that range is ever the second byte of a CP932 character, so the
 // fields stand where they stand in the decoded text. Numbers and codes are ASCII; only a field with a byte
-// above 0x7F is decoded, as it is taken. Each character's UTF-8 is that of the codec (asked once per
-// character and thread), so a decoded field is what the whole file decoded would hold.
-class Cp932_Characters {
-  public:
-    static constexpr std::uint32_t Unknown = 0;
-    static constexpr std::uint32_t Refused = 0xFFFFFFFFu;
-
-    static bool Double_Byte(unsigned char lead) {
-        return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-    }
-
-    // The characters met so far by any thread of the process, by code (one byte: the byte; two: lead << 8 |
-    // trail). An entry is only ever set to the one value the codec gives its character, so threads that
-    // meet the same character at once store the same value; a file read on a thread of its own (a large
-    // one is checked beside its reading) finds the characters met before.
-    using Table_Entry = std::atomic<std::uint32_t>;
-    static Table_Entry* Table() {
-        static Table_Entry table[0x10000];
-        return table;
-    }
-
-    // The UTF-8 of the character that begins at p[i] of `size` bytes (a byte above 0x7F): its length in the
-    // top byte, its bytes below; Refused for a sequence the codec does not take.
-    static std::uint32_t Entry(const unsigned char* p, std::size_t i, std::size_t size) {
-        const unsigned char lead = p[i];
-        const bool double_byte = Double_Byte(lead);
-        if (double_byte && i + 1 >= size) return Refused;
-        const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
-        Table_Entry& place = Table()[code];
-        std::uint32_t entry = place.load(std::memory_order_relaxed);
-        if (entry == Unknown) {
-            entry = Codec_Entry(p + i, double_byte ? 2 : 1);
-            place.store(entry, std::memory_order_relaxed);
-        }
-        return entry;
-    }
-
-    // The codec's UTF-8 of one character of `length` bytes as an entry, or Refused.
-    [[gnu::noinline]] static std::uint32_t Codec_Entry(const unsigned char* bytes, std::size_t length) {
-        std::string utf8;
-        const std::size_t taken = common::Cp932_To_Utf8_Append(
-            std::string_view(reinterpret_cast<const char*>(bytes), length), utf8);
-        if (taken != length || utf8.empty() || utf8.size() > 3) return Refused;
-        std::uint32_t entry = static_cast<std::uint32_t>(utf8.size()) << 24;
-        for (unsigned char c : utf8) entry = (entry & 0xFF000000u) | ((entry << 8) & 0x00FFFFFFu) | c;
-        return entry;
-    }
-
-    // The index of the first byte above 0x7F from `i` on, or `size`.
-    static std::size_t Next_High(const unsigned char* p, std::size_t i, std::size_t size) {
-#if defined(__SSE2__)
-        while (i + 16 <= size) {
-            const int highs = _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
-            if (highs != 0) return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(highs)));
-            i += 16;
-        }
-#endif
-        constexpr std::uint64_t Highs = 0x8080808080808080ull;
-        while (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            if (word & Highs) break;
-            i += 8;
-        }
-        while (i < size && p[i] < 0x80) ++i;
-        return i;
-    }
-
-    // The length of the whole text in UTF-8, or nothing when a byte sequence is not CP932.
-    static std::optional<std::size_t> Utf8_Size(std::string_view bytes) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-        const std::size_t size = bytes.size();
-        std::size_t utf8 = 0;
-        for (std::size_t i = 0;;) {
-            const std::size_t high = Next_High(p, i, size);
-            utf8 += high - i;
-            if (high >= size) return utf8;
-            // A text's characters mostly come one after another: the run is taken without looking for the
-            // next one sixteen bytes at a time.
-            i = high;
-            do {
-                const std::uint32_t entry = Entry(p, i, size);
-                if (entry == Refused) return std::nullopt;
-                utf8 += entry >> 24;
-                i += Double_Byte(p[i]) ? 2 : 1;
-            } while (i < size && p[i] >= 0x80);
-        }
-    }
-
-    // Writes the UTF-8 of a text of whole characters already found good to `out`, which has room for three
-    // bytes per byte of the text; returns the length written.
-    static std::size_t Decode(std::string_view bytes, char* out) {
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-        const std::size_t size = bytes.size();
-        char* o = out;
-        // A field's runs of ASCII between its characters are a few bytes: copied a byte at a time.
-        for (std::size_t i = 0; i < size;) {
-            if (p[i] < 0x80) {
-                *o++ = static_cast<char>(p[i++]);
-                continue;
-            }
-            const std::uint32_t entry = Entry(p, i, size);
-            if (entry == Refused) break;  // never for a text found good
-            switch (entry >> 24) {
-                case 3:
-                    *o++ = static_cast<char>(entry >> 16);
-                    [[fallthrough]];
-                case 2:
-                    *o++ = static_cast<char>(entry >> 8);
-                    [[fallthrough]];
-                default:
-                    *o++ = static_cast<char>(entry);
-            }
-            i += Double_Byte(p[i]) ? 2 : 1;
-        }
-        return static_cast<std::size_t>(o - out);
-    }
-};
+// above 0x7F is decoded, as it is taken, through common/code_page's cache of the characters met.
 
 // The fields of the file as list input takes them when a text is due: where a field's text stands in the
 // decoded file (inside the quotes of a quoted field) and where the field after it begins. A field is found
@@ -605,8 +488,7 @@ class Field_Stream {
         pos_ = token.next;
         const std::string_view field = tokens_.View(token);
         if (!tokens_.cp932 || !token.high) return field;
-        const auto* p = reinterpret_cast<const unsigned char*>(field.data());
-        if (Cp932_Characters::Next_High(p, 0, field.size()) == field.size()) return field;
+        if (common::Next_High_Byte(field.data(), 0, field.size()) == field.size()) return field;
         return Decoded(field);
     }
     std::string String(const char* what) { return std::string(View(what)); }
@@ -653,7 +535,7 @@ class Field_Stream {
         if (static_cast<std::size_t>(count) > Remaining() / fields &&
             (!tokens_.cp932 ||
              static_cast<std::size_t>(count) >
-                 Cp932_Characters::Utf8_Size(tokens_.Text().substr(Offset())).value_or(0) / fields))
+                 common::Cp932_Utf8_Size(tokens_.Text().substr(Offset())).value_or(0) / fields))
             Fail(what, Count_Beyond_End);
         return count;
     }
@@ -720,7 +602,7 @@ class Field_Stream {
             decoded_room_ = std::max<std::size_t>(3 * bytes.size(), 256);
             decoded_ = std::make_unique_for_overwrite<char[]>(decoded_room_);
         }
-        return {decoded_.get(), Cp932_Characters::Decode(bytes, decoded_.get())};
+        return {decoded_.get(), common::Cp932_Decode_Into(bytes, decoded_.get())};
     }
 };
 
@@ -748,7 +630,7 @@ class Cp932_Check {
         try {
             thread_ = std::thread([this] {
                 try {
-                    result_ = Cp932_Characters::Utf8_Size(bytes_);
+                    result_ = common::Cp932_Utf8_Size(bytes_);
                     done_ = true;
                 } catch (const std::bad_alloc&) {
                     // Checked again where the result is asked for.
@@ -772,7 +654,7 @@ class Cp932_Check {
     const std::optional<std::size_t>& Result() {
         Wait();
         if (!done_) {
-            result_ = Cp932_Characters::Utf8_Size(bytes_);
+            result_ = common::Cp932_Utf8_Size(bytes_);
             done_ = true;
         }
         return result_;
@@ -2010,7 +1892,7 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
         const std::size_t last = text.find_last_of("\r\n");
         text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
         if (cp932)
-            decoded_size = Cp932_Characters::Utf8_Size(text).value_or(0);
+            decoded_size = common::Cp932_Utf8_Size(text).value_or(0);
         else
             decoded_size = text.size();
         cut.detail = "ファイルが途中で切れています（最後の値の途中で終わっています）";
@@ -2068,7 +1950,7 @@ Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string
         Read_Report report = Read_Text(bytes, true, bytes.size(), give_back, path_text, model, switches,
                                        &check, &not_cp932, read_again);
         if (!not_cp932) return report;
-    } else if (const std::optional<std::size_t> decoded_size = Cp932_Characters::Utf8_Size(bytes)) {
+    } else if (const std::optional<std::size_t> decoded_size = common::Cp932_Utf8_Size(bytes)) {
         return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches, nullptr, nullptr,
                          read_again);
     }
