@@ -31,7 +31,7 @@ constexpr std::uintmax_t Map_From = std::uintmax_t{32} << 20;
 // them bad. With `read_again` the records of a text whose memory is given back may be read in stretches;
 // where that fails after memory was given back, nothing is read into the model and `read_again` is set.
 Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_size, bool give_back,
-                      const std::string& path_text, Estimate_Model& model, const Reader_Switches& switches,
+                      const std::string& path_text, Estimate_Model& model, const Reader_Settings& settings,
                       Cp932_Check* check = nullptr, bool* not_cp932 = nullptr, bool* read_again = nullptr) {
     Read_State state;
     state.head_blocks = model.Head_Blocks;
@@ -45,7 +45,7 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     // end was cut inside its last value (a name cut short would otherwise read as a whole one). Where a
     // file cut short is kept, it is read up to its last line end.
     if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
-        if (!switches.keep_cut_short)
+        if (!settings.keep_cut_short)
             return {false, path_text + Read_Error_Tail, Read_Error_Title,
                     "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
         const std::size_t last = text.find_last_of("\r\n");
@@ -65,7 +65,9 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
                           .give_back = give_back,
                           .check = check,
                           .read_again = read_again != nullptr,
-                          .switches = &switches},
+                          .dialect = &settings.dialect,
+                          .keep_cut_short = settings.keep_cut_short,
+                          .stretch_from = settings.stretch_from},
                          state);
     } catch (const Read_Again&) {
         // Only after the check found the bytes good.
@@ -75,7 +77,7 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
         // The check, asked below, says so.
     } catch (const Read_Failure& failure) {
         // A file cut short in the filling pass has its lists sized and filled as far as it goes.
-        if (!(switches.keep_cut_short && failure.end_of_file && state.filling)) {
+        if (!(settings.keep_cut_short && failure.end_of_file && state.filling)) {
             failed = Read_Report{false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail,
                                  failure.ends_early};
         } else {
@@ -103,7 +105,7 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
 // The file's bytes read as Read_Text reads them: bytes that are not CP932 fail as the decoding of the whole
 // file fails, with the codec's message.
 Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string& path_text,
-                       Estimate_Model& model, const Reader_Switches& switches, bool* read_again = nullptr) {
+                       Estimate_Model& model, const Reader_Settings& settings, bool* read_again = nullptr) {
     // A large file is checked beside its reading; one that does not end its last line is checked first, as
     // its reading measures again what comes before its last line end. Three bytes of UTF-8 at most for each
     // byte keep the length decoded below what Read_Text refuses.
@@ -111,11 +113,11 @@ Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string
         (bytes.back() == '\n' || bytes.back() == '\r')) {
         Cp932_Check check(bytes);
         bool not_cp932 = false;
-        Read_Report report = Read_Text(bytes, true, bytes.size(), give_back, path_text, model, switches,
+        Read_Report report = Read_Text(bytes, true, bytes.size(), give_back, path_text, model, settings,
                                        &check, &not_cp932, read_again);
         if (!not_cp932) return report;
     } else if (const std::optional<std::size_t> decoded_size = common::Cp932_Utf8_Size(bytes)) {
-        return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, switches, nullptr, nullptr,
+        return Read_Text(bytes, true, *decoded_size, give_back, path_text, model, settings, nullptr, nullptr,
                          read_again);
     }
     common::Read_Result decoded;
@@ -125,23 +127,23 @@ Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string
         return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
     }
     if (!decoded.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, decoded.message};
-    return Read_Text(decoded.text, false, decoded.text.size(), false, path_text, model, switches);
+    return Read_Text(decoded.text, false, decoded.text.size(), false, path_text, model, settings);
 }
 
 }  // namespace
 
 Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
-                               const Reader_Switches& switches) {
-    return Read_Text(text, false, text.size(), false, path_text, model, switches);
+                               const Reader_Settings& settings) {
+    return Read_Text(text, false, text.size(), false, path_text, model, settings);
 }
 
 Read_Report Estimate_Bytes_Read(std::string_view bytes, const std::string& path_text, Estimate_Model& model,
-                                const Reader_Switches& switches) {
-    return Read_Bytes(bytes, false, path_text, model, switches);
+                                const Reader_Settings& settings) {
+    return Read_Bytes(bytes, false, path_text, model, settings);
 }
 
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
-                               const Reader_Switches& switches) {
+                               const Reader_Settings& settings) {
     const std::string path_text = path.string();
     // `again` as Read_Bytes takes `read_again`.
     auto read = [&](bool* again) -> Read_Report {
@@ -156,7 +158,7 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
                 common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
             if (!mapped.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, mapped.message};
             const std::string_view bytes = mapped.bytes.View();
-            return Read_Bytes(bytes, bytes.size() >= switches.give_back_from, path_text, model, switches,
+            return Read_Bytes(bytes, bytes.size() >= settings.give_back_from, path_text, model, settings,
                               again);
         }
         common::Read_Result file;
@@ -169,7 +171,7 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         // The bytes are this reading's own: for a large statement the filling pass gives back what it has
         // passed, so that memory stays within a few times the file. Below that size the pages given back
         // would only be faulted in again by the next allocation: a smaller file is read faster whole.
-        return Read_Bytes(file.text, file.text.size() >= switches.give_back_from, path_text, model, switches,
+        return Read_Bytes(file.text, file.text.size() >= settings.give_back_from, path_text, model, settings,
                           again);
     };
     // A large statement's records are read in stretches side by side, each giving back what it has passed;

@@ -1,6 +1,5 @@
 // Reading the result file "orsen_calc.dat" into the estimate model: the entry points. The file's grammar and
-// the switches by which the programs' readings differ are in result_file_grammar, its tokenizer in
-// field_scanner, and the
+// the three programs' dialects of it are in result_file_grammar, its tokenizer in field_scanner, and the
 // machinery that reads a large file fast (stretches side by side, a check beside the reading, memory given
 // back) in stretch_reader; the model is the one a reading in one go makes.
 #pragma once
@@ -14,6 +13,20 @@
 #include "editor/model/result_file_grammar.h"
 
 namespace editor {
+
+// How a reading goes: the dialect read, and the sizes from which the reading's machinery starts.
+struct Reader_Settings {
+    Reader_Dialect dialect = Editor_Dialect;
+    // A file that ends inside a record keeps what was read before the end (the report says so with
+    // `cut_short`); otherwise, as every program reads, it is a read error.
+    bool keep_cut_short = false;
+    // A file read from disk of at least this many bytes gives the memory of what has been read back to the
+    // system as the reading passes it, so that a large statement is not held whole beside its items.
+    std::size_t give_back_from = std::size_t{32} << 20;
+    // A text of at least twice this many bytes has its records read in stretches of at least this size, taken
+    // in turn by up to four threads side by side; the statement is the one a reading in one go makes.
+    std::size_t stretch_from = std::size_t{1} << 20;
+};
 
 // The result of a reading. On failure `message` and `title` are the texts the user is shown, and
 // `detail` says where the file went wrong; the model is then left as it was.
@@ -29,19 +42,18 @@ struct Read_Report {
 };
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,
-// Corr15_Flag, Progress_Scale; Grand_Total becomes 0). The records are read whatever the file's name
-// (unless the switches say otherwise).
+// Corr15_Flag, Progress_Scale; Grand_Total becomes 0). The records are read whatever the file's name.
 // The editor reads "POut.ini" (POut_Read) before calling this.
 Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model& model,
-                               const Reader_Switches& switches = Reader_Switches{});
+                               const Reader_Settings& settings = Reader_Settings{});
 
 // The same on a text already decoded to UTF-8; `path_text` is the path the messages name.
 Read_Report Estimate_Text_Read(std::string_view text, const std::string& path_text, Estimate_Model& model,
-                               const Reader_Switches& switches = Reader_Switches{});
+                               const Reader_Settings& settings = Reader_Settings{});
 
 // The same on the file's CP932 bytes, already read: bytes that are not CP932 fail the reading as they fail
 // Estimate_File_Read. Only the texts are decoded, as they are taken (the fields are found in the bytes).
 Read_Report Estimate_Bytes_Read(std::string_view bytes, const std::string& path_text, Estimate_Model& model,
-                                const Reader_Switches& switches = Reader_Switches{});
+                                const Reader_Settings& settings = Reader_Settings{});
 
 }  // namespace editor

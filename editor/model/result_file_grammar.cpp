@@ -33,6 +33,11 @@ Correction_Pairs Own_Pairs(const Item_Texts& item) {
     return own;
 }
 
+// A date of the header, or the empty text where the field holds none (the file's 0 for a date not entered).
+std::string Date_Text(std::string text) {
+    return common::Parse_Date(text) ? text : std::string();
+}
+
 // "0 when the field is empty, else the field as a whole number": a text that is no number is an
 // error, as the original's conversion was.
 std::int64_t Adjust_Amount(const std::string& text, Field_Stream& in) {
@@ -108,18 +113,14 @@ bool List_Budget::Charge(std::size_t bytes) {
     return used_ <= Fixed + 64 * decoded_size_;
 }
 
-Result_File_Grammar::Result_File_Grammar(const Reader_Switches& switches, Read_State& state)
-    : switches_(switches), state_(state) {
+Result_File_Grammar::Result_File_Grammar(const Reader_Dialect& dialect, bool keep_cut_short,
+                                         Read_State& state)
+    : dialect_(dialect), keep_cut_short_(keep_cut_short), state_(state) {
     fresh_.reserve(8);
 }
 
 void Result_File_Grammar::Skip_Header(Field_Stream& in) {
     for (int i = 0; i < Header_Fields; ++i) in.Skip("header");
-}
-
-std::string Result_File_Grammar::Date_Text(std::string text) const {
-    if (!switches_.blank_bad_dates) return text;
-    return common::Parse_Date(text) ? text : std::string();
 }
 
 void Result_File_Grammar::Read_Header(Field_Stream& in) {
@@ -137,7 +138,7 @@ void Result_File_Grammar::Read_Header(Field_Stream& in) {
             in.Skip("header value 8");
             in.Skip("header value 9");
             std::string adjust = in.String("adjustment");
-            if (switches_.read_adjust_amount) head.Adjust_Amount = Adjust_Amount(adjust, in);
+            if (dialect_.read_adjust_amount) head.Adjust_Amount = Adjust_Amount(adjust, in);
         } else {
             Header_Domain_Block& block = state_.head_blocks[static_cast<std::size_t>(i)];
             block.Title = in.String("header title");
@@ -176,8 +177,6 @@ void Result_File_Grammar::Count_Tables(Stream& in, List_Budget& budget) {
         std::string_view field = in.View("field");
         if (!Tag_Is(field, 'K')) continue;
         ++records;
-        if (switches_.max_table_records > 0 && records > switches_.max_table_records)
-            in.Fail("table records", "more records than the progress scale can count");
         std::int16_t t = in.Integer("table number");
         if (t > highest) highest = t;
     }
@@ -363,9 +362,9 @@ void Result_File_Grammar::Read_Record_Fields(Field_Stream& in) {
     if (Starts_With(row_code, "$C")) {
         target_->Whole_Table_Record();
         Read_Comment(in, table, row_code);
-        for (int k = 0; k < switches_.content_blocks_after_comment; ++k) {
+        for (int k = 0; k < dialect_.content_blocks_after_comment; ++k) {
             Estimate_Item* current = nullptr;
-            if (switches_.comment_fields_to_current_item) current = &Current_Item(table, in);
+            if (dialect_.comment_fields_to_current_item) current = &Current_Item(table, in);
             if (current)
                 Content_Block(in, current->Content_Count, *current);
             else
@@ -385,7 +384,7 @@ void Result_File_Grammar::Read_Record_Fields(Field_Stream& in) {
         item.Block_Mode = n_;
         item.Has_Breakdown = 1;
         Read_Ordinary_Body(in, item, true);
-        if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
+        Content_Block(in, item.Content_Count, item);
         return;
     }
     Estimate_Row& row = Row(table, r_, in);
@@ -399,10 +398,6 @@ void Result_File_Grammar::Read_Record_Fields(Field_Stream& in) {
         target_->Whole_Table_Record();
         row.Items.Reset(0);
         row.Base_Items.Reset(0);
-        if (switches_.content_blocks && switches_.content_after_empty_row) {
-            Estimate_Item& item = row.Items[0];
-            Content_Block(in, item.Content_Count, item);
-        }
         return;
     }
     std::string type_code = in.String("item code");
@@ -411,24 +406,24 @@ void Result_File_Grammar::Read_Record_Fields(Field_Stream& in) {
     item.Type_Code = type_code;
     if (type_code == Lump_Code) {
         Read_Lump(in, row);
-    } else if (switches_.breakdown_records && type_code.compare(0, 3, "$TT") == 0) {
+    } else if (dialect_.breakdown_records && type_code.compare(0, 3, "$TT") == 0) {
         item.Block_Mode = n_;
         Read_Breakdown(in, item);
     } else {
         item.Block_Mode = n_;
         Read_Ordinary_Body(in, item, false);
     }
-    if (switches_.content_blocks) Content_Block(in, item.Content_Count, item);
+    Content_Block(in, item.Content_Count, item);
 }
 
 // Neither the calculation nor the editor writes a record without an item: one that the file ends with
 // was cut before its item. Where a file cut short is not kept, that is a read failure.
 void Result_File_Grammar::Ends_Before_Its_Item(Field_Stream& in, const char* what) const {
-    if (!switches_.keep_cut_short && in.At_End()) in.Fail(what, Ends_Inside_Record);
+    if (!keep_cut_short_ && in.At_End()) in.Fail(what, Ends_Inside_Record);
 }
 
 void Result_File_Grammar::Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag) {
-    if (switches_.price_lines && flag == 1 && !pairs.Labels[15].empty()) target_->Corr15_Found();
+    if (dialect_.price_lines && flag == 1 && !pairs.Labels[15].empty()) target_->Corr15_Found();
 }
 
 // Fields 9-53 of an ordinary item (and of an item of the table's own row).
@@ -461,7 +456,8 @@ void Result_File_Grammar::Read_Fields_13_53(Field_Stream& in, Estimate_Item& ite
 }
 
 // The lump item of row r: its parts go where the model keeps them (Base_Items(r), Items(n),
-// Base_Items(n)).
+// Base_Items(n)). Its fields 13-53 are an ordinary item's (Read_Fields_13_53) parted among those places,
+// with its labels kept in place unless the dialect sorts them: kept apart on purpose.
 void Result_File_Grammar::Read_Lump(Field_Stream& in, Estimate_Row& row) {
     const std::int32_t r = r_, n = n_;
     Estimate_Item& base_r = Item(row.Base_Items, r, in);
@@ -475,7 +471,7 @@ void Result_File_Grammar::Read_Lump(Field_Stream& in, Estimate_Row& row) {
     for (std::int32_t j = 1; j <= base_r.Line_Count; ++j) {
         Estimate_Line& line = base_r.Lines[static_cast<std::size_t>(j)];
         Read_Line(in, line);
-        if (switches_.price_lines) {
+        if (dialect_.price_lines) {
             line.Unit_Price = common::Floor_Yen(line.Unit_Price);
             line.Amount = common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price);
             if (!std::isfinite(line.Amount)) in.Fail("line amount", "overflow");
@@ -495,7 +491,7 @@ void Result_File_Grammar::Read_Lump(Field_Stream& in, Estimate_Row& row) {
         for (std::size_t k = 6; k <= 15; ++k) head.Set_Correction(k, pairs.Labels[k], pairs.Rates[k]);
     }
     Corr15_Test(pairs, head.Line_Flag);
-    if (switches_.sort_lump_labels) Comment_Sort(head, Own_Pairs(head), head.Line_Flag == 1);
+    if (dialect_.sort_lump_labels) Comment_Sort(head, Own_Pairs(head), head.Line_Flag == 1);
     base_n.Value_48 = in.Double("field 48");
     if (head.Line_Flag == 1) {
         head.Text_49 = in.String("field 49");
@@ -542,7 +538,7 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     for (std::int32_t j = 1; j <= item.TT_Line_Count; ++j) {
         Estimate_Line& line = item.TT_Lines[static_cast<std::size_t>(j)];
         Read_Line(in, line);
-        if (switches_.price_lines) {
+        if (dialect_.price_lines) {
             line.Amount = common::Breakdown_Line_Amount(line.Qty, line.Unit_Price);
             item.Lines_Amount += line.Amount;
         }
@@ -560,7 +556,7 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
     Corr15_Test(pairs, item.Line_Flag);
     Comment_Sort(item, pairs, item.Line_Flag == 1);
-    if (switches_.price_lines) {
+    if (dialect_.price_lines) {
         // Without a 15th correction (as the file gives it) the draftsman's cost counts as labour too.
         const bool no_draftsman_correction = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
         const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
@@ -577,7 +573,7 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
         }
     }
     item.Value_48 = in.Double("field 48");
-    if (switches_.price_lines) {
+    if (dialect_.price_lines) {
         if (item.Base_Qty == 0) in.Fail("base quantity", "division by zero");
         const common::Breakdown_Price priced = common::Breakdown_Item_Price(
             item.Lines_Amount + item.Labour_Amount, item.Base_Qty, item.Value_16, item.Value_48);
@@ -592,7 +588,7 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
         item.Value_50 = in.Double("field 50");
     }
     item.Value_51 = in.Double("field 51");
-    if (switches_.price_lines) {
+    if (dialect_.price_lines) {
         item.Value_51 = breakdown_amount;
         if (!std::isfinite(item.Value_51)) in.Fail("field 51", "overflow");
     }
@@ -612,7 +608,7 @@ void Result_File_Grammar::Read_Table_Item(Field_Stream& in, Estimate_Item& item)
     Read_Fields_13_53(in, item, false);
 }
 
-// A comment record: fields 4-53 with 23 cells a line, into the table's comment (or, where the switches say
+// A comment record: fields 4-53 with 23 cells a line, into the table's comment (or, in a dialect that says
 // so, its own fields into the item last read).
 void Result_File_Grammar::Read_Comment(Field_Stream& in, Estimate_Table& table, const std::string& code) {
     Comment_Item& comment = table.Comment;
@@ -623,7 +619,7 @@ void Result_File_Grammar::Read_Comment(Field_Stream& in, Estimate_Table& table, 
     in.Skip("comment field 8");
     const std::int32_t flag = in.Long("line flag");
     Estimate_Item* current = nullptr;
-    if (switches_.comment_fields_to_current_item) {
+    if (dialect_.comment_fields_to_current_item) {
         current = &Current_Item(table, in);
         current->Line_Flag = flag;
     } else {

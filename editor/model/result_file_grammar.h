@@ -1,8 +1,9 @@
 // The result file "orsen_calc.dat" as the programs read it: its header, its records and their fields in the
 // order the file gives them, over a Field_Stream (field_scanner). Three counting passes size every list from
 // the tags; the filling pass reads the header and each record into the lists. nimboEdit and brevak's two
-// layouts read one grammar with their own record rules (Reader_Switches). Where the records go (the statement
-// itself, or a stretch of them read apart) is the driver's (stretch_reader).
+// layouts read one grammar in three dialects (Reader_Dialect), whose members name each rule they part on.
+// Where the records go (the statement itself, or a stretch of them read apart) is the driver's
+// (stretch_reader).
 #pragma once
 
 #include <array>
@@ -20,44 +21,50 @@ namespace editor {
 class Field_Stream;
 class Field_Tokens;
 
-// How the filling pass treats the record kinds that the programs read differently.
-struct Reader_Switches {
-    // Items whose code begins with "$TT" carry labour-class heads and breakdown rows (field 11).
+// What the three programs' readings of the result file differ in; the rest of the grammar is one for all.
+struct Reader_Dialect {
+    // An item whose code begins with "$TT" is a breakdown item: field 11 carries its labour-class heads and
+    // breakdown rows, and its own lines follow. Otherwise it is read as an ordinary item.
     bool breakdown_records = true;
-    // Look for a content block ("$N...") after the records.
-    bool content_blocks = true;
-    // Also look for one after a row record without items.
-    bool content_after_empty_row = false;
-    // Number of content blocks looked for after a comment record.
+    // Content blocks ("$N...") looked for after a comment record.
     int content_blocks_after_comment = 1;
-    // A comment record's line flag, pairs 6-15, fields 49, 50 and 53 go to the item last read in the
-    // same table (row and item numbers carried over) instead of to the table's comment record.
+    // A comment record's line flag, pairs 6-15 and fields 49, 50 and 53 go to the item last read in the same
+    // table (its row and item numbers carried over from the record before) instead of to the table's
+    // comment record, and that item's labels are sorted again.
     bool comment_fields_to_current_item = false;
-    // Price lump and expense lines, compute the breakdown amounts, replace a breakdown item's field 51,
-    // and set Corr15_Flag, as the editor does.
+    // Lump and expense lines are priced, a breakdown item's amounts worked out (its field 51 replaced by
+    // them) and a 15th correction label sets Corr15_Flag, as the editor recalculates; otherwise the amounts
+    // stay as the file gives them.
     bool price_lines = true;
-    // Run the comment sort on a lump item as well (its element Items(n)).
+    // A lump item's labels go through the comment sort too (its element Items(n)).
     bool sort_lump_labels = false;
-    // Period and issue dates of "$HEAD10" that are not dates are read as empty texts.
-    bool blank_bad_dates = true;
-    // The tenth value of "$HEAD10" is the adjustment amount (otherwise it is dropped).
+    // The tenth value of "$HEAD10" is the adjustment amount; otherwise it is dropped.
     bool read_adjust_amount = true;
-    // A file that ends inside a record keeps what was read before the end (the report says so with
-    // `cut_short`); otherwise it is a read error.
-    bool keep_cut_short = false;
-    // More table records than this (when above 0) is a read error: the progress scale, twice the count,
-    // must fit a 16-bit integer.
-    int max_table_records = 0;
-    // A field read into a number that holds text is a read error (otherwise it counts as its leading
-    // number, 0 for none).
+    // A field read into a number that holds text is a read error; otherwise it counts as its leading number
+    // (0 for none).
     bool strict_numbers = false;
-    // A file read from disk of at least this many bytes gives the memory of what has been read back to the
-    // system as the reading passes it, so that a large statement is not held whole beside its items.
-    std::size_t give_back_from = std::size_t{32} << 20;
-    // A text of at least twice this many bytes has its records read in stretches of at least this size, taken
-    // in turn by up to four threads side by side; the statement is the one a reading in one go makes.
-    std::size_t stretch_from = std::size_t{1} << 20;
 };
+
+// nimboEdit's reading.
+inline constexpr Reader_Dialect Editor_Dialect{};
+// brevak's reading for layouts 1 and 2: "$TT" items as ordinary ones, two content blocks after a comment
+// record into the item last read, nothing priced, no adjustment amount, numbers that are numbers.
+inline constexpr Reader_Dialect Brevak_Dialect{
+    .breakdown_records = false,
+    .content_blocks_after_comment = 2,
+    .comment_fields_to_current_item = true,
+    .price_lines = false,
+    .sort_lump_labels = true,
+    .read_adjust_amount = false,
+    .strict_numbers = true,
+};
+// brevak's reading for the new layout: that of layouts 1 and 2, with "$TT" items read with their heads
+// (a count of 0 read as 1, above 10 an error), breakdown rows and own lines.
+inline constexpr Reader_Dialect Brevak_TT_Dialect = [] {
+    Reader_Dialect dialect = Brevak_Dialect;
+    dialect.breakdown_records = true;
+    return dialect;
+}();
 
 // The comment sort of one item: the 15 correction pairs in file order (pairs 6-15 only when
 // `with_6_to_15`, else empty) are split into corrections and comments. A label that begins with
@@ -170,10 +177,12 @@ class Record_Target {
     virtual void Corr15_Found() = 0;
 };
 
-// The grammar of the result file with the record rules of `switches`, reading into `state`.
+// The grammar of the result file in one dialect, reading into `state`.
 class Result_File_Grammar {
   public:
-    Result_File_Grammar(const Reader_Switches& switches, Read_State& state);
+    // With `keep_cut_short`, a record that ends before its item at the end of the file is no error (the
+    // reading keeps what came before).
+    Result_File_Grammar(const Reader_Dialect& dialect, bool keep_cut_short, Read_State& state);
 
     // The header: ten blocks of a tag and ten values.
     static void Skip_Header(Field_Stream& in);
@@ -216,10 +225,10 @@ class Result_File_Grammar {
     void Read_Comment(Field_Stream& in, Estimate_Table& table, const std::string& code);
     void Content_Block(Field_Stream& in, std::int16_t& count, Item_Texts& content);
     void Corr15_Test(const Correction_Pairs& pairs, std::int32_t flag);
-    std::string Date_Text(std::string text) const;
     Correction_Pairs& Fresh_Pairs();
 
-    const Reader_Switches& switches_;
+    const Reader_Dialect& dialect_;
+    const bool keep_cut_short_;
     Read_State& state_;
     Record_Target* target_ = nullptr;    // that of the record being read
     std::int32_t r_ = 0, n_ = 0;         // the row and item numbers carried from record to record

@@ -48,7 +48,7 @@ const std::optional<std::size_t>& Cp932_Check::Result() {
 
 namespace {
 
-// The most threads a file's records are read on side by side (Reader_Switches::stretch_from), and the
+// The most threads a file's records are read on side by side (Text_Reading::stretch_from), and the
 // stretches cut for each: records cost unequal time, so a thread that is done early takes the next stretch
 // left instead of waiting for the slowest share.
 constexpr std::size_t Max_Stretch_Threads = 4;
@@ -108,11 +108,11 @@ class Result_File_Reader {
     Result_File_Reader(const Text_Reading& reading, Read_State& state)
         : reading_(reading),
           check_(reading.check),
-          tokens_(reading.text, Text_Parts(reading.text.size(), reading.switches->stretch_from)),
-          grammar_(*reading.switches, state),
+          tokens_(reading.text, Text_Parts(reading.text.size(), reading.stretch_from)),
+          grammar_(*reading.dialect, reading.keep_cut_short, state),
           budget_(reading.decoded_size, [this] { return Exact_Size(); }),
           state_(state) {
-        tokens_.strict_numbers = reading.switches->strict_numbers;
+        tokens_.strict_numbers = reading.dialect->strict_numbers;
         tokens_.cp932 = reading.cp932;
     }
 
@@ -227,10 +227,10 @@ class Result_File_Reader {
     // is passed and that cannot be read again, and where a comment record writes to the item read before it.
     std::vector<std::size_t> Stretch_Cuts() const {
         std::vector<std::size_t> cuts;
-        if ((reading_.give_back && !reading_.read_again) || reading_.switches->comment_fields_to_current_item)
+        if ((reading_.give_back && !reading_.read_again) || reading_.dialect->comment_fields_to_current_item)
             return cuts;
         const std::size_t size = reading_.text.size();
-        const std::size_t most = size / std::max<std::size_t>(reading_.switches->stretch_from, 1);
+        const std::size_t most = size / std::max<std::size_t>(reading_.stretch_from, 1);
         if (std::min({Max_Stretch_Threads, Processors(), most}) < 2) return cuts;
         const std::size_t stretches = std::min(Max_Stretch_Threads * Stretches_Per_Thread, most);
         for (std::size_t k = 1; k < stretches; ++k) {
@@ -300,7 +300,7 @@ class Result_File_Reader {
     // Reads the records of one stretch; never throws (a stretch that cannot be read is marked so).
     void Read_Stretch(Record_Stretch& stretch) const noexcept {
         try {
-            Result_File_Grammar grammar(*reading_.switches, state_);
+            Result_File_Grammar grammar(*reading_.dialect, reading_.keep_cut_short, state_);
             Stretch_Target target(*this, stretch);
             Field_Stream in(tokens_, stretch.begin);
             while (!in.At_End() && in.Offset() < stretch.end) grammar.Read_Record(in, target);
@@ -353,7 +353,7 @@ class Result_File_Reader {
     // through the file themselves.
     bool Note_Tags(std::vector<Noted_Tag>& tags) const {
         const std::size_t count = tokens_.Tag_Count();
-        const std::size_t parts = Text_Parts(reading_.text.size(), reading_.switches->stretch_from);
+        const std::size_t parts = Text_Parts(reading_.text.size(), reading_.stretch_from);
         if (parts < 2 || count < 2 * parts)
             return Result_File_Grammar::Note_Tags(tokens_, 0, Not_Noted, tags, nullptr);
         // The noted fields in equal shares side by side. A share counts where the pass before it ends at the

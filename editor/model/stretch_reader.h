@@ -67,8 +67,12 @@ struct Text_Reading {
     // The file can be read again: a text whose memory is given back may be read in stretches too, and where
     // they cannot be read apart after giving memory back, the reading throws Read_Again.
     bool read_again = false;
-    // The record rules read by, and the least size of a stretch (Reader_Switches::stretch_from).
-    const Reader_Switches* switches = nullptr;
+    const Reader_Dialect* dialect = &Editor_Dialect;
+    // A record that ends before its item at the end of the file is no error.
+    bool keep_cut_short = false;
+    // A text of at least twice this many bytes has its records read in stretches of at least this size, taken
+    // in turn by up to four threads side by side.
+    std::size_t stretch_from = std::size_t{1} << 20;
 };
 
 // Reads the text into `state`: the counting passes, then the header and the records. Throws Read_Failure
