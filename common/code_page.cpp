@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -195,8 +196,7 @@ Convert_Result Convert(std::string_view input, const char* to, const char* from,
             auto c = static_cast<unsigned char>(input[run_end]);
             if (c < 0x80) break;
             ++run_end;
-            if (!from_utf8 && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && run_end < input.size())
-                ++run_end;
+            if (!from_utf8 && Cp932_Lead_Byte(c) && run_end < input.size()) ++run_end;
         }
         char* in_ptr = const_cast<char*>(input.data() + pos);
         std::size_t in_left = run_end - pos;
@@ -258,13 +258,41 @@ std::size_t Char_Offset(std::string_view utf8, std::size_t index) {
 
 namespace {
 
-// CP932 -> UTF-8 through a per-thread table of the characters met so far, as the other direction: each one-
-// or two-byte character is converted by iconv once and then copied. Stops at the first character the table
-// does not take (a byte sequence CP932 does not allow, or a lead byte at the end); returns the input bytes
-// taken and appends the UTF-8 of them to `out`.
+// The CP932 characters met so far by any thread of the process, by code (one byte: the byte; two: lead << 8 |
+// trail), each entry as Table_Entry makes it. An entry is only ever set to the one value the codec gives its
+// character, so threads that meet the same character at once store the same value, and a text decoded on any
+// thread finds the characters met before. Zero until met: only the pages of the characters met are touched.
+std::atomic<std::uint32_t> cp932_characters[0x10000];
+
+// The entry of a character not met before, found by the codec and kept.
+[[gnu::noinline]] std::uint32_t Cp932_Character_Met(std::atomic<std::uint32_t>& place, const char* bytes,
+                                                    std::size_t length) {
+    iconv_t cd = Descriptor("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return Unconvertible;
+    const std::uint32_t entry = Table_Entry(cd, bytes, length, 3);
+    place.store(entry, std::memory_order_relaxed);
+    return entry;
+}
+
+// The entry of the CP932 character that begins at p[i] of `size` bytes (a byte above 0x7F): Unconvertible for
+// a sequence CP932 does not allow and for a lead byte that ends the bytes.
+inline __attribute__((always_inline)) std::uint32_t Cp932_Character(const unsigned char* p, std::size_t i,
+                                                                     std::size_t size) {
+    const unsigned char lead = p[i];
+    const bool double_byte = Cp932_Lead_Byte(lead);
+    if (double_byte && i + 1 >= size) return Unconvertible;
+    const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
+    std::atomic<std::uint32_t>& place = cp932_characters[code];
+    const std::uint32_t entry = place.load(std::memory_order_relaxed);
+    if (entry != 0) return entry;
+    return Cp932_Character_Met(place, reinterpret_cast<const char*>(p + i), double_byte ? 2 : 1);
+}
+
+// CP932 -> UTF-8 through the characters met so far: each one- or two-byte character is converted by iconv
+// once and then copied. Stops at the first character the table does not take (a byte
+// sequence CP932 does not allow, or a lead byte at the end); returns the input bytes taken and appends the
+// UTF-8 of them to `out`.
 std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
-    // Entry per character code (one byte: the byte; two bytes: lead << 8 | trail), as Table_Entry makes it.
-    thread_local Code_Table table_of_thread;
     const auto* p = reinterpret_cast<const unsigned char*>(in.data());
     const std::size_t size = in.size();
     // A block of input is converted into a scratch buffer of the thread and appended: a byte of CP932 gives
@@ -286,31 +314,15 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
         while (i < block_end) {
             i = Copy_Ascii(p, i, block_end, o);
             if (i >= block_end) break;
-            const unsigned char lead = p[i];
-            const bool double_byte = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
-            if (double_byte && i + 1 >= size) {
-                stopped = true;
-                break;
-            }
-            const std::size_t length = double_byte ? 2 : 1;
-            const std::uint32_t code = double_byte ? (static_cast<std::uint32_t>(lead) << 8) | p[i + 1] : lead;
-            if (!table_of_thread) table_of_thread = New_Code_Table();
-            std::uint32_t& entry = table_of_thread[code];
-            if (entry == 0) {
-                iconv_t cd = Descriptor("UTF-8", "CP932");
-                if (cd == reinterpret_cast<iconv_t>(-1)) {
-                    stopped = true;
-                    break;
-                }
-                entry = Table_Entry(cd, in.data() + i, length, 3);
-            }
+            const std::uint32_t entry = Cp932_Character(p, i, size);
             if (entry == Unconvertible) {
                 stopped = true;
                 break;
             }
             const std::uint32_t produced = entry >> 24;
             for (std::uint32_t k = produced; k-- > 0;) *o++ = static_cast<char>((entry >> (8 * k)) & 0xFF);
-            i += length;  // a character may end one byte past the block: the buffer has room for it
+            // A character may end one byte past the block: the buffer has room for it.
+            i += Cp932_Lead_Byte(p[i]) ? 2 : 1;
         }
         out.append(scratch, static_cast<std::size_t>(o - scratch));
         if (stopped) break;
@@ -319,6 +331,53 @@ std::size_t Cp932_To_Utf8_By_Table(std::string_view in, std::string& out) {
 }
 
 }  // namespace
+
+std::optional<std::size_t> Cp932_Utf8_Size(std::string_view cp932) {
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t size = cp932.size();
+    std::size_t utf8 = 0;
+    for (std::size_t i = 0;;) {
+        const std::size_t high = Next_High_Byte(cp932.data(), i, size);
+        utf8 += high - i;
+        if (high >= size) return utf8;
+        // A text's characters mostly come one after another: the run is taken without looking for the next
+        // one sixteen bytes at a time.
+        i = high;
+        do {
+            const std::uint32_t entry = Cp932_Character(p, i, size);
+            if (entry == Unconvertible) return std::nullopt;
+            utf8 += entry >> 24;
+            i += Cp932_Lead_Byte(p[i]) ? 2 : 1;
+        } while (i < size && p[i] >= 0x80);
+    }
+}
+
+std::size_t Cp932_Decode_Into(std::string_view cp932, char* out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(cp932.data());
+    const std::size_t size = cp932.size();
+    char* o = out;
+    // A field's runs of ASCII between its characters are a few bytes: copied a byte at a time.
+    for (std::size_t i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            *o++ = static_cast<char>(p[i++]);
+            continue;
+        }
+        const std::uint32_t entry = Cp932_Character(p, i, size);
+        if (entry == Unconvertible) break;  // never for bytes found good
+        switch (entry >> 24) {
+            case 3:
+                *o++ = static_cast<char>(entry >> 16);
+                [[fallthrough]];
+            case 2:
+                *o++ = static_cast<char>(entry >> 8);
+                [[fallthrough]];
+            default:
+                *o++ = static_cast<char>(entry);
+        }
+        i += Cp932_Lead_Byte(p[i]) ? 2 : 1;
+    }
+    return static_cast<std::size_t>(o - out);
+}
 
 std::size_t Cp932_To_Utf8_Append(std::string_view cp932, std::string& out) {
     return Cp932_To_Utf8_By_Table(cp932, out);

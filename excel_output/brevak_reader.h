@@ -1,8 +1,6 @@
-// brevak's reading of the result file: the editor's reader core with brevak's record rules (two content
-// blocks after a comment record, the comment's own fields into the item last read, nothing priced, as many
-// records as the file holds, whatever its name), and the reset of the scratch table.
-// Layouts 1 and 2 read "$TT" items as ordinary ones; the new layout reads their heads, breakdown rows and
-// lines.
+// brevak's reading of the result file: the editor's reader in brevak's dialects (editor::Brevak_Dialect for
+// layouts 1 and 2, editor::Brevak_TT_Dialect for the new layout; as many records as the file holds, whatever
+// its name), and the reset of the scratch table.
 #pragma once
 
 #include <string>
@@ -13,9 +11,6 @@
 
 namespace brevak {
 
-// brevak's record rules for the editor's reader core.
-const editor::Reader_Switches& Old_Reader_Switches();
-
 // Reads the result file into `model` afresh (the model's Work_Path becomes `path`, which the scratch
 // table's reset looks at). On a read error the report carries the message "<path>にエラーがありました。
 // 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that
@@ -25,12 +20,8 @@ editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Esti
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,
                                            editor::Estimate_Model& model);
 
-// brevak's record rules for the new layout: those of layouts 1 and 2, and "$TT" items with their heads
-// (a count of 0 read as 1, above 10 an error), breakdown rows and own lines; an item without breakdown
-// rows counts its own lines.
-const editor::Reader_Switches& TT_Reader_Switches();
-
-// The new layout's reading, as Estimate_File_Read_Old otherwise.
+// The new layout's reading, as Estimate_File_Read_Old otherwise: "$TT" items with their heads, breakdown
+// rows and own lines; an item without breakdown rows counts its own lines.
 editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model);
 editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
                                           editor::Estimate_Model& model);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editor/model/estimate_model.h"
-#include "editor/model/estimate_reader.h"
+#include "editor/model/result_file_grammar.h"
 
 namespace editor {
 

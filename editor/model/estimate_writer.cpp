@@ -14,7 +14,7 @@
 #include "common/numbers.h"
 #include "common/seq_file.h"
 #include "common/worker_threads.h"
-#include "editor/model/estimate_reader.h"
+#include "editor/model/result_file_grammar.h"
 
 namespace editor {
 

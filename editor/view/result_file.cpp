@@ -37,7 +37,7 @@ Statement_Read Read_Again_If_Cut_Short(Statement_Read result, std::string_view t
     // A file cut short: the entries before the one it ends in.
     const auto start = Last_Entry_Start(text);
     if (!start) return result;
-    Read_Report shorter = read(text.substr(0, *start), path_text, model, Reader_Switches{});
+    Read_Report shorter = read(text.substr(0, *start), path_text, model, Reader_Settings{});
     if (!shorter.ok) return result;
     result.report = shorter;
     result.cut_short = true;

@@ -487,11 +487,11 @@ namespace {
 TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
     std::string text = common::Read_Cp932_File(Fixtures / "editor_forms.dat").text;
     // The comment record's own fields go to the item last read in its table; nothing is priced.
-    Reader_Switches switches;
-    switches.comment_fields_to_current_item = true;
-    switches.content_blocks_after_comment = 2;
-    switches.price_lines = false;
-    switches.read_adjust_amount = false;
+    Reader_Settings switches;
+    switches.dialect.comment_fields_to_current_item = true;
+    switches.dialect.content_blocks_after_comment = 2;
+    switches.dialect.price_lines = false;
+    switches.dialect.read_adjust_amount = false;
     Estimate_Model model;
     Read_Report report = Estimate_Text_Read(text, "a.dat", model, switches);
     ASSERT_TRUE(report.ok) << report.detail;
@@ -514,9 +514,9 @@ TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
                "名,, 2 ,式, 100 , 200 ,, 1 , 0 \r\nA\r\nB\r\n1\r\n1\r\n式\r\n" + std::string(10, '\n') +
                "1\r\n200\r\n0\r\n0\r\n";
     }();
-    Reader_Switches old_layout;
-    old_layout.breakdown_records = false;
-    old_layout.price_lines = false;
+    Reader_Settings old_layout;
+    old_layout.dialect.breakdown_records = false;
+    old_layout.dialect.price_lines = false;
     Estimate_Model old_model;
     report = Estimate_Text_Read(plain, "a.dat", old_model, old_layout);
     ASSERT_TRUE(report.ok) << report.detail;
@@ -739,16 +739,16 @@ TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const common::Convert_Result decoded = common::Cp932_To_Utf8(c.bytes);
-        Reader_Switches brevak;
+        Reader_Settings brevak;
         brevak.keep_cut_short = true;
-        brevak.strict_numbers = true;
-        for (const Reader_Switches& switches : {Reader_Switches{}, brevak}) {
+        brevak.dialect.strict_numbers = true;
+        for (const Reader_Settings& switches : {Reader_Settings{}, brevak}) {
             Estimate_Model from_bytes, from_text, from_file;
             from_file.Statement_Head.Location = from_text.Statement_Head.Location = "before";
             from_bytes.Statement_Head.Location = "before";
             const Read_Report bytes = Estimate_Bytes_Read(c.bytes, "w/orsen_calc.dat", from_bytes, switches);
             const std::filesystem::path path = folder.Write("orsen_calc.dat", c.bytes);
-            Reader_Switches giving_back = switches;
+            Reader_Settings giving_back = switches;
             giving_back.give_back_from = 0;
             const Read_Report file = Estimate_File_Read(path, from_file, giving_back);
             if (!decoded.ok) {
@@ -835,15 +835,15 @@ TEST(EstimateFileRead, AStatementReadInStretchesReadsAsInOneGo) {
          }()},
     };
     test_support::Temp_Folder folder;
-    Reader_Switches brevak;
+    Reader_Settings brevak;
     brevak.keep_cut_short = true;
-    brevak.strict_numbers = true;
+    brevak.dialect.strict_numbers = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = common::Utf8_To_Cp932(c.text).text;
         const std::filesystem::path path = folder.Write("orsen_calc.dat", bytes);
-        for (const Reader_Switches& switches : {Reader_Switches{}, brevak}) {
-            Reader_Switches one_go = switches, giving_back = switches;
+        for (const Reader_Settings& switches : {Reader_Settings{}, brevak}) {
+            Reader_Settings one_go = switches, giving_back = switches;
             one_go.stretch_from = std::numeric_limits<std::size_t>::max();
             giving_back.give_back_from = 0;
             Estimate_Model whole;

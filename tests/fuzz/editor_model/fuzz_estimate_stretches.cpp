@@ -21,7 +21,7 @@ struct Reading {
 };
 
 Reading Read(std::string_view text, std::size_t stretch_from) {
-    editor::Reader_Switches switches;
+    editor::Reader_Settings switches;
     switches.stretch_from = stretch_from;
     editor::Estimate_Model model;
     Reading reading;
