@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "estimator/tables/design_lists.h"
+
 namespace valkaro::sekkei {
 
 // Design conditions.
@@ -40,45 +42,11 @@ inline constexpr std::string_view U_Wall_Shape_List[] = {"なし　+0%", "壁高
 // Slope works: area of one cross-section.
 inline constexpr std::string_view Slope_Area_List[] = {"1000m2未満　0%", "1000m2以上　+20%"};
 
-// Bridge superstructures: the kind, and the bridge types of each kind (steel item 17 repeats item 13).
+// Bridge superstructures: the kind, in the form's own half-width "ｺﾝｸﾘｰﾄ上部工" where the catalogue's kind
+// reads "コンクリート上部工", and the bridge types of each kind, which the labour-table catalogue lists too.
 inline constexpr std::string_view Superstructure_Kind_List[] = {"ｺﾝｸﾘｰﾄ上部工", "鋼橋上部工"};
-inline constexpr std::string_view Concrete_Bridge_List[] = {
-    "(RC)単純床板橋(～10m)",
-    "(RC)単純Ｔ桁橋(5～20m)予備有り",
-    "(RC)単純中空床板橋(5～20m)予備あり",
-    "(RC)３径間連続中空床板橋(25～70m)予備あり",
-    "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
-    "(RC)３径間連続ラーメン橋(10～35m)予備あり",
-    "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
-    "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
-    "(PC)プレテンションホロー桁橋(5～30m)予備有り",
-    "(PC)単純中空床板橋(10～35m)予備あり",
-    "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
-    "(PC)単純箱桁橋(25～70m)予備あり",
-    "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
-    "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
-    "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
-    "(PC)３径間連続中空床板橋(35～105m)予備あり",
-    "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
-    "(PC)３径間連続箱桁橋(65～225m)予備あり"};
-inline constexpr std::string_view Steel_Bridge_List[] = {"(鋼)単純Ｈ形橋(5～35m)予備有り",
-                                                         "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
-                                                         "(鋼)単純鈑桁橋(10～40m)予備あり",
-                                                         "(鋼)単純合成鈑桁橋(15～50m)予備あり",
-                                                         "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
-                                                         "(鋼)単純箱桁橋(20～75m)予備あり",
-                                                         "(鋼)単純合成箱桁橋(25～70m)予備あり",
-                                                         "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
-                                                         "(鋼)ゲルバー桁橋(50～195m)予備あり",
-                                                         "(鋼)単純トラス橋(35～110m)予備あり",
-                                                         "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
-                                                         "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
-                                                         "(鋼)ゲルバートラス橋(120～350m)予備あり",
-                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
-                                                         "(鋼)３径間連続トラス橋(125～380m)予備あり",
-                                                         "(鋼)３径間連続箱桁橋(110～320m)予備あり",
-                                                         "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり",
-                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり"};
+using tables::Concrete_Bridge_List;
+using tables::Steel_Bridge_List;
 
 // Tunnels and utility tunnels.
 inline constexpr std::string_view Portal_Type_List[] = {"面壁型", "突出型"};
