@@ -10,7 +10,6 @@ namespace valkaro::sekkei {
 
 // Design conditions.
 inline constexpr std::string_view Contractor_List[] = {"コンサルタント", "財団法人"};
-inline constexpr std::string_view Table_Set_List[] = {"基本", "１", "２", "３"};
 
 // Road design: terrain by kind of design (the detailed lists put 山地 before 市街地) and lanes.
 inline constexpr std::string_view Road_Outline_Terrain_List[] = {"平地=0%", "丘陵地=5%", "市街地=10%",

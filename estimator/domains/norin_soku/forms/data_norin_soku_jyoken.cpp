@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "estimator/app/form_frame.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
+#include "estimator/tables/catalogues.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_soku {
@@ -27,8 +28,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_norin_sokU_jyoken",
                                    .buttons = app::First_Form_Buttons,
                                    .narrow_width = Narrow_Width,
                                    .save_before_unmark = true};
-
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 
 // The extra items: name box, amount box, and the two Strings that keep them as typed.
 struct Extra_Item {
@@ -53,7 +52,7 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(frame, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(frame, "Check1", 2, "５）旅費交通費");
     check1_[3] = Make_Check(frame, "Check1", 3, "７）安全費");
-    combo1_ = Make_Combo(frame, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(frame, "Combo1", -1, tables::Table_Set_List);
     command2_ = Make_Button(frame, "Command2", "旅費交通費計算");
 
     auto* grid = new QGridLayout(frame);

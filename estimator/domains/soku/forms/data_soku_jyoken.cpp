@@ -10,6 +10,7 @@
 
 #include "common/numbers.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/tables/catalogues.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
@@ -25,8 +26,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_jyoken",
                                    .back = "",
                                    .buttons = app::First_Form_Buttons,
                                    .narrow_width = 16000};
-
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 
 // The extra items: name box, amount box, and the two Strings that keep them as typed.
 struct Extra_Item {
@@ -49,7 +48,7 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(b, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(b, "Check1", 2, "５）旅費交通費");
     check1_[3] = Make_Check(b, "Check1", 3, "７）安全費");
-    combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(b, "Combo1", -1, tables::Table_Set_List);
     command2_ = Make_Button(b, "Command2", "旅費交通費計算");
 
     auto* grid = new QGridLayout(b);
