@@ -57,6 +57,13 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
     Put_Text(b.Remark[line], remark);
 }
 
+void Add_Content(Global_Block& g, const std::string& text) {
+    Line_Block_Record& b = g.Line_Block;
+    if (b.Content_Count >= Max_Content) return;
+    ++b.Content_Count;
+    b.Content[b.Content_Count] = text;
+}
+
 void Note_Missing_Table(Global_Block& g, const std::string& path) {
     auto& list = g.Calc_Run_Notes.Missing_Tables;
     // The paths share their long folder part and most have the same length: told apart by their ends

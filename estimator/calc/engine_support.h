@@ -100,6 +100,9 @@ double Crew_Days(Global_Block& g, double sum, double q, double base, double f, d
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark);
 
+// Appends a content line of the current item (at most Max_Content; further lines are dropped).
+void Add_Content(Global_Block& g, const std::string& text);
+
 // Notes a table that could not be read, once per run, for the message at the end of the run.
 void Note_Missing_Table(Global_Block& g, const std::string& path);
 

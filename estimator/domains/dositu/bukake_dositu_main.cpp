@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 #include "estimator/domains/dositu/bukake_dositu_kijyun.h"
@@ -200,10 +201,8 @@ class Generator {
     void Run();
 
   private:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
     void Advance_Row_If(bool test) {
-        if (test) ++Row_Number();
+        if (test) ++calc::Row_Number(g_);
     }
 
     // The records' values by the numbers the forms give them.
@@ -301,8 +300,8 @@ void Generator::Header(std::string_view row_name, const std::string& type_code, 
     c.Domain_Code = "$K003";
     c.Domain_No = 3;
     c.Domain_Name = "地質業務";
-    c.Row_Code = calc::Entry_Code("$M", Row_Number());
-    c.Row_No = Row_Number();
+    c.Row_Code = calc::Entry_Code("$M", calc::Row_Number(g_));
+    c.Row_No = calc::Row_Number(g_);
     c.Row_Name = std::string(row_name);
     c.Type_Code = type_code;
     c.Block_Mode = static_cast<std::int16_t>(block);
@@ -317,7 +316,7 @@ void Generator::Clear_Pairs() {
 
 void Generator::Price(const Item& item, Write writer) {
     Calc_Item_Record& c = g_.Calc_Item;
-    const int number = Item_Number();
+    const int number = calc::Item_Number(g_);
     Header(item.row_name, calc::Entry_Code("$T", number), number);
     c.Label_13 = std::string(item.label_13);
     c.Sheet_Title = item.title;
@@ -330,7 +329,7 @@ void Generator::Price(const Item& item, Write writer) {
         c.Corr_Rates[k + 1] = f.rate;
     }
     if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
-    ++Item_Number();
+    ++calc::Item_Number(g_);
     c.Value_48 = item.combined;
     // Only what this writer prices goes into the domain total, never the item before it.
     g_.Running_Totals.Item_Labour_Total = 0;
@@ -370,7 +369,7 @@ void Generator::Lump(std::string_view row_name, std::string_view label_13, std::
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     c.Value_48 = 1;
     (w_.*writer)(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 // Section 1.
@@ -701,7 +700,7 @@ void Generator::Lab_Tests() {
         Calc_Item_Record& c = g_.Calc_Item;
         Clear_Pairs();
         c.Corr_Rates[1] = number;
-        const int item_number = Item_Number();
+        const int item_number = calc::Item_Number(g_);
         Header(row_name, calc::Entry_Code("$T", item_number), item_number);
         c.Label_13 = std::string(Direct_Survey);
         c.Sheet_Title = std::string(title);
@@ -710,7 +709,7 @@ void Generator::Lab_Tests() {
         c.Base_Unit = std::string(unit);
         const double typed[] = {count};
         if (!calc::Entry_Quantity_Priced(g_, form_, typed)) return;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         c.Value_48 = 1;
         g_.Running_Totals.Item_Labour_Total = 0;
         w_.Dositu_Siken_Write(g_);
@@ -909,7 +908,7 @@ void Generator::Travel() {
             g_.Travel_Text[k] = text.empty() || text.front() == '"' ? text : "\"" + text + "\"";
         }
         const bool numbered = g_.Travel_Amount[2] + g_.Travel_Amount[3] + g_.Travel_Amount[4] > 0;
-        const int number = Item_Number();
+        const int number = calc::Item_Number(g_);
         if (numbered) {
             Header("旅費交通費", calc::Entry_Code("$T", number), number);
         } else {
@@ -919,28 +918,28 @@ void Generator::Travel() {
         c.Base_Qty = jy.D1[2];
         c.Base_Unit = numbered ? "式" : "円";
         if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form)) return;
-        if (numbered) ++Item_Number();
+        if (numbered) ++calc::Item_Number(g_);
         g_.Soil_Switches.Material_Mode = 0;
         g_.Soil_Switches.Machine_Multiplier = 1;
         w_.Dositu_Ryohi_Write(g_);
     } else {
         g_.Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
         g_.Engine_Args.Engine_Mode = 1;
-        const int number = Item_Number();
+        const int number = calc::Item_Number(g_);
         Header("旅費交通費 運転経費", calc::Entry_Code("$T", number), number);
         c.Sheet_Title = "連絡車運転";
         c.Base_Qty = static_cast<double>(ry.F5[4]) + static_cast<double>(ry.F5[2]);
         c.Base_Unit = "台日";
         const double typed[] = {jy.D1[2], ry.F5[4], ry.F5[2]};
         if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form, typed)) return;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         auto f = [](float v) { return common::Format_Number(v, "0.0"); };
         c.Corr_Labels[15] = "ガソリン数量 ＝ " + f(ry.F5[1]) + " / " + f(ry.F5[11]) + " × " + f(ry.F5[12]) +
                             " ＝ " + f(ry.F5[13]);
         c.Corr_Rates[15] = 0;
         w_.Dositu_Soku_Buka_Calc(g_);
     }
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 // Sections 26 and 34: four named items of texts first_text to first_text + 7.

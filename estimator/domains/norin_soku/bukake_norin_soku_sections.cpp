@@ -5,19 +5,19 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/table_names.h"
 
 namespace valkaro::norin_soku {
 
 namespace {
 
+using calc::Add_Content;
+using calc::Counter_Code;
+using calc::Item_Number;
+using calc::Row_Number;
 using common::CInt;
-using soku::Add_Content;
-using soku::Item_Number;
-using soku::Row_Number;
-using soku::Soku_Code;
 
 // The letters of the agricultural labour tables (NORIN_SOKUA- ... NORIN_SOKUG-).
 enum Work_Type { Kijyun_Tables = 0, Suijyun_Tables = 1, Heiban_Tables = 2, Rosen_Tables = 3,
@@ -108,8 +108,8 @@ void Sections::Price(const Entry& entry) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    c.Type_Code = Soku_Code("$T", item_no);
-    c.Row_Code = Soku_Code("$M", row);
+    c.Type_Code = Counter_Code("$T", item_no);
+    c.Row_Code = Counter_Code("$M", row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
     c.Domain_Name = "測量業務";

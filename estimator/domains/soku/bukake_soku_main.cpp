@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
 
@@ -18,6 +18,9 @@ namespace valkaro::soku {
 
 namespace {
 
+using calc::Add_Content;
+using calc::Item_Number;
+using calc::Row_Number;
 using common::CInt;
 
 // Change rates of the sections: two decimals with the adder 0.5001.
@@ -109,9 +112,9 @@ void Generator::Price(const Item& item) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    Assign_Soku_Code(c.Type_Code, "$T", item_no);
+    calc::Assign_Counter_Code(c.Type_Code, "$T", item_no);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
-    Assign_Soku_Code(c.Row_Code, "$M", row);
+    calc::Assign_Counter_Code(c.Row_Code, "$M", row);
     c.Row_No = static_cast<std::int16_t>(row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
@@ -771,34 +774,6 @@ void Generator::Run() {
 }
 
 }  // namespace
-
-void Assign_Soku_Code(std::string& out, std::string_view prefix, int number) {
-    const unsigned magnitude =
-        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-    char digits[16];
-    const auto size =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    out.assign(prefix);
-    if (number < 10) {
-        out += "00";
-    } else if (number < 100) {
-        out += '0';
-    }
-    out.append(digits, number < 100 ? size : std::min<std::size_t>(size, 3));
-}
-
-std::string Soku_Code(std::string_view prefix, int number) {
-    std::string code;
-    Assign_Soku_Code(code, prefix, number);
-    return code;
-}
-
-void Add_Content(Global_Block& g, const std::string& text) {
-    Line_Block_Record& b = g.Line_Block;
-    if (b.Content_Count >= Max_Content) return;
-    ++b.Content_Count;
-    b.Content[b.Content_Count] = text;
-}
 
 void Soku_Table_Engine::Buka_Calc(Global_Block& g) {
     Soku_Buka_Calc(g);
