@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/heiban_rate.h"
 #include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
@@ -333,28 +334,15 @@ void Generator::Heiban() {
         Add_Content(g_, label + " : " + Text(a) + "km2");
     }
     r = Rate_Round(r);
-    double f = 1 + r;
-    double c = 0;
+    const calc::Heiban_Factor h = calc::Heiban_Work_Correction(g_, area, r, d[14] == 0);
     Pair third;
-    if (d[14] == 0) {
-        c = Rate_Round((area * 486.38 + 51.362) / 100);
-        g_.Engine_Given_Flag = 1;
-        f = calc::Step_Round(f * c, 100, 0.5);
-        if (g_.Initial_Settings.Option(17) == 1 && r > 0) {
-            g_.Correction_Text = "(1+" + Text(r) + ")×" + Text(c) + "=";
-            third = {g_.Correction_Text, f};
-        } else {
-            g_.Correction_Text = "1";
-        }
-    }
-    if (f == 0) f = 1;
-    f = calc::Step_Round(f, 100, 0.5);
+    if (!h.formula.empty()) third = {h.formula, h.formula_rate};
     Price({"平板測量",
            "平板測量",
            area,
            "km2",
-           f,
-           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", c}, third}},
+           h.factor,
+           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", h.correction}, third}},
            false,
            {d[4], d[8], d[12]}});
     g_.Engine_Given_Flag = 0;
