@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,35 @@ class Labour_Table_Editor : public QWidget {
     QLineEdit* New_Number_Box(const QString& name, int width = 60);
     void Take_Numbers(QLineEdit* box);
     static void Focus(QWidget* w);
+
+    // The single values of the full layout in grid rows 0 and 1: the captions "５）基準値", "６）雑　品",
+    // "７）１日当たりの作業量" and "８）材料費" over the base quantity `base` and the three rates `rates`
+    // ("Text3", "Text7_0" to "Text7_2"), with "材料費計の", "％", "人件費計の" and "％" beside the rates. Returns
+    // the eight captions in that order.
+    std::array<QLabel*, 8> Lay_Out_Single_Values(QGridLayout* grid, QLineEdit*& base,
+                                                 std::span<QLineEdit*, 3> rates);
+    // The reference texts of the full layout: "１３）歩掛頁番号" and "１４）歩掛項目番号" in grid row `top` over the
+    // page and item boxes ("Text10", "Text11").
+    void Lay_Out_Reference_Texts(QGridLayout* grid, int top, QLineEdit*& page, QLineEdit*& item);
+
+    // The boxes of an editor's material or machine lines, one line a grid row: the code, the name, spec (規格)
+    // and quantity (three a line), the unit list and, where the editor keeps it, the fifth field (the loss
+    // rate); each named after its control array and position ("Text4_7").
+    struct Line_Boxes {
+        std::span<QLineEdit*> code;
+        std::span<QLineEdit*> fields;
+        std::span<QComboBox*> unit;
+        std::span<QLineEdit*> fifth;
+        const char* code_name = "";
+        const char* fields_name = "";
+        const char* unit_name = "";
+        const char* fifth_name = "";
+    };
+    // Makes the boxes of every line (one a code box) and lays them out from grid row `top`: the code, name
+    // and spec 150 wide, name and spec two columns each, then the unit list of the first `units` units (see
+    // Fill_Unit_List for `foreign_unchosen`), the quantity and the fifth box, which take numbers. Enter in a
+    // code box looks the code up; the members chain the other boxes themselves.
+    void Lay_Out_Lines(QGridLayout* grid, int top, const Line_Boxes& boxes, int units, bool foreign_unchosen);
 
     // Enter in a material or machine code box: the first loaded row of the material prices with exactly that
     // code fills the line's name, spec (規格) and unit, and the name box takes the focus. An empty code
