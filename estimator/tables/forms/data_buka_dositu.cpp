@@ -35,8 +35,8 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
         if (i % 9 != 0) Take_Numbers(Text6[static_cast<std::size_t>(i)]);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
     }
-    platform::Head_Columns(
-        *grid, 2, 1, {"主任技術", "技師長", "主任技師", "技師(A)", "技師(B)", "技師(C)", "技術員", "製図工"});
+    for (std::size_t c = 0; c < Engineer_Grades.size(); ++c)
+        platform::Head_Columns(*grid, 2, 1 + static_cast<int>(c), {Engineer_Grades[c]});
     grid->addWidget(label(2, "１０）　作　業　区　分"), 9, 0);
     for (int i = 0; i < 6; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,6 +28,10 @@ class QMdiArea;
 class QMdiSubWindow;
 
 namespace valkaro::tables {
+
+// The eight engineer grades over the crew figures of the soil, design, sewerage and water-supply editors.
+inline constexpr std::array<const char*, 8> Engineer_Grades = {"主任技術", "技師長",  "主任技師", "技師(A)",
+                                                               "技師(B)",  "技師(C)", "技術員",   "製図工"};
 
 // What differs between the members of the family besides their controls.
 struct Editor_Setup {
