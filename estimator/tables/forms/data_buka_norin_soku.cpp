@@ -81,10 +81,12 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
     platform::Head_Columns(*grid, 3, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"});
 
     grid->addWidget(label("１２）コード"), 10, 0);
-    Lay_Out_Lines(grid, 11, {Text2, Text4, Combo3, {}, "Text2", "Text4", "Combo3"}, General_Editor_Units, true);
+    Lay_Out_Lines(grid, 11, {Text2, Text4, Combo3, {}, "Text2", "Text4", "Combo3"}, General_Editor_Units,
+                  true);
     platform::Head_Columns(*grid, 10, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量"});
     grid->addWidget(label("１３）コード"), 23, 0);
-    Lay_Out_Lines(grid, 24, {Text8, Text5, Combo4, {}, "Text8", "Text5", "Combo4"}, General_Editor_Units, true);
+    Lay_Out_Lines(grid, 24, {Text8, Text5, Combo4, {}, "Text8", "Text5", "Combo4"}, General_Editor_Units,
+                  true);
     platform::Head_Columns(*grid, 23, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"});
 
     // Enter chains.

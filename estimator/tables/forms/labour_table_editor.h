@@ -107,17 +107,35 @@ class Labour_Table_Editor : public QWidget {
 
     // The single values of the full layout in grid rows 0 and 1: the captions "５）基準値", "６）雑　品",
     // "７）１日当たりの作業量" and "８）材料費" over the base quantity `base` and the three rates `rates`
-    // ("Text3", "Text7_0" to "Text7_2"), with "材料費計の", "％", "人件費計の" and "％" beside the rates. Returns
-    // the eight captions in that order.
+    // ("Text3", "Text7_0" to "Text7_2"), with "材料費計の", "％", "人件費計の" and "％" beside the rates.
+    // Returns the eight captions in that order.
     std::array<QLabel*, 8> Lay_Out_Single_Values(QGridLayout* grid, QLineEdit*& base,
                                                  std::span<QLineEdit*, 3> rates);
-    // The reference texts of the full layout: "１３）歩掛頁番号" and "１４）歩掛項目番号" in grid row `top` over the
-    // page and item boxes ("Text10", "Text11").
+    // The reference texts of the full layout: "１３）歩掛頁番号" and "１４）歩掛項目番号" in grid row `top`
+    // over the page and item boxes ("Text10", "Text11").
     void Lay_Out_Reference_Texts(QGridLayout* grid, int top, QLineEdit*& page, QLineEdit*& item);
 
-    // The boxes of an editor's material or machine lines, one line a grid row: the code, the name, spec (規格)
-    // and quantity (three a line), the unit list and, where the editor keeps it, the fifth field (the loss
-    // rate); each named after its control array and position ("Text4_7").
+    // The short layout of the surveying editors: six crew rows under "５）作業区分", each a name box (170
+    // wide), the office/field list and the figure boxes of the grades `grade_heads`; the two rows of expense
+    // percentages under "６）費目の割合（％）" with their row labels; the base quantity under "７）基準値";
+    // the page and item texts under "８）歩掛頁番号" and "９）歩掛項目番号", `text_span` columns wide. The
+    // member makes the figure boxes (the grades' row by row, then the six percentages from `expenses`, the
+    // base quantity last) and the row labels; the rest is made here.
+    struct Survey_Boxes {
+        std::span<QLineEdit*> names;
+        std::span<QComboBox*> office;
+        std::span<QLineEdit*> figures;
+        std::size_t expenses = 0;
+        std::span<QLabel*, 2> expense_labels;
+        QLineEdit*& page;
+        QLineEdit*& item;
+    };
+    void Lay_Out_Survey_Crew(QGridLayout* grid, const Survey_Boxes& boxes,
+                             std::initializer_list<const char*> grade_heads, int text_span);
+
+    // The boxes of an editor's material or machine lines, one line a grid row: the code, the name, spec
+    // (規格) and quantity (three a line), the unit list and, where the editor keeps it, the fifth field (the
+    // loss rate); each named after its control array and position ("Text4_7").
     struct Line_Boxes {
         std::span<QLineEdit*> code;
         std::span<QLineEdit*> fields;
