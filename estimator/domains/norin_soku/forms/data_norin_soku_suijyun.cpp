@@ -70,26 +70,7 @@ Data_norin_soku_suijyun::Data_norin_soku_suijyun(Global_Block& g, QWidget* paren
         // Grade 1 top left, 2 top right, 3 bottom left, 4 bottom right.
         grid->addWidget(frame, 1 + grade / 2, grade % 2);
     }
-    const auto show = [this](std::string_view w) { Show_Window(w); };
-    auto* buttons = new QWidget(b);
-    auto* bg = new QGridLayout(buttons);
-    bg->setContentsMargins(0, 0, 0, 0);
-    const Window_Button Help_Buttons[] = {{"Command5(4)", "道路分類", "Help_soku_douro"},
-                                          {"Command3(4)", "地域分類", "Help_soku_tiiki"},
-                                          {"Command4(4)", "地形分類", "Help_soku_tikei"}};
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* button = Make_Button(buttons, Help_Buttons[i].name, Help_Buttons[i].caption);
-        const std::string_view window = Help_Buttons[i].window;
-        connect(button, &QPushButton::clicked, this, [show, window] { show(window); });
-        bg->addWidget(button, i, 0);
-    }
-    QPushButton* chart = Make_Button(buttons, "Command2", "変化率表  表示");
-    connect(chart, &QPushButton::clicked, this, [this] { Show_Window(Levelling_Chart(g_)); });
-    bg->addWidget(chart, 0, 1);
-    QPushButton* shape = Make_Button(buttons, "Command6(0)", "形状による変化率(30km範囲)");
-    connect(shape, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_keijyou"); });
-    bg->addWidget(shape, 1, 1);
-    bg->setColumnStretch(2, 1);
+    const auto [buttons, shape] = Make_Levelling_Panel(b, g, [this](std::string_view w) { Show_Window(w); });
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->addWidget(Button_Bar(), 4, 0);
     Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree
