@@ -211,6 +211,13 @@ std::string Reference_Text(const Global_Block& g, const std::string& page_text,
     }
 }
 
+void Take_Reference(Global_Block& g, const tables::Labour_Table_Buffer& t, double version) {
+    if (version < 2) return;
+    g.Labour_Table_Buffer.Page_Text = t.Page_Text;
+    g.Labour_Table_Buffer.Item_Text = t.Item_Text;
+    g.Line_Block.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
+}
+
 std::string Plain_Str(double value) {
     std::string text = common::Str_Text(value);
     if (!text.empty() && text.front() == ' ') text.erase(0, 1);

@@ -124,11 +124,7 @@ bool Soil_Call::Read_Table() {
     buffer.Labour_Cost_Names = t_.Labour_Cost_Names;
     buffer.Material_Codes = t_.Material_Codes;
     buffer.Machine_Codes = t_.Machine_Codes;
-    if (read.version >= 2) {
-        buffer.Page_Text = t_.Page_Text;
-        buffer.Item_Text = t_.Item_Text;
-        lb_.Ref_Text = calc::Reference_Text(g_, t_.Page_Text, t_.Item_Text);
-    }
+    calc::Take_Reference(g_, t_, read.version);
     return true;
 }
 
