@@ -197,19 +197,10 @@ constexpr std::string_view Design_8[] = {"現地踏査",
                                          "計画排水量",
                                          "暗渠排水施設設計",
                                          "点検とりまとめ"};
-constexpr std::string_view Design_9[] = {"概略路線の検討", "概略水理検討",       "現地調査",
-                                         "資料の検討",     "取水通水機構の検討", "付帯施設の検討",
-                                         "水理計算",       "路線比較検討",       "平面縦断図作成",
-                                         "水理縦断図作成", "総合検討",           "点検照査とりまとめ"};
 constexpr std::string_view Design_10[] = {
     "現地調査",       "資料の検討", "基本条件の検討",    "水路タイプ断面の検討", "水理計算", "水理縦断図作成",
     "構造計算",       "構造図作成", "平面縦断図作成",    "土工図作成",           "数量計算", "施工計画",
     "概算工事費積算", "総合検討",   "点検照査とりまとめ"};
-constexpr std::string_view Design_11[] = {
-    "現地調査",       "資料の検討",     "基本条件の検討", "水路タイプ断面の検討",
-    "水理計算",       "水理縦断図作成", "構造計算",       "構造図作成",
-    "平面縦断図作成", "土工図作成",     "数量計算",       "施工計画",
-    "特別仕様書作成", "概算工事費積算", "総合検討",       "点検照査とりまとめ"};
 constexpr std::string_view Design_12[] = {"現地調査",   "資料の検討",        "設計計画",   "出入口構造の設計",
                                           "水理計算",   "構造計算",          "構造図作成", "平面縦断図作成",
                                           "土工図作成", "数量計算",          "施工計画",   "概算工事費積算",
@@ -236,10 +227,6 @@ constexpr std::string_view Design_14[] = {"現地調査",
                                           "総合検討",
                                           "照査",
                                           "点検とりまとめ"};
-constexpr std::string_view Design_15[] = {"概略路線の検討", "概略水理検討",   "現地調査",
-                                          "資料の検討",     "排水機構の検討", "付帯施設の検討",
-                                          "水理計算",       "路線比較検討",   "平面縦断図作成",
-                                          "水理縦断図作成", "総合検討",       "点検照査とりまとめ"};
 constexpr std::string_view Design_16[] = {
     "現地調査",   "資料の検討",     "基本条件の検討", "排水路タイプ及び断面形状の検討",
     "水理計算",   "水理縦断図作成", "構造計算",       "構造図作成",
@@ -251,9 +238,6 @@ constexpr std::string_view Design_17[] = {
     "付帯構造物",        "平面縦断図作成", "土工図作成",     "数量計算",
     "施工計画",          "特別仕様書作成", "概算工事費積算", "総合検討",
     "点検照査とりまとめ"};
-constexpr std::string_view Design_18[] = {
-    "概略路線の検討", "概略水理検討", "現地調査",       "資料の検討", "送通水機構の検討",  "付帯施設の検討",
-    "水理計算",       "路線比較検討", "路線計画図作成", "総合検討",   "点検照査とりまとめ"};
 constexpr std::string_view Design_19[] = {
     "現地調査",       "資料の検討", "基本条件の検討", "管種・管経の検討", "定常水理解析",
     "非定常水理解析", "構造計算",   "構造図作成",     "付帯構造物",       "付帯構造物構造図作成",
@@ -277,18 +261,21 @@ constexpr Catalogue_Kind Design_Kinds_B[] = {{"構想設計", Upland_Concept_Ste
                                              {"実施設計", Upland_Detailed_Steps}};
 constexpr Catalogue_Kind Design_Kinds_C[] = {{"打合せ協議", Design_6}};
 constexpr Catalogue_Kind Design_Kinds_D[] = {{"基本設計", Design_7}, {"実施設計", Design_8}};
-constexpr Catalogue_Kind Design_Kinds_EFG[] = {
-    {"構想設計", Design_9}, {"基本設計", Design_9}, {"実施設計", Design_9}};
+constexpr Catalogue_Kind Design_Kinds_EFG[] = {{"構想設計", Irrigation_Route_Steps},
+                                               {"基本設計", Irrigation_Route_Steps},
+                                               {"実施設計", Irrigation_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_HIJ[] = {
-    {"構想設計", Design_10}, {"基本設計", Design_11}, {"実施設計", Design_11}};
+    {"構想設計", Design_10}, {"基本設計", Open_Canal_Steps}, {"実施設計", Open_Canal_Steps}};
 constexpr Catalogue_Kind Design_Kinds_KLM[] = {
     {"構想設計", Design_12}, {"基本設計", Design_13}, {"実施設計", Design_14}};
-constexpr Catalogue_Kind Design_Kinds_NOP[] = {
-    {"構想設計", Design_15}, {"基本設計", Design_15}, {"実施設計", Design_15}};
+constexpr Catalogue_Kind Design_Kinds_NOP[] = {{"構想設計", Drainage_Route_Steps},
+                                               {"基本設計", Drainage_Route_Steps},
+                                               {"実施設計", Drainage_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_QRS[] = {
     {"構想設計", Design_16}, {"基本設計", Design_17}, {"実施設計", Design_17}};
-constexpr Catalogue_Kind Design_Kinds_TU[] = {
-    {"構想設計", Design_18}, {"基本設計", Design_18}, {"実施設計", Design_18}};
+constexpr Catalogue_Kind Design_Kinds_TU[] = {{"構想設計", Pipeline_Route_Steps},
+                                              {"基本設計", Pipeline_Route_Steps},
+                                              {"実施設計", Pipeline_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_VW[] = {
     {"構想設計", Design_19}, {"基本設計", Design_20}, {"実施設計", Design_21}};
 
