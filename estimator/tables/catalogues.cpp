@@ -1,14 +1,13 @@
 #include "estimator/tables/catalogues.h"
 
 #include "estimator/tables/design_lists.h"
+#include "estimator/tables/dositu_lists.h"
 #include "estimator/tables/gesui_lists.h"
 
 namespace valkaro::tables {
 namespace {
 
 // Each list is written once; work types and kinds that offer the same list share it.
-constexpr std::string_view Contents_0[] = {"粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂",
-                                           "軟岩Ⅰ",        "軟岩Ⅱ",      "硬岩"};
 constexpr std::string_view Contents_1[] = {"シンウオールサンプリング", "デニソンサンプリング",
                                            "トリプルサンプリング"};
 constexpr std::string_view Contents_2[] = {"粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂",
@@ -18,29 +17,12 @@ constexpr std::string_view Contents_3[] = {"孔内水平載荷試験（普通載
 constexpr std::string_view Contents_4[] = {"スウェーデン式サウンディング"};
 constexpr std::string_view Contents_5[] = {"オランダ式二重勘コーン貫入試験"};
 constexpr std::string_view Contents_6[] = {"ポータブルコーン貫入試験"};
-constexpr std::string_view Contents_7[] = {"オーガー法", "ケーシング法", "一重管法", "二重管法", "注水法"};
 constexpr std::string_view Contents_8[] = {"平坦地足場", "湿地足場", "傾斜地足場", "水上足場（水深１ｍ未満）",
                                            "水上足場（水深１ｍ以上３ｍ未満）"};
 constexpr std::string_view Contents_9[] = {"準備及び跡片付け", "搬入路伐採等", "環境保全(仮囲い)",
                                            "調査孔閉塞"};
 constexpr std::string_view Contents_10[] = {"既存資料の収集・現地調査", "資料整理のまとめ", "断面図等の作成",
                                             "総合解析とりまとめ", "打合せ協議"};
-constexpr std::string_view Contents_11[] = {"５０ｍまで", "１００ｍまで", "２００ｍまで"};
-constexpr std::string_view Contents_12[] = {"１００ｍまで", "５００ｍまで", "１０００ｍまで"};
-constexpr std::string_view Contents_13[] = {"解析計画",
-                                            "現地調査",
-                                            "現況地盤解析 地盤破壊",
-                                            "現況地盤解析 地盤変形",
-                                            "現況地盤解析 地盤圧密",
-                                            "現況地盤解析 地盤液状化",
-                                            "対策後地盤解析 地盤破壊",
-                                            "対策後地盤解析 地盤変形",
-                                            "対策後地盤解析 地盤圧密",
-                                            "対策後地盤解析 地盤液状化",
-                                            "検討対策工法の選定",
-                                            "最適工法の決定",
-                                            "照　　査",
-                                            "打合せ協議"};
 constexpr std::string_view Contents_14[] = {"計画準備"};
 constexpr std::string_view Contents_15[] = {"設置・撤去", "観　測", "資料整理"};
 constexpr std::string_view Contents_16[] = {"地盤特性検討", "機構解析",   "安定解析",
@@ -249,19 +231,19 @@ constexpr std::string_view Contents_118[] = {"土木設計"};
 constexpr std::string_view Contents_119[] = {"現地調査"};
 constexpr std::string_view Contents_120[] = {"ポンプ場実施設計（基本設計）"};
 constexpr std::string_view Contents_121[] = {"土木設計", "建　築", "機　械", "電　気"};
-constexpr Catalogue_Kind Kinds_0[] = {{"機械ボーリング", Contents_0}};
+constexpr Catalogue_Kind Kinds_0[] = {{"機械ボーリング", Soil_Classes}};
 constexpr Catalogue_Kind Kinds_1[] = {{"サンプリング", Contents_1}};
 constexpr Catalogue_Kind Kinds_2[] = {{"標準貫入試験", Contents_2},
                                       {"孔内水平載荷試験", Contents_3},
                                       {"スウェーデン式サウンディング", Contents_4},
                                       {"オランダ式二重勘コーン貫入試験", Contents_5},
                                       {"ポータブルコーン貫入試験", Contents_6},
-                                      {"現場透水試験", Contents_7}};
+                                      {"現場透水試験", Permeability_Methods}};
 constexpr Catalogue_Kind Kinds_3[] = {{"足場仮設", Contents_8}};
 constexpr Catalogue_Kind Kinds_4[] = {{"その他管阿設調査費", Contents_9}};
 constexpr Catalogue_Kind Kinds_5[] = {{"解析等調査業務", Contents_10}};
-constexpr Catalogue_Kind Kinds_6[] = {{"人肩運搬", Contents_11}, {"特殊車運搬", Contents_12}};
-constexpr Catalogue_Kind Kinds_7[] = {{"軟弱地盤技術解析業務", Contents_13}};
+constexpr Catalogue_Kind Kinds_6[] = {{"人肩運搬", Carry_Distances}, {"特殊車運搬", Vehicle_Distances}};
+constexpr Catalogue_Kind Kinds_7[] = {{"軟弱地盤技術解析業務", Softground_Steps}};
 constexpr Catalogue_Kind Kinds_8[] = {
     {"計画準備", Contents_14},         {"伸縮計による調査", Contents_15},
     {"傾斜計による調査", Contents_15}, {"パイプ式歪計による調査", Contents_15},

@@ -15,7 +15,9 @@
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 #include "estimator/domains/dositu/bukake_dositu_kijyun.h"
+#include "estimator/domains/dositu/dositu_names.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
+#include "estimator/tables/dositu_lists.h"
 
 namespace valkaro::dositu {
 
@@ -56,8 +58,6 @@ constexpr std::string_view Suberi_Form = "地すべり調査";
 // Name lists, index as the forms store it.
 constexpr std::array<std::string_view, 5> Market_Soil_Classes = {"粘土.シルト", "砂.砂質土", "磯混じり土砂",
                                                                  "玉石混り土砂", "固結シルト・固結粘土"};
-constexpr std::array<std::string_view, 5> Market_Rock_Classes = {"軟岩", "中硬岩", "硬岩", "極硬岩",
-                                                                 "破砕帯"};
 constexpr std::array<int, 3> Soil_Bits = {66, 86, 116};
 constexpr std::array<int, 3> Rock_Bits = {66, 76, 86};
 constexpr std::array<std::string_view, 7> Boring_Classes = {
@@ -76,8 +76,6 @@ constexpr std::array<std::string_view, 5> Market_Perm_Methods = {"オーガー�
 constexpr std::array<std::string_view, 6> Standard_Test_Names = {
     "孔内水平載荷試験（普通載荷）", "孔内水平載荷試験（中圧載荷）",   "孔内水平載荷試験（高圧載荷）",
     "スウェーデン式サウンディング", "オランダ式二重管コーン貫入試験", "ポータブルコーン貫入試験（単管式）"};
-constexpr std::array<std::string_view, 5> Standard_Perm_Methods = {"オーガー法", "ケーシング法", "一重管法",
-                                                                   "二重管法", "注水法"};
 constexpr std::array<std::string_view, 4> Market_Transport_Names = {"人肩運搬", "特装車運搬（クローラ）",
                                                                     "モノレール運搬", "牽道運搬"};
 constexpr std::array<std::string_view, 9> Market_Scaffold_Names = {
@@ -126,22 +124,6 @@ constexpr std::array<std::string_view, 5> Seismic_Survey_Names = {
 constexpr std::array<std::string_view, 5> Seismic_Survey_Tables = {
     "DOSIL-10.bug", "DOSIL-20.bug", "DOSIL-21.bug", "DOSIL-30.bug", "DOSIL-31.bug"};
 constexpr std::array<std::string_view, 2> Seismic_Analysis_Names = {"解析等調査業務", "打合せ協議"};
-constexpr std::array<std::string_view, 5> Seismic_Steps = {"計画準備", "現地踏査", "資料検討", "解析",
-                                                           "報告書とりまとめ"};
-constexpr std::array<std::string_view, 14> Softground_Names = {"解析計画",
-                                                               "現地調査",
-                                                               "現況地盤解析 地盤破壊",
-                                                               "現況地盤解析 地盤変形",
-                                                               "現況地盤解析 地盤圧密",
-                                                               "現況地盤解析 地盤液状化",
-                                                               "対策後地盤解析 地盤破壊",
-                                                               "対策後地盤解析 地盤変形",
-                                                               "対策後地盤解析 地盤圧密",
-                                                               "対策後地盤解析 地盤液状化",
-                                                               "検討対策工法の選定",
-                                                               "最適工法の決定",
-                                                               "照　　査",
-                                                               "打合せ協議"};
 constexpr std::array<std::string_view, 15> Landslide_Survey_Names = {
     "伸縮計による調査　設置・撤去",
     "伸縮計による調査　観測",
@@ -415,7 +397,7 @@ void Generator::Market_Rock_Boring() {
         if (dia == 2 && (cls == 0 || cls == 1)) code = Market_Code(26 + cls);
         Item item{"岩盤ボーリング", Direct_Survey, "", length, "ｍ"};
         item.title =
-            std::string(Name(Market_Rock_Classes, cls)) + " : " +
+            std::string(Name(Rock_Classes, cls)) + " : " +
             (dia >= 0 && dia <= 2 ? Digits(Rock_Bits[static_cast<std::size_t>(dia)]) : std::string()) +
             "㎜ : " + Blank_Number(length) + "ｍ ";
         const double depth = length <= 50 ? 1.0 : length <= 80 ? 1.10 : length <= 120 ? 1.15 : 1.25;
@@ -687,7 +669,8 @@ void Generator::Standard_Permeability() {
         const int method = common::CInt(Boling(2 * i + 43));
         const double count = Boling(2 * i + 44);
         if (Boling_Sel(12) != 1 || !calc::Quantity_Given(count)) continue;
-        Table({"現場透水試験", Direct_Survey, std::string(Name(Standard_Perm_Methods, method)), count, "回"},
+        Table({"現場透水試験", Direct_Survey, std::string(Name(tables::Permeability_Methods, method)), count,
+               "回"},
               "DOSIG-5" + Digits(method) + ".bug");
     }
     Advance_Row_If(Any(5, 12, [this](int n) { return Boling_Sel(n) == 1; }));
@@ -1012,7 +995,8 @@ void Generator::Softground() {
         const double qty = Nanjyaku(k);
         if (Nanjyaku_Sel(k) != 1 || qty == 0) continue;
         const bool sections = k >= 3 && k <= 10;
-        Item item{"軟弱地盤技術解析業務", Direct_Work, std::string(Name(Softground_Names, k - 1)), qty,
+        Item item{"軟弱地盤技術解析業務", Direct_Work, std::string(Name(tables::Softground_Steps, k - 1)),
+                  qty,
                   sections  ? "断面"
                   : k == 14 ? "回"
                             : "業務"};
