@@ -3,6 +3,8 @@
 #include "estimator/tables/design_lists.h"
 #include "estimator/tables/dositu_lists.h"
 #include "estimator/tables/gesui_lists.h"
+#include "estimator/tables/koen_lists.h"
+#include "estimator/tables/suido_lists.h"
 
 namespace valkaro::tables {
 namespace {
@@ -214,11 +216,6 @@ constexpr std::string_view Contents_108[] = {"現況把握",
                                              "概算工事費の算出",
                                              "基本計画説明書の作成",
                                              "鳥瞰図及び透視図の作成"};
-constexpr std::string_view Contents_109[] = {"与条件の細部検討",     "諸施設の検討及び設定",
-                                             "基本設計図の作成",     "概算工事費の算出",
-                                             "基本計画説明書の作成", "鳥瞰図及び透視図の作成"};
-constexpr std::string_view Contents_110[] = {"与条件の確認及び調査",     "実施設計の検討", "実施設計図の作成",
-                                             "仕様書作成及び工期の算定", "数量計算",       "工事費算出"};
 constexpr std::string_view Contents_111[] = {"打合せ設計協議"};
 constexpr std::string_view Contents_112[] = {"新設詳細設計", "新設簡易設計", "布設替詳細設計"};
 constexpr std::string_view Contents_113[] = {"大口径"};
@@ -226,7 +223,6 @@ constexpr std::string_view Contents_114[] = {"推進工法"};
 constexpr std::string_view Contents_115[] = {"現地調査", "設計計画", "発進立坑", "到達立坑", "１次覆工",
                                              "２次覆工", "図面作成", "数量計算", "審査"};
 constexpr std::string_view Contents_116[] = {"配水池実施設計（基本設計）"};
-constexpr std::string_view Contents_117[] = {"土　木", "建　築", "電　気"};
 constexpr std::string_view Contents_118[] = {"土木設計"};
 constexpr std::string_view Contents_119[] = {"現地調査"};
 constexpr std::string_view Contents_120[] = {"ポンプ場実施設計（基本設計）"};
@@ -366,8 +362,8 @@ constexpr Catalogue_Work_Type Gesui_Work_Types[] = {
     {"決定図書の作成", Kinds_35}, {"認可図書の作成", Kinds_36}, {"管渠実施設計", Kinds_37},
 };
 constexpr Catalogue_Kind Kinds_38[] = {
-    {"基本計画", Contents_108}, {"基本設計", Contents_109}, {"実施設計", Contents_110}};
-constexpr Catalogue_Kind Kinds_39[] = {{"基本計画", Contents_108}, {"基本設計", Contents_109}};
+    {"基本計画", Contents_108}, {"基本設計", Basic_Design_Tasks}, {"実施設計", Detailed_Design_Tasks}};
+constexpr Catalogue_Kind Kinds_39[] = {{"基本計画", Contents_108}, {"基本設計", Basic_Design_Tasks}};
 constexpr Catalogue_Kind Kinds_40[] = {{"打合せ設計協議", Contents_111}};
 constexpr Catalogue_Work_Type Koen_Work_Types[] = {
     {"街区公園", Kinds_38}, {"近隣公園", Kinds_38}, {"地区公園", Kinds_38},
@@ -379,7 +375,7 @@ constexpr Catalogue_Kind Kinds_43[] = {{"シールド工法", Contents_115}};
 constexpr Catalogue_Kind Kinds_44[] = {{"設計協議", Contents_90}};
 constexpr Catalogue_Kind Kinds_45[] = {{"配水池実施設計（基本設計）", Contents_116}};
 constexpr Catalogue_Kind Kinds_46[] = {
-    {"配水池・調整池", Contents_117}, {"場内配管", Contents_118}, {"場内整備", Contents_118}};
+    {"配水池・調整池", Reservoir_Trades}, {"場内配管", Contents_118}, {"場内整備", Contents_118}};
 constexpr Catalogue_Kind Kinds_47[] = {{"現地調査", Contents_119}};
 constexpr Catalogue_Kind Kinds_48[] = {{"ポンプ場実施設計（基本設計）", Contents_120}};
 constexpr Catalogue_Kind Kinds_49[] = {{"ポンプ施設", Contents_121},   {"自家発電施設", Contents_121},
