@@ -173,12 +173,10 @@ constexpr std::string_view Contents_77[] = {"設計計画"};
 constexpr std::string_view Contents_78[] = {"現地踏査"};
 constexpr std::string_view Contents_79[] = {"設計条件の確認"};
 constexpr std::string_view Contents_80[] = {"本体工設計"};
-constexpr std::string_view Contents_81[] = {"面壁型", "突出型"};
 constexpr std::string_view Contents_82[] = {"坑門工比較設計"};
 constexpr std::string_view Contents_83[] = {"防水工設計"};
 constexpr std::string_view Contents_84[] = {"排水工設計"};
 constexpr std::string_view Contents_85[] = {"塗装工設計"};
-constexpr std::string_view Contents_86[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
 constexpr std::string_view Contents_87[] = {"施工計画・仮設備計画"};
 constexpr std::string_view Contents_88[] = {"換気検討"};
 constexpr std::string_view Contents_89[] = {"照　査"};
@@ -321,12 +319,12 @@ constexpr Catalogue_Kind Kinds_31[] = {{"設計計画", Contents_77},
                                        {"現地踏査", Contents_78},
                                        {"設計条件の確認", Contents_79},
                                        {"本体工設計", Contents_80},
-                                       {"坑門工設計", Contents_81},
+                                       {"坑門工設計", Portal_Type_List},
                                        {"坑門工比較設計", Contents_82},
                                        {"防水工設計", Contents_83},
                                        {"排水工設計", Contents_84},
                                        {"塗装工設計", Contents_85},
-                                       {"非常用施設設計", Contents_86},
+                                       {"非常用施設設計", Emergency_Grade_List},
                                        {"施工計画・仮設備計画", Contents_87},
                                        {"換気検討", Contents_88},
                                        {"照　査", Contents_89},

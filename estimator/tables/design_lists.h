@@ -1,6 +1,6 @@
-// The bridge-type lists of the design superstructure work, which both the design form's lists and the
-// labour-table editors' catalogue name (the kinds コンクリート上部工 and 鋼橋上部工). Texts are the lists'
-// own, character for character.
+// The lists of the design work that both the design forms and the labour-table editors' catalogue name: the
+// bridge types (the kinds コンクリート上部工 and 鋼橋上部工) and, of the tunnel design, the portal types and
+// the emergency-facility grades. Texts are the lists' own, character for character.
 #pragma once
 
 #include <array>
@@ -55,5 +55,11 @@ inline constexpr std::array<std::string_view, 18> Steel_Bridge_List = {
 };
 inline constexpr std::span<const std::string_view> Steel_Bridge_Tables =
     std::span<const std::string_view>(Steel_Bridge_List).first(17);
+
+// Tunnel design, the portals (kind 坑門工設計).
+inline constexpr std::array<std::string_view, 2> Portal_Type_List = {"面壁型", "突出型"};
+// Tunnel design, the emergency facilities (kind 非常用施設設計): the grades of the tunnel.
+inline constexpr std::array<std::string_view, 4> Emergency_Grade_List = {"等級ＡＡ", "等級Ａ", "等級Ｂ",
+                                                                         "等級Ｃ"};
 
 }  // namespace valkaro::tables

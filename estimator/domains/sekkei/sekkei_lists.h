@@ -27,7 +27,11 @@ inline constexpr std::string_view Road_Detailed_Lanes_List[] = {"1～2=-5%", "3�
 inline constexpr std::string_view Rest_Area_Terrain_List[] = {"平地=0%", "丘陵地=0%", "山地=15%",
                                                               "急峻山地=30%"};
 
-// Portal frames and box culverts: cross-section shape, skew angle, wing design.
+// Portal frames and box culverts: the work items of the form and its older page, cross-section shape, skew
+// angle, wing design.
+inline constexpr std::string_view Portal_Item_List[] = {"１）予備設計", "２）門型ラーメン詳細設計",
+                                                        "３）箱型函渠", "４）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞの取付設計",
+                                                        "５）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽ割付一般図"};
 inline constexpr std::string_view Portal_Shape_List[] = {"１連１層　　0%", "１連２層　　60%",
                                                          "２連１層　　60%", "３連１層　　120%"};
 inline constexpr std::string_view Portal_Skew_List[] = {"θ=90　　　　　0%", "70≦θ<90　+10%",
@@ -48,8 +52,8 @@ using tables::Concrete_Bridge_List;
 using tables::Steel_Bridge_List;
 
 // Tunnels and utility tunnels.
-inline constexpr std::string_view Portal_Type_List[] = {"面壁型", "突出型"};
-inline constexpr std::string_view Emergency_Grade_List[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
+using tables::Emergency_Grade_List;  // the labour-table catalogue's
+using tables::Portal_Type_List;      // the labour-table catalogue's
 inline constexpr std::string_view None_Present_List[] = {"無", "有"};
 inline constexpr std::string_view Urban_List[] = {"市街地", "以外"};
 inline constexpr std::string_view Existing_Road_List[] = {"既設道路", "新設改築"};
