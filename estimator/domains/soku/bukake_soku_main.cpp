@@ -14,6 +14,7 @@
 #include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
+#include "estimator/domains/soku/soku_names.h"
 
 namespace valkaro::soku {
 
@@ -147,8 +148,6 @@ void Generator::Meetings(std::string_view row_name, std::string file, double qty
 
 // Section 1: control points of grades 1 to 4, their markers, meetings.
 void Generator::Kijyun() {
-    static constexpr std::array<std::string_view, 4> titles = {"１級基準点測量", "２級基準点測量",
-                                                               "３級基準点測量", "４級基準点測量"};
     static constexpr std::array<std::array<std::string_view, 2>, 4> tables = {
         {{"SOKUK-00.bug", "SOKUK-00.bug"},
          {"SOKUK-10.bug", "SOKUK-10.bug"},
@@ -206,7 +205,7 @@ void Generator::Kijyun() {
             table_of(1);
             rho = weighted(true);
             Price({row_name,
-                   titles[static_cast<std::size_t>(grade - 1)],
+                   Control_Point_Grades[static_cast<std::size_t>(grade - 1)],
                    total,
                    "点",
                    1 + rho,
@@ -221,7 +220,7 @@ void Generator::Kijyun() {
                 const double rate = Rate_Round(row_rate(row, label));
                 Add_Content(g_, label + " : " + Text(points[row]) + "点");
                 Price({row_name,
-                       titles[static_cast<std::size_t>(grade - 1)],
+                       Control_Point_Grades[static_cast<std::size_t>(grade - 1)],
                        points[row],
                        "点",
                        1 + rate,
@@ -250,8 +249,6 @@ void Generator::Kijyun() {
 
 // Section 2: levelling grades 1 to 4.
 void Generator::Suijyun() {
-    static constexpr std::array<std::string_view, 4> titles = {"１級水準測量", "２級水準測量", "３級水準測量",
-                                                               "４級水準測量"};
     const auto& r = g_.SOKU_SUIJYUN;
     Accuracy(true, 0.09);
     for (int grade = 1; grade <= 4; ++grade) {
@@ -272,7 +269,7 @@ void Generator::Suijyun() {
         const double rho = Rate_Round(rate_sum);
         const double shape = r.I1[4 + grade] == 1 ? -0.1 : 0;
         Price({"水準測量",
-               titles[static_cast<std::size_t>(grade - 1)],
+               Levelling_Grades[static_cast<std::size_t>(grade - 1)],
                total,
                "km",
                1 + rho + shape,

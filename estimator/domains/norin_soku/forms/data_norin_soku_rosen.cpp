@@ -95,7 +95,6 @@ Data_norin_soku_rosen::Data_norin_soku_rosen(Global_Block& g, int route, QWidget
     connect(terrain, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_tikei"); });
     f2->addWidget(region, 1, 1);
     f2->addWidget(terrain, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int s = 0; s < 3; ++s) {
         combo1_[static_cast<std::size_t>(2 * s)] = Make_Combo(frame2, "Combo1", 2 * s, Region_List);
         combo1_[static_cast<std::size_t>(2 * s + 1)] = Make_Combo(frame2, "Combo1", 2 * s + 1, Terrain_List);

@@ -50,7 +50,6 @@ Data_norin_soku_suijyun1::Data_norin_soku_suijyun1(Global_Block& g, QWidget* par
                    "１．農林　水準点設置　　　（計上する工種をチェックし、道路、地域・地形を入力し"
                    "変化率を決定、地域別入力は最大３件）"),
         0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     static constexpr std::span<const std::string_view> Lists[] = {Road_List, Region_List, Terrain_List};
     for (int group = 0; group < 3; ++group) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", group).toStdString(), "");

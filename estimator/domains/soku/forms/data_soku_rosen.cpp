@@ -87,7 +87,6 @@ Data_soku_rosen::Data_soku_rosen(Global_Block& g, int route, QWidget* parent)
     auto* f2 = new QGridLayout(frame2);
     f2->addWidget(Make_Label(frame2, "２－１）路線延長の入力"), 0, 0, 1, 4);
     f2->addWidget(Make_Window_Buttons(frame2, Help_Buttons, show), 1, 1, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int s = 0; s < 3; ++s) {
         combo1_[static_cast<std::size_t>(2 * s)] = Make_Combo(frame2, "Combo1", 2 * s, Region_List);
         combo1_[static_cast<std::size_t>(2 * s + 1)] = Make_Combo(frame2, "Combo1", 2 * s + 1, Terrain_List);
