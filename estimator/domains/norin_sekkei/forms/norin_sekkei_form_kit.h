@@ -31,6 +31,9 @@ using app::Q;
 inline constexpr std::string_view Norin = "norin";
 inline constexpr std::string_view Nseke = "nseke";
 
+// The grading methods of the farmland consolidation forms.
+inline constexpr std::string_view Grading_Methods[] = {"改良山成工", "山成工", "階段工"};
+
 // Agri_Table_Year: settings option 3.
 inline int Agri_Table_Year(Global_Block& g) {
     return g.Initial_Settings.Agri_Edition_Setting();
