@@ -4,6 +4,7 @@
 #include "estimator/tables/dositu_lists.h"
 #include "estimator/tables/gesui_lists.h"
 #include "estimator/tables/koen_lists.h"
+#include "estimator/tables/soku_lists.h"
 #include "estimator/tables/suido_lists.h"
 
 namespace valkaro::tables {
@@ -70,8 +71,6 @@ constexpr std::string_view Contents_31[] = {"全体計画",
                                             "用地現況測量",
                                             "用地平面図作成",
                                             "土地調書作成"};
-constexpr std::string_view Contents_32[] = {"公共用地管理者との打合せ", "現況実測平面図作成", "横断面図作成",
-                                            "依頼書作成", "協議書作成"};
 constexpr std::string_view Contents_33[] = {"大市街地・市街地（甲・乙）", "都市近郊", "耕地・森林",
                                             "原　　野"};
 constexpr std::string_view Contents_34[] = {"登記用図面作成"};
@@ -271,7 +270,7 @@ constexpr Catalogue_Kind Kinds_11[] = {{"水準測量", Contents_27}, {"水準�
 constexpr Catalogue_Kind Kinds_12[] = {{"平板測量", Contents_29}};
 constexpr Catalogue_Kind Kinds_13[] = {{"路線測量", Contents_30}};
 constexpr Catalogue_Kind Kinds_14[] = {{"用地測量", Contents_31},
-                                       {"公共用地境界確定", Contents_32},
+                                       {"公共用地境界確定", Public_Land_Contents},
                                        {"用地測量（鹿児島県版）", Contents_33},
                                        {"用地測量（宮城県版）", Contents_34}};
 constexpr Catalogue_Kind Kinds_15[] = {{"打合せ協議", Contents_21}};

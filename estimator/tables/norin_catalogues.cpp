@@ -2,6 +2,7 @@
 // agricultural soil catalogue shares its lists with the general soil catalogue (catalogues.cpp).
 #include "estimator/tables/catalogues.h"
 #include "estimator/tables/norin_design_lists.h"
+#include "estimator/tables/soku_lists.h"
 
 namespace valkaro::tables {
 namespace {
@@ -60,14 +61,12 @@ constexpr std::string_view Soku_G_0[] = {"全体計画",
                                          "用地平面図作成",
                                          "土地調書作成",
                                          "打合せ協議"};
-constexpr std::string_view Soku_G_1[] = {"公共用地管理者との打合せ", "現況実測平面図作成", "横断面図作成",
-                                         "依頼書作成", "協議書作成"};
 constexpr std::string_view Soku_G_2[] = {
     "地積測量図等作成", "所有権移転登記資料収集", "地上権設定登記資料収集", "分筆登記資料収集",
     "相続登記資料収集", "代位保存登記資料収集",   "登記名義人表示変更更正", "地図変更・更正登記地図訂正",
     "登記承諾書作成",   "土地表示登記資料収集",   "合筆登記資料収集"};
 constexpr Catalogue_Kind Soku_Kinds_G[] = {
-    {"用地測量", Soku_G_0}, {"公共用地測量", Soku_G_1}, {"登記資料収集", Soku_G_2}};
+    {"用地測量", Soku_G_0}, {"公共用地測量", Public_Land_Contents}, {"登記資料収集", Soku_G_2}};
 
 constexpr Catalogue_Work_Type Norin_Soku_Work_Types[] = {
     {"基準点測量", Soku_Kinds_A}, {"水準測量", Soku_Kinds_B},   {"平板測量", Soku_Kinds_C},
