@@ -220,14 +220,7 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
     }
     top->addStretch(1);
     outer->addLayout(top);
-    auto* columns_row = new QHBoxLayout;
-    outer->addLayout(columns_row);
-    std::array<QVBoxLayout*, Columns> columns{};
-    for (auto& c : columns) {
-        c = new QVBoxLayout;
-        columns_row->addLayout(c);
-    }
-    columns_row->addStretch(1);
+    const std::array<QVBoxLayout*, Columns> columns = Add_Columns<Columns>(outer);
 
     QGroupBox* frame = nullptr;
     QGridLayout* grid = nullptr;

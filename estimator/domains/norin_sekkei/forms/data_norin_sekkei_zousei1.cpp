@@ -125,14 +125,7 @@ Data_norin_sekkei_zousei1::Data_norin_sekkei_zousei1(Global_Block& g, QWidget* p
     top->addWidget(Make_Button(b, "Command2", "全チェック"));
     top->addStretch(1);
     outer->addLayout(top);
-    auto* columns_row = new QHBoxLayout;
-    outer->addLayout(columns_row);
-    std::array<QVBoxLayout*, Columns> columns{};
-    for (auto& c : columns) {
-        c = new QVBoxLayout;
-        columns_row->addLayout(c);
-    }
-    columns_row->addStretch(1);
+    const std::array<QVBoxLayout*, Columns> columns = Add_Columns<Columns>(outer);
 
     QGridLayout* grid = nullptr;
     int line = 0;
