@@ -49,6 +49,8 @@ constexpr std::string_view Contents_30[] = {
     "作業計画",           "現地踏査",           "伐　　採",        "条件点の観測", "線形決定",
     "ＩＰ設置測量",       "中心線測量",         "仮ＢＭ設置測量",  "縦断測量",     "横断測量",
     "詳細測量　縦断測量", "詳細測量　横断測量", "用地幅杭設置測量"};
+// The land survey: the agricultural catalogue's list differs on purpose (norin_catalogues.cpp), and so do the
+// captions of the land-survey forms.
 constexpr std::string_view Contents_31[] = {"全体計画",
                                             "現地踏査",
                                             "公図等の転写",

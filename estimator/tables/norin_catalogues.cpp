@@ -37,6 +37,8 @@ constexpr std::string_view Soku_E_0[] = {"打合せ協議"};
 constexpr Catalogue_Kind Soku_Kinds_E[] = {{"打合せ協議", Soku_E_0}};
 constexpr std::string_view Soku_F_0[] = {"ライトバン"};
 constexpr Catalogue_Kind Soku_Kinds_F[] = {{"ライトバン", Soku_F_0}};
+// The land survey: "墓地管理者等調査" and "打合せ協議" make this list differ on purpose from the surveying
+// catalogue's.
 constexpr std::string_view Soku_G_0[] = {"全体計画",
                                          "現地踏査",
                                          "公図等の転写",
@@ -83,6 +85,8 @@ constexpr Catalogue_Work_Type Norin_Soku17_Work_Types[] = {
 // Lists 2 to 5 (the detailed farm-road steps and the three upland irrigation step lists) are shared with the
 // design estimate generator (norin_design_lists.h).
 
+// The farm road's concept and basic design: the detailed design's steps (Farm_Road_Steps) without
+// "特別仕様書作成", a list of its own.
 constexpr std::string_view Design_1[] = {"現地踏査",
                                          "線形計画・設計基本方針",
                                          "平面計画",
