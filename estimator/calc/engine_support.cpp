@@ -57,6 +57,13 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
     Put_Text(b.Remark[line], remark);
 }
 
+void Add_Content(Global_Block& g, const std::string& text) {
+    Line_Block_Record& b = g.Line_Block;
+    if (b.Content_Count >= Max_Content) return;
+    ++b.Content_Count;
+    b.Content[b.Content_Count] = text;
+}
+
 void Note_Missing_Table(Global_Block& g, const std::string& path) {
     auto& list = g.Calc_Run_Notes.Missing_Tables;
     // The paths share their long folder part and most have the same length: told apart by their ends
@@ -202,6 +209,13 @@ std::string Reference_Text(const Global_Block& g, const std::string& page_text,
         default:
             return g.Page_Prefix + item_text;
     }
+}
+
+void Take_Reference(Global_Block& g, const tables::Labour_Table_Buffer& t, double version) {
+    if (version < 2) return;
+    g.Labour_Table_Buffer.Page_Text = t.Page_Text;
+    g.Labour_Table_Buffer.Item_Text = t.Item_Text;
+    g.Line_Block.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
 }
 
 std::string Plain_Str(double value) {

@@ -100,6 +100,9 @@ double Crew_Days(Global_Block& g, double sum, double q, double base, double f, d
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
               std::string_view unit, double unit_price, double amount, std::string_view remark);
 
+// Appends a content line of the current item (at most Max_Content; further lines are dropped).
+void Add_Content(Global_Block& g, const std::string& text);
+
 // Notes a table that could not be read, once per run, for the message at the end of the run.
 void Note_Missing_Table(Global_Block& g, const std::string& path);
 
@@ -183,6 +186,11 @@ std::string Entry_Code(std::string_view prefix, int number);
 
 // Reference text of a version-2 table by option 15: none, page text or item text after Page_Prefix.
 std::string Reference_Text(const Global_Block& g, const std::string& page_text, const std::string& item_text);
+
+// What a table of version 2 or later names as its page and item: kept in Labour_Table_Buffer, where the
+// editors find them, and made the entry's reference text (Reference_Text). An older table names none and
+// leaves both as they are.
+void Take_Reference(Global_Block& g, const tables::Labour_Table_Buffer& t, double version);
 
 // "1.5" from Str$ without its leading blank: the quantity in the formula and remark texts.
 std::string Plain_Str(double value);

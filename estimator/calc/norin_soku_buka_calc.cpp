@@ -245,11 +245,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             for (int c = 1; c <= 10; ++c) work->Crew_Counts[3][c] = 0;
         }
         for (int k = 0; k < 3; ++k) e[k + 1] = t.Expense_Rates[first + k];
-        if (read.version >= 2) {
-            b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
-            g.Labour_Table_Buffer.Page_Text = t.Page_Text;
-            g.Labour_Table_Buffer.Item_Text = t.Item_Text;
-        }
+        Take_Reference(g, t, read.version);
     }
     double base = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) base = q;

@@ -299,11 +299,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         return false;
     }
     const tables::Labour_Table_Buffer& t = shared ? *shared : w.t;
-    if (read.version >= 2) {
-        b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
-        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
-        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
-    }
+    Take_Reference(g, t, read.version);
     double base = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) base = q;
     if (adjusts) Adjust_Rows(g, w, q, base);

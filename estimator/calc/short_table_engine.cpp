@@ -85,11 +85,7 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         return false;
     }
     const tables::Labour_Table_Buffer& t = shared ? *shared : *own;
-    if (read.version >= 2) {
-        b.Ref_Text = Reference_Text(g, t.Page_Text, t.Item_Text);
-        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
-        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
-    }
+    Take_Reference(g, t, read.version);
     double base = t.Base_Quantity;
     if (setup.quantity_is_base ? !meetings : g.Engine_Given_Flag == 1) base = q;
     if (setup.quantity_is_base && !meetings) ci.Sheet_Title = t.Crew_Names[1];

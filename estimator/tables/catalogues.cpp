@@ -1,11 +1,16 @@
 #include "estimator/tables/catalogues.h"
 
+#include "estimator/tables/design_lists.h"
+#include "estimator/tables/dositu_lists.h"
+#include "estimator/tables/gesui_lists.h"
+#include "estimator/tables/koen_lists.h"
+#include "estimator/tables/soku_lists.h"
+#include "estimator/tables/suido_lists.h"
+
 namespace valkaro::tables {
 namespace {
 
 // Each list is written once; work types and kinds that offer the same list share it.
-constexpr std::string_view Contents_0[] = {"粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂",
-                                           "軟岩Ⅰ",        "軟岩Ⅱ",      "硬岩"};
 constexpr std::string_view Contents_1[] = {"シンウオールサンプリング", "デニソンサンプリング",
                                            "トリプルサンプリング"};
 constexpr std::string_view Contents_2[] = {"粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂",
@@ -15,29 +20,12 @@ constexpr std::string_view Contents_3[] = {"孔内水平載荷試験（普通載
 constexpr std::string_view Contents_4[] = {"スウェーデン式サウンディング"};
 constexpr std::string_view Contents_5[] = {"オランダ式二重勘コーン貫入試験"};
 constexpr std::string_view Contents_6[] = {"ポータブルコーン貫入試験"};
-constexpr std::string_view Contents_7[] = {"オーガー法", "ケーシング法", "一重管法", "二重管法", "注水法"};
 constexpr std::string_view Contents_8[] = {"平坦地足場", "湿地足場", "傾斜地足場", "水上足場（水深１ｍ未満）",
                                            "水上足場（水深１ｍ以上３ｍ未満）"};
 constexpr std::string_view Contents_9[] = {"準備及び跡片付け", "搬入路伐採等", "環境保全(仮囲い)",
                                            "調査孔閉塞"};
 constexpr std::string_view Contents_10[] = {"既存資料の収集・現地調査", "資料整理のまとめ", "断面図等の作成",
                                             "総合解析とりまとめ", "打合せ協議"};
-constexpr std::string_view Contents_11[] = {"５０ｍまで", "１００ｍまで", "２００ｍまで"};
-constexpr std::string_view Contents_12[] = {"１００ｍまで", "５００ｍまで", "１０００ｍまで"};
-constexpr std::string_view Contents_13[] = {"解析計画",
-                                            "現地調査",
-                                            "現況地盤解析 地盤破壊",
-                                            "現況地盤解析 地盤変形",
-                                            "現況地盤解析 地盤圧密",
-                                            "現況地盤解析 地盤液状化",
-                                            "対策後地盤解析 地盤破壊",
-                                            "対策後地盤解析 地盤変形",
-                                            "対策後地盤解析 地盤圧密",
-                                            "対策後地盤解析 地盤液状化",
-                                            "検討対策工法の選定",
-                                            "最適工法の決定",
-                                            "照　　査",
-                                            "打合せ協議"};
 constexpr std::string_view Contents_14[] = {"計画準備"};
 constexpr std::string_view Contents_15[] = {"設置・撤去", "観　測", "資料整理"};
 constexpr std::string_view Contents_16[] = {"地盤特性検討", "機構解析",   "安定解析",
@@ -61,6 +49,8 @@ constexpr std::string_view Contents_30[] = {
     "作業計画",           "現地踏査",           "伐　　採",        "条件点の観測", "線形決定",
     "ＩＰ設置測量",       "中心線測量",         "仮ＢＭ設置測量",  "縦断測量",     "横断測量",
     "詳細測量　縦断測量", "詳細測量　横断測量", "用地幅杭設置測量"};
+// The land survey: the agricultural catalogue's list differs on purpose (norin_catalogues.cpp), and so do the
+// captions of the land-survey forms.
 constexpr std::string_view Contents_31[] = {"全体計画",
                                             "現地踏査",
                                             "公図等の転写",
@@ -83,8 +73,6 @@ constexpr std::string_view Contents_31[] = {"全体計画",
                                             "用地現況測量",
                                             "用地平面図作成",
                                             "土地調書作成"};
-constexpr std::string_view Contents_32[] = {"公共用地管理者との打合せ", "現況実測平面図作成", "横断面図作成",
-                                            "依頼書作成", "協議書作成"};
 constexpr std::string_view Contents_33[] = {"大市街地・市街地（甲・乙）", "都市近郊", "耕地・森林",
                                             "原　　野"};
 constexpr std::string_view Contents_34[] = {"登記用図面作成"};
@@ -149,41 +137,6 @@ constexpr std::string_view Contents_56[] = {"予備設計標準", "耐力照査"
                                             "打合せ設計協議"};
 constexpr std::string_view Contents_57[] = {"座標計算",       "施工計画", "現地踏査",
                                             "打合せ設計協議", "動的照査", "関係機関との協議資料作成"};
-constexpr std::string_view Contents_58[] = {"(RC)単純床板橋(～10m)",
-                                            "(RC)単純Ｔ桁橋(5～20m)予備有り",
-                                            "(RC)単純中空床板橋(5～20m)予備あり",
-                                            "(RC)３径間連続中空床板橋(25～70m)予備あり",
-                                            "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
-                                            "(RC)３径間連続ラーメン橋(10～35m)予備あり",
-                                            "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
-                                            "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
-                                            "(PC)プレテンションホロー桁橋(5～30m)予備有り",
-                                            "(PC)単純中空床板橋(10～35m)予備あり",
-                                            "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
-                                            "(PC)単純箱桁橋(25～70m)予備あり",
-                                            "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
-                                            "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
-                                            "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
-                                            "(PC)３径間連続中空床板橋(35～105m)予備あり",
-                                            "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
-                                            "(PC)３径間連続箱桁橋(65～225m)予備あり"};
-constexpr std::string_view Contents_59[] = {"(鋼)単純Ｈ形橋(5～35m)予備有り",
-                                            "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
-                                            "(鋼)単純鈑桁橋(10～40m)予備あり",
-                                            "(鋼)単純合成鈑桁橋(15～50m)予備あり",
-                                            "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
-                                            "(鋼)単純箱桁橋(20～75m)予備あり",
-                                            "(鋼)単純合成箱桁橋(25～70m)予備あり",
-                                            "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
-                                            "(鋼)ゲルバー桁橋(50～195m)予備あり",
-                                            "(鋼)単純トラス橋(35～110m)予備あり",
-                                            "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
-                                            "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
-                                            "(鋼)ゲルバートラス橋(120～350m)予備あり",
-                                            "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
-                                            "(鋼)３径間連続トラス橋(125～380m)予備あり",
-                                            "(鋼)３径間連続箱桁橋(110～320m)予備あり",
-                                            "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり"};
 constexpr std::string_view Contents_60[] = {"架設工"};
 constexpr std::string_view Contents_61[] = {"横断歩道橋詳細設計", "現地踏査", "設計協議"};
 constexpr std::string_view Contents_62[] = {"共同溝予備設計"};
@@ -221,12 +174,10 @@ constexpr std::string_view Contents_77[] = {"設計計画"};
 constexpr std::string_view Contents_78[] = {"現地踏査"};
 constexpr std::string_view Contents_79[] = {"設計条件の確認"};
 constexpr std::string_view Contents_80[] = {"本体工設計"};
-constexpr std::string_view Contents_81[] = {"面壁型", "突出型"};
 constexpr std::string_view Contents_82[] = {"坑門工比較設計"};
 constexpr std::string_view Contents_83[] = {"防水工設計"};
 constexpr std::string_view Contents_84[] = {"排水工設計"};
 constexpr std::string_view Contents_85[] = {"塗装工設計"};
-constexpr std::string_view Contents_86[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
 constexpr std::string_view Contents_87[] = {"施工計画・仮設備計画"};
 constexpr std::string_view Contents_88[] = {"換気検討"};
 constexpr std::string_view Contents_89[] = {"照　査"};
@@ -257,40 +208,6 @@ constexpr std::string_view Contents_104[] = {"都市計画事業認可図書作�
 constexpr std::string_view Contents_105[] = {"都市計画事業認可図書作成Ｆ"};
 constexpr std::string_view Contents_106[] = {"雨水・汚水共", "汚水のみ", "雨水のみ", "報告書作成",
                                              "設計協議"};
-constexpr std::string_view Contents_107[] = {"開削工法(内径1200㎜未満）",
-                                             "開削工法(内径1200㎜未満):耐震計算1・2",
-                                             "開削工法(内径1200㎜未満):耐震計算1",
-                                             "開削工法(内径1200㎜以上)",
-                                             "開削工法(内径1200㎜以上):耐震計算1・2",
-                                             "開削工法(内径1200㎜以上):耐震計算1",
-                                             "開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ)",
-                                             "開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ):耐震計算1・2",
-                                             "開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ):耐震計算1",
-                                             "推進工法(刃口・小口径管)",
-                                             "推進工法(刃口・小口径管):耐震計算1・2",
-                                             "推進工法(刃口・小口径管):耐震計算1",
-                                             "推進工法(中大口径)",
-                                             "推進工法(中大口径):耐震計算1・2",
-                                             "推進工法(中大口径):耐震計算1",
-                                             "ｼｰﾙﾄﾞ工法(内径5000以下)",
-                                             "ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1・2",
-                                             "ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1",
-                                             "特殊ﾏﾝﾎｰﾙ(小規模)",
-                                             "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1・2",
-                                             "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1",
-                                             "特殊ﾏﾝﾎｰﾙ",
-                                             "特殊ﾏﾝﾎｰﾙ:耐震設計1・2",
-                                             "特殊ﾏﾝﾎｰﾙ:耐震設計1",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品)",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1・2",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち)",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1・2",
-                                             "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1",
-                                             "報告書作成",
-                                             "設計協議（詳細設計）",
-                                             "施工法等の比較検討",
-                                             "吐　口"};
 constexpr std::string_view Contents_108[] = {"現況把握",
                                              "敷地分析",
                                              "計画内容の検討及び設定",
@@ -298,11 +215,6 @@ constexpr std::string_view Contents_108[] = {"現況把握",
                                              "概算工事費の算出",
                                              "基本計画説明書の作成",
                                              "鳥瞰図及び透視図の作成"};
-constexpr std::string_view Contents_109[] = {"与条件の細部検討",     "諸施設の検討及び設定",
-                                             "基本設計図の作成",     "概算工事費の算出",
-                                             "基本計画説明書の作成", "鳥瞰図及び透視図の作成"};
-constexpr std::string_view Contents_110[] = {"与条件の確認及び調査",     "実施設計の検討", "実施設計図の作成",
-                                             "仕様書作成及び工期の算定", "数量計算",       "工事費算出"};
 constexpr std::string_view Contents_111[] = {"打合せ設計協議"};
 constexpr std::string_view Contents_112[] = {"新設詳細設計", "新設簡易設計", "布設替詳細設計"};
 constexpr std::string_view Contents_113[] = {"大口径"};
@@ -310,24 +222,23 @@ constexpr std::string_view Contents_114[] = {"推進工法"};
 constexpr std::string_view Contents_115[] = {"現地調査", "設計計画", "発進立坑", "到達立坑", "１次覆工",
                                              "２次覆工", "図面作成", "数量計算", "審査"};
 constexpr std::string_view Contents_116[] = {"配水池実施設計（基本設計）"};
-constexpr std::string_view Contents_117[] = {"土　木", "建　築", "電　気"};
 constexpr std::string_view Contents_118[] = {"土木設計"};
 constexpr std::string_view Contents_119[] = {"現地調査"};
 constexpr std::string_view Contents_120[] = {"ポンプ場実施設計（基本設計）"};
 constexpr std::string_view Contents_121[] = {"土木設計", "建　築", "機　械", "電　気"};
-constexpr Catalogue_Kind Kinds_0[] = {{"機械ボーリング", Contents_0}};
+constexpr Catalogue_Kind Kinds_0[] = {{"機械ボーリング", Soil_Classes}};
 constexpr Catalogue_Kind Kinds_1[] = {{"サンプリング", Contents_1}};
 constexpr Catalogue_Kind Kinds_2[] = {{"標準貫入試験", Contents_2},
                                       {"孔内水平載荷試験", Contents_3},
                                       {"スウェーデン式サウンディング", Contents_4},
                                       {"オランダ式二重勘コーン貫入試験", Contents_5},
                                       {"ポータブルコーン貫入試験", Contents_6},
-                                      {"現場透水試験", Contents_7}};
+                                      {"現場透水試験", Permeability_Methods}};
 constexpr Catalogue_Kind Kinds_3[] = {{"足場仮設", Contents_8}};
 constexpr Catalogue_Kind Kinds_4[] = {{"その他管阿設調査費", Contents_9}};
 constexpr Catalogue_Kind Kinds_5[] = {{"解析等調査業務", Contents_10}};
-constexpr Catalogue_Kind Kinds_6[] = {{"人肩運搬", Contents_11}, {"特殊車運搬", Contents_12}};
-constexpr Catalogue_Kind Kinds_7[] = {{"軟弱地盤技術解析業務", Contents_13}};
+constexpr Catalogue_Kind Kinds_6[] = {{"人肩運搬", Carry_Distances}, {"特殊車運搬", Vehicle_Distances}};
+constexpr Catalogue_Kind Kinds_7[] = {{"軟弱地盤技術解析業務", Softground_Steps}};
 constexpr Catalogue_Kind Kinds_8[] = {
     {"計画準備", Contents_14},         {"伸縮計による調査", Contents_15},
     {"傾斜計による調査", Contents_15}, {"パイプ式歪計による調査", Contents_15},
@@ -361,7 +272,7 @@ constexpr Catalogue_Kind Kinds_11[] = {{"水準測量", Contents_27}, {"水準�
 constexpr Catalogue_Kind Kinds_12[] = {{"平板測量", Contents_29}};
 constexpr Catalogue_Kind Kinds_13[] = {{"路線測量", Contents_30}};
 constexpr Catalogue_Kind Kinds_14[] = {{"用地測量", Contents_31},
-                                       {"公共用地境界確定", Contents_32},
+                                       {"公共用地境界確定", Public_Land_Contents},
                                        {"用地測量（鹿児島県版）", Contents_33},
                                        {"用地測量（宮城県版）", Contents_34}};
 constexpr Catalogue_Kind Kinds_15[] = {{"打合せ協議", Contents_21}};
@@ -388,8 +299,8 @@ constexpr Catalogue_Kind Kinds_24[] = {{"橋台工", Contents_52},
                                        {"橋脚基礎工", Contents_55},
                                        {"橋梁予備設計", Contents_56},
                                        {"橋梁詳細設計", Contents_57},
-                                       {"コンクリート上部工", Contents_58},
-                                       {"鋼橋上部工", Contents_59},
+                                       {"コンクリート上部工", Concrete_Bridge_List},
+                                       {"鋼橋上部工", Steel_Bridge_Tables},
                                        {"架設工", Contents_60},
                                        {"横断歩道橋詳細設計", Contents_61}};
 constexpr Catalogue_Kind Kinds_25[] = {{"共同溝予備設計", Contents_62},
@@ -409,12 +320,12 @@ constexpr Catalogue_Kind Kinds_31[] = {{"設計計画", Contents_77},
                                        {"現地踏査", Contents_78},
                                        {"設計条件の確認", Contents_79},
                                        {"本体工設計", Contents_80},
-                                       {"坑門工設計", Contents_81},
+                                       {"坑門工設計", Portal_Type_List},
                                        {"坑門工比較設計", Contents_82},
                                        {"防水工設計", Contents_83},
                                        {"排水工設計", Contents_84},
                                        {"塗装工設計", Contents_85},
-                                       {"非常用施設設計", Contents_86},
+                                       {"非常用施設設計", Emergency_Grade_List},
                                        {"施工計画・仮設備計画", Contents_87},
                                        {"換気検討", Contents_88},
                                        {"照　査", Contents_89},
@@ -444,14 +355,14 @@ constexpr Catalogue_Kind Kinds_36[] = {
     {"認可申請図書作成Ａ", Contents_100}, {"認可申請図書作成Ｂ", Contents_101},
     {"認可申請図書作成Ｃ", Contents_102}, {"認可申請図書作成Ｄ", Contents_103},
     {"認可申請図書作成Ｅ", Contents_104}, {"認可申請図書作成Ｆ", Contents_105}};
-constexpr Catalogue_Kind Kinds_37[] = {{"基本設計", Contents_106}, {"詳細設計", Contents_107}};
+constexpr Catalogue_Kind Kinds_37[] = {{"基本設計", Contents_106}, {"詳細設計", Gesui_Detailed_Contents}};
 constexpr Catalogue_Work_Type Gesui_Work_Types[] = {
     {"基本構想", Kinds_32},       {"全体計画", Kinds_33},       {"基準認可計画", Kinds_34},
     {"決定図書の作成", Kinds_35}, {"認可図書の作成", Kinds_36}, {"管渠実施設計", Kinds_37},
 };
 constexpr Catalogue_Kind Kinds_38[] = {
-    {"基本計画", Contents_108}, {"基本設計", Contents_109}, {"実施設計", Contents_110}};
-constexpr Catalogue_Kind Kinds_39[] = {{"基本計画", Contents_108}, {"基本設計", Contents_109}};
+    {"基本計画", Contents_108}, {"基本設計", Basic_Design_Tasks}, {"実施設計", Detailed_Design_Tasks}};
+constexpr Catalogue_Kind Kinds_39[] = {{"基本計画", Contents_108}, {"基本設計", Basic_Design_Tasks}};
 constexpr Catalogue_Kind Kinds_40[] = {{"打合せ設計協議", Contents_111}};
 constexpr Catalogue_Work_Type Koen_Work_Types[] = {
     {"街区公園", Kinds_38}, {"近隣公園", Kinds_38}, {"地区公園", Kinds_38},
@@ -463,7 +374,7 @@ constexpr Catalogue_Kind Kinds_43[] = {{"シールド工法", Contents_115}};
 constexpr Catalogue_Kind Kinds_44[] = {{"設計協議", Contents_90}};
 constexpr Catalogue_Kind Kinds_45[] = {{"配水池実施設計（基本設計）", Contents_116}};
 constexpr Catalogue_Kind Kinds_46[] = {
-    {"配水池・調整池", Contents_117}, {"場内配管", Contents_118}, {"場内整備", Contents_118}};
+    {"配水池・調整池", Reservoir_Trades}, {"場内配管", Contents_118}, {"場内整備", Contents_118}};
 constexpr Catalogue_Kind Kinds_47[] = {{"現地調査", Contents_119}};
 constexpr Catalogue_Kind Kinds_48[] = {{"ポンプ場実施設計（基本設計）", Contents_120}};
 constexpr Catalogue_Kind Kinds_49[] = {{"ポンプ施設", Contents_121},   {"自家発電施設", Contents_121},

@@ -56,7 +56,8 @@ extern const Catalogue Norin_Sekkei_Catalogue;  // agricultural design: 23 work 
 // as the catalogue holds it. "" outside the lists.
 std::string_view Norin_Sekkei_Content(int work_type, int kind, int content, int agri_edition);
 
-// The table-set list of every editor: position 0 the standard edition, 1 to 3 the estimator's own sets.
+// The table-set list of every editor and of every domain's conditions form: position 0 the standard edition,
+// 1 to 3 the estimator's own sets.
 inline constexpr std::array<std::string_view, 4> Table_Set_List = {"基本", "１", "２", "３"};
 
 // The office/field choice of a surveying crew row (flag 0 and 1).

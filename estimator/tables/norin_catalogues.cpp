@@ -2,6 +2,7 @@
 // agricultural soil catalogue shares its lists with the general soil catalogue (catalogues.cpp).
 #include "estimator/tables/catalogues.h"
 #include "estimator/tables/norin_design_lists.h"
+#include "estimator/tables/soku_lists.h"
 
 namespace valkaro::tables {
 namespace {
@@ -36,6 +37,8 @@ constexpr std::string_view Soku_E_0[] = {"打合せ協議"};
 constexpr Catalogue_Kind Soku_Kinds_E[] = {{"打合せ協議", Soku_E_0}};
 constexpr std::string_view Soku_F_0[] = {"ライトバン"};
 constexpr Catalogue_Kind Soku_Kinds_F[] = {{"ライトバン", Soku_F_0}};
+// The land survey: "墓地管理者等調査" and "打合せ協議" make this list differ on purpose from the surveying
+// catalogue's.
 constexpr std::string_view Soku_G_0[] = {"全体計画",
                                          "現地踏査",
                                          "公図等の転写",
@@ -60,14 +63,12 @@ constexpr std::string_view Soku_G_0[] = {"全体計画",
                                          "用地平面図作成",
                                          "土地調書作成",
                                          "打合せ協議"};
-constexpr std::string_view Soku_G_1[] = {"公共用地管理者との打合せ", "現況実測平面図作成", "横断面図作成",
-                                         "依頼書作成", "協議書作成"};
 constexpr std::string_view Soku_G_2[] = {
     "地積測量図等作成", "所有権移転登記資料収集", "地上権設定登記資料収集", "分筆登記資料収集",
     "相続登記資料収集", "代位保存登記資料収集",   "登記名義人表示変更更正", "地図変更・更正登記地図訂正",
     "登記承諾書作成",   "土地表示登記資料収集",   "合筆登記資料収集"};
 constexpr Catalogue_Kind Soku_Kinds_G[] = {
-    {"用地測量", Soku_G_0}, {"公共用地測量", Soku_G_1}, {"登記資料収集", Soku_G_2}};
+    {"用地測量", Soku_G_0}, {"公共用地測量", Public_Land_Contents}, {"登記資料収集", Soku_G_2}};
 
 constexpr Catalogue_Work_Type Norin_Soku_Work_Types[] = {
     {"基準点測量", Soku_Kinds_A}, {"水準測量", Soku_Kinds_B},   {"平板測量", Soku_Kinds_C},
@@ -84,6 +85,8 @@ constexpr Catalogue_Work_Type Norin_Soku17_Work_Types[] = {
 // Lists 2 to 5 (the detailed farm-road steps and the three upland irrigation step lists) are shared with the
 // design estimate generator (norin_design_lists.h).
 
+// The farm road's concept and basic design: the detailed design's steps (Farm_Road_Steps) without
+// "特別仕様書作成", a list of its own.
 constexpr std::string_view Design_1[] = {"現地踏査",
                                          "線形計画・設計基本方針",
                                          "平面計画",
@@ -197,19 +200,10 @@ constexpr std::string_view Design_8[] = {"現地踏査",
                                          "計画排水量",
                                          "暗渠排水施設設計",
                                          "点検とりまとめ"};
-constexpr std::string_view Design_9[] = {"概略路線の検討", "概略水理検討",       "現地調査",
-                                         "資料の検討",     "取水通水機構の検討", "付帯施設の検討",
-                                         "水理計算",       "路線比較検討",       "平面縦断図作成",
-                                         "水理縦断図作成", "総合検討",           "点検照査とりまとめ"};
 constexpr std::string_view Design_10[] = {
     "現地調査",       "資料の検討", "基本条件の検討",    "水路タイプ断面の検討", "水理計算", "水理縦断図作成",
     "構造計算",       "構造図作成", "平面縦断図作成",    "土工図作成",           "数量計算", "施工計画",
     "概算工事費積算", "総合検討",   "点検照査とりまとめ"};
-constexpr std::string_view Design_11[] = {
-    "現地調査",       "資料の検討",     "基本条件の検討", "水路タイプ断面の検討",
-    "水理計算",       "水理縦断図作成", "構造計算",       "構造図作成",
-    "平面縦断図作成", "土工図作成",     "数量計算",       "施工計画",
-    "特別仕様書作成", "概算工事費積算", "総合検討",       "点検照査とりまとめ"};
 constexpr std::string_view Design_12[] = {"現地調査",   "資料の検討",        "設計計画",   "出入口構造の設計",
                                           "水理計算",   "構造計算",          "構造図作成", "平面縦断図作成",
                                           "土工図作成", "数量計算",          "施工計画",   "概算工事費積算",
@@ -236,10 +230,6 @@ constexpr std::string_view Design_14[] = {"現地調査",
                                           "総合検討",
                                           "照査",
                                           "点検とりまとめ"};
-constexpr std::string_view Design_15[] = {"概略路線の検討", "概略水理検討",   "現地調査",
-                                          "資料の検討",     "排水機構の検討", "付帯施設の検討",
-                                          "水理計算",       "路線比較検討",   "平面縦断図作成",
-                                          "水理縦断図作成", "総合検討",       "点検照査とりまとめ"};
 constexpr std::string_view Design_16[] = {
     "現地調査",   "資料の検討",     "基本条件の検討", "排水路タイプ及び断面形状の検討",
     "水理計算",   "水理縦断図作成", "構造計算",       "構造図作成",
@@ -251,9 +241,6 @@ constexpr std::string_view Design_17[] = {
     "付帯構造物",        "平面縦断図作成", "土工図作成",     "数量計算",
     "施工計画",          "特別仕様書作成", "概算工事費積算", "総合検討",
     "点検照査とりまとめ"};
-constexpr std::string_view Design_18[] = {
-    "概略路線の検討", "概略水理検討", "現地調査",       "資料の検討", "送通水機構の検討",  "付帯施設の検討",
-    "水理計算",       "路線比較検討", "路線計画図作成", "総合検討",   "点検照査とりまとめ"};
 constexpr std::string_view Design_19[] = {
     "現地調査",       "資料の検討", "基本条件の検討", "管種・管経の検討", "定常水理解析",
     "非定常水理解析", "構造計算",   "構造図作成",     "付帯構造物",       "付帯構造物構造図作成",
@@ -277,18 +264,21 @@ constexpr Catalogue_Kind Design_Kinds_B[] = {{"構想設計", Upland_Concept_Ste
                                              {"実施設計", Upland_Detailed_Steps}};
 constexpr Catalogue_Kind Design_Kinds_C[] = {{"打合せ協議", Design_6}};
 constexpr Catalogue_Kind Design_Kinds_D[] = {{"基本設計", Design_7}, {"実施設計", Design_8}};
-constexpr Catalogue_Kind Design_Kinds_EFG[] = {
-    {"構想設計", Design_9}, {"基本設計", Design_9}, {"実施設計", Design_9}};
+constexpr Catalogue_Kind Design_Kinds_EFG[] = {{"構想設計", Irrigation_Route_Steps},
+                                               {"基本設計", Irrigation_Route_Steps},
+                                               {"実施設計", Irrigation_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_HIJ[] = {
-    {"構想設計", Design_10}, {"基本設計", Design_11}, {"実施設計", Design_11}};
+    {"構想設計", Design_10}, {"基本設計", Open_Canal_Steps}, {"実施設計", Open_Canal_Steps}};
 constexpr Catalogue_Kind Design_Kinds_KLM[] = {
     {"構想設計", Design_12}, {"基本設計", Design_13}, {"実施設計", Design_14}};
-constexpr Catalogue_Kind Design_Kinds_NOP[] = {
-    {"構想設計", Design_15}, {"基本設計", Design_15}, {"実施設計", Design_15}};
+constexpr Catalogue_Kind Design_Kinds_NOP[] = {{"構想設計", Drainage_Route_Steps},
+                                               {"基本設計", Drainage_Route_Steps},
+                                               {"実施設計", Drainage_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_QRS[] = {
     {"構想設計", Design_16}, {"基本設計", Design_17}, {"実施設計", Design_17}};
-constexpr Catalogue_Kind Design_Kinds_TU[] = {
-    {"構想設計", Design_18}, {"基本設計", Design_18}, {"実施設計", Design_18}};
+constexpr Catalogue_Kind Design_Kinds_TU[] = {{"構想設計", Pipeline_Route_Steps},
+                                              {"基本設計", Pipeline_Route_Steps},
+                                              {"実施設計", Pipeline_Route_Steps}};
 constexpr Catalogue_Kind Design_Kinds_VW[] = {
     {"構想設計", Design_19}, {"基本設計", Design_20}, {"実施設計", Design_21}};
 

@@ -1,6 +1,7 @@
 // The step lists of the agricultural design work that both the labour-table editors' catalogue and the
-// design estimate generator name: the farm-road steps and the three upland irrigation step lists. Names are
-// kept as the tables' catalogue stores them (half-width katakana and the odd long-vowel sign included).
+// design estimate generator name: the farm-road steps, the three upland irrigation step lists, the three
+// route-planning step lists of the waterworks and the open-canal steps. Names are kept as the tables'
+// catalogue stores them (half-width katakana and the odd long-vowel sign included).
 #pragma once
 
 #include <array>
@@ -144,6 +145,34 @@ inline constexpr std::array<std::string_view, 28> Upland_Detailed_Steps = {
     "かんがい方式の検討",
     "ウォーターハンマー計算",
     "点検とりまとめ",
+};
+
+// Waterway route planning (Ｑ＜２ to １０≦Ｑ＜１５), every stage: steps 1 to 12.
+inline constexpr std::array<std::string_view, 12> Irrigation_Route_Steps = {
+    "概略路線の検討",     "概略水理検討",   "現地調査", "資料の検討",
+    "取水通水機構の検討", "付帯施設の検討", "水理計算", "路線比較検討",
+    "平面縦断図作成",     "水理縦断図作成", "総合検討", "点検照査とりまとめ",
+};
+
+// Drainage route planning, every stage: steps 1 to 12.
+inline constexpr std::array<std::string_view, 12> Drainage_Route_Steps = {
+    "概略路線の検討", "概略水理検討",   "現地調査", "資料の検討",
+    "排水機構の検討", "付帯施設の検討", "水理計算", "路線比較検討",
+    "平面縦断図作成", "水理縦断図作成", "総合検討", "点検照査とりまとめ",
+};
+
+// Pipeline route planning, every stage: steps 1 to 11.
+inline constexpr std::array<std::string_view, 11> Pipeline_Route_Steps = {
+    "概略路線の検討", "概略水理検討", "現地調査",       "資料の検討", "送通水機構の検討",   "付帯施設の検討",
+    "水理計算",       "路線比較検討", "路線計画図作成", "総合検討",   "点検照査とりまとめ",
+};
+
+// Open canals, basic and detailed design: steps 1 to 16.
+inline constexpr std::array<std::string_view, 16> Open_Canal_Steps = {
+    "現地調査",       "資料の検討",     "基本条件の検討", "水路タイプ断面の検討",
+    "水理計算",       "水理縦断図作成", "構造計算",       "構造図作成",
+    "平面縦断図作成", "土工図作成",     "数量計算",       "施工計画",
+    "特別仕様書作成", "概算工事費積算", "総合検討",       "点検照査とりまとめ",
 };
 
 }  // namespace valkaro::tables

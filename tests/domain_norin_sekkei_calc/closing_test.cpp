@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "estimator/calc/item_counter.h"
 #include "support/sekkei_recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
@@ -60,8 +60,8 @@ class Closing_Test : public ::testing::Test {
         g->Initial_Settings.Option(12) = 1;
         g->Round_Digits_Setting = 100;
         g->Agri_Set_Flag = 1;
-        soku::Row_Number(*g) = 4;
-        soku::Item_Number(*g) = 7;
+        calc::Row_Number(*g) = 4;
+        calc::Item_Number(*g) = 7;
         g->Domain_Totals.assign(11, 0.0);
     }
     std::vector<Entry_Text> Run() {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "estimator/calc/item_counter.h"
 #include "support/sekkei_recording_engine.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_henka.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_main.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
 
 using namespace valkaro;
@@ -47,8 +47,8 @@ class Norin_Generator_Test : public ::testing::Test {
         g->Initial_Settings.Option(3) = 17;
         g->Initial_Settings.Option(12) = 1;
         g->Initial_Settings.Option(17) = 1;
-        soku::Item_Number(*g) = 1;
-        soku::Row_Number(*g) = 1;
+        calc::Item_Number(*g) = 1;
+        calc::Row_Number(*g) = 1;
         // The closing writers append to the run's text, not to a result file.
         g->Result_Output.Buffering = 1;
         engine = sekkei_test::Recording_Engine{};
@@ -738,7 +738,7 @@ TEST_F(Norin_Generator_Test, AWaterworksRowOutsideItsListsIsNamedNotPriced) {
               (std::vector<std::string>{"用水路路線計画 2行目: 流量区分が選ばれていないため計上していません",
                                         "パイプライン 1行目: 流量区分が選ばれていないため計上していません",
                                         "水路トンネル 1行目: 設計段階が選ばれていないため計上していません"}));
-    EXPECT_EQ(soku::Row_Number(*g), 6);  // farm road, three waterworks sections, the overhead block
+    EXPECT_EQ(calc::Row_Number(*g), 6);  // farm road, three waterworks sections, the overhead block
 }
 
 // Codes and rows: the first entry continues the design generators' numbers; each section with something
@@ -751,8 +751,8 @@ TEST_F(Norin_Generator_Test, RowAndItemCodesContinueTheDesignNumbers) {
     for (const Row_Case& c : {Row_Case{10, 5, "$M010", "$T005"}, Row_Case{12, 150, "$M012", "$T150"},
                               Row_Case{1000, 1000, "$M1000", "$T1000"}}) {
         SetUp();
-        soku::Row_Number(*g) = static_cast<std::int16_t>(c.row);
-        soku::Item_Number(*g) = static_cast<std::int16_t>(c.item);
+        calc::Row_Number(*g) = static_cast<std::int16_t>(c.row);
+        calc::Item_Number(*g) = static_cast<std::int16_t>(c.item);
         Road(*g, 2, 1, {1});
         const auto& calls = Run();
         ASSERT_EQ(calls.size(), 1u);
@@ -777,8 +777,8 @@ TEST_F(Norin_Generator_Test, RowAndItemCodesContinueTheDesignNumbers) {
     EXPECT_EQ(calls[2].row_code, "$M005");
     EXPECT_EQ(calls[2].type_code, "$T003");
     EXPECT_EQ(calls[2].row_name, "ほ場整備　実施設計");
-    EXPECT_EQ(soku::Row_Number(*g), 7);  // and the overhead block
-    EXPECT_EQ(soku::Item_Number(*g), 4);
+    EXPECT_EQ(calc::Row_Number(*g), 7);  // and the overhead block
+    EXPECT_EQ(calc::Item_Number(*g), 4);
 }
 
 // The rank label, the rank sum, a given flag left on before the generator, and an entry the engine cannot

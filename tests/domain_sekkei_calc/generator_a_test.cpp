@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
 #include "estimator/domains/sekkei/sekkei_work_rows.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/project/project_file.h"
 #include "estimator_calc/typed_quantities.h"
 #include "support/sekkei_recording_engine.h"
@@ -446,7 +446,7 @@ TEST_F(Generator_A_Test, CodesAndRowNumbersFollowTheSections) {
     g->SEKI_KOSA_1.I1[2] = 1, g->SEKI_KOSA_1.D1[2] = 1;
     g->SEKI_SONO.I1[1] = g->SEKI_SONO.I1[2] = 1, g->SEKI_SONO.D1[1] = 10, g->SEKI_SONO.D1[2] = 20;
     g->SEKI_KISO.I1[1] = 1, g->SEKI_KISO.D1[1] = 1;
-    soku::Item_Number(*g) = 12;  // as the surveying generators left it
+    calc::Item_Number(*g) = 12;  // as the surveying generators left it
     const auto& calls = Run();
     ASSERT_EQ(calls.size(), 4u);
     const std::vector<std::vector<std::string>> codes = {
@@ -461,17 +461,17 @@ TEST_F(Generator_A_Test, CodesAndRowNumbersFollowTheSections) {
                   codes[i]);
         EXPECT_EQ(calls[i].block_mode, 12 + static_cast<int>(i));
     }
-    EXPECT_EQ(soku::Item_Number(*g), 16);
-    EXPECT_EQ(soku::Row_Number(*g), 5);
+    EXPECT_EQ(calc::Item_Number(*g), 16);
+    EXPECT_EQ(calc::Row_Number(*g), 5);
 }
 
 TEST_F(Generator_A_Test, NothingTickedWritesNothingAndKeepsTheCounters) {
-    soku::Item_Number(*g) = 7;
-    soku::Row_Number(*g) = 9;
+    calc::Item_Number(*g) = 7;
+    calc::Row_Number(*g) = 9;
     g->Domain_Totals.assign(11, 5.0);
     EXPECT_TRUE(Run().empty());
-    EXPECT_EQ(soku::Item_Number(*g), 7);
-    EXPECT_EQ(soku::Row_Number(*g), 1);
+    EXPECT_EQ(calc::Item_Number(*g), 7);
+    EXPECT_EQ(calc::Row_Number(*g), 1);
     EXPECT_EQ(g->Domain_Totals, std::vector<double>(11, 0.0));
 }
 

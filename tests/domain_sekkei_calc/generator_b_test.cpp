@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
 #include "support/sekkei_recording_engine.h"
 
@@ -488,8 +488,8 @@ TEST_F(Generator_B_Test, ContinuesTheNumbersAndResetsTheSwitches) {
         g.SEKI_KASEN.I1[3] = 1, g.SEKI_KASEN.D1[6] = 2;
     };
     set(*g);
-    soku::Item_Number(*g) = 12;
-    soku::Row_Number(*g) = 7;
+    calc::Item_Number(*g) = 12;
+    calc::Row_Number(*g) = 7;
     const std::vector<Call> clean = Run();
     ASSERT_EQ(clean.size(), 3u);
     EXPECT_EQ(clean[0].type_code, "$T012");
@@ -497,13 +497,13 @@ TEST_F(Generator_B_Test, ContinuesTheNumbersAndResetsTheSwitches) {
     EXPECT_EQ(clean[0].row_code, "$M007");
     EXPECT_EQ(clean[1].row_code, "$M008");
     EXPECT_EQ(clean[2].type_code, "$T014");
-    EXPECT_EQ(soku::Item_Number(*g), 15);
-    EXPECT_EQ(soku::Row_Number(*g), 10);
+    EXPECT_EQ(calc::Item_Number(*g), 15);
+    EXPECT_EQ(calc::Row_Number(*g), 10);
 
     SetUp();
     set(*g);
-    soku::Item_Number(*g) = 12;
-    soku::Row_Number(*g) = 7;
+    calc::Item_Number(*g) = 12;
+    calc::Row_Number(*g) = 7;
     g->Engine_Given_Flag = 1;
     g->Multiply_Corrections = 1;
     g->Correction_Text = "1";

@@ -8,12 +8,16 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator_calc/typed_quantities.h"
 #include "support/engine_calls.h"
 
 using namespace valkaro;
 using namespace valkaro::soku;
+using valkaro::calc::Counter_Code;
+using valkaro::calc::Item_Number;
+using valkaro::calc::Row_Number;
 
 namespace {
 
@@ -69,11 +73,11 @@ TEST_F(Generator_Test, NoDataNoEntriesAndCountersStayAtOne) {
 }
 
 TEST_F(Generator_Test, CodesAreThreeDigits) {
-    EXPECT_EQ(Soku_Code("$T", 1), "$T001");
-    EXPECT_EQ(Soku_Code("$T", 12), "$T012");
-    EXPECT_EQ(Soku_Code("$M", 10), "$M010");
-    EXPECT_EQ(Soku_Code("$T", 123), "$T123");
-    EXPECT_EQ(Soku_Code("$T", 1234), "$T123");
+    EXPECT_EQ(Counter_Code("$T", 1), "$T001");
+    EXPECT_EQ(Counter_Code("$T", 12), "$T012");
+    EXPECT_EQ(Counter_Code("$M", 10), "$M010");
+    EXPECT_EQ(Counter_Code("$T", 123), "$T123");
+    EXPECT_EQ(Counter_Code("$T", 1234), "$T123");
 }
 
 TEST_F(Generator_Test, ControlPointsWeightedRateAndMarkers) {

@@ -11,6 +11,7 @@
 
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/domains/soku/soku_calc_run.h"
@@ -21,7 +22,7 @@
 
 using namespace valkaro;
 using namespace valkaro::norin_soku;
-using soku::Row_Number;
+using calc::Row_Number;
 
 namespace {
 
@@ -58,7 +59,7 @@ class Norin_Generator_Test : public ::testing::Test {
         g->Initial_Settings.Option(17) = 1;
         g->JYOKEN.D1[3] = 1;  // quality control counted
         Row_Number(*g) = 1;   // as the surveying generator leaves them without entries
-        soku::Item_Number(*g) = 1;
+        calc::Item_Number(*g) = 1;
     }
     const std::vector<Call>& Run() {
         engine.calls.clear();
@@ -297,7 +298,7 @@ TEST_F(Norin_Generator_Test, LevellingShapeAndBenchmarksOffRoad) {
     // With a general edition of 1 or more the benchmark shape rate is 0.
     g->Initial_Settings.Option(2) = 1;
     Row_Number(*g) = 1;
-    soku::Item_Number(*g) = 1;
+    calc::Item_Number(*g) = 1;
     const auto& again = Run();
     ASSERT_EQ(again.size(), 3u);
     EXPECT_DOUBLE_EQ(again[2].pairs[1].second, 0);
@@ -530,7 +531,7 @@ TEST_F(Norin_Generator_Test, SectionsFollowOneAnotherInRowsAndItems) {
         EXPECT_EQ(calls[i].type_code, codes[i].second) << i;
     }
     EXPECT_EQ(Row_Number(*g), 5);
-    EXPECT_EQ(soku::Item_Number(*g), 5);
+    EXPECT_EQ(calc::Item_Number(*g), 5);
 }
 
 // The travel calculator's surveying-only run: a control-point grade's field person-days are counted.

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "estimator/calc/calc_run.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
@@ -40,7 +41,7 @@ class Offset_Soku_Engine : public valkaro::soku::Soku_Table_Engine {
         // repeated sample takes it.
         int number = c.Block_Mode + offset;
         if (number >= 999) ++number;
-        valkaro::soku::Assign_Soku_Code(c.Type_Code, "$T", number);
+        valkaro::calc::Assign_Counter_Code(c.Type_Code, "$T", number);
         c.Block_Mode = static_cast<std::int16_t>(number);
     }
 };

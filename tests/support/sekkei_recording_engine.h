@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/sekkei/bukake_sekkei_main.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace sekkei_test {
 
@@ -161,8 +161,8 @@ class Generator_Test : public ::testing::Test {
     void SetUp() override {
         g = std::make_unique<Global_Block>();
         g->Initial_Settings.Option(17) = 1;
-        valkaro::soku::Item_Number(*g) = 1;
-        valkaro::soku::Row_Number(*g) = 1;
+        valkaro::calc::Item_Number(*g) = 1;
+        valkaro::calc::Row_Number(*g) = 1;
     }
     const std::vector<Call>& Run() {
         engine.calls.clear();

@@ -11,6 +11,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
+#include "estimator/domains/dositu/dositu_ryohi_calc.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
 #include "estimator/tables/labour_table_file.h"
 
@@ -124,11 +125,7 @@ bool Soil_Call::Read_Table() {
     buffer.Labour_Cost_Names = t_.Labour_Cost_Names;
     buffer.Material_Codes = t_.Material_Codes;
     buffer.Machine_Codes = t_.Machine_Codes;
-    if (read.version >= 2) {
-        buffer.Page_Text = t_.Page_Text;
-        buffer.Item_Text = t_.Item_Text;
-        lb_.Ref_Text = calc::Reference_Text(g_, t_.Page_Text, t_.Item_Text);
-    }
+    calc::Take_Reference(g_, t_, read.version);
     return true;
 }
 
@@ -539,8 +536,6 @@ void Dositu_Lump_Write(Global_Block& g) {
 }
 
 void Dositu_Ryohi_Write(Global_Block& g) {
-    static constexpr std::array<std::string_view, 4> classes = {"主任技師", "地質調査技師・技師",
-                                                                "主任地質調査員", "地質調査員"};
     Calc_Item_Record& c = g.Calc_Item;
     Line_Block_Record& lb = g.Line_Block;
     lb.Head_Count = 0;
@@ -552,7 +547,8 @@ void Dositu_Ryohi_Write(Global_Block& g) {
             if (!(amount > 0)) continue;
             const double qty = g.Travel_Crew[k];
             const double price = Yen(Ratio(amount, qty));
-            calc::Set_Line(g, ++lines, "", classes[k - 1], qty, "式", price, Floor_Cut(price * qty), "");
+            calc::Set_Line(g, ++lines, "", Travel_Classes[k - 1], qty, "式", price, Floor_Cut(price * qty),
+                           "");
             subtotal += lb.Amount[static_cast<std::size_t>(lines)];
         }
         c.Base_Qty = 1;

@@ -11,10 +11,13 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/dositu/bukake_dositu_henka.h"
 #include "estimator/domains/dositu/bukake_dositu_kijyun.h"
+#include "estimator/domains/dositu/dositu_names.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
+#include "estimator/tables/dositu_lists.h"
 
 namespace valkaro::dositu {
 
@@ -55,8 +58,6 @@ constexpr std::string_view Suberi_Form = "地すべり調査";
 // Name lists, index as the forms store it.
 constexpr std::array<std::string_view, 5> Market_Soil_Classes = {"粘土.シルト", "砂.砂質土", "磯混じり土砂",
                                                                  "玉石混り土砂", "固結シルト・固結粘土"};
-constexpr std::array<std::string_view, 5> Market_Rock_Classes = {"軟岩", "中硬岩", "硬岩", "極硬岩",
-                                                                 "破砕帯"};
 constexpr std::array<int, 3> Soil_Bits = {66, 86, 116};
 constexpr std::array<int, 3> Rock_Bits = {66, 76, 86};
 constexpr std::array<std::string_view, 7> Boring_Classes = {
@@ -75,8 +76,6 @@ constexpr std::array<std::string_view, 5> Market_Perm_Methods = {"オーガー�
 constexpr std::array<std::string_view, 6> Standard_Test_Names = {
     "孔内水平載荷試験（普通載荷）", "孔内水平載荷試験（中圧載荷）",   "孔内水平載荷試験（高圧載荷）",
     "スウェーデン式サウンディング", "オランダ式二重管コーン貫入試験", "ポータブルコーン貫入試験（単管式）"};
-constexpr std::array<std::string_view, 5> Standard_Perm_Methods = {"オーガー法", "ケーシング法", "一重管法",
-                                                                   "二重管法", "注水法"};
 constexpr std::array<std::string_view, 4> Market_Transport_Names = {"人肩運搬", "特装車運搬（クローラ）",
                                                                     "モノレール運搬", "牽道運搬"};
 constexpr std::array<std::string_view, 9> Market_Scaffold_Names = {
@@ -125,22 +124,6 @@ constexpr std::array<std::string_view, 5> Seismic_Survey_Names = {
 constexpr std::array<std::string_view, 5> Seismic_Survey_Tables = {
     "DOSIL-10.bug", "DOSIL-20.bug", "DOSIL-21.bug", "DOSIL-30.bug", "DOSIL-31.bug"};
 constexpr std::array<std::string_view, 2> Seismic_Analysis_Names = {"解析等調査業務", "打合せ協議"};
-constexpr std::array<std::string_view, 5> Seismic_Steps = {"計画準備", "現地踏査", "資料検討", "解析",
-                                                           "報告書とりまとめ"};
-constexpr std::array<std::string_view, 14> Softground_Names = {"解析計画",
-                                                               "現地調査",
-                                                               "現況地盤解析 地盤破壊",
-                                                               "現況地盤解析 地盤変形",
-                                                               "現況地盤解析 地盤圧密",
-                                                               "現況地盤解析 地盤液状化",
-                                                               "対策後地盤解析 地盤破壊",
-                                                               "対策後地盤解析 地盤変形",
-                                                               "対策後地盤解析 地盤圧密",
-                                                               "対策後地盤解析 地盤液状化",
-                                                               "検討対策工法の選定",
-                                                               "最適工法の決定",
-                                                               "照　　査",
-                                                               "打合せ協議"};
 constexpr std::array<std::string_view, 15> Landslide_Survey_Names = {
     "伸縮計による調査　設置・撤去",
     "伸縮計による調査　観測",
@@ -200,10 +183,8 @@ class Generator {
     void Run();
 
   private:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
     void Advance_Row_If(bool test) {
-        if (test) ++Row_Number();
+        if (test) ++calc::Row_Number(g_);
     }
 
     // The records' values by the numbers the forms give them.
@@ -301,8 +282,8 @@ void Generator::Header(std::string_view row_name, const std::string& type_code, 
     c.Domain_Code = "$K003";
     c.Domain_No = 3;
     c.Domain_Name = "地質業務";
-    c.Row_Code = calc::Entry_Code("$M", Row_Number());
-    c.Row_No = Row_Number();
+    c.Row_Code = calc::Entry_Code("$M", calc::Row_Number(g_));
+    c.Row_No = calc::Row_Number(g_);
     c.Row_Name = std::string(row_name);
     c.Type_Code = type_code;
     c.Block_Mode = static_cast<std::int16_t>(block);
@@ -317,7 +298,7 @@ void Generator::Clear_Pairs() {
 
 void Generator::Price(const Item& item, Write writer) {
     Calc_Item_Record& c = g_.Calc_Item;
-    const int number = Item_Number();
+    const int number = calc::Item_Number(g_);
     Header(item.row_name, calc::Entry_Code("$T", number), number);
     c.Label_13 = std::string(item.label_13);
     c.Sheet_Title = item.title;
@@ -330,7 +311,7 @@ void Generator::Price(const Item& item, Write writer) {
         c.Corr_Rates[k + 1] = f.rate;
     }
     if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
-    ++Item_Number();
+    ++calc::Item_Number(g_);
     c.Value_48 = item.combined;
     // Only what this writer prices goes into the domain total, never the item before it.
     g_.Running_Totals.Item_Labour_Total = 0;
@@ -370,7 +351,7 @@ void Generator::Lump(std::string_view row_name, std::string_view label_13, std::
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     c.Value_48 = 1;
     (w_.*writer)(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 // Section 1.
@@ -416,7 +397,7 @@ void Generator::Market_Rock_Boring() {
         if (dia == 2 && (cls == 0 || cls == 1)) code = Market_Code(26 + cls);
         Item item{"岩盤ボーリング", Direct_Survey, "", length, "ｍ"};
         item.title =
-            std::string(Name(Market_Rock_Classes, cls)) + " : " +
+            std::string(Name(Rock_Classes, cls)) + " : " +
             (dia >= 0 && dia <= 2 ? Digits(Rock_Bits[static_cast<std::size_t>(dia)]) : std::string()) +
             "㎜ : " + Blank_Number(length) + "ｍ ";
         const double depth = length <= 50 ? 1.0 : length <= 80 ? 1.10 : length <= 120 ? 1.15 : 1.25;
@@ -688,7 +669,8 @@ void Generator::Standard_Permeability() {
         const int method = common::CInt(Boling(2 * i + 43));
         const double count = Boling(2 * i + 44);
         if (Boling_Sel(12) != 1 || !calc::Quantity_Given(count)) continue;
-        Table({"現場透水試験", Direct_Survey, std::string(Name(Standard_Perm_Methods, method)), count, "回"},
+        Table({"現場透水試験", Direct_Survey, std::string(Name(tables::Permeability_Methods, method)), count,
+               "回"},
               "DOSIG-5" + Digits(method) + ".bug");
     }
     Advance_Row_If(Any(5, 12, [this](int n) { return Boling_Sel(n) == 1; }));
@@ -701,7 +683,7 @@ void Generator::Lab_Tests() {
         Calc_Item_Record& c = g_.Calc_Item;
         Clear_Pairs();
         c.Corr_Rates[1] = number;
-        const int item_number = Item_Number();
+        const int item_number = calc::Item_Number(g_);
         Header(row_name, calc::Entry_Code("$T", item_number), item_number);
         c.Label_13 = std::string(Direct_Survey);
         c.Sheet_Title = std::string(title);
@@ -710,7 +692,7 @@ void Generator::Lab_Tests() {
         c.Base_Unit = std::string(unit);
         const double typed[] = {count};
         if (!calc::Entry_Quantity_Priced(g_, form_, typed)) return;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         c.Value_48 = 1;
         g_.Running_Totals.Item_Labour_Total = 0;
         w_.Dositu_Siken_Write(g_);
@@ -909,7 +891,7 @@ void Generator::Travel() {
             g_.Travel_Text[k] = text.empty() || text.front() == '"' ? text : "\"" + text + "\"";
         }
         const bool numbered = g_.Travel_Amount[2] + g_.Travel_Amount[3] + g_.Travel_Amount[4] > 0;
-        const int number = Item_Number();
+        const int number = calc::Item_Number(g_);
         if (numbered) {
             Header("旅費交通費", calc::Entry_Code("$T", number), number);
         } else {
@@ -919,28 +901,28 @@ void Generator::Travel() {
         c.Base_Qty = jy.D1[2];
         c.Base_Unit = numbered ? "式" : "円";
         if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form)) return;
-        if (numbered) ++Item_Number();
+        if (numbered) ++calc::Item_Number(g_);
         g_.Soil_Switches.Material_Mode = 0;
         g_.Soil_Switches.Machine_Multiplier = 1;
         w_.Dositu_Ryohi_Write(g_);
     } else {
         g_.Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
         g_.Engine_Args.Engine_Mode = 1;
-        const int number = Item_Number();
+        const int number = calc::Item_Number(g_);
         Header("旅費交通費 運転経費", calc::Entry_Code("$T", number), number);
         c.Sheet_Title = "連絡車運転";
         c.Base_Qty = static_cast<double>(ry.F5[4]) + static_cast<double>(ry.F5[2]);
         c.Base_Unit = "台日";
         const double typed[] = {jy.D1[2], ry.F5[4], ry.F5[2]};
         if (!calc::Entry_Quantity_Priced(g_, Jyoken_Form, typed)) return;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         auto f = [](float v) { return common::Format_Number(v, "0.0"); };
         c.Corr_Labels[15] = "ガソリン数量 ＝ " + f(ry.F5[1]) + " / " + f(ry.F5[11]) + " × " + f(ry.F5[12]) +
                             " ＝ " + f(ry.F5[13]);
         c.Corr_Rates[15] = 0;
         w_.Dositu_Soku_Buka_Calc(g_);
     }
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 // Sections 26 and 34: four named items of texts first_text to first_text + 7.
@@ -1013,7 +995,8 @@ void Generator::Softground() {
         const double qty = Nanjyaku(k);
         if (Nanjyaku_Sel(k) != 1 || qty == 0) continue;
         const bool sections = k >= 3 && k <= 10;
-        Item item{"軟弱地盤技術解析業務", Direct_Work, std::string(Name(Softground_Names, k - 1)), qty,
+        Item item{"軟弱地盤技術解析業務", Direct_Work, std::string(Name(tables::Softground_Steps, k - 1)),
+                  qty,
                   sections  ? "断面"
                   : k == 14 ? "回"
                             : "業務"};

@@ -14,6 +14,11 @@ namespace valkaro::dositu {
 
 inline constexpr int Ryohi_Classes = 4;  // 主任技師, 地質調査技師・技師, 主任地質調査員, 地質調査員
 
+// The four staff classes of the soil travel costs, as the travel-cost form heads its rows and the travel
+// entry names its lines.
+inline constexpr std::array<const char*, 4> Travel_Classes = {"主任技師", "地質調査技師・技師",
+                                                              "主任地質調査員", "地質調査員"};
+
 enum class Ryohi_Mode : std::uint8_t { None, Commute, Stay };
 
 // The calculator's boxes by their control names and indices.

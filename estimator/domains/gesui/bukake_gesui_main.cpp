@@ -11,17 +11,17 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/gesui/bukake_gesui_henka.h"
 #include "estimator/domains/gesui/bukake_gesui_kijyun.h"
 #include "estimator/domains/gesui/gesui_names.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::gesui {
 
 namespace {
 
-using soku::Soku_Code;
+using calc::Counter_Code;
 
 constexpr std::string_view Overhead = "諸経費";
 constexpr std::string_view Detail_Row = "管渠実施設計";
@@ -117,7 +117,7 @@ void Generator::Header(std::string_view row_name) {
     c.Domain_Code = "$K004";
     c.Domain_No = 4;
     c.Domain_Name = "下水道業務";
-    c.Row_Code = Soku_Code("$M", Row());
+    c.Row_Code = Counter_Code("$M", Row());
     c.Row_No = Row();
     c.Row_Name = row_name;
 }
@@ -136,7 +136,7 @@ bool Generator::Price(const Entry& e) {
     if (e.correction_text) g_.Correction_Text = *e.correction_text;
     Calc_Item_Record& c = g_.Calc_Item;
     Header(e.row_name);
-    c.Type_Code = Soku_Code("$T", Item());
+    c.Type_Code = Counter_Code("$T", Item());
     c.Block_Mode = Item();
     c.Label_13 = "直接人件費";
     c.Sheet_Title = e.title;

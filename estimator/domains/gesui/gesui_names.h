@@ -4,7 +4,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
+
+#include "estimator/tables/gesui_lists.h"
 
 namespace valkaro::gesui {
 
@@ -52,44 +56,21 @@ struct Pipe_Method {
     std::string_view name;
     const Method_Family* family;
 };
-// The method list of the detailed design, by list index (tables "GESUIF-1" + index).
-inline constexpr std::array<Pipe_Method, 18> Pipe_Methods = {{
-    {"開削工法(内径1200㎜未満）", &Open_Cut},
-    {"開削工法(内径1200㎜未満):耐震計算1・2", &Open_Cut},
-    {"開削工法(内径1200㎜未満):耐震計算1", &Open_Cut},
-    {"開削工法(内径1200㎜以上)", &Open_Cut},
-    {"開削工法(内径1200㎜以上):耐震計算1・2", &Open_Cut},
-    {"開削工法(内径1200㎜以上):耐震計算1", &Open_Cut},
-    {"開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ)", &Open_Cut},
-    {"開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ):耐震計算1・2", &Open_Cut},
-    {"開削工法(ﾎﾞｯｸｽｶﾙﾊﾞｰﾄ):耐震計算1", &Open_Cut},
-    {"推進工法(刃口・小口径管)", &Small_Jacking},
-    {"推進工法(刃口・小口径管):耐震計算1・2", &Small_Jacking},
-    {"推進工法(刃口・小口径管):耐震計算1", &Small_Jacking},
-    {"推進工法(中大口径)", &Large_Jacking},
-    {"推進工法(中大口径):耐震計算1・2", &Large_Jacking},
-    {"推進工法(中大口径):耐震計算1", &Large_Jacking},
-    {"ｼｰﾙﾄﾞ工法(内径5000以下)", &Shield},
-    {"ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1・2", &Shield},
-    {"ｼｰﾙﾄﾞ工法(内径5000以下):耐震設計1", &Shield},
-}};
+// The method list of the detailed design, by list index (tables "GESUIF-1" + index): the catalogue's
+// pipe-laying methods, by threes of one family each.
+inline constexpr std::array<Pipe_Method, 18> Pipe_Methods = [] {
+    constexpr const Method_Family* families[] = {&Open_Cut,      &Open_Cut,      &Open_Cut,
+                                                 &Small_Jacking, &Large_Jacking, &Shield};
+    std::array<Pipe_Method, 18> methods{};
+    for (std::size_t k = 0; k < methods.size(); ++k)
+        methods[k] = {tables::Gesui_Pipe_Methods[k], families[k / 3]};
+    return methods;
+}();
 
-// The structure list of the detailed design, by list index (tables "GESUIF-1" + index + 18). Kinds 0 to 5
-// are special manholes (rate element 50), 6 to 11 manhole pump stations (51).
-inline constexpr std::array<std::string_view, 12> Structure_Kinds = {
-    "特殊ﾏﾝﾎｰﾙ(小規模)",
-    "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1・2",
-    "特殊ﾏﾝﾎｰﾙ(小規模):耐震設計1",
-    "特殊ﾏﾝﾎｰﾙ",
-    "特殊ﾏﾝﾎｰﾙ:耐震設計1・2",
-    "特殊ﾏﾝﾎｰﾙ:耐震設計1",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品)",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1・2",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(2次製品):耐震設計1",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち)",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1・2",
-    "ﾏﾝﾎｰﾙ形式ﾎﾟﾝﾌﾟ場(現場打ち):耐震設計1",
-};
+// The structure list of the detailed design, by list index (tables "GESUIF-1" + index + 18): the
+// catalogue's structures. Kinds 0 to 5 are special manholes (rate element 50), 6 to 11 manhole pump
+// stations (51).
+inline constexpr std::span<const std::string_view, 12> Structure_Kinds = tables::Gesui_Structures;
 inline constexpr int Special_Manhole_Rate_Element = 50;
 inline constexpr int Pump_Station_Rate_Element = 51;
 

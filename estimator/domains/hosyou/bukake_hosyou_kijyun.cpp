@@ -45,11 +45,7 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
         calc::Clear_Calc_Item(g);
         return false;
     }
-    if (read.version >= 2) {
-        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
-        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
-        lb.Ref_Text = calc::Reference_Text(g, t.Page_Text, t.Item_Text);
-    }
+    calc::Take_Reference(g, t, read.version);
     double b = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) b = q;
     const double van = t.Expense_Rates[1];

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/domains/hosyou/bukake_hosyou_kijyun.h"
@@ -63,7 +64,7 @@ void Generator::Stands_Of_Trees() {
         const auto& [label, factor] =
             terrain == 0 ? Terrains[0] : terrain == 1 ? Terrains[1] : terrain == 2 ? Terrains[2] : Terrains[3];
         g_.Correction_Text = "1";
-        const int item_no = Item_Number();
+        const int item_no = calc::Item_Number(g_);
         Header("立竹木の調査・補償", calc::Entry_Code("$T", item_no), item_no);
         Body("直接業務費", Stands[k - 1].first, area, "㎡");
         Clear_Pairs();
@@ -72,12 +73,12 @@ void Generator::Stands_Of_Trees() {
         Marker();
         if (!calc::Entry_Quantity_Priced(g_, "補償調査・立竹木")) continue;
         g_.Calc_Item.Value_48 = factor;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         engine_.Buka_Calc(g_);
         Personnel() += g_.Running_Totals.Item_Labour_Total;
     }
     g_.Engine_Given_Flag = 0;
-    if (ticked) ++Row_Number();
+    if (ticked) ++calc::Row_Number(g_);
 }
 
 void Generator::Meeting() {
@@ -85,16 +86,16 @@ void Generator::Meeting() {
     if (c.D2[3] != 1 || !calc::Quantity_Given(c.D2[4])) return;
     g_.Engine_Args.Table_File_Name = "SEKEU-00.bug";
     g_.Engine_Args.Engine_Mode = 5;
-    const int item_no = Item_Number();
+    const int item_no = calc::Item_Number(g_);
     Header("打合せ", calc::Entry_Code("$T", item_no), item_no);
     Body("直接作業費", "打合せ", c.D2[4], "回");
     Marker();
     if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) return;
-    ++Item_Number();
+    ++calc::Item_Number(g_);
     g_.Calc_Item.Value_48 = 1.0;
     engine_.Meeting_Calc(g_);
     Personnel() += g_.Running_Totals.Item_Labour_Total;
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 void Generator::Light_Van() {
@@ -103,12 +104,12 @@ void Generator::Light_Van() {
     g_.Engine_Args.Table_File_Name = std::string(tables::Light_Van_Table);
     g_.Engine_Args.Engine_Mode = 1;
     // The van carries the item number without using it up.
-    Header("運転歩掛", "$T999", Item_Number());
+    Header("運転歩掛", "$T999", calc::Item_Number(g_));
     Body("直接作業費", "ライトバン", 1, "台日");
     Clear_Pairs();
     g_.Calc_Item.Value_48 = 1.0;
     engine_.Van_Calc(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 void Generator::Run() {
@@ -134,8 +135,8 @@ void Expense_Domain_Generator::Header(std::string_view row_name, std::string typ
     c.Domain_Code = domain_.code;
     c.Domain_No = static_cast<std::int16_t>(domain_.number);
     c.Domain_Name = domain_.name;
-    c.Row_Code = calc::Entry_Code("$M", Row_Number());
-    c.Row_No = Row_Number();
+    c.Row_Code = calc::Entry_Code("$M", calc::Row_Number(g_));
+    c.Row_No = calc::Row_Number(g_);
     c.Row_Name = row_name;
     c.Type_Code = std::move(type_code);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
@@ -176,7 +177,7 @@ void Expense_Domain_Generator::Extra_Items(const Strings<4>& texts, std::string_
         Clear_Pairs();
         g_.Calc_Item.Value_48 = 1.0;
         domain_.lump_write(g_);
-        ++Row_Number();
+        ++calc::Row_Number(g_);
         if (personnel) Personnel() += g_.Running_Totals.Item_Labour_Total;
     }
 }
@@ -191,7 +192,7 @@ void Expense_Domain_Generator::Travel() {
     Marker();
     if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) return;
     domain_.travel_write(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 void Expense_Domain_Generator::Overhead() {
@@ -204,7 +205,7 @@ void Expense_Domain_Generator::Overhead() {
     Clear_Pairs();
     g_.Calc_Item.Value_48 = 1.0;
     domain_.overhead_write(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 void Hosyou_Table_Engine::Unten_Cost_Calc(Global_Block& g) {

@@ -51,8 +51,6 @@ class Expense_Domain_Generator {
     Expense_Domain_Generator(Global_Block& g, const Expense_Domain& domain) : g_(g), domain_(domain) {}
 
   protected:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
     double& Personnel() { return g_.Domain_Totals[1]; }
     Conditions_Record<5, 4, 10, 4>& Conditions() { return g_.*(domain_.conditions); }
     void Header(std::string_view row_name, std::string type_code, int item_no);

@@ -122,11 +122,7 @@ bool Jiki_Call::Read_Table() {
         return false;
     }
     Keep_Names(g_, t_);
-    if (read.version >= 2) {
-        g_.Labour_Table_Buffer.Page_Text = t_.Page_Text;
-        g_.Labour_Table_Buffer.Item_Text = t_.Item_Text;
-        lb_.Ref_Text = calc::Reference_Text(g_, t_.Page_Text, t_.Item_Text);
-    }
+    calc::Take_Reference(g_, t_, read.version);
     return true;
 }
 

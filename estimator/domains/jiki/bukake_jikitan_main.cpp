@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/jiki/bukake_jikitan_henka.h"
 #include "estimator/domains/jiki/bukake_jikitan_kijyun.h"
 
@@ -127,15 +128,13 @@ class Generator {
     void Run();
 
   private:
-    std::int16_t& Item_Number() { return g_.Item_Counter[2]; }
-    std::int16_t& Row_Number() { return g_.Item_Counter[1]; }
     void Header(std::string_view row_name, std::string type_code, int item_no) {
         Calc_Item_Record& c = g_.Calc_Item;
         c.Domain_Code = "$K006";
         c.Domain_No = 6;
         c.Domain_Name = "磁気探査業務";
-        c.Row_Code = calc::Entry_Code("$M", Row_Number());
-        c.Row_No = Row_Number();
+        c.Row_Code = calc::Entry_Code("$M", calc::Row_Number(g_));
+        c.Row_No = calc::Row_Number(g_);
         c.Row_Name = row_name;
         c.Type_Code = std::move(type_code);
         c.Block_Mode = static_cast<std::int16_t>(item_no);
@@ -154,7 +153,7 @@ class Generator {
 // the domain sums.
 void Generator::Price(const Entry& e, bool counted) {
     Calc_Item_Record& c = g_.Calc_Item;
-    const int item_no = Item_Number();
+    const int item_no = calc::Item_Number(g_);
     Header(e.row_name, e.type_code.empty() ? calc::Entry_Code("$T", item_no) : e.type_code, item_no);
     c.Label_13 = e.label_13;
     c.Sheet_Title = e.title;
@@ -168,7 +167,7 @@ void Generator::Price(const Entry& e, bool counted) {
     }
     if (!calc::Entry_Quantity_Priced(g_, Survey_Form, e.typed)) return;
     g_.Work_Mode_Flags.Jiki_Calc_Mode = e.mode;
-    ++Item_Number();
+    ++calc::Item_Number(g_);
     c.Value_48 = e.factor;
     engine_.Buka_Calc(g_);
     if (!counted) return;
@@ -256,7 +255,7 @@ void Generator::Machine_Items() {
         Entry e{"運転経費", "$T999", "直接作業費", std::string(Machine_Titles[n]), 1, "時間"};
         if (r.I1[11] == 1) Soil(e, "土質による変化率＝", false);
         Price(e, false);
-        ++Row_Number();  // every machine item is a row of its own
+        ++calc::Row_Number(g_);  // every machine item is a row of its own
     }
 }
 
@@ -307,7 +306,7 @@ void Generator::Closing() {
         item.Value_48 = 1;
         if (!calc::Entry_Quantity_Priced(g_, Conditions_Form)) continue;
         e.writer(g_);
-        ++Row_Number();
+        ++calc::Row_Number(g_);
     }
 }
 
@@ -332,7 +331,7 @@ void Generator::Run() {
         const auto& flags = (g_.*(section.record)).I1;
         for (const Work_Item& item : section.items) {
             if (flags[static_cast<std::size_t>(item.flag)] > 0) {
-                ++Row_Number();
+                ++calc::Row_Number(g_);
                 break;
             }
         }

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "estimator/tables/koen_lists.h"
+
 namespace valkaro::koen {
 
 struct Park_Kind {
@@ -26,15 +28,13 @@ inline constexpr std::array<Park_Kind, 5> Park_Kinds = {{
 
 inline constexpr std::array<std::string_view, 3> Phase_Names = {"基本計画", "基本設計", "実施設計"};
 
-// The tasks of each phase; the second and third phases have six.
+// The tasks of each phase; the second and third phases have six. The planning tasks differ on purpose from
+// the catalogue's ("基本計画書の作成" where it reads "基本計画説明書の作成").
 inline constexpr std::array<std::string_view, 7> Plan_Tasks = {
     "現況把握",         "敷地分析",         "計画内容の検討及び設定", "基本計画図の作成",
     "概算工事費の算出", "基本計画書の作成", "鳥瞰図及び透視図の作成"};
-inline constexpr std::array<std::string_view, 6> Basic_Design_Tasks = {
-    "与条件の細部検討", "諸施設の検討及び設定", "基本設計図の作成",
-    "概算工事費の算出", "基本計画説明書の作成", "鳥瞰図及び透視図の作成"};
-inline constexpr std::array<std::string_view, 6> Detailed_Design_Tasks = {
-    "与条件の確認及び調査",     "実施設計の検討", "実施設計図の作成",
-    "仕様書作成及び工期の算定", "数量計算",       "工事費算出"};
+// The basic and detailed design tasks are the labour-table catalogue's.
+using tables::Basic_Design_Tasks;
+using tables::Detailed_Design_Tasks;
 
 }  // namespace valkaro::koen

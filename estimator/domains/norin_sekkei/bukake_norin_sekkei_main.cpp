@@ -8,8 +8,8 @@
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -61,8 +61,8 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
     Engine_Row_Options_Record& o = g.Engine_Row_Options;
     o.Excluded_Row_Count = 1;
     g.Engine_Given_Flag = static_cast<std::int16_t>(e.given);
-    const int row = soku::Row_Number(g);
-    const int item = soku::Item_Number(g);
+    const int row = calc::Row_Number(g);
+    const int item = calc::Item_Number(g);
     Calc_Item_Record& c = g.Calc_Item;
     c.Domain_Code = "$K002";
     c.Domain_No = 2;
@@ -89,7 +89,7 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
     g.Correction_Text = e.own_text ? "1" : "";
     bool written = false;
     if (calc::Entry_Quantity_Priced(g, form)) {
-        ++soku::Item_Number(g);
+        ++calc::Item_Number(g);
         c.Value_48 = e.factor;
         written = engine.Buka_Calc(g);
         // An entry the engine could not write leaves nothing of itself for the next one and adds nothing.
@@ -103,7 +103,7 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
 }
 
 void Norin_Frame::Next_Row() {
-    ++soku::Row_Number(g);
+    ++calc::Row_Number(g);
 }
 
 void Norin_Sekkei_Generate(Global_Block& g, sekkei::Sekkei_Engine& engine) {

@@ -13,10 +13,17 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_henka.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
+#include "estimator/tables/norin_design_lists.h"
 
 namespace valkaro::norin_sekkei {
 
 namespace {
+
+// The step lists the labour-table catalogue offers for the same tables.
+using tables::Drainage_Route_Steps;
+using tables::Irrigation_Route_Steps;
+using tables::Open_Canal_Steps;
+using tables::Pipeline_Route_Steps;
 
 using common::CInt;
 
@@ -87,18 +94,6 @@ struct Route_Kind {
     std::array<Length_Rule, 12> lengths;  // by step
     std::array<bool, 13> composite_excluded;
 };
-
-constexpr std::array<std::string_view, 12> Irrigation_Route_Steps = {
-    "概略路線の検討",     "概略水理検討",   "現地調査", "資料の検討",
-    "取水通水機構の検討", "付帯施設の検討", "水理計算", "路線比較検討",
-    "平面縦断図作成",     "水理縦断図作成", "総合検討", "点検照査とりまとめ"};
-constexpr std::array<std::string_view, 12> Drainage_Route_Steps = {
-    "概略路線の検討", "概略水理検討",   "現地調査", "資料の検討",
-    "排水機構の検討", "付帯施設の検討", "水理計算", "路線比較検討",
-    "平面縦断図作成", "水理縦断図作成", "総合検討", "点検照査とりまとめ"};
-constexpr std::array<std::string_view, 11> Pipeline_Route_Steps = {
-    "概略路線の検討", "概略水理検討", "現地調査",       "資料の検討", "送通水機構の検討",  "付帯施設の検討",
-    "水理計算",       "路線比較検討", "路線計画図作成", "総合検討",   "点検照査とりまとめ"};
 
 constexpr Length_Rule Half = Lin(0.5, 0.5);
 constexpr Length_Rule Tenth = Lin(0.1, 0.9);
@@ -234,11 +229,10 @@ struct Structure_Kind {
     int composite_off_detailed;  // a step it does not apply to at the detailed stage (0: none)
 };
 
-constexpr std::array<std::string_view, 16> Open_Canal_Steps = {
-    "現地調査",       "資料の検討",     "基本条件の検討", "水路タイプ断面の検討",
-    "水理計算",       "水理縦断図作成", "構造計算",       "構造図作成",
-    "平面縦断図作成", "土工図作成",     "数量計算",       "施工計画",
-    "特別仕様書作成", "概算工事費積算", "総合検討",       "点検照査とりまとめ"};
+// The drainage-canal, pipeline and tunnel entries carry names of their own, which differ on purpose from
+// the words the catalogue offers for the same tables ("水路タイプ断面の検討", "付帯施設構造図作成",
+// "トンネルタイプの判定" where it reads "排水路タイプ及び断面形状の検討", "付帯構造物構造図作成",
+// "トンネルタイプ判定").
 constexpr std::array<std::string_view, 17> Drainage_Canal_Steps = {
     "現地調査",       "資料の検討",        "基本条件の検討", "水路タイプ断面の検討", "水理計算",
     "水理縦断図作成", "構造計算",          "構造図作成",     "付帯構造物",           "平面縦断図作成",

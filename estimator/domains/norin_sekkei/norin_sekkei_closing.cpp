@@ -6,9 +6,9 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/sekkei_closing.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -21,7 +21,7 @@ constexpr double Printing_Cap = 10000000;
 void Lump_Header(Global_Block& g, const std::string& row_name, const std::string& label_13,
                  const std::string& title, double qty, const char* unit, bool rank_label) {
     Calc_Item_Record& c = g.Calc_Item;
-    const int row = soku::Row_Number(g);
+    const int row = calc::Row_Number(g);
     c.Domain_Code = "$K002";
     c.Domain_No = 2;
     c.Domain_Name = "設計業務";

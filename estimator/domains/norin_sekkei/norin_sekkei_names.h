@@ -4,11 +4,19 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "estimator/tables/norin_design_lists.h"
 
 namespace valkaro::norin_sekkei {
+
+// The design stages as the forms list them; a form that offers fewer offers the first or the last ones.
+inline constexpr std::string_view Design_Stages[] = {"構想設計", "基本設計", "実施設計"};
+inline constexpr std::span<const std::string_view> Concept_Stage =
+    std::span<const std::string_view>(Design_Stages).first(1);
+inline constexpr std::span<const std::string_view> Later_Stages =
+    std::span<const std::string_view>(Design_Stages).last(2);
 
 // The farm-road and upland irrigation step lists are the catalogue's own (one copy, with the tables).
 using tables::Farm_Road_Steps;

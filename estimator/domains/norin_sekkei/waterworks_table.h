@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "estimator/domains/norin_sekkei/norin_sekkei_names.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::norin_sekkei {
@@ -63,8 +64,6 @@ inline constexpr std::string_view Flow_Small[] = {"（Ｑ＜2m3/S）", "（2≦Q
 inline constexpr std::string_view Flow_Drainage[] = {"（2≦Ｑ＜10m3/S）", "（10≦Q＜30m3/S）",
                                                      "（30≦Q≦50m3/S）"};
 inline constexpr std::string_view Flow_Pipeline[] = {"（0.1≦Q＜2m3/S）", "（2≦Q＜15m3/S）"};
-inline constexpr std::string_view Kinds_All[] = {"構想設計", "基本設計", "実施設計"};
-inline constexpr std::string_view Kinds_Concept[] = {"構想設計"};
 
 inline constexpr std::string_view Km = "設計延長（km)";
 
@@ -92,7 +91,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo2",
      "Command1",
      waterworks_lists::Flow_Small,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_kaisuiro"},
     {Waterworks_Kind::Tunnel,
@@ -114,7 +113,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo3",
      "Command2",
      waterworks_lists::Flow_Small,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      "設計延長（m)",
      "Data_norin_sekkei_suiro_tonneru"},
     {Waterworks_Kind::Drainage_Channel,
@@ -136,7 +135,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo4",
      "Command3",
      waterworks_lists::Flow_Drainage,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_haisui"},
     {Waterworks_Kind::Pipeline,
@@ -158,7 +157,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo5",
      "Command4",
      waterworks_lists::Flow_Pipeline,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_pip"},
     {Waterworks_Kind::Irrigation_Route,
@@ -180,7 +179,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo6",
      "Command5",
      waterworks_lists::Flow_Small,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_rosen"},
     {Waterworks_Kind::Drainage_Route,
@@ -202,7 +201,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo8",
      "Command6",
      waterworks_lists::Flow_Drainage,
-     waterworks_lists::Kinds_All,
+     Design_Stages,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_hairosen"},
     {Waterworks_Kind::Pipeline_Route,
@@ -224,7 +223,7 @@ inline constexpr std::array<Waterworks_Kind_Spec, Waterworks_Kind_Count> Waterwo
      "Combo7",
      "Command7",
      waterworks_lists::Flow_Pipeline,
-     waterworks_lists::Kinds_Concept,
+     Concept_Stage,
      waterworks_lists::Km,
      "Data_norin_sekkei_suiro_pirosen"},
 }};

@@ -8,6 +8,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_sections.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
@@ -18,9 +19,9 @@ namespace valkaro::norin_soku {
 
 namespace {
 
-using soku::Item_Number;
-using soku::Row_Number;
-using soku::Soku_Code;
+using calc::Counter_Code;
+using calc::Item_Number;
+using calc::Row_Number;
 
 // The surveying conditions form, where the travel amount and the extra items are typed.
 constexpr std::string_view Conditions_Form = "条件入力";
@@ -33,7 +34,7 @@ void Header(Global_Block& g, const std::string& row_name, const std::string& lab
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
     c.Domain_Name = "測量業務";
-    c.Row_Code = Soku_Code("$M", Row_Number(g));
+    c.Row_Code = Counter_Code("$M", Row_Number(g));
     c.Row_No = Row_Number(g);
     c.Row_Name = row_name;
     c.Type_Code = type_code;
@@ -73,8 +74,8 @@ void Travel(Global_Block& g) {
     // The calculator records every class, the chief surveyor included, so any class amount gives the
     // per-class entry.
     if (classes > 0) {
-        Header(g, "旅費交通費", "旅費交通費", "旅費交通費", Soku_Code("$T", Item_Number(g)), Item_Number(g),
-               g.JYOKEN.D1[2], "式");
+        Header(g, "旅費交通費", "旅費交通費", "旅費交通費", Counter_Code("$T", Item_Number(g)),
+               Item_Number(g), g.JYOKEN.D1[2], "式");
     } else {
         Header(g, "旅費交通費", "旅費交通費", "旅費交通費", "$T000", 0, g.JYOKEN.D1[2], "円");
     }

@@ -5,19 +5,20 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/heiban_rate.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/table_names.h"
 
 namespace valkaro::norin_soku {
 
 namespace {
 
+using calc::Add_Content;
+using calc::Counter_Code;
+using calc::Item_Number;
+using calc::Row_Number;
 using common::CInt;
-using soku::Add_Content;
-using soku::Item_Number;
-using soku::Row_Number;
-using soku::Soku_Code;
 
 // The letters of the agricultural labour tables (NORIN_SOKUA- ... NORIN_SOKUG-).
 enum Work_Type { Kijyun_Tables = 0, Suijyun_Tables = 1, Heiban_Tables = 2, Rosen_Tables = 3,
@@ -108,8 +109,8 @@ void Sections::Price(const Entry& entry) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    c.Type_Code = Soku_Code("$T", item_no);
-    c.Row_Code = Soku_Code("$M", row);
+    c.Type_Code = Counter_Code("$T", item_no);
+    c.Row_Code = Counter_Code("$M", row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
     c.Domain_Name = "測量業務";
@@ -304,28 +305,15 @@ void Sections::Heiban() {
         Add_Content(g_, gr.label + " : " + Text(a) + "km2");
     }
     rho = Rate_Round(rho);
-    double factor = rho + 1;
-    double correction = 0;
+    const calc::Heiban_Factor h = calc::Heiban_Work_Correction(g_, area, rho, d[14] == 0);
     Pair third;
-    if (d[14] == 0) {
-        correction = Rate_Round((area * 486.38 + 51.362) / 100);
-        g_.Engine_Given_Flag = 1;
-        factor = calc::Step_Round(correction * factor, 100, 0.5);
-        if (g_.Initial_Settings.Option(17) == 1 && rho > 0) {
-            g_.Correction_Text = "(1+" + Text(rho) + ")×" + Text(correction) + "=";
-            third = {g_.Correction_Text, factor};
-        } else {
-            g_.Correction_Text = "1";
-        }
-    }
-    if (factor == 0) factor = 1;
-    factor = calc::Step_Round(factor, 100, 0.5);
+    if (!h.formula.empty()) third = {h.formula, h.formula_rate};
     Price({"平板測量",
            "平板測量",
            area,
            "km2",
-           factor,
-           {{{"地域差による変化率＝", rho}, {"作業量による補正率＝", correction}, third}},
+           h.factor,
+           {{{"地域差による変化率＝", rho}, {"作業量による補正率＝", h.correction}, third}},
            {d[4], d[8], d[12]}});
     g_.Engine_Given_Flag = 0;
     if (rec.I1[2] == 1) Meetings("平板測量", Meeting_Tables, 0, 0, d[13]);

@@ -12,11 +12,11 @@
 #include "common/paths.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/domains/sekkei/bukake_sekkei_henka.h"
 #include "estimator/domains/sekkei/sekkei_entry.h"
 #include "estimator/domains/sekkei/sekkei_sections.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/labour_table_file.h"
 
 namespace valkaro::sekkei {
@@ -441,7 +441,7 @@ void Generator::Run() {
     g_.Rank_Posting_Saved = CInt(g_.SEKI_JYOKEN_1.D2[6]);
     g_.Running_Totals.Computer_Use_Total = 0;
     g_.Running_Totals.Draughtsman_Total = 0;
-    soku::Row_Number(g_) = 1;
+    calc::Row_Number(g_) = 1;
     // The engine switches these sections rely on start clear, whatever an earlier generator or run left.
     g_.Engine_Given_Flag = 0;
     g_.Multiply_Corrections = 0;

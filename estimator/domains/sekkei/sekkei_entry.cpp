@@ -6,7 +6,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/entry_check.h"
-#include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator/calc/item_counter.h"
 
 namespace valkaro::sekkei {
 
@@ -65,10 +65,10 @@ bool Design_Frame::Ranks_Apply() const {
 
 bool Design_Frame::Price(const Entry& e) {
     Calc_Item_Record& c = g.Calc_Item;
-    const int item = soku::Item_Number(g);
-    const int row = soku::Row_Number(g);
-    c.Type_Code = soku::Soku_Code("$T", item);
-    c.Row_Code = soku::Soku_Code("$M", row);
+    const int item = calc::Item_Number(g);
+    const int row = calc::Row_Number(g);
+    c.Type_Code = calc::Counter_Code("$T", item);
+    c.Row_Code = calc::Counter_Code("$M", row);
     c.Domain_Code = "$K002";
     c.Domain_No = 2;
     c.Domain_Name = "設計業務";
@@ -99,7 +99,7 @@ bool Design_Frame::Price(const Entry& e) {
     o.Excluded_Row_Count = static_cast<std::int16_t>(names + 1);
     o.Design_Calc_Cut = static_cast<std::int16_t>(e.design_calc_cut);
     g.Correction_Text = e.own_formula ? "1" : "";
-    ++soku::Item_Number(g);
+    ++calc::Item_Number(g);
     c.Value_48 = e.factor;
     if (!engine.Buka_Calc(g)) {
         // Nothing was written: the pairs, labels and preset text of this entry must not reach the next one.
@@ -124,7 +124,7 @@ Entry Start_Entry(const Design_Frame& frame, std::string_view row_name, const Se
 }
 
 void Design_Frame::Next_Row() {
-    ++soku::Row_Number(g);
+    ++calc::Row_Number(g);
 }
 
 }  // namespace valkaro::sekkei

@@ -4,11 +4,12 @@
 
 #include <string_view>
 
+#include "estimator/tables/design_lists.h"
+
 namespace valkaro::sekkei {
 
 // Design conditions.
 inline constexpr std::string_view Contractor_List[] = {"コンサルタント", "財団法人"};
-inline constexpr std::string_view Table_Set_List[] = {"基本", "１", "２", "３"};
 
 // Road design: terrain by kind of design (the detailed lists put 山地 before 市街地) and lanes.
 inline constexpr std::string_view Road_Outline_Terrain_List[] = {"平地=0%", "丘陵地=5%", "市街地=10%",
@@ -26,7 +27,11 @@ inline constexpr std::string_view Road_Detailed_Lanes_List[] = {"1～2=-5%", "3�
 inline constexpr std::string_view Rest_Area_Terrain_List[] = {"平地=0%", "丘陵地=0%", "山地=15%",
                                                               "急峻山地=30%"};
 
-// Portal frames and box culverts: cross-section shape, skew angle, wing design.
+// Portal frames and box culverts: the work items of the form and its older page, cross-section shape, skew
+// angle, wing design.
+inline constexpr std::string_view Portal_Item_List[] = {"１）予備設計", "２）門型ラーメン詳細設計",
+                                                        "３）箱型函渠", "４）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞの取付設計",
+                                                        "５）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽ割付一般図"};
 inline constexpr std::string_view Portal_Shape_List[] = {"１連１層　　0%", "１連２層　　60%",
                                                          "２連１層　　60%", "３連１層　　120%"};
 inline constexpr std::string_view Portal_Skew_List[] = {"θ=90　　　　　0%", "70≦θ<90　+10%",
@@ -40,49 +45,15 @@ inline constexpr std::string_view U_Wall_Shape_List[] = {"なし　+0%", "壁高
 // Slope works: area of one cross-section.
 inline constexpr std::string_view Slope_Area_List[] = {"1000m2未満　0%", "1000m2以上　+20%"};
 
-// Bridge superstructures: the kind, and the bridge types of each kind (steel item 17 repeats item 13).
+// Bridge superstructures: the kind, in the form's own half-width "ｺﾝｸﾘｰﾄ上部工" where the catalogue's kind
+// reads "コンクリート上部工", and the bridge types of each kind, which the labour-table catalogue lists too.
 inline constexpr std::string_view Superstructure_Kind_List[] = {"ｺﾝｸﾘｰﾄ上部工", "鋼橋上部工"};
-inline constexpr std::string_view Concrete_Bridge_List[] = {
-    "(RC)単純床板橋(～10m)",
-    "(RC)単純Ｔ桁橋(5～20m)予備有り",
-    "(RC)単純中空床板橋(5～20m)予備あり",
-    "(RC)３径間連続中空床板橋(25～70m)予備あり",
-    "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
-    "(RC)３径間連続ラーメン橋(10～35m)予備あり",
-    "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
-    "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
-    "(PC)プレテンションホロー桁橋(5～30m)予備有り",
-    "(PC)単純中空床板橋(10～35m)予備あり",
-    "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
-    "(PC)単純箱桁橋(25～70m)予備あり",
-    "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
-    "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
-    "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
-    "(PC)３径間連続中空床板橋(35～105m)予備あり",
-    "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
-    "(PC)３径間連続箱桁橋(65～225m)予備あり"};
-inline constexpr std::string_view Steel_Bridge_List[] = {"(鋼)単純Ｈ形橋(5～35m)予備有り",
-                                                         "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
-                                                         "(鋼)単純鈑桁橋(10～40m)予備あり",
-                                                         "(鋼)単純合成鈑桁橋(15～50m)予備あり",
-                                                         "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
-                                                         "(鋼)単純箱桁橋(20～75m)予備あり",
-                                                         "(鋼)単純合成箱桁橋(25～70m)予備あり",
-                                                         "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
-                                                         "(鋼)ゲルバー桁橋(50～195m)予備あり",
-                                                         "(鋼)単純トラス橋(35～110m)予備あり",
-                                                         "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
-                                                         "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
-                                                         "(鋼)ゲルバートラス橋(120～350m)予備あり",
-                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
-                                                         "(鋼)３径間連続トラス橋(125～380m)予備あり",
-                                                         "(鋼)３径間連続箱桁橋(110～320m)予備あり",
-                                                         "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり",
-                                                         "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり"};
+using tables::Concrete_Bridge_List;
+using tables::Steel_Bridge_List;
 
 // Tunnels and utility tunnels.
-inline constexpr std::string_view Portal_Type_List[] = {"面壁型", "突出型"};
-inline constexpr std::string_view Emergency_Grade_List[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
+using tables::Emergency_Grade_List;  // the labour-table catalogue's
+using tables::Portal_Type_List;      // the labour-table catalogue's
 inline constexpr std::string_view None_Present_List[] = {"無", "有"};
 inline constexpr std::string_view Urban_List[] = {"市街地", "以外"};
 inline constexpr std::string_view Existing_Road_List[] = {"既設道路", "新設改築"};

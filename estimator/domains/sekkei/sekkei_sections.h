@@ -180,6 +180,8 @@ inline constexpr Section_Item Bridge_Detailed_Meetings{9, "設計協議", "SEKEK
 inline constexpr std::string_view Superstructure_Row_Name = "橋梁上部工";
 
 // Bridge types by list position: concrete (tables SEKEK-60 to SEKEK-617) and steel (SEKEK-70 to SEKEK-716).
+// These are the statement's sheet titles, which leave out the preliminary-design notes ("予備有り",
+// "予備あり") that the form's and the catalogue's lists carry (tables/design_lists.h): kept apart on purpose.
 inline constexpr std::string_view Concrete_Bridge_Types[] = {
     "(RC)単純床板橋(～10m)",
     "(RC)単純Ｔ桁橋(5～20m)",

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/sekou/bukake_sekou_kijyun.h"
@@ -74,8 +75,8 @@ void Generator::Engineer_Entries() {
         const double qty = r.D1[d];
         if (r.I1[d] != 1 || qty == 0) continue;
         const Engineer& e = Engineers[d - 1];
-        const int item_no = Item_Number();
-        if (d == 3) ++Row_Number();  // the overtime takes a row of its own
+        const int item_no = calc::Item_Number(g_);
+        if (d == 3) ++calc::Row_Number(g_);  // the overtime takes a row of its own
         Header(e.row_name, calc::Entry_Code("$T", item_no), item_no);
         Body("直接人件費", e.title, qty, e.unit);
         Marker();
@@ -83,7 +84,7 @@ void Generator::Engineer_Entries() {
         if (d == 3 && !(calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Premium, r.D1[10]) &&
                         calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Share, r.D1[11])))
             continue;
-        ++Item_Number();
+        ++calc::Item_Number(g_);
         g_.Calc_Item.Value_48 = 1.0;
         g_.Work_Mode_Flags.Sekou_Calc_Mode = static_cast<std::int16_t>(d);
         if (d == 3) Overtime_Formula();
@@ -93,7 +94,7 @@ void Generator::Engineer_Entries() {
     g_.Engine_Given_Flag = 0;
     for (std::size_t k = 1; k <= 5; ++k) {
         if (r.I1[k] == 1) {
-            ++Row_Number();
+            ++calc::Row_Number(g_);
             break;
         }
     }
@@ -107,7 +108,7 @@ void Generator::Light_Van() {
     g_.Engine_Args.Engine_Mode = 1;
     const bool months = v[8] != 0;
     // The van carries the item number without using it up.
-    Header("運転経費", calc::Entry_Code("$T", Item_Number()), Item_Number());
+    Header("運転経費", calc::Entry_Code("$T", calc::Item_Number(g_)), calc::Item_Number(g_));
     Body("直接作業費", "ライトバン", v[4], months ? "台月" : "台日");
     Clear_Pairs();
     g_.Work_Mode_Flags.Sekou_Calc_Mode = 4;
@@ -120,7 +121,7 @@ void Generator::Light_Van() {
     const double typed[] = {v[4], per, v[14], v[16], v[18]};
     if (!calc::Entry_Quantity_Priced(g_, Input_Form, typed)) return;
     engine_.Van_Calc(g_);
-    ++Row_Number();
+    ++calc::Row_Number(g_);
 }
 
 void Generator::Run() {

@@ -444,11 +444,7 @@ bool Soku_Buka_Calc(Global_Block& g) {
         std::string& name = g.Labour_Table_Buffer.Crew_Names[row];
         if (name != t.Crew_Names[row]) name = t.Crew_Names[row];
     }
-    if (read.version >= 2) {
-        g.Labour_Table_Buffer.Page_Text = t.Page_Text;
-        g.Labour_Table_Buffer.Item_Text = t.Item_Text;
-        g.Line_Block.Ref_Text = calc::Reference_Text(g, t.Page_Text, t.Item_Text);
-    }
+    calc::Take_Reference(g, t, read.version);
     double b = t.Base_Quantity;
     if (g.Engine_Given_Flag == 1) b = q;
     std::array<double, 5> e{};

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +10,19 @@
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/heiban_rate.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
+#include "estimator/domains/soku/soku_names.h"
 
 namespace valkaro::soku {
 
 namespace {
 
+using calc::Add_Content;
+using calc::Item_Number;
+using calc::Row_Number;
 using common::CInt;
 
 // Change rates of the sections: two decimals with the adder 0.5001.
@@ -109,9 +114,9 @@ void Generator::Price(const Item& item) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    Assign_Soku_Code(c.Type_Code, "$T", item_no);
+    calc::Assign_Counter_Code(c.Type_Code, "$T", item_no);
     c.Block_Mode = static_cast<std::int16_t>(item_no);
-    Assign_Soku_Code(c.Row_Code, "$M", row);
+    calc::Assign_Counter_Code(c.Row_Code, "$M", row);
     c.Row_No = static_cast<std::int16_t>(row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
@@ -143,8 +148,6 @@ void Generator::Meetings(std::string_view row_name, std::string file, double qty
 
 // Section 1: control points of grades 1 to 4, their markers, meetings.
 void Generator::Kijyun() {
-    static constexpr std::array<std::string_view, 4> titles = {"１級基準点測量", "２級基準点測量",
-                                                               "３級基準点測量", "４級基準点測量"};
     static constexpr std::array<std::array<std::string_view, 2>, 4> tables = {
         {{"SOKUK-00.bug", "SOKUK-00.bug"},
          {"SOKUK-10.bug", "SOKUK-10.bug"},
@@ -202,7 +205,7 @@ void Generator::Kijyun() {
             table_of(1);
             rho = weighted(true);
             Price({row_name,
-                   titles[static_cast<std::size_t>(grade - 1)],
+                   Control_Point_Grades[static_cast<std::size_t>(grade - 1)],
                    total,
                    "点",
                    1 + rho,
@@ -217,7 +220,7 @@ void Generator::Kijyun() {
                 const double rate = Rate_Round(row_rate(row, label));
                 Add_Content(g_, label + " : " + Text(points[row]) + "点");
                 Price({row_name,
-                       titles[static_cast<std::size_t>(grade - 1)],
+                       Control_Point_Grades[static_cast<std::size_t>(grade - 1)],
                        points[row],
                        "点",
                        1 + rate,
@@ -246,8 +249,6 @@ void Generator::Kijyun() {
 
 // Section 2: levelling grades 1 to 4.
 void Generator::Suijyun() {
-    static constexpr std::array<std::string_view, 4> titles = {"１級水準測量", "２級水準測量", "３級水準測量",
-                                                               "４級水準測量"};
     const auto& r = g_.SOKU_SUIJYUN;
     Accuracy(true, 0.09);
     for (int grade = 1; grade <= 4; ++grade) {
@@ -268,7 +269,7 @@ void Generator::Suijyun() {
         const double rho = Rate_Round(rate_sum);
         const double shape = r.I1[4 + grade] == 1 ? -0.1 : 0;
         Price({"水準測量",
-               titles[static_cast<std::size_t>(grade - 1)],
+               Levelling_Grades[static_cast<std::size_t>(grade - 1)],
                total,
                "km",
                1 + rho + shape,
@@ -330,28 +331,15 @@ void Generator::Heiban() {
         Add_Content(g_, label + " : " + Text(a) + "km2");
     }
     r = Rate_Round(r);
-    double f = 1 + r;
-    double c = 0;
+    const calc::Heiban_Factor h = calc::Heiban_Work_Correction(g_, area, r, d[14] == 0);
     Pair third;
-    if (d[14] == 0) {
-        c = Rate_Round((area * 486.38 + 51.362) / 100);
-        g_.Engine_Given_Flag = 1;
-        f = calc::Step_Round(f * c, 100, 0.5);
-        if (g_.Initial_Settings.Option(17) == 1 && r > 0) {
-            g_.Correction_Text = "(1+" + Text(r) + ")×" + Text(c) + "=";
-            third = {g_.Correction_Text, f};
-        } else {
-            g_.Correction_Text = "1";
-        }
-    }
-    if (f == 0) f = 1;
-    f = calc::Step_Round(f, 100, 0.5);
+    if (!h.formula.empty()) third = {h.formula, h.formula_rate};
     Price({"平板測量",
            "平板測量",
            area,
            "km2",
-           f,
-           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", c}, third}},
+           h.factor,
+           {{{"地域差による変化率＝", r}, {"作業量による補正率＝", h.correction}, third}},
            false,
            {d[4], d[8], d[12]}});
     g_.Engine_Given_Flag = 0;
@@ -771,34 +759,6 @@ void Generator::Run() {
 }
 
 }  // namespace
-
-void Assign_Soku_Code(std::string& out, std::string_view prefix, int number) {
-    const unsigned magnitude =
-        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-    char digits[16];
-    const auto size =
-        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
-    out.assign(prefix);
-    if (number < 10) {
-        out += "00";
-    } else if (number < 100) {
-        out += '0';
-    }
-    out.append(digits, number < 100 ? size : std::min<std::size_t>(size, 3));
-}
-
-std::string Soku_Code(std::string_view prefix, int number) {
-    std::string code;
-    Assign_Soku_Code(code, prefix, number);
-    return code;
-}
-
-void Add_Content(Global_Block& g, const std::string& text) {
-    Line_Block_Record& b = g.Line_Block;
-    if (b.Content_Count >= Max_Content) return;
-    ++b.Content_Count;
-    b.Content[b.Content_Count] = text;
-}
 
 void Soku_Table_Engine::Buka_Calc(Global_Block& g) {
     Soku_Buka_Calc(g);

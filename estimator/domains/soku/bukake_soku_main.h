@@ -25,22 +25,6 @@ class Soku_Table_Engine : public Soku_Engine {
     void Buka_Calc2(Global_Block& g) override;
 };
 
-// "$M001" / "$T012": prefix + the number in three digits (only the first three digits from 1000 on).
-std::string Soku_Code(std::string_view prefix, int number);
-// The same written into `out`, whose storage is kept.
-void Assign_Soku_Code(std::string& out, std::string_view prefix, int number);
-
-// The row and item parts of Item_Counter.
-inline std::int16_t& Row_Number(Global_Block& g) {
-    return g.Item_Counter[1];
-}
-inline std::int16_t& Item_Number(Global_Block& g) {
-    return g.Item_Counter[2];
-}
-
-// Appends a content line of the current item (at most Max_Content; further lines are dropped).
-void Add_Content(Global_Block& g, const std::string& text);
-
 // Soku_Generate: the whole surveying estimate through `engine`, or through the labour tables.
 void Soku_Generate(Global_Block& g, Soku_Engine& engine);
 void Soku_Generate(Global_Block& g);

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 
 namespace valkaro::soku {
@@ -17,8 +18,8 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
-    Item_Number(g) = 1;
-    Row_Number(g) = 1;
+    calc::Item_Number(g) = 1;
+    calc::Row_Number(g) = 1;
     // The entries go to a buffer that is dropped at the end: only the days are wanted here.
     const Result_Output_Record kept = std::exchange(g.Result_Output, Result_Output_Record{1, {}});
     calc::Calc_Head_Write(g);

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "estimator/tables/suido_lists.h"
+
 namespace valkaro::suido {
 
 // Pipe diameters (mm) of the open-cut rows: new and relaying detailed designs, simplified design, large.
@@ -58,7 +60,7 @@ inline constexpr std::string_view Pump_Detail_Step_Captions[] = {"設計計画",
 
 // Kinds of facility (種別) and trades (工種).
 inline constexpr std::string_view Reservoir_Kinds[] = {"配水池・調整池", "場内配管", "場内整備"};
-inline constexpr std::string_view Reservoir_Trade_Captions[] = {"土　木", "建　築", "電　気"};
+using tables::Reservoir_Trades;  // the labour-table catalogue's
 // The detailed pump design adds "ポンプ場施設設計" to the five kinds of the basic design.
 inline constexpr std::string_view Pump_Kinds[] = {"ポンプ施設", "自家発電施設", "塩素注入施設",
                                                   "場内配管",   "場内整備",     "ポンプ場施設設計"};

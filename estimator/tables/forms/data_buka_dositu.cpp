@@ -23,21 +23,11 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
         Label1[static_cast<std::size_t>(i)] = new QLabel(QString::fromUtf8(text), this);
         return Label1[static_cast<std::size_t>(i)];
     };
-    grid->addWidget(label(15, "５）基準値"), 0, 0);
-    grid->addWidget(label(6, "６）雑　品"), 0, 1, 1, 2);
-    grid->addWidget(label(10, "７）１日当たりの作業量"), 0, 4, 1, 2);
-    grid->addWidget(label(9, "８）材料費"), 0, 6, 1, 2);
-    Text3 = New_Number_Box("Text3");
-    for (int i = 0; i < 3; ++i)
-        Text7[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text7_%1").arg(i));
-    grid->addWidget(Text3, 1, 0);
-    grid->addWidget(label(7, "材料費計の"), 1, 1);
-    grid->addWidget(Text7[0], 1, 2);
-    grid->addWidget(label(8, "％"), 1, 3);
-    grid->addWidget(Text7[1], 1, 4);
-    grid->addWidget(label(11, "人件費計の"), 1, 6);
-    grid->addWidget(Text7[2], 1, 7);
-    grid->addWidget(label(12, "％"), 1, 8);
+    // The captions of the single values keep their places in Label1, where the seismic work type words them
+    // anew.
+    const std::array<QLabel*, 8> captions = Lay_Out_Single_Values(grid, Text3, Text7);
+    constexpr std::size_t Caption_Places[] = {15, 6, 10, 9, 7, 8, 11, 12};
+    for (std::size_t k = 0; k < captions.size(); ++k) Label1[Caption_Places[k]] = captions[k];
     // Each section's headings stand over their own columns.
     grid->addWidget(label(5, "９）  作  業  区  分"), 2, 0);
     for (int i = 0; i < 54; ++i) {
@@ -45,8 +35,8 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
         if (i % 9 != 0) Take_Numbers(Text6[static_cast<std::size_t>(i)]);
         grid->addWidget(Text6[static_cast<std::size_t>(i)], 3 + i / 9, i % 9);
     }
-    platform::Head_Columns(
-        *grid, 2, 1, {"主任技術", "技師長", "主任技師", "技師(A)", "技師(B)", "技師(C)", "技術員", "製図工"});
+    for (std::size_t c = 0; c < Engineer_Grades.size(); ++c)
+        platform::Head_Columns(*grid, 2, 1 + static_cast<int>(c), {Engineer_Grades[c]});
     grid->addWidget(label(2, "１０）　作　業　区　分"), 9, 0);
     for (int i = 0; i < 6; ++i) {
         Text1[static_cast<std::size_t>(i)] = New_Box(QString("Text1_%1").arg(i), i == 0 ? 150 : 60);
@@ -56,57 +46,16 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
     Table_Heads =
         platform::Head_Columns(*grid, 9, 1, {"調査技師", "主任調査員", "調査員", "普通作業員", "製図工"});
     grid->addWidget(label(3, "１１）  コード"), 11, 0);
-    for (int r = 0; r < 12; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
-                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
-        Combo3[ur] = new QComboBox(this);
-        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], units, agri);
-        Text9[ur] = New_Number_Box(QString("Text9_%1").arg(r));
-        grid->addWidget(Text2[ur], 12 + r, 0);
-        grid->addWidget(Text4[ur * 3], 12 + r, 1, 1, 2);
-        grid->addWidget(Text4[ur * 3 + 1], 12 + r, 3, 1, 2);
-        grid->addWidget(Combo3[ur], 12 + r, 5);
-        grid->addWidget(Text4[ur * 3 + 2], 12 + r, 6);
-        grid->addWidget(Text9[ur], 12 + r, 7);
-    }
+    Lay_Out_Lines(grid, 12, {Text2, Text4, Combo3, Text9, "Text2", "Text4", "Combo3", "Text9"}, units, agri);
     for (QLabel* head : platform::Head_Columns(
              *grid, 11, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量", "損率"}))
         Table_Heads.push_back(head);
     grid->addWidget(label(4, "１２）　コード"), 24, 0);
-    for (int r = 0; r < 4; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
-                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
-        Combo4[ur] = new QComboBox(this);
-        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], units, agri);
-        grid->addWidget(Text8[ur], 25 + r, 0);
-        grid->addWidget(Text5[ur * 3], 25 + r, 1, 1, 2);
-        grid->addWidget(Text5[ur * 3 + 1], 25 + r, 3, 1, 2);
-        grid->addWidget(Combo4[ur], 25 + r, 5);
-        grid->addWidget(Text5[ur * 3 + 2], 25 + r, 6);
-    }
+    Lay_Out_Lines(grid, 25, {Text8, Text5, Combo4, {}, "Text8", "Text5", "Combo4"}, units, agri);
     for (QLabel* head :
          platform::Head_Columns(*grid, 24, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"}))
         Table_Heads.push_back(head);
-    if (!agri) {
-        grid->addWidget(new QLabel("１３）歩掛頁番号", this), 29, 0);
-        grid->addWidget(new QLabel("１４）歩掛項目番号", this), 29, 2, 1, 2);
-        Text10 = new QLineEdit(this);
-        Text10->setObjectName("Text10");
-        Text11 = new QLineEdit(this);
-        Text11->setObjectName("Text11");
-        grid->addWidget(Text10, 30, 0, 1, 2);
-        grid->addWidget(Text11, 30, 2, 1, 3);
-    }
+    if (!agri) Lay_Out_Reference_Texts(grid, 29, Text10, Text11);
 
     // Enter chains.
     On_Enter(Text3, [this] { Focus(Text7[0]); });
@@ -122,7 +71,6 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
                  [this, i] { Focus(Text1[static_cast<std::size_t>(i + 1)]); });
     On_Enter(Text1[5], [] {});
     for (std::size_t r = 0; r < 12; ++r) {
-        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
         On_Enter(Text4[3 * r], [this, r] { Focus(Text4[3 * r + 1]); });
         On_Enter(Text4[3 * r + 1], [this, r] { Focus(Text4[3 * r + 2]); });
         On_Enter(Text4[3 * r + 2], [this, r] { Focus(Text9[r]); });
@@ -130,8 +78,6 @@ Data_buka_dositu::Data_buka_dositu(Global_Block& g, const Editor_Setup& setup, b
             if (r < 11) Focus(Text2[r + 1]);
         });
     }
-    for (std::size_t r = 0; r < 4; ++r)
-        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
     for (std::size_t i = 0; i < 12; ++i)
         On_Enter(Text5[i], [this, i] {
             if (i < 11) Focus(Text5[i + 1]);

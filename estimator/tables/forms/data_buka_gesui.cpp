@@ -12,8 +12,7 @@ Crew_Grid_Setup Gesui_Suido_Grid() {
     grid.rows = 15;
     grid.columns = 8;
     grid.grid_heading = "６）  作  業  区  分";
-    grid.grade_heads = {"主任技術", "技師長",  "主任技師", "技師(A)",
-                        "技師(B)",  "技師(C)", "技術員",   "製図工"};
+    grid.grade_heads.assign(Engineer_Grades.begin(), Engineer_Grades.end());
     grid.rate_label = "７）電算機使用料(％)";
     grid.page_label = "８）歩掛頁番号";
     grid.item_label = "９）歩掛項目番号";

@@ -15,21 +15,7 @@ const Editor_Setup Jiki_Setup{&Jiki_Catalogue, "磁気探査歩掛数量入力",
 Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_Editor(g, Jiki_Setup, parent) {
     QGridLayout* grid = Body();
     auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    grid->addWidget(label("５）基準値"), 0, 0);
-    grid->addWidget(label("６）雑　品"), 0, 1, 1, 2);
-    grid->addWidget(label("７）１日当たりの作業量"), 0, 4, 1, 2);
-    grid->addWidget(label("８）材料費"), 0, 6, 1, 2);
-    Text3 = New_Number_Box("Text3");
-    for (int i = 0; i < 3; ++i)
-        Text7[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text7_%1").arg(i));
-    grid->addWidget(Text3, 1, 0);
-    grid->addWidget(label("材料費計の"), 1, 1);
-    grid->addWidget(Text7[0], 1, 2);
-    grid->addWidget(label("％"), 1, 3);
-    grid->addWidget(Text7[1], 1, 4);
-    grid->addWidget(label("人件費計の"), 1, 6);
-    grid->addWidget(Text7[2], 1, 7);
-    grid->addWidget(label("％"), 1, 8);
+    Lay_Out_Single_Values(grid, Text3, Text7);
     grid->addWidget(label("９）  作  業  区  分    　  　　    　主任技師　技師Ａ 　技師(B)　技術員　測量技師補　"
                           "測量助手　"),
                     2, 0, 1, 9);
@@ -51,51 +37,14 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
     grid->addWidget(label("１１）  コード　　　　　機械器具損料　　　　　  　　　　　   　規　　格　　　　　　　 　　　　"
                           "　単位　　　数量  　"),
                     6, 0, 1, 9);
-    for (int r = 0; r < 12; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
-                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
-        Combo3[ur] = new QComboBox(this);
-        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], static_cast<int>(Unit_List.size()));
-        Text9[ur] = New_Number_Box(QString("Text9_%1").arg(r));
-        Text9[ur]->hide();
-        grid->addWidget(Text2[ur], 7 + r, 0);
-        grid->addWidget(Text4[ur * 3], 7 + r, 1, 1, 2);
-        grid->addWidget(Text4[ur * 3 + 1], 7 + r, 3, 1, 2);
-        grid->addWidget(Combo3[ur], 7 + r, 5);
-        grid->addWidget(Text4[ur * 3 + 2], 7 + r, 6);
-    }
+    const int units = static_cast<int>(Unit_List.size());
+    Lay_Out_Lines(grid, 7, {Text2, Text4, Combo3, Text9, "Text2", "Text4", "Combo3", "Text9"}, units, false);
+    for (QLineEdit* box : Text9) box->hide();
     grid->addWidget(label("１２）　コード　　　消耗品・材料費・動力費名称 　 　　　　　規　　格　　　　　　　　　　　　"
                           "単位　　　数量"),
                     19, 0, 1, 9);
-    for (int r = 0; r < 4; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
-                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
-        Combo4[ur] = new QComboBox(this);
-        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], static_cast<int>(Unit_List.size()));
-        grid->addWidget(Text8[ur], 20 + r, 0);
-        grid->addWidget(Text5[ur * 3], 20 + r, 1, 1, 2);
-        grid->addWidget(Text5[ur * 3 + 1], 20 + r, 3, 1, 2);
-        grid->addWidget(Combo4[ur], 20 + r, 5);
-        grid->addWidget(Text5[ur * 3 + 2], 20 + r, 6);
-    }
-    grid->addWidget(label("１３）歩掛頁番号"), 24, 0);
-    grid->addWidget(label("１４）歩掛項目番号"), 24, 2, 1, 2);
-    Text10 = new QLineEdit(this);
-    Text10->setObjectName("Text10");
-    Text11 = new QLineEdit(this);
-    Text11->setObjectName("Text11");
-    grid->addWidget(Text10, 25, 0, 1, 2);
-    grid->addWidget(Text11, 25, 2, 1, 3);
+    Lay_Out_Lines(grid, 20, {Text8, Text5, Combo4, {}, "Text8", "Text5", "Combo4"}, units, false);
+    Lay_Out_Reference_Texts(grid, 24, Text10, Text11);
 
     // Enter chains.
     On_Enter(Text3, [this] { Focus(Text7[0]); });
@@ -111,15 +60,12 @@ Data_buka_jiki::Data_buka_jiki(Global_Block& g, QWidget* parent) : Labour_Table_
             if (i < 7) Focus(Text1[i + 1]);
         });
     for (std::size_t r = 0; r < 12; ++r) {
-        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
         On_Enter(Text4[3 * r], [this, r] { Focus(Text4[3 * r + 1]); });
         On_Enter(Text4[3 * r + 1], [this, r] { Focus(Text4[3 * r + 2]); });
         On_Enter(Text4[3 * r + 2], [this, r] {
             if (r < 11) Focus(Text2[r + 1]);
         });
     }
-    for (std::size_t r = 0; r < 4; ++r)
-        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
     for (std::size_t i = 0; i < 12; ++i)
         On_Enter(Text5[i], [this, i] {
             if (i < 11) Focus(Text5[i + 1]);

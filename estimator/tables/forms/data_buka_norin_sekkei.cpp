@@ -3,23 +3,18 @@
 #include <QComboBox>
 #include <vector>
 
+#include "estimator/tables/forms/data_buka_sekkei.h"
+
 namespace valkaro::tables {
 namespace {
 
 const Editor_Setup Norin_Sekkei_Setup{&Norin_Sekkei_Catalogue, "農林　設計歩掛数量入力", "設計歩掛け更新",
                                       true};
 
+// The design window's grid, without the bridge-length formula.
 Crew_Grid_Setup Norin_Sekkei_Grid() {
-    Crew_Grid_Setup grid;
-    grid.rows = 18;
-    grid.columns = 8;
-    grid.grid_heading = "６）  作  業  区  分";
-    grid.grade_heads = {"主任技術", "技師長",  "主任技師", "技師(A)",
-                        "技師(B)",  "技師(C)", "技術員",   "製図工"};
-    grid.rate_label = "７）電算機使用料(％)";
-    grid.page_label = "９）歩掛頁番号";
-    grid.item_label = "１０）歩掛項目番号";
-    grid.totals = true;
+    Crew_Grid_Setup grid = Sekkei_Grid();
+    grid.formula = false;
     return grid;
 }
 

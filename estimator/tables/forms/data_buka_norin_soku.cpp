@@ -81,40 +81,12 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
     platform::Head_Columns(*grid, 3, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"});
 
     grid->addWidget(label("１２）コード"), 10, 0);
-    for (int r = 0; r < 12; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text4[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text4_%1").arg(3 * r + k))
-                       : New_Box(QString("Text4_%1").arg(3 * r + k), 150);
-        Combo3[ur] = new QComboBox(this);
-        Combo3[ur]->setObjectName(QString("Combo3_%1").arg(r));
-        Fill_Unit_List(Combo3[ur], General_Editor_Units, true);
-        grid->addWidget(Text2[ur], 11 + r, 0);
-        grid->addWidget(Text4[ur * 3], 11 + r, 1, 1, 2);
-        grid->addWidget(Text4[ur * 3 + 1], 11 + r, 3, 1, 2);
-        grid->addWidget(Combo3[ur], 11 + r, 5);
-        grid->addWidget(Text4[ur * 3 + 2], 11 + r, 6);
-    }
+    Lay_Out_Lines(grid, 11, {Text2, Text4, Combo3, {}, "Text2", "Text4", "Combo3"}, General_Editor_Units,
+                  true);
     platform::Head_Columns(*grid, 10, 1, {"消耗品・材料費・動力費名称", "", "規　　格", "", "単位", "数量"});
     grid->addWidget(label("１３）コード"), 23, 0);
-    for (int r = 0; r < 5; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text8[ur] = New_Box(QString("Text8_%1").arg(r), 150);
-        for (int k = 0; k < 3; ++k)
-            Text5[ur * 3 + static_cast<std::size_t>(k)] =
-                k == 2 ? New_Number_Box(QString("Text5_%1").arg(3 * r + k))
-                       : New_Box(QString("Text5_%1").arg(3 * r + k), 150);
-        Combo4[ur] = new QComboBox(this);
-        Combo4[ur]->setObjectName(QString("Combo4_%1").arg(r));
-        Fill_Unit_List(Combo4[ur], General_Editor_Units, true);
-        grid->addWidget(Text8[ur], 24 + r, 0);
-        grid->addWidget(Text5[ur * 3], 24 + r, 1, 1, 2);
-        grid->addWidget(Text5[ur * 3 + 1], 24 + r, 3, 1, 2);
-        grid->addWidget(Combo4[ur], 24 + r, 5);
-        grid->addWidget(Text5[ur * 3 + 2], 24 + r, 6);
-    }
+    Lay_Out_Lines(grid, 24, {Text8, Text5, Combo4, {}, "Text8", "Text5", "Combo4"}, General_Editor_Units,
+                  true);
     platform::Head_Columns(*grid, 23, 1, {"機械器具損料", "", "規　　格", "", "単位", "数量"});
 
     // Enter chains.
@@ -139,10 +111,6 @@ Data_buka_norin_soku::Data_buka_norin_soku(Global_Block& g, QWidget* parent)
         On_Enter(Text5[i], [this, i] {
             if (i <= 10) Focus(Text5[i + 1]);
         });
-    for (std::size_t r = 0; r < 12; ++r)
-        On_Enter(Text2[r], [this, r] { Code_Lookup(Text2[r], Text4[3 * r], Text4[3 * r + 1], Combo3[r]); });
-    for (std::size_t r = 0; r < 5; ++r)
-        On_Enter(Text8[r], [this, r] { Code_Lookup(Text8[r], Text5[3 * r], Text5[3 * r + 1], Combo4[r]); });
 }
 
 Labour_Table_Buffer Data_buka_norin_soku::New_Table() const {

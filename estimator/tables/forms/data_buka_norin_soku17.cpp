@@ -22,43 +22,15 @@ constexpr int Light_Van = 5;       // ライトバン
 Data_buka_norin_soku17::Data_buka_norin_soku17(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Norin_Soku17_Setup, parent) {
     QGridLayout* grid = Body();
-    grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
     for (std::size_t i = 0; i < 43; ++i)
         if (i < 36 || i == 42) Text1[i] = New_Number_Box(QString("Text1_%1").arg(i));
-    for (int r = 0; r < 6; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 170);
-        Office_Field[ur] = new QComboBox(this);
-        Office_Field[ur]->setObjectName(QString("Combo1_%1").arg(r + 3));
-        for (std::string_view item : Office_Field_List) Office_Field[ur]->addItem(Q(item));
-        Office_Field[ur]->setCurrentIndex(-1);
-        grid->addWidget(Text2[ur], 1 + r, 0);
-        grid->addWidget(Office_Field[ur], 1 + r, 1);
-        for (int c = 0; c < 5; ++c)
-            grid->addWidget(Text1[ur * 5 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
-    }
-    platform::Head_Columns(*grid, 0, 1, {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"});
-    grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
     const char* row_labels[] = {"伐採有り", "伐採なし"};
-    for (int row = 0; row < 2; ++row) {
-        auto ur = static_cast<std::size_t>(row);
-        Expense_Labels[ur] = new QLabel(QString::fromUtf8(row_labels[row]), this);
-        Expense_Labels[ur]->setObjectName(QString("Label1_%1").arg(15 + row));
-        grid->addWidget(Expense_Labels[ur], 8 + row, 1);
-        for (int c = 0; c < 3; ++c)
-            grid->addWidget(Text1[30 + 3 * ur + static_cast<std::size_t>(c)], 8 + row, 2 + c);
+    for (std::size_t row = 0; row < 2; ++row) {
+        Expense_Labels[row] = new QLabel(QString::fromUtf8(row_labels[row]), this);
+        Expense_Labels[row]->setObjectName(QString("Label1_%1").arg(15 + row));
     }
-    platform::Head_Columns(*grid, 7, 2, {"機械経費", "通信運搬費等", "材料費"});
-    grid->addWidget(new QLabel("７）基準値", this), 10, 0);
-    grid->addWidget(Text1[42], 10, 2);
-    grid->addWidget(new QLabel("８）歩掛頁番号", this), 11, 0);
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName("Text3");
-    grid->addWidget(Text3, 11, 1, 1, 4);
-    grid->addWidget(new QLabel("９）歩掛項目番号", this), 12, 0);
-    Text4 = new QLineEdit(this);
-    Text4->setObjectName("Text4");
-    grid->addWidget(Text4, 12, 1, 1, 4);
+    Lay_Out_Survey_Crew(grid, {Text2, Office_Field, Text1, 30, Expense_Labels, Text3, Text4},
+                        {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員"}, 4);
     Show_Second_Row(false);
 
     for (std::size_t r = 0; r < 6; ++r)

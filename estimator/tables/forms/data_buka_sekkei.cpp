@@ -5,13 +5,19 @@ namespace {
 
 const Editor_Setup Sekkei_Setup{&Sekkei_Catalogue, "設計歩掛数量入力", "設計歩掛け更新"};
 
+constexpr int Bridge_Design = 7;            // 橋梁設計
+constexpr int Concrete_Superstructure = 6;  // コンクリート上部工
+constexpr int Steel_Superstructure = 7;     // 鋼橋上部工
+constexpr int Meetings = 6;                 // 打合せ協議
+
+}  // namespace
+
 Crew_Grid_Setup Sekkei_Grid() {
     Crew_Grid_Setup grid;
     grid.rows = 18;
     grid.columns = 8;
     grid.grid_heading = "６）  作  業  区  分";
-    grid.grade_heads = {"主任技術", "技師長",  "主任技師", "技師(A)",
-                        "技師(B)",  "技師(C)", "技術員",   "製図工"};
+    grid.grade_heads.assign(Engineer_Grades.begin(), Engineer_Grades.end());
     grid.rate_label = "７）電算機使用料(％)";
     grid.page_label = "９）歩掛頁番号";
     grid.item_label = "１０）歩掛項目番号";
@@ -19,13 +25,6 @@ Crew_Grid_Setup Sekkei_Grid() {
     grid.formula = true;
     return grid;
 }
-
-constexpr int Bridge_Design = 7;            // 橋梁設計
-constexpr int Concrete_Superstructure = 6;  // コンクリート上部工
-constexpr int Steel_Superstructure = 7;     // 鋼橋上部工
-constexpr int Meetings = 6;                 // 打合せ協議
-
-}  // namespace
 
 Data_buka_sekkei::Data_buka_sekkei(Global_Block& g, QWidget* parent)
     : Crew_Grid_Editor(g, Sekkei_Setup, Sekkei_Grid(), parent) {}

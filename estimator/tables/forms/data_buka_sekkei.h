@@ -7,6 +7,10 @@
 
 namespace valkaro::tables {
 
+// The grid of the design window, which the agricultural design window takes without the bridge-length
+// formula.
+Crew_Grid_Setup Sekkei_Grid();
+
 class Data_buka_sekkei : public Crew_Grid_Editor {
     Q_OBJECT
   public:

@@ -21,43 +21,15 @@ constexpr int Sounding = 7;        // 深桟測量
 Data_buka_soku::Data_buka_soku(Global_Block& g, QWidget* parent)
     : Labour_Table_Editor(g, Soku_Setup, parent) {
     QGridLayout* grid = Body();
-    grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
     for (int i = 0; i < 43; ++i)
         Text1[static_cast<std::size_t>(i)] = New_Number_Box(QString("Text1_%1").arg(i));
-    for (int r = 0; r < 6; ++r) {
-        auto ur = static_cast<std::size_t>(r);
-        Text2[ur] = New_Box(QString("Text2_%1").arg(r), 170);
-        Office_Field[ur] = new QComboBox(this);
-        Office_Field[ur]->setObjectName(QString("Combo1_%1").arg(r + 3));
-        for (std::string_view item : Office_Field_List) Office_Field[ur]->addItem(Q(item));
-        Office_Field[ur]->setCurrentIndex(-1);
-        grid->addWidget(Text2[ur], 1 + r, 0);
-        grid->addWidget(Office_Field[ur], 1 + r, 1);
-        for (int c = 0; c < 6; ++c)
-            grid->addWidget(Text1[ur * 6 + static_cast<std::size_t>(c)], 1 + r, 2 + c);
+    for (std::size_t row = 0; row < 2; ++row) {
+        Expense_Labels[row] = new QLabel(this);
+        Expense_Labels[row]->setObjectName(QString("Label1_%1").arg(15 + row));
+        Expense_Labels[row]->hide();
     }
-    platform::Head_Columns(*grid, 0, 1,
-                           {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"});
-    grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
-    for (int row = 0; row < 2; ++row) {
-        Expense_Labels[static_cast<std::size_t>(row)] = new QLabel(this);
-        Expense_Labels[static_cast<std::size_t>(row)]->setObjectName(QString("Label1_%1").arg(15 + row));
-        Expense_Labels[static_cast<std::size_t>(row)]->hide();
-        grid->addWidget(Expense_Labels[static_cast<std::size_t>(row)], 8 + row, 1);
-        for (int c = 0; c < 3; ++c)
-            grid->addWidget(Text1[static_cast<std::size_t>(36 + 3 * row + c)], 8 + row, 2 + c);
-    }
-    platform::Head_Columns(*grid, 7, 2, {"機械経費", "通信運搬費等", "材料費"});
-    grid->addWidget(new QLabel("７）基準値", this), 10, 0);
-    grid->addWidget(Text1[42], 10, 2);
-    grid->addWidget(new QLabel("８）歩掛頁番号", this), 11, 0);
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName("Text3");
-    grid->addWidget(Text3, 11, 1, 1, 3);
-    grid->addWidget(new QLabel("９）歩掛項目番号", this), 12, 0);
-    Text4 = new QLineEdit(this);
-    Text4->setObjectName("Text4");
-    grid->addWidget(Text4, 12, 1, 1, 3);
+    Lay_Out_Survey_Crew(grid, {Text2, Office_Field, Text1, 36, Expense_Labels, Text3, Text4},
+                        {"内外業", "主任技師", "技師", "技師補", "助手", "普通作業員", "普通船員"}, 3);
 
     for (std::size_t i = 0; i < 5; ++i) On_Enter(Text2[i], [this, i] { Focus(Text2[i + 1]); });
     On_Enter(Text2[5], [] {});

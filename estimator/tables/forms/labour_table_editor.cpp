@@ -15,6 +15,7 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/heading_grid.h"
 #include "platform/desktop/number_box.h"
 
 namespace valkaro::tables {
@@ -252,6 +253,105 @@ std::size_t Price_Rows(const Global_Block& g) {
 }
 
 }  // namespace
+
+std::array<QLabel*, 8> Labour_Table_Editor::Lay_Out_Single_Values(QGridLayout* grid, QLineEdit*& base,
+                                                                  std::span<QLineEdit*, 3> rates) {
+    std::array<QLabel*, 8> captions{};
+    auto caption = [this, &captions](std::size_t k, const char* text) {
+        captions[k] = new QLabel(QString::fromUtf8(text), this);
+        return captions[k];
+    };
+    grid->addWidget(caption(0, "５）基準値"), 0, 0);
+    grid->addWidget(caption(1, "６）雑　品"), 0, 1, 1, 2);
+    grid->addWidget(caption(2, "７）１日当たりの作業量"), 0, 4, 1, 2);
+    grid->addWidget(caption(3, "８）材料費"), 0, 6, 1, 2);
+    base = New_Number_Box("Text3");
+    for (std::size_t i = 0; i < 3; ++i) rates[i] = New_Number_Box(QString("Text7_%1").arg(i));
+    grid->addWidget(base, 1, 0);
+    grid->addWidget(caption(4, "材料費計の"), 1, 1);
+    grid->addWidget(rates[0], 1, 2);
+    grid->addWidget(caption(5, "％"), 1, 3);
+    grid->addWidget(rates[1], 1, 4);
+    grid->addWidget(caption(6, "人件費計の"), 1, 6);
+    grid->addWidget(rates[2], 1, 7);
+    grid->addWidget(caption(7, "％"), 1, 8);
+    return captions;
+}
+
+void Labour_Table_Editor::Lay_Out_Reference_Texts(QGridLayout* grid, int top, QLineEdit*& page,
+                                                  QLineEdit*& item) {
+    grid->addWidget(new QLabel("１３）歩掛頁番号", this), top, 0);
+    grid->addWidget(new QLabel("１４）歩掛項目番号", this), top, 2, 1, 2);
+    page = new QLineEdit(this);
+    page->setObjectName("Text10");
+    item = new QLineEdit(this);
+    item->setObjectName("Text11");
+    grid->addWidget(page, top + 1, 0, 1, 2);
+    grid->addWidget(item, top + 1, 2, 1, 3);
+}
+
+void Labour_Table_Editor::Lay_Out_Survey_Crew(QGridLayout* grid, const Survey_Boxes& boxes,
+                                              std::initializer_list<const char*> grade_heads, int text_span) {
+    const std::size_t columns = grade_heads.size() - 1;  // the first head stands over the office/field lists
+    grid->addWidget(new QLabel("５）作業区分", this), 0, 0);
+    for (std::size_t r = 0; r < boxes.names.size(); ++r) {
+        const int row = 1 + static_cast<int>(r);
+        boxes.names[r] = New_Box(QString("Text2_%1").arg(r), 170);
+        boxes.office[r] = new QComboBox(this);
+        boxes.office[r]->setObjectName(QString("Combo1_%1").arg(r + 3));
+        for (std::string_view item : Office_Field_List) boxes.office[r]->addItem(Q(item));
+        boxes.office[r]->setCurrentIndex(-1);
+        grid->addWidget(boxes.names[r], row, 0);
+        grid->addWidget(boxes.office[r], row, 1);
+        for (std::size_t c = 0; c < columns; ++c)
+            grid->addWidget(boxes.figures[r * columns + c], row, 2 + static_cast<int>(c));
+    }
+    platform::Head_Columns(*grid, 0, 1, grade_heads);
+    grid->addWidget(new QLabel("６）費目の割合（％）", this), 7, 0);
+    for (std::size_t row = 0; row < 2; ++row) {
+        grid->addWidget(boxes.expense_labels[row], 8 + static_cast<int>(row), 1);
+        for (std::size_t c = 0; c < 3; ++c)
+            grid->addWidget(boxes.figures[boxes.expenses + 3 * row + c], 8 + static_cast<int>(row),
+                            2 + static_cast<int>(c));
+    }
+    platform::Head_Columns(*grid, 7, 2, {"機械経費", "通信運搬費等", "材料費"});
+    grid->addWidget(new QLabel("７）基準値", this), 10, 0);
+    grid->addWidget(boxes.figures.back(), 10, 2);
+    grid->addWidget(new QLabel("８）歩掛頁番号", this), 11, 0);
+    boxes.page = new QLineEdit(this);
+    boxes.page->setObjectName("Text3");
+    grid->addWidget(boxes.page, 11, 1, 1, text_span);
+    grid->addWidget(new QLabel("９）歩掛項目番号", this), 12, 0);
+    boxes.item = new QLineEdit(this);
+    boxes.item->setObjectName("Text4");
+    grid->addWidget(boxes.item, 12, 1, 1, text_span);
+}
+
+void Labour_Table_Editor::Lay_Out_Lines(QGridLayout* grid, int top, const Line_Boxes& boxes, int units,
+                                        bool foreign_unchosen) {
+    for (std::size_t r = 0; r < boxes.code.size(); ++r) {
+        const int row = top + static_cast<int>(r);
+        boxes.code[r] = New_Box(QString("%1_%2").arg(boxes.code_name).arg(r), 150);
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QString name = QString("%1_%2").arg(boxes.fields_name).arg(3 * r + k);
+            boxes.fields[3 * r + k] = k == 2 ? New_Number_Box(name) : New_Box(name, 150);
+        }
+        boxes.unit[r] = new QComboBox(this);
+        boxes.unit[r]->setObjectName(QString("%1_%2").arg(boxes.unit_name).arg(r));
+        Fill_Unit_List(boxes.unit[r], units, foreign_unchosen);
+        if (!boxes.fifth.empty())
+            boxes.fifth[r] = New_Number_Box(QString("%1_%2").arg(boxes.fifth_name).arg(r));
+        grid->addWidget(boxes.code[r], row, 0);
+        grid->addWidget(boxes.fields[3 * r], row, 1, 1, 2);
+        grid->addWidget(boxes.fields[3 * r + 1], row, 3, 1, 2);
+        grid->addWidget(boxes.unit[r], row, 5);
+        grid->addWidget(boxes.fields[3 * r + 2], row, 6);
+        if (!boxes.fifth.empty()) grid->addWidget(boxes.fifth[r], row, 7);
+        On_Enter(boxes.code[r], [this, boxes, r] {
+            Code_Lookup(boxes.code[r], boxes.fields[3 * r], boxes.fields[3 * r + 1], boxes.unit[r]);
+        });
+    }
+}
 
 QStringList Labour_Table_Editor::Price_Codes() const {
     QStringList codes;

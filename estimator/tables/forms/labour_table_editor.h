@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ class QMdiArea;
 class QMdiSubWindow;
 
 namespace valkaro::tables {
+
+// The eight engineer grades over the crew figures of the soil, design, sewerage and water-supply editors.
+inline constexpr std::array<const char*, 8> Engineer_Grades = {"主任技術", "技師長",  "主任技師", "技師(A)",
+                                                               "技師(B)",  "技師(C)", "技術員",   "製図工"};
 
 // What differs between the members of the family besides their controls.
 struct Editor_Setup {
@@ -98,6 +104,53 @@ class Labour_Table_Editor : public QWidget {
     QLineEdit* New_Number_Box(const QString& name, int width = 60);
     void Take_Numbers(QLineEdit* box);
     static void Focus(QWidget* w);
+
+    // The single values of the full layout in grid rows 0 and 1: the captions "５）基準値", "６）雑　品",
+    // "７）１日当たりの作業量" and "８）材料費" over the base quantity `base` and the three rates `rates`
+    // ("Text3", "Text7_0" to "Text7_2"), with "材料費計の", "％", "人件費計の" and "％" beside the rates.
+    // Returns the eight captions in that order.
+    std::array<QLabel*, 8> Lay_Out_Single_Values(QGridLayout* grid, QLineEdit*& base,
+                                                 std::span<QLineEdit*, 3> rates);
+    // The reference texts of the full layout: "１３）歩掛頁番号" and "１４）歩掛項目番号" in grid row `top`
+    // over the page and item boxes ("Text10", "Text11").
+    void Lay_Out_Reference_Texts(QGridLayout* grid, int top, QLineEdit*& page, QLineEdit*& item);
+
+    // The short layout of the surveying editors: six crew rows under "５）作業区分", each a name box (170
+    // wide), the office/field list and the figure boxes of the grades `grade_heads`; the two rows of expense
+    // percentages under "６）費目の割合（％）" with their row labels; the base quantity under "７）基準値";
+    // the page and item texts under "８）歩掛頁番号" and "９）歩掛項目番号", `text_span` columns wide. The
+    // member makes the figure boxes (the grades' row by row, then the six percentages from `expenses`, the
+    // base quantity last) and the row labels; the rest is made here.
+    struct Survey_Boxes {
+        std::span<QLineEdit*> names;
+        std::span<QComboBox*> office;
+        std::span<QLineEdit*> figures;
+        std::size_t expenses = 0;
+        std::span<QLabel*, 2> expense_labels;
+        QLineEdit*& page;
+        QLineEdit*& item;
+    };
+    void Lay_Out_Survey_Crew(QGridLayout* grid, const Survey_Boxes& boxes,
+                             std::initializer_list<const char*> grade_heads, int text_span);
+
+    // The boxes of an editor's material or machine lines, one line a grid row: the code, the name, spec
+    // (規格) and quantity (three a line), the unit list and, where the editor keeps it, the fifth field (the
+    // loss rate); each named after its control array and position ("Text4_7").
+    struct Line_Boxes {
+        std::span<QLineEdit*> code;
+        std::span<QLineEdit*> fields;
+        std::span<QComboBox*> unit;
+        std::span<QLineEdit*> fifth;
+        const char* code_name = "";
+        const char* fields_name = "";
+        const char* unit_name = "";
+        const char* fifth_name = "";
+    };
+    // Makes the boxes of every line (one a code box) and lays them out from grid row `top`: the code, name
+    // and spec 150 wide, name and spec two columns each, then the unit list of the first `units` units (see
+    // Fill_Unit_List for `foreign_unchosen`), the quantity and the fifth box, which take numbers. Enter in a
+    // code box looks the code up; the members chain the other boxes themselves.
+    void Lay_Out_Lines(QGridLayout* grid, int top, const Line_Boxes& boxes, int units, bool foreign_unchosen);
 
     // Enter in a material or machine code box: the first loaded row of the material prices with exactly that
     // code fills the line's name, spec (規格) and unit, and the name box takes the focus. An empty code

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::dositu {
 
@@ -23,7 +24,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_dositu_jyoken",
                                    .narrow_width = 15000,
                                    .save_before_unmark = true};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 constexpr std::string_view Contractors[] = {"コンサルタント", "財団法人"};
 
 // The boxes of the first group of extra items, in the order of texts 1 to 8 (name, amount, name, ...).
@@ -49,7 +49,7 @@ Data_dositu_jyoken::Data_dositu_jyoken(Global_Block& g, QWidget* parent)
     for (int i : {1, 6, 3, 5, 8, 10}) Ime_Off(Text1(i));
     for (int i : {1, 3, 5, 7}) Ime_Off(Text2(i));
     check1_ = Make_Check(b, "Check1", 0, "５）旅費交通宿泊費（円）");
-    combo1_ = Make_Combo(b, "Combo1", 0, Table_Sets);
+    combo1_ = Make_Combo(b, "Combo1", 0, tables::Table_Set_List);
     combo2_ = Make_Combo(b, "Combo2", -1, Contractors);
     command2_ = Make_Button(b, "Command2", "旅費交通費計算");
     Text1(6)->setText("20");

@@ -33,8 +33,6 @@ constexpr Seismic_Row Seismic_Rows[] = {
     {"３）観測（発破法）", "(km)"},   {"４）観測（スタッキング法）", "(km)"},
     {"５）準備費（発破法）", "(km)"}, {"６）準備費（スタッキング法）", "(km)"},
     {"７）打合せ協議　　", "回数"},   {"８）印刷製本費", ""}};
-constexpr std::string_view Classifications[] = {"計画準備", "現地踏査", "資料検討", "解析",
-                                                "報告書とりまとめ"};
 
 // The soft-ground rows with their place: left, top (twips) of the check box; the box stands at box_left.
 struct Soft_Row {
@@ -79,7 +77,7 @@ Data_dositu_nanjyaku::Data_dositu_nanjyaku(Global_Block& g, QWidget* parent)
     }
     Label_At(b, "解析等調査業務区分", 6480, 600);
     for (int k = 0; k < 5; ++k) {
-        check3_[I(k)] = Make_Check(b, "Check3", k, Classifications[k]);
+        check3_[I(k)] = Make_Check(b, "Check3", k, Seismic_Steps[I(k)]);
         At(check3_[I(k)], 6720, 960 + 360 * k);
         check3_[I(k)]->setChecked(true);  // every newly loaded form starts with the five ticked
     }

@@ -19,8 +19,6 @@ namespace valkaro::dositu {
 
 namespace {
 
-constexpr const char* Class_Names[] = {"主任技師", "地質調査技師・技師", "主任地質調査員", "地質調査員"};
-
 using app::Make_Frame;
 using platform::Heading_Grid;
 
@@ -51,7 +49,7 @@ QRadioButton* Option(QWidget* parent, const char* name, const char* caption) {
 }
 
 void Put_Common_Terms(Heading_Grid& grid, int r, QLineEdit* const* first) {
-    grid.Row_Label(r + 1, Class_Names[r]);
+    grid.Row_Label(r + 1, Travel_Classes[static_cast<std::size_t>(r)]);
     grid.Put(r + 1, 1, first[0]);
     grid.Operator(r + 1, 2, "×　１");
     grid.Operator(r + 1, 3, "＋");
@@ -167,7 +165,7 @@ Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWi
     for (int i = 0; i < 8; ++i) text5_[static_cast<std::size_t>(i)] = Number_Box(frame4, "Text5", i, 4);
     days->Columns({"職種区分", "[外業日数", "休日補正日数]"});
     for (int r = 0; r < 4; ++r) {
-        days->Row_Label(r + 1, Class_Names[r]);
+        days->Row_Label(r + 1, Travel_Classes[static_cast<std::size_t>(r)]);
         days->Put(r + 1, 1, Text5(2 * r));
         days->Put(r + 1, 2, Text5(2 * r + 1));
     }

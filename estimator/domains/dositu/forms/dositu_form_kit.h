@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/domains/dositu/dositu_names.h"
+#include "estimator/tables/dositu_lists.h"
 
 class QCheckBox;
 class QFrame;
@@ -28,20 +30,19 @@ using app::Q;
 // ---------------------------------------------------------------------------------------------------------
 // Lists of the boring form on the labour-table basis.
 
-inline constexpr std::string_view Soil_Classes[] = {
-    "粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂", "軟岩Ⅰ", "軟岩Ⅱ", "硬岩"};
+// The soil classes, the permeability methods and the carrying distances are the labour-table catalogue's.
+using tables::Carry_Distances;
+using tables::Permeability_Methods;
+using tables::Soil_Classes;
+using tables::Vehicle_Distances;
 // The penetration test offers the first five.
-inline constexpr std::span<const std::string_view> Penetration_Classes{Soil_Classes, 5};
+inline constexpr std::span<const std::string_view> Penetration_Classes{Soil_Classes.data(), 5};
 // Each item carries its correction factor.
 inline constexpr std::string_view Directions[] = {"鉛直下方=1.0", "斜め下方=1.15", "水平=1.20",
                                                   "斜め上方=1.40"};
 inline constexpr std::string_view Diameters[] = {"46mm =0.8",  "56mm =0.90",  "66mm =1.0",  "76mm =1.10",
                                                  "86mm =1.15", "101mm =1.30", "116mm =1.40"};
-inline constexpr std::string_view Permeability_Methods[] = {"オーガー法", "ケーシング法", "一重管法",
-                                                            "二重管法", "注水法"};
 inline constexpr std::string_view Casing_Sizes[] = {"43", "53", "63", "73", "83", "97", "112"};
-inline constexpr std::string_view Carry_Distances[] = {"５０ｍまで", "１００ｍまで", "２００ｍまで"};
-inline constexpr std::string_view Vehicle_Distances[] = {"１００ｍまで", "５００ｍまで", "１０００ｍまで"};
 
 // ---------------------------------------------------------------------------------------------------------
 // Lists of the boring form on the market-unit-price basis.
@@ -50,7 +51,6 @@ inline constexpr std::string_view Market_Soil_Classes[] = {"粘土・シルト",
                                                            "玉石混じり土砂", "固結シルト・固結粘土"};
 inline constexpr std::string_view Market_Penetration_Classes[] = {
     "粘土・シルト", "砂・砂質土", "磯混じり土砂", "玉石混じり土砂", "固結シルト・固結粘土", "軟岩"};
-inline constexpr std::string_view Rock_Classes[] = {"軟岩", "中硬岩", "硬岩", "極硬岩", "破砕帯"};
 // The diameters keep their trailing blank.
 inline constexpr std::string_view Market_Soil_Diameters[] = {"66mm ", "86mm ", "116mm "};
 inline constexpr std::string_view Rock_Diameters[] = {"66mm ", "76mm ", "86mm "};

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::gesui {
 
@@ -26,8 +27,6 @@ constexpr Data_Form_Spec Spec{.form = "Data_gesui_jyoken",
                               .narrow_width = 16000,
                               .save_before_unmark = true};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
-
 }  // namespace
 
 Data_gesui_jyoken::Data_gesui_jyoken(Global_Block& g, QWidget* parent) : Data_Form_Protocol(g, Spec, parent) {
@@ -37,7 +36,7 @@ Data_gesui_jyoken::Data_gesui_jyoken(Global_Block& g, QWidget* parent) : Data_Fo
         if (i % 2 == 1) Ime_Off(Text1(i));  // the amount boxes
     }
     check1_ = Make_Check(b, "Check1", 0, "３）旅費交通宿泊費（円）");
-    combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(b, "Combo1", -1, tables::Table_Set_List);
 
     auto* grid = new QGridLayout(b);
     int row = 0;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::hosyou {
 
@@ -18,7 +19,6 @@ using app::Make_Combo;
 using app::Make_Label;
 using app::Make_Text;
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 constexpr std::string_view Contractors[] = {"コンサルタント", "財団法人"};
 
 constexpr std::string_view Hosyou_Path[] = {"hosyou", "ah1"};
@@ -44,7 +44,7 @@ Expense_Conditions_Form::Expense_Conditions_Form(Global_Block& g, const Expense_
     check1_[0] = Make_Check(b, "Check1", 0, "５）設計協議");
     check1_[1] = Make_Check(b, "Check1", 1, "５）旅費交通宿泊費（円）");
     combo1_ = Make_Combo(b, "Combo1", -1, Contractors);
-    combo2_ = Make_Combo(b, "Combo2", -1, Table_Sets);
+    combo2_ = Make_Combo(b, "Combo2", -1, tables::Table_Set_List);
     // The meeting row is kept with the record but never shown.
     Check1(0)->hide();
     Text1(2)->hide();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::jiki {
 
@@ -29,7 +30,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_jiki_jyoken",
                                    .narrow_width = 15000,
                                    .save_before_unmark = true};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 constexpr std::string_view Contractors[] = {"コンサルタント", "財団法人"};
 
 }  // namespace
@@ -44,7 +44,7 @@ Data_jiki_jyoken::Data_jiki_jyoken(Global_Block& g, QWidget* parent)
     check1_[0] = Make_Check(b, "Check1", 0, "４）旅費交通宿泊費（円）");
     check1_[1] = Make_Check(b, "Check1", 1, "５）保険料（円）");
     combo1_ = Make_Combo(b, "Combo1", -1, Contractors);
-    combo2_ = Make_Combo(b, "Combo2", -1, Table_Sets);
+    combo2_ = Make_Combo(b, "Combo2", -1, tables::Table_Set_List);
     // Kept with the record but never shown: the contractor kind and three boxes bound to nothing.
     combo1_->hide();
     for (int i = 8; i <= 10; ++i) Text1(i)->hide();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::koen {
 
@@ -26,7 +27,6 @@ constexpr Data_Form_Spec Spec{.form = "Data_koen_jyoken",
                               .narrow_width = 16000,
                               .save_before_unmark = true};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 constexpr std::string_view Contractors[] = {"コンサルタント", "財団法人"};
 
 // Amounts are kept without their digit-group commas.
@@ -51,7 +51,7 @@ Data_koen_jyoken::Data_koen_jyoken(Global_Block& g, QWidget* parent) : Data_Form
     Ime_Off(text2_);
     check1_[1] = Make_Check(b, "Check1", 1, "５）設計協議");
     check1_[0] = Make_Check(b, "Check1", 0, "６）旅費交通宿泊費（円）");
-    combo2_ = Make_Combo(b, "Combo2", -1, Table_Sets);
+    combo2_ = Make_Combo(b, "Combo2", -1, tables::Table_Set_List);
     combo1_ = Make_Combo(b, "Combo1", -1, Contractors);
 
     auto* outer = new QGridLayout(b);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "estimator/domains/norin_sekkei/norin_sekkei_names.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -20,7 +21,6 @@ constexpr app::Data_Form_Spec Spec =
 
 constexpr std::string_view Terrains[] = {"平坦地=0.7", "山地等=1.2", "丘陵地=1.0"};
 constexpr std::string_view Lanes[] = {"2車線以上=1.0", "1車線 =0.9"};
-constexpr std::string_view Stages[] = {"構想設計", "基本設計", "実施設計"};
 constexpr int Detailed_Stage = 2;
 
 // Step 1-n is box n − 1 and element 3 + n of Val.
@@ -59,7 +59,7 @@ Data_norin_sekkei_douro::Data_norin_sekkei_douro(Global_Block& g, QWidget* paren
     outer->setColumnStretch(1, 1);
 
     check1_ = Make_Check(panel, "Check1", 0, "１）道路計画");
-    stage_ = Make_Combo(panel, "Combo3", 0, Stages);
+    stage_ = Make_Combo(panel, "Combo3", 0, Design_Stages);
     terrain_ = Make_Combo(panel, "Combo1", 0);
     lanes_ = Make_Combo(panel, "Combo2", 0);
     length_ = Make_Number(panel, "Text1", 0);

@@ -11,6 +11,7 @@
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -44,7 +45,7 @@ Data_norin_sekkei_jyoken::Data_norin_sekkei_jyoken(Global_Block& g, QWidget* par
     check3_ = Make_Check(frame, "Check3", -1, "自動計算（直接人件費が最大の技術経費率を採用）");
     check4_ = Make_Check(frame, "Check4", -1, "８）印刷製本費を計上");
     combo1_ = Make_Combo(frame, "Combo1", -1, sekkei::Contractor_List);
-    combo2_ = Make_Combo(frame, "Combo2", -1, sekkei::Table_Set_List);
+    combo2_ = Make_Combo(frame, "Combo2", -1, tables::Table_Set_List);
     // The computer-usage fee, the desired price and the rank summing are never shown; they carry their
     // elements, so what the general design form set survives a visit here.
     for (QWidget* hidden : {static_cast<QWidget*>(Check1(0)), static_cast<QWidget*>(Check1(1)),

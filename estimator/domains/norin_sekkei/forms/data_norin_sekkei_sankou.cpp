@@ -91,7 +91,6 @@ constexpr Name_Range Zousei_Names[] = {
     {1, "Check1", "Text1"}, {13, "Check2", "Text2"}, {20, "Check3", "Text3"}};
 // Val(36): the method; the options stand left to right as "改良山成工" (0), "山成工" (1), "階段工" (2).
 constexpr int Method_Element = 36;
-constexpr std::string_view Methods[] = {"改良山成工", "山成工", "階段工"};
 
 constexpr Step_Row Einou_Steps[] = {
     S(1, "1-1)現地調査", "(千m3/日)").In("１．現地調査", 0),
@@ -221,14 +220,7 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
     }
     top->addStretch(1);
     outer->addLayout(top);
-    auto* columns_row = new QHBoxLayout;
-    outer->addLayout(columns_row);
-    std::array<QVBoxLayout*, Columns> columns{};
-    for (auto& c : columns) {
-        c = new QVBoxLayout;
-        columns_row->addLayout(c);
-    }
-    columns_row->addStretch(1);
+    const std::array<QVBoxLayout*, Columns> columns = Add_Columns<Columns>(outer);
 
     QGroupBox* frame = nullptr;
     QGridLayout* grid = nullptr;
@@ -271,7 +263,7 @@ Norin_Item_List_Form::Norin_Item_List_Form(Global_Block& g, const Item_List_Def&
         QGroupBox* method = Make_Frame(b, "Frame_Method", "１１．工　法");
         auto* h = new QHBoxLayout(method);
         for (int i = 0; i < 3; ++i) {
-            option1_[static_cast<std::size_t>(i)] = new QRadioButton(Q(Methods[i]), method);
+            option1_[static_cast<std::size_t>(i)] = new QRadioButton(Q(Grading_Methods[i]), method);
             option1_[static_cast<std::size_t>(i)]->setObjectName(Element_Name("Option1", i));
             h->addWidget(option1_[static_cast<std::size_t>(i)]);
         }

@@ -11,6 +11,7 @@
 
 #include "estimator/app/twips.h"
 #include "estimator/domains/norin_sekkei/forms/norin_sekkei_form_kit.h"
+#include "estimator/domains/norin_sekkei/norin_sekkei_names.h"
 
 namespace valkaro::norin_sekkei {
 
@@ -28,10 +29,6 @@ constexpr app::Data_Form_Spec Older_Spec(std::string_view form, std::string_view
                                .narrow_width = 16000,
                                .save_before_unmark = true};
 }
-
-constexpr std::string_view Three_Stages[] = {"構想設計", "基本設計", "実施設計"};
-constexpr std::string_view Two_Stages[] = {"基本設計", "実施設計"};
-constexpr std::string_view Concept_Only[] = {"構想設計"};
 
 constexpr std::string_view Route_Steps[] = {
     "1)概略路線の検討",     "2)概略水理検討",    "3)現地調査",  "4)資料の検討",
@@ -89,7 +86,7 @@ const Waterway_Def Yousuikei_Def{
     .s = 17,
     .d = 2,
     .classes = Route_Classes,
-    .kinds = Three_Stages,
+    .kinds = Design_Stages,
     .steps = Route_Steps,
     .corrections = Route_Corrections,
     .length_label = "設計延長（km)",
@@ -105,7 +102,7 @@ const Waterway_Def Kaisuiro_Def{
     .s = 20,
     .d = 2,
     .classes = Open_Classes,
-    .kinds = Three_Stages,
+    .kinds = Design_Stages,
     .steps = Open_Steps,
     .corrections = Open_Corrections,
     .length_label = "設計延長（km)",
@@ -121,7 +118,7 @@ const Waterway_Def Tonneru_Def{
     .s = 18,
     .d = 3,
     .classes = Tunnel_Classes,
-    .kinds = Three_Stages,
+    .kinds = Design_Stages,
     .steps = Tunnel_Steps,
     .corrections = Tunnel_Corrections,
     .length_label = "設計延長（m)",
@@ -137,7 +134,7 @@ const Waterway_Def Haisuiro_Def{
     .s = 24,
     .d = 2,
     .classes = Drain_Classes,
-    .kinds = Two_Stages,
+    .kinds = Later_Stages,
     .steps = Drain_Steps,
     .corrections = Drain_Corrections,
     .length_label = "設計延長（km)",
@@ -154,7 +151,7 @@ const Waterway_Def Piprosen_Def{
     .s = 19,
     .d = 2,
     .classes = Pipe_Classes,
-    .kinds = Concept_Only,
+    .kinds = Concept_Stage,
     .steps = Pipe_Steps,
     .corrections = Route_Corrections,
     .length_label = "設計延長（km)",

@@ -112,7 +112,6 @@ struct Quantity_Array {
 };
 constexpr Quantity_Array Quantity_Arrays[] = {{"Text1", 18}, {"Text2", 13}, {"Text3", 15}, {"Text4", 16}};
 
-constexpr std::string_view Methods[] = {"改良山成工", "山成工", "階段工"};
 constexpr std::string_view Buttons[] = {"次　へ", "キャンセル", "戻　る", "終　了"};
 
 }  // namespace
@@ -126,14 +125,7 @@ Data_norin_sekkei_zousei1::Data_norin_sekkei_zousei1(Global_Block& g, QWidget* p
     top->addWidget(Make_Button(b, "Command2", "全チェック"));
     top->addStretch(1);
     outer->addLayout(top);
-    auto* columns_row = new QHBoxLayout;
-    outer->addLayout(columns_row);
-    std::array<QVBoxLayout*, Columns> columns{};
-    for (auto& c : columns) {
-        c = new QVBoxLayout;
-        columns_row->addLayout(c);
-    }
-    columns_row->addStretch(1);
+    const std::array<QVBoxLayout*, Columns> columns = Add_Columns<Columns>(outer);
 
     QGridLayout* grid = nullptr;
     int line = 0;
@@ -168,7 +160,7 @@ Data_norin_sekkei_zousei1::Data_norin_sekkei_zousei1(Global_Block& g, QWidget* p
     QGroupBox* method = Make_Frame(b, "Frame_Method", "１１．工　法");
     auto* h = new QHBoxLayout(method);
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(Q(Methods[i]), method);
+        auto* option = new QRadioButton(Q(Grading_Methods[i]), method);
         option->setObjectName(Element_Name("Option1", i));
         h->addWidget(option);
     }

@@ -3,7 +3,10 @@
 // detailed forms, and the Enter chains that pass over boxes that cannot take the focus.
 #pragma once
 
+#include <QBoxLayout>
 #include <QObject>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,23 @@ using app::Q;
 // The tree path of a current form lies under the root "norin" and the design node "nseke".
 inline constexpr std::string_view Norin = "norin";
 inline constexpr std::string_view Nseke = "nseke";
+
+// `N` columns side by side in a new row of `outer`, the space beyond them left empty.
+template <std::size_t N>
+std::array<QVBoxLayout*, N> Add_Columns(QBoxLayout* outer) {
+    auto* row = new QHBoxLayout;
+    outer->addLayout(row);
+    std::array<QVBoxLayout*, N> columns{};
+    for (auto& c : columns) {
+        c = new QVBoxLayout;
+        row->addLayout(c);
+    }
+    row->addStretch(1);
+    return columns;
+}
+
+// The grading methods of the farmland consolidation forms.
+inline constexpr std::string_view Grading_Methods[] = {"改良山成工", "山成工", "階段工"};
 
 // Agri_Table_Year: settings option 3.
 inline int Agri_Table_Year(Global_Block& g) {

@@ -42,14 +42,7 @@ Norin_Row_Form::Norin_Row_Form(Global_Block& g, const Row_Form_Def& def, QWidget
     top->addWidget(command2_);
     top->addStretch(1);
     outer->addLayout(top);
-    auto* columns_row = new QHBoxLayout;
-    outer->addLayout(columns_row);
-    std::array<QVBoxLayout*, Columns> columns{};
-    for (auto& c : columns) {
-        c = new QVBoxLayout;
-        columns_row->addLayout(c);
-    }
-    columns_row->addStretch(1);
+    const std::array<QVBoxLayout*, Columns> columns = Add_Columns<Columns>(outer);
     outer->addWidget(Button_Bar());
     Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree
     outer->addStretch(1);

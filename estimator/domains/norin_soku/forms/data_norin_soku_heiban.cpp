@@ -55,7 +55,6 @@ Data_norin_soku_heiban::Data_norin_soku_heiban(Global_Block& g, QWidget* parent)
     fg->addWidget(terrain, 0, 3);
     static constexpr std::span<const std::string_view> Lists[] = {Plane_Scale_List, Region_List,
                                                                   Terrain_List};
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int r = 0; r < 3; ++r) {
         fg->addWidget(Make_Centred_Label(frame, Row_Labels[r]), 2 + r, 0);
         for (int j = 0; j < 3; ++j) {

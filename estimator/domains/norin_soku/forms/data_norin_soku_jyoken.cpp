@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/numbers.h"
 #include "estimator/app/form_frame.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
+#include "estimator/tables/catalogues.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_soku {
@@ -28,21 +28,10 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_norin_sokU_jyoken",
                                    .narrow_width = Narrow_Width,
                                    .save_before_unmark = true};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
-
-// The extra items: name box, amount box, and the two Strings that keep them as typed.
-struct Extra_Item {
-    int name_box;
-    int amount_box;
-    int name_string;
-    int amount_string;
-};
-constexpr Extra_Item Extra_Items[] = {{3, 4, 1, 2}, {5, 6, 3, 4}, {7, 8, 6, 7}, {9, 10, 8, 9}};
-
 }  // namespace
 
 Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
-    : app::Data_Form_Protocol(g, Spec, parent) {
+    : Jyoken_Form(g, Spec, parent) {
     QGroupBox* frame = app::Lay_Headed_Frame(
         Body(), Button_Bar(), "１．農林　測量　条件入力　（計上する項目をチェックし金額を入力する）");
 
@@ -53,7 +42,7 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(frame, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(frame, "Check1", 2, "５）旅費交通費");
     check1_[3] = Make_Check(frame, "Check1", 3, "７）安全費");
-    combo1_ = Make_Combo(frame, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(frame, "Combo1", -1, tables::Table_Set_List);
     command2_ = Make_Button(frame, "Command2", "旅費交通費計算");
 
     auto* grid = new QGridLayout(frame);
@@ -104,47 +93,6 @@ Data_norin_sokU_jyoken::Data_norin_sokU_jyoken(Global_Block& g, QWidget* parent)
         g_.Travel_Form_Switch = 0;
         Show_Window("Data_soku_ryohi");
     });
-}
-
-void Data_norin_sokU_jyoken::Save_Data() {
-    auto& r = g_.JYOKEN;
-    if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    const int set = List_Index(combo1_);
-    r.Table_Set_Choice() = std::to_string(set);
-    g_.SEKI_JYOKEN_1.D2[5] = set;  // the design estimate follows the same table set
-    r.D1[3] = Check_Value(Check1(0));
-    r.D1[4] = Check_Value(Check1(1));
-    r.D1[5] = Text_Number(Text1(1));
-    r.D1[1] = Check_Value(Check1(2));
-    r.D1[2] = Text_Number(Text1(2));
-    // The extra items are kept as they stand, so an emptied item is no longer charged.
-    for (const Extra_Item& e : Extra_Items) {
-        r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();
-        r.S1[static_cast<std::size_t>(e.amount_string)] = Text1(e.amount_box)->text().toStdString();
-    }
-    r.D2[1] = Check_Value(Check1(3));
-    for (int i = 2; i <= 5; ++i) r.D2[static_cast<std::size_t>(i)] = Text_Number(Text1(i + 9));
-}
-
-void Data_norin_sokU_jyoken::Exit_Data() {
-    const auto& r = g_.JYOKEN;
-    Set_Check(Check1(2), r.D1[1]);
-    Set_Check(Check1(0), r.D1[3]);
-    Set_Check(Check1(1), r.D1[4]);
-    Show_Positive(Text1(2), r.D1[2]);
-    Show_Positive(Text1(1), r.D1[5]);
-    Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    for (const Extra_Item& e : Extra_Items) {
-        const std::string& name = r.S1[static_cast<std::size_t>(e.name_string)];
-        const std::string& amount = r.S1[static_cast<std::size_t>(e.amount_string)];
-        if (!name.empty()) Text1(e.name_box)->setText(QString::fromStdString(name));
-        if (!amount.empty()) Text1(e.amount_box)->setText(QString::fromStdString(amount));
-    }
-    // An empty choice is "基本"; a choice the list does not hold shows none.
-    Set_List_Index(combo1_, common::Val(r.Table_Set_Choice()));
-    Check1(3)->setChecked(r.D2[1] == 1);
-    for (int i = 2; i <= 5; ++i) Show_Positive(Text1(i + 9), r.D2[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace valkaro::norin_soku

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
+#include "estimator/domains/soku/soku_names.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_soku {
@@ -25,9 +26,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_norin_soku_kijyun",
                                    .buttons = app::Four_Buttons,
                                    .narrow_width = Narrow_Width,
                                    .save_before_unmark = true};
-
-constexpr std::string_view Grade_Captions[] = {"１級基準点測量", "２級基準点測量", "３級基準点測量",
-                                               "４級基準点測量"};
 
 // The marker kinds of each grade: one stored index, whose meaning depends on the grade.
 constexpr std::string_view Marker_List_12[] = {"地上埋設(上面舗装)", "永久標識なし"};
@@ -53,11 +51,11 @@ Data_norin_soku_kijyun::Data_norin_soku_kijyun(Global_Block& g, QWidget* parent)
                    "１．農林　基準点測量　　（計上する工種をチェックし、地域・地形を入力し変化率を"
                    "決定、地域別入力は最大３件）"),
         0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int grade = 0; grade < 4; ++grade) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", grade).toStdString(), "");
         auto* pg = new QGridLayout(frame);
-        check1_[static_cast<std::size_t>(grade)] = Make_Check(frame, "Check1", grade, Grade_Captions[grade]);
+        check1_[static_cast<std::size_t>(grade)] =
+            Make_Check(frame, "Check1", grade, Control_Point_Grades[static_cast<std::size_t>(grade)]);
         pg->addWidget(Check1(grade), 0, 0, 1, 5);
         QPushButton* region = Make_Button(frame, Element_Name("Command3", grade).toStdString(), "地　域");
         QPushButton* terrain = Make_Button(frame, Element_Name("Command4", grade).toStdString(), "地　形");

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
+#include "estimator/domains/soku/forms/rosen_kit.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_soku {
@@ -61,14 +62,6 @@ constexpr std::string_view Work_Items[] = {"全体計画",     "現場踏査",  
                                            "ＩＰ設置測量", "中心線測量",       "縦断測量",
                                            "横断測量",     "用地幅杭設置測量", "伐　　採"};
 
-// The single boxes and lists and the Double each keeps. Text1(5) (meetings) exists on routes 1 and 2 only.
-struct Box_Element {
-    int box;
-    int element;
-};
-constexpr Box_Element Boxes[] = {{3, 10}, {4, 14}, {6, 15}, {7, 16}, {8, 12}, {9, 13}, {5, 11}};
-constexpr Box_Element Lists[] = {{6, 19}, {7, 20}, {8, 21}, {10, 18}};
-
 }  // namespace
 
 Data_norin_soku_rosen::Data_norin_soku_rosen(Global_Block& g, int route, QWidget* parent)
@@ -102,7 +95,6 @@ Data_norin_soku_rosen::Data_norin_soku_rosen(Global_Block& g, int route, QWidget
     connect(terrain, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_tikei"); });
     f2->addWidget(region, 1, 1);
     f2->addWidget(terrain, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int s = 0; s < 3; ++s) {
         combo1_[static_cast<std::size_t>(2 * s)] = Make_Combo(frame2, "Combo1", 2 * s, Region_List);
         combo1_[static_cast<std::size_t>(2 * s + 1)] = Make_Combo(frame2, "Combo1", 2 * s + 1, Terrain_List);
@@ -199,33 +191,11 @@ Record_ID<15, 22>& Data_norin_soku_rosen::Record() const {
 }
 
 void Data_norin_soku_rosen::Save_Data() {
-    auto& rec = Record();
-    for (int k = 1; k <= 9; ++k) rec.I1[static_cast<std::size_t>(k)] = Check_Value(Check1(k - 1));
-    for (int s = 1; s <= 3; ++s) {
-        rec.D1[static_cast<std::size_t>(3 * s - 2)] = List_Index(Combo1(2 * s - 2));
-        rec.D1[static_cast<std::size_t>(3 * s - 1)] = List_Index(Combo1(2 * s - 1));
-        rec.D1[static_cast<std::size_t>(3 * s)] = Text_Number(Text1(s - 1));
-    }
-    for (const Box_Element& e : Boxes)
-        if (Text1(e.box)) rec.D1[static_cast<std::size_t>(e.element)] = Text_Number(Text1(e.box));
-    for (const Box_Element& e : Lists)
-        rec.D1[static_cast<std::size_t>(e.element)] = List_Index(Combo1(e.box));
+    Rosen_Save(Record(), {check1_, combo1_, text1_});
 }
 
 void Data_norin_soku_rosen::Exit_Data() {
-    const auto& rec = Record();
-    for (int k = 1; k <= 9; ++k) Set_Check(Check1(k - 1), rec.I1[static_cast<std::size_t>(k)]);
-    // A row comes back only when its length is above 0, each into its own controls.
-    for (int s = 1; s <= 3; ++s)
-        if (rec.D1[static_cast<std::size_t>(3 * s)] > 0) {
-            Set_List_Index(Combo1(2 * s - 2), rec.D1[static_cast<std::size_t>(3 * s - 2)]);
-            Set_List_Index(Combo1(2 * s - 1), rec.D1[static_cast<std::size_t>(3 * s - 1)]);
-            Text1(s - 1)->setText(Number_Text(rec.D1[static_cast<std::size_t>(3 * s)]));
-        }
-    for (const Box_Element& e : Boxes)
-        if (Text1(e.box)) Show_Positive(Text1(e.box), rec.D1[static_cast<std::size_t>(e.element)]);
-    for (const Box_Element& e : Lists)
-        Set_List_Index(Combo1(e.box), rec.D1[static_cast<std::size_t>(e.element)]);
+    Rosen_Exit(Record(), {check1_, combo1_, text1_});
 }
 
 }  // namespace valkaro::norin_soku

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/norin_soku/forms/norin_soku_form_kit.h"
+#include "estimator/domains/soku/soku_names.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::norin_soku {
@@ -26,9 +27,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_norin_soku_suijyun",
                                    .narrow_width = Narrow_Width,
                                    .save_before_unmark = true};
 
-constexpr std::string_view Grade_Captions[] = {"１級水準測量", "２級水準測量", "３級水準測量",
-                                               "４級水準測量"};
-
 // Line r (0-11) keeps road, region, terrain and distance in Doubles 4r+1 to 4r+4.
 constexpr std::size_t Line_Element(int r, int j) {
     return static_cast<std::size_t>(4 * r + j);
@@ -45,12 +43,12 @@ Data_norin_soku_suijyun::Data_norin_soku_suijyun(Global_Block& g, QWidget* paren
                    "１．農林　水準測量　　　（計上する工種をチェックし、道路、地域・地形を入力し変"
                    "化率を決定、地域別入力は最大３件）"),
         0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     static constexpr std::span<const std::string_view> Lists[] = {Road_List, Region_List, Terrain_List};
     for (int grade = 0; grade < 4; ++grade) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", grade).toStdString(), "");
         auto* pg = new QGridLayout(frame);
-        check1_[static_cast<std::size_t>(grade)] = Make_Check(frame, "Check1", grade, Grade_Captions[grade]);
+        check1_[static_cast<std::size_t>(grade)] =
+            Make_Check(frame, "Check1", grade, Levelling_Grades[static_cast<std::size_t>(grade)]);
         check1_[static_cast<std::size_t>(grade + 7)] =
             Make_Check(frame, "Check1", grade + 7, "形状による変化率");
         pg->addWidget(Check1(grade), 0, 0, 1, 3);
@@ -70,26 +68,7 @@ Data_norin_soku_suijyun::Data_norin_soku_suijyun(Global_Block& g, QWidget* paren
         // Grade 1 top left, 2 top right, 3 bottom left, 4 bottom right.
         grid->addWidget(frame, 1 + grade / 2, grade % 2);
     }
-    const auto show = [this](std::string_view w) { Show_Window(w); };
-    auto* buttons = new QWidget(b);
-    auto* bg = new QGridLayout(buttons);
-    bg->setContentsMargins(0, 0, 0, 0);
-    const Window_Button Help_Buttons[] = {{"Command5(4)", "道路分類", "Help_soku_douro"},
-                                          {"Command3(4)", "地域分類", "Help_soku_tiiki"},
-                                          {"Command4(4)", "地形分類", "Help_soku_tikei"}};
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* button = Make_Button(buttons, Help_Buttons[i].name, Help_Buttons[i].caption);
-        const std::string_view window = Help_Buttons[i].window;
-        connect(button, &QPushButton::clicked, this, [show, window] { show(window); });
-        bg->addWidget(button, i, 0);
-    }
-    QPushButton* chart = Make_Button(buttons, "Command2", "変化率表  表示");
-    connect(chart, &QPushButton::clicked, this, [this] { Show_Window(Levelling_Chart(g_)); });
-    bg->addWidget(chart, 0, 1);
-    QPushButton* shape = Make_Button(buttons, "Command6(0)", "形状による変化率(30km範囲)");
-    connect(shape, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_keijyou"); });
-    bg->addWidget(shape, 1, 1);
-    bg->setColumnStretch(2, 1);
+    const auto [buttons, shape] = Make_Levelling_Panel(b, g, [this](std::string_view w) { Show_Window(w); });
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->addWidget(Button_Bar(), 4, 0);
     Button_Bar()->hide();  // the estimator leaves the form through the main window and the tree

@@ -50,7 +50,6 @@ Data_norin_soku_suijyun1::Data_norin_soku_suijyun1(Global_Block& g, QWidget* par
                    "１．農林　水準点設置　　　（計上する工種をチェックし、道路、地域・地形を入力し"
                    "変化率を決定、地域別入力は最大３件）"),
         0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     static constexpr std::span<const std::string_view> Lists[] = {Road_List, Region_List, Terrain_List};
     for (int group = 0; group < 3; ++group) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", group).toStdString(), "");
@@ -84,26 +83,7 @@ Data_norin_soku_suijyun1::Data_norin_soku_suijyun1(Global_Block& g, QWidget* par
         grid->addWidget(frame, 1 + group / 2, group % 2);
         if (two_groups && group == 2) frame->hide();
     }
-    const auto show = [this](std::string_view w) { Show_Window(w); };
-    auto* buttons = new QWidget(b);
-    auto* bg = new QGridLayout(buttons);
-    bg->setContentsMargins(0, 0, 0, 0);
-    const Window_Button Help_Buttons[] = {{"Command5(4)", "道路分類", "Help_soku_douro"},
-                                          {"Command3(4)", "地域分類", "Help_soku_tiiki"},
-                                          {"Command4(4)", "地形分類", "Help_soku_tikei"}};
-    for (int i = 0; i < 3; ++i) {
-        QPushButton* button = Make_Button(buttons, Help_Buttons[i].name, Help_Buttons[i].caption);
-        const std::string_view window = Help_Buttons[i].window;
-        connect(button, &QPushButton::clicked, this, [show, window] { show(window); });
-        bg->addWidget(button, i, 0);
-    }
-    QPushButton* chart = Make_Button(buttons, "Command2", "変化率表  表示");
-    connect(chart, &QPushButton::clicked, this, [this] { Show_Window(Levelling_Chart(g_)); });
-    bg->addWidget(chart, 0, 1);
-    QPushButton* shape = Make_Button(buttons, "Command6(0)", "形状による変化率(30km範囲)");
-    connect(shape, &QPushButton::clicked, this, [this] { Show_Window("Help_soku_keijyou"); });
-    bg->addWidget(shape, 1, 1);
-    bg->setColumnStretch(2, 1);
+    const auto [buttons, shape] = Make_Levelling_Panel(b, g, [this](std::string_view w) { Show_Window(w); });
     // With two groups the buttons move up into the place of the third.
     grid->addWidget(buttons, two_groups ? 2 : 3, 0, Qt::AlignTop);
     if (two_groups) shape->hide();

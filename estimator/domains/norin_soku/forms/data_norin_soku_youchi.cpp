@@ -26,6 +26,8 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_norin_soku_youchi",
                                    .narrow_width = Narrow_Width,
                                    .save_before_unmark = true};
 
+// The form's own captions, which differ on purpose from the catalogue's contents and from the surveying
+// land-survey form's ("地図の転写", "墓地管理者等調査").
 constexpr std::string_view Items[] = {"作業計画",
                                       "現地踏査",
                                       "地図の転写",

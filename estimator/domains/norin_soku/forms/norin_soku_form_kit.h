@@ -2,6 +2,9 @@
 // that switch their controls, and the hidden Command1 buttons every one of them carries.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/project/global_block.h"
 
@@ -24,5 +27,15 @@ inline std::string_view Levelling_Chart(Global_Block& g) {
 
 // The narrow-window width of every agricultural surveying form.
 inline constexpr double Narrow_Width = 16000;
+
+// The help and chart buttons of the two levelling forms: the road, region and terrain classes in a column,
+// beside them the levelling chart of the edition and the help on the shape rate, which a form may hide.
+struct Levelling_Panel {
+    QWidget* panel = nullptr;
+    QPushButton* shape = nullptr;
+};
+// `show` shows a window by name.
+Levelling_Panel Make_Levelling_Panel(QWidget* parent, Global_Block& g,
+                                     const std::function<void(std::string_view)>& show);
 
 }  // namespace valkaro::norin_soku

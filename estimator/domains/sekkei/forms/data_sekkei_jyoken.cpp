@@ -11,6 +11,7 @@
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/forms/sekkei_jyoken_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::sekkei {
 
@@ -42,7 +43,7 @@ Data_sekkei_jyoken::Data_sekkei_jyoken(Global_Block& g, QWidget* parent)
     check3_ = Make_Check(b, "Check3", -1, "自動計算（直接人件費が最大の技術経費率を採用）");
     check4_ = Make_Check(b, "Check4", -1, "９）印刷製本費を計上");
     combo1_ = Make_Combo(b, "Combo1", -1, Contractor_List);
-    combo2_ = Make_Combo(b, "Combo2", -1, Table_Set_List);
+    combo2_ = Make_Combo(b, "Combo2", -1, tables::Table_Set_List);
     // The desired price and the rank summing are never shown; they carry their elements.
     for (QWidget* hidden :
          {static_cast<QWidget*>(Check1(1)), static_cast<QWidget*>(Text1(1)), static_cast<QWidget*>(check2_)})

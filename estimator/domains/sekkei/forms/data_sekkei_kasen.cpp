@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+#include "estimator/domains/sekkei/sekkei_lists.h"
 
 namespace valkaro::sekkei {
 
@@ -19,15 +20,6 @@ constexpr std::string_view Path[] = {Koku, Seke, "ae11"};
 constexpr app::Data_Form_Spec Spec = Facility_Spec("Data_sekkei_kasen", "河川構造物設計　護岸詳細設計", "ae11",
                                                    Path, "Data_sekkei_sabou", "Data_sekkei_kasetu",
                                                    app::Load_Order::Size_Exit_Mark);
-
-constexpr std::string_view Ground[] = {"一般地盤:1.0", "軟弱地盤:1.08"};
-constexpr std::string_view Spacing[] = {"20～25:1.0", "40～50:0.81"};
-constexpr std::string_view Area[] = {"一般地区:1.0", "市街地地区:1.13"};
-constexpr std::string_view Sluice_Types[] = {"柔構造型式（予備設計あり）-",
-                                             "剛指示直接基礎　標準設計無し （予備設計あり）-",
-                                             "剛指示直接基礎　標準設計使用 （予備設計なし）"};
-// From general edition 3 on.
-constexpr std::string_view Sluice_Types_3[] = {"柔構造型式", "剛指示直接基礎"};
 
 }  // namespace
 
@@ -44,7 +36,7 @@ Data_sekkei_kasen::Data_sekkei_kasen(Global_Block& g, QWidget* parent)
         check1_.push_back(Make_Check(f2, "Check1", i, i < 2 ? (i == 0 ? "１）標準護岸詳細設計" : "２）標準護岸詳細設計")
                                                            : "３）設計協議"));
     for (int i = 0; i < 3; ++i) text1_.push_back(Make_Number(f2, "Text1", i));
-    const std::span<const std::string_view> lists[] = {Ground, Spacing, Area};
+    const std::span<const std::string_view> lists[] = {Ground_List, Station_Spacing_List, Area_List};
     for (int i = 0; i < 6; ++i) {
         combo1_.push_back(Make_Combo(f2, "Combo1", i));
         Fill_List(combo1_.back(), lists[i % 3]);
@@ -96,9 +88,9 @@ Data_sekkei_kasen::Data_sekkei_kasen(Global_Block& g, QWidget* parent)
     g3->addWidget(check2_[1], 2, 0, 1, 4);
     combo2_ = Make_Combo(f3, "Combo2", -1);
     if (g_.Initial_Settings.Edition_Setting() > 2)
-        Fill_List(combo2_, Sluice_Types_3);
+        Fill_List(combo2_, Sluice_Type_List_Edition_3);
     else
-        Fill_List(combo2_, Sluice_Types);
+        Fill_List(combo2_, Sluice_Type_List);
     g3->addWidget(Make_Label(f3, "種類"), 3, 0, Qt::AlignRight);
     g3->addWidget(combo2_, 3, 1, 1, 3);
     const char* sizes[] = {"箇所", "断面積（㎡）", "連数", "管長(m)", "スパン数"};

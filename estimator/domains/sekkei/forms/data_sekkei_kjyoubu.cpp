@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+#include "estimator/domains/sekkei/sekkei_lists.h"
 
 namespace valkaro::sekkei {
 
@@ -19,49 +20,8 @@ constexpr app::Data_Form_Spec Spec =
     Facility_Spec("Data_sekkei_kjyoubu", "橋梁設計　コンクリート上部工・鋼橋上部工", "ae74", Path,
                   "Data_sekkei_kase_hasi", "Data_sekkei_kyaku", app::Load_Order::Size_Exit_Mark);
 
-constexpr std::string_view Row_Captions[] = {"１）上部工", "２）上部工", "３）上部工", "４）上部工", "５）上部工"};
-constexpr std::string_view Kinds[] = {"ｺﾝｸﾘｰﾄ上部工", "鋼橋上部工"};
-constexpr std::string_view Concrete[] = {
-    "(RC)単純床板橋(～10m)",
-    "(RC)単純Ｔ桁橋(5～20m)予備有り",
-    "(RC)単純中空床板橋(5～20m)予備あり",
-    "(RC)３径間連続中空床板橋(25～70m)予備あり",
-    "(RC)３径間連続Ｔ桁橋(30～100m)予備あり",
-    "(RC)３径間連続ラーメン橋(10～35m)予備あり",
-    "(PC)単純プレテンションＩ桁橋(5～10m)予備有り",
-    "(PC)単純プレテンションＴ桁橋(5～35m)予備有り",
-    "(PC)プレテンションホロー桁橋(5～30m)予備有り",
-    "(PC)単純中空床板橋(10～35m)予備あり",
-    "(PC)単純ポストテンションＴ桁橋(15～50m)予備あり",
-    "(PC)単純箱桁橋(25～70m)予備あり",
-    "(PC)３径間連結プレテンションＴ桁橋(25～85m)予備あり",
-    "(PC)３径間連結ポストテンションＴ桁橋(40～120m)予備あり",
-    "(PC)斜材付きπ形ラーメン橋(20～65m)予備あり",
-    "(PC)３径間連続中空床板橋(35～105m)予備あり",
-    "(PC)３径間ポストテンションＴ桁橋(60～195m)予備あり",
-    "(PC)３径間連続箱桁橋(65～225m)予備あり",
-};
-// Item 17 repeats the text of item 13.
-constexpr std::string_view Steel[] = {
-    "(鋼)単純Ｈ形橋(5～35m)予備有り",
-    "(鋼)単純合成Ｈ形橋(5～35m)予備あり",
-    "(鋼)単純鈑桁橋(10～40m)予備あり",
-    "(鋼)単純合成鈑桁橋(15～50m)予備あり",
-    "(鋼)単純鋼床板鈑桁橋(25～85m)予備あり",
-    "(鋼)単純箱桁橋(20～75m)予備あり",
-    "(鋼)単純合成箱桁橋(25～70m)予備あり",
-    "(鋼)単純鋼床版箱桁橋(25～85m)予備あり",
-    "(鋼)ゲルバー桁橋(50～195m)予備あり",
-    "(鋼)単純トラス橋(35～110m)予備あり",
-    "(鋼)３径間連続鈑桁橋(60～195m)予備あり",
-    "(鋼)π型ラーメン鈑桁橋(20～90m)予備あり",
-    "(鋼)ゲルバートラス橋(120～350m)予備あり",
-    "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
-    "(鋼)３径間連続トラス橋(125～380m)予備あり",
-    "(鋼)３径間連続箱桁橋(110～320m)予備あり",
-    "(鋼)３径間連続鋼床版箱桁橋(120～420m)予備あり",
-    "(鋼)３径間連続鋼床版鈑桁橋(70～210m)予備あり",
-};
+constexpr std::string_view Row_Captions[] = {"１）上部工", "２）上部工", "３）上部工", "４）上部工",
+                                             "５）上部工"};
 
 // The first value of row r (0-based): 17 (r + 1) − 16.
 constexpr std::size_t Base(std::size_t r) { return 17 * (r + 1) - 16; }
@@ -77,7 +37,7 @@ Data_sekkei_kjyoubu::Data_sekkei_kjyoubu(Global_Block& g, QWidget* parent)
         auto* fg = new QGridLayout(f);
         check1_.push_back(Make_Check(f, "Check1", r, Row_Captions[r]));
         combo2_.push_back(Make_Combo(f, "Combo2", r));
-        Fill_List(combo2_.back(), Kinds);
+        Fill_List(combo2_.back(), Superstructure_Kind_List);
         combo1_.push_back(Make_Combo(f, "Combo1", r));
         text1_.push_back(Make_Number(f, "Text1", r));
         text2_.push_back(Make_Number(f, "Text2", r));
@@ -133,9 +93,9 @@ void Data_sekkei_kjyoubu::Combo2_Click(int row) {
     QComboBox* types = combo1_[static_cast<std::size_t>(row)];
     types->clear();
     if (combo2_[static_cast<std::size_t>(row)]->currentIndex() == 0)
-        Fill_List(types, Concrete);
+        Fill_List(types, Concrete_Bridge_List);
     else
-        Fill_List(types, Steel);
+        Fill_List(types, Steel_Bridge_List);
     Set_List_Index(types, -1);  // no type, and no position kept from before
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+#include "estimator/domains/sekkei/sekkei_lists.h"
 
 namespace valkaro::sekkei {
 
@@ -22,18 +23,20 @@ struct Stage {
     const char* caption;
     const char* unit;
 };
-constexpr Stage Stages[] = {{"１）設計計画　　", "業務数"},       {"２）現地踏査", "業務数"},
-                            {"３）設計条件の確認", "業務数"},     {"４）本体工設計", "断面数"},
-                            {"5-1)坑門工設計", "基準坑口数"},      {"5-2)坑門工比較設計", "坑口数"},
-                            {"６）防水工設計", "断面数"},         {"７）排水工設計", "業務数"},
-                            {"８）舗装工設計", "業務数"},         {"９）非常用施設設計", "業務数"},
-                            {"10)施工計画・仮設　　備計画", "業務数"}, {"１１）換気検討", "業務数"},
-                            {"１２）照　査", "業務数"},           {"１３）設計協議", "回数"}};
-constexpr std::string_view Portal_Types[] = {"面壁型", "突出型"};
-constexpr std::string_view Grades[] = {"等級ＡＡ", "等級Ａ", "等級Ｂ", "等級Ｃ"};
-constexpr std::string_view None_Present[] = {"無", "有"};
-constexpr std::string_view Urban[] = {"市街地", "以外"};
-constexpr std::string_view Road[] = {"既設道路", "新設改築"};
+constexpr Stage Stages[] = {{"１）設計計画　　", "業務数"},
+                            {"２）現地踏査", "業務数"},
+                            {"３）設計条件の確認", "業務数"},
+                            {"４）本体工設計", "断面数"},
+                            {"5-1)坑門工設計", "基準坑口数"},
+                            {"5-2)坑門工比較設計", "坑口数"},
+                            {"６）防水工設計", "断面数"},
+                            {"７）排水工設計", "業務数"},
+                            {"８）舗装工設計", "業務数"},
+                            {"９）非常用施設設計", "業務数"},
+                            {"10)施工計画・仮設　　備計画", "業務数"},
+                            {"１１）換気検討", "業務数"},
+                            {"１２）照　査", "業務数"},
+                            {"１３）設計協議", "回数"}};
 constexpr std::string_view Studies[] = {"交差物件検討：１０％", "近接施工検討：１０％", "本体縦断検討：５％",
                                         "大規模山留検討：５％", "耐震検討：５％",      "ﾌﾟﾚｷｬｽﾄ工法検討：５％",
                                         "その他検討：５％"};
@@ -64,7 +67,7 @@ Data_sekkei_kyodo::Data_sekkei_kyodo(Global_Block& g, QWidget* parent)
         g3->addWidget(Make_Label(f3, Stages[k].unit), row++, 2);
         if (k == 4) {
             combo2_ = Make_Combo(f3, "Combo2", -1);
-            Fill_List(combo2_, Portal_Types);
+            Fill_List(combo2_, Portal_Type_List);
             g3->addWidget(Make_Label(f3, "区分"), row, 0, Qt::AlignRight);
             g3->addWidget(combo2_, row++, 1, 1, 2);
             check8_ = Make_Check(f3, "Check8", -1, "類似構造物");
@@ -75,7 +78,7 @@ Data_sekkei_kyodo::Data_sekkei_kyodo(Global_Block& g, QWidget* parent)
         }
         if (k == 9) {
             combo3_ = Make_Combo(f3, "Combo3", -1);
-            Fill_List(combo3_, Grades);
+            Fill_List(combo3_, Emergency_Grade_List);
             g3->addWidget(Make_Label(f3, "区分"), row, 0, Qt::AlignRight);
             g3->addWidget(combo3_, row++, 1, 1, 2);
         }
@@ -127,7 +130,8 @@ Data_sekkei_kyodo::Data_sekkei_kyodo(Global_Block& g, QWidget* parent)
         g2->addWidget(Make_Label(f2, note), r, 2);
     };
     for (int i = 0; i < 3; ++i) text2_.push_back(Make_Number(f2, "Text2", i));
-    const std::span<const std::string_view> lists[] = {None_Present, Urban, Road, None_Present};
+    const std::span<const std::string_view> lists[] = {None_Present_List, Urban_List, Existing_Road_List,
+                                                       None_Present_List};
     for (int i = 0; i < 4; ++i) {
         combo1_.push_back(Make_Combo(f2, "Combo1", i));
         Fill_List(combo1_.back(), lists[i]);

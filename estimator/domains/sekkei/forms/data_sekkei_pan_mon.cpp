@@ -13,6 +13,7 @@
 #include "common/numbers.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_mon1_hosei.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
+#include "estimator/domains/sekkei/sekkei_lists.h"
 
 namespace valkaro::sekkei {
 
@@ -22,8 +23,6 @@ constexpr std::string_view Path[] = {Koku, Seke, "e6", "ae61"};
 constexpr app::Data_Form_Spec Spec = Design_Spec("Data_sekkei_pan_mon", "門型ラーメン・箱型函渠", "ae61",
                                                  Path, app::Load_Order::Size_Mark_Exit);
 
-constexpr std::string_view Items[] = {"１）予備設計", "２）門型ラーメン詳細設計", "３）箱型函渠",
-                                      "４）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞの取付設計", "５）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽ割付一般図"};
 constexpr std::string_view Preliminary_Options[] = {"基礎工検討なし", "現地踏査計上", "協議資料計上なし",
                                                     "簡略化可能"};
 constexpr std::string_view Portal_Header =
@@ -120,7 +119,7 @@ Data_sekkei_pan_mon::Data_sekkei_pan_mon(Global_Block& g, QWidget* parent)
         frames[static_cast<std::size_t>(k)] = Make_Frame(b, "Frame" + std::to_string(k + 1), "");
         fg[static_cast<std::size_t>(k)] = new QGridLayout(frames[static_cast<std::size_t>(k)]);
         check1_[static_cast<std::size_t>(k)] =
-            Make_Check(frames[static_cast<std::size_t>(k)], "Check1", k, Items[k]);
+            Make_Check(frames[static_cast<std::size_t>(k)], "Check1", k, Portal_Item_List[k]);
         fg[static_cast<std::size_t>(k)]->addWidget(check1_[static_cast<std::size_t>(k)], 0, 0, 1, 4);
     }
     // Sub-item 1: two rows, a count and four options each.

@@ -31,9 +31,6 @@ constexpr app::Data_Form_Spec Spec =
     Facility_Spec("Data_sekkei_pan_mon1", "門型ラーメン・箱型函渠", "ae61", Path, "Data_sekkei_pan_you",
                   "Data_sekkei_sonota", app::Load_Order::Size_Mark_Exit);
 
-constexpr std::string_view Items[] = {"１）予備設計", "２）門型ラーメン詳細設計", "３）箱型函渠",
-                                      "４）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽｳｲﾝｸﾞの取付設計", "５）ﾌﾟﾚｷｬｽﾄﾎﾞｯｸｽ割付一般図"};
-
 // The page writes the working block of the record directly, so its places are those of the block.
 constexpr int Item_Count_Element(int item) {
     return Mon_Block(item, Mon_Field::Count);
@@ -130,7 +127,7 @@ Data_sekkei_pan_mon1::Data_sekkei_pan_mon1(Global_Block& g, QWidget* parent)
     for (int k = 0; k < 5; ++k) {
         QGroupBox* frame = Make_Frame(b, "Frame" + std::to_string(k + 1), "");
         auto* rows = new QVBoxLayout(frame);
-        check1_[I(k)] = Make_Check(frame, "Check1", k, Items[k]);
+        check1_[I(k)] = Make_Check(frame, "Check1", k, Portal_Item_List[k]);
         rows->addWidget(check1_[I(k)]);
         // The row: the number of locations and the sub-item's option boxes.
         auto* row = new QHBoxLayout;

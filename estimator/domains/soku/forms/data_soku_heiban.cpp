@@ -47,8 +47,8 @@ Data_soku_heiban::Data_soku_heiban(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(b, "Check1", 1, "打合せ協議（回数）");
     check2_ = Make_Check(b, "Check2", -1, "作業量の補正を無し");
     grid->addWidget(Check1(0), 1, 0, 1, 2);
-    static constexpr std::span<const std::string_view> Lists[] = {Plane_Scale_List, Region_List, Terrain_List};
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
+    static constexpr std::span<const std::string_view> Lists[] = {Plane_Scale_List, Region_List,
+                                                                  Terrain_List};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(Make_Centred_Label(b, Row_Labels[r]), 3 + r, 0);
         for (int j = 0; j < 3; ++j) {

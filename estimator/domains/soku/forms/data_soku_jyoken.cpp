@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/numbers.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/tables/catalogues.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
@@ -26,21 +26,9 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_jyoken",
                                    .buttons = app::First_Form_Buttons,
                                    .narrow_width = 16000};
 
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
-
-// The extra items: name box, amount box, and the two Strings that keep them as typed.
-struct Extra_Item {
-    int name_box;
-    int amount_box;
-    int name_string;
-    int amount_string;
-};
-constexpr Extra_Item Extra_Items[] = {{3, 4, 1, 2}, {5, 6, 3, 4}, {7, 8, 6, 7}, {9, 10, 8, 9}};
-
 }  // namespace
 
-Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
-    : app::Data_Form_Protocol(g, Spec, parent) {
+Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent) : Jyoken_Form(g, Spec, parent) {
     QWidget* b = Body();
     for (int i = 0; i < 15; ++i) text1_[static_cast<std::size_t>(i)] = Make_Text(b, "Text1", i);
     // The amounts (the extra items' kept as typed), the travel amount and the section lengths.
@@ -49,7 +37,7 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
     check1_[1] = Make_Check(b, "Check1", 1, "４）希望測量業務価格（円）");
     check1_[2] = Make_Check(b, "Check1", 2, "５）旅費交通費");
     check1_[3] = Make_Check(b, "Check1", 3, "７）安全費");
-    combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(b, "Combo1", -1, tables::Table_Set_List);
     command2_ = Make_Button(b, "Command2", "旅費交通費計算");
 
     auto* grid = new QGridLayout(b);
@@ -106,46 +94,6 @@ Data_soku_jyoken::Data_soku_jyoken(Global_Block& g, QWidget* parent)
         g_.Travel_Form_Switch = 1;
         Show_Window("Data_soku_ryohi");
     });
-}
-
-void Data_soku_jyoken::Save_Data() {
-    auto& r = g_.JYOKEN;
-    r.D1[1] = Check_Value(Check1(2));
-    r.D1[3] = Check_Value(Check1(0));
-    r.D1[4] = Check_Value(Check1(1));
-    r.D1[2] = Text_Number(Text1(2));
-    r.D1[5] = Text_Number(Text1(1));
-    if (!Text_Empty(Text1(0)))
-        for (std::string* title : g_.Job_Titles()) *title = Text1(0)->text().toStdString();
-    for (const Extra_Item& e : Extra_Items) {
-        r.S1[static_cast<std::size_t>(e.name_string)] = Text1(e.name_box)->text().toStdString();
-        r.S1[static_cast<std::size_t>(e.amount_string)] = Text1(e.amount_box)->text().toStdString();
-    }
-    // A damaged position kept by the list is written back as it was read, whatever its size.
-    const double set = List_Index(combo1_);
-    r.Table_Set_Choice() = common::Plain_Number_Text(set);
-    g_.SEKI_JYOKEN_1.D2[5] = set;  // the design estimate uses the same table set
-    r.D2[1] = Check_Value(Check1(3));
-    for (int i = 2; i <= 5; ++i) r.D2[static_cast<std::size_t>(i)] = Text_Number(Text1(i + 9));
-}
-
-void Data_soku_jyoken::Exit_Data() {
-    const auto& r = g_.JYOKEN;
-    Set_Check(Check1(2), r.D1[1]);
-    Set_Check(Check1(0), r.D1[3]);
-    Set_Check(Check1(1), r.D1[4]);
-    Show_Positive(Text1(2), r.D1[2]);
-    Show_Positive(Text1(1), r.D1[5]);
-    Text1(0)->setText(QString::fromStdString(r.Job_Title));
-    for (const Extra_Item& e : Extra_Items) {
-        const std::string& name = r.S1[static_cast<std::size_t>(e.name_string)];
-        const std::string& amount = r.S1[static_cast<std::size_t>(e.amount_string)];
-        if (!name.empty()) Text1(e.name_box)->setText(QString::fromStdString(name));
-        if (!amount.empty()) Text1(e.amount_box)->setText(QString::fromStdString(amount));
-    }
-    Set_List_Index(combo1_, common::Val(r.Table_Set_Choice()));
-    Check1(3)->setChecked(r.D2[1] == 1);
-    for (int i = 2; i <= 5; ++i) Show_Positive(Text1(i + 9), r.D2[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace valkaro::soku

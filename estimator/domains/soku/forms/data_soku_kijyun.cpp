@@ -52,7 +52,6 @@ Data_soku_kijyun::Data_soku_kijyun(Global_Block& g, QWidget* parent)
                                "１．基準点測量　　（計上する工種をチェックし、地域・地形を入力し変化率を決定"
                                "、地域別入力は最大３件）"),
                     0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int grade = 0; grade < 4; ++grade) {
         const Grade_Panel& p = Panels[grade];
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", p.frame_index).toStdString(), "");

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "estimator/domains/soku/forms/rosen_kit.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "platform/desktop/heading_grid.h"
 
@@ -54,16 +55,6 @@ constexpr std::string_view Work_Items[] = {
     "ＩＰ設置測量",       "中心線測量",         "仮ＢＭ設置測量",   "縦断測量　",        "横断測量",
     "詳細測量　縦断測量", "詳細測量　横断測量", "用地幅杭設置測量", "打合せ協議（回数）"};
 
-
-// The single boxes and lists and the Double each keeps. Double 17 (a third traffic length) has no box and
-// every save writes 0 into it.
-struct Box_Element {
-    int box;
-    int element;
-};
-constexpr Box_Element Boxes[] = {{3, 10}, {4, 14}, {6, 15}, {7, 16}, {8, 12}, {9, 13}, {5, 11}};
-constexpr Box_Element Lists[] = {{6, 19}, {7, 20}, {8, 21}, {10, 18}};
-
 constexpr Window_Button Chart_Buttons[] = {{"Command3(1)", "地形変化率表表示", "Henka_rosen_1"},
                                            {"Command4(1)", "横断変化率表表示", "Henka_rosen_2"}};
 constexpr Window_Button Help_Buttons[] = {{"Command5", "地　域", "Help_soku_tiiki"},
@@ -96,7 +87,6 @@ Data_soku_rosen::Data_soku_rosen(Global_Block& g, int route, QWidget* parent)
     auto* f2 = new QGridLayout(frame2);
     f2->addWidget(Make_Label(frame2, "２－１）路線延長の入力"), 0, 0, 1, 4);
     f2->addWidget(Make_Window_Buttons(frame2, Help_Buttons, show), 1, 1, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     for (int s = 0; s < 3; ++s) {
         combo1_[static_cast<std::size_t>(2 * s)] = Make_Combo(frame2, "Combo1", 2 * s, Region_List);
         combo1_[static_cast<std::size_t>(2 * s + 1)] = Make_Combo(frame2, "Combo1", 2 * s + 1, Terrain_List);
@@ -166,31 +156,12 @@ Record_ID<15, 22>& Data_soku_rosen::Record() const {
 }
 
 void Data_soku_rosen::Save_Data() {
-    auto& r = Record();
-    for (int i = 1; i <= 14; ++i) r.I1[static_cast<std::size_t>(i)] = Check_Value(Check1(i - 1));
-    for (int s = 1; s <= 3; ++s) {
-        r.D1[static_cast<std::size_t>(3 * s - 2)] = List_Index(Combo1(2 * s - 2));
-        r.D1[static_cast<std::size_t>(3 * s - 1)] = List_Index(Combo1(2 * s - 1));
-        r.D1[static_cast<std::size_t>(3 * s)] = Text_Number(Text1(s - 1));
-    }
-    for (const Box_Element& e : Boxes) r.D1[static_cast<std::size_t>(e.element)] = Text_Number(Text1(e.box));
-    r.D1[17] = 0;
-    for (const Box_Element& e : Lists) r.D1[static_cast<std::size_t>(e.element)] = List_Index(Combo1(e.box));
+    Rosen_Save(Record(), {check1_, combo1_, text1_});
+    Record().D1[17] = 0;  // a third traffic length, which has no box
 }
 
 void Data_soku_rosen::Exit_Data() {
-    const auto& r = Record();
-    for (int i = 1; i <= 14; ++i) Set_Check(Check1(i - 1), r.I1[static_cast<std::size_t>(i)]);
-    // A stretch comes back only when it has a length.
-    for (int s = 1; s <= 3; ++s)
-        if (r.D1[static_cast<std::size_t>(3 * s)] > 0) {
-            Set_List_Index(Combo1(2 * s - 2), r.D1[static_cast<std::size_t>(3 * s - 2)]);
-            Set_List_Index(Combo1(2 * s - 1), r.D1[static_cast<std::size_t>(3 * s - 1)]);
-            Text1(s - 1)->setText(Number_Text(r.D1[static_cast<std::size_t>(3 * s)]));
-        }
-    for (const Box_Element& e : Boxes) Show_Positive(Text1(e.box), r.D1[static_cast<std::size_t>(e.element)]);
-    for (const Box_Element& e : Lists)
-        Set_List_Index(Combo1(e.box), r.D1[static_cast<std::size_t>(e.element)]);
+    Rosen_Exit(Record(), {check1_, combo1_, text1_});
 }
 
 }  // namespace valkaro::soku

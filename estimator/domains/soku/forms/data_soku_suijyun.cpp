@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "estimator/domains/soku/forms/soku_form_kit.h"
+#include "estimator/domains/soku/soku_names.h"
 #include "platform/desktop/heading_grid.h"
 
 namespace valkaro::soku {
@@ -25,9 +26,6 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_suijyun",
                                    .buttons = app::Four_Buttons,
                                    .narrow_width = 15000};
 
-constexpr std::string_view Grade_Captions[] = {"１級水準測量", "２級水準測量", "３級水準測量",
-                                               "４級水準測量"};
-
 }  // namespace
 
 Data_soku_suijyun::Data_soku_suijyun(Global_Block& g, QWidget* parent)
@@ -38,12 +36,12 @@ Data_soku_suijyun::Data_soku_suijyun(Global_Block& g, QWidget* parent)
                                "１．水準測量　　　（計上する工種をチェックし、道路、地域・地形を入力し変化率"
                                "を決定、地域別入力は最大３件）"),
                     0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     static constexpr std::span<const std::string_view> Lists[] = {Road_List, Region_List, Terrain_List};
     for (int grade = 0; grade < 4; ++grade) {
         QGroupBox* frame = Make_Frame(b, Element_Name("Frame1", grade).toStdString(), "");
         auto* pg = new QGridLayout(frame);
-        check1_[static_cast<std::size_t>(grade)] = Make_Check(frame, "Check1", grade, Grade_Captions[grade]);
+        check1_[static_cast<std::size_t>(grade)] =
+            Make_Check(frame, "Check1", grade, Levelling_Grades[static_cast<std::size_t>(grade)]);
         shape_[static_cast<std::size_t>(grade)] = Make_Check(frame, "Shape_Check", grade, "");
         Shape_Check(grade)->hide();
         pg->addWidget(Check1(grade), 0, 0, 1, 4);

@@ -46,7 +46,6 @@ Data_soku_suijyun1::Data_soku_suijyun1(Global_Block& g, QWidget* parent)
                                "１．水準点設置　　　（計上する工種をチェックし、道路、地域・地形を入力し変化"
                                "率を決定、地域別入力は最大３件）"),
                     0, 0, 1, 2);
-    constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
     static constexpr std::span<const std::string_view> Lists[] = {Burial_List, Road_List, Region_List,
                                                                   Terrain_List};
     for (int block = 0; block < 3; ++block) {

@@ -26,6 +26,8 @@ constexpr app::Data_Form_Spec Spec{.form = "Data_soku_youchi",
                                    .narrow_width = 16000,
                                    .save_before_unmark = true};
 
+// The form's own captions, which differ on purpose from the catalogue's contents ("全体計画") and from the
+// agricultural land-survey form's.
 constexpr std::string_view Items[] = {"作業計画",
                                       "現地踏査",
                                       "公図等の転写",

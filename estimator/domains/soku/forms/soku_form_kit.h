@@ -2,17 +2,22 @@
 #pragma once
 
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "estimator/app/form_kit.h"
+#include "estimator/domains/soku/soku_henka_tables.h"
 
 namespace valkaro::soku {
 
 // The region and terrain classes of the surveying lists.
 inline constexpr std::string_view Region_List[] = {"大市街地", "市街地甲", "市街地乙", "都市近郊",
                                                    "耕　　地", "原　　野", "森　　林"};
-inline constexpr std::string_view Terrain_List[] = {"平　地", "丘陸地", "低山地", "高山地"};
+// The terrain classes, as the change-rate tables name them.
+inline constexpr std::span<const std::string_view> Terrain_List = Henka_Terrain_Names;
 inline constexpr std::string_view Road_List[] = {"道路上", "道路外"};
+// The numbers of the (up to three) region rows of a grade or stretch.
+inline constexpr std::string_view Row_Labels[] = {"１）", "２）", "３）"};
 // Felling of the control-point lines, and the burial of the benchmarks.
 inline constexpr std::string_view Felling_List[] = {"伐採あり", "伐採なし"};
 inline constexpr std::string_view Burial_List[] = {"地上埋設", "地下埋設"};

@@ -45,8 +45,7 @@ Data_suido_haisui::Data_suido_haisui(Global_Block& g, QWidget* parent)
     sh->addStretch(1);
     grid->addWidget(structure, 1, 1);
     grid->addWidget(Make_Check_Frame(frame, "２）種　別", "Check2", 0, Reservoir_Kinds, check2_), 2, 1);
-    grid->addWidget(Make_Check_Frame(frame, "３）工　種", "Check3", 0, Reservoir_Trade_Captions, check3_), 3,
-                    1);
+    grid->addWidget(Make_Check_Frame(frame, "３）工　種", "Check3", 0, Reservoir_Trades, check3_), 3, 1);
 
     check1_[1] = Make_Check(frame, "Check1", 1, "設計協議　回数");
     for (int i = 0; i < 2; ++i) text2_[static_cast<std::size_t>(i)] = Make_Number(frame, "Text2", i);

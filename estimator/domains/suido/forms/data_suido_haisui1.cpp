@@ -74,8 +74,7 @@ Data_suido_haisui1::Data_suido_haisui1(Global_Block& g, QWidget* parent)
 
         auto* middle = new QVBoxLayout;
         middle->addWidget(Make_Check_Frame(frame, "１）種　別", sec.kinds, 0, Reservoir_Kinds, c.kinds));
-        middle->addWidget(
-            Make_Check_Frame(frame, "２）工　種", sec.trades, 0, Reservoir_Trade_Captions, c.trades));
+        middle->addWidget(Make_Check_Frame(frame, "２）工　種", sec.trades, 0, Reservoir_Trades, c.trades));
         QGroupBox* depth = Make_Frame(frame, "", "３）掘削深度");
         auto* dv = new QVBoxLayout(depth);
         for (int i = 0; i < 2; ++i) {

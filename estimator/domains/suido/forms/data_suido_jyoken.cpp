@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "estimator/domains/suido/forms/suido_form_kit.h"
+#include "estimator/tables/catalogues.h"
 
 namespace valkaro::suido {
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr std::string_view Path[] = {"suidou", "ad1"};
 constexpr app::Data_Form_Spec Spec = Water_Form_Spec("Data_suido_jyoken", "水道施設設計", Path, 15000);
-
-constexpr std::string_view Table_Sets[] = {"基本", "１", "２", "３"};
 
 // The two groups of added items: a name box and an amount box per row, kept in a String array of the
 // record as name 1, amount 1, name 2, amount 2.
@@ -41,7 +40,7 @@ Data_suido_jyoken::Data_suido_jyoken(Global_Block& g, QWidget* parent)
     // The travel amount and the added items' amounts (kept as typed).
     for (int i : {1, 3, 5, 7, 9}) app::Ime_Off(Text1(i));
     check1_ = Make_Check(b, "Check1", 0, "３）旅費交通宿泊費（円）");
-    combo1_ = Make_Combo(b, "Combo1", -1, Table_Sets);
+    combo1_ = Make_Combo(b, "Combo1", -1, tables::Table_Set_List);
 
     auto* grid = new QGridLayout(b);
     int row = 0;
