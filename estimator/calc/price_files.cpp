@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/code_page.h"
@@ -630,11 +632,13 @@ int Material_Row(const Global_Block& g, std::string_view code) {
 
 std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_Table_Record& t, int count) {
     count = std::clamp(count, 0, Material_Row_Limit);
+    // Every run checks the whole master, so the earlier rows are found by their code, not by a scan of all.
+    std::unordered_map<std::string_view, std::vector<int>> earlier;
     std::vector<Repeated_Material_Row> repeated;
-    for (int r = 2; r <= count; ++r) {
+    for (int r = 1; r <= count; ++r) {
         if (t.Code[r].empty()) continue;
-        for (int first = 1; first < r; ++first) {
-            if (t.Code[first] != t.Code[r]) continue;
+        std::vector<int>& same_code = earlier[t.Code[r]];
+        for (const int first : same_code) {
             const bool told_apart =
                 t.Diameter[first] != 0 && t.Diameter[r] != 0 && t.Diameter[first] != t.Diameter[r];
             if (!told_apart) {
@@ -642,6 +646,7 @@ std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_T
                 break;
             }
         }
+        same_code.push_back(r);
     }
     return repeated;
 }
