@@ -312,8 +312,16 @@ class Builder {
                     Check(sheet.Set_Style(Range{r, c, r, c}, style), t[1]);
                 }
         } else if (key == "merge") {
-            Arguments(t, 2, 2);
-            Check(sheet.Merge(Range_Arg(t[1])), t[1]);
+            Arguments(t, 2, 3);
+            const Range range = Range_Arg(t[1]);
+            if (t.size() == 2) {
+                Check(sheet.Merge(range), t[1]);
+            } else {
+                if (t[2].quoted || t[2].text != "rows") Fail("余分な引数があります", t[2].text);
+                Check_Size(range, t[1]);
+                for (int r = range.first_row; r <= range.last_row; ++r)
+                    Check(sheet.Merge(Range{r, range.first_col, r, range.last_col}), t[1]);
+            }
         } else if (key == "comment") {
             Arguments(t, 3, 3);
             Cell_Pos at = Cell_Arg(t[1]);

@@ -17,7 +17,8 @@
 //                              end of the line. On a range, every cell gets the value; a formula is filled
 //                              in with its relative references moved, as a selection filled at once.
 //   format RANGE PROPS...      properties laid over what the cells have
-//   merge RANGE
+//   merge RANGE [rows]         rows: each row of the range is merged on its own (B5:D7 rows is B5:D5,
+//                              B6:D6 and B7:D7)
 //   comment REF "text"
 //   page orientation portrait|landscape
 //   page paper A4|A3|A5|B4|B5|B4-ISO|B5-ISO|Letter|... or the file format's paper code

@@ -86,10 +86,16 @@ Set_Text Text_In_Cell(const workbook::Style& style, const QString& text, double 
     set.natural_width = QFontMetricsF(set.font, device).horizontalAdvance(text);
     set.width = set.natural_width;
     if (!style.shrink_to_fit || room <= 0) return set;
-    // Not below one point; a second step takes what the glyphs' rounding left over.
+    // Not below one point. The page draws its fonts at whole points (the painter's unit), so the size in
+    // proportion to the room may draw at the point above it: from the second step on, each step goes at
+    // least a quarter of a point further down.
     const double smallest = 72.0 / std::max(1, device->logicalDpiY());
-    for (int step = 0; step < 2 && set.width > room && set.font.pointSizeF() > smallest; ++step) {
-        set.font.setPointSizeF(std::max(smallest, set.font.pointSizeF() * room / set.width));
+    const double quarter = smallest / 4;
+    for (int step = 0; step < 8 && set.width > room && set.font.pointSizeF() > smallest; ++step) {
+        const double size = set.font.pointSizeF();
+        const double in_proportion = size * room / set.width;
+        set.font.setPointSizeF(
+            std::max(smallest, step == 0 ? in_proportion : std::min(in_proportion, size - quarter)));
         set.width = QFontMetricsF(set.font, device).horizontalAdvance(text);
     }
     return set;

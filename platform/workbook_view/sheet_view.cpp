@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
@@ -185,131 +188,235 @@ void Draw_Header_Footer(QPainter& painter, const Sheet& sheet, int page_number, 
     painter.restore();
 }
 
+// The edges of a page's columns and rows in points from the top-left corner of its first cell: the page's
+// columns and those beside it up to `first_col` and `last_col`, whose texts may spill into the page.
+class Page_Grid {
+  public:
+    Page_Grid(const Sheet& sheet, const Page_Cells& cells, int first_col, int last_col)
+        : cells_(cells),
+          first_col_(std::min(first_col, cells.first_col)),
+          last_col_(std::max(last_col, cells.last_col)) {
+        xs_.push_back(0);
+        for (int c = first_col_; c <= last_col_; ++c) xs_.push_back(xs_.back() + Column_Points(sheet, c));
+        origin_ = xs_[static_cast<std::size_t>(cells.first_col - first_col_)];
+        ys_.push_back(0);
+        for (int r = cells.first_row; r <= cells.last_row; ++r)
+            ys_.push_back(ys_.back() + Row_Points(sheet, r));
+    }
+    // The left edge of a column (the right edge of the one before).
+    double X(int col) const {
+        return xs_[static_cast<std::size_t>(std::clamp(col, first_col_, last_col_ + 1) - first_col_)] -
+               origin_;
+    }
+    // The same, for a column cut to the page's own.
+    double Page_X(int col) const { return X(std::clamp(col, cells_.first_col, cells_.last_col + 1)); }
+    // The top edge of a row, cut to the page's rows.
+    double Y(int row) const {
+        return ys_[static_cast<std::size_t>(std::clamp(row, cells_.first_row, cells_.last_row + 1) -
+                                            cells_.first_row)];
+    }
+    double Width() const { return Page_X(cells_.last_col + 1); }
+    double Height() const { return ys_.back(); }
+
+  private:
+    Page_Cells cells_;
+    int first_col_, last_col_;
+    double origin_ = 0;
+    std::vector<double> xs_, ys_;
+};
+
+// The range a page draws at a cell: the cell, or its merged range at the first of the range's cells that
+// lies on the page (a range that begins above or left of the page is drawn once, at the page's edge).
+// Nothing for the other cells of a merged range.
+std::optional<Range> Drawn_Box(const Sheet& sheet, const Page_Cells& cells, int row, int col) {
+    const Range* merge = Merge_At(sheet, row, col);
+    if (!merge) return Range{row, col, row, col};
+    if (row != std::max(merge->first_row, cells.first_row) ||
+        col != std::max(merge->first_col, cells.first_col))
+        return std::nullopt;
+    return *merge;
+}
+
+// Which way a cell's text spills over its neighbours, as the spreadsheet lets it: a text (never a number)
+// that neither wraps nor shrinks, by its alignment.
+enum class Spill { None, Right, Left, Both };
+Spill Spill_Of(const Style& style, const Value& value) {
+    if (!value.Is_Text() || style.wrap || style.shrink_to_fit) return Spill::None;
+    switch (style.h_align) {
+        case H_Align::General:
+        case H_Align::Left:
+            return Spill::Right;
+        case H_Align::Right:
+            return Spill::Left;
+        case H_Align::Center:
+        case H_Align::Center_Continuous:
+            return Spill::Both;
+        default:
+            return Spill::None;
+    }
+}
+
+// Whether a text may spill over a cell: it holds nothing (no value, no formula) and is not merged.
+bool Open_To_Spill(const Sheet& sheet, int row, int col) {
+    const Cell* cell = sheet.Find_Cell(row, col);
+    if (cell && (!cell->value.Is_Empty() || cell->Has_Formula())) return false;
+    return !Merge_At(sheet, row, col);
+}
+
 }  // namespace
+
+std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const QPaintDevice* device) {
+    const Range area = Area_Of(sheet);
+    const Page_Grid grid(sheet, cells, area.first_col, area.last_col);
+    const int first_col = std::min(area.first_col, cells.first_col),
+              last_col = std::max(area.last_col, cells.last_col);
+    std::vector<Placed_Text> placed;
+    for (int row = cells.first_row; row <= cells.last_row; ++row) {
+        for (int col = first_col; col <= last_col; ++col) {
+            // Beside the page (a print area wider than the page) a cell that is not merged may spill into it.
+            const bool on_page = col >= cells.first_col && col <= cells.last_col;
+            if (!on_page && Merge_At(sheet, row, col)) continue;
+            const std::optional<Range> drawn = Drawn_Box(sheet, cells, row, col);
+            if (!drawn || !sheet.Find_Cell(drawn->first_row, drawn->first_col)) continue;
+            const Range box = *drawn;
+            const bool merged = box.first_row != box.last_row || box.first_col != box.last_col;
+            const Style& style = sheet.Style_Of(box.first_row, box.first_col);
+            const Value value = sheet.Get_Value(box.first_row, box.first_col);
+            const std::string shown = Format_Value(value, style.number_format);
+            if (shown.empty()) continue;
+            const QRectF rect(
+                QPointF(on_page ? grid.Page_X(box.first_col) : grid.X(box.first_col), grid.Y(box.first_row)),
+                QPointF(on_page ? grid.Page_X(box.last_col + 1) : grid.X(box.last_col + 1),
+                        grid.Y(box.last_row + 1)));
+            Placed_Text text{box.first_row,
+                             box.first_col,
+                             QString::fromStdString(shown),
+                             QFont(),
+                             0,
+                             rect.adjusted(Cell_Text_Margin, 0, -Cell_Text_Margin, 0),
+                             rect,
+                             box.first_col,
+                             box.last_col};
+            const Set_Text set = Text_In_Cell(style, text.text, text.room.width(), device);
+            text.font = set.font;
+            Qt::Alignment align = Qt::AlignLeft;
+            switch (style.h_align) {
+                case H_Align::Center:
+                case H_Align::Center_Continuous:
+                case H_Align::Distributed:
+                    align = Qt::AlignHCenter;
+                    break;
+                case H_Align::Right:
+                    align = Qt::AlignRight;
+                    break;
+                case H_Align::Left:
+                    align = Qt::AlignLeft;
+                    break;
+                default:
+                    align = value.Is_Number() ? Qt::AlignRight : Qt::AlignLeft;
+                    break;
+            }
+            align |= style.v_align == V_Align::Top      ? Qt::AlignTop
+                     : style.v_align == V_Align::Bottom ? Qt::AlignBottom
+                                                        : Qt::AlignVCenter;
+            text.flags = static_cast<int>(align) | (style.wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+            const double room = text.room.width();
+            double needed = set.natural_width;
+            const Spill spill = merged || needed <= room ? Spill::None : Spill_Of(style, value);
+            // The whole run of empty neighbours: a spilled text is cut only where a filled or merged cell or
+            // the print area's edge stops it.
+            if (spill == Spill::Right || spill == Spill::Both)
+                while (text.last_col < area.last_col && Open_To_Spill(sheet, row, text.last_col + 1))
+                    ++text.last_col;
+            if (spill == Spill::Left || spill == Spill::Both)
+                while (text.first_col > area.first_col && Open_To_Spill(sheet, row, text.first_col - 1))
+                    --text.first_col;
+            text.clip.setLeft(std::max(grid.X(text.first_col), 0.0));
+            text.clip.setRight(std::min(grid.X(text.last_col + 1), grid.Width()));
+            if (!on_page && text.clip.width() <= 0) continue;
+            // Where the text is not shrunk its font is the style's own, which the measures below use.
+            const QFontMetricsF metrics(text.font, device);
+            if (value.Is_Number() && needed > room && !style.shrink_to_fit &&
+                workbook::Is_General_Format(style.number_format)) {
+                // The General format gives up decimals, then goes to the exponent form, before "#".
+                for (std::size_t n = shown.size(); n-- > 1;) {
+                    std::string shorter = workbook::General_Number_Text(value.number, n);
+                    if (shorter.empty()) break;
+                    double width = metrics.horizontalAdvance(QString::fromStdString(shorter));
+                    if (width <= room) {
+                        text.text = QString::fromStdString(shorter);
+                        needed = width;
+                        break;
+                    }
+                }
+            }
+            if (value.Is_Number() && needed > room && !style.shrink_to_fit)
+                text.text = QString(
+                    std::max(1, static_cast<int>(room /
+                                                 std::max(1.0, metrics.horizontalAdvance(QLatin1Char('#'))))),
+                    QLatin1Char('#'));
+            placed.push_back(std::move(text));
+        }
+    }
+    return placed;
+}
 
 void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int page_number, int page_count) {
     Draw_Header_Footer(painter, sheet, page_number, page_count);
     const Page_Setup& page = sheet.Page();
     double scale = Print_Scale(sheet);
     QSizeF printable = Printable(sheet);
-    std::vector<double> xs{0}, ys{0};
-    for (int c = cells.first_col; c <= cells.last_col; ++c) xs.push_back(xs.back() + Column_Points(sheet, c));
-    for (int r = cells.first_row; r <= cells.last_row; ++r) ys.push_back(ys.back() + Row_Points(sheet, r));
+    const Page_Grid grid(sheet, cells, cells.first_col, cells.last_col);
     double left = page.margin_left * 72, top = page.margin_top * 72;
-    if (page.center_horizontally) left += std::max(0.0, (printable.width() - xs.back() * scale) / 2);
-    if (page.center_vertically) top += std::max(0.0, (printable.height() - ys.back() * scale) / 2);
+    if (page.center_horizontally) left += std::max(0.0, (printable.width() - grid.Width() * scale) / 2);
+    if (page.center_vertically) top += std::max(0.0, (printable.height() - grid.Height() * scale) / 2);
     painter.save();
     painter.translate(left, top);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    auto x_of = [&](int col) {
-        return xs[static_cast<std::size_t>(std::clamp(col, cells.first_col, cells.last_col + 1) -
-                                           cells.first_col)];
-    };
-    auto y_of = [&](int row) {
-        return ys[static_cast<std::size_t>(std::clamp(row, cells.first_row, cells.last_row + 1) -
-                                           cells.first_row)];
-    };
-
-    for (int row = cells.first_row; row <= cells.last_row; ++row) {
-        for (int col = cells.first_col; col <= cells.last_col; ++col) {
-            const Range* merge = Merge_At(sheet, row, col);
-            if (merge && (merge->first_row != row || merge->first_col != col) &&
-                !(row == cells.first_row && merge->first_row < row) &&
-                !(col == cells.first_col && merge->first_col < col))
-                continue;
-            Range box = merge ? *merge : Range{row, col, row, col};
-            QRectF rect(QPointF(x_of(box.first_col), y_of(box.first_row)),
-                        QPointF(x_of(box.last_col + 1), y_of(box.last_row + 1)));
-            const Style& style = sheet.Style_Of(box.first_row, box.first_col);
-            if (style.fill_rgb != Style::No_Fill) painter.fillRect(rect, QColor::fromRgb(style.fill_rgb));
-            Value value = sheet.Get_Value(box.first_row, box.first_col);
-            std::string shown = Format_Value(value, style.number_format);
-            if (!shown.empty()) {
-                QString text = QString::fromStdString(shown);
-                QRectF text_rect = rect.adjusted(Cell_Text_Margin, 0, -Cell_Text_Margin, 0);
-                const Set_Text set = Text_In_Cell(style, text, text_rect.width(), painter.device());
-                const QFont& font = set.font;
-                Qt::Alignment align = Qt::AlignLeft;
-                switch (style.h_align) {
-                    case H_Align::Center:
-                    case H_Align::Center_Continuous:
-                    case H_Align::Distributed:
-                        align = Qt::AlignHCenter;
-                        break;
-                    case H_Align::Right:
-                        align = Qt::AlignRight;
-                        break;
-                    case H_Align::Left:
-                        align = Qt::AlignLeft;
-                        break;
-                    default:
-                        align = value.Is_Number() ? Qt::AlignRight : Qt::AlignLeft;
-                        break;
-                }
-                align |= style.v_align == V_Align::Top      ? Qt::AlignTop
-                         : style.v_align == V_Align::Bottom ? Qt::AlignBottom
-                                                            : Qt::AlignVCenter;
-                // Where the text is not shrunk its font is the style's own, which the measures below use.
-                QFontMetricsF metrics(font, painter.device());
-                double needed = set.natural_width;
-                if (!style.shrink_to_fit && !merge && !style.wrap && !value.Is_Number() &&
-                    (align & Qt::AlignLeft) && needed > text_rect.width()) {
-                    // A text spills over the empty cells to its right, as on the screen.
-                    int next = col + 1;
-                    while (next <= cells.last_col && text_rect.width() < needed) {
-                        const Cell* neighbour = sheet.Find_Cell(row, next);
-                        if (neighbour && (!neighbour->value.Is_Empty() || neighbour->Has_Formula())) break;
-                        text_rect.setRight(x_of(next + 1) - Cell_Text_Margin);
-                        ++next;
-                    }
-                }
-                painter.setFont(font);
-                painter.setPen(Qt::black);
-                int flags = static_cast<int>(align) | (style.wrap ? Qt::TextWordWrap : 0);
-                if (value.Is_Number() && needed > text_rect.width() && !style.shrink_to_fit &&
-                    workbook::Is_General_Format(style.number_format)) {
-                    // The General format gives up decimals, then goes to the exponent form, before "#".
-                    for (std::size_t n = shown.size(); n-- > 1;) {
-                        std::string shorter = workbook::General_Number_Text(value.number, n);
-                        if (shorter.empty()) break;
-                        double width = metrics.horizontalAdvance(QString::fromStdString(shorter));
-                        if (width <= text_rect.width()) {
-                            text = QString::fromStdString(shorter);
-                            needed = width;
-                            break;
-                        }
-                    }
-                }
-                if (value.Is_Number() && needed > text_rect.width() && !style.shrink_to_fit)
-                    text = QString(
-                        std::max(
-                            1, static_cast<int>(text_rect.width() /
-                                                std::max(1.0, metrics.horizontalAdvance(QLatin1Char('#'))))),
-                        QLatin1Char('#'));
-                painter.save();
-                painter.setClipRect(text_rect.adjusted(-Cell_Text_Margin, 0, Cell_Text_Margin, 0));
-                painter.drawText(text_rect, flags, text);
-                painter.restore();
+    // Fills first and borders last, as the spreadsheet draws them: a text that spills over its neighbours
+    // lies over their fill and under their borders.
+    auto each_box = [&](const std::function<void(const Range&, const QRectF&, bool merged)>& draw) {
+        for (int row = cells.first_row; row <= cells.last_row; ++row)
+            for (int col = cells.first_col; col <= cells.last_col; ++col) {
+                const std::optional<Range> box = Drawn_Box(sheet, cells, row, col);
+                if (!box) continue;
+                draw(*box,
+                     QRectF(QPointF(grid.Page_X(box->first_col), grid.Y(box->first_row)),
+                            QPointF(grid.Page_X(box->last_col + 1), grid.Y(box->last_row + 1))),
+                     box->first_row != box->last_row || box->first_col != box->last_col);
             }
-            auto side = [&](Border_Line line, QPointF a, QPointF b) {
-                if (line == Border_Line::None) return;
-                painter.setPen(Border_Pen(line));
-                painter.drawLine(a, b);
-            };
-            side(style.top, rect.topLeft(), rect.topRight());
-            side(style.bottom, rect.bottomLeft(), rect.bottomRight());
-            side(style.left, rect.topLeft(), rect.bottomLeft());
-            side(style.right, rect.topRight(), rect.bottomRight());
-            // The bottom and right borders of a merged range are those of its last cells.
-            if (merge) {
-                side(sheet.Style_Of(box.last_row, box.first_col).bottom, rect.bottomLeft(),
-                     rect.bottomRight());
-                side(sheet.Style_Of(box.first_row, box.last_col).right, rect.topRight(), rect.bottomRight());
-            }
-        }
+    };
+    each_box([&](const Range& box, const QRectF& rect, bool) {
+        const Style& style = sheet.Style_Of(box.first_row, box.first_col);
+        if (style.fill_rgb != Style::No_Fill) painter.fillRect(rect, QColor::fromRgb(style.fill_rgb));
+    });
+    painter.setPen(Qt::black);
+    for (const Placed_Text& text : Page_Texts(sheet, cells, painter.device())) {
+        painter.save();
+        painter.setClipRect(text.clip);
+        painter.setFont(text.font);
+        painter.drawText(text.room, text.flags, text.text);
+        painter.restore();
     }
+    each_box([&](const Range& box, const QRectF& rect, bool merged) {
+        const Style& style = sheet.Style_Of(box.first_row, box.first_col);
+        auto side = [&](Border_Line line, QPointF a, QPointF b) {
+            if (line == Border_Line::None) return;
+            painter.setPen(Border_Pen(line));
+            painter.drawLine(a, b);
+        };
+        side(style.top, rect.topLeft(), rect.topRight());
+        side(style.bottom, rect.bottomLeft(), rect.bottomRight());
+        side(style.left, rect.topLeft(), rect.bottomLeft());
+        side(style.right, rect.topRight(), rect.bottomRight());
+        // The bottom and right borders of a merged range are those of its last cells.
+        if (merged) {
+            side(sheet.Style_Of(box.last_row, box.first_col).bottom, rect.bottomLeft(), rect.bottomRight());
+            side(sheet.Style_Of(box.first_row, box.last_col).right, rect.topRight(), rect.bottomRight());
+        }
+    });
     painter.restore();
 }
 

@@ -21,8 +21,7 @@ struct Page_Cells {
     int first_row = 1, last_row = 1, first_col = 1, last_col = 1;
 };
 
-// Points between a cell's left and right edges and the room for its text; what is wider than the cell is cut
-// at the cell's edges (a text that spills over the empty cells to its right, at the last of them).
+// Points between a cell's left and right edges and the room for its text.
 inline constexpr double Cell_Text_Margin = 2;
 
 // Paper of a sheet in points (1/72 inch), orientation applied.
@@ -36,6 +35,26 @@ double Print_Scale(const workbook::Sheet& sheet);
 // Cuts the print area (or the used range) into pages, down first and then across, as the spreadsheet
 // does. An empty sheet has no pages.
 std::vector<Page_Cells> Paginate(const workbook::Sheet& sheet);
+
+// A cell's text as a page sets it, in points from the top-left corner of the page's first cell (before the
+// page's scale). A text wider than its cell is cut at the cell's edges, except a text (not a number: a number
+// that does not fit shows "#" or, in the General format, fewer digits) of a cell that neither wraps nor
+// shrinks and is not merged: it spills, as in the spreadsheet, over the neighbours in its direction (a
+// left-aligned text to the right, a right-aligned one to the left, a centred one both ways) while they hold
+// nothing (no value, no formula) and are not merged, up to the print area's edge. A cell beside the page
+// spills into it in the same way.
+struct Placed_Text {
+    int row = 0, col = 0;  // the cell (the first of a merged range)
+    QString text;          // as shown
+    QFont font;            // the style's, or smaller where the style shrinks the text to fit
+    int flags = 0;         // Qt alignment and wrap flags
+    QRectF room;           // the cell (or merged range) less its margins: what the text is aligned in
+    QRectF clip;           // what the text may cover, within the page
+    int first_col = 0, last_col = 0;  // the columns the text may cover (before the page cuts them)
+};
+// The texts of one page as Draw_Page draws them on `device`, whose painter works in points.
+std::vector<Placed_Text> Page_Texts(workbook::Sheet& sheet, const Page_Cells& cells,
+                                    const QPaintDevice* device);
 
 // Draws one page of a sheet; the painter's unit is the point, with the paper's top-left corner at (0, 0).
 // Values are read from the sheet, so formulas are recalculated first when needed. `page_number` and

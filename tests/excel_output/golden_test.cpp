@@ -1,7 +1,8 @@
 // Cell dumps of whole builds (formula, value, number format, alignment, comment of every cell written on
 // 計算書 and the cover) against the reviewed files: the surveying sample and a hand-made design-work file,
 // each in layouts 1 and 2, and a hand-made detail-type file in the new layout. The same builds, saved and
-// recalculated by LibreOffice where it is installed, show the values our cells hold.
+// recalculated by LibreOffice where it is installed, show the values our cells hold, and its print of a
+// portrait cover shows the outline whole.
 #include "support/golden.h"
 
 #include <gtest/gtest.h>
@@ -395,6 +396,38 @@ TEST(BrevakLibreOffice, CoverDatesShowTheEra) {
         EXPECT_EQ(shown(17), "令和6年9月30日") << layout;
         EXPECT_EQ(shown(23), "令和6年3月15日") << layout;
     }
+}
+
+// The cover of layout 1 as 保存 keeps it, printed by LibreOffice: the soil-investigation sample's outline,
+// longer than its line on the portrait cover, is there whole, since the line shrinks it to fit (a text that
+// does not fit is cut where the line ends, 「…解析（市場単価と標準歩掛」).
+TEST(BrevakLibreOffice, ThePortraitCoverPrintsTheOutlineWhole) {
+    const fs::path soffice = On_Path("soffice"), pdftotext = On_Path("pdftotext");
+    if (soffice.empty() || pdftotext.empty()) GTEST_SKIP() << "soffice or pdftotext is not installed";
+    test_support::Temp_Folder folder;
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", folder.Path() / "brevak.org");
+    editor_excel::Excel_Context ctx;
+    ctx.program_folder = folder.Path();
+    brevak::Brevak_State state;
+    state.Result_Path = (Fixtures / "domain_dositu_calc" / "sample_summary.dat").string();
+    state.Excel_Layout = 1;
+    ASSERT_EQ(brevak::Workbook_Build_12(ctx, state).outcome, brevak::Build_Outcome::Built);
+    brevak::Preview_Sheets(*ctx.book, 1);
+    const fs::path saved = folder.Path() / "cover.xlsx";
+    ASSERT_TRUE(brevak::Copy_Save(*ctx.book, saved).ok);
+    const std::string outline = "ボーリング・原位置試験・室内試験・解析（市場単価と標準歩掛）";
+    ASSERT_EQ(ctx.book->Find_Sheet("鑑")->Get_Value(19, 3).text, outline);
+    const std::string log = " > '" + (folder.Path() / "log").string() + "' 2>&1";
+    const std::string convert = "timeout 100 '" + soffice.string() + "' -env:UserInstallation=file://" +
+                                (folder.Path() / "profile").string() +
+                                " --headless --norestore --convert-to pdf --outdir '" +
+                                folder.Path().string() + "' '" + saved.string() + "'" + log;
+    ASSERT_EQ(std::system(convert.c_str()), 0) << test_support::Read_Bytes(folder.Path() / "log");
+    const std::string text_of = "'" + pdftotext.string() + "' '" + (folder.Path() / "cover.pdf").string() +
+                                "' '" + (folder.Path() / "cover.txt").string() + "'" + log;
+    ASSERT_EQ(std::system(text_of.c_str()), 0) << test_support::Read_Bytes(folder.Path() / "log");
+    const std::string cover = test_support::Read_Bytes(folder.Path() / "cover.txt");
+    EXPECT_NE(cover.find(outline), std::string::npos) << cover;
 }
 
 }  // namespace

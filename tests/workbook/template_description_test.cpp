@@ -152,6 +152,19 @@ TEST(Template_Description, LineEndsByteOrderMarkQuotesAndSeveralSources) {
     EXPECT_EQ(built.book->Active_Sheet()->Name(), "S");
 }
 
+// "merge RANGE rows" merges each row of the range on its own, as the lines of a page whose name spans
+// several columns; a word other than rows after the range is refused.
+TEST(Template_Description, MergeRowsMergesEachRowOnItsOwn) {
+    Description_Result built =
+        Build_From_Description({{"t.txt", "sheet S\nmerge B5:D7 rows\nmerge F1:G2\n"}});
+    ASSERT_TRUE(built.ok()) << built.message;
+    EXPECT_EQ(
+        built.book->Find_Sheet("S")->Merges(),
+        (std::vector<Range>{Range{5, 2, 5, 4}, Range{6, 2, 6, 4}, Range{7, 2, 7, 4}, Range{1, 6, 2, 7}}));
+    EXPECT_EQ(Build_From_Description({{"t.txt", "sheet S\nmerge B5:D7 \"rows\"\n"}}).message,
+              "t.txt:2: 余分な引数があります: 「rows」");
+}
+
 struct Error_Case {
     const char* text;
     const char* message;  // the whole message of a one-source build named "t.txt"

@@ -79,6 +79,33 @@ TEST(Cell_Fonts, WorkbookFontsAreDrawnByTheInstalledFontsOfTheirWidths) {
     }
 }
 
+// A text that shrinks to fit is set no wider than its room, though the page draws its fonts at whole points,
+// so that the size in proportion to the room may draw at the point above it; and not much smaller.
+TEST(Cell_Fonts, AShrunkTextFitsItsRoom) {
+    test_support::App();
+    const QImage device(1, 1, QImage::Format_RGB32);
+    struct Case {
+        const char* text;
+        double size, room;
+    };
+    const Case cases[] = {
+        {"　　　河川定期縦断測量 直接水準", 10, 136.25},
+        {"　　　河川定期横断測量 直接水準（平地）", 10, 136.25},
+        {"28,902,990×2.95％", 10, 73.25},
+        {"ボーリング・原位置試験・室内試験・解析（市場単価と標準歩掛）", 12, 278.25},
+        {"技師（Ｃ）", 10, 43.25},
+    };
+    for (const Case& c : cases) {
+        workbook::Style style;
+        style.font = workbook::Font{"IPA明朝", c.size, false, false, false};
+        style.shrink_to_fit = true;
+        const Set_Text set = Text_In_Cell(style, QString::fromUtf8(c.text), c.room, &device);
+        EXPECT_GT(set.natural_width, c.room) << c.text;
+        EXPECT_LE(set.width, c.room) << c.text;
+        EXPECT_GE(set.width, 0.8 * c.room) << c.text;
+    }
+}
+
 // nimboEdit's workbook of the design sample: its first detail block names eight labour classes, the sixth,
 // "技師（Ｃ）", in column G, the narrowest of them (6 characters). Each heading of the row, the captions of
 // the amount and the remarks in J and K included, is drawn in its cell whole: no wider than the room the cell

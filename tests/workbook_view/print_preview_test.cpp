@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
@@ -24,8 +25,9 @@
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
-#include "support/font_cache_leaks.h"
+#include "support/cut_texts.h"
 #include "support/fixture_workbook.h"
+#include "support/font_cache_leaks.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -389,6 +391,20 @@ TEST(Print_Preview_Pictures, CoverStatementAndBreakdownBlockOfTheSurveyingSample
             EXPECT_TRUE(shown.save(QString::fromStdString(out.string()))) << out;
         }
     });
+}
+
+// nimboEdit's workbooks of the shipped samples, in either statement type, show every text whole: the
+// item names of the statement shrink within their merged column, the soil investigation's outline on the
+// portrait cover within its line.
+TEST(Print_Preview_Texts, NimboEditsSamplesShowEveryTextWhole) {
+    test_support::App();
+    for (const test_support::Sample_Result& sample : test_support::Sample_Results) {
+        statement_fixture::Fixture_Workbook built;
+        ASSERT_NO_FATAL_FAILURE(built.Build(fs::path(VALKARO_FIXTURES_DIR) / sample.path));
+        EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, editor_excel::Output_Sheets(built.ctx)),
+                  std::vector<std::string>{})
+            << sample.path;
+    }
 }
 
 }  // namespace
