@@ -52,7 +52,7 @@ TEST(ProjectProperties, EmptyListsKeepCodesAndBuildNamesFromTheTexts) {
     t.form->Text1[2]->setText("3.5");
     t.form->Text1[3]->setText("橋梁補修");
     t.form->Option1[2]->setChecked(true);
-    orsen_new::Clear_Date(t.form->DTPicker1[3]);
+    t.form->DTPicker1[3]->Clear_Date();
     t.form->Command1_Click(0);
     EXPECT_TRUE(t.enabled);
     EXPECT_EQ(t.c().Client_Code, 5);
