@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(session->Data_File());
     // The system's font configuration, read now without fontconfig's folder of templates.
     valkaro::platform::Read_Font_Config();
+    // The file dialogs' dates and sizes in Japanese.
+    valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.

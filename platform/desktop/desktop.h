@@ -22,10 +22,20 @@ inline constexpr int Ui_Font_Pixels = 12;
 
 QFont Ui_Font();
 
+// For a program's first lines, before its application: Qt reads the system's locale as the application is
+// made, and names by it what the file dialogs list (the dates, in Japanese "2024/05/10 13:45", and the sizes,
+// "1 バイト"). It is read from an environment whose categories of times, numbers and messages are Japanese;
+// Desktop_Setup then gives the environment back as the program found it (the programs it starts inherit
+// that) and sets the C library's locale from it, as the application had, so that nothing else follows the
+// Japanese one: the character set, and the decimal point of the C library, stay the user's.
+void Japanese_System_Locale();
+
 // Sets the application font, makes Japanese the default locale (the calendar of every date picker names the
 // months and weekdays in Japanese and begins its weeks on Sunday; numbers and dates in the forms are our own
 // texts, which no locale changes) and loads Qt's Japanese translation
-// (file dialogs, OK/キャンセル, はい/いいえ).
+// (file dialogs, OK/キャンセル, はい/いいえ), where a text that Qt now asks for under another context than
+// the translation has it in is found all the same (a folder's type in the file dialogs' lists, "フォルダ").
+// Gives back the environment that Japanese_System_Locale changed.
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
 // The style's standard icons are read from their images when first drawn, not when a bar or frame takes
 // them; Qt's split fills get one thread of the global pool, not one for each processor.

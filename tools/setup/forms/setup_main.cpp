@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     // written, while Qt starts.
     valkaro::platform::Touch_Heap_Aside(2 << 20);
     valkaro::platform::Read_Font_Config_Early();
+    // The file dialogs' dates and sizes in Japanese.
+    valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("setup");
     valkaro::platform::Desktop_Setup(app);

@@ -1,0 +1,106 @@
+// The file dialogs of every program list a folder's type, and the files' dates and sizes, in Japanese, as
+// their other texts are; the environment, and the C library's locale, stay as the program found them.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <clocale>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/desktop/desktop.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The locale variables of the test's environment, as the program starts.
+constexpr const char* Locale_Variables[] = {"LC_ALL", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES", "LANG"};
+
+std::map<std::string, std::optional<std::string>> Locale_Environment() {
+    std::map<std::string, std::optional<std::string>> found;
+    for (const char* name : Locale_Variables) {
+        const char* value = std::getenv(name);
+        found[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    return found;
+}
+
+// Taken as a program's first lines are, before any test makes the application.
+const std::map<std::string, std::optional<std::string>> Found_At_Start = [] {
+    auto found = Locale_Environment();
+    valkaro::platform::Japanese_System_Locale();
+    return found;
+}();
+
+// Sets the time a file or folder was last changed.
+void Set_Changed(const fs::path& path, const QDateTime& when) {
+    const timespec t{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+    const timespec times[2] = {t, t};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
+TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
+    QApplication& app = test_support::Lasting_App();
+    ASSERT_TRUE(valkaro::platform::Desktop_Setup(app));
+    test_support::Temp_Folder folder;
+    fs::create_directory(folder / "sub");
+    folder.Write("a.ork", "x");
+    const QDateTime changed(QDate(2024, 5, 10), QTime(13, 45));
+    Set_Changed(folder / "sub", changed);
+    Set_Changed(folder / "a.ork", changed);
+
+    QFileDialog dialog(nullptr, "開く", QString::fromStdString(folder.Path().string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    dialog.show();
+    const QModelIndex root = model->index(QString::fromStdString(folder.Path().string()));
+    if (model->rowCount(root) < 2) {
+        ASSERT_TRUE(loaded.wait(10000));
+    }
+    ASSERT_EQ(model->rowCount(root), 2);
+    struct Row {
+        std::string name, size, type, date;
+    };
+    const Row expected[] = {
+        {"a.ork", "1 バイト", "", "2024/05/10 13:45"},
+        {"sub", "", "フォルダ", "2024/05/10 13:45"},
+    };
+    for (const Row& row : expected) {
+        const QModelIndex name = model->index(QString::fromStdString((folder / row.name).string()));
+        ASSERT_TRUE(name.isValid()) << row.name;
+        const auto text = [&](int column) {
+            return model->index(name.row(), column, root).data().toString().toStdString();
+        };
+        EXPECT_EQ(text(1), row.size) << row.name;
+        if (!row.type.empty()) {
+            EXPECT_EQ(text(2), row.type) << row.name;
+        }
+        EXPECT_EQ(text(3), row.date) << row.name;
+    }
+    dialog.reject();
+
+    // Nothing else follows the Japanese locale: the environment the programs' children inherit is the one
+    // the program found, and the C library's locale (its character set, its decimal point) is what that
+    // environment names.
+    EXPECT_EQ(Locale_Environment(), Found_At_Start);
+    const locale_t named = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+    ASSERT_NE(named, static_cast<locale_t>(0));
+    EXPECT_STREQ(::nl_langinfo(CODESET), ::nl_langinfo_l(CODESET, named));
+    EXPECT_STREQ(::nl_langinfo(RADIXCHAR), ::nl_langinfo_l(RADIXCHAR, named));
+    ::freelocale(named);
+}
+
+}  // namespace
