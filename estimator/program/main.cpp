@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::Valkaro);
     // The menus, the settings and price files and the tree come before the first text is measured.
     valkaro::platform::Read_Font_List_Aside();
     valkaro::program::Register_Valkaro(valkaro::app::Standard_Dialogs());

@@ -406,8 +406,9 @@ QFont Ui_Font() {
     return f;
 }
 
-bool Desktop_Setup(QApplication& app) {
+bool Desktop_Setup(QApplication& app, Program program) {
     QApplication::setFont(Ui_Font());
+    QApplication::setWindowIcon(Program_Icon(program));
     // Japanese whatever the system's locale: what Qt names by the locale (the date pickers' calendars)
     // speaks as every window does. The forms' numbers and dates are texts of our own and do not follow it.
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstddef>
 
+#include "platform/desktop/program_icon.h"
+
 class QApplication;
 class QLabel;
 class QTreeView;
@@ -35,7 +37,8 @@ void Japanese_System_Locale();
 // texts, which no locale changes) and loads Qt's Japanese translation
 // (file dialogs, OK/キャンセル, はい/いいえ), where a text that Qt now asks for under another context than
 // the translation has it in is found all the same (a folder's type in the file dialogs' lists, "フォルダ").
-// Gives back the environment that Japanese_System_Locale changed.
+// Gives back the environment that Japanese_System_Locale changed. Every window of the application, the
+// MDI children among them, takes the icon of `program`.
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
 // The style's standard icons are read from their images when first drawn, not when a bar or frame takes
 // them; Qt's split fills get one thread of the global pool, not one for each processor.
@@ -43,7 +46,7 @@ void Japanese_System_Locale();
 // before its first paint fills them (in large pages where the store spans whole ones): filled page by
 // page, the store of a 1024×768 window stops at each of its 768 pages, which on a virtual machine costs
 // several times the mapping.
-bool Desktop_Setup(QApplication& app);
+bool Desktop_Setup(QApplication& app, Program program);
 
 // For a program's first line, before its application: reads the system's font configuration (some sixty
 // files) on a thread of its own while Qt starts. Read_Font_List_Aside then goes on with the font list on the

@@ -51,7 +51,7 @@ void Set_Changed(const fs::path& path, const QDateTime& when) {
 
 TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
     QApplication& app = test_support::Lasting_App();
-    ASSERT_TRUE(valkaro::platform::Desktop_Setup(app));
+    ASSERT_TRUE(valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::Valkaro));
     test_support::Temp_Folder folder;
     fs::create_directory(folder / "sub");
     folder.Write("a.ork", "x");

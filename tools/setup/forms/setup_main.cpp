@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("setup");
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::setup);
     // Qt's font list is read on the configuration's thread as soon as the configuration is, while the dialog
     // is begun.
     valkaro::platform::Read_Font_List_Aside();
