@@ -1,5 +1,6 @@
 // The file dialogs of every program list a folder's type, and the files' dates and sizes, in Japanese, as
-// their other texts are; the environment, and the C library's locale, stay as the program found them.
+// their other texts are, and show the sizes and dates whole; the environment, and the C library's locale,
+// stay as the program found them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <langinfo.h>
@@ -8,7 +9,10 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTreeView>
 #include <clocale>
 #include <cstdlib>
 #include <map>
@@ -55,11 +59,17 @@ TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
     test_support::Temp_Folder folder;
     fs::create_directory(folder / "sub");
     folder.Write("a.ork", "x");
+    folder.Write("b.ork", std::string(37'000, 'x'));
     const QDateTime changed(QDate(2024, 5, 10), QTime(13, 45));
-    Set_Changed(folder / "sub", changed);
-    Set_Changed(folder / "a.ork", changed);
+    for (const char* name : {"sub", "a.ork", "b.ork"}) Set_Changed(folder / name, changed);
 
+    // What the dialog keeps of the user's arrangement is kept in the test's folder.
+    test_support::Temp_Folder settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromStdString(settings.Path().string()));
     QFileDialog dialog(nullptr, "開く", QString::fromStdString(folder.Path().string()));
+    // The size it opens at on a screen of 1024×768.
+    dialog.resize(625, 420);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setViewMode(QFileDialog::Detail);
     auto* model = dialog.findChild<QFileSystemModel*>();
@@ -67,15 +77,16 @@ TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
     QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
     dialog.show();
     const QModelIndex root = model->index(QString::fromStdString(folder.Path().string()));
-    if (model->rowCount(root) < 2) {
+    if (model->rowCount(root) < 3) {
         ASSERT_TRUE(loaded.wait(10000));
     }
-    ASSERT_EQ(model->rowCount(root), 2);
+    ASSERT_EQ(model->rowCount(root), 3);
     struct Row {
         std::string name, size, type, date;
     };
     const Row expected[] = {
         {"a.ork", "1 バイト", "", "2024/05/10 13:45"},
+        {"b.ork", "36.13 KiB", "", "2024/05/10 13:45"},
         {"sub", "", "フォルダ", "2024/05/10 13:45"},
     };
     for (const Row& row : expected) {
@@ -90,6 +101,13 @@ TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
         }
         EXPECT_EQ(text(3), row.date) << row.name;
     }
+    // The columns of sizes and dates hold them whole.
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    ASSERT_TRUE(list);
+    QApplication::processEvents();
+    const QAbstractItemView* view = list;  // the width its cells ask for, which the tree keeps to itself
+    for (const int column : {1, 3})
+        EXPECT_GE(list->header()->sectionSize(column), view->sizeHintForColumn(column)) << column;
     dialog.reject();
 
     // Nothing else follows the Japanese locale: the environment the programs' children inherit is the one
