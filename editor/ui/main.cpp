@@ -13,6 +13,8 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     const std::filesystem::path program_folder = common::Program_Folder();
     auto session = std::make_unique<editor::Editor_Session>();
     session->Program_Folder = program_folder;
@@ -21,8 +23,6 @@ int main(int argc, char** argv) {
     std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(session->Data_File());
     // The system's font configuration, read now without fontconfig's folder of templates.
     valkaro::platform::Read_Font_Config();
-    // The file dialogs' dates and sizes in Japanese.
-    valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("nimboEdit");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.

@@ -7,10 +7,10 @@
 #include "platform/desktop/desktop.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     // The system's font configuration is read while Qt starts.
     valkaro::platform::Read_Font_Config_Early();
-    // The file dialogs' dates and sizes in Japanese.
-    valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Valkaro");
     valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::Valkaro);

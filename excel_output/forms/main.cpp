@@ -16,10 +16,10 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     // The system's font configuration is read while Qt starts.
     valkaro::platform::Read_Font_Config_Early();
-    // The file dialogs' dates and sizes in Japanese.
-    valkaro::platform::Japanese_System_Locale();
     QApplication app(argc, argv);
     QApplication::setApplicationName("brevak");
     // The lock file is written to the disk: that wait passes while the fonts and the window are made.

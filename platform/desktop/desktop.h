@@ -24,12 +24,13 @@ inline constexpr int Ui_Font_Pixels = 12;
 
 QFont Ui_Font();
 
-// For a program's first lines, before its application: Qt reads the system's locale as the application is
-// made, and names by it what the file dialogs list (the dates, in Japanese "2024/05/10 13:45", and the sizes,
-// "1 バイト"). It is read from an environment whose categories of times, numbers and messages are Japanese;
-// Desktop_Setup then gives the environment back as the program found it (the programs it starts inherit
-// that) and sets the C library's locale from it, as the application had, so that nothing else follows the
-// Japanese one: the character set, and the decimal point of the C library, stay the user's.
+// For a program's first line, before any thread of its own starts (it sets variables of the environment)
+// and before its application: Qt reads the system's locale as the application is made, and names by it what
+// the file dialogs list (the dates, in Japanese "2024/05/10 13:45", and the sizes, "1 バイト"). It is read
+// from an environment whose categories of times, numbers and messages are Japanese; Desktop_Setup then gives
+// the environment back as the program found it (the programs it starts inherit that) and sets the C
+// library's locale from it, as the application had, so that nothing else follows the Japanese one: the
+// character set, and the decimal point of the C library, stay the user's.
 void Japanese_System_Locale();
 
 // Sets the application font, makes Japanese the default locale (the calendar of every date picker names the
