@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -44,6 +43,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/file_dialogs.h"
+
 namespace valkaro::platform {
 
 namespace {
@@ -72,32 +73,8 @@ void Map_Backing_Store(QWidget& window) {
 #endif
 }
 
-// Qt sizes the columns of a file dialog's list for texts of its own: the sizes for "128.88 GB", the dates for
-// "10/29/81 02:02PM". The sizes it shows ("120.03 GiB") and the dates in the Japanese form ("2000/12/28
-// 23:58") are wider in the application's font, and were cut. Each of the two columns is widened to hold the
-// widest of its texts; a column the user made wide enough keeps its width.
-void Fit_File_Columns(QTreeView& list) {
-    // QFileSystemModel's columns, each with its widest text.
-    const std::pair<int, QString> widest[] = {
-        {1, QLocale::system().formattedDataSize(Q_INT64_C(128'880'000'000))},
-        {3, QLocale::system().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 58)), QLocale::ShortFormat)},
-    };
-    QHeaderView* header = list.header();
-    QStyleOptionViewItem cell;
-    cell.initFrom(&list);
-    cell.font = list.font();
-    cell.features = QStyleOptionViewItem::HasDisplay;
-    for (const auto& [column, text] : widest) {
-        if (column >= header->count()) continue;
-        cell.text = text;
-        const int needed =
-            list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), &list).width();
-        if (header->sectionSize(column) < needed) header->resizeSection(column, needed);
-    }
-}
-
 // As each top-level window is shown, maps its backing store (its first paint comes later, from the event
-// loop), and fits the columns of a file dialog's list to their texts.
+// loop), and fits a file dialog to its texts.
 class Backing_Store_Mapper : public QObject {
   public:
     using QObject::QObject;
@@ -106,8 +83,7 @@ class Backing_Store_Mapper : public QObject {
             auto* widget = static_cast<QWidget*>(watched);
             if (widget->isWindow()) {
                 Map_Backing_Store(*widget);
-                if (auto* dialog = qobject_cast<QFileDialog*>(widget))
-                    if (auto* list = dialog->findChild<QTreeView*>("treeView")) Fit_File_Columns(*list);
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget)) Fit_File_Dialog(*dialog);
             }
         }
         return false;

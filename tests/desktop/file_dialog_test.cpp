@@ -1,18 +1,23 @@
 // The file dialogs of every program list a folder's type, and the files' dates and sizes, in Japanese, as
-// their other texts are, and show the sizes and dates whole; the environment, and the C library's locale,
-// stay as the program found them.
+// their other texts are, and show every text whole; the environment, and the C library's locale, stay as
+// the program found them.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTreeView>
+#include <QUrl>
 #include <clocale>
 #include <cstdlib>
 #include <map>
@@ -67,6 +72,14 @@ TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
     test_support::Temp_Folder settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                        QString::fromStdString(settings.Path().string()));
+    {
+        // An earlier dialog was closed with the places at the left (the computer and the home folder)
+        // narrower than their names.
+        QSettings kept(QSettings::UserScope, "QtProject");
+        kept.setValue("FileDialog/shortcuts",
+                      QStringList{"file:", QUrl::fromLocalFile(QDir::homePath()).toString()});
+        kept.setValue("FileDialog/sidebarWidth", 60);
+    }
     QFileDialog dialog(nullptr, "開く", QString::fromStdString(folder.Path().string()));
     // The size it opens at on a screen of 1024×768.
     dialog.resize(625, 420);
@@ -101,13 +114,27 @@ TEST(FileDialogs, ListAFoldersTypeAndTheDatesAndSizesInJapanese) {
         }
         EXPECT_EQ(text(3), row.date) << row.name;
     }
-    // The columns of sizes and dates hold them whole.
+    // Every text whole: the places' names at the left, and the sizes, types and dates in their columns, all
+    // seen without scrolling sideways, the dialog on the screen.
     auto* list = dialog.findChild<QTreeView*>("treeView");
-    ASSERT_TRUE(list);
+    auto* places = dialog.findChild<QListView*>("sidebar");
+    ASSERT_TRUE(list && places);
     QApplication::processEvents();
     const QAbstractItemView* view = list;  // the width its cells ask for, which the tree keeps to itself
-    for (const int column : {1, 3})
-        EXPECT_GE(list->header()->sectionSize(column), view->sizeHintForColumn(column)) << column;
+    ASSERT_EQ(places->model()->rowCount(), 2);
+    for (int row = 0; row < places->model()->rowCount(); ++row) {
+        const QModelIndex place = places->model()->index(row, 0);
+        EXPECT_LE(places->sizeHintForIndex(place).width(), places->viewport()->width())
+            << place.data().toString().toStdString();
+    }
+    for (const int column : {1, 2, 3})
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex cell = model->index(row, column, root);
+            EXPECT_LE(view->sizeHintForIndex(cell).width(), list->header()->sectionSize(column))
+                << cell.data().toString().toStdString();
+        }
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
     dialog.reject();
 
     // Nothing else follows the Japanese locale: the environment the programs' children inherit is the one
