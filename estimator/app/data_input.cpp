@@ -32,11 +32,11 @@ std::vector<std::string> Entries(const QComboBox* box) {
     return e;
 }
 
-// A picker of the form starts on today; a record's date that is not the zero date replaces it (Exit_Data).
+// A picker of the form starts without a date, which a record's date that is not the zero date replaces
+// (Exit_Data): a new project's dates show as they are, and OK fills in none.
 platform::Date_Picker* Picker(QWidget* parent, int index) {
     auto* d = new platform::Date_Picker(parent);
     d->setObjectName(QString("DTPicker1_%1").arg(index));
-    d->setDate(QDate::currentDate());
     return d;
 }
 
