@@ -246,6 +246,8 @@ struct Found_Variable {
 // What Japanese_System_Locale changed, until Desktop_Setup gives it back.
 std::vector<Found_Variable> Found_Locale_Environment;
 
+// Changes values in place and removes what Japanese_System_Locale added, which lies after the variables the
+// program found, but adds none: the font configuration's thread may be reading the environment meanwhile.
 void Give_Back_Locale_Environment() {
     if (Found_Locale_Environment.empty()) return;
     for (const Found_Variable& v : Found_Locale_Environment) {
@@ -290,11 +292,14 @@ void Japanese_System_Locale() {
     };
     Found_Locale_Environment.push_back(found("LC_ALL"));
     for (const char* category : Locale_Categories) Found_Locale_Environment.push_back(found(category));
-    // LC_ALL would override the Japanese categories: each category takes its value instead.
+    // LC_ALL would override the Japanese categories: each category takes its value instead, and LC_ALL is
+    // emptied, which names no locale. It is not removed: Desktop_Setup gives it back while the font
+    // configuration's thread may be reading the environment, and a value changed in place leaves the
+    // environment where that thread reads it, while a variable added to it may move it elsewhere.
     if (const std::optional<std::string>& all = Found_Locale_Environment.front().value;
         all && !all->empty()) {
         for (const char* category : Locale_Categories) ::setenv(category, all->c_str(), 1);
-        ::unsetenv("LC_ALL");
+        ::setenv("LC_ALL", "", 1);
     }
     for (const char* category : Japanese_Categories) ::setenv(category, Japanese_Locale_Name, 1);
 }
