@@ -7,7 +7,6 @@
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
 #include <string>
 
 #include "support/qt_app.h"
@@ -15,6 +14,24 @@
 namespace {
 
 using valkaro::platform::Date_Picker;
+
+// A picker in a shown window, whose calendar opens as a click on the arrow at its right end opens it.
+struct Shown_Picker {
+    QApplication& app = test_support::Lasting_App();
+    QWidget window;
+    Date_Picker* picker = new Date_Picker(&window);
+    Shown_Picker() {
+        window.resize(400, 400);
+        picker->setGeometry(10, 10, 120, 24);
+        window.show();
+    }
+    // The calendar, open; null when the click opened none.
+    QCalendarWidget* Open_Calendar() {
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+        QCalendarWidget* calendar = picker->calendarWidget();
+        return calendar && calendar->isVisible() ? calendar : nullptr;
+    }
+};
 
 TEST(DatePicker, TextsItShowsAndGivesBack) {
     test_support::Lasting_App();
@@ -64,19 +81,15 @@ TEST(DatePicker, TheCalendarOpensOnTheDateShownOrOnTodayAndClosedWithoutAChoiceC
         const std::string name =
             (c.shown.isValid() ? c.shown.toString(Qt::ISODate).toStdString() : "no date") +
             (c.close == Close::Escape ? ", Escape" : ", a click outside");
-        QWidget window;
-        window.resize(400, 400);
-        auto* picker = new Date_Picker(&window);
-        picker->setGeometry(10, 10, 120, 24);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Shown_Picker shown;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        Date_Picker* picker = shown.picker;
         picker->Show_Day(c.shown);
         const QSignalSpy changes(picker, &Date_Picker::Date_Changed);
-        // The arrow at the right end opens the calendar; a second opening finds it as the first did.
+        // A second opening finds the calendar as the first did.
         for (int opening = 0; opening < 2; ++opening) {
-            QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
-            QCalendarWidget* calendar = picker->calendarWidget();
-            ASSERT_TRUE(calendar && calendar->isVisible()) << name;
+            QCalendarWidget* calendar = shown.Open_Calendar();
+            ASSERT_TRUE(calendar) << name;
             const QDate page = c.shown.isValid() ? c.shown : today;
             EXPECT_EQ(calendar->yearShown(), page.year()) << name;
             EXPECT_EQ(calendar->monthShown(), page.month()) << name;
@@ -95,21 +108,15 @@ TEST(DatePicker, TheCalendarOpensOnTheDateShownOrOnTodayAndClosedWithoutAChoiceC
 }
 
 TEST(DatePicker, ADayChosenInTheCalendarOfAnEmptyPickerIsTaken) {
-    test_support::Lasting_App();
-    QWidget window;
-    window.resize(400, 400);
-    auto* picker = new Date_Picker(&window);
-    picker->setGeometry(10, 10, 120, 24);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
-    QCalendarWidget* calendar = picker->calendarWidget();
-    ASSERT_TRUE(calendar && calendar->isVisible());
+    Shown_Picker shown;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    QCalendarWidget* calendar = shown.Open_Calendar();
+    ASSERT_TRUE(calendar);
     // Enter takes the day marked, today; the keys move from it.
     QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
     QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
     EXPECT_FALSE(calendar->window()->isVisible());
-    EXPECT_EQ(picker->date(), QDate::currentDate().addDays(1));
+    EXPECT_EQ(shown.picker->date(), QDate::currentDate().addDays(1));
 }
 
 TEST(DatePicker, DeleteClearsAndADigitTypedIntoAnEmptyPickerStartsFromToday) {
