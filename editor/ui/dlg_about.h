@@ -1,9 +1,7 @@
-// dlgAbout "ﾊﾞｰｼﾞｮﾝ情報": nimboEdit's name and version on white, with its icon. The program's icon is drawn
-// here as well (a sheet of the statement with a pencil), so the programs need no picture file.
+// dlgAbout "ﾊﾞｰｼﾞｮﾝ情報": nimboEdit's name and version on white, with its icon (platform/desktop/program_icon.h).
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 #include <QString>
 
 class QLabel;
@@ -14,9 +12,6 @@ namespace editor::ui {
 struct Program_Version {
     int major = 0, minor = 0, revision = 0;
 };
-
-// nimboEdit's icon, drawn at every size a window asks for.
-QIcon Program_Icon();
 
 class dlgAbout : public QDialog {
     Q_OBJECT

@@ -277,6 +277,7 @@ void frmMain::Build_Controls() {
     auto picker = [&](const char* name, int left, int top) {
         auto* p = new Date_Picker(Frame1);
         p->setObjectName(name);
+        p->setToolTip("出力は和暦です");
         p->setFont(font);
         Place(p, left, top, 1575, 330);
         return p;

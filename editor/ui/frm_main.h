@@ -18,6 +18,7 @@
 #include "editor/view/editor_data.h"
 #include "editor/view/main_view.h"
 #include "editor/view/result_file.h"
+#include "platform/desktop/date_picker.h"
 
 class QAction;
 class QGroupBox;
@@ -29,7 +30,7 @@ class QTreeView;
 
 namespace editor::ui {
 
-class Date_Picker;
+using valkaro::platform::Date_Picker;
 class Table_Tree_Model;
 
 // The data folder's result file read and parsed on a thread of its own, begun before the program builds its

@@ -13,6 +13,8 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     const std::filesystem::path program_folder = common::Program_Folder();
     auto session = std::make_unique<editor::Editor_Session>();
     session->Program_Folder = program_folder;
@@ -30,8 +32,7 @@ int main(int argc, char** argv) {
         held = std::async(std::launch::async, [&lock] { return lock.Acquire(); });
     } catch (const std::system_error&) {
     }
-    valkaro::platform::Desktop_Setup(app);
-    QApplication::setWindowIcon(editor::ui::Program_Icon());
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboEdit);
     editor::ui::frmMain main_window(
         *session, editor::ui::Standard_Editor_Dialogs(),
         editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}),

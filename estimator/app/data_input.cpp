@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +18,6 @@
 #include "common/numbers.h"
 #include "estimator/app/core/db_settings.h"
 #include "estimator/app/form_kit.h"
-#include "estimator/app/orsen_new.h"
 #include "estimator/app/twips.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/number_box.h"
@@ -34,29 +32,24 @@ std::vector<std::string> Entries(const QComboBox* box) {
     return e;
 }
 
-QDateEdit* Picker(QWidget* parent, int index) {
-    auto* d = new QDateEdit(parent);
+// A picker of the form starts without a date, which a record's date that is not the zero date replaces
+// (Exit_Data): a new project's dates show as they are, and OK fills in none.
+platform::Date_Picker* Picker(QWidget* parent, int index) {
+    auto* d = new platform::Date_Picker(parent);
     d->setObjectName(QString("DTPicker1_%1").arg(index));
-    d->setDisplayFormat("yyyy/MM/dd");
-    d->setCalendarPopup(true);
-    d->setSpecialValueText(" ");
-    orsen_new::Clear_Date(d);  // sets the minimum that stands for "no date"
-    d->setMinimumDate(d->date());
-    d->setDate(QDate::currentDate());
     return d;
 }
 
 // The picker's date as a serial, or nothing when it holds no date.
-std::optional<Date> Picked(const QDateEdit* d) {
-    if (!orsen_new::Has_Date(d)) return std::nullopt;
+std::optional<Date> Picked(const platform::Date_Picker* d) {
+    if (!d->Has_Date()) return std::nullopt;
     return common::Date_Serial(d->date().year(), d->date().month(), d->date().day());
 }
 
-void Show_Date(QDateEdit* d, Date serial) {
+void Show_Date(platform::Date_Picker* d, Date serial) {
     if (serial == 0) return;
     const common::Ymd p = common::Date_Parts(serial);
-    const QDate date(p.year, p.month, p.day);
-    if (date.isValid() && date > d->minimumDate()) d->setDate(date);
+    d->Show_Day(QDate(p.year, p.month, p.day));
 }
 
 // Selects every entry whose code equals `code`, in list order, so the last match stays selected.
@@ -176,8 +169,9 @@ void Data_input::Save_Data() {
     h.Job_Name = text(Text1[3]);
     h.Job_Location = text(Text1[4]);
     h.Work_Summary = text(Text1[5]);
-    const auto parts = [](const QDateEdit* d, std::int16_t& y, std::int16_t& m, std::int16_t& day) {
-        if (!orsen_new::Has_Date(d)) return;
+    const auto parts = [](const platform::Date_Picker* d, std::int16_t& y, std::int16_t& m,
+                          std::int16_t& day) {
+        if (!d->Has_Date()) return;
         y = static_cast<std::int16_t>(d->date().year());
         m = static_cast<std::int16_t>(d->date().month());
         day = static_cast<std::int16_t>(d->date().day());
@@ -186,8 +180,7 @@ void Data_input::Save_Data() {
     parts(DTPicker1[1], h.End_Year, h.End_Month, h.End_Day);
     h.Header_Texts[1] =
         Recipient_Line(Combo1[0]->currentText().toStdString(), Combo1[1]->currentText().toStdString());
-    h.Header_Texts[2] =
-        orsen_new::Has_Date(DTPicker1[3]) ? DTPicker1[3]->date().toString("yyyy/MM/dd").toStdString() : "";
+    h.Header_Texts[2] = DTPicker1[3]->Date_Text();
     c.Job_Number = text(Text1[0]);
     c.Contract_Method = 4;
     for (int i = 0; i < 4; ++i)

@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "estimator/project/global_block.h"
+#include "platform/desktop/date_picker.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -33,7 +33,7 @@ class Data_input : public QWidget {
     std::array<QRadioButton*, 5> Option1{};
     std::array<QComboBox*, 4> Combo1{};  // client office, department, briefing and bidding parties
     QComboBox* Combo3 = nullptr;         // the contractors the rows look up (hidden)
-    std::array<QDateEdit*, 4> DTPicker1{};
+    std::array<platform::Date_Picker*, 4> DTPicker1{};
     std::array<QCheckBox*, 15> Check1{};
     std::array<QLineEdit*, 15> Text2{};
     std::array<QPushButton*, 2> Command1{};

@@ -1,7 +1,6 @@
 #include "estimator/app/orsen_new.h"
 
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,9 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <optional>
 
-#include "common/dates.h"
 #include "estimator/app/form_kit.h"
 #include "platform/desktop/area_window.h"
 
@@ -20,16 +17,9 @@ namespace valkaro::app {
 
 namespace {
 
-const QDate No_Date(1752, 9, 14);  // the picker's minimum stands for "no date"
-
-QDateEdit* Make_Picker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
+platform::Date_Picker* Make_Picker(QWidget* parent, const char* name) {
+    auto* d = new platform::Date_Picker(parent);
     d->setObjectName(name);
-    d->setDisplayFormat("yyyy/MM/dd");
-    d->setCalendarPopup(true);
-    d->setMinimumDate(No_Date);
-    d->setSpecialValueText(" ");
-    d->setDate(No_Date);
     return d;
 }
 
@@ -41,13 +31,6 @@ QGroupBox* Frame(QWidget* parent, const QString& caption, QWidget* content) {
 }
 
 }  // namespace
-
-bool orsen_new::Has_Date(const QDateEdit* d) {
-    return d->date() != No_Date;
-}
-void orsen_new::Clear_Date(QDateEdit* d) {
-    d->setDate(No_Date);
-}
 
 orsen_new::orsen_new(Global_Block& g, std::function<void()> enable_project, QWidget* parent)
     : QWidget(parent), g_(g), enable_project_(std::move(enable_project)) {
@@ -104,9 +87,9 @@ void orsen_new::Save_Data() {
     h.Job_Location = text1_[1]->text().toStdString();
     h.Work_Summary = text1_[2]->text().toStdString();
     h.Header_Texts[1] = text1_[3]->text().toStdString();
-    h.Header_Texts[2] = Has_Date(pickers_[2]) ? pickers_[2]->date().toString("yyyy/MM/dd").toStdString() : "";
-    auto store = [](const QDateEdit* d, std::int16_t& y, std::int16_t& m, std::int16_t& day) {
-        const bool has = Has_Date(d);
+    h.Header_Texts[2] = pickers_[2]->Date_Text();
+    auto store = [](const platform::Date_Picker* d, std::int16_t& y, std::int16_t& m, std::int16_t& day) {
+        const bool has = d->Has_Date();
         y = has ? static_cast<std::int16_t>(d->date().year()) : 0;
         m = has ? static_cast<std::int16_t>(d->date().month()) : 0;
         day = has ? static_cast<std::int16_t>(d->date().day()) : 0;
@@ -125,15 +108,9 @@ void orsen_new::Exit_Data() {
     text1_[3]->setText(QString::fromStdString(h.Header_Texts[1]));
     // A year of 0 (or any date the picker cannot take) is "no date": the picker shows none, so that OK keeps
     // it 0 rather than storing whatever the picker showed before.
-    auto show = [](QDateEdit* d, int y, int m, int day) {
-        const QDate date(y, m, day);
-        d->setDate(date.isValid() && date > No_Date ? date : No_Date);
-    };
-    show(pickers_[0], h.Start_Year, h.Start_Month, h.Start_Day);
-    show(pickers_[1], h.End_Year, h.End_Month, h.End_Day);
-    const std::optional<double> serial = common::Parse_Date(h.Header_Texts[2]);
-    const common::Ymd d = serial ? common::Date_Parts(*serial) : common::Ymd{};
-    show(pickers_[2], d.year, d.month, d.day);
+    pickers_[0]->Show_Day(QDate(h.Start_Year, h.Start_Month, h.Start_Day));
+    pickers_[1]->Show_Day(QDate(h.End_Year, h.End_Month, h.End_Day));
+    pickers_[2]->Set_Date_Text(h.Header_Texts[2]);
 }
 
 void orsen_new::Command1_Click(int index) {

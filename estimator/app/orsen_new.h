@@ -7,9 +7,9 @@
 #include <functional>
 
 #include "estimator/project/global_block.h"
+#include "platform/desktop/date_picker.h"
 
 class QLineEdit;
-class QDateEdit;
 class QPushButton;
 
 namespace valkaro::app {
@@ -25,12 +25,8 @@ class orsen_new : public QWidget {
     void Command1_Click(int index);
 
     QLineEdit* Text1(int i) const { return text1_[i]; }
-    QDateEdit* DTPicker(int i) const { return pickers_[i - 1]; }  // 1 to 3
+    platform::Date_Picker* DTPicker(int i) const { return pickers_[i - 1]; }  // 1 to 3
     QPushButton* Command1(int i) const { return command1_[i]; }
-
-    // A picker's "no date" state.
-    static bool Has_Date(const QDateEdit* d);
-    static void Clear_Date(QDateEdit* d);
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -40,7 +36,7 @@ class orsen_new : public QWidget {
     Global_Block& g_;
     std::function<void()> enable_project_;
     std::array<QLineEdit*, 4> text1_{};
-    std::array<QDateEdit*, 3> pickers_{};
+    std::array<platform::Date_Picker*, 3> pickers_{};
     std::array<QPushButton*, 2> command1_{};
     bool cancelled_ = false;
 };

@@ -16,6 +16,8 @@
 #include "platform/process/process.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     // The system's font configuration is read while Qt starts.
     valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     } catch (const std::system_error&) {
         // No thread to be had: the load step takes the lock itself.
     }
-    valkaro::platform::Desktop_Setup(app);  // fonts and Qt's Japanese texts
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::brevak);  // fonts and Qt's Japanese texts
     // The window measures its texts as it is made: they wait for that configuration, not read it again.
     valkaro::platform::Wait_For_Font_Config();
     std::vector<std::string> arguments;

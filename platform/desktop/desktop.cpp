@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QIconEngine>
@@ -20,22 +21,29 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QThreadPool>
 #include <QTranslator>
 #include <QTreeView>
+#include <clocale>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "platform/desktop/file_dialogs.h"
 
 namespace valkaro::platform {
 
@@ -65,15 +73,18 @@ void Map_Backing_Store(QWidget& window) {
 #endif
 }
 
-// Maps the backing store of each top-level window as it is shown; its first paint comes later, from the
-// event loop.
+// As each top-level window is shown, maps its backing store (its first paint comes later, from the event
+// loop), and fits a file dialog to its texts.
 class Backing_Store_Mapper : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow()) Map_Backing_Store(*widget);
+            if (widget->isWindow()) {
+                Map_Backing_Store(*widget);
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget)) Fit_File_Dialog(*dialog);
+            }
         }
         return false;
     }
@@ -218,7 +229,80 @@ void Load_Font_Config() {
 // The thread that writes the heap's first pages; the program's end waits for it.
 std::jthread Heap_Toucher;
 
+// The locale categories of the C library, each a variable of the environment that LC_ALL overrides.
+constexpr const char* Locale_Categories[] = {
+    "LC_CTYPE", "LC_NUMERIC", "LC_TIME",    "LC_COLLATE",   "LC_MONETARY",    "LC_MESSAGES",
+    "LC_PAPER", "LC_NAME",    "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+// Those that Qt's system locale takes its dates, its numbers and its own name (with the words of its sizes)
+// from, and the locale they are given.
+constexpr const char* Japanese_Categories[] = {"LC_NUMERIC", "LC_TIME", "LC_MESSAGES"};
+constexpr const char* Japanese_Locale_Name = "ja_JP.UTF-8";
+
+// A variable of the environment as the program found it: its value, or none where it was not set.
+struct Found_Variable {
+    const char* name;
+    std::optional<std::string> value;
+};
+// What Japanese_System_Locale changed, until Desktop_Setup gives it back.
+std::vector<Found_Variable> Found_Locale_Environment;
+
+// Changes values in place and removes what Japanese_System_Locale added, which lies after the variables the
+// program found, but adds none: the font configuration's thread may be reading the environment meanwhile.
+void Give_Back_Locale_Environment() {
+    if (Found_Locale_Environment.empty()) return;
+    for (const Found_Variable& v : Found_Locale_Environment) {
+        if (v.value)
+            ::setenv(v.name, v.value->c_str(), 1);
+        else
+            ::unsetenv(v.name);
+    }
+    Found_Locale_Environment.clear();
+    // What the application's start did with the environment it then had.
+    std::setlocale(LC_ALL, "");
+}
+
+// Qt's Japanese translation was made for an earlier Qt, which asked for some of its texts under other
+// contexts: a text that the translation lacks under the context Qt asks for it by is looked up under the
+// context it had then.
+class Qt_Japanese_Texts : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = QTranslator::translate(context, source, disambiguation, n);
+        if (!text.isEmpty() || !context) return text;
+        for (const auto& [now, before] : Earlier_Contexts)
+            if (std::strcmp(context, now) == 0) return QTranslator::translate(before, source, nullptr, n);
+        return text;
+    }
+
+  private:
+    // The types of a file dialog's list ("Folder", "Drive", "Shortcut" ...), now the icon provider's.
+    static constexpr std::pair<const char*, const char*> Earlier_Contexts[] = {
+        {"QAbstractFileIconProvider", "QFileDialog"}};
+};
+
 }  // namespace
+
+void Japanese_System_Locale() {
+    if (!Found_Locale_Environment.empty()) return;
+    const auto found = [](const char* name) {
+        const char* value = std::getenv(name);
+        return Found_Variable{name, value ? std::optional<std::string>(value) : std::nullopt};
+    };
+    Found_Locale_Environment.push_back(found("LC_ALL"));
+    for (const char* category : Locale_Categories) Found_Locale_Environment.push_back(found(category));
+    // LC_ALL would override the Japanese categories: each category takes its value instead, and LC_ALL is
+    // emptied, which names no locale. It is not removed: Desktop_Setup gives it back while the font
+    // configuration's thread may be reading the environment, and a value changed in place leaves the
+    // environment where that thread reads it, while a variable added to it may move it elsewhere.
+    if (const std::optional<std::string>& all = Found_Locale_Environment.front().value;
+        all && !all->empty()) {
+        for (const char* category : Locale_Categories) ::setenv(category, all->c_str(), 1);
+        ::setenv("LC_ALL", "", 1);
+    }
+    for (const char* category : Japanese_Categories) ::setenv(category, Japanese_Locale_Name, 1);
+}
 
 void Read_Font_Config_Early() {
     if (Font_Reader.joinable()) return;
@@ -334,8 +418,9 @@ QFont Ui_Font() {
     return f;
 }
 
-bool Desktop_Setup(QApplication& app) {
+bool Desktop_Setup(QApplication& app, Program program) {
     QApplication::setFont(Ui_Font());
+    QApplication::setWindowIcon(Program_Icon(program));
     // Japanese whatever the system's locale: what Qt names by the locale (the date pickers' calendars)
     // speaks as every window does. The forms' numbers and dates are texts of our own and do not follow it.
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
@@ -350,8 +435,9 @@ bool Desktop_Setup(QApplication& app) {
     // of the global pool and waits for them. A window's fills are a few thousand pixels, while starting a
     // thread for each processor costs the first paint more than all its fills: one thread takes them.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    Give_Back_Locale_Environment();
     // Owned by the application, so it lives as long as the texts it translates.
-    auto* qt_texts = new QTranslator(&app);
+    auto* qt_texts = new Qt_Japanese_Texts(&app);
     if (!qt_texts->load(japanese, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qt_texts;
         return false;

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <cstddef>
 
+#include "platform/desktop/program_icon.h"
+
 class QApplication;
 class QLabel;
 class QTreeView;
@@ -22,10 +24,22 @@ inline constexpr int Ui_Font_Pixels = 12;
 
 QFont Ui_Font();
 
+// For a program's first line, before any thread of its own starts (it sets variables of the environment)
+// and before its application: Qt reads the system's locale as the application is made, and names by it what
+// the file dialogs list (the dates, in Japanese "2024/05/10 13:45", and the sizes, "1 バイト"). It is read
+// from an environment whose categories of times, numbers and messages are Japanese; Desktop_Setup then gives
+// the environment back as the program found it (the programs it starts inherit that) and sets the C
+// library's locale from it, as the application had, so that nothing else follows the Japanese one: the
+// character set, and the decimal point of the C library, stay the user's.
+void Japanese_System_Locale();
+
 // Sets the application font, makes Japanese the default locale (the calendar of every date picker names the
 // months and weekdays in Japanese and begins its weeks on Sunday; numbers and dates in the forms are our own
 // texts, which no locale changes) and loads Qt's Japanese translation
-// (file dialogs, OK/キャンセル, はい/いいえ).
+// (file dialogs, OK/キャンセル, はい/いいえ), where a text that Qt now asks for under another context than
+// the translation has it in is found all the same (a folder's type in the file dialogs' lists, "フォルダ").
+// Gives back the environment that Japanese_System_Locale changed. Every window of the application, the
+// MDI children among them, takes the icon of `program`.
 // True when the translation was found and installed; without it the program runs with Qt's English texts.
 // The style's standard icons are read from their images when first drawn, not when a bar or frame takes
 // them; Qt's split fills get one thread of the global pool, not one for each processor.
@@ -33,7 +47,8 @@ QFont Ui_Font();
 // before its first paint fills them (in large pages where the store spans whole ones): filled page by
 // page, the store of a 1024×768 window stops at each of its 768 pages, which on a virtual machine costs
 // several times the mapping.
-bool Desktop_Setup(QApplication& app);
+// A file dialog, as it is shown, is fitted to its Japanese texts (Fit_File_Dialog).
+bool Desktop_Setup(QApplication& app, Program program);
 
 // For a program's first line, before its application: reads the system's font configuration (some sixty
 // files) on a thread of its own while Qt starts. Read_Font_List_Aside then goes on with the font list on the

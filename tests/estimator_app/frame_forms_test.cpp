@@ -11,11 +11,13 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "common/dates.h"
 #include "estimator/app/data_db_jisya.h"
 #include "estimator/app/data_db_kakunin.h"
 #include "estimator/app/data_input.h"
 #include "estimator/app/data_syoki_drive.h"
 #include "estimator/app/data_syoki_gapei.h"
+#include "estimator/project/project_clear.h"
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 
@@ -52,7 +54,7 @@ TEST(ProjectProperties, EmptyListsKeepCodesAndBuildNamesFromTheTexts) {
     t.form->Text1[2]->setText("3.5");
     t.form->Text1[3]->setText("橋梁補修");
     t.form->Option1[2]->setChecked(true);
-    orsen_new::Clear_Date(t.form->DTPicker1[3]);
+    t.form->DTPicker1[3]->Clear_Date();
     t.form->Command1_Click(0);
     EXPECT_TRUE(t.enabled);
     EXPECT_EQ(t.c().Client_Code, 5);
@@ -67,6 +69,31 @@ TEST(ProjectProperties, EmptyListsKeepCodesAndBuildNamesFromTheTexts) {
     EXPECT_EQ(t.c().Contract_Method, 2);
     EXPECT_EQ(t.f.g->Project_Header.Job_Name, "橋梁補修");
     EXPECT_EQ(t.c().Contract_Job_Name, "橋梁補修");
+}
+
+// A new project's record: the end of the period today, the other three dates none. The form shows them so,
+// and OK without a change fills in no date.
+TEST(ProjectProperties, ACleanRecordsDatesShowAsTheyAreAndOkFillsInNone) {
+    Frame f;
+    const double day = common::Date_Serial(2026, 4, 1);
+    Project_Clear(*f.g, {}, day);
+    f.g->Project_State = 2;
+    Data_input form(*f.g, {});
+    const struct {
+        int picker;
+        bool dated;
+    } pickers[] = {{0, false}, {1, true}, {2, false}, {3, false}};
+    for (const auto& p : pickers) {
+        EXPECT_EQ(form.DTPicker1[p.picker]->Has_Date(), p.dated) << p.picker;
+        EXPECT_EQ(form.DTPicker1[p.picker]->Date_Text(), p.dated ? "2026/04/01" : "") << p.picker;
+    }
+    form.Command1_Click(0);
+    const Contract_Data& c = f.g->Contract_Record;
+    EXPECT_EQ(c.Contract_Date_1, 0);
+    EXPECT_EQ(c.Contract_Date_2, 0);
+    EXPECT_EQ(c.Contract_Date_3, 0);
+    EXPECT_EQ(c.Contract_Date_4, day);
+    EXPECT_EQ(f.g->Project_Header.Header_Texts[2], "");
 }
 
 TEST(ProjectProperties, ContractorRowsAndTheWinner) {

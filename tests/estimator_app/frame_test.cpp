@@ -159,9 +159,9 @@ TEST(ValkaroFile, TheHeaderFormFillsInNoDateOfItsOwn) {
         const Project_Header_Record before = h;
         f.w->FIle_prp();
         ASSERT_TRUE(f.w->New_Form());
-        EXPECT_FALSE(orsen_new::Has_Date(f.w->New_Form()->DTPicker(1)));
-        EXPECT_EQ(orsen_new::Has_Date(f.w->New_Form()->DTPicker(2)), with_dates);
-        EXPECT_EQ(orsen_new::Has_Date(f.w->New_Form()->DTPicker(3)), with_dates);
+        EXPECT_FALSE(f.w->New_Form()->DTPicker(1)->Has_Date());
+        EXPECT_EQ(f.w->New_Form()->DTPicker(2)->Has_Date(), with_dates);
+        EXPECT_EQ(f.w->New_Form()->DTPicker(3)->Has_Date(), with_dates);
         f.w->New_Form()->Command1(0)->click();
         QApplication::processEvents();
         EXPECT_EQ(h.Start_Year, 0);

@@ -83,10 +83,11 @@ const bool Screen_Set = [] {
                    "offscreen:configfile=" VALKARO_SOURCE_DIR "/tests/program_windows/screen_1024x768.json");
 }();
 
-QApplication& App_At_1024x768() {
+// The application as `program` starts it.
+QApplication& App_At_1024x768(valkaro::platform::Program program) {
     EXPECT_TRUE(Screen_Set);
     QApplication& app = test_support::Lasting_App();
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, program);
     EXPECT_EQ(app.primaryScreen()->size(), QSize(1024, 768));
     return app;
 }
@@ -102,6 +103,9 @@ void Expect_Sound(QWidget* window, const std::string& name) {
     ASSERT_TRUE(window) << name << " did not open";
     QApplication::processEvents();
     Keep_Picture(window, name);
+    // The program's icon, set at its start, not Qt's mark.
+    EXPECT_FALSE(window->windowIcon().isNull()) << name;
+    EXPECT_EQ(window->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << name;
     const QStringList faults = window_checks::All_Faults(window);
     EXPECT_TRUE(faults.isEmpty()) << name << ":\n  " << faults.join("\n  ").toStdString();
 }
@@ -124,7 +128,7 @@ void Expect_Sound_Preview(workbook::Workbook& book, const std::vector<std::strin
 }
 
 TEST(EveryProgramWindow, NimboEditsWindowsOnTheLargestSamples) {
-    App_At_1024x768();
+    App_At_1024x768(valkaro::platform::Program::nimboEdit);
     for (const std::string project : Largest_Samples) {
         for (const int type : {0, 1}) {
             const std::string kind = Tag(project) + (type == 0 ? "_summary" : "_detail");
@@ -206,7 +210,7 @@ TEST(EveryProgramWindow, NimboEditsWindowsOnTheLargestSamples) {
 // the net total takes off and so grows by: the adjustment box, the net total, its tax and the total then
 // hold two digits more than the boxes were laid out for, and each shows its amount whole.
 TEST(EveryProgramWindow, NimboEditsMainWindowShowsAmountsOfTwelveDigitsWhole) {
-    App_At_1024x768();
+    App_At_1024x768(valkaro::platform::Program::nimboEdit);
     Session e(Session::Default_Settings(), Calculated(Largest_Samples[1], 0));
     ASSERT_TRUE(e.loaded);
     e.w->move(0, 0);
@@ -225,7 +229,7 @@ TEST(EveryProgramWindow, NimboEditsMainWindowShowsAmountsOfTwelveDigitsWhole) {
 }
 
 TEST(EveryProgramWindow, NimboEditsWorkbookWindowAndPreviewOnTheLargestSamples) {
-    App_At_1024x768();
+    App_At_1024x768(valkaro::platform::Program::nimboEdit);
     for (const std::string project : Largest_Samples) {
         // 内訳書 on a sheet of its own refuses statements of more than a hundred rows, as these are.
         for (const char* separate : {"N"}) {
@@ -255,7 +259,7 @@ TEST(EveryProgramWindow, NimboEditsWorkbookWindowAndPreviewOnTheLargestSamples) 
 }
 
 TEST(EveryProgramWindow, BrevaksWindowAndPreviewOnTheLargestSamples) {
-    App_At_1024x768();
+    App_At_1024x768(valkaro::platform::Program::brevak);
     for (const std::string project : Largest_Samples) {
         for (const char* layout : {"1", "2", "3"}) {
             // The new layout reads the detail type's breakdowns; the older ones the summary.
@@ -283,7 +287,7 @@ TEST(EveryProgramWindow, BrevaksWindowAndPreviewOnTheLargestSamples) {
 }
 
 TEST(EveryProgramWindow, NimboChecksWindowsAndSetupsDialog) {
-    App_At_1024x768();
+    App_At_1024x768(valkaro::platform::Program::nimboCheck);
     test_support::Temp_Folder folder;
     folder.Write("Valkaro", check_test::Stamped_Program("1.2.3.4"));
     folder.Write("nimboEdit", check_test::Stamped_Program("1.2.3.4"));
@@ -309,6 +313,7 @@ TEST(EveryProgramWindow, NimboChecksWindowsAndSetupsDialog) {
     check_about->close();
     delete check;
 
+    App_At_1024x768(valkaro::platform::Program::setup);
     setup_forms::Launcher_Services launcher;
     launcher.run = [](const fs::path&) { return 0; };
     launcher.open_url = [](const QUrl&) { return true; };

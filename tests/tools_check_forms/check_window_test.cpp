@@ -61,7 +61,7 @@ QString Lock_Name() { return QStringLiteral("nimboCheck-test-%1").arg(QCoreAppli
 
 TEST(Check_Window, ReportMenuAndAbout) {
     QApplication& app = test_support::Lasting_App();
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboCheck);
     Folder f;
     Calls calls;
     valkaro::platform::Instance_Lock lock(Lock_Name().toStdString());

@@ -93,7 +93,7 @@ TEST(Launcher_Dialog, ProgramsAreFoundInTheProgramFolderAlone) {
 
 TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
     QApplication& app = test_support::Lasting_App();
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::setup);
     Bench b;
     setup_forms::Launcher_Dialog* dialog = nullptr;
     setup_forms::Launcher_Dialog d(b.Services(&dialog));
@@ -199,7 +199,7 @@ TEST(Launcher_Dialog, InstallerAndExtractorSteps) {
 // missing (its message) or present, until the estimator closes it.
 TEST(Launcher_Dialog, RunsUntilClosedWhateverTheSteps) {
     QApplication& app = test_support::Lasting_App();
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::setup);
     Bench b;
     setup_forms::Launcher_Dialog* dialog = nullptr;
     setup_forms::Launcher_Dialog d(b.Services(&dialog));

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 // The application with the program's font and Qt's Japanese texts; true when the translation loaded.
 inline bool Desktop_App() {
-    static const bool translated = valkaro::platform::Desktop_Setup(test_support::Lasting_App());
+    static const bool translated =
+        valkaro::platform::Desktop_Setup(test_support::Lasting_App(), valkaro::platform::Program::Valkaro);
     return translated;
 }
 

@@ -7,6 +7,8 @@
 #include "tools/check/forms/check_window.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     // The system's font configuration is read, and the heap the window takes is written, while Qt starts.
     valkaro::platform::Touch_Heap_Aside(2 << 20);
     valkaro::platform::Read_Font_Config_Early();
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
     valkaro::platform::Instance_Lock lock("nimboCheck");
     // The lock file's write and the report pass while the fonts and the window are made.
     check_forms::Load_Aside aside(lock, sources);
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboCheck);
     // Qt's font list is read on the configuration's thread as soon as the configuration is, while the window
     // is begun.
     valkaro::platform::Read_Font_List_Aside();

@@ -5,13 +5,15 @@
 #include "tools/setup/forms/launcher_dialog.h"
 
 int main(int argc, char** argv) {
+    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
+    valkaro::platform::Japanese_System_Locale();
     // The system's font configuration is read, and the heap that the dialog and its 1.4 MB buffer take is
     // written, while Qt starts.
     valkaro::platform::Touch_Heap_Aside(2 << 20);
     valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
     QApplication::setApplicationName("setup");
-    valkaro::platform::Desktop_Setup(app);
+    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::setup);
     // Qt's font list is read on the configuration's thread as soon as the configuration is, while the dialog
     // is begun.
     valkaro::platform::Read_Font_List_Aside();
