@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +216,32 @@ TEST(frmEXCEL, AFailedBuildShowsItsMessageAndNoPreview) {
     form->CommandEN_Click();  // the launcher's save after a failed build saves nothing
     EXPECT_TRUE(form->Unloaded());
     EXPECT_EQ(Files_In(launch.folder.Path()), std::set<std::string>{});
+}
+
+// A build that fails on its way (here the template is missing) is told in a box with the critical icon, as
+// brevak tells it; the window's own box is the one shown.
+TEST(frmEXCEL, AFailedBuildIsToldWithTheCriticalIcon) {
+    Launch launch;
+    fs::remove(launch.folder.Path() / "brevak.org");
+    auto form = std::make_unique<frmEXCEL>(launch.model, launch.settings, launch.folder.Path());
+    form->Set_Preview([](workbook::Workbook&, const std::vector<std::string>&) {});
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    // The box is answered as soon as it is up (the load may run other event loops before it).
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        icon = box->icon();
+        title = box->windowTitle();
+        box->accept();
+    });
+    answer.start(10);
+    form->Form_Load();
+    answer.stop();
+    EXPECT_EQ(form->Book(), nullptr);
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title, "計算書作成");
 }
 
 // LibreOffice Calc opens the saved workbook and shows our values: its CSV export of 計算書 holds the job

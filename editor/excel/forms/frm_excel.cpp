@@ -14,13 +14,7 @@ frmEXCEL::frmEXCEL(editor::Estimate_Model& model, const editor::Output_Settings&
                    std::filesystem::path program_folder, QWidget* parent)
     : Workbook_Window(Caption, Editor_Window_Texts(), std::move(program_folder), parent),
       model_(model),
-      settings_(settings) {
-    // This window shows a failure of the build's steps with the warning icon.
-    message_box_ = [this](const std::string& title, const std::string& text, Message_Icon icon) {
-        Message_Box_Shown(title, text,
-                          icon == Message_Icon::Information ? icon : Message_Icon::Exclamation);
-    };
-}
+      settings_(settings) {}
 
 void frmEXCEL::Form_Load() {
     ProgressBar1->hide();
