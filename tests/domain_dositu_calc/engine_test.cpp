@@ -191,17 +191,45 @@ TEST_F(Dositu_Engine_Test, SundriesLineOrItsNoteUnderOption12) {
         << text.substr(text.size() / 2);
 }
 
-TEST_F(Dositu_Engine_Test, StandardFiguresAloneScaleMaterialsTwice) {
+// Option 13 (standard figures in a summary statement) changes what the lines show, not what the item comes
+// to: each line keeps its table figure for the table's base, unfactored, a staff line its own class's
+// figure alone, and the factor is applied once, to the block, by the rate written negated with the entry.
+// With option 1 the actual quantities already carry the factor.
+TEST_F(Dositu_Engine_Test, StandardFiguresShowTheTableAndPriceTheItemAsWithoutThem) {
     auto t = Table(10);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][3] = 1;  // 主任技師, 60000
+    t.Labour_Cost_Names[1] = "ボーリング";
+    t.Labour_Cost_Counts[1][3] = 2;  // the labour-cost table's third class, beside the staff's third
     Material_Row(t, 1, "Z001", "ビット", "2", "2");
     Material(1, "Z001", "100");
-    g->Initial_Settings.Option(13) = 1;
-    ASSERT_TRUE(Price(t, 10, 1.5));
-    EXPECT_EQ(Line(1), "材料費|ビット|3|個|100|300|標準数量= 2.0");
-    EXPECT_EQ(g->Line_Block.Value_51, 450);
-    g->Initial_Settings.Option(1) = 1;  // with the actual figures the factor counts once
-    ASSERT_TRUE(Price(t, 10, 1.5));
-    EXPECT_EQ(g->Line_Block.Value_51, 300);
+    g->Soil_Switches.Crew_Block_Choice = 1;  // the staff block alone
+    struct Case {
+        int option_1, option_13;
+        const char* staff;
+        const char* material;
+    };
+    const Case cases[] = {
+        {0, 0, "直接人件費|主任技師|1.5|人|60000|90000|", "材料費|ビット|3|個|100|300|標準数量= 2.0"},
+        {0, 1, "直接人件費|主任技師|1|人|60000|60000|", "材料費|ビット|2|個|100|200|標準数量= 2.0"},
+        {1, 0, "直接人件費|主任技師|1.5|人|60000|90000|", "材料費|ビット|3|個|100|300|標準数量= 2.0"},
+        {1, 1, "直接人件費|主任技師|1.5|人|60000|90000|", "材料費|ビット|3|個|100|300|標準数量= 2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("option 1 = " + std::to_string(c.option_1) +
+                     ", option 13 = " + std::to_string(c.option_13));
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(c.option_1);
+        g->Initial_Settings.Option(13) = static_cast<std::int16_t>(c.option_13);
+        g->Running_Totals.Soil_Total = 0;
+        ASSERT_TRUE(Price(t, 10, 1.5));
+        EXPECT_EQ(Line(1), c.staff);
+        EXPECT_EQ(Line(2), c.material);
+        EXPECT_EQ(g->Line_Block.Value_51, 90300);
+        // What the statement prints for the item, the rate as written taken into account (a positive rate
+        // would leave standard figures unfactored).
+        EXPECT_EQ(g->Running_Totals.Soil_Total, 90300);
+        EXPECT_EQ(g->Calc_Item.Value_48, 1.5);  // given back after the write
+    }
 }
 
 TEST_F(Dositu_Engine_Test, MissingTableWritesNothingAndIsNamed) {

@@ -243,4 +243,34 @@ TEST(Closing_Bases, SafetyCostIsTheSameInBothStatementTypes) {
     EXPECT_EQ(compared, 2);  // the surveying and the agricultural-surveying samples
 }
 
+// Standard figures (option 13) change what a summary statement's unit-price blocks show, not what an item
+// comes to: each item of every sample prints the same amount with and without them, but for the rounding of
+// the factored quantities the plain statement shows (under one per cent in the samples; the soil engine
+// scaled its materials by the quantity twice and left the factor out of the statement, items moving by up
+// to five times). Magnetic exploration's machine transport is left out: its plain statement shows the
+// driver unfactored, which the standard one factors with the rest of the block (2.4 per cent).
+TEST(Closing_Bases, StandardFiguresPriceEveryItemAsWithoutThem) {
+    int compared = 0;
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        SCOPED_TRACE(project);
+        std::map<std::string, double> amounts[2];
+        for (const int v : {0, 1}) {
+            const Calculated sample(project, Variants[v]);
+            for (const editor::Estimate_Table& table : sample.model.Estimate_Tables)
+                for (const editor::Estimate_Row& row : table.Rows)
+                    for (const auto& [o, item] : row.Items)
+                        amounts[v][table.Domain_Code + " " + row.Row_Name + " " + item.Type_Code + " " +
+                                   std::string(item.Sheet_Title)] += item.Item_Amount;
+        }
+        ASSERT_EQ(amounts[0].size(), amounts[1].size());
+        for (const auto& [item, plain] : amounts[0]) {
+            if (item.starts_with("$K006 ") && item.ends_with(" $T008 機材等運搬")) continue;
+            const double standard = amounts[1][item];
+            EXPECT_NEAR(standard, plain, std::max(1.0, plain * 0.01)) << item;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 100);
+}
+
 }  // namespace

@@ -89,8 +89,15 @@ class Soil_Call {
     bool Opt13() const { return s_.Option(13) != 0; }
     // The factor applied once more at the closing: the detail type, or the standard figures without the
     // actual ones (with both, the actual quantities already carry it).
-    bool Factored_Closing() const { return Detail(g_) || (Opt13() && !Opt1()); }
-    double Scaled(double q) const { return Opt1() || Opt13() ? Ratio(q_, b_) * q * f_ : q * f_; }
+    bool Factored_Closing() const { return Detail(g_) || Standard_Figures(); }
+    // The summary type's standard figures (option 13 without the actual quantities of option 1): every line
+    // shows its table figure for the table's base, unfactored, and the factor is applied once, to the block,
+    // by the rate written negated with the entry, so the statement prices the item as without option 13.
+    bool Standard_Figures() const { return !Detail(g_) && Opt13() && !Opt1(); }
+    double Scaled(double q) const {
+        if (Opt1()) return Ratio(q_, b_) * q * f_;
+        return Standard_Figures() ? q : q * f_;
+    }
     void Line(std::string_view name, std::string_view spec, double qty, std::string_view unit, double price,
               std::string_view remark) {
         calc::Set_Line(g_, n_, name, spec, qty, unit, price, Yen(price * qty), remark);
@@ -177,13 +184,11 @@ void Soil_Call::Crew_Block(bool labour_block) {
                             : Soil_Crew_Classes[static_cast<std::size_t>(k - 1)];
     };
     const auto& own = labour_block ? labour_ : crew_;
-    const auto& other = labour_block ? crew_ : labour_;
     double& total = labour_block ? labour_total_ : item_total_;
     if (!Detail(g_)) {
         for (int k = 1; k <= classes; ++k) {
             const auto kk = static_cast<std::size_t>(k);
-            const double sum = Opt13() && !Opt1() ? own[kk] + other[kk] : own[kk];
-            double q = calc::Crew_Days(g_, sum, q_, b_, f_, 0.5);
+            double q = calc::Crew_Days(g_, own[kk], q_, b_, f_, 0.5);
             q *= sw_.Qty_Multiplier;
             const calc::Grade gr = grade(k);
             const std::string remark =
@@ -366,8 +371,10 @@ void Soil_Call::Total_And_Write() {
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
     if (x > 0) {
+        if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
         g_.Running_Totals.Soil_Total += calc::Entry_Amount(g_);
         calc::Calc_Item_Write(g_);
+        if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
     } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
     }
