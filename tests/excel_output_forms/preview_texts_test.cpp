@@ -1,6 +1,6 @@
 // brevak's previews of the shipped samples show every text whole, in each layout that takes the sample's
 // statement type: a right-aligned label spills over the empty cells to its left, the content of a
-// unit-price table's heading over the columns beside it, and a long name, specification, remark or cover
+// unit-price table's heading over the columns beside it, and a long name, grade (規格), remark or cover
 // outline shrinks to fit its cell where the next column is filled.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct Once_Cut {
     std::vector<std::string> texts;
 };
 const std::vector<Once_Cut> Once_Cut_Texts = {
-    // The change-rate label right-aligned in F, the safety remark in H, specifications in B; a unit-price
+    // The change-rate label right-aligned in F, the safety remark in H, grades (規格) in B; a unit-price
     // table's name and content in its heading row, in the upper and the lower half of a page.
     {"domain_soku_calc/sample_summary.dat",
      1,
