@@ -95,4 +95,8 @@ Build_12_Result Workbook_Build_3(editor_excel::Excel_Context& ctx, Brevak_State&
                        });
 }
 
+Build_12_Result Layout_Build(editor_excel::Excel_Context& ctx, Brevak_State& state) {
+    return state.Excel_Layout == 3 ? Workbook_Build_3(ctx, state) : Workbook_Build_12(ctx, state);
+}
+
 }  // namespace brevak

@@ -24,4 +24,7 @@ Build_12_Result Workbook_Build_3(
     editor_excel::Excel_Context& ctx, Brevak_State& state,
     const editor_excel::Template_Copier& find_template = editor_excel::Template_Find);
 
+// The build of the layout state.Excel_Layout names: the new layout's for 3, else that of layouts 1 and 2.
+Build_12_Result Layout_Build(editor_excel::Excel_Context& ctx, Brevak_State& state);
+
 }  // namespace brevak

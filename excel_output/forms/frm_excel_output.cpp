@@ -78,8 +78,7 @@ bool frmEXCEL::Form_Start() {
 }
 
 bool frmEXCEL::Form_Build() {
-    const Build_12_Result built =
-        state_.Excel_Layout == 3 ? Workbook_Build_3(ctx_, state_) : Workbook_Build_12(ctx_, state_);
+    const Build_12_Result built = Layout_Build(ctx_, state_);
     if (built.outcome == Build_Outcome::Read_Error) {
         std::string text = built.read.message;
         if (!built.read.detail.empty()) text += "\n" + common::Read_Detail_Text(built.read.detail);

@@ -69,7 +69,7 @@ struct Brevak_Build {
         ctx.program_folder = folder.Path();
         state.Result_Path = path.string();
         state.Excel_Layout = layout;
-        result = layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        result = brevak::Layout_Build(ctx, state);
     }
     workbook::Sheet& Statement() { return ctx.Statement(); }
 };
@@ -311,8 +311,7 @@ TEST(BrevakBuild, TheSampleCutInsideAnyRecordBuildsNothing) {
             brevak::Brevak_State state;
             state.Result_Path = cut_file.string();
             state.Excel_Layout = layout;
-            const brevak::Build_12_Result result =
-                layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+            const brevak::Build_12_Result result = brevak::Layout_Build(ctx, state);
             ASSERT_EQ(result.outcome, brevak::Build_Outcome::Read_Error)
                 << "layout " << layout << ", cut after line " << lines;
             EXPECT_EQ(result.read.message, cut_file.string() + "にエラーがありました。終了します。");

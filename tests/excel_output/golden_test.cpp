@@ -291,8 +291,7 @@ TEST(BrevakLibreOffice, RecalculatedValuesMatchOurs) {
         brevak::Brevak_State state;
         state.Result_Path = c.file.string();
         state.Excel_Layout = c.layout;
-        const brevak::Build_12_Result result =
-            c.layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        const brevak::Build_12_Result result = brevak::Layout_Build(ctx, state);
         ASSERT_EQ(result.outcome, brevak::Build_Outcome::Built) << c.name;
         // 計算書 alone, as the saved copy keeps it (the cover refers to it, not the other way round).
         for (const std::string& sheet : ctx.book->Sheet_Names()) {

@@ -60,8 +60,7 @@ TEST(BrevakPreview, TheSamplesTextsAreWhole) {
             brevak::Brevak_State state;
             state.Result_Path = (fs::path(VALKARO_FIXTURES_DIR) / sample.path).string();
             state.Excel_Layout = layout;
-            const brevak::Build_12_Result built =
-                layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+            const brevak::Build_12_Result built = brevak::Layout_Build(ctx, state);
             ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << name;
             const std::vector<test_support::Page_Text> texts =
                 test_support::Page_Texts(*ctx.book, brevak::Preview_Sheets(*ctx.book, layout));

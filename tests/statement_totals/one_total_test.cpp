@@ -129,8 +129,7 @@ struct Calculated_Sample {
         brevak::Brevak_State state;
         state.Result_Path = result.string();
         state.Excel_Layout = layout;
-        const brevak::Build_12_Result built =
-            layout == 3 ? brevak::Workbook_Build_3(ctx, state) : brevak::Workbook_Build_12(ctx, state);
+        const brevak::Build_12_Result built = brevak::Layout_Build(ctx, state);
         if (built.outcome != brevak::Build_Outcome::Built) {
             refusal = built.read.message + (window.messages.empty() ? "" : window.messages.back());
             return std::nullopt;
