@@ -10,6 +10,7 @@ namespace valkaro::soku {
 // Switch functions: they always write the rate (a fall-back value for a class they do not list).
 void Soku_Henka_Sokuten(int interval, int width, double& rate, std::string& label);
 // The curve-count rate of route surveys (the name says traffic, 交通, but the rate is the curves').
+// The surveying estimate calls it `Soku_Henka_Kyokusen` (曲線, curves): one function, two names for it.
 void Soku_Henka_Kotu(int curves, double& rate);
 void Soku_Henka_Tiiki(int region, double& rate, std::string& label);
 void Soku_Henka_Syuku1(int scale, double& rate, std::string& label);
