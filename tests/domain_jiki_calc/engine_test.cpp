@@ -61,6 +61,32 @@ class Jiki_Engine_Test : public test_support::Program_Folder_Test {
         g->Work_Mode_Flags.Jiki_Calc_Mode = mode;
         return jiki::Jiki_Buka_Calc(*g);
     }
+    // What the entry just priced comes to on the statement: what it added to the domain total.
+    double Priced(const std::string& file, const Labour_Table_Buffer_Record& t, double qty) {
+        const double before = g->Running_Totals.Magnetic_Total;
+        EXPECT_TRUE(Price(file, t, qty)) << file;
+        return g->Running_Totals.Magnetic_Total - before;
+    }
+    // The detail type's heads of the entry just priced, and its first `rows` breakdown rows with their
+    // figures under those heads.
+    std::string Heads() const {
+        const Line_Block_Record& b = g->Line_Block;
+        std::string text;
+        for (int h = 1; h <= b.Head_Count; ++h)
+            text += b.Head_Names[h] + " " + common::Plain_Number_Text(b.Head_Values[h]) + "|";
+        return text;
+    }
+    std::string Rows(int rows) const {
+        const Line_Block_Record& b = g->Line_Block;
+        std::string text;
+        for (int r = 1; r <= rows; ++r) {
+            text += b.Breakdown_Names[r];
+            for (int h = 1; h <= b.Head_Count; ++h)
+                text += " " + common::Plain_Number_Text(b.Breakdown_Values[h][r]);
+            text += "|";
+        }
+        return text;
+    }
     // Line i of the entry just priced as "spec qty unit price amount remark".
     std::string Line(int i) const {
         const Line_Block_Record& b = g->Line_Block;
@@ -105,6 +131,59 @@ TEST_F(Jiki_Engine_Test, ItemTotalIsTheCostPerBaseTimesTheQuantity) {
     g->Calc_Item.Base_Qty = 250;
     jiki::Jiki_Buka_Calc(*g);
     EXPECT_EQ(g->Running_Totals.Magnetic_Total, 246750);
+}
+
+// The summary type's block names the base its lines are for, as the detail type's does, so an item comes to
+// its quantity times its block per base in every statement type, whichever sections its table has: machines
+// only, a van day with its gasoline, the surveyors of the rearranged tables (with the Okinawa van day), the
+// report copies (whose base is the copies ordered, the staff counted once). Actual figures show the lines
+// for the item's quantity.
+TEST_F(Jiki_Engine_Test, AnItemComesToTheSameInEveryStatementType) {
+    Material(101, "K220", "12000");
+    Material(102, "K113", "6200");
+    Material(103, "Z001", "168");
+    auto machine = Table(10000);
+    Row(machine.Material_Codes, machine.Material_Fields, 1, "K220", "磁気探査機", "7", "3");
+    auto van = Table(1);
+    Row(van.Material_Codes, van.Material_Fields, 1, "K113", "ライトバン", "7", "1");
+    Row(van.Machine_Codes, van.Machine_Fields, 1, "Z001", "ガソリン", "6", "10");
+    auto surveyors = machine;  // crew row 1's surveyors join the wage row's two grades
+    surveyors.Crew_Counts[1][5] = 1;
+    surveyors.Crew_Counts[1][6] = 2;
+    surveyors.Labour_Cost_Counts[1][1] = 0.5;
+    surveyors.Labour_Cost_Counts[1][2] = 1;
+    auto report = Table(1);
+    report.Crew_Counts[1][2] = 0.5;
+    auto& v = g->JIKI_SUIHEI_OK.D1;
+    v[6] = 8000;  // the van day of 一次探査
+    v[11] = 3;    // the copies and their price
+    v[12] = 4300;
+    struct Case {
+        const char* what;
+        const char* file;
+        const Labour_Table_Buffer_Record& table;
+        double qty;
+        double amount;
+    };
+    const Case cases[] = {
+        {"機械のみ 10,000 ㎡当たり 36,000、3,200 ㎡", "JIKIA-50.bug", machine, 3200, 3200 * 3},
+        {"ライトバン 1 日 7,880、4 日", "JIKIC-50.bug", van, 4, 4 * 7880},
+        {"測量技師補ほか 10,000 ㎡当たり 192,000、3,200 ㎡", "JIKIC-20.bug", surveyors, 3200, 3200 * 19},
+        {"同じく直接労務費とライトバン 1 日で 200,000、3,200 ㎡", "JIKIE-10.bug", surveyors, 3200, 3200 * 20},
+        {"報告書 3 部: 技師Ａ 25,000 と 12,900", "JIKIE-50.bug", report, 3, 3 * 12633},
+    };
+    struct Type {
+        const char* name;
+        int detail;
+        int actual_figures;
+    };
+    for (const Type type :
+         {Type{"集計タイプ", 0, 0}, Type{"集計タイプ（実数値）", 0, 1}, Type{"明細タイプ", 1, 0}}) {
+        g->Breakdown_Type_Copy = type.detail;
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(type.actual_figures);
+        for (const Case& c : cases)
+            EXPECT_EQ(Priced(c.file, c.table, c.qty), c.amount) << type.name << " " << c.what;
+    }
 }
 
 TEST_F(Jiki_Engine_Test, TheWageWorkerMovesIntoTheCrew) {
@@ -239,6 +318,64 @@ TEST_F(Jiki_Engine_Test, DetailRowsOfTheCrewSection) {
     EXPECT_EQ(b.Breakdown_Values[10][1], 0);
     EXPECT_EQ(b.Value_51, 85000);
     EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 170000);
+}
+
+// The detail type's heads hold every class its rows use, each row's figures standing under its own class
+// and priced by it: a crew row beside a wage row keeps its engineer (the wage classes do not take the crew's
+// places), a figure of the crew's seventh class gets its head, an item without rows shows no heads of the
+// item before, and an item whose rows use more classes than an entry has heads is not priced but named.
+TEST_F(Jiki_Engine_Test, DetailRowsStandUnderTheirOwnClasses) {
+    g->Breakdown_Type_Copy = 1;
+    Material(101, "K220", "12000");
+    auto crew_and_wage = Table(1);
+    crew_and_wage.Crew_Names[1] = "機材運搬";
+    crew_and_wage.Crew_Counts[1][3] = 0.5;
+    crew_and_wage.Labour_Cost_Names[1] = "クレーン運転";
+    crew_and_wage.Labour_Cost_Counts[1][7] = 1;
+    auto seventh = Table(1);
+    seventh.Crew_Names[1] = "探査";
+    seventh.Crew_Counts[1][1] = 1;
+    seventh.Crew_Counts[1][7] = 1;
+    auto machine = Table(1);
+    Row(machine.Material_Codes, machine.Material_Fields, 1, "K220", "磁気探査機", "7", "1");
+    struct Case {
+        const char* what;
+        const Labour_Table_Buffer_Record& table;
+        const char* heads;
+        int rows;
+        const char* figures;
+        double amount;
+    };
+    const Case cases[] = {
+        {"人件費と労務費", crew_and_wage, "技師Ｂ 45000|一般運転手 25000|", 2,
+         "機材運搬 0.5 0|クレーン運転 0 1|", 45000 * 0.5 + 25000},
+        {"第７の職種", seventh,
+         "主任技師 60000|技師Ａ 50000|技師Ｂ 45000|技術員 30000|測量技師補 33000|測量助手 29000|"
+         "普通作業員 22000|",
+         1, "探査 1 0 0 0 0 0 1|", 60000 + 22000},
+        {"機械のみ", machine, "", 0, "", 12000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Priced("JIKIB-00.bug", c.table, 1), c.amount) << c.what;
+        EXPECT_EQ(g->Line_Block.Value_51, c.amount) << c.what;
+        EXPECT_EQ(Heads(), c.heads) << c.what;
+        EXPECT_EQ(Rows(c.rows), c.figures) << c.what;
+    }
+
+    auto eleven = Table(1);  // six crew classes and five wage classes
+    for (std::size_t k = 1; k <= 6; ++k) eleven.Crew_Counts[1][k] = 1;
+    for (const int k : {1, 2, 3, 6, 7}) eleven.Labour_Cost_Counts[1][static_cast<std::size_t>(k)] = 1;
+    g->Calc_Item.Row_Name = "鉛直磁気探査";
+    g->Calc_Item.Sheet_Title = "機材等運搬";
+    const std::string written = g->Result_Output.Text;
+    const double total = g->Running_Totals.Magnetic_Total;
+    EXPECT_FALSE(Price("JIKIB-00.bug", eleven, 1));
+    EXPECT_EQ(g->Result_Output.Text, written);
+    EXPECT_EQ(g->Running_Totals.Magnetic_Total, total);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
+    EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+              std::vector<std::string>{"磁気探査業務 鉛直磁気探査 機材等運搬: JIKIB-00.bug の職種が 10 を超え、"
+                                       "明細タイプの代価表に載せられません"});
 }
 
 TEST_F(Jiki_Engine_Test, AMissingTableWritesNothingAndHandsBackNoTotals) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,6 +69,15 @@ Totals Statement_Totals(workbook::Sheet& sheet) {
     return t;
 }
 
+// The result file as nimboEdit reads it into `model` and recalculates it.
+void Read_And_Recalculate(const fs::path& result, editor::Estimate_Model& model) {
+    const editor::Statement_Read read = editor::Read_Statement(result, model);
+    EXPECT_TRUE(read.report.ok) << read.report.detail;
+    editor::nimboCalc calc;
+    const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
+    EXPECT_TRUE(report.ok) << report.message;
+}
+
 // A copy of the built program folder with one sample calculated in it.
 struct Calculated_Sample {
     test_support::Temp_Folder temp;
@@ -79,11 +89,7 @@ struct Calculated_Sample {
     // The editor's window: the file as nimboEdit reads it, recalculated.
     Totals Editor() {
         editor::Estimate_Model model;
-        const editor::Statement_Read read = editor::Read_Statement(result, model);
-        EXPECT_TRUE(read.report.ok) << read.report.detail;
-        editor::nimboCalc calc;
-        const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
-        EXPECT_TRUE(report.ok) << report.message;
+        Read_And_Recalculate(result, model);
         Totals t;
         for (std::size_t k = 1; k < model.Estimate_Tables.size(); ++k) {
             const editor::Estimate_Table& table = model.Estimate_Tables[k];
@@ -102,9 +108,7 @@ struct Calculated_Sample {
     // in `refusal`.
     std::optional<Totals> Editor_Workbook(bool separate, std::string& refusal) {
         editor::Estimate_Model model;
-        EXPECT_TRUE(editor::Read_Statement(result, model).report.ok);
-        editor::nimboCalc calc;
-        EXPECT_TRUE(editor::Estimate_Recalc(model, calc, 0, result.string()).ok);
+        Read_And_Recalculate(result, model);
         statement_fixture::Recording_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
@@ -176,5 +180,80 @@ TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
+
+// The magnetic exploration sample calculated in the statement type `type` after `change`, as nimboEdit reads
+// and recalculates it: each item's amount by its row, title and item number, and the grand total.
+struct Magnetic_Statement {
+    std::map<std::string, double> items;
+    double grand = 0;
+};
+Magnetic_Statement Magnetic_Items(int type, int standard_figures,
+                                  const std::function<void(valkaro::Global_Block&)>& change) {
+    test_support::Temp_Folder temp;
+    const fs::path result = test_support::Calculate_In_Program_Copy(
+        temp.Path(), "サンプル磁気探査.ork", type, false, [&](valkaro::Global_Block& g) {
+            g.Initial_Settings.Option(13) = static_cast<std::int16_t>(standard_figures);
+            if (change) change(g);
+        });
+    editor::Estimate_Model model;
+    Read_And_Recalculate(result, model);
+    Magnetic_Statement statement;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+        if (table.Domain_Code != "$K006") continue;
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            for (const auto& [o, item] : row.Items)
+                statement.items[row.Row_Name + " " + std::string(item.Sheet_Title) + " " +
+                                std::to_string(item.Block_Mode)] += item.Item_Amount;
+        }
+    }
+    statement.grand = static_cast<double>(model.Grand_Total);
+    return statement;
+}
+
+// Magnetic exploration in the summary and the detail type: an item comes to its quantity times its block per
+// base quantity in either, each row priced under its own class, so both statements come to one total. The
+// summary type with standard figures rates its blocks as the detail type does, and each item prints the same
+// in both to the yen; the plain summary type differs only by the rounding of its factored lines and of the
+// design personnel the overhead rates, and by the crane driver it shows unfactored. The shipped sample, and
+// the sample as an estimator changed it: areas unlike the tables' base of 10,000 ㎡, travel days, report
+// copies.
+TEST(One_Total, MagneticExplorationComesToOneTotalInBothTypes) {
+    struct Estimate {
+        const char* name;
+        std::function<void(valkaro::Global_Block&)> change;
+        std::map<std::string, double> amounts;  // items every type prints so
+    };
+    const Estimate estimates[] = {
+        {"見本のまま", {}, {}},
+        {"一次探査 3,200 ㎡、交通費 6 日と 7 日、経層探査 2,500 ㎡、報告書 5 部",
+         [](valkaro::Global_Block& g) {
+             g.JIKI_SUIHEI_KO.D1[1] = 6;
+             g.JIKI_SUIHEI_KO.D1[3] = 3200;
+             g.JIKI_ENTYOKU.D1[10] = 7;
+             g.JIKI_SUIHEI_OK.D1[7] = 2500;
+             g.JIKI_SUIHEI_OK.D1[11] = 5;
+             g.JIKI_SUIHEI.D1[5] = 31000;
+         },
+         // 192,000 a 10,000 ㎡ (19 a ㎡); a van day of 7,880.
+         {{"水平磁気探査（国土交通省） 一次探査 24", 3200 * 19}, {"水平磁気探査（国土交通省） 交通費 21", 6 * 7880}}},
+    };
+    for (const Estimate& e : estimates) {
+        SCOPED_TRACE(e.name);
+        const Magnetic_Statement summary = Magnetic_Items(0, 0, e.change);
+        const Magnetic_Statement standard = Magnetic_Items(0, 1, e.change);
+        const Magnetic_Statement detail = Magnetic_Items(1, 0, e.change);
+        ASSERT_EQ(detail.items.size(), standard.items.size());
+        for (const auto& [item, amount] : detail.items) EXPECT_EQ(standard.items.at(item), amount) << item;
+        for (const auto& [item, amount] : e.amounts)
+            for (const Magnetic_Statement* s : {&summary, &standard, &detail}) {
+                ASSERT_TRUE(s->items.contains(item)) << item;
+                EXPECT_EQ(s->items.at(item), amount) << item;
+            }
+        EXPECT_NEAR(summary.grand, detail.grand, detail.grand * 0.005)
+            << "集計タイプ " << summary.grand << "、明細タイプ " << detail.grand;
+        EXPECT_NEAR(standard.grand, detail.grand, 1);
+    }
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -67,6 +68,7 @@ class Jiki_Call {
     void Personnel();
     void Wages();
     void Survey_Wages();
+    bool Lay_Out_Breakdown();
     void Consumables();
     void Material_Percentage();
     void Sundries();
@@ -83,6 +85,11 @@ class Jiki_Call {
     double Days(double sum);
     // A material or machine quantity of the summary type.
     double Scaled(double qty) const;
+    // A figure the summary type shows as the table gives it: for the table's base value, or, where the lines
+    // show the item's own quantity (actual figures), for that quantity.
+    double For_Block_Base(double figure) const {
+        return !Detail() && Actual_Figures() ? Ratio(q_, b_) * figure : figure;
+    }
     std::string Standard_Remark(double standard) const {
         return s_.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(standard, "#0.0#") : std::string();
     }
@@ -91,6 +98,31 @@ class Jiki_Call {
         calc::Set_Line(g_, i_, name, spec, qty, unit, price, Yen(price * qty), remark);
     }
     void Next_Line() { ++i_; }
+
+    // A section of the detail type's breakdown: the classes its columns are priced by, how many of them are
+    // heads whether a row uses them or not, and its rows with figures.
+    struct Breakdown_Section {
+        struct Row {
+            std::string_view code;
+            std::string name;
+            std::array<double, 10> figures{};
+            double amount = 0;  // the row priced by the section's classes, each class in whole yen
+        };
+        const std::array<calc::Grade, 9>* classes = nullptr;
+        int standard = 0;
+        std::array<double, 10> prices{};
+        std::vector<Row> rows;
+    };
+    // A new section of the breakdown, priced by `classes`; its rows are for the base value.
+    Breakdown_Section& Section(const std::array<calc::Grade, 9>& classes, int standard) {
+        Breakdown_Section& s = breakdown_.emplace_back();
+        s.classes = &classes;
+        s.standard = standard;
+        for (int w = 1; w <= 9; ++w)
+            s.prices[w] = Labour_Price_Of(g_, classes[static_cast<std::size_t>(w - 1)].code);
+        ci_.Base_Qty = b_;
+        return s;
+    }
     double Amount() const { return i_ <= Max_Lines ? lb_.Amount[i_] : 0; }
 
     Global_Block& g_;
@@ -111,6 +143,7 @@ class Jiki_Call {
     double t_p_ = 0, t_d_ = 0, t_w_ = 0, t_m_ = 0;
     bool consumables_ = false;
     double mode_ = 0;
+    std::vector<Breakdown_Section> breakdown_;
 };
 
 bool Jiki_Call::Read_Table() {
@@ -197,29 +230,20 @@ void Jiki_Call::Personnel() {
         }
         return;
     }
-    std::array<double, 10> prices{};
-    for (int w = 1; w <= 9; ++w) prices[w] = Labour_Price_Of(g_, staff_[static_cast<std::size_t>(w - 1)].code);
-    for (int v = 1; v <= classes_; ++v) {
-        lb_.Head_Names[v] = staff_[static_cast<std::size_t>(v - 1)].name;
-        lb_.Head_Values[v] = prices[v];
-    }
-    lb_.Head_Count = static_cast<std::int16_t>(classes_);
-    ci_.Base_Qty = b_;
+    Breakdown_Section& section = Section(staff_, classes_);
     for (int r = 1; r <= Crew_Rows; ++r) {
-        lb_.Breakdown_Codes[j_] = "直接人件費";
-        lb_.Breakdown_Names[j_] = t_.Crew_Names[r];
-        double amount = 0, sum = 0;
+        Breakdown_Section::Row row{"直接人件費", t_.Crew_Names[r]};
+        double sum = 0;
         for (int w = 1; w <= 9; ++w) {
             const double v = t_.Crew_Counts[r][w];
-            lb_.Breakdown_Values[w][j_] = v;
+            const double p = section.prices[w];
+            row.figures[w] = v;
             sum += v;
-            if (w <= 6) t_p_ += prices[w] * v;
-            if (w <= 4) t_d_ += prices[w] * v;
-            amount += Yen(prices[w] * v);
+            if (w <= 6) t_p_ += p * v;
+            if (w <= 4) t_d_ += p * v;
+            row.amount += Yen(p * v);
         }
-        lb_.Breakdown_Values[10][j_] = 0;  // never a value of an earlier item
-        lb_.Breakdown_Amounts[j_] = amount;
-        if (sum > 0) ++j_;
+        if (sum > 0) section.rows.push_back(std::move(row));
     }
 }
 
@@ -236,26 +260,18 @@ void Jiki_Call::Wages() {
             const double d = driver ? driver_days : Days(sw_[k]);
             std::string remark = Standard_Remark(sw_[k]);
             if (driver) remark = Text(hours) + "×0.16+" + Text(hours) + "×0.18";
-            Line(k <= 3 ? "直接人件費" : "直接労務費", grade.name, d, "人", Labour_Price_Of(g_, grade.code), remark);
+            Line(k <= 3 ? "直接人件費" : "直接労務費", grade.name, d, "人", Labour_Price_Of(g_, grade.code),
+                 remark);
             if (k >= 4) t_w_ += Amount();
             if (k <= 3) t_p_ += Amount();
             if (d > 0) Next_Line();
         }
         return;
     }
-    std::array<double, 10> prices{};
-    for (int w = 1; w <= 9; ++w)
-        prices[w] = Labour_Price_Of(g_, Jiki_Wage_Classes[static_cast<std::size_t>(w - 1)].code);
-    for (int v = 1; v <= 7; ++v) {
-        lb_.Head_Names[v] = Jiki_Wage_Classes[static_cast<std::size_t>(v - 1)].name;
-        lb_.Head_Values[v] = prices[v];
-    }
-    lb_.Head_Count = 7;
-    ci_.Base_Qty = b_;
+    Breakdown_Section& section = Section(Jiki_Wage_Classes, 7);
     for (int r = 1; r <= Wage_Rows; ++r) {
-        lb_.Breakdown_Codes[j_] = "直接労務費";
-        lb_.Breakdown_Names[j_] = t_.Labour_Cost_Names[r];
-        double amount = 0, sum = 0;
+        Breakdown_Section::Row row{"直接労務費", t_.Labour_Cost_Names[r]};
+        double sum = 0;
         for (int w = 1; w <= 9; ++w) {
             const double figure = t_.Labour_Cost_Counts[r][w];
             double v = figure;
@@ -265,26 +281,23 @@ void Jiki_Call::Wages() {
             } else {
                 sum += v;
             }
-            lb_.Breakdown_Values[w][j_] = v;
-            if (w <= 3) t_p_ += prices[w] * v;
-            if (w >= 4) t_w_ += prices[w] * v;
-            amount += Yen(prices[w] * v);
+            const double p = section.prices[w];
+            row.figures[w] = v;
+            if (w <= 3) t_p_ += p * v;
+            if (w >= 4) t_w_ += p * v;
+            row.amount += Yen(p * v);
         }
-        lb_.Breakdown_Values[10][j_] = 0;
-        lb_.Breakdown_Amounts[j_] = amount;
-        if (sum > 0) ++j_;
+        if (sum > 0) section.rows.push_back(std::move(row));
     }
 }
 
 void Jiki_Call::Survey_Wages() {
     if (!(tw_ > 0) || special_ == 0) return;
     const std::string_view name = special_ == 1 ? "直接労務費" : "直接人件費";
-    std::array<double, 10> prices{};
-    for (int w = 1; w <= 9; ++w)
-        prices[w] = Labour_Price_Of(g_, Jiki_Survey_Classes[static_cast<std::size_t>(w - 1)].code);
     if (!Detail()) {
         for (int k = 1; k <= 5; ++k) {
-            Line(name, Jiki_Survey_Classes[static_cast<std::size_t>(k - 1)].name, sw_[k], "人", prices[k],
+            const calc::Grade& grade = Jiki_Survey_Classes[static_cast<std::size_t>(k - 1)];
+            Line(name, grade.name, For_Block_Base(sw_[k]), "人", Labour_Price_Of(g_, grade.code),
                  Standard_Remark(sw_[k]));
             if (special_ == 1) t_w_ += Amount();
             if (special_ == 2) t_p_ += Amount();
@@ -292,28 +305,65 @@ void Jiki_Call::Survey_Wages() {
         }
         return;
     }
-    for (int v = 1; v <= 5; ++v) {
-        lb_.Head_Names[v] = Jiki_Survey_Classes[static_cast<std::size_t>(v - 1)].name;
-        lb_.Head_Values[v] = prices[v];
-    }
-    lb_.Head_Count = 5;
-    ci_.Base_Qty = b_;
+    Breakdown_Section& section = Section(Jiki_Survey_Classes, 5);
     for (int r = 1; r <= Wage_Rows; ++r) {
-        lb_.Breakdown_Codes[j_] = std::string(name);
-        lb_.Breakdown_Names[j_] = t_.Labour_Cost_Names[r];
-        double amount = 0, sum = 0;
+        Breakdown_Section::Row row{name, t_.Labour_Cost_Names[r]};
+        double sum = 0;
         for (int w = 1; w <= 9; ++w) {
             const double v = t_.Labour_Cost_Counts[r][w];
-            lb_.Breakdown_Values[w][j_] = v;
+            const double p = section.prices[w];
+            row.figures[w] = v;
             sum += v;
-            amount += Yen(prices[w] * v);
-            if (special_ == 1) t_w_ += Yen(prices[w] * v);
-            if (special_ == 2 && w <= 8) t_p_ += prices[w] * v;
+            row.amount += Yen(p * v);
+            if (special_ == 1) t_w_ += Yen(p * v);
+            if (special_ == 2 && w <= 8) t_p_ += p * v;
         }
-        lb_.Breakdown_Values[10][j_] = 0;
-        lb_.Breakdown_Amounts[j_] = amount;
-        if (sum > 0) ++j_;
+        if (sum > 0) section.rows.push_back(std::move(row));
     }
+}
+
+// The detail type's heads are the classes its breakdown rows are priced by, each row's figures standing
+// under their own class: a section's standard classes and any other its rows use. An item with crew and
+// wage rows has more than the ten heads an entry holds, and then shows only the classes its rows use. An
+// item without rows has no heads (none of the item before). False when the classes its rows use are more
+// than ten: the item cannot be laid out.
+bool Jiki_Call::Lay_Out_Breakdown() {
+    lb_.Head_Count = 0;
+    if (!Detail()) return true;
+    auto used = [](const Breakdown_Section& s, int w) {
+        return std::any_of(s.rows.begin(), s.rows.end(),
+                           [w](const auto& row) { return row.figures[w] != 0; });
+    };
+    auto heads = [&](bool only_used) {
+        int count = 0;
+        for (const Breakdown_Section& s : breakdown_)
+            for (int w = 1; w <= 9; ++w) count += used(s, w) || (!only_used && w <= s.standard) ? 1 : 0;
+        return count;
+    };
+    const bool only_used = heads(false) > Max_Heads;
+    if (heads(only_used) > Max_Heads) return false;
+    int h = 0;
+    for (const Breakdown_Section& s : breakdown_) {
+        std::array<int, 10> head{};  // the head of each class of the section
+        for (int w = 1; w <= 9; ++w) {
+            if (!used(s, w) && (only_used || w > s.standard)) continue;
+            head[w] = ++h;
+            lb_.Head_Names[h] = (*s.classes)[static_cast<std::size_t>(w - 1)].name;
+            lb_.Head_Values[h] = s.prices[w];
+        }
+        for (const Breakdown_Section::Row& row : s.rows) {
+            if (j_ > Max_Lines) break;
+            lb_.Breakdown_Codes[j_] = std::string(row.code);
+            lb_.Breakdown_Names[j_] = row.name;
+            for (int k = 1; k <= Max_Heads; ++k) lb_.Breakdown_Values[k][j_] = 0;
+            for (int w = 1; w <= 9; ++w)
+                if (head[w] != 0) lb_.Breakdown_Values[head[w]][j_] = row.figures[w];
+            lb_.Breakdown_Amounts[j_] = row.amount;
+            ++j_;
+        }
+    }
+    lb_.Head_Count = static_cast<std::int16_t>(h);
+    return true;
 }
 
 void Jiki_Call::Consumables() {
@@ -362,7 +412,8 @@ void Jiki_Call::Material_Percentage() {
     std::string remark;
     if (special_ == 0) {
         price = Yen(t_p_ * p / 100);
-        remark = "\"直接人件費計(" + common::Format_Comma_0(t_p_) + ")の" + common::Format_Number(p, "0.0#") + "％\"";
+        remark = "\"直接人件費計(" + common::Format_Comma_0(t_p_) + ")の" + common::Format_Number(p, "0.0#") +
+                 "％\"";
     } else if (special_ == 1) {
         price = t_w_ * p / 100;
         remark = "労務費計の" + common::Format_Number(p, "0.0#") + "％";
@@ -454,10 +505,9 @@ void Jiki_Call::Okinawa_Lines() {
         const double qty = l.qty_value == 0    ? 1
                            : l.qty_value == -8 ? Floor_Cut(v[8] / 5000 * 10 + 0.5) / 10
                                                : v[static_cast<std::size_t>(l.qty_value)];
-        Line(l.name, l.spec, qty, l.unit, v[static_cast<std::size_t>(l.price_value)], "");
+        Line(l.name, l.spec, For_Block_Base(qty), l.unit, v[static_cast<std::size_t>(l.price_value)], "");
         if (Amount() > 0) Next_Line();
     }
-    if (file_ == "JIKIE-50.bug") b_ = v[11];
 }
 
 void Jiki_Call::Total_And_Write() {
@@ -468,7 +518,10 @@ void Jiki_Call::Total_And_Write() {
     for (int k = 1; k <= lines; ++k)
         subtotal += !Detail() && !Standard_Figures() ? lb_.Amount[k] : Floor_Cut(f_ * lb_.Amount[k] + 0.0001);
     lb_.Value_51 = subtotal;
-    if (Detail() && g_.Engine_Given_Flag == 0) ci_.Base_Qty = b_;
+    // The block is priced for the base its lines show: the base value, except where the summary type shows
+    // actual figures, which are for the item's quantity. So an item comes to its quantity times the block
+    // per base in either type, whichever of its sections made lines.
+    if (Detail() ? g_.Engine_Given_Flag == 0 : !Actual_Figures()) ci_.Base_Qty = b_;
     if (!Detail() && Standard_Figures()) ci_.Value_48 = -f_;
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
@@ -511,10 +564,19 @@ bool Jiki_Call::Run() {
     b_ = t_.Base_Quantity;
     if (g_.Engine_Given_Flag == 1) b_ = q_;
     if (g_.Engine_Switches.Jiki_Base100_Flag == 1) b_ = 100;
+    // The report copies' table is priced for the copies ordered: its staff once for the report, the copies
+    // line for all of them. Its base is taken before the lines, so actual figures show the staff once too.
+    if (file_ == "JIKIE-50.bug") b_ = g_.JIKI_SUIHEI_OK.D1[11];
     Sums_And_Worker_Move();
     Personnel();
     Wages();
     Survey_Wages();
+    if (!Lay_Out_Breakdown()) {
+        calc::Note_Unpriced_Entry(g_, "磁気探査業務 " + ci_.Row_Name + " " + ci_.Sheet_Title + ": " + file_ +
+                                          " の職種が 10 を超え、明細タイプの代価表に載せられません");
+        calc::Clear_Calc_Item(g_);
+        return false;
+    }
     Consumables();
     Material_Percentage();
     Sundries();
@@ -575,7 +637,8 @@ void Jiki_Kikai_Cost_Calc(Global_Block& g) {
         // "ZAIRYOU" holds the machine, "KIKAI" the consumables. A part that cannot be priced makes the cost
         // 0, as its failure once ended the whole run.
         const auto consumables = Row_One_Cost(g, file, "消耗品", t.Machine_Codes[1], t.Machine_Fields[1][4]);
-        const auto machine = Row_One_Cost(g, file, "機械器具損料", t.Material_Codes[1], t.Material_Fields[1][4]);
+        const auto machine =
+            Row_One_Cost(g, file, "機械器具損料", t.Material_Codes[1], t.Material_Fields[1][4]);
         if (consumables && machine) cost = *consumables + *machine;
     }
 }

@@ -53,9 +53,10 @@ inline constexpr std::array<calc::Grade, 9> Jiki_Survey_Classes = {{
 
 // Prices the item that Calc_Item, Engine_Args, the engine switches and the hand-over rates describe, and
 // leaves its personnel cost in Item_Labour_Total and its design-work part in Item_Design_Total, both
-// scaled to the item quantity. Returns false when the table could not be read: nothing is written, both
-// totals are 0, the item's correction pairs and texts are cleared and the table is noted for the end of
-// the run. An item whose subtotal is not above 0 is not written either (true, totals as priced).
+// scaled to the item quantity. Returns false when the table could not be read, or when its detail-type
+// breakdown rows use more classes than an entry has heads: nothing is written, both totals are 0, the
+// item's correction pairs and texts are cleared and the table or the item is noted for the end of the run.
+// An item whose subtotal is not above 0 is not written either (true, totals as priced).
 bool Jiki_Buka_Calc(Global_Block& g);
 
 // The prices of K205, K206 and K207 from "JIKIB-90.bug" to "JIKIB-92.bug". A table that cannot be read, a
