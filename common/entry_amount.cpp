@@ -6,6 +6,10 @@
 
 namespace common {
 
+bool Amount_Held(double amount) {
+    return std::fabs(amount) <= static_cast<double>(Max_Amount);  // false for a value that is no number
+}
+
 double Rounddown(double value) {
     // A whole number below 10^15 is its own: most amounts are.
     if (std::trunc(value) == value && std::fabs(value) < 1e15) return value;
@@ -55,6 +59,16 @@ Item_Price Ordinary_Price(double total, double base_qty, double value_16, double
     price.Unit = base_qty != 0 ? Rounddown(price.Corrected / base_qty) : 0;
     price.Amount = Rounddown(value_16 * price.Unit);
     return price;
+}
+
+bool Amounts_Held(const Item_Price& price) {
+    return Amount_Held(price.Total) && Amount_Held(price.Corrected) && Amount_Held(price.Unit) &&
+           Amount_Held(price.Amount);
+}
+
+bool Amounts_Held(const Breakdown_Price& price) {
+    return Amount_Held(price.Direct) && Amount_Held(price.Rated) && Amount_Held(price.Unit) &&
+           Amount_Held(price.Amount);
 }
 
 Breakdown_Price Breakdown_Item_Price(double direct, double base_qty, double value_16, double value_48) {

@@ -31,6 +31,10 @@ inline constexpr std::string_view Draftsman_Class = "製図工";
 // of 15 significant digits.
 inline constexpr std::int64_t Max_Amount = 999'999'999'999'999;
 
+// Whether a statement can hold `amount`: a number no farther from 0 than Max_Amount. The calculation
+// writes no entry, and brevak builds no workbook, with an amount that is not.
+bool Amount_Held(double amount);
+
 // The spreadsheet's ROUNDDOWN to whole yen (towards zero, after 15 significant digits), which is what
 // the workbooks' formulas compute: an ordinary item's block.
 double Rounddown(double value);
@@ -71,6 +75,8 @@ struct Item_Price {
     double Unit = 0;       // per Base_Qty units, rounded down (0 when Base_Qty is 0)
     double Amount = 0;     // Value_16 × Unit, rounded down: the statement's amount
 };
+// Whether a statement can hold every amount of the block and the statement line.
+bool Amounts_Held(const Item_Price& price);
 // The block of an ordinary item whose lines (the excluded group left out) come to `total`.
 Item_Price Ordinary_Price(double total, double base_qty, double value_16, double value_48);
 // The block of an ordinary item with `count` lines, line(q) giving line q (1-based) as a Statement_Line.
@@ -97,6 +103,7 @@ struct Breakdown_Price {
     double Amount = 0;  // Value_16 × Unit: the statement's amount
 };
 Breakdown_Price Breakdown_Item_Price(double direct, double base_qty, double value_16, double value_48);
+bool Amounts_Held(const Breakdown_Price& price);
 
 // A breakdown row's costs by the heads' unit prices: the labour classes' and the draftsman's, each summed
 // in class order, unrounded.

@@ -14,7 +14,8 @@ namespace brevak {
 // Reads the result file into `model` afresh (the model's Work_Path becomes `path`, which the scratch
 // table's reset looks at). On a read error the report carries the message "<path>にエラーがありました。
 // 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that
-// ends inside a record is such an error: a workbook is never built from part of an estimate.
+// ends inside a record is such an error: a workbook is never built from part of an estimate. So is a
+// statement with an amount beyond what a statement holds (Amount_Refusal), its detail saying which.
 editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model);
 // The same on a decoded text (tests and the fuzz target).
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,
@@ -25,6 +26,12 @@ editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::str
 editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model);
 editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
                                           editor::Estimate_Model& model);
+
+// Why the statement read into `model` cannot be built: the first amount it prints beyond
+// common::Max_Amount yen (an item's block or amount, a closing line, a table's total with the surveying
+// table's overhead, the grand total), each worked out by the rule nimboEdit totals by (common/entry_amount).
+// Empty when every amount is one a statement holds.
+std::string Amount_Refusal(const editor::Estimate_Model& model);
 
 // Table 0 of the model reset for the result path: sized empty when the path ends in "dat" (lower case),
 // else an empty record.

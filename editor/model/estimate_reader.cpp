@@ -1,6 +1,7 @@
 #include "editor/model/estimate_reader.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
@@ -101,6 +102,14 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     model.Totals_Valid = false;  // the totals are those of the statement read before
     return cut;
 }
+
+}  // namespace
+
+Read_Report Read_Error_Report(const std::string& path_text, std::string detail) {
+    return {false, path_text + Read_Error_Tail, Read_Error_Title, std::move(detail)};
+}
+
+namespace {
 
 // The file's bytes read as Read_Text reads them: bytes that are not CP932 fail as the decoding of the whole
 // file fails, with the codec's message.

@@ -15,6 +15,7 @@
 #include "common/seq_file.h"
 #include "common/seq_tape.h"
 #include "common/tape_file_stream.h"
+#include "estimator/calc/entry_check.h"
 
 namespace valkaro::calc {
 
@@ -272,10 +273,21 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
 
 }  // namespace
 
-double Entry_Amount(const Global_Block& g) {
+namespace {
+
+// What the statement prints for the entry Calc_Item and Line_Block hold: its amount, and whether the
+// statement can hold every amount it prints for the entry (lines, block totals, per-unit amount, the
+// entry's amount).
+struct Entry_Statement {
+    double amount = 0;
+    bool held = true;
+};
+
+Entry_Statement Statement_Of(const Global_Block& g) {
     const Calc_Item_Record& c = g.Calc_Item;
     const Line_Block_Record& b = g.Line_Block;
-    if (c.Type_Code == "$T999" || c.Type_Code == "$TT999") return 0;
+    // A unit-price table prints its block but adds nothing to the statement's totals.
+    const bool totalled = c.Type_Code != "$T999" && c.Type_Code != "$TT999";
     const int lines = Clamp_Count(b.Line_Count, Max_Lines);
     // Written with its heads and breakdown rows, as a "$TT" item (Write_Calc_Item).
     if (g.Breakdown_Type_Copy != 0 && c.Block_Mode > 0) {
@@ -293,24 +305,43 @@ double Entry_Amount(const Global_Block& g) {
                 direct += common::Breakdown_Row_Labour([&](int k) { return b.Breakdown_Values[k][r]; }, price,
                                                        draftsman, draftsman_counted);
         }
-        return common::Breakdown_Item_Price(direct, c.Base_Qty, c.Value_16, c.Value_48).Amount;
+        const common::Breakdown_Price priced =
+            common::Breakdown_Item_Price(direct, c.Base_Qty, c.Value_16, c.Value_48);
+        return {totalled ? priced.Amount : 0, common::Amounts_Held(priced)};
     }
     if (c.Type_Code == "$T000") {
         // The row's closing block.
-        double amount = 0;
-        for (int i = 1; i <= lines; ++i)
-            if (common::Closing_Line_Counts(b.Unit[i], b.Qty[i]))
-                amount += common::Closing_Line_Amount(b.Unit[i], b.Qty[i], b.Unit_Price[i]);
-        return amount;
+        Entry_Statement closing;
+        for (int i = 1; i <= lines; ++i) {
+            // The base figures of an overhead block print as they stand, counted or not.
+            closing.held =
+                closing.held && common::Amount_Held(b.Unit_Price[i]) && common::Amount_Held(b.Amount[i]);
+            if (!common::Closing_Line_Counts(b.Unit[i], b.Qty[i])) continue;
+            const double amount = common::Closing_Line_Amount(b.Unit[i], b.Qty[i], b.Unit_Price[i]);
+            closing.held = closing.held && common::Amount_Held(amount);
+            closing.amount += amount;
+        }
+        closing.held = closing.held && common::Amount_Held(closing.amount);
+        return closing;
     }
-    return common::Ordinary_Item_Price(
-               lines,
-               [&](int i) {
-                   return common::Statement_Line{b.Name[i], b.Unit[i], b.Qty[i], b.Unit_Price[i],
-                                                 b.Amount[i]};
-               },
-               c.Base_Qty, c.Value_16, c.Value_48)
-        .Amount;
+    const common::Item_Price priced = common::Ordinary_Item_Price(
+        lines,
+        [&](int i) {
+            return common::Statement_Line{b.Name[i], b.Unit[i], b.Qty[i], b.Unit_Price[i], b.Amount[i]};
+        },
+        c.Base_Qty, c.Value_16, c.Value_48);
+    return {totalled ? priced.Amount : 0, common::Amounts_Held(priced)};
+}
+
+}  // namespace
+
+double Entry_Amount(const Global_Block& g) {
+    const Entry_Statement entry = Statement_Of(g);
+    return entry.held ? entry.amount : 0;
+}
+
+bool Entry_Held(const Global_Block& g) {
+    return Statement_Of(g).held;
 }
 
 std::string Compose_Calc_Item(Global_Block& g) {
@@ -338,6 +369,7 @@ bool Calc_Head_Write(Global_Block& g) {
 }
 
 bool Calc_Item_Write(Global_Block& g) {
+    if (!Entry_Amount_Priced(g)) return false;
     Prepare_Calc_Item(g);
     bool ok = true;
     if (common::Tape_File_Stream* stream = g.Result_Output.Stream) {

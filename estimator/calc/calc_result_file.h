@@ -35,14 +35,21 @@ void Clear_Calc_Item(Global_Block& g);
 // "$T999", which the statement does not total): what an entry adds to the running totals that closing,
 // overhead and safety lines rate. Call it before Calc_Item_Write, which changes the code and clears the
 // breakdown rows.
+// An entry the statement cannot hold (Entry_Held) adds 0: Calc_Item_Write does not write it.
 double Entry_Amount(const Global_Block& g);
+
+// Whether the statement can hold every amount it prints for the entry Calc_Item and Line_Block hold now:
+// its lines, its block's totals and per-unit amount, and its amount, none beyond common::Max_Amount.
+bool Entry_Held(const Global_Block& g);
 
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
 // returned as false; it shows no message.
 bool Calc_Head_Write(Global_Block& g);
 
 // Appends one entry to the result file, then clears the per-entry members (also after a failed write,
-// which is noted in Calc_Run_Notes).
+// which is noted in Calc_Run_Notes). An entry the statement cannot hold is not written: it is named for
+// the end of the run (Entry_Amount_Priced) and its members are cleared as after a write. Returns whether
+// the entry was written; an engine that was not adds nothing of the entry to its totals.
 bool Calc_Item_Write(Global_Block& g);
 
 }  // namespace valkaro::calc

@@ -82,6 +82,15 @@ bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<con
     return false;
 }
 
+bool Entry_Amount_Priced(Global_Block& g) {
+    if (Entry_Held(g)) return true;
+    Note_Unpriced_Entry(g, Entry_Name(g.Calc_Item) + ": 金額が" +
+                               common::Format_Comma_0(static_cast<double>(common::Max_Amount)) +
+                               "円を超えるため計上していません");
+    Clear_Calc_Item(g);
+    return false;
+}
+
 bool Entry_Rate_Priced(Global_Block& g, std::string_view form, const Rate_Box& box, double rate) {
     if (Rate_Priced(g, Entry_Name(g.Calc_Item), form, box, rate)) return true;
     Reset_Refused_Entry(g);

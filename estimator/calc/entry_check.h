@@ -10,13 +10,14 @@
 #include <span>
 #include <string_view>
 
+#include "common/entry_amount.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::calc {
 
 // The largest quantity or amount an entry is priced by: the statement totals amounts in 64 bits up to this
 // many yen, and the result file carries numbers as text of 15 significant digits.
-inline constexpr double Max_Quantity = 999'999'999'999'999.0;
+inline constexpr double Max_Quantity = static_cast<double>(common::Max_Amount);
 
 // Whether a work item asks for an entry by its quantity: anything but 0. A quantity below 0 or one that is
 // not a number asks too, so that the check before pricing names it instead of passing it over in silence.
@@ -40,6 +41,12 @@ bool Item_Quantity_Priced(Global_Block& g, std::string_view item, std::string_vi
 // design-calculation cut) is cleared, so nothing of it reaches the next entry. Returns whether the entry may
 // be priced.
 bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<const double> typed = {});
+
+// The check of the entry Calc_Item and Line_Block hold once it is priced, before it is written: a quantity
+// the statement holds can still make an amount it cannot (999,999,999,999 places of a boring). An entry
+// whose amounts pass common::Max_Amount (Entry_Held) is named for the end of the run and its per-entry
+// members are cleared as a write clears them. Returns whether the entry may be written.
+bool Entry_Amount_Priced(Global_Block& g);
 
 // What a rate box holds beside a number: a percentage, a technical-expense rate or a factor the estimator
 // typed, which an entry or one of its lines is priced by.

@@ -183,6 +183,15 @@ bool Dositu_Soku_Buka_Calc(Global_Block& g) {
 
 namespace {
 
+// The end of an entry Calc_Item_Write refused (the statement cannot hold its amounts): nothing of it goes
+// to the item's totals (Entry_Amount added 0 to the running sum).
+bool Not_Written(Global_Block& g) {
+    g.Running_Totals.Item_Labour_Total = 0;
+    g.Running_Totals.Item_Machine_Total = 0;
+    for (int i = 1; i <= 8; ++i) g.Line_Block.Amount[i] = 0;
+    return false;
+}
+
 // The engine of both: `soil` is the light-van entry of the soil travel costs.
 bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     Calc_Item_Record& ci = g.Calc_Item;
@@ -440,8 +449,9 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
             running_sum += Entry_Amount(g);
-            Calc_Item_Write(g);
+            const bool written = Calc_Item_Write(g);
             ci.Value_48 = f_factor;
+            if (!written) return Not_Written(g);
             rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         } else {
             double sum = 0;
@@ -449,7 +459,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             b.Value_51 = sum;
             b.Line_Count = static_cast<std::int16_t>(n);
             running_sum += Entry_Amount(g);
-            Calc_Item_Write(g);
+            if (!Calc_Item_Write(g)) return Not_Written(g);
         }
     } else {
         g.Engine_Args.Engine_Mode = 0;
@@ -495,7 +505,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
         running_sum += Entry_Amount(g);
-        Calc_Item_Write(g);
+        if (!Calc_Item_Write(g)) return Not_Written(g);
         rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
     }

@@ -36,7 +36,8 @@ inline constexpr std::array<Grade, 5> Compensation_Grades = {{
 std::filesystem::path Agri_Survey_Table_Path(const Global_Block& g, const std::string& file);
 
 // Returns false when the table could not be read: no entry, Item_Labour_Total and Item_Machine_Total 0,
-// the table noted for the end of the run.
+// the table noted for the end of the run. False too, with both totals 0, when the statement cannot hold the
+// entry's amounts (Calc_Item_Write refused it).
 bool Norin_Soku_Buka_Calc(Global_Block& g);
 
 // Dositu_Soku_Buka_Calc: the light-van entry of the soil travel costs on the same engine. The van's

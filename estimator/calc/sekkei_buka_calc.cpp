@@ -82,6 +82,14 @@ void Clear_One_Shot(Global_Block& g) {
     g.Engine_Row_Options.Excluded_Row_Count = 0;
 }
 
+// The end of an item whose entry Calc_Item_Write refused (the statement cannot hold its amounts): it adds
+// nothing to the item's labour total nor to the running totals of the design closing lines.
+bool Not_Written(Global_Block& g) {
+    g.Running_Totals.Item_Labour_Total = 0;
+    for (int i = 1; i <= 8; ++i) g.Line_Block.Amount[i] = 0;
+    return false;
+}
+
 // True when Adjust_Rows may change the crew rows or the base quantity: one of its conditions is set. Every
 // other item leaves its table as read and prices from the run's one parse of it.
 bool Adjusts_Rows(const Global_Block& g) {
@@ -375,8 +383,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
-            Calc_Item_Write(g);
+            const bool written = Calc_Item_Write(g);
             ci.Value_48 = f_factor;
+            if (!written) return Not_Written(g);
             rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
             rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
             rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);
@@ -385,7 +394,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
             b.Line_Count = static_cast<std::int16_t>(n);
-            Calc_Item_Write(g);
+            if (!Calc_Item_Write(g)) return Not_Written(g);
             rt.Item_Labour_Total = Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * q);
             rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q);
             rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q);
@@ -446,7 +455,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         b.Value_51 = Yen(Ratio(row_sum_total + line_sum, ci.Base_Qty) * q);
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
-        Calc_Item_Write(g);
+        if (!Calc_Item_Write(g)) return Not_Written(g);
         rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
         rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);

@@ -28,7 +28,9 @@ inline constexpr std::array<Grade, 8> Design_Grades = {{
 }};
 
 // Returns false when the table could not be read: then no entry is written, Item_Labour_Total is 0, the
-// one-shot inputs are cleared and the table is noted for the end of the run.
+// one-shot inputs are cleared and the table is noted for the end of the run. False too when the statement
+// cannot hold the entry's amounts (Calc_Item_Write refused it): Item_Labour_Total is 0 and the running
+// totals stay as they were.
 bool Sekkei_Buka_Calc(Global_Block& g);
 
 }  // namespace valkaro::calc

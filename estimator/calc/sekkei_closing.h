@@ -7,7 +7,8 @@
 namespace valkaro::calc {
 
 // One line of Base_Qty yen named after Row_Name (lump) or 旅費交通費 (travel); Item_Labour_Total is its
-// amount. Compensation and site work close their domains with the same two entries.
+// amount (0 when the statement cannot hold it and it is not written). Compensation and site work close their
+// domains with the same two entries.
 void Sekkei_Lump_Write(Global_Block& g);
 void Sekkei_Ryohi_Write(Global_Block& g);
 void Sekkei_Cap_Write(Global_Block& g);

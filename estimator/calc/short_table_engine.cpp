@@ -153,9 +153,9 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
             b.Line_Count = static_cast<std::int16_t>(n);
             if (standard_qty) ci.Value_48 = -f;
             Add_To_Group(setup, Entry_Amount(g));
-            Calc_Item_Write(g);
+            written = Calc_Item_Write(g);
             ci.Value_48 = f;
-            written = true;
+            if (!written) rt.Item_Labour_Total = 0;  // the statement could not hold it
         }
         rt.Item_Labour_Total =
             standard_qty ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16)
@@ -200,9 +200,9 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         b.Line_Count = 0;
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
         Add_To_Group(setup, Entry_Amount(g));
-        Calc_Item_Write(g);
-        written = true;
-        rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16);
+        written = Calc_Item_Write(g);
+        rt.Item_Labour_Total =
+            written ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     }
     for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
     if (!written) Drop_Entry(g);
@@ -236,8 +236,7 @@ void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_tota
     b.Value_51 = amount;
     b.Line_Count = 1;
     if (group_total) *group_total += Entry_Amount(g);
-    Calc_Item_Write(g);
-    g.Running_Totals.Item_Labour_Total = amount;
+    g.Running_Totals.Item_Labour_Total = Calc_Item_Write(g) ? amount : 0;
 }
 
 }  // namespace valkaro::calc

@@ -34,9 +34,10 @@ struct Short_Table_Setup {
 // `table_set_choice` names. The water supply's switches act on the crews too: Work_Mode_Flags.Row2_Cut_Flag
 // cuts row 2 to 40 % (one decimal), and under the meetings variant Engine_Switches.Meeting_Staff_Cut is taken
 // off every crew of exactly 3 in rows 1 to 3; both are 0 for the other domains. Returns whether an entry was
-// appended. The item total goes to Running_Totals.Item_Labour_Total (0 when nothing could be read). A table
-// that cannot be read is noted for the end of the run. Either way the variant and the excluded rows are
-// cleared, and an entry not written leaves no correction pair or reference text behind for the next one.
+// appended. The item total goes to Running_Totals.Item_Labour_Total (0 when nothing could be read, or when
+// the statement could not hold the entry's amounts and Calc_Item_Write refused it). A table that cannot be
+// read is noted for the end of the run. Either way the variant and the excluded rows are cleared, and an
+// entry not written leaves no correction pair or reference text behind for the next one.
 bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double table_set_choice);
 
 // The overhead entry on P = Domain_Totals element `group` (1 unless a domain keeps several groups):
@@ -46,7 +47,7 @@ void Overhead_Entry_Write(Global_Block& g, double expense_rate, double tech_perc
                           int group = 1);
 
 // One lump line named `name` (name and spec) at the amount handed in as Base_Qty; the amount goes to the
-// item total and to `group_total` when given.
+// item total and to `group_total` when given (nothing when the statement cannot hold it).
 void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_total = nullptr);
 
 }  // namespace valkaro::calc

@@ -149,6 +149,27 @@ TEST_F(Gesui_Engine_Test, DraughtsmanOnlyEntryIsWrittenWithAnItemTotalOfZero) {
     EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
 }
 
+// An item whose amount the statement cannot hold is not written in either type: it adds nothing to the item
+// total the overhead block rates, and is named; the next item starts clean.
+TEST_F(Gesui_Engine_Test, AnItemTheStatementCannotHoldAddsNothingToTheItemTotal) {
+    Common_Table();
+    g->Calc_Item.Domain_Name = "下水道業務";
+    g->Calc_Item.Row_Name = "管渠実施設計";
+    g->Calc_Item.Sheet_Title = "開削工法";
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        g->Calc_Run_Notes.Unpriced_Entries.clear();
+        g->Calc_Item.Text_49 = "技術経費率(%)=";
+        EXPECT_FALSE(Run("GESUIT-00.bug", 1e13, 1));
+        EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
+        EXPECT_EQ(g->Calc_Item.Text_49, "");
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  std::vector<std::string>{"下水道業務 管渠実施設計「開削工法」: "
+                                           "金額が999,999,999,999,999円を超えるため計上していません"});
+    }
+}
+
 TEST_F(Gesui_Engine_Test, MeetingsScaleTheSecondRowAndTakeTheCountAsBase) {
     Table("roro17", "GESUIT-04.bug",
           {{"協議1", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},

@@ -346,6 +346,69 @@ TEST_F(Result_File_Test, FailedWriteIsNotedAndStillClears) {
     EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 1);
 }
 
+// A quantity the statement holds can make an amount it cannot: such an entry is not written, adds nothing to
+// the running totals, is named for the end of the run and leaves nothing for the next entry. The statement's
+// largest amount itself is written.
+TEST_F(Result_File_Test, AnEntryWhoseAmountPassesWhatTheStatementHoldsIsNamedNotWritten) {
+    struct Case {
+        const char* name;
+        int type;          // 0 summary, 1 detail
+        const char* code;  // "$T000": a closing block
+        double qty;        // Value_16, per Base_Qty 1
+        double price;      // of the one line, 1 unit of it
+        double rate;       // Value_48
+        double amount;     // what the entry adds to a running total; 0 when it is refused
+    };
+    constexpr double Max = 999'999'999'999'999;
+    const Case cases[] = {
+        {"999,999,999,999 places at 209,440 yen", 0, "$T001", 999'999'999'999, 209'440, 1, 0},
+        {"the largest amount", 0, "$T001", 1, Max, 1, Max},
+        {"the block corrected past it by its negated rate", 0, "$T001", 1, 900'000'000'000'000, -1.2, 0},
+        {"a breakdown item", 1, "$T001", 999'999'999'999, 209'440, 1, 0},
+        {"a breakdown item at the largest amount", 1, "$T001", 1, Max, 1, Max},
+        {"a closing line", 0, "$T000", 1, 1e16, 1, 0},
+        {"a closing line at the largest amount", 1, "$T000", 1, Max, 1, Max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g = std::make_unique<Global_Block>();
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(c.type);
+        ASSERT_TRUE(Calc_Head_Write(*g));
+        Entry_Head(c.code, std::string(c.code) == "$T000" ? 0 : 1, 1);
+        Calc_Item_Record& item = g->Calc_Item;
+        item.Domain_Name = "地質業務";
+        item.Row_Name = "機械ボーリング";
+        item.Sheet_Title = "粘土.シルト: 20ｍ× 999999999999箇所";
+        item.Base_Qty = 1;
+        item.Value_16 = c.qty;
+        item.Value_48 = c.rate;
+        item.Text_49 = "技術経費率(%)=";
+        item.Corr_Labels[1] = "ボーリング方向による補正＝";
+        item.Corr_Rates[1] = 1;
+        Line_Block_Record& b = g->Line_Block;
+        b.Line_Count = 1;
+        Line(1, "機械経費", "ボーリングマシン損料", 1, c.price, "");
+        if (std::string(c.code) == "$T000") b.Unit[1] = "式";
+        b.Head_Count = 1;
+        b.Head_Names[1] = "主任技師";
+        b.Head_Values[1] = 0;
+        EXPECT_EQ(Entry_Amount(*g), c.amount);
+        const bool held = c.amount != 0;
+        EXPECT_EQ(Calc_Item_Write(*g), held);
+        EXPECT_EQ(Result_Text().find("999999999999箇所") != std::string::npos, held);
+        EXPECT_EQ(
+            g->Calc_Run_Notes.Unpriced_Entries,
+            held ? std::vector<std::string>{}
+                 : std::vector<std::string>{"地質業務 機械ボーリング「粘土.シルト: 20ｍ× 999999999999箇所」: "
+                                            "金額が999,999,999,999,999円を超えるため計上していません"});
+        EXPECT_EQ(std::holds_alternative<std::int16_t>(g->Item_Written_Mark), held);
+        // Nothing of the entry is left for the next one, written or not.
+        EXPECT_EQ(item.Corr_Labels[1], "");
+        EXPECT_EQ(item.Text_49, "");
+        EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 0);
+    }
+}
+
 TEST_F(Result_File_Test, CountsBeyondTheArraysAreCut) {
     ASSERT_TRUE(Calc_Head_Write(*g));
     Entry_Head("$T000", 0, 1);

@@ -205,6 +205,47 @@ TEST_F(Design_Engine_Test, MissingTableWritesNothingAndZeroesTheItemTotal) {
     EXPECT_NE(g->Calc_Run_Notes.Missing_Tables[0].find("SEKEX-99.bug"), std::string::npos);
 }
 
+// An item whose quantity the statement holds but whose amount it cannot (10,000,000,000,000 bridges of
+// about 90,000 yen) is not written, in either type and with standard figures too: it adds nothing to the
+// item's labour total nor to the draughtsman's and computer-use totals the closing lines rate, and is named.
+// At 1,000,000,000 bridges it is priced as ever.
+TEST_F(Design_Engine_Test, AnItemTheStatementCannotHoldAddsNothingToTheClosingTotals) {
+    g->SEKI_JYOKEN_1.D1[3] = 1;  // computer usage
+    table.Expense_Rates[1] = 2;
+    table.Crew_Counts[1][1] = 1;  // 主任技術者 10,000
+    table.Crew_Counts[1][8] = 1;  // 製図工 80,000
+    g->Calc_Item.Domain_Name = "設計業務";
+    g->Calc_Item.Row_Name = "橋梁詳細設計";
+    g->Calc_Item.Sheet_Title = "鋼橋";
+    Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+    struct Case {
+        int type, option_13;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 1}, Case{1, 0}}) {
+        for (const double q : {1e13, 1e9}) {
+            SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.option_13) + " " +
+                         std::to_string(q));
+            g->Breakdown_Type_Copy = static_cast<std::int16_t>(c.type);
+            g->Initial_Settings.Option(13) = static_cast<std::int16_t>(c.option_13);
+            g->Calc_Item.Base_Qty = q;
+            g->Calc_Item.Value_48 = 1;
+            g->Running_Totals.Draughtsman_Total = 111;
+            g->Running_Totals.Computer_Use_Total = 222;
+            g->Calc_Run_Notes.Unpriced_Entries.clear();
+            const bool held = q < 1e13;
+            EXPECT_EQ(Sekkei_Buka_Calc(*g), held);
+            EXPECT_EQ(g->Running_Totals.Item_Labour_Total, held ? 10000 * q : 0);
+            EXPECT_EQ(g->Running_Totals.Draughtsman_Total, held ? 111 + 80000 * q : 111);
+            EXPECT_EQ(g->Running_Totals.Computer_Use_Total, held ? 222 + 200 * q : 222);
+            EXPECT_EQ(
+                g->Calc_Run_Notes.Unpriced_Entries,
+                held ? std::vector<std::string>{}
+                     : std::vector<std::string>{"設計業務 橋梁詳細設計「鋼橋」: "
+                                                "金額が999,999,999,999,999円を超えるため計上していません"});
+        }
+    }
+}
+
 // Each missing table is told once, in the order the items met them: paths alike in their ends but not
 // before, paths shorter than their common ends, and the empty path are told apart.
 TEST(Engine_Support, EachMissingTableIsNotedOnceInTheOrderMet) {
@@ -590,6 +631,32 @@ TEST_F(Agri_Engine_Test, IncrementsAddPerQuantityAndShowTheFormula) {
         Run("NORIN_SOKUA-50.bug", tbl::Short_15_Format);
         EXPECT_DOUBLE_EQ(g->Line_Block.Qty[1], c.line_qty) << c.q;
         EXPECT_EQ(g->Line_Block.Remark[1], c.formula) << c.q;
+    }
+}
+
+// An item whose amount the statement cannot hold (10,000,000,000,000 筆 at 1,000 yen) is not written in
+// either type: it adds nothing to the surveying running sum nor to the item's totals, and is named.
+TEST_F(Agri_Engine_Test, AnItemTheStatementCannotHoldAddsNothing) {
+    table.Crew_Counts[1][1] = 1;
+    const std::string file = "NORIN_SOKUA-50.bug";
+    Write_Table("roro" + std::to_string(g->Initial_Settings.Option(3)), file, table, tbl::Short_15_Format);
+    g->Engine_Args.Table_File_Name = file;
+    g->Calc_Item.Domain_Name = "測量業務";
+    g->Calc_Item.Row_Name = "一筆地調査";
+    g->Calc_Item.Sheet_Title = "一筆地調査";
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        g->Calc_Item.Block_Mode = 1;
+        g->Calc_Item.Base_Qty = 1e13;
+        g->Running_Totals.Survey_Total = 333;
+        g->Calc_Run_Notes.Unpriced_Entries.clear();
+        EXPECT_FALSE(Norin_Soku_Buka_Calc(*g));
+        EXPECT_EQ(g->Running_Totals.Survey_Total, 333);
+        EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 0);
+        EXPECT_EQ(g->Calc_Run_Notes.Unpriced_Entries,
+                  std::vector<std::string>{
+                      "測量業務 一筆地調査: 金額が999,999,999,999,999円を超えるため計上していません"});
     }
 }
 

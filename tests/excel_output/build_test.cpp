@@ -282,6 +282,66 @@ TEST(BrevakBuild, TablesBeyondTheFrontPageStayInTheTotalAndAreNamed) {
     EXPECT_EQ(sheet.Get_Value(10, 2).number, 1878 + 6 * 1000);
 }
 
+// Table `t`'s lump entry of one line worth `amount` (Lump_Record in another table).
+std::string Lump_Of_Table(int t, double amount) {
+    std::string record = Lump_Record(amount);
+    return record.replace(0, 8, "$K00" + std::to_string(t) + "," + std::to_string(t) + ",");
+}
+
+// Item `i` of the soil table (3): 1 ｍ of a boring costs `price`, and the item is `qty` ｍ.
+std::string Boring_Item(int i, double price, double qty) {
+    std::string pairs;
+    for (int k = 1; k <= 15; ++k) pairs += ",,0";
+    return "$K003,3,地質業務,$M001,1,機械ボーリング,$T00" + std::to_string(i) + "," + std::to_string(i) +
+           ",1,0,1\r\n機械経費,ボーリングマシン損料,1,ｍ," + std::to_string(price) + "," +
+           std::to_string(price) + ",,0,0\r\n直接調査費,粘土.シルト: 20ｍ× 999999999999箇所,1," +
+           std::to_string(qty) + ",ｍ" + pairs + ",1,,0,0,0,\r\n";
+}
+
+// A statement that prints an amount beyond what a statement holds is refused as the reading refuses a file,
+// in every layout, naming the amount: an item's (999,999,999,999 places of a boring), a closing line's, a
+// table's with the surveying overhead rated on it, the grand total's. Nothing is built. The largest amount
+// itself builds.
+TEST(BrevakBuild, AStatementWithAnAmountBeyondWhatItHoldsIsRefusedNamingIt) {
+    const std::string beyond = "が999,999,999,999,999円を超えています";
+    struct Case {
+        const char* name;
+        std::string records;
+        std::string refusal;  // empty: built
+    };
+    const Case cases[] = {
+        {"an item", Boring_Item(1, 209'440, 999'999'999'999),
+         "地質業務 機械ボーリング「粘土.シルト: 20ｍ× 999999999999箇所」の金額" + beyond},
+        {"a closing line", Lump_Of_Table(2, 1e16), "測量業務 測量の金額" + beyond},
+        {"a table", Boring_Item(1, 600'000'000'000'000, 1) + Boring_Item(2, 600'000'000'000'000, 1),
+         "地質業務の表の金額" + beyond},
+        {"the surveying table with its overhead", Lump_Record(800'000'000'000'000),
+         "測量業務の表の金額" + beyond},
+        {"the grand total",
+         Lump_Of_Table(2, 400'000'000'000'000) + Lump_Of_Table(3, 400'000'000'000'000) +
+             Lump_Of_Table(4, 400'000'000'000'000),
+         "合計金額" + beyond},
+        {"the largest amount", Lump_Of_Table(2, 999'999'999'999'999), ""},
+    };
+    for (const Case& c : cases) {
+        for (int layout = 1; layout <= 3; ++layout) {
+            SCOPED_TRACE(std::string(c.name) + ", layout " + std::to_string(layout));
+            Brevak_Build build;
+            build.Run(Header("0") + c.records, layout);
+            if (c.refusal.empty()) {
+                EXPECT_EQ(build.result.outcome, brevak::Build_Outcome::Built) << build.result.read.detail;
+                continue;
+            }
+            ASSERT_EQ(build.result.outcome, brevak::Build_Outcome::Read_Error);
+            EXPECT_EQ(build.result.read.message, (build.folder.Path() / "orsen_calc.dat").string() +
+                                                     "にエラーがありました。終了します。");
+            EXPECT_EQ(build.result.read.title, "入力データチェック");
+            EXPECT_EQ(build.result.read.detail, c.refusal);
+            EXPECT_FALSE(build.ctx.book);
+        }
+    }
+}
+
 // The surveying sample cut at the end of any line inside a record (a file that ends between two records is
 // whole as far as anyone can tell): in either kind of layout it is a read error with the reader's message,
 // no workbook is built, and "brevak.xls" is not touched.

@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/file_io.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -55,6 +56,17 @@ Ended Run_Brevak(const fs::path& program, const QStringList& arguments) {
     return ended;
 }
 
+// brevak in a program folder of its own, where it looks for its template and writes its copy; the shipped
+// template beside it when `with_template`.
+fs::path Install_Brevak(const test_support::Temp_Folder& folder, bool with_template = true) {
+    const fs::path program = folder / "brevak";
+    std::error_code ec;
+    fs::create_hard_link(BREVAK, program, ec);
+    if (ec) fs::copy_file(BREVAK, program);
+    if (with_template) fs::copy_file(Shipped_Template, folder / "brevak.org");
+    return program;
+}
+
 QStringList Args(const fs::path& path, const char* digit) {
     return {QString::fromStdString(path.string()), QString::fromLatin1(digit)};
 }
@@ -92,13 +104,8 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
          "ＥＸＣＥＬ出力|" + Detail.string() + "\nは明細タイプの計算書です。"},
     };
     for (const Case& c : cases) {
-        // A program folder of its own: brevak looks for its template beside itself and writes its copy there.
         test_support::Temp_Folder program_folder;
-        const fs::path program = program_folder / "brevak";
-        std::error_code ec;
-        fs::create_hard_link(BREVAK, program, ec);
-        if (ec) fs::copy_file(BREVAK, program);
-        if (c.with_template) fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+        const fs::path program = Install_Brevak(program_folder, c.with_template);
         const Ended ended = Run_Brevak(program, c.arguments);
         EXPECT_TRUE(ended.in_time) << c.name << ": still running after " << ended.ms << " ms";
         EXPECT_EQ(ended.status, QProcess::NormalExit) << c.name;
@@ -112,11 +119,7 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
 TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing) {
     test_support::Lasting_App();
     test_support::Temp_Folder program_folder;
-    const fs::path program = program_folder / "brevak";
-    std::error_code ec;
-    fs::create_hard_link(BREVAK, program, ec);
-    if (ec) fs::copy_file(BREVAK, program);
-    fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+    const fs::path program = Install_Brevak(program_folder);
     program_folder.Write("brevak.xls", "the last workbook");
     const std::string sample = program_folder.Read(Sample);
     const fs::path cut = program_folder / "orsen_calc.dat";
@@ -133,6 +136,39 @@ TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing
         EXPECT_NE(
             ended.told.find("入力データチェック|" + cut.string() + "にエラーがありました。終了します。"),
             std::string::npos)
+            << layout << ":\n"
+            << ended.told;
+        EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;
+    }
+}
+
+// A summary-type statement with 999,999,999,999 places of a boring at 209,440 yen a place: in every layout
+// the program says it cannot build it and why, ends with status 1, and the workbook of the last run stays.
+TEST(BrevakProgram, AStatementWithAnAmountBeyondWhatItHoldsEndsItWithStatus1AndBuildsNothing) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder program_folder;
+    const fs::path program = Install_Brevak(program_folder);
+    program_folder.Write("brevak.xls", "the last workbook");
+    std::string text;
+    for (int n = 1; n <= 9; ++n) text += "$HEAD" + std::to_string(n) + ",,0,0,0,0,0,0,0,0,0\r\n";
+    text += "$HEAD10,○○業務,○○市地内,地質調査,0,0,○○市長,2024/03/15,0,0,0\r\n";
+    text +=
+        "$K003,3,地質業務,$M001,1,機械ボーリング,$T001,1,1,0,1\r\n"
+        "機械経費,ボーリングマシン損料,1,箇所,209440,209440,,1,0\r\n"
+        "直接調査費,粘土.シルト: 20ｍ× 999999999999箇所,1,999999999999,箇所";
+    for (int k = 1; k <= 15; ++k) text += ",,0";
+    text += ",1,,0,209440,0,0\r\n";
+    const fs::path result = program_folder / "orsen_calc.dat";
+    ASSERT_TRUE(common::Write_Cp932_File(result, text).ok);
+    for (const char* layout : {"1", "2", "3"}) {
+        const Ended ended = Run_Brevak(program, Args(result, layout));
+        EXPECT_TRUE(ended.in_time) << layout;
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << layout;
+        EXPECT_EQ(ended.code, 1) << layout;
+        EXPECT_NE(ended.told.find("入力データチェック|" + result.string() +
+                                  "にエラーがありました。終了します。\n地質業務 機械ボーリング「粘土.シルト: "
+                                  "20ｍ× 999999999999箇所」の金額が999,999,999,999,999円を超えています"),
+                  std::string::npos)
             << layout << ":\n"
             << ended.told;
         EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
@@ -78,13 +79,18 @@ void Read_And_Recalculate(const fs::path& result, editor::Estimate_Model& model)
     EXPECT_TRUE(report.ok) << report.message;
 }
 
-// A copy of the built program folder with one sample calculated in it.
+// A copy of the built program folder with one sample calculated in it, changed first by `change` as the
+// estimator would have typed.
 struct Calculated_Sample {
     test_support::Temp_Folder temp;
-    fs::path result;
+    fs::path result = temp.Path() / "data" / "orsen_calc.dat";
+    valkaro::calc::Calc_Run_Result run;
 
-    Calculated_Sample(const std::string& project, int type)
-        : result(test_support::Calculate_In_Program_Copy(temp.Path(), project, type)) {}
+    Calculated_Sample(const std::string& project, int type,
+                      const std::function<void(valkaro::Global_Block&)>& change = {}) {
+        test_support::Copy_Built_Program_Folder(temp.Path());
+        run = test_support::Calculate_Sample(temp.Path(), project, type, false, change);
+    }
 
     // The editor's window: the file as nimboEdit reads it, recalculated.
     Totals Editor() {
@@ -176,6 +182,32 @@ TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
             ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
             Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
         }
+    }
+}
+
+// 999,999,999,999 places of a machine boring, a quantity the statement holds, come to an amount it does not:
+// the run leaves that entry out and names it, and the rest of the estimate is whole: the estimate comes to
+// what it does without that boring, and every program shows the same totals.
+TEST_P(One_Total, AnEntryBeyondWhatTheStatementHoldsIsLeftOutAndTheRestAddsUp) {
+    const int type = GetParam();
+    const std::string project = "サンプル地質.ork";
+    const auto places = [](double n) { return [n](valkaro::Global_Block& g) { g.DOSI_BOLING2.D1[5] = n; }; };
+    Calculated_Sample sample(project, type, places(999'999'999'999));
+    EXPECT_EQ(sample.run.unpriced_entries,
+              std::vector<std::string>{"地質業務 機械ボーリング「粘土.シルト: 20ｍ× 999999999999箇所」: "
+                                       "金額が999,999,999,999,999円を超えるため計上していません"});
+    EXPECT_EQ(common::Read_Cp932_File(sample.result).text.find("999999999999箇所"), std::string::npos);
+    const Totals editor = sample.Editor();
+    Calculated_Sample without(project, type, places(0));
+    Expect_Same(without.Editor(), editor, "nimboEdit（そのボーリングのない見積）");
+    std::string refusal;
+    const std::optional<Totals> workbook = sample.Editor_Workbook(false, refusal);
+    ASSERT_TRUE(workbook) << refusal;
+    Expect_Same(editor, *workbook, "nimboEdit の計算書");
+    for (int layout = type == 0 ? 1 : 3; layout <= 3; ++layout) {
+        const std::optional<Totals> shown = sample.Brevak(layout, refusal);
+        ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
+        Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
     }
 }
 

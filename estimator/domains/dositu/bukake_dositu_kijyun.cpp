@@ -370,17 +370,20 @@ void Soil_Call::Total_And_Write() {
     lb_.Value_51 = x;
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
+    bool written = true;
     if (x > 0) {
         if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
         g_.Running_Totals.Soil_Total += calc::Entry_Amount(g_);
-        calc::Calc_Item_Write(g_);
+        written = calc::Calc_Item_Write(g_);
         if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
     } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
     }
     const double base = ci_.Base_Qty, qty = ci_.Value_16;
     double& total = g_.Running_Totals.Item_Labour_Total;
-    if (Factored_Closing()) {
+    if (!written) {
+        total = 0;  // the statement could not hold the entry: nothing of it counts
+    } else if (Factored_Closing()) {
         total = Floor_Cut(Yen(Ratio(item_total_, base) * f_) * qty);
         sw_.Sundries_Total += Floor_Cut(Ratio(k_, base) * qty * f_ + 0.0001);
     } else {
@@ -435,7 +438,10 @@ void Market_Close(Global_Block& g, int lines, double x, bool rescale_rounded) {
     if (!Detail(g)) c.Value_48 = -c.Value_48;
     lb.Line_Count = static_cast<std::int16_t>(lines);
     g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    if (!calc::Calc_Item_Write(g)) {
+        total = 0;  // the statement could not hold the entry: nothing of it counts
+        return;
+    }
     if (rescale_rounded)
         total = Floor_Cut(Yen(Ratio(total, c.Base_Qty)) * c.Value_16);
     else
@@ -444,7 +450,8 @@ void Market_Close(Global_Block& g, int lines, double x, bool rescale_rounded) {
         g.Soil_Switches.Sundries_Total = g.Soil_Switches.Sundries_Total / c.Base_Qty * c.Value_16;
 }
 
-// One line of Base_Qty yen: the lump, printing and management writers.
+// One line of Base_Qty yen: the lump, printing and management writers. Returns its amount, 0 when the
+// statement cannot hold it and it is not written.
 double One_Line(Global_Block& g, std::string_view name, std::string_view unit, std::string_view remark) {
     Line_Block_Record& lb = g.Line_Block;
     const double price = g.Calc_Item.Base_Qty;
@@ -454,8 +461,7 @@ double One_Line(Global_Block& g, std::string_view name, std::string_view unit, s
     lb.Value_51 = amount;
     lb.Line_Count = 1;
     g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
-    return amount;
+    return calc::Calc_Item_Write(g) ? amount : 0;
 }
 
 void Print_Line(Global_Block& g, std::string_view name, double base, std::string_view rate,

@@ -123,15 +123,17 @@ void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total,
     if (g.Initial_Settings.Option(13) == 0) {
         for (int i = 1; i <= lines; ++i) sum += lb.Amount[i];
         lb.Value_51 = sum;
-        calc::Calc_Item_Write(g);
-        if (scale_total) total = Ratio(total, ci.Base_Qty) * ci.Value_16;
+        if (!calc::Calc_Item_Write(g))
+            total = 0;
+        else if (scale_total)
+            total = Ratio(total, ci.Base_Qty) * ci.Value_16;
     } else {
         for (int i = 1; i <= lines; ++i) sum += Yen(f * lb.Amount[i]);
         lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
         ci.Value_48 = -f;
-        calc::Calc_Item_Write(g);
+        const bool written = calc::Calc_Item_Write(g);
         ci.Value_48 = f;
-        total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
+        total = written ? Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     }
     for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
 }
@@ -143,8 +145,8 @@ void Write_Detail_Entry(Global_Block& g, int lines, int rows, double rows_total,
     lb.Value_51 = Yen(Ratio(rows_total + lines_total, ci.Base_Qty) * ci.Value_16);
     lb.Line_Count = static_cast<std::int16_t>(lines);
     lb.Breakdown_Count = static_cast<std::int16_t>(rows);
-    calc::Calc_Item_Write(g);
-    total = Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16);
+    const bool written = calc::Calc_Item_Write(g);
+    total = written ? Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
 }
 

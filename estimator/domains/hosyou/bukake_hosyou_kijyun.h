@@ -16,7 +16,8 @@ namespace valkaro::hosyou {
 bool Hosyou_Buka_Calc(Global_Block& g);
 
 // How a compensation or site-work entry ends: the subtotal, the write, the item total for the generator
-// (`total`, the entry's personnel cost per base quantity on the way in) and the line amounts set to 0.
+// (`total`, the entry's personnel cost per base quantity on the way in; 0 when the statement cannot hold
+// the entry and it is not written) and the line amounts set to 0.
 // Summary type: the line amounts, the total scaled to the item quantity when `scale_total`; with standard
 // figures (option 13 on) the factored amounts per base times the quantity, the factor written negative.
 void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total, double& total);

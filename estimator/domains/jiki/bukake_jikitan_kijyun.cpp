@@ -74,7 +74,8 @@ class Jiki_Call {
     void Sundries();
     void Machines();
     void Okinawa_Lines();
-    void Total_And_Write();
+    // Whether the entry was written or had nothing to write: false when the statement could not hold it.
+    bool Total_And_Write();
     void Scale_Totals();
 
     bool Detail() const { return g_.Breakdown_Type_Copy != 0; }
@@ -510,7 +511,7 @@ void Jiki_Call::Okinawa_Lines() {
     }
 }
 
-void Jiki_Call::Total_And_Write() {
+bool Jiki_Call::Total_And_Write() {
     const int lines = std::min(i_ - 1, Max_Lines);
     const int rows = j_ - 1;
     double subtotal = 0;
@@ -525,14 +526,16 @@ void Jiki_Call::Total_And_Write() {
     if (!Detail() && Standard_Figures()) ci_.Value_48 = -f_;
     lb_.Line_Count = static_cast<std::int16_t>(lines);
     lb_.Breakdown_Count = static_cast<std::int16_t>(rows);
+    bool written = true;
     if (subtotal > 0) {
         // The unit-price tables ("$T999") are priced into the items that use them, and add nothing.
         g_.Running_Totals.Magnetic_Total += calc::Entry_Amount(g_);
-        calc::Calc_Item_Write(g_);
+        written = calc::Calc_Item_Write(g_);
     } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
     }
     ci_.Value_48 = f_;
+    return written;
 }
 
 void Jiki_Call::Scale_Totals() {
@@ -582,8 +585,8 @@ bool Jiki_Call::Run() {
     Sundries();
     Machines();
     Okinawa_Lines();
-    Total_And_Write();
-    Scale_Totals();
+    // An entry the statement could not hold adds nothing to the item's totals.
+    if (Total_And_Write()) Scale_Totals();
     return true;
 }
 
