@@ -18,9 +18,10 @@ inline std::int16_t& Item_Number(Global_Block& g) {
     return g.Item_Counter[2];
 }
 
-// "$M001" / "$T012": prefix + the number in three digits, only the first three digits from 1000 on.
-// Entry_Code (engine_support.h), which the soil, magnetic, compensation and site-work generators take,
-// keeps every digit from 1000 on: the two differ on purpose.
+// "$M001" / "$T012": prefix + the number in three digits, only the first three digits from 1000 on: the
+// codes of the surveying, design and sewerage generators. Entry_Code (engine_support.h), which the
+// agricultural surveying, agricultural design, soil, parks, magnetic, compensation and site-work
+// generators take, keeps every digit from 1000 on: the two differ on purpose.
 std::string Counter_Code(std::string_view prefix, int number);
 // The same written into `out`, whose storage is kept.
 void Assign_Counter_Code(std::string& out, std::string_view prefix, int number);

@@ -407,6 +407,7 @@ struct Running_Totals_Record {
     std::int16_t Precision_Switch = 0;  // 1: a precision-management line
     double Precision_Rate = 0;          // a fraction
     double Survey_Total = 0;            // running total of the surveying-domain item amounts
+    double Survey_Travel_Total = 0;     // the part of Survey_Total that its travel entries add
     // Domain sums of the soil, sewerage, magnetic-exploration and water-supply computations.
     double Soil_Total = 0, Sewerage_Total = 0, Magnetic_Total = 0, Water_Total = 0;
 };

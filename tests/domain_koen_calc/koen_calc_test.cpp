@@ -184,6 +184,31 @@ TEST_F(Koen_Generator_Test, PhasesTasksAndRowsByKind) {
     EXPECT_EQ(second[6].row_code, "$M002");
 }
 
+// The item numbers run on from the domains before, and from 1000 on the code keeps every digit: item 1000
+// is not item 100.
+TEST_F(Koen_Generator_Test, ItemCodesKeepEveryDigitFromOneThousandOn) {
+    struct Case {
+        int item;
+        std::vector<std::string> codes;  // two tasks and the meetings
+    };
+    const std::vector<Case> cases = {
+        {98, {"$T098", "$T099", "$T100"}},
+        {1000, {"$T1000", "$T1001", "$T1002"}},
+        {12345, {"$T12345", "$T12346", "$T12347"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        SetUp();
+        g->Item_Counter[2] = static_cast<std::int16_t>(c.item);
+        Phases(true, false, false);
+        g->KOEN_INPUT1.D1[11] = g->KOEN_INPUT1.D1[12] = 1;
+        g->KOEN_JYOKEN_1.D2[4] = 1, g->KOEN_JYOKEN_1.D2[5] = 3;
+        const auto& calls = Run();
+        ASSERT_EQ(calls.size(), 4u);  // and the overheads
+        for (std::size_t i = 0; i < c.codes.size(); ++i) EXPECT_EQ(calls[i].type_code, c.codes[i]) << i;
+    }
+}
+
 TEST_F(Koen_Generator_Test, ClosingEntriesInTheirOrder) {
     Phases(false, false, false);
     auto& j = g->KOEN_JYOKEN_1;

@@ -367,9 +367,12 @@ TEST_F(Engine_Test, TravelCrewOfZeroAndTheLumpLine) {
 }
 
 TEST_F(Engine_Test, SafetyCostLine) {
+    // A table of 1,234,567.4 whose travel line of 34,567 is left out.
+    g->Running_Totals.Survey_Total = 1200000.4;
     g->Calc_Item.Type_Code = "$T000";  // a lump entry, as the generator heads it
-    g->Running_Totals.Survey_Total = 1234567.4;
     g->JYOKEN.D1[2] = 34567;
+    Soku_Ryohi_Write(*g);
+    ASSERT_DOUBLE_EQ(g->Running_Totals.Survey_Total, 1234567.4);
     g->JYOKEN.D2[2] = 100;
     g->JYOKEN.D2[4] = 100;
     ASSERT_TRUE(Soku_Anzen_Write(*g));
@@ -381,6 +384,48 @@ TEST_F(Engine_Test, SafetyCostLine) {
     g->JYOKEN.D2[5] = 50;
     ASSERT_TRUE(Soku_Anzen_Write(*g));
     EXPECT_NE(b.Remark[1].find("×2.5％"), std::string::npos);
+}
+
+// The safety cost leaves out the travel the table prints above it: nothing when none was written, the
+// class lines' amount when they were, in either statement type, whatever the conditions' travel box holds.
+TEST_F(Engine_Test, SafetyCostLeavesOutTheTravelWrittenNotTheTravelBox) {
+    struct Case {
+        const char* name;
+        int type;           // 0 summary, 1 detail
+        const char* code;   // the travel entry's, "" for none
+        double amounts[5];  // the calculator's amounts per class, crews 2, 3, 1, 1
+    };
+    const Case cases[] = {
+        {"no travel", 0, "", {}},
+        {"class lines", 0, "$T007", {0, 0, 120000, 90000, 0}},
+        {"class lines, detail type", 1, "$T007", {0, 40000, 120000, 90000, 0}},
+        {"lump line", 0, "$T000", {}},
+        {"lump line, detail type", 1, "$T000", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(c.type);
+        g->JYOKEN.D1[2] = 185000;
+        g->JYOKEN.D2[2] = g->JYOKEN.D2[4] = 100;  // 3.5 %
+        g->Running_Totals.Survey_Total = 1000000;
+        if (*c.code != 0) {
+            const double crews[] = {0, 2, 3, 1, 1};
+            for (int k = 1; k <= 4; ++k) {
+                g->Travel_Amount[k] = c.amounts[k];
+                g->Travel_Crew[k] = crews[k];
+            }
+            g->Calc_Item.Type_Code = c.code;
+            g->Calc_Item.Block_Mode = static_cast<std::int16_t>(c.code == std::string("$T000") ? 0 : 7);
+            Soku_Ryohi_Write(*g);
+            ASSERT_GT(g->Running_Totals.Survey_Total, 1000000);
+        }
+        g->Calc_Item.Type_Code = "$T000";
+        g->Calc_Item.Block_Mode = 0;
+        ASSERT_TRUE(Soku_Anzen_Write(*g));
+        EXPECT_EQ(g->Line_Block.Remark[1], "\"1,000,000×3.5％\"");
+        EXPECT_EQ(g->Line_Block.Amount[1], 35000);
+    }
 }
 
 TEST_F(Engine_Test, SafetyCostWithoutLengthsIsSkipped) {

@@ -73,6 +73,15 @@ class Norin_Generator_Test : public ::testing::Test {
         auto& d = g->NSOKU_KIJYUN_1.D1;
         d[b + 1] = felling, d[b + 2] = region, d[b + 3] = terrain, d[b + 5] = points;
     }
+    // Four section entries, each in a row of its own, the first a control point.
+    void Four_Sections() {
+        g->NSOKU_KIJYUN_1.I1[1] = 1;
+        Group(1, 1, 0, 6, 0, 3);
+        g->NSOKU_HEIBAN.I1[1] = 1;
+        g->NSOKU_HEIBAN.D1[4] = 0.2;
+        g->NSOKU_YOUCHI.I1[1] = 1;
+        g->NSOKU_YOUCHI1.I1[5] = 1, g->NSOKU_YOUCHI1.D1[5] = 2;
+    }
     std::unique_ptr<Global_Block> g;
     Recording_Engine engine;
 };
@@ -516,12 +525,7 @@ TEST_F(Norin_Generator_Test, GivenFlagLeftOnIsClearedAtTheStart) {
 }
 
 TEST_F(Norin_Generator_Test, SectionsFollowOneAnotherInRowsAndItems) {
-    g->NSOKU_KIJYUN_1.I1[1] = 1;
-    Group(1, 1, 0, 6, 0, 3);
-    g->NSOKU_HEIBAN.I1[1] = 1;
-    g->NSOKU_HEIBAN.D1[4] = 0.2;
-    g->NSOKU_YOUCHI.I1[1] = 1;
-    g->NSOKU_YOUCHI1.I1[5] = 1, g->NSOKU_YOUCHI1.D1[5] = 2;
+    Four_Sections();
     const auto& calls = Run();
     ASSERT_EQ(calls.size(), 4u);
     const std::vector<std::pair<std::string, std::string>> codes = {
@@ -532,6 +536,44 @@ TEST_F(Norin_Generator_Test, SectionsFollowOneAnotherInRowsAndItems) {
     }
     EXPECT_EQ(Row_Number(*g), 5);
     EXPECT_EQ(calc::Item_Number(*g), 5);
+}
+
+// Row and item codes keep every digit of their numbers from 1000 on (item 1000 is not item 100), the
+// per-class travel entry's as well as the sections'.
+TEST_F(Norin_Generator_Test, CodesKeepEveryDigitFromOneThousandOn) {
+    struct Case {
+        int row, item;
+        std::vector<std::pair<std::string, std::string>> codes;  // the four section entries'
+        std::string travel_row, travel_item;
+    };
+    const std::vector<Case> cases = {
+        {9, 97, {{"$M009", "$T097"}, {"$M010", "$T098"}, {"$M011", "$T099"}, {"$M012", "$T100"}}, "$M013",
+         "$T101"},
+        {99, 1000, {{"$M099", "$T1000"}, {"$M100", "$T1001"}, {"$M101", "$T1002"}, {"$M102", "$T1003"}},
+         "$M103", "$T1004"},
+        {998, 2345, {{"$M998", "$T2345"}, {"$M999", "$T2346"}, {"$M1000", "$T2347"}, {"$M1001", "$T2348"}},
+         "$M1002", "$T2349"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codes.front().second);
+        SetUp();
+        g->Result_Output.Buffering = 1;
+        g->Result_Output.Text.clear();
+        Row_Number(*g) = static_cast<std::int16_t>(c.row);
+        calc::Item_Number(*g) = static_cast<std::int16_t>(c.item);
+        Four_Sections();
+        g->JYOKEN.D1[1] = 1;  // travel, one class of the calculator: an entry of its own number
+        g->SOKU_RYOHI.D4[2] = 100000, g->SOKU_RYOHI.D4[7] = 2;
+        const auto& calls = Run();
+        ASSERT_EQ(calls.size(), c.codes.size());
+        for (std::size_t i = 0; i < c.codes.size(); ++i) {
+            EXPECT_EQ(calls[i].row_code, c.codes[i].first) << i;
+            EXPECT_EQ(calls[i].type_code, c.codes[i].second) << i;
+        }
+        const std::string& text = g->Result_Output.Text;
+        EXPECT_NE(text.find("\r\n" + c.travel_row + "\r\n"), std::string::npos) << c.travel_row;
+        EXPECT_NE(text.find("\r\n" + c.travel_item + "\r\n"), std::string::npos) << c.travel_item;
+    }
 }
 
 // The travel calculator's surveying-only run: a control-point grade's field person-days are counted.

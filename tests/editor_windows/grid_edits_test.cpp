@@ -62,18 +62,18 @@ TEST(GridEdits, AQuantityEditShowsEverySumOfTheTableAtOnce) {
     const int whole = Line_Showing(e, 2, "工種計");
     QTableWidget* grid = e.u->MSFlexGrid1;
     ASSERT_EQ(Text(grid, line, 4), "6");
-    EXPECT_EQ(Text(grid, sum, 6), "29934656");
-    EXPECT_EQ(Text(grid, overhead, 6), "15655825");
-    EXPECT_EQ(Text(grid, whole, 6), "45590481");
+    EXPECT_EQ(Text(grid, sum, 6), "29915157");
+    EXPECT_EQ(Text(grid, overhead, 6), "15645627");
+    EXPECT_EQ(Text(grid, whole, 6), "45560784");
 
     Type(grid, e.u->Text1, line, 4, "10");
     EXPECT_EQ(Text(grid, line, 6), "314090");
     EXPECT_EQ(Text(grid, row_sum, 6), "1114626");
-    EXPECT_EQ(Text(grid, sum, 6), "30060292");
-    EXPECT_EQ(Text(grid, overhead, 6), "15721532");
-    EXPECT_EQ(Text(grid, whole, 6), "45781824");
-    EXPECT_EQ(Text(grid, 1, 6), "45781824");
-    EXPECT_EQ(e.u->txtGKin->text(), QString::fromUtf8("¥45,781,824"));
+    EXPECT_EQ(Text(grid, sum, 6), "30040793");
+    EXPECT_EQ(Text(grid, overhead, 6), "15711334");
+    EXPECT_EQ(Text(grid, whole, 6), "45752127");
+    EXPECT_EQ(Text(grid, 1, 6), "45752127");
+    EXPECT_EQ(e.u->txtGKin->text(), QString::fromUtf8("¥45,752,127"));
     Save(e.u, "row_editor_after_edit.png");
 }
 
@@ -194,9 +194,9 @@ TEST(GridEdits, AStatementThatCannotBeRecalculatedIsMendedWhereTyped) {
     Type(e.u->MSFlexGrid1, e.u->Text1, e.Line_Of("Tanka=３級基準点測量=1=1=3"), 4, "8");
     EXPECT_EQ(e.session.answers.messages.size(), told);
     EXPECT_TRUE(e.session.s->model.Totals_Valid);
-    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "合　計"), 6), "29934656");
-    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "工種計"), 6), "45590481");
-    EXPECT_EQ(e.u->txtGKin->text(), QString::fromUtf8("¥45,590,481"));
+    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "合　計"), 6), "29915157");
+    EXPECT_EQ(Text(e.u->MSFlexGrid1, Line_Showing(e, 2, "工種計"), 6), "45560784");
+    EXPECT_EQ(e.u->txtGKin->text(), QString::fromUtf8("¥45,560,784"));
     EXPECT_FALSE(editor::Workbook_Refusal(*e.session.s));
 }
 

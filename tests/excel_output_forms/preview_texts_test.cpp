@@ -32,7 +32,7 @@ const std::vector<Once_Cut> Once_Cut_Texts = {
     // table's name and content in its heading row, in the upper and the lower half of a page.
     {"domain_soku_calc/sample_summary.dat",
      1,
-     {"地域差による変化率＝", "28,902,990×2.95％", "河川定期横断測量 直接水準（平地）",
+     {"地域差による変化率＝", "28,242,011×2.95％", "河川定期横断測量 直接水準（平地）",
       "水準点設置 永久標識以外", "水準点設置 永久標識",
       "1/500 : 都市近郊 : 平　地 : 0.3km2 1/500 : 耕　地 : 丘陸地 : 0.2km2 "}},
     {"domain_soku_calc/sample_summary.dat", 2, {"地域差による変化率＝", "詳細測量（縦断測量）"}},

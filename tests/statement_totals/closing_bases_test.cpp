@@ -3,12 +3,15 @@
 // is a running total of the items above it (surveying's safety cost, soil investigation's printing,
 // site-management and overhead lines, magnetic exploration's overhead block) rates the amounts nimboEdit
 // totals for those items. The "％" lines of the result file are priced as quantity × price / 100, and the
-// two statement types agree on the safety cost.
+// two statement types agree on the safety cost. The surveying samples are calculated again with their
+// travel switched off and changed: the safety cost leaves out the travel the statement prints, whatever
+// the conditions' travel box holds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,15 +45,16 @@ constexpr Variant Variants[] = {
 // A sample calculated in a copy of the built program folder, and its statement as nimboEdit totals it.
 struct Calculated {
     test_support::Temp_Folder temp;
-    double travel_lump = 0;  // the surveying conditions' travel amount, which the safety cost leaves out
     fs::path result;
     editor::Estimate_Model model;
 
-    Calculated(const std::string& project, const Variant& v) {
+    // `change`, when given, changes the project as the estimator would have before the run.
+    Calculated(const std::string& project, const Variant& v,
+               const std::function<void(valkaro::Global_Block&)>& change = {}) {
         result = test_support::Calculate_In_Program_Copy(
             temp.Path(), project, v.type, false, [&](valkaro::Global_Block& g) {
                 g.Initial_Settings.Option(13) = static_cast<std::int16_t>(v.standard_figures);
-                travel_lump = g.JYOKEN.D1[2];
+                if (change) change(g);
             });
         const editor::Statement_Read read = editor::Read_Statement(result, model);
         EXPECT_TRUE(read.report.ok) << read.report.detail;
@@ -96,19 +100,18 @@ struct Closing_Base {
     const char* line_name;  // its line that shows the base
     enum class Shown { Remark, Unit_Price, Two_Unit_Prices } shown;
     const char* second_line = "";   // Two_Unit_Prices: the line whose unit price completes the base
-    const char* left_out_row = "";  // a row above it that the base does not take
-    bool less_travel_lump = false;  // the base is the rows less the conditions' travel amount
+    const char* left_out_row = "";  // rows above it that the base does not take
     // Remark: the line's amount as the remark's base and rate give it (not checked: a capped amount).
     enum class Rated { Unchecked, Per_Cent, Per_Unit } rated = Rated::Unchecked;
 };
 const Closing_Base Closing_Bases[] = {
-    // Surveying's safety cost: the table so far less the travel amount of the conditions, at the remark's
-    // rate.
-    {"$K001", "安全費", "安全費", Closing_Base::Shown::Remark, "", "", true, Closing_Base::Rated::Per_Cent},
+    // Surveying's safety cost: the table so far less the travel it prints, at the remark's rate.
+    {"$K001", "安全費", "安全費", Closing_Base::Shown::Remark, "", "旅費交通費",
+     Closing_Base::Rated::Per_Cent},
     // Soil investigation: printing (直接調査費 × 0.016, 20万円 at most) and site management (× 0.007) on the
     // direct survey costs so far, the overheads on everything above them.
     {"$K003", "印刷製本費", "印刷製本費", Closing_Base::Shown::Remark},
-    {"$K003", "施工管理費費", "施工管理費", Closing_Base::Shown::Remark, "", "", false,
+    {"$K003", "施工管理費費", "施工管理費", Closing_Base::Shown::Remark, "", "",
      Closing_Base::Rated::Per_Unit},
     {"$K003", "諸経費", "直接・間接調査費", Closing_Base::Shown::Unit_Price},
     // Magnetic exploration: the overhead block shows the direct costs split into the design personnel and the
@@ -137,7 +140,6 @@ TEST_P(Closing_Bases_Test, EachClosingLineRatesTheItemsPrintedAboveIt) {
                     }
                     const editor::Estimate_Line* line = Closing_Line(row, c.line_name);
                     ASSERT_NE(line, nullptr) << c.row_name;
-                    const double expected = printed - (c.less_travel_lump ? sample.travel_lump : 0);
                     double base = NAN;
                     if (c.shown == Closing_Base::Shown::Remark) {
                         const Remark_Figures f = Read_Remark(line->Remark);
@@ -155,7 +157,7 @@ TEST_P(Closing_Bases_Test, EachClosingLineRatesTheItemsPrintedAboveIt) {
                             base += second->Unit_Price;
                         }
                     }
-                    EXPECT_NEAR(base, expected, 1)
+                    EXPECT_NEAR(base, printed, 1)
                         << table.Domain_Name << " " << c.row_name << " " << c.line_name;
                     ++checked;
                     break;
@@ -242,6 +244,74 @@ TEST(Closing_Bases, SafetyCostIsTheSameInBothStatementTypes) {
     }
     EXPECT_EQ(compared, 2);  // the surveying and the agricultural-surveying samples
 }
+
+// The travel of a surveying estimate as the estimator may leave or change it.
+struct Travel_Change {
+    const char* name;
+    std::function<void(valkaro::Global_Block&)> change;
+    double printed;  // the travel the statement then prints; NAN: some amount above 0
+};
+const Travel_Change Travel_Changes[] = {
+    {"as shipped", {}, NAN},
+    {"switched off", [](valkaro::Global_Block& g) { g.JYOKEN.D1[1] = 0; }, 0},
+    // The calculator's amounts of each class changed: their lines print other amounts than the shipped ones,
+    // and other than the conditions' travel box.
+    {"other class amounts",
+     [](valkaro::Global_Block& g) {
+         for (int k = 1; k <= 4; ++k) g.SOKU_RYOHI.D4[k] = std::floor(g.SOKU_RYOHI.D4[k] * 0.6);
+     },
+     NAN},
+    // No class amounts: the one lump line of the conditions' travel box.
+    {"one lump line",
+     [](valkaro::Global_Block& g) {
+         for (int k = 1; k <= 4; ++k) g.SOKU_RYOHI.D4[k] = 0;
+         g.JYOKEN.D1[2] = 250000;
+     },
+     250000},
+};
+
+class Safety_Travel_Test : public ::testing::TestWithParam<Travel_Change> {};
+
+// The safety cost of the surveying and agricultural surveying samples in both statement types rates the rows
+// printed above it less the travel rows among them, however the travel stands; the conditions' travel box
+// is left out only as far as it is what the statement prints.
+TEST_P(Safety_Travel_Test, SafetyCostRatesTheRowsAboveLessThePrintedTravel) {
+    const Travel_Change& t = GetParam();
+    for (const std::string project : {"サンプル測量.ork", "サンプル農林測量.ork"}) {
+        for (const int type : {0, 1}) {
+            SCOPED_TRACE(project + " " + Variants[type == 0 ? 0 : 2].name + " " + t.name);
+            Calculated sample(project, Variants[type == 0 ? 0 : 2], t.change);
+            double above = 0, travel = 0;  // the rows above the safety cost, and the travel among them
+            const editor::Estimate_Line* line = nullptr;
+            for (const editor::Estimate_Table& table : sample.model.Estimate_Tables) {
+                if (table.Domain_Code != "$K001") continue;
+                for (int r = 1; r <= table.Row_Count && !line; ++r) {
+                    const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+                    if (row.Row_Name == "安全費") {
+                        line = Closing_Line(row, "安全費");
+                    } else {
+                        above += row.Row_Amount;
+                        if (row.Row_Name == "旅費交通費") travel += row.Row_Amount;
+                    }
+                }
+            }
+            ASSERT_NE(line, nullptr);
+            if (std::isnan(t.printed)) {
+                EXPECT_GT(travel, 0);
+            } else {
+                EXPECT_EQ(travel, t.printed);
+            }
+            const Remark_Figures f = Read_Remark(line->Remark);
+            EXPECT_NEAR(f.base, above - travel, 1) << line->Remark << "; travel printed " << travel;
+            EXPECT_NEAR(line->Amount, std::floor((above - travel) * f.rate / 100), 1) << line->Remark;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTravel, Safety_Travel_Test, ::testing::ValuesIn(Travel_Changes),
+                         [](const ::testing::TestParamInfo<Travel_Change>& info) {
+                             return std::to_string(info.index);
+                         });
 
 // Standard figures (option 13) change what a summary statement's unit-price blocks show, not what an item
 // comes to: each item of every sample prints the same amount with and without them, but for the rounding of

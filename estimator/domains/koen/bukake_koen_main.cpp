@@ -17,7 +17,7 @@ namespace valkaro::koen {
 
 namespace {
 
-using calc::Counter_Code;
+using calc::Entry_Code;
 
 // The forms the quantities are typed in, as the work-item tree names them.
 constexpr std::string_view Conditions_Form = "条件入力";
@@ -49,10 +49,10 @@ void Generator::Header(const std::string& row_name, bool numbered, std::string_v
     c.Domain_Code = "$K005";
     c.Domain_No = 5;
     c.Domain_Name = "公園業務";
-    c.Row_Code = Counter_Code("$M", Row());
+    c.Row_Code = Entry_Code("$M", Row());
     c.Row_No = Row();
     c.Row_Name = row_name;
-    c.Type_Code = numbered ? Counter_Code("$T", Item()) : "$T000";
+    c.Type_Code = numbered ? Entry_Code("$T", Item()) : "$T000";
     c.Block_Mode = numbered ? Item() : 0;
     c.Label_13 = label_13;
     c.Sheet_Title = title;

@@ -19,7 +19,7 @@ namespace valkaro::norin_soku {
 
 namespace {
 
-using calc::Counter_Code;
+using calc::Entry_Code;
 using calc::Item_Number;
 using calc::Row_Number;
 
@@ -34,7 +34,7 @@ void Header(Global_Block& g, const std::string& row_name, const std::string& lab
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
     c.Domain_Name = "測量業務";
-    c.Row_Code = Counter_Code("$M", Row_Number(g));
+    c.Row_Code = Entry_Code("$M", Row_Number(g));
     c.Row_No = Row_Number(g);
     c.Row_Name = row_name;
     c.Type_Code = type_code;
@@ -74,7 +74,7 @@ void Travel(Global_Block& g) {
     // The calculator records every class, the chief surveyor included, so any class amount gives the
     // per-class entry.
     if (classes > 0) {
-        Header(g, "旅費交通費", "旅費交通費", "旅費交通費", Counter_Code("$T", Item_Number(g)),
+        Header(g, "旅費交通費", "旅費交通費", "旅費交通費", Entry_Code("$T", Item_Number(g)),
                Item_Number(g), g.JYOKEN.D1[2], "式");
     } else {
         Header(g, "旅費交通費", "旅費交通費", "旅費交通費", "$T000", 0, g.JYOKEN.D1[2], "円");

@@ -15,7 +15,7 @@ namespace valkaro::norin_soku {
 namespace {
 
 using calc::Add_Content;
-using calc::Counter_Code;
+using calc::Entry_Code;
 using calc::Item_Number;
 using calc::Row_Number;
 using common::CInt;
@@ -109,8 +109,8 @@ void Sections::Price(const Entry& entry) {
     Calc_Item_Record& c = g_.Calc_Item;
     const int item_no = Item_Number(g_);
     const int row = Row_Number(g_);
-    c.Type_Code = Counter_Code("$T", item_no);
-    c.Row_Code = Counter_Code("$M", row);
+    c.Type_Code = Entry_Code("$T", item_no);
+    c.Row_Code = Entry_Code("$M", row);
     c.Domain_Code = "$K001";
     c.Domain_No = 1;
     c.Domain_Name = "測量業務";

@@ -542,7 +542,10 @@ void Soku_Ryohi_Write(Global_Block& g) {
     for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
     lb.Value_51 = sum;
     lb.Line_Count = static_cast<std::int16_t>(n);
-    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
+    // Counted apart as well: the safety cost leaves out the travel as the statement prints it.
+    const double amount = calc::Entry_Amount(g);
+    g.Running_Totals.Survey_Total += amount;
+    g.Running_Totals.Survey_Travel_Total += amount;
     calc::Calc_Item_Write(g);
 }
 
@@ -564,7 +567,10 @@ bool Soku_Anzen_Write(Global_Block& g) {
         calc::Clear_Calc_Item(g);
         return false;
     }
-    const double base = Floor_Cut(g.Running_Totals.Survey_Total - g.JYOKEN.D1[2] + 0.1);
+    // The rows above less the travel they print (none when travel is not counted), whatever the
+    // conditions' travel box holds: the box is the lump line's price only, not what the per-class lines
+    // come to.
+    const double base = Floor_Cut(g.Running_Totals.Survey_Total - g.Running_Totals.Survey_Travel_Total + 0.1);
     const double rate = (d[2] * 4.0 + d[3] * 3.4 + d[4] * 3.0 + d[5] * 2.5) / lengths / 100;
     const double unit_price = rate * base;
     const double amount = Floor_Cut(unit_price * 1);

@@ -41,12 +41,14 @@ bool Soku_Buka_Calc(Global_Block& g);
 bool Soku_Buka_Calc2(Global_Block& g);
 
 // Travel cost: per-grade lines from Travel_Amount and Travel_Crew (a grade whose crew is 0 is left out),
-// or one lump line of the conditions' travel amount when Type_Code is "$T000".
+// or one lump line of the conditions' travel amount when Type_Code is "$T000". Its amount is added to
+// Survey_Travel_Total as well as to Survey_Total.
 void Soku_Ryohi_Write(Global_Block& g);
 // One named amount: Row_Name, Base_Qty yen.
 void Soku_Lump_Write(Global_Block& g);
-// Safety cost at the length-weighted regional rate of the surveying total less the travel amount. Writes
-// nothing and returns false when all four section lengths are 0 (no rate can be formed).
+// Safety cost at the length-weighted regional rate of the surveying total less the travel entries written
+// into it (Survey_Travel_Total). Writes nothing and returns false when all four section lengths are 0 (no
+// rate can be formed).
 bool Soku_Anzen_Write(Global_Block& g);
 
 }  // namespace valkaro::soku

@@ -731,6 +731,7 @@ void Generator::Run() {
     Item_Number(g_) = 1;
     Row_Number(g_) = 1;
     g_.Running_Totals.Survey_Total = 0;
+    g_.Running_Totals.Survey_Travel_Total = 0;
     Accuracy(true, 0.09);
     for (int i = 1; i <= 10; ++i) g_.Travel_Observation[i] = 0;
 
