@@ -51,6 +51,9 @@ bool Read_Field(common::Value_Reader& reader, Global_Block* g, const Run& run, i
     if constexpr (std::is_same_v<T, double>) {
         if (run.type == Value_Type::Date) return reader.Read_Date(member) != Status::End;
     }
+    if constexpr (std::is_same_v<T, std::int16_t>) {
+        if (run.years) return reader.Read(member, Year_Range) != Status::End;
+    }
     return reader.Read(member) != Status::End;
 }
 
