@@ -118,4 +118,9 @@ class Project_Lock {
 // Project_Write with the lock of the file handed over: the file written stays locked.
 common::Write_Result Project_Write(Global_Block& g, Project_Lock& lock);
 
+// What is asked before a save replaces a project file that another program wrote over, or replaced, after
+// this Valkaro read or saved it: はい saves over it, いいえ leaves the file as the other program left it and
+// the entries in this program.
+std::string Project_Changed_Question(const std::filesystem::path& path);
+
 }  // namespace valkaro
