@@ -105,6 +105,29 @@ File_Version Version_Of(const std::filesystem::path& path) {
     return v;
 }
 
+namespace {
+
+// The key of a path in Known_Versions: its canonical form where there is one, so that every spelling of the
+// path finds the same entry.
+std::string Version_Key(const fs::path& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return (ec ? path : canonical).string();
+}
+
+}  // namespace
+
+void Known_Versions::Note(const fs::path& path, const File_Version& version) {
+    versions_[Version_Key(path)] = version;
+}
+
+bool Known_Versions::Changed_Since_Known(const fs::path& path) const {
+    const auto known = versions_.find(Version_Key(path));
+    if (known == versions_.end()) return false;
+    const File_Version now = Version_Of(path);
+    return now.exists && !(now == known->second);
+}
+
 std::string Error_Reason(int err) {
     switch (err) {
         case EACCES:

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,23 @@ struct File_Version {
 // The version of the file at `path` (a link is followed); nothing (exists false) when there is no file, or
 // a folder or anything else that is no regular file stands there.
 File_Version Version_Of(const std::filesystem::path& path);
+
+// The version of each file a program last read or wrote, by path (the same file by any spelling of its
+// path). A file found in another version before a write was written over, or replaced, by another program
+// since: the program does not replace it without asking. The one rule of every program that writes a file
+// back.
+class Known_Versions {
+  public:
+    // Notes the version of `path` the program has just read (taken before the reading, so that a change
+    // while it read counts) or written.
+    void Note(const std::filesystem::path& path, const File_Version& version);
+    // Whether `path` now holds another version than the one noted there. A file the program has neither read
+    // nor written, or one that is gone, has not changed.
+    bool Changed_Since_Known(const std::filesystem::path& path) const;
+
+  private:
+    std::map<std::string, File_Version> versions_;
+};
 
 // Raw bytes of a file. A missing file, a folder, a pipe or device (never opened, so it cannot hang the
 // read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.

@@ -34,7 +34,9 @@ std::optional<std::filesystem::path> Find_Existing(const std::filesystem::path& 
 // `folder` / `name` as stored when it exists, else `folder` / `name` as given (for files to be created).
 std::filesystem::path Resolve_In(const std::filesystem::path& folder, std::string_view name);
 
-// Paths from the original's texts: backslashes become the separator.
+// A path as the original's texts and files hold it: backslashes become the separator. Only for paths read
+// from files that hold them that way. A name chosen in a dialog, typed, or built by the programs is used as
+// it stands: there a backslash is part of the file's name (files from archives made on Windows have them).
 std::filesystem::path Path_From_Text(std::string_view text);
 
 }  // namespace common

@@ -248,7 +248,7 @@ int Value_Reader::Line_At(std::size_t offset) {
 }
 
 void Value_Reader::Note(std::size_t offset, Value_Fault_Kind kind, std::string_view text, Number_Type type,
-                        int values) {
+                        int values, std::optional<Value_Range> range) {
     // A file of nothing but faults says what its first ones are; the rest are counted.
     constexpr std::size_t Kept = 64;
     constexpr std::size_t Shown_Bytes = 24;
@@ -257,6 +257,7 @@ void Value_Reader::Note(std::size_t offset, Value_Fault_Kind kind, std::string_v
     fault.kind = kind;
     fault.type = type;
     fault.values = values;
+    fault.range = range;
     if (faults_.size() >= Kept) {
         ++more_;
         return;
@@ -277,23 +278,38 @@ Value_Reader::Status Value_Reader::Read(std::string& member) {
 }
 
 template <class T>
-Value_Reader::Status Value_Reader::Read_Number_Into(T& member, Number_Type type) {
+Value_Reader::Status Value_Reader::Read_Number_Into(T& member, Number_Type type,
+                                                    std::optional<Value_Range> range) {
     const std::size_t start = Field_Start();
     const std::optional<std::string_view> token = in_.Read_Number_Token();
     if (!token) return Status::End;
-    const Number_Fit fit = Fit_Number(*token, type);
+    const std::string_view text = Without_Blanks(*token);
+    const Number_Fit fit = Fit_Number(text, type);
     if (!fit.ok) {
-        Note(start, fit.fault, Without_Blanks(*token), type);
+        Note(start, fit.fault, text, type);
+        return Status::Bad;
+    }
+    // Fit_Number rounds a whole number's field as list input assigned it; the file's writer never writes a
+    // fraction there.
+    if ((type == Number_Type::Integer || type == Number_Type::Long) && Val(text) != fit.value) {
+        Note(start, Value_Fault_Kind::Not_Whole, text, type);
+        return Status::Bad;
+    }
+    if (range && (fit.value < range->low || fit.value > range->high)) {
+        Note(start, Value_Fault_Kind::Out_Of_Range, text, type, 0, range);
         return Status::Bad;
     }
     member = static_cast<T>(fit.value);
     return Status::Ok;
 }
 
-template Value_Reader::Status Value_Reader::Read_Number_Into(std::int16_t&, Number_Type);
-template Value_Reader::Status Value_Reader::Read_Number_Into(std::int32_t&, Number_Type);
-template Value_Reader::Status Value_Reader::Read_Number_Into(float&, Number_Type);
-template Value_Reader::Status Value_Reader::Read_Number_Into(double&, Number_Type);
+template Value_Reader::Status Value_Reader::Read_Number_Into(std::int16_t&, Number_Type,
+                                                             std::optional<Value_Range>);
+template Value_Reader::Status Value_Reader::Read_Number_Into(std::int32_t&, Number_Type,
+                                                             std::optional<Value_Range>);
+template Value_Reader::Status Value_Reader::Read_Number_Into(float&, Number_Type, std::optional<Value_Range>);
+template Value_Reader::Status Value_Reader::Read_Number_Into(double&, Number_Type,
+                                                             std::optional<Value_Range>);
 
 Value_Reader::Status Value_Reader::Read_Date(double& member) {
     const std::size_t start = Field_Start();
@@ -338,21 +354,32 @@ void Value_Reader::End_Line(int values) {
     if (!ended) Note(line_start_, Value_Fault_Kind::Too_Many_Values, {}, Number_Type::Double, values);
 }
 
-bool Value_Reader::Skip_Line() {
+bool Value_Reader::Skip_Rest_Of_Line(bool blank) {
     if (in_.At_End()) return false;
     while (!in_.At_End()) {
         const std::size_t at = in_.Offset();
-        in_.Skip_Field();
+        const std::size_t start = Field_Start();
+        const std::optional<std::string_view> field = in_.Read_String_View();
+        if (blank && field && !Without_Blanks(*field).empty())
+            Note(start, Value_Fault_Kind::Value_In_Blank, Without_Blanks(*field));
         // A field that ended at a line end ends the line too.
         if (Is_Line_End(text_[std::min(in_.Offset(), text_.size()) - 1]) && in_.Offset() > at) break;
     }
     return true;
 }
 
+bool Value_Reader::Skip_Line() {
+    return Skip_Rest_Of_Line(false);
+}
+
+bool Value_Reader::Skip_Blank_Line() {
+    return Skip_Rest_Of_Line(true);
+}
+
 bool Value_Reader::Any_Shift() const {
     for (const Value_Fault& f : faults_)
         if (f.kind == Value_Fault_Kind::Line_Too_Many || f.kind == Value_Fault_Kind::Too_Few_Values ||
-            f.kind == Value_Fault_Kind::Too_Many_Values)
+            f.kind == Value_Fault_Kind::Too_Many_Values || f.kind == Value_Fault_Kind::Value_In_Blank)
             return true;
     return false;
 }
@@ -377,6 +404,9 @@ std::string Fault_Text(const Value_Fault& f) {
         case Value_Fault_Kind::Not_Finite:
             return quoted + "は数値として大きすぎます";
         case Value_Fault_Kind::Out_Of_Range:
+            if (f.range)
+                return quoted + "は " + Format_Comma_0(f.range->low) + "～" + Format_Comma_0(f.range->high) +
+                       " の範囲を超えています";
             switch (f.type) {
                 case Number_Type::Integer:
                     return quoted + "は整数（-32,768～32,767）の範囲を超えています";
@@ -387,6 +417,8 @@ std::string Fault_Text(const Value_Fault& f) {
                     break;
             }
             return quoted + "は数値の範囲を超えています";
+        case Value_Fault_Kind::Not_Whole:
+            return quoted + "は整数ではありません";
         case Value_Fault_Kind::Not_A_Date:
             return quoted + "は日付ではありません";
         case Value_Fault_Kind::Line_Too_Many:
@@ -395,6 +427,8 @@ std::string Fault_Text(const Value_Fault& f) {
             return "値が " + std::to_string(f.values) + " 個に足りません（次の行の値がずれて読まれます）";
         case Value_Fault_Kind::Too_Many_Values:
             return "値が " + std::to_string(f.values) + " 個より多くあります";
+        case Value_Fault_Kind::Value_In_Blank:
+            return quoted + "は値を書かない行にあります（上に行が増えて、値がずれています）";
     }
     return quoted;
 }

@@ -75,11 +75,19 @@ enum class Number_Type { Integer, Long, Single, Double };
 enum class Value_Fault_Kind {
     Not_A_Number,     // a text where a number is due
     Not_Finite,       // a number too large for any number the programs hold (1e400)
-    Out_Of_Range,     // a number beyond its type (40000 for an Integer)
+    Out_Of_Range,     // a number beyond its type (40000 for an Integer), or beyond its place's range
+    Not_Whole,        // a number with a fraction where a whole number is due (2026.7 for an Integer)
     Not_A_Date,       // a text that names no date where a date is due
     Line_Too_Many,    // something after the last value the file holds
     Too_Few_Values,   // a line of fewer values than its place holds: the values after it shift
     Too_Many_Values,  // a line of more values than its place holds
+    Value_In_Blank,   // a value on a line written empty: a line inserted above moved it there
+};
+
+// The values a place of a file holds where they are fewer than its type's (a year: 0, none, to 9999).
+struct Value_Range {
+    double low = 0;
+    double high = 0;
 };
 
 // How the text of a number field fits a member of `type`: its value (rounded as the member takes it), or
@@ -99,19 +107,27 @@ struct Value_Fault {
     std::string text;  // the field as it stands (cut short when long)
     Number_Type type = Number_Type::Double;
     int values = 0;  // the values a line holds (Too_Few_Values, Too_Many_Values)
+    // The place's own range (Out_Of_Range of a place narrower than its type).
+    std::optional<Value_Range> range;
 };
 
 // List input that tells what does not fit: the one reader of the values of a file whose places have types.
-// A value that is not what its place holds (not a number, not finite, beyond its type, no date) leaves its
-// member as it was and is noted with the line it stands on; so is a line after the last value, and a line
-// that holds another number of values than its place. Reading goes on after a fault, each value in its place.
+// A value that is not what its place holds (not a number, not finite, beyond its type or its place's range,
+// a fraction where a whole number is due, no date) leaves its member as it was and is noted with the line it
+// stands on; so is a line after the last value, a value where the file holds none, and a line that holds
+// another number of values than its place. Reading goes on after a fault, each value in its place.
 class Value_Reader {
   public:
     using Status = List_Reader::Field_Status;
     explicit Value_Reader(std::string_view text) : in_(text), text_(text) {}
 
     Status Read(std::string& member);
+    // An Integer or Long takes a whole number: list input would round "2026.7" to 2027 unseen.
     Status Read(std::int16_t& member) { return Read_Number_Into(member, Number_Type::Integer); }
+    // An Integer whose place holds fewer values than the type (a year).
+    Status Read(std::int16_t& member, Value_Range range) {
+        return Read_Number_Into(member, Number_Type::Integer, range);
+    }
     Status Read(std::int32_t& member) { return Read_Number_Into(member, Number_Type::Long); }
     Status Read(float& member) { return Read_Number_Into(member, Number_Type::Single); }
     Status Read(double& member) { return Read_Number_Into(member, Number_Type::Double); }
@@ -129,10 +145,13 @@ class Value_Reader {
     void End_Line(int values);
     // Takes the rest of the current line, whatever it holds, and its line end. False at the end of the text.
     bool Skip_Line();
+    // The same for a line the file's writer leaves without values: each value on it (blanks and a quoted
+    // empty text are none) came from another line, moved by a line inserted, and is noted.
+    bool Skip_Blank_Line();
     // Notes a line too many when anything but blanks and line ends is left. True when nothing is.
     bool Expect_End();
-    // Whether a fault puts values in other places than theirs: a line too many, or one of another number of
-    // values than its place holds.
+    // Whether a fault puts values in other places than theirs: a line too many, a value where the file holds
+    // none, or a line of another number of values than its place holds.
     bool Any_Shift() const;
 
     bool At_End() const { return in_.At_End(); }
@@ -146,9 +165,11 @@ class Value_Reader {
 
   private:
     template <class T>
-    Status Read_Number_Into(T& member, Number_Type type);
+    Status Read_Number_Into(T& member, Number_Type type, std::optional<Value_Range> range = std::nullopt);
+    bool Skip_Rest_Of_Line(bool blank);
     void Note(std::size_t offset, Value_Fault_Kind kind, std::string_view text,
-              Number_Type type = Number_Type::Double, int values = 0);
+              Number_Type type = Number_Type::Double, int values = 0,
+              std::optional<Value_Range> range = std::nullopt);
     int Line_At(std::size_t offset);
     std::size_t Field_Start() const;
 

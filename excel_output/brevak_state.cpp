@@ -1,6 +1,5 @@
 #include "excel_output/brevak_state.h"
 
-#include "common/paths.h"
 #include "editor/model/statement_type.h"
 
 namespace brevak {
@@ -25,9 +24,7 @@ Command_Line Command_Line_Split(std::string_view text) {
 
 std::string Layout_Refusal(const Command_Line& line) {
     if (line.Excel_Layout != 1 && line.Excel_Layout != 2) return {};
-    if (editor::Statement_Type_Of_File(common::Path_From_Text(line.Result_Path)) !=
-        editor::Statement_Type::Detail)
-        return {};
+    if (editor::Statement_Type_Of_File(line.Result_Path) != editor::Statement_Type::Detail) return {};
     return line.Result_Path +
            "\nは明細タイプの計算書です。出力様式 1（縦）と 2（横）は集計タイプの計算書だけを作成します。\n"
            "明細タイプの計算書は nimboEdit で開くか、出力様式 3 で作成してください。";

@@ -88,13 +88,15 @@ bool POut_Values(common::Value_Reader& in, Output_Settings& read) {
                 if (k == 4) return integer(reader, read.Opt_Print_Tax);
                 return skip(reader);
             });
-    // An empty first value is 0; a number is rounded to a whole one.
+    // An empty first value is 0.
     whole = whole && Read_Line(in, [&](int k, common::Value_Reader& reader) {
                 return k == 1 ? integer(reader, read.Opt_Round_Mode) : skip(reader);
             });
-    // Lines 5 to 10 are not read; what stands after them is a line too many.
+    // Lines 5 to 10 hold no settings, and may be missing (a file of the first four lines reads as the whole
+    // one). A value on one of them has come down from a line above, moved by a line inserted: the values
+    // read are not in their places. What stands after them is a line too many.
     if (whole)
-        for (int line = 5; line <= 10 && in.Skip_Line(); ++line) {
+        for (int line = 5; line <= 10 && in.Skip_Blank_Line(); ++line) {
         }
     if (whole) in.Expect_End();
     return whole;

@@ -31,7 +31,9 @@ struct Settings_Report {
 };
 
 // Reads "POut.ini" from the program folder into the nine output settings. A missing or short file
-// gives 0 and the empty text for every value it does not hold.
+// gives 0 and the empty text for every value it does not hold. A value on lines 5 to 10, which are written
+// empty, has been moved there by a line inserted above: it is told with its line, and no value of the file
+// is taken, as for a line of another number of values.
 Settings_Report POut_Read(const std::filesystem::path& program_folder, Output_Settings& settings);
 Settings_Report POut_Text_Read(std::string_view text, Output_Settings& settings);
 // Writes the nine output settings as "POut.ini": ten lines of ten values, replacing the file whole.

@@ -9,25 +9,12 @@ std::filesystem::path Editor_Session::Data_File() const {
     return common::Resolve_In(Program_Folder / "data", Result_File_Name);
 }
 
-namespace {
-
-std::string Version_Key(const std::filesystem::path& path) {
-    std::error_code ec;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
-    return (ec ? path : canonical).string();
-}
-
-}  // namespace
-
 void Editor_Session::Note_Version(const std::filesystem::path& path, const common::File_Version& version) {
-    Known_Versions[Version_Key(path)] = version;
+    Known_Versions.Note(path, version);
 }
 
 bool Editor_Session::Changed_Since_Known(const std::filesystem::path& path) const {
-    const auto known = Known_Versions.find(Version_Key(path));
-    if (known == Known_Versions.end()) return false;
-    const common::File_Version now = common::Version_Of(path);
-    return now.exists && !(now == known->second);
+    return Known_Versions.Changed_Since_Known(path);
 }
 
 Recalc_Report Editor_Session::Recalc() {

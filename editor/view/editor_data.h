@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +35,7 @@ struct Editor_Session {
     // The version of each file this editor last read or wrote there, by path. A file found in another
     // version before a write was put there by another program since (a new calculation, a copied result):
     // the editor does not write over it without asking.
-    std::map<std::string, common::File_Version> Known_Versions;
+    common::Known_Versions Known_Versions;
     // Asked before a redraw of an editor window writes over such a file: true to replace it. Unset, or
     // false, the file stays as the other program left it and the edits stay in the editor.
     std::function<bool(const std::filesystem::path&)> Replace_Changed_File;

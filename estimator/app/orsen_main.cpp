@@ -128,7 +128,7 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         w_.dialog_folder_ = QString::fromStdString(folder.string());
         auto f = w_.dialogs_.Open_File(&w_, w_.dialog_folder_, Dialog_Filter(filter));
         if (!f) return std::nullopt;
-        return common::Path_From_Text(f->toStdString());
+        return std::filesystem::path(f->toStdString());
     }
     bool Close_Editor() override { return w_.Editor_Closed(0.1f); }
     void Form_Close() override { w_.nav_.Form_Close(); }
@@ -653,7 +653,7 @@ void orsen_main::File_open() {
     Enable_Project_Commands(Open_Enabled_Menus());
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
-    Bring_Result_Back(g_.Drive_Prefix + g_.Project_Path, common::Data_Folder());
+    Bring_Result_Back(Project_File_Path(g_), common::Data_Folder());
     Show_Header_Form();
     Note_Unchanged();
 }
@@ -676,8 +676,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。")) return false;
     // A project another running Valkaro has open is left to it: nothing here changes.
     std::unique_ptr<Project_Lock> taken;
-    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + path.toStdString()), "データ読込", taken))
-        return false;
+    if (!Lock_Project(g_.Drive_Prefix + path.toStdString(), "データ読込", taken)) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -686,6 +685,8 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     });
     g_.Project_State = 2;
     g_.Project_Path = path.toStdString();
+    // The version before the reading: a file changed while it is read counts as changed since.
+    const common::File_Version version = common::Version_Of(Project_File_Path(g_));
     const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
     if (!r.ok()) {
         g_ = *keep;
@@ -694,6 +695,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         return false;
     }
     if (taken) project_lock_ = std::move(taken);
+    project_versions_.Note(Project_File_Path(g_), version);
     if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
@@ -810,7 +812,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     std::optional<QString> chosen;
     // A name the result copy would take (".dat") is refused: the copy would overwrite the project.
     while ((chosen = dialogs_.Save_File(this, proposed, Project_Filter))) {
-        const std::filesystem::path name = common::Path_From_Text(chosen->toStdString());
+        const std::filesystem::path name = chosen->toStdString();
         if (Hidden_Project_Name(name))
             dialogs_.Warning(this, "ファイル名を入力してください。", "データ保存");
         else if (Result_Copy_Clash(With_Project_Extension(name)))
@@ -822,11 +824,15 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
             break;
     }
     if (!chosen) return Save_Outcome::Cancelled;
-    const std::filesystem::path target =
-        With_Project_Extension(common::Path_From_Text(chosen->toStdString()));
+    const std::filesystem::path target = With_Project_Extension(chosen->toStdString());
     std::unique_ptr<Project_Lock> taken;
-    if (!Lock_Project(common::Path_From_Text(g_.Drive_Prefix + target.string()), "データ保存", taken))
-        return Save_Outcome::Failed;
+    const std::filesystem::path file = g_.Drive_Prefix + target.string();
+    if (!Lock_Project(file, "データ保存", taken)) return Save_Outcome::Failed;
+    // Another program's project there now (written over, or replaced while this one held the file it
+    // replaced) is not saved over unasked; answered no, it stays and so do the entries here.
+    if (project_versions_.Changed_Since_Known(file) &&
+        !dialogs_.Yes_No(this, QString::fromStdString(Project_Changed_Question(file)), "データ保存"))
+        return Save_Outcome::Declined;
     const std::string previous = g_.Project_Path;
     g_.Project_Path = target.string();
     const common::Write_Result w = Project_Write(g_, taken ? *taken : *project_lock_);
@@ -836,6 +842,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
+    project_versions_.Note(file, common::Version_Of(file));
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}};
     if (!g_.Syoki_Unread_Values ||
@@ -876,7 +883,8 @@ bool orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
             break;
     }
     const Save_Outcome saved = Save_Project(0.3f, false);
-    if (saved == Save_Outcome::Cancelled) dialogs_.Message(this, not_saved, "データ保存");
+    if (saved == Save_Outcome::Cancelled || saved == Save_Outcome::Declined)
+        dialogs_.Message(this, not_saved, "データ保存");
     return saved == Save_Outcome::Saved;
 }
 

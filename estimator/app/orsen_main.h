@@ -156,9 +156,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Close_Header_Form();
     // The tree window, these menus and the toolbar's buttons 2 to 11 enabled; the project counts as open.
     void Enable_Project_Commands(std::span<const std::string_view> menus);
-    // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Failed: a file could
-    // not be written (and the reason was shown).
-    enum class Save_Outcome { Saved, Refused, Cancelled, Failed };
+    // Refused: the editor runs (and was named); Cancelled: the name dialog was closed; Declined: another
+    // program changed the file since this one read or saved it, and the estimator chose to leave it so;
+    // Failed: a file could not be written (and the reason was shown).
+    enum class Save_Outcome { Saved, Refused, Cancelled, Declined, Failed };
     Save_Outcome Save_Project(float editor_wait, bool propose_job_name);
     // The project file's text as it would be if the open data-entry form and the header form stored what
     // they show now; the project itself is left as it is.
@@ -202,6 +203,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // The lock of the project file this program has open or saved last; another running Valkaro is refused
     // that file while it is held.
     std::unique_ptr<Project_Lock> project_lock_;
+    // The version of each project file this program read or saved, as it was then: a save over one that
+    // another program has written over or replaced since asks first.
+    common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when

@@ -75,7 +75,7 @@ std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
     std::string path = g.Project_Path;
     path = path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
-    return common::Path_From_Text(path + ".dat");
+    return path + ".dat";
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {

@@ -59,7 +59,7 @@ void Clear_Material_Row(Material_Price_Table_Record& t, int r) {
 // `result` then says.
 bool Find_File(const std::string& name, Price_Read_Result& result, std::filesystem::path& found_path,
                tables::Stamp_Look& look) {
-    std::filesystem::path path = common::Path_From_Text(name);
+    std::filesystem::path path = name;
     // The name as written is common::Find_Existing's first answer: the look at it tells whether it is there.
     look = name.empty() ? tables::Stamp_Look{} : tables::Look_At_File(path);
     std::optional<std::filesystem::path> found;
@@ -124,7 +124,7 @@ Price_Write_Result Write_File(const std::string& name, const std::string& text) 
         result.message = "単価ファイルの名前がありません。";
         return result;
     }
-    const common::Write_Result w = common::Write_Cp932_File(common::Path_From_Text(name), text);
+    const common::Write_Result w = common::Write_Cp932_File(name, text);
     result.ok = w.ok;
     result.message = w.message;
     return result;

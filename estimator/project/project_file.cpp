@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "common/paths.h"
 #include "common/seq_file.h"
 #include "estimator/project/project_sections.h"
 
@@ -50,6 +49,9 @@ bool Read_Field(common::Value_Reader& reader, Global_Block* g, const Run& run, i
     T& member = g ? static_cast<T*>(run.first(*g))[i] : scratch;
     if constexpr (std::is_same_v<T, double>) {
         if (run.type == Value_Type::Date) return reader.Read_Date(member) != Status::End;
+    }
+    if constexpr (std::is_same_v<T, std::int16_t>) {
+        if (run.years) return reader.Read(member, Year_Range) != Status::End;
     }
     return reader.Read(member) != Status::End;
 }
@@ -191,7 +193,7 @@ std::string Short_Sections_Message(std::string_view file_name, const std::vector
 }  // namespace
 
 std::filesystem::path Project_File_Path(const Global_Block& g) {
-    return common::Path_From_Text(g.Drive_Prefix + g.Project_Path);
+    return g.Drive_Prefix + g.Project_Path;
 }
 
 std::string Project_Text(Global_Block& g) {
@@ -221,6 +223,14 @@ common::Write_Result Project_Write(Global_Block& g) {
 
 common::Write_Result Project_Write(Global_Block& g, Project_Lock& lock) {
     return Project_Written(common::Write_Cp932_File(Project_File_Path(g), Project_Text(g), lock.File()));
+}
+
+std::string Project_Changed_Question(const std::filesystem::path& path) {
+    return path.string() +
+           " は、Valkaro が読み込んだ後に、ほかのプログラムが書き換えています。\n"
+           "上書きすると、書き換えられた内容は失われます。上書保存しますか？\n"
+           "（「いいえ」のときはファイルをそのまま残します。"
+           "入力した内容はこのまま残り、別の名前で保存できます。）";
 }
 
 Project_Read_Result Project_Read(Global_Block& g, const Work_Flag_Recompute& work_flag_set) {

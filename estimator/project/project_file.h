@@ -67,8 +67,9 @@ struct Project_Read_Result {
 // the message) and is read as the next section's tag, so a line missing in one section costs nothing of the
 // next. A String member whose text is exactly a tag therefore ends its body too. A body cut short by the end
 // of the file fills what it can. A number field that is no number or does not fit its type (an Integer of
-// 40000, 1e400), and a Date field that names no date, leave their members as they were; they and the
-// fields skipped between sections are named with their lines in `bad_values` and the message.
+// 40000, 1e400, 2026.7), a year of the period beyond 0 to 9999 (Year_Range), and a Date field that names no
+// date, leave their members as they were (an empty number field is 0); they and the fields skipped between
+// sections are named with their lines in `bad_values` and the message.
 //
 // A file that cannot be read, or that holds no section of a project, changes nothing and is reported: the
 // result file (whose header blocks "$HEAD1" and "$HEAD2" share their tags with the project's), the settings
@@ -116,5 +117,10 @@ class Project_Lock {
 
 // Project_Write with the lock of the file handed over: the file written stays locked.
 common::Write_Result Project_Write(Global_Block& g, Project_Lock& lock);
+
+// What is asked before a save replaces a project file that another program wrote over, or replaced, after
+// this Valkaro read or saved it: はい saves over it, いいえ leaves the file as the other program left it and
+// the entries in this program.
+std::string Project_Changed_Question(const std::filesystem::path& path);
 
 }  // namespace valkaro

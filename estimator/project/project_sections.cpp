@@ -53,7 +53,7 @@ constexpr Run Make_Run(int count, void* (*first)(Global_Block&)) {
     static_assert(std::is_same_v<typename S::Element, typename Element_Of<V>::type>,
                   "the run's type differs from the member it fills");
     if (count < 1 || count > S::capacity) throw "a run is longer than the member it fills";
-    return Run{V, static_cast<std::int16_t>(count), static_cast<std::int16_t>(S::capacity), first};
+    return Run{V, false, static_cast<std::int16_t>(count), static_cast<std::int16_t>(S::capacity), first};
 }
 
 template <class T, std::size_t N>
@@ -78,6 +78,12 @@ constexpr Section_Kind Older = Section_Kind::Older;
 #define DT_(member) RUN_(Date, member, 1)
 #define S_(member, n) RUN_(String, member, n)
 
+// A run of years (Year_Range).
+constexpr Run Years(Run run) {
+    run.years = true;
+    return run;
+}
+
 // A record stored under two tags appears twice; the second tag stores as many or more elements of each
 // array, so a written file repeats the shorter section's values at the start of the longer one's.
 constexpr std::array<Section, Current_Section_Count + Older_Section_Count> Table = {{
@@ -85,9 +91,10 @@ constexpr std::array<Section, Current_Section_Count + Older_Section_Count> Table
     {"$HEAD1",
      Current,
      {I_(Project_Header.Project_Kind, 1), S_(Project_Header.Job_Name, 1), S_(Project_Header.Work_Summary, 1),
-      S_(Project_Header.Job_Location, 1), I_(Project_Header.Start_Year, 1), I_(Project_Header.End_Year, 1),
-      I_(Project_Header.Start_Month, 1), I_(Project_Header.End_Month, 1), I_(Project_Header.Start_Day, 1),
-      I_(Project_Header.End_Day, 1), S_(Project_Header.Header_Texts, 10)}},
+      S_(Project_Header.Job_Location, 1), Years(I_(Project_Header.Start_Year, 1)),
+      Years(I_(Project_Header.End_Year, 1)), I_(Project_Header.Start_Month, 1),
+      I_(Project_Header.End_Month, 1), I_(Project_Header.Start_Day, 1), I_(Project_Header.End_Day, 1),
+      S_(Project_Header.Header_Texts, 10)}},
     {"$HEAD2",
      Current,
      {S_(Contract_Record.Job_Number, 1),          I_(Contract_Record.Contract_Method, 1),

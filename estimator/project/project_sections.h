@@ -9,6 +9,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/seq_file.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro {
@@ -18,11 +19,16 @@ enum class Value_Type : std::uint8_t { Integer, Long, Single, Double, Date, Stri
 // One run of a body: elements 1 to `count` of an array (or one single member) of a given type.
 struct Run {
     Value_Type type = Value_Type::Integer;
+    // An Integer run of years, which holds Year_Range only: a value beyond it is not read, and said so.
+    bool years = false;
     std::int16_t count = 0;
     std::int16_t capacity = 0;  // elements the member holds from element 1 (1 for a single member)
     // Address of element 1 of the array (or of the single member) in a block.
     void* (*first)(Global_Block&) = nullptr;
 };
+
+// The years of the project's period: 0 (no date) or a year of four digits at most.
+inline constexpr common::Value_Range Year_Range{0, 9999};
 
 // The runs of one body in file order.
 struct Body {

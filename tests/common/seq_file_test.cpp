@@ -539,6 +539,11 @@ TEST(ValueReader, AValueThatDoesNotFitItsPlaceIsNotedWithItsLine) {
         {"12m\r\n+\r\n1e-400\r\n",
          {T::Double, T::Double, T::Double},
          {fault(1, K::Not_A_Number), fault(2, K::Not_A_Number)}},
+        // A whole number's place takes no fraction, which list input would round unseen; a point with
+        // nothing after it, or an exponent that makes the number whole, is whole.
+        {"2026.7\r\n-0.5\r\n 2.5 \r\n2027.0\r\n1.5E1\r\n2.5\r\n",
+         {T::Integer, T::Integer, T::Long, T::Integer, T::Integer, T::Single},
+         {fault(1, K::Not_Whole), fault(2, K::Not_Whole), fault(3, K::Not_Whole)}},
         {" 1 \r\n 2 \r\n", {T::Integer}, {fault(2, K::Line_Too_Many)}},
         {" 1 \r\n\r\n  \r\nextra\r\n", {T::Integer}, {fault(4, K::Line_Too_Many)}},
     };

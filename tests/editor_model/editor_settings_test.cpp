@@ -100,6 +100,16 @@ TEST(EditorSettings, POutValuesThatDoNotFitAreTold) {
          "POut.ini の 1 行目：値が 10 個に足りません", 7, 9},
         {"a line after the ten", POut_Text(Output_Settings{}) + "0,,,,,,,,,\r\n",
          "POut.ini の 11 行目：余分な行があります（「0,,,,,,,,,」）。", 7, 9},
+        // A file of its first four lines with one line inserted: the values after it are read one line off,
+        // and the fourth line's come down to line 5, which is written empty.
+        {"four lines, a copy of line 3 inserted", lines[0] + lines[1] + lines[2] + lines[2] + lines[3],
+         "POut.ini の 5 行目：「3」は値を書かない行にあります（上に行が増えて、値がずれています）。", 7, 9},
+        {"four lines, a line of empty values inserted",
+         lines[0] + ",,,,,,,,,\r\n" + lines[1] + lines[2] + lines[3],
+         "POut.ini の 5 行目：「3」は値を書かない行にあります（上に行が増えて、値がずれています）。", 7, 9},
+        // A whole number given with a fraction is not rounded unseen; the other values stand in their places.
+        {"2.5 for the round mode", lines[0] + lines[1] + lines[2] + "2.5,,,,,,,,,\r\n",
+         "POut.ini の 4 行目：「2.5」は整数ではありません。", 2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

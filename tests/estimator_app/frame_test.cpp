@@ -1,6 +1,9 @@
 // Valkaro's main window under the offscreen platform: start-up, menus and toolbar, the tree, the File
 // commands through answered dialogs, the settings form and the set copy.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -552,6 +555,138 @@ TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
         EXPECT_EQ(f.g->Project_Path, open_project.string());
         EXPECT_EQ(Found(open_project), Held);
     }
+}
+
+// A project that another program changed while this one had it open is not saved over unasked: written
+// over in place, or replaced by a copy renamed into place (the lock stays on the file replaced) and then
+// opened, changed and saved by a second Valkaro that has ended since. いいえ leaves the file as the other
+// program left it and the entries here (a command that was to save first does not go on); はい saves over
+// it, and the next save asks no more.
+TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked) {
+    enum class Change { Written_Over_In_Place, Replaced_And_Saved_By_A_Second_Valkaro };
+    for (const Change change :
+         {Change::Written_Over_In_Place, Change::Replaced_And_Saved_By_A_Second_Valkaro}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        Frame f;
+        f.New_Project("first");
+        const fs::path project = f.t.Path() / "p.ork";
+        const QString chosen = QString::fromStdString(project.string());
+        f.answers.files.push_back(chosen);
+        ASSERT_TRUE(f.w->File_new_save());
+        f.answers.files.push_back(chosen);
+        f.w->File_open();
+        ASSERT_EQ(f.g->Project_Header.Job_Name, "first");
+
+        const std::string name = project.string();
+        if (change == Change::Written_Over_In_Place) {
+            std::string bytes = f.t.Read("p.ork");
+            for (std::size_t at; (at = bytes.find("first")) != std::string::npos;)
+                bytes.replace(at, 5, "another program's work");
+            struct stat before {};
+            ASSERT_EQ(::stat(name.c_str(), &before), 0);
+            ASSERT_EQ(test_support::In_Other_Process([&] {
+                          const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC);
+                          const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
+                                                              static_cast<ssize_t>(bytes.size());
+                          return written && ::close(fd) == 0 ? 0 : 1;
+                      }),
+                      0);
+            struct stat after {};
+            ASSERT_EQ(::stat(name.c_str(), &after), 0);
+            ASSERT_EQ(after.st_ino, before.st_ino);
+        } else {
+            // cp p.ork p.new && mv p.new p.ork
+            const std::string copy = (f.t.Path() / "p.new").string();
+            ASSERT_EQ(test_support::In_Other_Process([&] {
+                          std::error_code ec;
+                          fs::copy_file(name, copy, ec);
+                          if (!ec) fs::rename(copy, name, ec);
+                          return ec ? 1 : 0;
+                      }),
+                      0);
+            // The second Valkaro finds the file free, opens it, changes it and saves it.
+            ASSERT_EQ(test_support::In_Other_Process([&] {
+                          Project_Lock::Outcome lock = Project_Lock::Take(name);
+                          if (lock.state != Project_Lock::State::Taken) return 1;
+                          auto g = std::make_unique<Global_Block>();
+                          g->Project_Path = name;
+                          if (!Project_Read(*g, {}).ok()) return 2;
+                          g->Project_Header.Job_Name = "another program's work";
+                          return Project_Write(*g, *lock.lock).ok ? 0 : 3;
+                      }),
+                      0);
+        }
+        const std::string others = f.t.Read("p.ork");
+        ASSERT_NE(others.find("another program's work"), std::string::npos);
+
+        f.w->New_Form()->Text1(0)->setText("mine");
+        f.answers.files.push_back(chosen);
+        f.answers.yes_no.push_back(false);
+        EXPECT_FALSE(f.w->File_save());
+        ASSERT_FALSE(f.answers.asked.empty());
+        EXPECT_EQ(f.answers.asked.back(), QString::fromStdString(Project_Changed_Question(project)));
+        EXPECT_TRUE(f.t.Read("p.ork") == others) << "the other program's file was saved over";
+        EXPECT_EQ(f.g->Project_Header.Job_Name, "mine");
+        // A new project saves the open one first: declined, the open one stays.
+        f.answers.save_choices.push_back(Dialogs::Save_Choice::Save);
+        f.answers.files.push_back(chosen);
+        f.answers.yes_no.push_back(false);
+        f.w->File_new();
+        EXPECT_EQ(f.answers.messages.back(), "データを保存していないため、新規作成しません。");
+        EXPECT_TRUE(f.t.Read("p.ork") == others) << "the other program's file was saved over";
+        EXPECT_EQ(f.g->Project_Header.Job_Name, "mine");
+
+        f.answers.files.push_back(chosen);
+        f.answers.yes_no.push_back(true);
+        EXPECT_TRUE(f.w->File_save());
+        auto back = std::make_unique<Global_Block>();
+        back->Project_Path = name;
+        ASSERT_TRUE(Project_Read(*back, {}).ok());
+        EXPECT_EQ(back->Project_Header.Job_Name, "mine");
+        const std::size_t asked = f.answers.asked.size();
+        f.answers.files.push_back(chosen);
+        EXPECT_TRUE(f.w->File_save());
+        EXPECT_EQ(f.answers.asked.size(), asked);
+    }
+}
+
+// A name chosen in a dialog is the file's name as it stands: a backslash in it (files from archives made on
+// Windows have them) separates no folder. The project is saved, its result copy put beside it, and it is
+// read back and locked under that name; the project of the same name in the folder x stays as it was.
+TEST(ValkaroFile, ANameWithABackslashIsTheFilesOwnName) {
+    Frame f;
+    f.New_Project("in the folder");
+    fs::create_directory(f.t.Path() / "x");
+    f.answers.files.push_back(QString::fromStdString((f.t.Path() / "x" / "y.ork").string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    const std::string in_folder = f.t.Read("x/y.ork");
+
+    f.New_Project("with a backslash");
+    f.t.Write("data/orsen_calc.dat", "its result");
+    const fs::path named = f.t.Path() / "x\\y.ork";
+    const QString chosen = QString::fromStdString(named.string());
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_new_save());
+    EXPECT_EQ(f.g->Project_Path, named.string());
+    EXPECT_TRUE(f.t.Read("x/y.ork") == in_folder) << "the project in the folder x was saved over";
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_EQ(f.t.Read("x\\y.dat"), "its result");
+    EXPECT_FALSE(fs::exists(f.t.Path() / "x" / "y.dat"));
+
+    f.w->File_new();
+    f.t.Write("data/orsen_calc.dat", "another result");
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "with a backslash");
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "its result");
+    // 0 taken, 1 held, as another program finds the file.
+    auto Found = [](const fs::path& path) {
+        const std::string name = path.string();
+        return test_support::In_Other_Process(
+            [&] { return static_cast<int>(Project_Lock::Take(name).state); });
+    };
+    EXPECT_EQ(Found(named), 1);
+    EXPECT_EQ(Found(f.t.Path() / "x" / "y.ork"), 0);
 }
 
 // A project file cut short opens as far as it goes, and the user is told.

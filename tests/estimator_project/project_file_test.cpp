@@ -528,6 +528,41 @@ TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     EXPECT_EQ(g->Contract_Record.Contract_Date_1, Day(2020, 1, 2));  // no such date: kept
 }
 
+// A year of the project's period that names none (below 0, beyond four digits) and a whole number given
+// with a fraction are told with their line and keep the member's value; an empty value is 0, as list input
+// reads it, and is no fault.
+TEST(ProjectRead, PeriodYearsThatNameNoYearAreTold) {
+    struct Case {
+        const char* start_year;
+        const char* told;  // nothing when the value is read
+        std::int16_t read;
+    };
+    const std::int16_t reset = Reset_Block()->Project_Header.Start_Year;
+    const Case cases[] = {
+        {"-5", "p.ork の 9 行目：「-5」は 0～9,999 の範囲を超えています。", reset},
+        {"10000", "p.ork の 9 行目：「10000」は 0～9,999 の範囲を超えています。", reset},
+        {"2026.7", "p.ork の 9 行目：「2026.7」は整数ではありません。", reset},
+        {"", nullptr, 0},
+        {" 2027 ", nullptr, 2027},
+        {"9999", nullptr, 9999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start_year);
+        auto g = Reset_Block();
+        std::string text = Minimal_Head() + "$HEAD1\r\n 0 \r\n業務\r\n概要\r\n場所\r\n" + c.start_year +
+                           "\r\n 2027 \r\n 4 \r\n 3 \r\n 1 \r\n 31 \r\n";
+        for (int i = 1; i <= 10; ++i) text += "\r\n";
+        const Project_Read_Result read = Project_Read_Text(*g, text, No_Flags, "p.ork");
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(g->Project_Header.Start_Year, c.read);
+        EXPECT_EQ(g->Project_Header.End_Year, 2027);
+        EXPECT_EQ(read.bad_values.size(), c.told ? 1u : 0u) << read.message;
+        if (c.told) {
+            EXPECT_NE(read.message.find(c.told), std::string::npos) << read.message;
+        }
+    }
+}
+
 TEST(ProjectRead, WhatIsNoProjectChangesNothing) {
     const std::string not_projects[] = {
         "",

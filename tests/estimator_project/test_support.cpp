@@ -46,8 +46,10 @@ void Fill_Distinct(Global_Block& g) {
                 const int sign = seq % 2 ? 1 : -1;
                 switch (run.type) {
                     case Value_Type::Integer:
+                        // A year is read back only as a year.
                         static_cast<std::int16_t*>(first)[i] =
-                            static_cast<std::int16_t>(sign * (seq % 30000 + 1));
+                            run.years ? static_cast<std::int16_t>(seq % 9999 + 1)
+                                      : static_cast<std::int16_t>(sign * (seq % 30000 + 1));
                         break;
                     case Value_Type::Long:
                         static_cast<std::int32_t*>(first)[i] = sign * (seq * 1001 + 70000);

@@ -141,8 +141,8 @@ fs::path With_Project_Extension(const fs::path& chosen) {
 
 fs::path Proposed_Project_File(const std::string& project_path, const std::string& job_name,
                                bool propose_job_name, const fs::path& data_folder) {
-    if (!project_path.empty()) return common::Path_From_Text(project_path);
-    if (propose_job_name && !job_name.empty()) return data_folder / common::Path_From_Text(job_name + ".ork");
+    if (!project_path.empty()) return project_path;
+    if (propose_job_name && !job_name.empty()) return data_folder / (job_name + ".ork");
     return data_folder / "";
 }
 

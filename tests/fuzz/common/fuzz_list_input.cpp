@@ -46,7 +46,7 @@ void Read_Values(std::string_view text) {
         float f = 0;
         double d = 0;
         if (kind % 10 == 0) reader.Begin_Line();
-        switch (kind++ % 7) {
+        switch (kind++ % 8) {
             case 0:
                 reader.Read(s);
                 break;
@@ -64,6 +64,9 @@ void Read_Values(std::string_view text) {
                 break;
             case 5:
                 reader.Read_Date(d);
+                break;
+            case 6:
+                reader.Read(i, common::Value_Range{0, 9999});
                 break;
             default:
                 reader.Skip();
@@ -84,6 +87,14 @@ void Read_Values(std::string_view text) {
     while (by_line.Skip_Line()) {
     }
     if (!by_line.At_End()) std::abort();
+    // Lines that are to hold no values: each value on them names its line.
+    common::Value_Reader blank_lines(text);
+    while (blank_lines.Skip_Blank_Line()) {
+    }
+    if (!blank_lines.At_End()) std::abort();
+    for (const common::Value_Fault& f : blank_lines.Faults())
+        if (f.line < 1 || f.line > lines) std::abort();
+    (void)blank_lines.Faults_Text("f");
 }
 
 }  // namespace
