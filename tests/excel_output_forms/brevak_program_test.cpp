@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -59,6 +60,17 @@ QStringList Args(const fs::path& path, const char* digit) {
     return {QString::fromStdString(path.string()), QString::fromLatin1(digit)};
 }
 
+// brevak in a program folder of its own (it looks for its template beside itself and writes its copy there),
+// with the shipped template or without: the program's path.
+fs::path Brevak_In(const test_support::Temp_Folder& program_folder, bool with_template) {
+    const fs::path program = program_folder / "brevak";
+    std::error_code ec;
+    fs::create_hard_link(BREVAK, program, ec);
+    if (ec) fs::copy_file(BREVAK, program);
+    if (with_template) fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+    return program;
+}
+
 const std::string Command_Line_Told =
     "ＥＸＣＥＬ出力|起動のしかたが正しくありません。\n"
     "結果ファイルのパスに続けて、空白と出力様式の数字（1、2 または 3）を指定してください。\n"
@@ -92,13 +104,8 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
          "ＥＸＣＥＬ出力|" + Detail.string() + "\nは明細タイプの計算書です。"},
     };
     for (const Case& c : cases) {
-        // A program folder of its own: brevak looks for its template beside itself and writes its copy there.
         test_support::Temp_Folder program_folder;
-        const fs::path program = program_folder / "brevak";
-        std::error_code ec;
-        fs::create_hard_link(BREVAK, program, ec);
-        if (ec) fs::copy_file(BREVAK, program);
-        if (c.with_template) fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+        const fs::path program = Brevak_In(program_folder, c.with_template);
         const Ended ended = Run_Brevak(program, c.arguments);
         EXPECT_TRUE(ended.in_time) << c.name << ": still running after " << ended.ms << " ms";
         EXPECT_EQ(ended.status, QProcess::NormalExit) << c.name;
@@ -112,11 +119,7 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
 TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing) {
     test_support::Lasting_App();
     test_support::Temp_Folder program_folder;
-    const fs::path program = program_folder / "brevak";
-    std::error_code ec;
-    fs::create_hard_link(BREVAK, program, ec);
-    if (ec) fs::copy_file(BREVAK, program);
-    fs::copy_file(Shipped_Template, program_folder / "brevak.org");
+    const fs::path program = Brevak_In(program_folder, true);
     program_folder.Write("brevak.xls", "the last workbook");
     const std::string sample = program_folder.Read(Sample);
     const fs::path cut = program_folder / "orsen_calc.dat";
@@ -137,6 +140,29 @@ TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing
             << ended.told;
         EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;
     }
+}
+
+// No folder of the user's own for the one-instance lock (a file stands at the temporary folder's
+// "valkaro-<uid>", and no home folder is set): brevak ends at once with a failure status and says why,
+// naming the folder, not that it is running already.
+TEST(BrevakProgram, WithoutAFolderOfItsOwnItSaysWhy) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder program_folder;
+    const fs::path program = Brevak_In(program_folder, true);
+    const test_support::No_Private_Folder none;
+    const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+    EXPECT_TRUE(ended.in_time);
+    EXPECT_EQ(ended.status, QProcess::NormalExit);
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_NE(
+        ended.told.find(
+            "BREVAK|ロックファイルを置く、このユーザー専用のフォルダを用意できないため、起動できません。\n" +
+            none.in_temp.string() +
+            " はフォルダではありません。\nホームフォルダが設定されていません（HOME）。"),
+        std::string::npos)
+        << ended.told;
+    EXPECT_EQ(ended.told.find("既に起動されています"), std::string::npos) << ended.told;
+    EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
 }
 
 }  // namespace
