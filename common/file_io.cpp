@@ -159,12 +159,87 @@ std::string Error_Reason(int err) {
             return "リンクが多すぎるか循環しています";
         case EBUSY:
         case ETXTBSY:
+        case EWOULDBLOCK:
             return "使用中です";
         case EXDEV:
             return "別のドライブへは移せません";
         default:
             return "システムのエラー " + std::to_string(err) + " です";
     }
+}
+
+namespace {
+
+Open_Result Refused_As_No_File(const fs::path& path, mode_t mode) {
+    Open_Result result;
+    result.error = S_ISDIR(mode) ? EISDIR : 0;
+    result.message = Not_A_File(path, mode);
+    return result;
+}
+
+// Closes what was opened, if anything, and says why the open failed.
+Open_Result Open_Failed(const fs::path& path, int err, int fd = -1) {
+    if (fd >= 0) ::close(fd);
+    Open_Result result;
+    result.error = err;
+    result.message = path.string() + " を開けません（" + Error_Reason(err) + "）。";
+    return result;
+}
+
+}  // namespace
+
+Open_Result Open_Regular_File(const fs::path& path, int flags, unsigned create_mode) {
+    const bool empty_it = (flags & O_TRUNC) != 0;
+    flags &= ~O_TRUNC;
+    const bool no_follow = (flags & O_NOFOLLOW) != 0;
+    // What is seen to be no file is not opened at all: opening a device may already act on it.
+    struct stat info {};
+    if ((no_follow ? ::lstat(path.c_str(), &info) : ::stat(path.c_str(), &info)) == 0 &&
+        !S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))
+        return Refused_As_No_File(path, info.st_mode);
+    int fd;
+    do {
+        fd =
+            ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, static_cast<mode_t>(create_mode));
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int err = errno;
+        // A pipe put there since (opened to write with nobody reading it fails), a folder opened to write:
+        // what stands there is told, not the system's word for it.
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) &&
+            (err == ENXIO || err == EISDIR || err == ENODEV || err == EWOULDBLOCK))
+            return Refused_As_No_File(path, info.st_mode);
+        return Open_Failed(path, err);
+    }
+    // Whatever was seen before, only what was opened counts.
+    if (::fstat(fd, &info) != 0) return Open_Failed(path, errno, fd);
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Refused_As_No_File(path, info.st_mode);
+    }
+    // A regular file is read and written as it always is: waiting where the system makes a program wait.
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status == -1 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+        (empty_it && ::ftruncate(fd, 0) != 0))
+        return Open_Failed(path, errno, fd);
+    Open_Result result;
+    result.fd = fd;
+    return result;
+}
+
+bool Write_All(int fd, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 Replace_Target Replace_Target_Of(const fs::path& path) {
@@ -204,32 +279,24 @@ namespace {
 template <class Take, class Room>
 Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take, Room&& room) {
     Read_Result result;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        const int err = errno;
-        result.message = err == ENOENT || err == ENOTDIR
-                             ? path.string() + " がありません。"
-                             : path.string() + " を開けません（" + Error_Reason(err) + "）。";
+    Open_Result opened = Open_Regular_File(path, O_RDONLY);
+    if (opened.fd < 0) {
+        result.message = opened.error == ENOENT || opened.error == ENOTDIR ? path.string() + " がありません。"
+                                                                           : std::move(opened.message);
         return result;
     }
-    // A pipe is never opened: opening one to read waits for a writer that may never come.
-    if (!S_ISREG(info.st_mode)) {
-        result.message = Not_A_File(path, info.st_mode);
+    const int fd = opened.fd;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int err = errno;
+        ::close(fd);
+        result.message = path.string() + " を読めません（" + Error_Reason(err) + "）。";
         return result;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
+        ::close(fd);
         result.message = path.string() + " は大きすぎます（" + Size_Text(info.st_size) + "、読めるのは " +
                          Size_Text(max_bytes) + " まで）。";
-        return result;
-    }
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.message = path.string() + " を開けません（" + Error_Reason(errno) + "）。";
-        return result;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        result.message = Not_A_File(path, info.st_mode);
         return result;
     }
     try {
@@ -497,7 +564,12 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             message_ = Not_A_File(given, old_stat.st_mode);
             return;
         }
-        if ((old_stat.st_mode & 0222) == 0) {
+        // Nor is a file this user could not write itself (another user's, in a folder others may write): the
+        // rename would go through on the folder's permission and make the file this user's. The system
+        // decides as it would for opening the file to write (owner, group, access lists).
+        const bool not_for_this_user = ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 &&
+                                       (errno == EACCES || errno == EPERM);
+        if ((old_stat.st_mode & 0222) == 0 || not_for_this_user) {
             message_ = given.string() + " は読み取り専用のため、書き込めません。";
             return;
         }
@@ -541,19 +613,7 @@ void File_Replacement::Fail(int err) {
 }
 
 void File_Replacement::Append(std::string_view bytes) {
-    if (fd_ < 0) return;
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd_, data, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
-            return;
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    if (fd_ >= 0 && !Write_All(fd_, bytes)) Fail(errno);
 }
 
 int File_Replacement::Duplicate_Descriptor() const {
@@ -573,9 +633,7 @@ Write_Result File_Replacement::Commit() {
     }
     // Freeing the blocks of a large file replaced takes milliseconds that the caller need not wait for:
     // held open over the rename, the old file is let go when it is closed, on a worker thread.
-    const int old_fd = old_size_ >= Release_Later_Bytes
-                           ? ::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)
-                           : -1;
+    const int old_fd = old_size_ >= Release_Later_Bytes ? Open_Regular_File(target_, O_RDONLY).fd : -1;
     // The temporary file stays open, and so locked, until it is in place: a leftover-removal of another save
     // meanwhile leaves it alone. Its bytes are on the disk (the flush above), so closing it after has
     // nothing left to fail on.

@@ -64,8 +64,27 @@ class Known_Versions {
     std::map<std::string, File_Version> versions_;
 };
 
-// Raw bytes of a file. A missing file, a folder, a pipe or device (never opened, so it cannot hang the
-// read), a file above `max_bytes` and a read error each fail with a Japanese message naming the file.
+// A file the programs open, reading or writing, stands in a folder that others may write (the program
+// folder and its data folder are shared by their users): another user may have put a pipe or a device at its
+// name, which a plain open would wait on for ever (a pipe with nobody at its other end) or act on. So every
+// file is opened here: never waiting (a pipe opened for writing with nobody reading fails at once), then
+// taken only when it is a regular file, and then read and written as a file is. What is no regular file is
+// refused with a message and never opened where it is seen before the open.
+struct Open_Result {
+    int fd = -1;    // the caller closes it; -1 when refused
+    int error = 0;  // the system's error number; EISDIR for a folder, 0 for a pipe, a device or a socket
+    std::string message;  // why it was refused, in Japanese, naming the file
+};
+// Opens `path` with `flags` (O_RDONLY, O_WRONLY or O_RDWR, and as the caller needs O_CREAT with
+// `create_mode`, O_APPEND, O_TRUNC, O_NOFOLLOW); the descriptor is closed on exec. O_TRUNC empties the
+// file only once it is known to be one.
+Open_Result Open_Regular_File(const std::filesystem::path& path, int flags, unsigned create_mode = 0666);
+// Writes all of `bytes` to `fd`; false with errno set when the system refused a write.
+bool Write_All(int fd, std::string_view bytes);
+
+// Raw bytes of a file. A missing file, a folder, a pipe or device (refused as Open_Regular_File refuses it,
+// so it cannot hang the read), a file above `max_bytes` and a read error each fail with a Japanese message
+// naming the file.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
 // The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
@@ -124,11 +143,14 @@ Replace_Target Replace_Target_Of(const std::filesystem::path& path);
 class File_Lock;
 
 // Replaces (or creates) a file with exactly these bytes, whole or not at all. A symbolic link is written
-// through to its target and stays a link (as Replace_Target_Of allows); a file without write permission and
-// a folder or pipe standing at the name are refused. The temporary file is made anew (nothing that stood
-// at its name is written through) and locked while it is written; the temporary files of the same name
-// that no process has locked, left by a save that was killed, are removed. A failure leaves the old file
-// whole and says why, in Japanese.
+// through to its target and stays a link (as Replace_Target_Of allows). A file is replaced only where this
+// user could write it itself, as the system decides for opening it to write: renaming a new file over it
+// needs no more than leave to write its folder, so in a folder that others may write another user's file
+// would otherwise become this user's. A file that is not to be written (no write permission for anybody, or
+// none for this user) and a folder or pipe standing at the name are refused. The temporary file is made anew
+// (nothing that stood at its name is written through) and locked while it is written; the temporary files of
+// the same name that no process has locked, left by a save that was killed, are removed. A failure leaves the
+// old file whole and says why, in Japanese.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same replacement with the bytes handed over in pieces: a temporary file beside the file takes them as

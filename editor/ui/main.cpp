@@ -38,8 +38,10 @@ int main(int argc, char** argv) {
         editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}),
         nullptr, std::move(early));
     if (!(held.valid() ? held.get() : lock.Acquire())) {
-        const QString text =
-            QString::fromStdString("nimboEditは既に起動されています。\n（" + program_folder.string() + "）");
+        // Refused because another editor runs, or because no lock can be had here at all: each says its own.
+        const QString text = QString::fromStdString(
+            lock.Problem().empty() ? "nimboEditは既に起動されています。\n（" + program_folder.string() + "）"
+                                   : lock.Problem());
         if (valkaro::platform::Messages_To_Stderr())
             valkaro::platform::Print_Message("nimboEdit", text);
         else

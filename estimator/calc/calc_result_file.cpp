@@ -1,15 +1,18 @@
 // The result-file writers: header, entries, correction text and the clearing after each entry.
 #include "estimator/calc/calc_result_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "common/code_page.h"
 #include "common/dates.h"
 #include "common/entry_amount.h"
+#include "common/file_io.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
@@ -70,12 +73,11 @@ bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
         return true;
     }
     const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
-    std::ofstream out(Result_File_Path(), std::ios::binary | (truncate ? std::ios::trunc : std::ios::app));
-    if (out) {
-        out.write(bytes.text.data(), static_cast<std::streamsize>(bytes.text.size()));
-        out.close();
-    }
-    if (!out) {
+    const common::Open_Result out =
+        common::Open_Regular_File(Result_File_Path(), O_WRONLY | O_CREAT | (truncate ? O_TRUNC : O_APPEND));
+    bool written = out.fd >= 0 && common::Write_All(out.fd, bytes.text);
+    if (out.fd >= 0 && ::close(out.fd) != 0) written = false;
+    if (!written) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;
         return false;
     }

@@ -4,8 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "common/file_io.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
@@ -83,15 +81,17 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
             result.result_write_message = target.message;
             return result;
         }
-        const int fd =
-            ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
+        // A pipe another user put at the name is refused here, not waited on for a reader.
+        const common::Open_Result opened =
+            common::Open_Regular_File(target.path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+        if (opened.fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
-            result.result_write_message =
-                path.string() + " を書き込めません（" + common::Error_Reason(errno) + "）。";
+            result.result_write_message = opened.error != 0 ? path.string() + " を書き込めません（" +
+                                                                  common::Error_Reason(opened.error) + "）。"
+                                                            : opened.message;
             return result;
         }
-        ::close(fd);
+        ::close(opened.fd);
     }
     // The entries go to a temporary file as they are computed, their text made on worker threads; it is
     // put in place of the old result only at the end. Where no temporary file can be made, Finish says why

@@ -44,6 +44,7 @@ frmEXCEL::frmEXCEL(std::string command_line, std::filesystem::path program_folde
         lock_ = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
         return lock_->Acquire();
     };
+    instance_problem_ = [this] { return lock_ ? lock_->Problem() : std::string(); };
 }
 
 frmEXCEL::~frmEXCEL() = default;
@@ -54,7 +55,9 @@ bool frmEXCEL::Form_Load() {
 
 bool frmEXCEL::Form_Start() {
     if (instance_test_ && !instance_test_()) {
-        message_box_("BREVAK", "既に起動されています", editor_excel::Message_Icon::Critical);
+        const std::string problem = instance_problem_ ? instance_problem_() : std::string();
+        message_box_("BREVAK", problem.empty() ? "既に起動されています" : problem,
+                     editor_excel::Message_Icon::Critical);
         ended_ = true;
         return false;
     }

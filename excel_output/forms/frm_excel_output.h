@@ -50,9 +50,14 @@ class frmEXCEL : public editor_excel::Workbook_Window {
     workbook::Workbook* Book() { return ctx_.book.get(); }
     bool Ended() const { return ended_; }
 
-    // What tests replace besides the dialogs: the single-instance test.
+    // What tests replace besides the dialogs: the single-instance test, and, when it refuses, why, where that
+    // is not another instance running (empty then).
     using Instance_Test = std::function<bool()>;  // true: this is the only instance
-    void Set_Instance_Test(Instance_Test test) { instance_test_ = std::move(test); }
+    using Instance_Problem = std::function<std::string()>;
+    void Set_Instance_Test(Instance_Test test, Instance_Problem problem = {}) {
+        instance_test_ = std::move(test);
+        instance_problem_ = std::move(problem);
+    }
 
     // Build_Window
     void Form_Visible(bool visible) override;
@@ -67,6 +72,7 @@ class frmEXCEL : public editor_excel::Workbook_Window {
     std::string command_line_;
     Brevak_State state_;
     Instance_Test instance_test_;
+    Instance_Problem instance_problem_;
     std::unique_ptr<valkaro::platform::Instance_Lock> lock_;
     bool ended_ = false;
     std::function<void(bool)> after_first_paint_;

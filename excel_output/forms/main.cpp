@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
-    window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); });
+    window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); },
+                             [&lock] { return lock->Problem(); });
     if (valkaro::platform::Messages_To_Stderr()) {
         window.Set_Message_Box(
             [](const std::string& title, const std::string& text, editor_excel::Message_Icon) {

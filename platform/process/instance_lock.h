@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QLockFile;
@@ -24,13 +25,19 @@ class Instance_Lock {
     Instance_Lock(const Instance_Lock&) = delete;
     Instance_Lock& operator=(const Instance_Lock&) = delete;
 
-    // Takes the lock; false when another running instance holds it (or the lock file cannot be made, as
-    // where the user has no private folder).
+    // Takes the lock; false when another running instance holds it, or when the lock cannot be had at all
+    // (Problem() then says why).
     bool Acquire();
     bool Held() const;
+    // Why the lock could not be had, in Japanese, when that is not because another instance holds it: the
+    // user has no private folder (the folders looked at and what stands in the way there), or the lock file
+    // cannot be made. Empty otherwise: a program that is refused the lock and finds this empty is running
+    // already.
+    const std::string& Problem() const { return problem_; }
 
   private:
     std::unique_ptr<QLockFile> lock_;
+    std::string problem_;
 };
 
 }  // namespace valkaro::platform

@@ -19,7 +19,9 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
+#include "common/file_io.h"
 #include "platform/process/close_protocol.h"
 
 namespace valkaro::platform {
@@ -80,36 +82,74 @@ std::string Folder_Key(const fs::path& program_folder) {
 
 namespace {
 
-// A folder that is this user's own: a folder (not a link), owned by the user, that nobody else may enter.
-bool Own_Private_Folder(const fs::path& folder) {
+// Why `folder` is not this user's own (a folder, not a link, owned by the user, that nobody else may enter),
+// or nothing when it is.
+std::string Not_Own_Folder(const fs::path& folder) {
     struct stat st {};
-    return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-           (st.st_mode & 07777) == S_IRWXU;
+    if (::lstat(folder.c_str(), &st) != 0)
+        return folder.string() + " を調べられません（" + common::Error_Reason(errno) + "）。";
+    if (S_ISLNK(st.st_mode)) return folder.string() + " はリンクです。";
+    if (!S_ISDIR(st.st_mode)) return folder.string() + " はフォルダではありません。";
+    if (st.st_uid != ::geteuid())
+        return folder.string() + " はほかのユーザー（番号 " + std::to_string(st.st_uid) +
+               "）のフォルダです。";
+    if ((st.st_mode & 07777) != S_IRWXU) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return folder.string() + " はほかのユーザーも入れるフォルダです（アクセス権 " + mode + "）。";
+    }
+    return {};
 }
 
 // The folder made for the user where it is missing (with no permission for anybody else), and then used only
-// when it is the user's own.
-bool Made_Private_Folder(const fs::path& folder) {
-    if (::mkdir(folder.c_str(), S_IRWXU) == 0) ::chmod(folder.c_str(), S_IRWXU);  // whatever the umask
-    return Own_Private_Folder(folder);
+// when it is the user's own: nothing then, else why not.
+std::string Made_Private_Folder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), S_IRWXU) == 0) {
+        ::chmod(folder.c_str(), S_IRWXU);  // whatever the umask
+    } else if (errno != EEXIST) {
+        return folder.string() + " を作れません（" + common::Error_Reason(errno) + "）。";
+    }
+    return Not_Own_Folder(folder);
 }
 
 }  // namespace
 
 fs::path Private_Folder() {
+    return Find_Private_Folder().folder;
+}
+
+Private_Folder_Found Find_Private_Folder() {
+    Private_Folder_Found found;
+    std::vector<std::string> passed_over;  // each place looked at, and why it is not used
+    auto Use = [&](const fs::path& folder, std::string why) {
+        if (why.empty()) {
+            found.folder = folder;
+            return true;
+        }
+        passed_over.push_back(std::move(why));
+        return false;
+    };
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && Own_Private_Folder(runtime.constData())) return runtime.constData();
+    if (runtime.startsWith('/') && Use(runtime.constData(), Not_Own_Folder(runtime.constData())))
+        return found;
     const fs::path in_temp = fs::path(QFile::encodeName(QDir::tempPath()).constData()) /
                              ("valkaro-" + std::to_string(::geteuid()));
-    if (Made_Private_Folder(in_temp)) return in_temp;
+    if (Use(in_temp, Made_Private_Folder(in_temp))) return found;
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-    const QByteArray home = QFile::encodeName(QDir::homePath());
+    // The home folder as the environment names it: without one, no other folder (the root folder, which Qt
+    // gives instead) stands in for it.
+    const QByteArray home = qgetenv("HOME");
     if (home.startsWith('/')) {
         const fs::path in_home = fs::path(home.constData()) / (std::string(".valkaro-") + host);
-        if (Made_Private_Folder(in_home)) return in_home;
+        if (Use(in_home, Made_Private_Folder(in_home))) return found;
+    } else {
+        passed_over.push_back(home.isEmpty() ? std::string("ホームフォルダが設定されていません（HOME）。")
+                                             : "ホームフォルダ「" + home.toStdString() +
+                                                   "」が完全なパスではありません（HOME）。");
     }
-    return {};
+    for (const std::string& why : passed_over) found.reason += (found.reason.empty() ? "" : "\n") + why;
+    return found;
 }
 
 QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {

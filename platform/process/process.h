@@ -34,6 +34,14 @@ std::string Folder_Key(const std::filesystem::path& program_folder);
 // (mode 0700): one that another user made first, or that others may enter, is never used. Empty when none
 // can be had.
 std::filesystem::path Private_Folder();
+// The same folder, or, when none can be had, why: each place looked at, named, with what stands in the way
+// there (another user's folder, one others may enter, no home folder, a folder that cannot be made ...), in
+// Japanese, one a line.
+struct Private_Folder_Found {
+    std::filesystem::path folder;  // empty when none can be had
+    std::string reason;            // set when `folder` is empty
+};
+Private_Folder_Found Find_Private_Folder();
 
 // The local socket name of a window with this title (compared without regard to case) of a program that
 // this user runs from `program_folder`.

@@ -1,5 +1,6 @@
 #include "common/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -198,6 +199,46 @@ TEST_F(Temp_Folder, ReadsOfWhatIsNoFileSayWhatItIs) {
     EXPECT_TRUE(Read_File_Bytes(dir / "big.ork", 2000).ok);
 }
 
+// Every open, to read or to write, refuses at once what is no regular file (a pipe with nobody at its other
+// end, a device, a folder) with the message the readers give, and never waits; a regular file is opened as
+// ever (not left non-blocking) and emptied only once it is known to be one.
+TEST_F(Temp_Folder, OpensNeverWaitAndTakeOnlyRegularFiles) {
+    const fs::path pipe = dir / "orsen_calc.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directory(dir / "folder");
+    struct Case {
+        fs::path path;
+        int flags;
+        int error;
+        const char* message;
+    };
+    const char* no_file = " は通常のファイルではありません（パイプや装置など）。";
+    const Case cases[] = {
+        {pipe, O_RDONLY, 0, no_file},
+        {pipe, O_WRONLY | O_CREAT | O_TRUNC, 0, no_file},
+        {pipe, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, 0, no_file},
+        {"/dev/null", O_WRONLY, 0, no_file},
+        {dir / "folder", O_RDONLY, EISDIR, " はファイルではなくフォルダです。"},
+        {dir / "folder", O_WRONLY, EISDIR, " はファイルではなくフォルダです。"},
+        {dir / "missing", O_RDONLY, ENOENT, " を開けません（ファイルまたはフォルダがありません）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string() + " " + std::to_string(c.flags));
+        const Open_Result opened = Open_Regular_File(c.path, c.flags);
+        EXPECT_EQ(opened.fd, -1);
+        if (opened.fd >= 0) ::close(opened.fd);
+        EXPECT_EQ(opened.error, c.error);
+        EXPECT_EQ(opened.message, c.path.string() + c.message);
+    }
+    Put(dir / "file", "old");
+    const Open_Result opened = Open_Regular_File(dir / "file", O_WRONLY | O_TRUNC);
+    ASSERT_GE(opened.fd, 0) << opened.message;
+    EXPECT_EQ(::fcntl(opened.fd, F_GETFL) & O_NONBLOCK, 0);
+    EXPECT_TRUE(Write_All(opened.fd, "new"));
+    ::close(opened.fd);
+    EXPECT_EQ(Get(dir / "file"), "new");
+}
+
 // A file read into memory of its own holds the bytes Read_File_Bytes reads, at every size (on huge pages
 // and the small pages after them), and is refused as Read_File_Bytes refuses it, with the same message.
 TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
@@ -349,6 +390,57 @@ TEST_F(Temp_Folder, LinksOfAnotherUserInASharedFolderAreNotFollowed) {
             EXPECT_EQ(refused.message, written.message);
         }
     }
+}
+
+// A file only its owner may write, in a folder every user may write without the sticky bit: another user's
+// save of it, by its name or through a link of that user's own, is refused with the read-only message, and
+// the file stays the owner's as it was (the rename alone would have gone through on the folder's
+// permission). A file every user may write, and a new file, are saved by the other user as before.
+TEST_F(Temp_Folder, AFileOnlyItsOwnerMayWriteIsNotReplacedByAnotherUser) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(dir.c_str(), 0755);
+    const fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    test_support::Share_Folder(shared);
+    const fs::path theirs = dir / "theirs";  // the other user's own folder, with a link to the owner's file
+    fs::create_directory(theirs);
+    ASSERT_EQ(::chown(theirs.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    struct Case {
+        const char* name;
+        int mode;  // of the owner's file; -1: no file yet
+        bool through_link;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"owners.ork", 0644, false, false},
+        {"linked.ork", 0644, true, false},
+        {"everybodys.ork", 0666, false, true},
+        {"new.ork", -1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = shared / c.name;
+        if (c.mode >= 0) {
+            Put(file, "owner's");
+            ::chmod(file.c_str(), static_cast<mode_t>(c.mode));
+        }
+        const std::string saved_as = (c.through_link ? theirs / c.name : file).string();
+        const std::string target = file.string();
+        const int outcome = test_support::As_Other_User([&] {
+            if (c.through_link && ::symlink(target.c_str(), saved_as.c_str()) != 0) return 3;
+            const Write_Result written = Replace_File_Whole(saved_as, "other's");
+            if (written.ok) return 0;
+            return written.message == saved_as + " は読み取り専用のため、書き込めません。" ? 1 : 2;
+        });
+        EXPECT_EQ(outcome, c.replaced ? 0 : 1);
+        EXPECT_EQ(Get(file), c.replaced ? "other's" : "owner's");
+        struct stat now {};
+        ASSERT_EQ(::stat(file.c_str(), &now), 0);
+        if (!c.replaced) {
+            EXPECT_EQ(now.st_uid, ::geteuid());
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), fs::directory_iterator()), 4);
 }
 
 // A save still writing its temporary file in another process is no leftover: a second save of the same file

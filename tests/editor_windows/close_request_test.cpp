@@ -182,6 +182,38 @@ TEST(CloseRequest, FoldersAnotherUserMadeFirstDoNotStopTheEditor) {
     for (const std::string& f : files) EXPECT_TRUE(fs::exists(f)) << f;  // another user's, left alone
 }
 
+// No folder of the user's own can be had at all: another user made the one in the temporary folder first and
+// no home folder is set. The editor does not start (it cannot keep to one editor per folder), writes
+// nothing, and says why, naming that folder; it does not say that it is running already.
+TEST(CloseRequest, WithoutAFolderOfItsOwnTheEditorSaysWhy) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    test_support::Lasting_App();
+    Editor_Folder folder;
+    test_support::Shared_Temp_Home shared;
+    auto& [place, env] = shared;
+    env.Set("XDG_RUNTIME_DIR", std::nullopt);
+    env.Set("HOME", std::nullopt);
+    const std::string in_temp = (place.Path() / ("valkaro-" + std::to_string(::geteuid()))).string();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::mkdir(in_temp.c_str(), 0700) == 0 ? 0 : 1; }), 0);
+    const fs::path snapshot = folder.temp / "data" / "orsen_calc.tmp";
+    QProcess editor;
+    folder.Start(editor);
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    ASSERT_TRUE(editor.waitForFinished(20000));
+    EXPECT_EQ(editor.exitCode(), 1);
+    const std::string told = editor.readAllStandardError().toStdString();
+    EXPECT_NE(
+        told.find("nimboEdit|"
+                  "ロックファイルを置く、このユーザー専用のフォルダを用意できないため、起動できません。\n" +
+                  in_temp +
+                  " はほかのユーザー（番号 65534）のフォルダです。\n"
+                  "ホームフォルダが設定されていません（HOME）。"),
+        std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;
+    EXPECT_FALSE(fs::exists(snapshot));
+}
+
 TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {
     Session e;
     ASSERT_TRUE(e.loaded);

@@ -8,6 +8,7 @@
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "support/other_user.h"
 #include "support/program_folder_test.h"
+#include "support/run_until.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -209,6 +210,47 @@ TEST_F(Command_Test, AResultLinkAnotherUserPutThereIsNotWrittenThrough) {
     EXPECT_TRUE(told);
     EXPECT_EQ(test_support::Read_Bytes(secret), "private");
     EXPECT_TRUE(fs::is_symlink(link));
+}
+
+// In a program folder its users share, another user put a pipe at the name of a file the calculation opens.
+// The calculation, run as Valkaro gives it in a process of its own, never waits for the pipe's other end: it
+// ends at once and says which file is no regular file; a pipe at the result file's name stops the run, with
+// the earlier result (none) shown.
+TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(folder.c_str(), 0755);
+    test_support::Share_Folder(folder / "data");
+    struct Case {
+        const char* file;
+        const char* told;  // besides the pipe's own message
+    };
+    const Case cases[] = {
+        {"data/orsen_calc.dat", "message:計算結果を書き込めませんでした。前回の計算結果を表示します。|"},
+        {"data/syoki.ini", "message:"},
+        {"data/TANKA17.tnk", "message:単価読込エラーです。|"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string pipe = (folder / c.file).string();
+        const std::string before = test_support::Read_Bytes(pipe);
+        ASSERT_EQ(test_support::As_Other_User([&] {
+                      ::unlink(pipe.c_str());
+                      return ::mkfifo(pipe.c_str(), 0666) == 0 ? 0 : 1;
+                  }),
+                  0);
+        const test_support::Run_Ended ended =
+            test_support::Run_Until({CALC_COMMAND_PROGRAM, folder.string()}, std::chrono::seconds(60));
+        EXPECT_TRUE(ended.in_time) << "still waiting after a minute:\n" << ended.output;
+        EXPECT_EQ(ended.code, 0) << ended.output;
+        EXPECT_NE(ended.output.find(c.told), std::string::npos) << ended.output;
+        EXPECT_NE(ended.output.find(pipe + " は通常のファイルではありません（パイプや装置など）。"),
+                  std::string::npos)
+            << ended.output;
+        struct stat still {};
+        EXPECT_TRUE(::lstat(pipe.c_str(), &still) == 0 && S_ISFIFO(still.st_mode));
+        fs::remove(pipe);
+        if (!before.empty()) test_support::Write_Bytes(pipe, before);
+    }
 }
 
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {

@@ -787,6 +787,52 @@ TEST(ProjectWrite, FailedSaveReportsAndLeavesTheOldFile) {
     EXPECT_EQ(files, 2u);  // no temporary file left behind
 }
 
+// A project only its owner may write (mode 0644), in a folder every user may write without the sticky bit:
+// another user (a real one, "nobody") opens it, changes it and saves. The save is refused with the
+// read-only message; the file stays the owner's, byte for byte, and no temporary file is left. A project
+// every user may write is saved by the other user as before.
+TEST(ProjectWrite, AnotherUsersProjectInASharedFolderIsNotSavedOver) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Temp_Dir dir;
+    test_support::Share_Folder(dir.Path());
+    auto owner = Reset_Block();
+    Fill_Distinct(*owner);
+    for (const mode_t mode : {0644, 0666}) {
+        SCOPED_TRACE(mode);
+        const std::filesystem::path project = dir / ("工事" + std::to_string(mode) + ".ork");
+        owner->Project_Path = project.string();
+        ASSERT_TRUE(Project_Write(*owner).ok);
+        ::chmod(project.c_str(), mode);
+        const std::string before = Read_Bytes(project);
+        // 0 saved, 1 refused with the read-only message naming the file, 2 anything else.
+        const int saved = test_support::As_Other_User([&] {
+            auto g = Reset_Block();
+            g->Project_Path = project.string();
+            if (!Project_Read(*g, No_Flags).ok()) return 2;
+            g->Project_Header.Job_Name = "ほかのユーザー";
+            const common::Write_Result written = Project_Write(*g);
+            if (written.ok) return 0;
+            return written.message.find(project.filename().string()) != std::string::npos &&
+                           written.message.find("読み取り専用のため、書き込めません") != std::string::npos
+                       ? 1
+                       : 2;
+        });
+        struct stat now {};
+        ASSERT_EQ(::stat(project.c_str(), &now), 0);
+        if (mode == 0644) {
+            EXPECT_EQ(saved, 1);
+            EXPECT_TRUE(Read_Bytes(project) == before) << "saved over";
+            EXPECT_EQ(now.st_uid, ::geteuid());
+        } else {
+            EXPECT_EQ(saved, 0);
+            EXPECT_TRUE(Read_Bytes(project) != before) << "not saved";
+        }
+    }
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++files;
+    EXPECT_EQ(files, 2u);
+}
+
 TEST(ProjectWrite, DrivePrefixGoesBeforeThePath) {
     Temp_Dir dir;
     auto g = Reset_Block();

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "common/file_io.h"
+#include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -173,6 +174,29 @@ TEST(BrevakProgram, AStatementWithAnAmountBeyondWhatItHoldsEndsItWithStatus1AndB
             << ended.told;
         EXPECT_EQ(program_folder.Read("brevak.xls"), "the last workbook") << layout;
     }
+}
+
+// No folder of the user's own for the one-instance lock (a file stands at the temporary folder's
+// "valkaro-<uid>", and no home folder is set): brevak ends at once with a failure status and says why,
+// naming the folder, not that it is running already.
+TEST(BrevakProgram, WithoutAFolderOfItsOwnItSaysWhy) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder program_folder;
+    const fs::path program = Install_Brevak(program_folder);
+    const test_support::No_Private_Folder none;
+    const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+    EXPECT_TRUE(ended.in_time);
+    EXPECT_EQ(ended.status, QProcess::NormalExit);
+    EXPECT_EQ(ended.code, 1);
+    EXPECT_NE(
+        ended.told.find(
+            "BREVAK|ロックファイルを置く、このユーザー専用のフォルダを用意できないため、起動できません。\n" +
+            none.in_temp.string() +
+            " はフォルダではありません。\nホームフォルダが設定されていません（HOME）。"),
+        std::string::npos)
+        << ended.told;
+    EXPECT_EQ(ended.told.find("既に起動されています"), std::string::npos) << ended.told;
+    EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
 }
 
 }  // namespace

@@ -255,6 +255,68 @@ TEST(PrivateFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
     }
 }
 
+// No folder of the user's own can be had: no runtime folder, another user made the one in the temporary
+// folder first, and the home folder is unset, missing, holds something else at the name, or is one the user
+// may not write (the other user's case, for whom this user's home is read-only). The reason names each
+// place and what stands in the way there; the one-instance lock is refused with it, never as if another
+// instance were running.
+TEST(PrivateFolder, WithoutOneTheReasonIsGiven) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    The_App();
+    test_support::Shared_Temp_Home shared;
+    auto& [place, env] = shared;
+    env.Set("XDG_RUNTIME_DIR", std::nullopt);
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    const std::string in_home = std::string(".valkaro-") + host;
+    const std::string in_temp = (place.Path() / ("valkaro-" + std::to_string(::geteuid()))).string();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::mkdir(in_temp.c_str(), 0700) == 0 ? 0 : 1; }), 0);
+    const std::string theirs = in_temp + " はほかのユーザー（番号 65534）のフォルダです。";
+    const fs::path file_home = place.Path() / "file-home";
+    fs::create_directory(file_home);
+    test_support::Write_Bytes(file_home / in_home, "x");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "ホームフォルダが設定されていません（HOME）。"},
+        {"home", "ホームフォルダ「home」が完全なパスではありません（HOME）。"},
+        {(place.Path() / "missing").string(), (place.Path() / "missing" / in_home).string() +
+                                                  " を作れません（ファイルまたはフォルダがありません）。"},
+        {file_home.string(), (file_home / in_home).string() + " はフォルダではありません。"},
+    };
+    for (const auto& [home, why] : cases) {
+        SCOPED_TRACE(home.value_or("(none)"));
+        env.Set("HOME", home);
+        const Private_Folder_Found found = Find_Private_Folder();
+        EXPECT_TRUE(found.folder.empty());
+        EXPECT_EQ(found.reason, theirs + "\n" + why);
+        Instance_Lock lock("test_process_lock", place.Path());
+        EXPECT_FALSE(lock.Acquire());
+        EXPECT_NE(lock.Problem().find("ユーザー専用のフォルダを用意できない"), std::string::npos)
+            << lock.Problem();
+        EXPECT_NE(lock.Problem().find(found.reason), std::string::npos) << lock.Problem();
+    }
+    // The other user, whose folder in the temporary folder this user made first, with a home it may not
+    // write.
+    const std::string users_temp = (place.Path() / "valkaro-65534").string();
+    fs::create_directory(users_temp);
+    ::chmod(users_temp.c_str(), 0700);
+    const std::string read_only_home = (place.Path() / "home").string();
+    env.Set("HOME", read_only_home);
+    ::chmod(read_only_home.c_str(), 0755);
+    const std::string expected = users_temp + " はほかのユーザー（番号 0）のフォルダです。\n" +
+                                 read_only_home + "/" + in_home +
+                                 " を作れません（アクセスが許可されていません）。";
+    EXPECT_EQ(test_support::As_Other_User([&] {
+                  const Private_Folder_Found found = Find_Private_Folder();
+                  return found.folder.empty() && found.reason == expected ? 0 : 1;
+              }),
+              0);
+    // With a folder of the user's own the same lock is taken.
+    env.Set("HOME", read_only_home);
+    Instance_Lock lock("test_process_lock", place.Path());
+    EXPECT_TRUE(lock.Acquire());
+    EXPECT_TRUE(lock.Problem().empty());
+}
+
 TEST(WaitSec, WaitsAtLeastTheSecondsAndNotMuchLonger) {
     The_App();
     for (float s : {0.0f, -1.0f, 0.1f, 0.2f}) {

@@ -91,6 +91,20 @@ struct Shared_Temp_Home {
     }
 };
 
+// No folder of the user's own can be had while it lasts, for this user alone: no runtime folder, a file at
+// the temporary folder's "valkaro-<uid>" (`in_temp`), and no home folder.
+struct No_Private_Folder {
+    Temp_Folder temp;
+    Scoped_Environment env;
+    std::filesystem::path in_temp = temp / ("valkaro-" + std::to_string(::geteuid()));
+    No_Private_Folder() {
+        Write_Bytes(in_temp, "not a folder");
+        env.Set("TMPDIR", temp.Path().string());
+        env.Set("HOME", std::nullopt);
+        env.Set("XDG_RUNTIME_DIR", std::nullopt);
+    }
+};
+
 // Lets every user in and write `folder` (as a shared folder is), without the sticky bit that would have
 // the system guard the links in it.
 inline void Share_Folder(const std::filesystem::path& folder) {

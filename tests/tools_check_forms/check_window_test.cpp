@@ -1,23 +1,25 @@
 // nimboCheck's windows offscreen: captions and menu, the report in the box, the about box's texts, the
 // support page, the refusal of a second instance, and a picture of each window.
+#include "tools/check/forms/check_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTextEdit>
-#include <QLabel>
 #include <filesystem>
 
 #include "common/file_io.h"
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 #include "support/font_cache_leaks.h"
+#include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
-#include "tools/check/forms/check_window.h"
 #include "tools/check/version_stamp.h"
 #include "tools_check/check_fixture.h"
 
@@ -168,6 +170,38 @@ TEST(Check_Window, LockAndReportTakenAsideLoadAsOnTheWindowsThread) {
     EXPECT_EQ(refused_calls.refusals, QStringList{"ABC Check|既に起動されています"});
     // Not touched while the window was up, nor once the thread has ended.
     EXPECT_EQ(refused.folder.Read("brevak.org"), template_before);
+}
+
+// No folder of the user's own for the lock (a file stands at the temporary folder's "valkaro-<uid>", and no
+// home folder is set): the start is refused with the reason, naming the folder, both on the window's thread
+// and with the lock taken aside; it is not taken for a second instance.
+TEST(Check_Window, WithoutAFolderOfItsOwnTheRefusalSaysWhy) {
+    test_support::Lasting_App();
+    Folder f;
+    const test_support::No_Private_Folder none;
+    for (const bool aside : {false, true}) {
+        SCOPED_TRACE(aside);
+        Calls calls;
+        valkaro::platform::Instance_Lock lock(Lock_Name().toStdString() + "-6");
+        check_forms::frmMain window(f.sources, {1, 2, 3}, Recording(calls));
+        window.setAttribute(Qt::WA_DeleteOnClose, false);
+        if (aside) {
+            check_forms::Load_Aside load(lock, f.sources);
+            EXPECT_FALSE(window.Load(load));
+        } else {
+            EXPECT_FALSE(window.Load(lock));
+        }
+        ASSERT_EQ(calls.refusals.size(), 1);
+        const QString refusal = calls.refusals[0];
+        EXPECT_TRUE(refusal.startsWith(
+            "ABC Check|ロックファイルを置く、このユーザー専用のフォルダを用意できないため"))
+            << refusal.toStdString();
+        EXPECT_TRUE(
+            refusal.contains(QString::fromStdString(none.in_temp.string() + " はフォルダではありません。")))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("ホームフォルダが設定されていません（HOME）。"))
+            << refusal.toStdString();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "common/file_io.h"
+
 namespace check {
 
 namespace {
@@ -53,9 +55,8 @@ static std::string Version_Before(std::string_view bytes, std::size_t last_marke
 std::string Version_In_Bytes(std::string_view bytes) { return Version_Before(bytes, bytes.size()); }
 
 std::string File_Version(const std::filesystem::path& program) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(program, ec)) return "";
-    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe at a program's name in the shared program folder is no program, and is not waited on.
+    const int fd = common::Open_Regular_File(program, O_RDONLY).fd;
     if (fd < 0) return "";
     // The file is read in pieces into one buffer that is used again for each piece: fresh memory for every
     // piece cost more page faults than the whole search. The tail of each piece, long enough for a marker

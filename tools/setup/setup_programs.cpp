@@ -3,6 +3,8 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "common/file_io.h"
+
 namespace setup {
 
 namespace fs = std::filesystem;
@@ -37,13 +39,14 @@ bool Private_Copy::Make(const fs::path& program, const fs::path& temp_root, std:
     }
     folder_ = pattern;
     const fs::path copy = folder_ / std::string(Extractor_Copy_Name);
-    std::error_code ec;
-    fs::copy_file(program, copy, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // The program is read as every file is (a pipe at its name in the shared folder is refused, not waited
+    // on), into the folder of this run's own.
+    if (!common::Copy_File_Whole(program, copy).ok) {
         message = "「" + program.string() + "」を「" + copy.string() + "」へ複写できませんでした。";
         Remove();
         return false;
     }
+    std::error_code ec;
     fs::permissions(copy, fs::perms::owner_exec | fs::perms::owner_read | fs::perms::owner_write,
                     fs::perm_options::add, ec);
     copy_ = copy;

@@ -172,6 +172,11 @@ bool Load_Aside::Lock_Taken() {
     return held_future_.get();
 }
 
+std::string Load_Aside::Lock_Problem() {
+    Lock_Taken();
+    return lock_.Problem();
+}
+
 std::string Load_Aside::Version_Lines() {
     Go_On();
     Run_Here();
@@ -184,19 +189,19 @@ check::Check_Result Load_Aside::Result() {
 }
 
 bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
-    return Load_With([&lock] { return lock.Acquire(); },
+    return Load_With([&lock] { return lock.Acquire(); }, [&lock] { return lock.Problem(); },
                      [this](const Versions_Shown& shown) { return check::Check_Report(sources_, shown); });
 }
 
 bool frmMain::Load(Load_Aside& aside) {
-    return Load_With([&aside] { return aside.Lock_Taken(); },
+    return Load_With([&aside] { return aside.Lock_Taken(); }, [&aside] { return aside.Lock_Problem(); },
                      [&aside](const Versions_Shown& shown) {
                          shown(aside.Version_Lines());
                          return aside.Result();
                      });
 }
 
-bool frmMain::Load_With(const std::function<bool()>& take_lock,
+bool frmMain::Load_With(const std::function<bool()>& take_lock, const std::function<std::string()>& problem,
                         const std::function<check::Check_Result(const Versions_Shown&)>& report) {
     // Topmost (the window's flags) and shown at once, so the work below happens in a visible window.
     show();
@@ -208,7 +213,9 @@ bool frmMain::Load_With(const std::function<bool()>& take_lock,
         editor::Settei_Read(sources_.program_folder, settings);
         const QString name =
             settings.Display_Name.empty() ? QStringLiteral("Valkaro") : QString::fromStdString(settings.Display_Name);
-        services_.refusal(this, name + QStringLiteral(" Check"), QStringLiteral("既に起動されています"));
+        const std::string why = problem();
+        services_.refusal(this, name + QStringLiteral(" Check"),
+                          why.empty() ? QStringLiteral("既に起動されています") : QString::fromStdString(why));
         return false;
     }
     RichTextBox1->setPlainText(QString());

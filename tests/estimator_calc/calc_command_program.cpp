@@ -1,0 +1,55 @@
+// The calculation command as Valkaro gives it, in a process of its own: the initial settings read from the
+// program folder named by the one argument, then "計算表示" answered yes. Every message is printed, one
+// "message:" line each (the lines of a message joined by "|"), and the program it would hand the result to
+// as a "start:" line. For the tests of what another user may put in a program folder its users share.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "common/paths.h"
+#include "estimator/calc/calc_commands.h"
+#include "estimator/project/syoki.h"
+
+namespace {
+
+using namespace valkaro;
+
+void Print(const std::string& kind, std::string text) {
+    for (char& c : text)
+        if (c == '\n') c = '|';
+    std::printf("%s:%s\n", kind.c_str(), text.c_str());
+    std::fflush(stdout);
+}
+
+struct Printing_Host : calc::Command_Host {
+    calc::Generator_Table table;
+    bool Yes_No(const std::string&, const std::string&) override { return true; }
+    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    void Message(const std::string& text, const std::string&) override { Print("message", text); }
+    std::optional<std::filesystem::path> Open_File(const std::filesystem::path&,
+                                                   const std::string&) override {
+        return std::nullopt;
+    }
+    bool Close_Editor() override { return true; }
+    void Form_Close() override {}
+    bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>&) override {
+        Print("start", program.filename().string());
+        return true;
+    }
+    void Enable_Project_Commands() override {}
+    void Show_Display_Name(const std::string&) override {}
+    const calc::Generator_Table& Generators() override { return table; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return 2;
+    common::Set_Program_Folder(argv[1]);
+    auto g = std::make_unique<Global_Block>();
+    const Syoki_Read_Result settings = Syoki_Read(*g);
+    if (!settings.message.empty()) Print("message", settings.message);
+    Printing_Host host;
+    calc::Main_calc_Click(*g, host);
+    return 0;
+}
