@@ -84,10 +84,6 @@ std::optional<std::string_view> List_Reader::Read_Number_Token() {
     return token;
 }
 
-namespace {
-
-// Whether a field's text is one that a numeric read takes as a number: a sign, digits with at most one
-// point, and an exponent, with nothing else (the blanks around it are no part of it).
 bool Is_Number_Text(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -108,20 +104,20 @@ bool Is_Number_Text(std::string_view text) {
     return i == text.size();
 }
 
-std::string_view Without_Blanks(std::string_view text) {
-    while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
-    while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
-    return text;
-}
-
-// Whether a number text is beyond every double: Val reads such a text as 0, so it is looked at here. Only a
-// text with an exponent or with more digits than a double's range could be.
 bool Beyond_Double(std::string_view text) {
     if (text.size() < 300 && text.find_first_of("EeDd") == std::string_view::npos) return false;
     std::string clean(text);
     for (char& c : clean)
         if (c == 'D' || c == 'd') c = 'e';
     return std::isinf(std::strtod(clean.c_str(), nullptr));
+}
+
+namespace {
+
+std::string_view Without_Blanks(std::string_view text) {
+    while (!text.empty() && Is_Blank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && Is_Blank(text.front())) text.remove_prefix(1);
+    return text;
 }
 
 }  // namespace
@@ -262,15 +258,15 @@ void Value_Reader::Note(std::size_t offset, Value_Fault_Kind kind, std::string_v
         ++more_;
         return;
     }
-    // A long text is shown by its beginning, cut at a character's start.
-    if (text.size() > Shown_Bytes) {
-        std::size_t cut = Shown_Bytes;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        fault.text = std::string(text.substr(0, cut)) + "…";
-    } else {
-        fault.text = std::string(text);
-    }
+    fault.text = Shown_Value_Text(text, Shown_Bytes);
     faults_.push_back(std::move(fault));
+}
+
+std::string Shown_Value_Text(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return std::string(text);
+    std::size_t cut = bytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "…";
 }
 
 Value_Reader::Status Value_Reader::Read(std::string& member) {

@@ -90,6 +90,12 @@ struct Value_Range {
     double high = 0;
 };
 
+// Whether a field's text (without the blanks around it) is one that a numeric read takes as a number: a
+// sign, digits with at most one point, and an exponent (E or D), with nothing else.
+bool Is_Number_Text(std::string_view text);
+// Whether such a text is beyond every double ("1e400"): Val reads it as 0.
+bool Beyond_Double(std::string_view text);
+
 // How the text of a number field fits a member of `type`: its value (rounded as the member takes it), or
 // why it does not fit. An empty field is 0, as list input reads it; a number is a sign, digits with at most
 // one point, and an exponent (E or D), with nothing else.
@@ -182,6 +188,10 @@ class Value_Reader {
     int counted_lines_ = 1;
     std::size_t more_ = 0;
 };
+
+// A value's text as a message shows it: a long text by its beginning, at most `bytes` bytes of its UTF-8
+// cut at a character's start, with "…" after it.
+std::string Shown_Value_Text(std::string_view text, std::size_t bytes = 24);
 
 // What the faults say, one line each for the first few, naming the file: "syoki.ini の 49 行目：「40000」は
 // 整数（-32,768～32,767）の範囲を超えています。"; `more` faults not kept are counted with the rest not shown.

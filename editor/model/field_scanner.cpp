@@ -1,9 +1,7 @@
 #include "editor/model/field_scanner.h"
 
 #include <array>
-#include <charconv>
 #include <new>
-#include <system_error>
 
 #include "common/worker_threads.h"
 
@@ -235,13 +233,24 @@ int Field_Tokens::Line_At(std::size_t offset) const {
     return line;
 }
 
-bool Is_Number(std::string_view field) {
-    if (field.empty()) return true;
-    if (field.front() == '+') field.remove_prefix(1);
-    if (field.empty()) return false;
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return ec == std::errc() && ptr == field.data() + field.size();
+Read_Failure Field_Stream::Number_Failure(const char* what, const char* why) const {
+    std::string text(number_);
+    if (tokens_.cp932 && common::Next_High_Byte(text.data(), 0, text.size()) != text.size()) {
+        // Bytes a check beside the reading has not yet found good are not decoded.
+        if (common::Cp932_Utf8_Size(number_)) {
+            text.assign(3 * number_.size(), '\0');
+            text.resize(common::Cp932_Decode_Into(number_, text.data()));
+        } else {
+            text = "?";
+        }
+    }
+    const std::size_t at = static_cast<std::size_t>(number_.data() - tokens_.Text().data());
+    return Value_Failure(what, why, text, tokens_.Line_At(at));
+}
+
+Read_Failure Field_Stream::Value_Failure(const char* what, const char* why, std::string_view text, int line) {
+    return {"line " + std::to_string(line) + ", " + what + ": " + why + ": \"" + common::Shown_Value_Text(text) +
+            "\""};
 }
 
 void Field_Stream::Fail(const char* what, const char* why) const {

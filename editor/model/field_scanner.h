@@ -176,8 +176,6 @@ class Field_Tokens {
         return released_;
     }
 
-    // A field read into a number must hold one (an empty field is 0); otherwise its leading number counts.
-    bool strict_numbers = false;
     // The text is the file's CP932 bytes (found good): a field is decoded as it is taken.
     bool cp932 = false;
 
@@ -196,9 +194,6 @@ class Field_Tokens {
     std::size_t released_ = 0;
     int released_line_ = 1;
 };
-
-// An empty field or a decimal number as a whole ("12", "-1.05", "1.5E3", "+2", ".5").
-bool Is_Number(std::string_view field);
 
 // The number at the start of a field, as common::Val reads it. A plain decimal of at most 15 significant
 // digits and 22 places (every number the files hold) is worked out here as Val works it out, its digits as a
@@ -238,7 +233,9 @@ inline double Field_Number(std::string_view field) {
 
 // The field stream of one pass: list input with the widths and the end-of-file rule of the format, over
 // the fields of the text. A number read of a field that holds a blank ends at the blank, so the fields
-// after it differ from those found alone: the pass then goes on with list input from there.
+// after it differ from those found alone: the pass then goes on with list input from there. A field read
+// into a number holds one (an empty field is 0): text there ("abc", "2x", "-") stops the reading, naming
+// the line, the field and its text, as any other value that is not what its place holds.
 class Field_Stream {
   public:
     explicit Field_Stream(const Field_Tokens& tokens, std::size_t pos = 0) : tokens_(tokens), pos_(pos) {}
@@ -280,42 +277,28 @@ class Field_Stream {
     std::string String(const char* what) { return std::string(View(what)); }
     void Skip(const char* what) { View(what); }
 
-    double Double(const char* what) {
-        double value = 0;
-        if (!fallback_) {
-            if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
-            const Field_Tokens::Token token = tokens_.Scan(pos_);
-            if (token.split) {
-                fallback_base_ = pos_;
-                fallback_.emplace(tokens_.Text().substr(pos_));
-            } else {
-                pos_ = token.next;
-                const std::string_view field = tokens_.View(token);
-                if (tokens_.strict_numbers && !Is_Number(field)) Fail(what, "text where a number belongs");
-                value = Field_Number(field);
-            }
-        }
-        if (fallback_) {
-            auto number = fallback_->Read_Number();
-            if (!number) Fail(what, Ends_Inside_Record);
-            value = *number;
-        }
-        if (!std::isfinite(value)) Fail(what, "the number is out of range");
-        return value;
-    }
+    double Double(const char* what) { return Number(what, false); }
     std::int16_t Integer(const char* what) {
-        return static_cast<std::int16_t>(
-            Whole(what, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
+        return static_cast<std::int16_t>(Whole(what, std::numeric_limits<std::int16_t>::min(),
+                                               std::numeric_limits<std::int16_t>::max(), false));
     }
     std::int32_t Long(const char* what) {
-        return static_cast<std::int32_t>(
-            Whole(what, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(Whole(what, std::numeric_limits<std::int32_t>::min(),
+                                               std::numeric_limits<std::int32_t>::max(), false));
+    }
+    // The field after a text the estimator typed that only begins like a tag ("$T作業費"), which the
+    // counting passes read as the number of a tag: as list input reads it, a text counting as its leading
+    // number (0 for none). The file holds no number there, and the filling pass reads that field as what
+    // it is.
+    std::int16_t Counted_Integer(const char* what) {
+        return static_cast<std::int16_t>(Whole(what, std::numeric_limits<std::int16_t>::min(),
+                                               std::numeric_limits<std::int16_t>::max(), true));
     }
     // A count of things that follow in the file: never negative, and never more than the rest of the
     // file could hold, each of them taking at least `fields` fields of one byte or more.
     std::int32_t Count(const char* what, std::size_t fields) {
         std::int32_t count = Long(what);
-        if (count < 0) Fail(what, "a negative count");
+        if (count < 0) Fail_Number(what, "a negative count");
         // The rest is measured as the decoded text would be: CP932 is never longer, so only a count past
         // the bytes needs the rest's decoded length.
         if (static_cast<std::size_t>(count) > Remaining() / fields &&
@@ -343,6 +326,13 @@ class Field_Stream {
     // Stops the reading: the field `what` (the next, or the one just read) is not what its place holds, for
     // the reason `why`; the failure names the line.
     [[noreturn]] void Fail(const char* what, const char* why) const;
+    // The same for the number field just read, whose text the failure shows ("line 12, base quantity: text
+    // where a number belongs: "abc""), naming the line it stands on.
+    [[noreturn]] void Fail_Number(const char* what, const char* why) const { throw Number_Failure(what, why); }
+    Read_Failure Number_Failure(const char* what, const char* why) const;
+    // The failure of a field whose value, `text` (UTF-8), was taken apart from the stream: it stands on
+    // `line`.
+    static Read_Failure Value_Failure(const char* what, const char* why, std::string_view text, int line);
 
     // Offset of the next field: after the delimiter of the last one taken.
     std::size_t Offset() const {
@@ -353,11 +343,39 @@ class Field_Stream {
     int Line() const { return tokens_.Line_At(Offset()); }
 
   private:
-    double Whole(const char* what, double low, double high) {
-        double value = Double(what);
+    // The next field as a number; `leading`: its leading number, as Counted_Integer takes it.
+    double Number(const char* what, bool leading) {
+        if (!fallback_) {
+            if (pos_ >= tokens_.Text().size()) Fail(what, Ends_Inside_Record);
+            const Field_Tokens::Token token = tokens_.Scan(pos_);
+            if (!token.split) {
+                pos_ = token.next;
+                return Number_Of(what, tokens_.View(token), leading);
+            }
+            fallback_base_ = pos_;
+            fallback_.emplace(tokens_.Text().substr(pos_));
+        }
+        const std::optional<std::string_view> field = fallback_->Read_Number_Token();
+        if (!field) Fail(what, Ends_Inside_Record);
+        return Number_Of(what, *field, leading);
+    }
+    double Whole(const char* what, double low, double high, bool leading) {
+        double value = Number(what, leading);
         double rounded = common::Round_Half_Even(value);
-        if (rounded < low || rounded > high) Fail(what, "the number does not fit its field");
+        if (rounded < low || rounded > high) Fail_Number(what, "the number does not fit its field");
         return rounded;
+    }
+    // The number a field read into a number holds, as common's rule for a number field has it (an empty
+    // field is 0); `field` is a view into the text.
+    double Number_Of(const char* what, std::string_view field, bool leading) {
+        number_ = field;
+        if (leading) return Field_Number(field);
+        if (field.empty()) return 0;
+        if (!common::Is_Number_Text(field)) Fail_Number(what, "text where a number belongs");
+        const double value = Field_Number(field);
+        // Val reads a number beyond every double as 0.
+        if (value == 0 && common::Beyond_Double(field)) Fail_Number(what, "the number is out of range");
+        return value;
     }
     const Field_Tokens& tokens_;
     std::size_t pos_ = 0;         // where the next field begins
@@ -365,6 +383,7 @@ class Field_Stream {
     std::optional<common::List_Reader> fallback_;
     std::size_t fallback_base_ = 0;
     std::string fallback_value_;  // the field a view of the list-input reader shows
+    std::string_view number_;     // the text of the last field read into a number, in the text
     // The decoded text of the last field that needed decoding.
     std::unique_ptr<char[]> decoded_;
     std::size_t decoded_room_ = 0;
@@ -381,6 +400,19 @@ class Field_Stream {
 // The field is a tag of `letter` (an upper-case letter): "$" and the letter in either case.
 inline bool Tag_Is(std::string_view field, char letter) {
     return field.size() >= 2 && field[0] == '$' && (field[1] == letter || field[1] == letter + ('a' - 'A'));
+}
+
+// The field is a tag as the programs write one: "$", K, M, T or TT in either case, and the digits of its
+// number ("$K001", "$M000", "$TT002", "$T1000"). A text the estimator typed may begin like a tag
+// ("$T作業費") and be none.
+inline bool Written_Tag(std::string_view field) {
+    if (!Tag_Is(field, 'K') && !Tag_Is(field, 'M') && !Tag_Is(field, 'T')) return false;
+    std::size_t i = 2;
+    if (Tag_Is(field, 'T') && i < field.size() && (field[i] == 'T' || field[i] == 't')) ++i;
+    if (i == field.size()) return false;
+    for (; i < field.size(); ++i)
+        if (field[i] < '0' || field[i] > '9') return false;
+    return true;
 }
 
 }  // namespace editor

@@ -39,8 +39,8 @@ std::string Date_Text(std::string text) {
 }
 
 // "0 when the field is empty, else the field as a whole number": a text that is no number is an
-// error, as the original's conversion was.
-std::int64_t Adjust_Amount(const std::string& text, Field_Stream& in) {
+// error, as the original's conversion was. The field stands on `line`.
+std::int64_t Adjust_Amount(const std::string& text, int line) {
     std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return 0;
     std::size_t last = text.find_last_not_of(" \t");
@@ -49,10 +49,10 @@ std::int64_t Adjust_Amount(const std::string& text, Field_Stream& in) {
     double value = 0;
     auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || ptr != number.data() + number.size() || !std::isfinite(value))
-        in.Fail("adjustment", "not a number");
+        throw Field_Stream::Value_Failure("adjustment", "not a number", text, line);
     double rounded = common::Round_Half_Even(value);
     if (!(std::fabs(rounded) <= static_cast<double>(Max_Amount)))
-        in.Fail("adjustment", "the number does not fit its field");
+        throw Field_Stream::Value_Failure("adjustment", "the number does not fit its field", text, line);
     return static_cast<std::int64_t>(rounded);
 }
 
@@ -137,8 +137,9 @@ void Result_File_Grammar::Read_Header(Field_Stream& in) {
             head.Issue_Date = Date_Text(in.String("date"));
             in.Skip("header value 8");
             in.Skip("header value 9");
+            const int line = in.Line();
             std::string adjust = in.String("adjustment");
-            if (dialect_.read_adjust_amount) head.Adjust_Amount = Adjust_Amount(adjust, in);
+            if (dialect_.read_adjust_amount) head.Adjust_Amount = Adjust_Amount(adjust, line);
         } else {
             Header_Domain_Block& block = state_.head_blocks[static_cast<std::size_t>(i)];
             block.Title = in.String("header title");
@@ -153,6 +154,17 @@ void Result_File_Grammar::Read_Header(Field_Stream& in) {
 
 // The counting passes. Each goes through the tags after the header, the letter of a tag in either case, and
 // reads the number after each tag it looks at; a field that no rule names is passed over.
+
+namespace {
+
+// The number after the tag `tag`: after a tag the programs write, a number as its place holds it; after a
+// text that only begins like one, whatever the field after it holds, as list input reads it.
+template <class Stream>
+std::int16_t Number_After(Stream& in, std::string_view tag, const char* what) {
+    return Written_Tag(tag) ? in.Integer(what) : in.Counted_Integer(what);
+}
+
+}  // namespace
 
 template <class Stream>
 Estimate_Table& Result_File_Grammar::Table(std::int32_t t, Stream& in) {
@@ -177,7 +189,7 @@ void Result_File_Grammar::Count_Tables(Stream& in, List_Budget& budget) {
         std::string_view field = in.View("field");
         if (!Tag_Is(field, 'K')) continue;
         ++records;
-        std::int16_t t = in.Integer("table number");
+        std::int16_t t = Number_After(in, field, "table number");
         if (t > highest) highest = t;
     }
     if (!budget.Charge(static_cast<std::size_t>(highest + 1) * sizeof(Estimate_Table)))
@@ -193,9 +205,9 @@ void Result_File_Grammar::Count_Rows(Stream& in, List_Budget& budget) {
     for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
         std::string_view field = in.View("field");
         if (Tag_Is(field, 'K')) {
-            t = in.Integer("table number");
+            t = Number_After(in, field, "table number");
         } else if (Tag_Is(field, 'M')) {
-            std::int16_t r = in.Integer("row number");
+            std::int16_t r = Number_After(in, field, "row number");
             Estimate_Table& table = Table(t, in);
             if (r > table.Row_Count) table.Row_Count = r;
         }
@@ -218,13 +230,13 @@ void Result_File_Grammar::Count_Items(Stream& in, List_Budget& budget) {
     for (in.Skip_To_Tag(); !in.At_End(); in.Skip_To_Tag()) {
         std::string_view field = in.View("field");
         if (Tag_Is(field, 'K')) {
-            t = in.Integer("table number");
+            t = Number_After(in, field, "table number");
         } else if (Tag_Is(field, 'M')) {
             row_code = field;
             if (field == Own_Row_Code) Table(t, in).Table_Item.Type_Code = Own_Row_Code;
-            r = in.Integer("row number");
+            r = Number_After(in, field, "row number");
         } else if (Tag_Is(field, 'T')) {
-            std::int16_t n = in.Integer("item number");
+            std::int16_t n = Number_After(in, field, "item number");
             Estimate_Table& table = Table(t, in);
             if (row_code == Own_Row_Code && field == Lump_Code) {
                 table.Table_Item.Lines.assign(1, Estimate_Line{});
@@ -281,7 +293,7 @@ bool Result_File_Grammar::Note_Tags(const Field_Tokens& tokens, std::size_t firs
             if (!letter) continue;
             // The pass that reads no number after the tag looks at the next field as a tag.
             if (in.At_End() || in.At_Noted_Tag()) return false;
-            const std::int16_t number = in.Integer("number");
+            const std::int16_t number = Number_After(in, field, "number");
             if (in.Listing()) return false;
             tags.push_back({letter, field == (letter == 'M' ? Own_Row_Code : Lump_Code), number});
         }

@@ -40,15 +40,12 @@ struct Reader_Dialect {
     bool sort_lump_labels = false;
     // The tenth value of "$HEAD10" is the adjustment amount; otherwise it is dropped.
     bool read_adjust_amount = true;
-    // A field read into a number that holds text is a read error; otherwise it counts as its leading number
-    // (0 for none).
-    bool strict_numbers = false;
 };
 
 // nimboEdit's reading.
 inline constexpr Reader_Dialect Editor_Dialect{};
 // brevak's reading for layouts 1 and 2: "$TT" items as ordinary ones, two content blocks after a comment
-// record into the item last read, nothing priced, no adjustment amount, numbers that are numbers.
+// record into the item last read, nothing priced, no adjustment amount.
 inline constexpr Reader_Dialect Brevak_Dialect{
     .breakdown_records = false,
     .content_blocks_after_comment = 2,
@@ -56,7 +53,6 @@ inline constexpr Reader_Dialect Brevak_Dialect{
     .price_lines = false,
     .sort_lump_labels = true,
     .read_adjust_amount = false,
-    .strict_numbers = true,
 };
 // brevak's reading for the new layout: that of layouts 1 and 2, with "$TT" items read with their heads
 // (a count of 0 read as 1, above 10 an error), breakdown rows and own lines.
@@ -146,6 +142,7 @@ class Tag_Replay {
         }
     }
     std::int16_t Integer(const char*) { return tags_[next_ - 1].number; }
+    std::int16_t Counted_Integer(const char*) { return tags_[next_ - 1].number; }
     [[noreturn]] void Fail(const char*, const char*) const { throw Gives_Up{}; }
 
   private:

@@ -112,7 +112,6 @@ class Result_File_Reader {
           grammar_(*reading.dialect, reading.keep_cut_short, state),
           budget_(reading.decoded_size, [this] { return Exact_Size(); }),
           state_(state) {
-        tokens_.strict_numbers = reading.dialect->strict_numbers;
         tokens_.cp932 = reading.cp932;
     }
 

@@ -21,9 +21,12 @@ namespace editor::ui {
 
 namespace {
 
-// A failed write or read-back of the data folder's file is said; the model keeps the adjustment.
+// A refused scaling is said (nothing was kept), and so is a failed write or read-back of the data folder's
+// file (the model keeps the adjustment).
 void Tell_Closing(frmMain& main, QWidget* window, const KPer_Outcome& outcome) {
-    if (outcome.written && !outcome.closing.ok)
+    if (!outcome.refusal.empty())
+        main.Dialogs().Warning(window, Q(outcome.refusal), Q(KPer_Caption));
+    else if (outcome.written && !outcome.closing.ok)
         main.Dialogs().Warning(window, Q(outcome.closing.message), Q(KPer_Caption));
 }
 
@@ -105,6 +108,11 @@ void Show_KPer_Dialog(frmMain& main, QWidget* owner) {
 void frmMain::KPer_Calc(double percentage) {
     const KPer_Outcome outcome =
         editor::KPer_Calc(session_, KPer_Estimate, percentage, [this] { return Recalc(); });
+    if (!outcome.refusal.empty()) {
+        // The window still shows the statement, which kept nothing of the scaling.
+        Tell_Closing(*this, this, outcome);
+        return;
+    }
     MSFlexGrid1->hide();
     Init_View();
     MSFlexGrid1->show();
@@ -122,7 +130,9 @@ void frmEditU::KPer_Calc(double percentage) {
 }
 
 void frmEditD::KPer_Calc(double percentage) {
-    editor::KPer_Calc(main_.Session(), KPer_Item, percentage, [this] { return main_.Recalc(); });
+    const KPer_Outcome outcome =
+        editor::KPer_Calc(main_.Session(), KPer_Item, percentage, [this] { return main_.Recalc(); });
+    Tell_Closing(main_, this, outcome);
     Redraw_From_Top();
 }
 

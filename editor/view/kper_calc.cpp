@@ -17,7 +17,7 @@ bool Has_Breakdown_Rows(const Estimate_Item& item) {
 }
 
 // Every item of rows 1 .. Row_Count of the table that has breakdown rows, scaled and recalculated.
-int Scale_Table(Editor_Session& session, Estimate_Table& table, double percentage) {
+int Scale_Table(Editor_Session& session, Estimate_Model& model, Estimate_Table& table, double percentage) {
     int scaled = 0;
     const std::size_t rows =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(table.Row_Count, 0)), table.Rows.size() - 1);
@@ -26,9 +26,38 @@ int Scale_Table(Editor_Session& session, Estimate_Table& table, double percentag
         for (auto& [I, item] : row.Items) {
             if (I < 1 || I > row.Item_Count || !Has_Breakdown_Rows(item)) continue;
             KPer_Scale_Item(item, percentage);
-            session.Recalc();
+            session.Recalc(model);
             ++scaled;
         }
+    }
+    return scaled;
+}
+
+// The items at the reach of `scope` scaled in `model`: how many.
+int Scale_Reach(Editor_Session& session, Estimate_Model& model, std::int16_t scope, double percentage) {
+    int scaled = 0;
+    switch (scope) {
+        case KPer_Estimate:
+            for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t)
+                scaled += Scale_Table(session, model, model.Estimate_Tables[t], percentage);
+            break;
+        case KPer_Table: {
+            const std::int32_t t = model.Current_Table;
+            if (t >= 1 && static_cast<std::size_t>(t) < model.Estimate_Tables.size())
+                scaled = Scale_Table(session, model, model.Estimate_Tables[static_cast<std::size_t>(t)],
+                                     percentage);
+            break;
+        }
+        case KPer_Item: {
+            Estimate_Item* item = Current_Item_Of(model);
+            if (item && Has_Breakdown_Rows(*item)) {
+                KPer_Scale_Item(*item, percentage);
+                scaled = 1;
+            }
+            break;
+        }
+        default:
+            break;
     }
     return scaled;
 }
@@ -60,31 +89,23 @@ void KPer_Scale_Item(Estimate_Item& item, double percentage) {
 KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double percentage,
                        const std::function<Recalc_Report()>& recalc) {
     KPer_Outcome outcome;
-    Estimate_Model& model = session.model;
+    if (scope != KPer_Estimate && scope != KPer_Table && scope != KPer_Item) return outcome;
+    const Edit_Outcome checked = Edit_Checked(session, [&](Estimate_Model& model) {
+        Edit_Outcome scaling;
+        outcome.items = Scale_Reach(session, model, scope, percentage);
+        scaling.changed = outcome.items != 0;
+        scaling.value = "数量「" + common::Plain_Number_Text(percentage) + "」";
+        return scaling;
+    });
+    if (!checked.message.empty()) {
+        outcome.items = 0;
+        outcome.refusal = checked.message;
+        return outcome;
+    }
     auto final_recalc = [&] { return recalc ? recalc() : session.Recalc(); };
-    switch (scope) {
-        case KPer_Estimate:
-            for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t)
-                outcome.items += Scale_Table(session, model.Estimate_Tables[t], percentage);
-            break;
-        case KPer_Table: {
-            const std::int32_t t = model.Current_Table;
-            if (t >= 1 && static_cast<std::size_t>(t) < model.Estimate_Tables.size())
-                outcome.items =
-                    Scale_Table(session, model.Estimate_Tables[static_cast<std::size_t>(t)], percentage);
-            break;
-        }
-        case KPer_Item: {
-            Estimate_Item* item = Current_Item_Of(model);
-            if (item && Has_Breakdown_Rows(*item)) {
-                KPer_Scale_Item(*item, percentage);
-                outcome.items = 1;
-            }
-            final_recalc();
-            return outcome;
-        }
-        default:
-            return outcome;
+    if (scope == KPer_Item) {
+        final_recalc();
+        return outcome;
     }
     outcome.closing = Edit_View_Close(session, final_recalc);
     outcome.written = true;

@@ -42,6 +42,9 @@ struct KPer_Outcome {
     int items = 0;         // items scaled
     bool written = false;  // the member itself wrote the data folder's file and read it back
     Edit_Closing closing;  // that write's outcome (when `written`)
+    // Why the scaling was refused, in Japanese, naming the percentage; empty when it was taken. A refused
+    // scaling kept nothing: the statement, its totals and the data folder's file are as they were.
+    std::string refusal;
 };
 
 // KPer_Calc of the window that `scope` names, on the model of `session`:
@@ -52,6 +55,9 @@ struct KPer_Outcome {
 //   (the breakdown editor's redraw writes).
 // Each scaled item is recalculated at once; `recalc` is the recalculation the window shows, run at the
 // end (none: the session's own). Any other scope does nothing.
+// The scaling is tried on a copy first, as a value typed into an editor grid is (Edit_Checked): one with
+// which the statement could not be recalculated (amounts past what a statement holds) is refused whole,
+// and then nothing is recalculated or written.
 KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double percentage,
                        const std::function<Recalc_Report()>& recalc = {});
 

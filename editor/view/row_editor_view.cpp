@@ -13,7 +13,7 @@ namespace editor {
 
 namespace {
 
-constexpr const char* Indent = "　　　";
+constexpr std::string_view Indent = "　　　";
 constexpr const char* Design_Work = "設計業務";
 
 std::string Text(double value) {
@@ -96,7 +96,7 @@ class Row_Drawing {
             } else {
                 amount = Rounddown(item.Unit_Amount * item.Value_16);
             }
-            grid_.Set(r_, 1, Indent + std::string(item.Sheet_Title), Cell_Align::Left);
+            grid_.Set(r_, 1, std::string(Indent) + std::string(item.Sheet_Title), Cell_Align::Left);
             grid_.Set(r_, 3, std::string(item.Base_Unit), Cell_Align::Centre);
             grid_.Set(r_, 4, Text(item.Value_16), Cell_Align::Right);
             grid_.Set(r_, 5, Text(item.Unit_Amount), Cell_Align::Right);
@@ -120,7 +120,7 @@ class Row_Drawing {
         if (indented)
             line.Amount =
                 percent ? Floor(line.Unit_Price * line.Qty / 100) : Floor(line.Unit_Price * line.Qty);
-        grid_.Set(r_, 1, indented ? Indent + std::string(line.Name) : std::string(line.Name),
+        grid_.Set(r_, 1, indented ? std::string(Indent) + std::string(line.Name) : std::string(line.Name),
                   Cell_Align::Left);
         grid_.Set(r_, 3, std::string(line.Unit), Cell_Align::Centre);
         grid_.Set(r_, 4, Text(line.Qty), Cell_Align::Right);
@@ -282,6 +282,13 @@ std::string Typed_Value(int column, const std::string& text) {
     return std::string(heading) + "「" + text + "」";
 }
 
+// An item's name as its line shows it, without the indentation the drawing put before it: the rest, blanks
+// included, is the estimator's text.
+std::string Without_Indent(std::string_view shown) {
+    if (shown.starts_with(Indent)) shown.remove_prefix(Indent.size());
+    return std::string(shown);
+}
+
 // The cell (line, column) of a line taken back into the model; the statement is not yet recalculated.
 Edit_Outcome Row_Commit(Estimate_Model& model, const Edit_Grid& grid, int line, int column,
                         const std::string& text) {
@@ -317,7 +324,7 @@ Edit_Outcome Row_Commit(Estimate_Model& model, const Edit_Grid& grid, int line, 
     }
     Estimate_Item* item = Keyed_Item(model, parts, nullptr);
     if (!item) return outcome;
-    item->Sheet_Title = Space_Strip(cell(1));
+    item->Sheet_Title = Without_Indent(cell(1));
     item->Base_Unit = cell(3);
     item->Value_16 = *quantity;
     outcome.changed = true;

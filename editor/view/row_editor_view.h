@@ -49,8 +49,9 @@ struct Row_View_Result {
 Row_View_Result Init_Row_View(Editor_Session& session);
 
 // The cell (line, column) taken back with its text `text` (the other cells of the line as the grid shows
-// them): a row's name from a heading line's column 1, an item's title, unit and quantity from an item
-// line. The model is recalculated; the window redraws in every case.
+// them): a row's name from a heading line's column 1 (without blanks), an item's title, unit and quantity
+// from an item line (the title as typed, without the indentation the grid shows before it). The model is
+// recalculated; the window redraws in every case.
 Edit_Outcome Row_Edit_Commit(Editor_Session& session, const Edit_Grid& grid, int line, int column,
                              const std::string& text);
 

@@ -11,6 +11,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/file_report.h"
 #include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
@@ -441,6 +442,74 @@ TEST(EstimateFileRead, HostileFilesAreRefusedAndLeaveTheModelAlone) {
     }
 }
 
+// A field the layout reads as a number holds a number, an empty field counting as 0: text there is refused,
+// from the text as from the file's bytes, and the message names the line, the field and what stands there.
+// The estimating program's file with one of its lines replaced: the adjustment (line 110), the first
+// table number (112), a lump line's quantity (122), an item's label (124) and quantity (127), a breakdown
+// row (184) and a breakdown item's base quantity (190). A text that begins like a tag is still a text: the
+// field after it is no number the layout asks for.
+TEST(EstimateFileRead, TextInANumberFieldIsRefusedNamingTheLineAndTheField) {
+    const common::Read_Result file = common::Read_Cp932_File(Fixtures / "calc_program.dat");
+    ASSERT_TRUE(file.ok);
+    const auto base_qty = [](const Estimate_Model& m) { return m.Estimate_Tables[1].Rows[1].Items[2].Base_Qty; };
+    const auto quantity = [](const Estimate_Model& m) { return m.Estimate_Tables[1].Rows[1].Items[1].Value_16; };
+    struct Case {
+        int line;
+        const char* text;
+        const char* told;  // the reason the user is shown, or none when the file reads
+        std::function<double(const Estimate_Model&)> read = nullptr;
+        double value = 0;
+    };
+    const Case cases[] = {
+        {190, "abc", "190 行目：数値の欄に文字があります（基準数量「abc」）"},
+        {190, "2x", "190 行目：数値の欄に文字があります（基準数量「2x」）"},
+        {190, "-", "190 行目：数値の欄に文字があります（基準数量「-」）"},
+        {190, ".", "190 行目：数値の欄に文字があります（基準数量「.」）"},
+        {190, "inf", "190 行目：数値の欄に文字があります（基準数量「inf」）"},
+        {190, "１", "190 行目：数値の欄に文字があります（基準数量「１」）"},
+        {190, "1e400", "190 行目：数値が範囲外です（基準数量「1e400」）"},
+        // A number ends at a blank: the text after it is the next field, the item's quantity.
+        {190, "2 x", "190 行目：数値の欄に文字があります（数量「x」）"},
+        {190, " 2 ", nullptr, base_qty, 2},
+        {190, "1e3", nullptr, base_qty, 1000},
+        {190, "+.5", nullptr, base_qty, 0.5},
+        {127, "", nullptr, quantity, 0},
+        {127, "-0", nullptr, quantity, 0},
+        {127, "3.", nullptr, quantity, 3},
+        {124, "$T作業費", nullptr, quantity, 2},
+        {184, "直接人件費,計画準備, 1 ,2x, .5 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ",
+         "184 行目：数値の欄に文字があります（内訳の人工「2x」）"},
+        {122, "測量作業,４級基準点  ,2個,点, 50000 , 100000 ,, 1 , 0 ",
+         "122 行目：数値の欄に文字があります（明細の数量「2個」）"},
+        {112, "abc", "112 行目：数値の欄に文字があります（表の番号「abc」）"},
+        {110, "abc", "110 行目：数値ではありません（調整額「abc」）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " [" + c.text + "]");
+        std::string text = file.text;
+        std::size_t at = 0;
+        for (int line = 1; line < c.line; ++line) at = text.find("\r\n", at) + 2;
+        text.replace(at, text.find("\r\n", at) - at, c.text);
+        for (const bool as_bytes : {false, true}) {
+            SCOPED_TRACE(as_bytes ? "bytes" : "text");
+            Estimate_Model model = Read_Fixture("editor_forms.dat");
+            const Estimate_Model before = model;
+            const Read_Report report =
+                as_bytes ? Estimate_Bytes_Read(common::Utf8_To_Cp932(text).text, "w/orsen_calc.dat", model)
+                         : Estimate_Text_Read(text, "w/orsen_calc.dat", model);
+            if (!c.told) {
+                ASSERT_TRUE(report.ok) << report.detail;
+                EXPECT_EQ(c.read(model), c.value);
+                continue;
+            }
+            EXPECT_FALSE(report.ok);
+            EXPECT_EQ(report.message, "w/orsen_calc.datにエラーがありました。終了します。");
+            EXPECT_EQ(common::Read_Detail_Text(report.detail), c.told) << report.detail;
+            Expect_Same_Statement(before, model);
+        }
+    }
+}
+
 TEST(EstimateFileRead, PathsAndEmptyFiles) {
     // Header only: no tables, header loaded.
     Estimate_Model model;
@@ -661,10 +730,10 @@ TEST(EstimateFileRead, AnItemNumberedAThousandReads) {
 }
 
 // Each counting pass reads the number after the tags it looks at, and no other: where a tag stands in the
-// place of a pass's number, the pass that reads no number there counts it as a tag of its own. An item
-// number written as "$K001" is a table record to the pass that counts them (the progress scale counts it)
-// and item 0 to the passes that number the items.
-TEST(EstimateFileRead, ATagInTheNumberPlaceOfAnotherCountsAsEachPassReadsIt) {
+// place of a pass's number, the pass that reads no number there counts it as a tag of its own, and the pass
+// that reads the number there finds text where a number belongs. An item number written as "$K001" is
+// refused naming its line and field, from the text as from the bytes.
+TEST(EstimateFileRead, ATagInTheNumberPlaceOfAnotherIsRefusedWhereItStands) {
     const common::Read_Result file = common::Read_Cp932_File(Fixtures / "calc_program.dat");
     ASSERT_TRUE(file.ok);
     std::string text = file.text;
@@ -677,9 +746,9 @@ TEST(EstimateFileRead, ATagInTheNumberPlaceOfAnotherCountsAsEachPassReadsIt) {
         const Read_Report report =
             as_bytes ? Estimate_Bytes_Read(common::Utf8_To_Cp932(text).text, "orsen_calc.dat", model)
                      : Estimate_Text_Read(text, "orsen_calc.dat", model);
-        ASSERT_TRUE(report.ok) << report.message << " " << report.detail;
-        EXPECT_EQ(model.Progress_Scale, 2 * 6);
-        EXPECT_EQ(model.Estimate_Tables[1].Rows[1].Items[0].Type_Code, "$TT002");
+        EXPECT_FALSE(report.ok);
+        EXPECT_EQ(report.detail, "line 176, item number: text where a number belongs: \"$K001\"");
+        EXPECT_EQ(model.Estimate_Tables.size(), 1u);
     }
 }
 
@@ -741,7 +810,6 @@ TEST(EstimateFileRead, TheFilesBytesReadAsTheirDecodedText) {
         const common::Convert_Result decoded = common::Cp932_To_Utf8(c.bytes);
         Reader_Settings brevak;
         brevak.keep_cut_short = true;
-        brevak.dialect.strict_numbers = true;
         for (const Reader_Settings& switches : {Reader_Settings{}, brevak}) {
             Estimate_Model from_bytes, from_text, from_file;
             from_file.Statement_Head.Location = from_text.Statement_Head.Location = "before";
@@ -837,7 +905,6 @@ TEST(EstimateFileRead, AStatementReadInStretchesReadsAsInOneGo) {
     test_support::Temp_Folder folder;
     Reader_Settings brevak;
     brevak.keep_cut_short = true;
-    brevak.dialect.strict_numbers = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string bytes = common::Utf8_To_Cp932(c.text).text;

@@ -474,7 +474,7 @@ TEST_F(Row_Commands, AnItemLineStoresTitleUnitAndQuantityOnly) {
     Commit(line, 4, "2.5");
     const Estimate_Model file = File_Model();
     const Estimate_Item& item = Row(file, 1).Items[1];
-    EXPECT_EQ(item.Sheet_Title, "新しい名前");
+    EXPECT_EQ(item.Sheet_Title, "新しい　名前");
     EXPECT_EQ(item.Base_Unit, "km");
     EXPECT_EQ(item.Value_16, 2.5);
     EXPECT_EQ(grid.Text(line, 4), "2.5");

@@ -160,6 +160,85 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
     }
 }
 
+// "数量調整(&K)" of the window `scope` names (the main window, or the editor of `e` the scope is of), its
+// dialog answered with `text` and OK.
+void Adjust(Editors& e, std::int16_t scope, const char* text) {
+    When_Shown<dlgKPer>([text](dlgKPer& k) {
+        k.txtPer->setText(QString::fromUtf8(text));
+        k.cmdOK->click();
+    });
+    switch (scope) {
+        case editor::KPer_Estimate:
+            e.session.s->KPer_Scope = editor::KPer_Estimate;
+            editor::ui::Plugged_Windows().Quantity_Percentage(*e.session.w);
+            break;
+        case editor::KPer_Table:
+            e.u->findChild<QAction*>("mnuTKin")->trigger();
+            break;
+        case editor::KPer_Item:
+            e.d->findChild<QAction*>("mnuTKin")->trigger();
+            break;
+    }
+}
+
+// 1000000 % again and again, from each window, until the amounts pass what a statement holds: that step is
+// refused as a quantity typed into the grid is. The statement, the window's totals and the data folder's file
+// stay as the step before left them, and closing the windows has nothing more to say.
+TEST(QuantityPercentage, AScalingTheStatementCannotHoldIsRefusedWhole) {
+    const char* const table_too_large = "表の金額が999,999,999,999,999円を超えました";
+    const std::pair<std::int16_t, const char*> cases[] = {
+        {editor::KPer_Estimate, table_too_large},
+        {editor::KPer_Table, table_too_large},
+        // The item open in the breakdown editor is the first whose amount cannot be held.
+        {editor::KPer_Item, "「１級基準点測量」の金額が大きすぎます"},
+    };
+    for (const auto& [scope, reason] : cases) {
+        SCOPED_TRACE(scope);
+        const QString refusal = QString::fromUtf8("数量「1000000」では再計算できませんでした：") +
+                                QString::fromUtf8(reason) + QString::fromUtf8("。入力した内容は保存されません。");
+        Editors e(scope == editor::KPer_Item);
+        if (scope == editor::KPer_Estimate) {
+            e.u->OK_Click();
+            e.u = nullptr;
+        }
+        Answers& answers = e.session.answers;
+        int taken = 0;
+        for (int step = 0; step < 5 && answers.warnings.empty(); ++step) {
+            const auto days = Man_Days(e.session.s->model);
+            const std::string file = e.session.Data_Bytes();
+            const std::int64_t total = e.session.s->model.Grand_Total;
+            const QString shown = e.session.w->txtGKin->text();
+            const QString under_grid = e.u ? e.u->txtGKin->text() : QString();
+            Adjust(e, scope, "1000000");
+            EXPECT_TRUE(e.session.s->model.Totals_Valid) << "step " << step;
+            if (answers.warnings.empty()) {
+                ++taken;
+                EXPECT_NE(Man_Days(e.session.s->model), days);
+                continue;
+            }
+            EXPECT_EQ(answers.warnings.back(), refusal) << answers.warnings.back().toStdString();
+            EXPECT_EQ(answers.titles.back(), QString::fromUtf8("数量調整"));
+            EXPECT_EQ(Man_Days(e.session.s->model), days);
+            EXPECT_EQ(Man_Days(File_Model(e.session.data_file)), days);
+            EXPECT_EQ(e.session.Data_Bytes(), file);
+            EXPECT_EQ(e.session.s->model.Grand_Total, total);
+            EXPECT_EQ(e.session.w->txtGKin->text(), shown);
+            if (e.u) {
+                EXPECT_EQ(e.u->txtGKin->text(), under_grid);
+            }
+        }
+        EXPECT_GE(taken, 1);
+        EXPECT_EQ(answers.warnings.size(), 1u);
+        if (e.d) e.d->OK_Click();
+        if (e.u) e.u->OK_Click();
+        e.d = nullptr;
+        e.u = nullptr;
+        QApplication::processEvents();
+        EXPECT_TRUE(e.session.w->close());
+        EXPECT_EQ(answers.messages.size(), 1u);
+    }
+}
+
 TEST(QuantityPercentage, CancelAndATextThatIsNoNumberChangeNothing) {
     Session e;
     ASSERT_TRUE(e.loaded);

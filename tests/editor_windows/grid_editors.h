@@ -18,14 +18,15 @@ inline void Key(QWidget* target, int key, const QString& text = QString()) {
     QApplication::processEvents();
 }
 
-// The summary-row editor of table 1; "OK" closes it at the end.
+// The summary-row editor of table 1 (or the table given); "OK" closes it at the end.
 struct Row_Editor {
     Session session;
     editor::ui::frmEditU* u = nullptr;
     // On the sample's result file, or on the bytes given.
-    explicit Row_Editor(const std::string& result_bytes = test_support::Read_Bytes(Sample_Detail))
+    explicit Row_Editor(const std::string& result_bytes = test_support::Read_Bytes(Sample_Detail),
+                        std::int32_t table = 1)
         : session(Session::Default_Settings(), result_bytes) {
-        session.s->model.Current_Table = 1;
+        session.s->model.Current_Table = table;
         u = new editor::ui::frmEditU(*session.w);
         u->show();
         QApplication::processEvents();

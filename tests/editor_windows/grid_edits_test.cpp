@@ -77,6 +77,56 @@ TEST(GridEdits, AQuantityEditShowsEverySumOfTheTableAtOnce) {
     Save(e.u, "row_editor_after_edit.png");
 }
 
+// The water sample's table: the quantity of 新設詳細設計 200㎜ changed in the summary-row editor, then its
+// breakdown's base quantity and a man-day of a row the estimator named with a blank. Only the indentation
+// the grid shows before an item's name is taken off: the names keep their blanks in the grids, the heading
+// box, the result file and the main window's tree.
+TEST(GridEdits, AnEditKeepsTheBlanksOfTheNamesAsTyped) {
+    const std::string name = "新設詳細設計 200㎜";
+    Row_Editor e(test_support::Read_Bytes(Fixtures / "domain_suido_calc" / "sample_detail.dat"), 8);
+    const auto item = [&](const editor::Estimate_Model& model) -> const editor::Estimate_Item& {
+        return model.Estimate_Tables[8].Rows[1].Items[2];
+    };
+    ASSERT_EQ(item(e.session.s->model).Sheet_Title, name);
+    QTableWidget* grid = e.u->MSFlexGrid1;
+    const int line = e.Line_Of("Tanka=" + name + "=8=1=2");
+    ASSERT_EQ(Text(grid, line, 1), "　　　" + name);
+    Type(grid, e.u->Text1, line, 4, "0.5");
+    EXPECT_TRUE(e.session.answers.messages.empty());
+    EXPECT_EQ(Text(grid, line, 1), "　　　" + name);
+    EXPECT_EQ(Text(grid, line, 4), "0.5");
+    EXPECT_EQ(item(e.File()).Sheet_Title, name);
+    EXPECT_EQ(item(e.File()).Value_16, 0.5);
+
+    editor::ui::frmEditD* d = Open_Breakdown(e, line);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Text2[0]->text().toStdString(), name);
+    d->Text2[1]->setText("2");
+    d->Heading_Left();
+    EXPECT_EQ(d->Text2[0]->text().toStdString(), name);
+    EXPECT_EQ(item(e.File()).Base_Qty, 2);
+    const std::string row_name = "現地 調査　A";
+    Type(d->MSFlexGrid1, d->Text1, 2, 0, row_name.c_str());
+    Type(d->MSFlexGrid1, d->Text1, 2, 1, "0.8");
+    EXPECT_EQ(Text(d->MSFlexGrid1, 2, 0), row_name);
+    EXPECT_EQ(item(e.File()).Breakdown_Rows[1].Name, row_name);
+    EXPECT_EQ(item(e.File()).Breakdown_Rows[1].Values[1], 0.8);
+    EXPECT_EQ(item(e.File()).Sheet_Title, name);
+    d->OK_Click();
+    QApplication::processEvents();
+
+    // Retitled on its line, the box opened on the cell's text with its indentation: what follows it stays.
+    Type(grid, e.u->Text1, line, 1, "　　　新設詳細設計　200㎜ 改");
+    EXPECT_EQ(item(e.File()).Sheet_Title, "新設詳細設計　200㎜ 改");
+    e.u->OK_Click();
+    e.u = nullptr;
+    QApplication::processEvents();
+    const QAbstractItemModel* tree = e.session.w->TreeView1->model();
+    EXPECT_FALSE(tree->match(tree->index(0, 0), Qt::DisplayRole, QString::fromUtf8("［新設詳細設計　200㎜ 改］"), 1,
+                             Qt::MatchExactly | Qt::MatchRecursive)
+                     .isEmpty());
+}
+
 // A quantity whose amount the statement cannot hold (3級基準点測量, 8 points at 19,428 yen): refused where it
 // was typed with the recalculation's reason, told once; the statement, its file and the totals stay.
 TEST(GridEdits, AQuantityTheStatementCannotHoldIsRefusedWhereTyped) {

@@ -100,15 +100,15 @@ TEST(RowEditor, EnterTakesTheTextBackAndEscapeDoesNot) {
     EXPECT_EQ(e.Cell(line, 1), "x");
     EXPECT_EQ(e.Item(1).Sheet_Title, title);
 
-    // Enter: stored, redrawn, written; the cursor one column right.
+    // Enter: stored as typed, redrawn, written; the cursor one column right.
     e.Go(line, 1);
     Key(e.u->MSFlexGrid1, Qt::Key_F2);
     e.u->Text1->setText(QString::fromUtf8("新しい 名前"));
     Key(e.u->Text1, Qt::Key_Return);
     EXPECT_FALSE(e.u->Text1->isVisible());
-    EXPECT_EQ(e.Item(1).Sheet_Title, "新しい名前");
-    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Sheet_Title, "新しい名前");
-    EXPECT_EQ(e.Cell(line, 1), QString::fromUtf8("　　　新しい名前"));
+    EXPECT_EQ(e.Item(1).Sheet_Title, "新しい 名前");
+    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Sheet_Title, "新しい 名前");
+    EXPECT_EQ(e.Cell(line, 1), QString::fromUtf8("　　　新しい 名前"));
     EXPECT_EQ(e.u->MSFlexGrid1->currentRow(), line);
     EXPECT_EQ(e.u->MSFlexGrid1->currentColumn(), 2);
 
