@@ -1,14 +1,17 @@
 // One estimate, one total: every shipped sample project is calculated in the summary and in the detail
 // type, and its result file is totalled by the editor's model as nimboEdit reads and recalculates it, by
 // nimboEdit's workbook (with and without the design table on a sheet of its own) and by brevak's layouts
-// 1, 2 and 3. Every program that accepts the file shows the same amount for each table and in all.
+// 1, 2 and 3; so are estimates of our own made from the samples. Every program that accepts the file shows
+// the same amount for each table and in all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,8 +76,9 @@ struct Calculated_Sample {
     test_support::Temp_Folder temp;
     fs::path result;
 
-    Calculated_Sample(const std::string& project, int type)
-        : result(test_support::Calculate_In_Program_Copy(temp.Path(), project, type)) {}
+    Calculated_Sample(const std::string& project, int type,
+                      const std::function<void(valkaro::Global_Block&)>& change = {})
+        : result(test_support::Calculate_In_Program_Copy(temp.Path(), project, type, false, change)) {}
 
     // The editor's window: the file as nimboEdit reads it, recalculated.
     Totals Editor() {
@@ -142,6 +146,33 @@ void Expect_Same(const Totals& expected, const Totals& shown, const std::string&
     EXPECT_EQ(Describe(shown), Describe(expected)) << who;
 }
 
+// The editor, nimboEdit's workbook (with and without 内訳書) and brevak's layouts on one calculated estimate.
+void Expect_One_Total(Calculated_Sample& sample, int type) {
+    const Totals editor = sample.Editor();
+    EXPECT_FALSE(editor.tables.empty());
+    EXPECT_GT(editor.grand, 0);
+    for (const bool separate : {false, true}) {
+        std::string refusal;
+        const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
+        // The design table on 内訳書 holds items numbered up to 100 only, and says so.
+        if (separate && !shown &&
+            refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
+            continue;
+        ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
+        Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
+    }
+    for (int layout = 1; layout <= 3; ++layout) {
+        std::string refusal;
+        const std::optional<Totals> shown = sample.Brevak(layout, refusal);
+        if (type == 1 && layout != 3) {
+            EXPECT_FALSE(shown) << "brevak " << layout << " は明細タイプの結果を作成しない";
+            continue;
+        }
+        ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
+        Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
+    }
+}
+
 class One_Total : public ::testing::TestWithParam<int> {};
 
 TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
@@ -149,32 +180,44 @@ TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
     for (const std::string& project : test_support::Shipped_Sample_Projects()) {
         SCOPED_TRACE(project + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
         Calculated_Sample sample(project, type);
-        const Totals editor = sample.Editor();
-        EXPECT_FALSE(editor.tables.empty());
-        EXPECT_GT(editor.grand, 0);
-        for (const bool separate : {false, true}) {
-            std::string refusal;
-            const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
-            // The design table on 内訳書 holds items numbered up to 100 only, and says so.
-            if (separate && !shown &&
-                refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
-                continue;
-            ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
-            Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
-        }
-        for (int layout = 1; layout <= 3; ++layout) {
-            std::string refusal;
-            const std::optional<Totals> shown = sample.Brevak(layout, refusal);
-            if (type == 1 && layout != 3) {
-                EXPECT_FALSE(shown) << "brevak " << layout << " は明細タイプの結果を作成しない";
-                continue;
-            }
-            ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
-            Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
-        }
+        Expect_One_Total(sample, type);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
+
+// Estimates of our own made from the samples. A water estimate whose basic reservoir design (technical
+// expenses at 40 %) is 2,537 m3: its 技術経費 rates 直接人件費 plus 諸経費 as the statement prints them
+// (60,294,847 yen), not the sum before 諸経費 was rounded (60,294,847.8), in every program.
+struct Own_Estimate {
+    const char* name;
+    const char* project;
+    int type;
+    std::function<void(valkaro::Global_Block&)> change;
+};
+
+void PrintTo(const Own_Estimate& e, std::ostream* out) {
+    *out << e.name;
+}
+
+const Own_Estimate Own_Estimates[] = {
+    {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）", "サンプル水道.ork", 0,
+     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
+    {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）、明細タイプ", "サンプル水道.ork", 1,
+     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
+};
+
+class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
+
+TEST_P(One_Total_Own, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
+    const Own_Estimate& e = GetParam();
+    Calculated_Sample sample(e.project, e.type, e.change);
+    Expect_One_Total(sample, e.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Estimates),
+                         [](const ::testing::TestParamInfo<Own_Estimate>& info) {
+                             return std::to_string(info.index);
+                         });
 
 }  // namespace
