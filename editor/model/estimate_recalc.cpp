@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "common/numbers.h"
+#include "editor/model/closing_lines.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/item_amount.h"
 #include "editor/model/overhead_rate.h"
@@ -253,7 +254,7 @@ class Recalculation {
                 }
             }
         } else {
-            Closing_Block(row, design);
+            Closing_Block(row, design, table.Total_1);
         }
         if (!row_terms_.empty()) {
             const double value = Value(row_terms_);
@@ -299,8 +300,8 @@ class Recalculation {
     }
 
     // A row with closing items only: rate lines, and in design work the overhead and technical-expense
-    // lines priced from the table's sum.
-    void Closing_Block(Estimate_Row& row, bool design) {
+    // lines priced from the table's sum. `rows_above` is the amount of the table's rows before this one.
+    void Closing_Block(Estimate_Row& row, bool design, double rows_above) {
         for (auto& [o, base] : row.Base_Items) {
             if (o < 1 || o > row.Base_Item_Count || base.Line_Count <= 0) continue;
             base.Out_Page = numbering_.page;
@@ -310,8 +311,20 @@ class Recalculation {
             scratch_.First_Line = 1;
             const std::int32_t lines =
                 std::min<std::int32_t>(base.Line_Count, static_cast<std::int32_t>(base.Lines.size()) - 1);
+            bool rating_subtotal = false;  // the "％" lines right after a subtotal rate it
             for (std::int32_t j = 1; j <= lines; ++j) {
                 Estimate_Line& line = base.Lines[static_cast<std::size_t>(j)];
+                if (Subtotal_Line(line)) {
+                    // It follows an edit of the rows above at once, and the overheads rated on it with it.
+                    Store(line.Unit_Price, rows_above);
+                    Store(line.Amount, rows_above);
+                    rating_subtotal = true;
+                } else if (rating_subtotal && line.Unit == "％") {
+                    Store(line.Unit_Price, rows_above);
+                    Store(line.Amount, common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price));
+                } else {
+                    rating_subtotal = false;
+                }
                 if (line.Name != scratch_.Previous_Name && scratch_.First_Line == 0) {
                     if (design && (line.Name == Overheads || line.Name == Technical_Expenses)) {
                         // The direct expenses are out of the base whatever the items' correction labels:
