@@ -186,9 +186,10 @@ TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
 
-// Estimates of our own made from the samples. A water estimate whose basic reservoir design (technical
-// expenses at 40 %) is 2,537 m3: its 技術経費 rates 直接人件費 plus 諸経費 as the statement prints them
-// (60,294,847 yen), not the sum before 諸経費 was rounded (60,294,847.8), in every program.
+// Estimates of our own made from the samples. Water estimates whose basic reservoir design (technical
+// expenses at 40 %) is 2,537 m3 and 2,611 m3: their 技術経費 rates 直接人件費 plus 諸経費 as the statement
+// prints them (60,294,847 yen in the summary type), not the sum before 諸経費 was rounded (60,294,847.8), in
+// every program.
 struct Own_Estimate {
     const char* name;
     const char* project;
@@ -203,8 +204,8 @@ void PrintTo(const Own_Estimate& e, std::ostream* out) {
 const Own_Estimate Own_Estimates[] = {
     {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）", "サンプル水道.ork", 0,
      [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
-    {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）、明細タイプ", "サンプル水道.ork", 1,
-     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
+    {"水道：配水池 基本設計 2,611 m3（技術経費 40 ％）、明細タイプ", "サンプル水道.ork", 1,
+     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2611; }},
 };
 
 class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
