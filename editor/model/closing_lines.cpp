@@ -7,11 +7,6 @@ namespace editor {
 
 namespace {
 
-constexpr const char* Design_Work = "設計業務";
-constexpr const char* Labour = "直接人件費";
-constexpr const char* Overheads = "諸経費";
-constexpr const char* Technical_Expenses = "技術経費";
-constexpr const char* Direct_Expenses = "直接経費";
 constexpr const char* Subtotal_Name = "直接・間接調査費";
 constexpr const char* Rate_Suffix = "の率";
 
@@ -37,8 +32,9 @@ void Row_Figures(const Estimate_Table& table, const Estimate_Row& row,
                 continue;
             }
             after_subtotal = false;
-            if (design && (name == Labour || name == Overheads || name == Technical_Expenses)) continue;
-            if (design && row.Row_Name == Direct_Expenses) {
+            if (design && (name == Labour_Line || name == Overheads_Line || name == Technical_Expenses_Line))
+                continue;
+            if (design && row.Row_Name == Direct_Expenses_Line) {
                 // The items' computer use and draughtsman amounts, however the lines show them.
                 if (line.Qty != 0) figure(name);
             } else if (line.Unit == "単") {

@@ -14,6 +14,13 @@
 
 namespace editor {
 
+// The names the closing lines and rows are told by.
+inline constexpr const char* Design_Work = "設計業務";  // the design table's domain
+inline constexpr const char* Labour_Line = "直接人件費";
+inline constexpr const char* Overheads_Line = "諸経費";
+inline constexpr const char* Technical_Expenses_Line = "技術経費";
+inline constexpr const char* Direct_Expenses_Line = "直接経費";  // and the design table's row of them
+
 // A line that shows the subtotal of the rows above it in its table, the base of the overheads under it (soil
 // investigation's 直接・間接調査費): the recalculation sets it to their amounts, and the "％" lines right
 // after it in its block rate it.

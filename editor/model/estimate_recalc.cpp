@@ -18,10 +18,6 @@ namespace editor {
 
 namespace {
 
-constexpr const char* Design_Work = "設計業務";
-constexpr const char* Overheads = "諸経費";
-constexpr const char* Technical_Expenses = "技術経費";
-constexpr const char* Direct_Expenses = "直接経費";
 constexpr const char* Direct_Expenses_Row = "直接経費 ";  // a row whose name begins so adds nothing
 constexpr const char* Stack_Empty = "スタックの中身がありません";
 constexpr int Max_Table = 10;
@@ -262,11 +258,11 @@ class Recalculation {
                 table_terms_.push_back({value, '+'});
             } else if (row.Item_Count > 0) {
                 if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
+                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
                     table.Total_4 += row.Row_Amount;
                 }
             } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
+                table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
             }
             numbering_.Advance();
             Calc_State_Reset(scratch_, 0);
@@ -326,12 +322,12 @@ class Recalculation {
                     rating_subtotal = false;
                 }
                 if (line.Name != scratch_.Previous_Name && scratch_.First_Line == 0) {
-                    if (design && (line.Name == Overheads || line.Name == Technical_Expenses)) {
+                    if (design && (line.Name == Overheads_Line || line.Name == Technical_Expenses_Line)) {
                         // The direct expenses are out of the base whatever the items' correction labels:
                         // the design items carry their own computer-use line, so leaving them in would
                         // count it twice (the workbooks take them out the same way).
                         line.Unit_Price = Value(table_terms_) - direct_expense_;
-                        if (line.Name == Overheads) {
+                        if (line.Name == Overheads_Line) {
                             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                             overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
                         } else {
@@ -353,7 +349,7 @@ class Recalculation {
                     throw Recalc_Failure{"金額が大きすぎます"};
                 scratch_.Previous_Name = line.Name;
                 scratch_.First_Line = 0;
-                if (design && line.Name == Direct_Expenses)
+                if (design && line.Name == Direct_Expenses_Line)
                     direct_expense_ = To_Whole(line.Unit_Price, "直接経費");
                 numbering_.Advance();
             }
