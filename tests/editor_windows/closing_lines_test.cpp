@@ -11,34 +11,18 @@
 #include "editor/excel/forms/frm_excel.h"
 #include "editor/ui/output_launcher.h"
 #include "grid_editors.h"
+#include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
 
 using namespace editor_session;
 
 namespace {
 
-// A new soil project made from the soil sample's conditions: machine boring in clay, 12.5 m at 3 places, and
-// thin-wall sampling of 2 samples, calculated in the detail type.
+// The soil project of two work items (test_support::Soil_Boring_And_Sampling) calculated in the detail type.
 std::string Soil_Project() {
     test_support::Temp_Folder temp;
     return test_support::Read_Bytes(test_support::Calculate_In_Program_Copy(
-        temp.Path(), "サンプル地質.ork", 1, false, [](valkaro::Global_Block& g) {
-            g.DOSI_BOLING2 = {};
-            g.DOSI_ASIETC1 = {};
-            g.DOSI_SIKEN1 = {};
-            g.DOSI_NANJYAKU = {};
-            g.DOSI_SUBERI_1 = {};
-            g.DOSI_SIJYOU1_1 = {};
-            g.DOSI_SIJYOU2 = {};
-            g.DOSI_DANSEIHA = {};
-            g.DOSI_RYOHI = {};
-            auto& b = g.DOSI_BOLING2;
-            b.I1[1] = 1;  // machine boring
-            b.D1[4] = 12.5;
-            b.D1[5] = 3;
-            b.I1[2] = 1;  // thin-wall sampling
-            b.D1[26] = 2;
-        }));
+        temp.Path(), "サンプル地質.ork", 1, false, test_support::Soil_Boring_And_Sampling));
 }
 
 // The water sample as calculated in the summary type.

@@ -15,7 +15,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "editor/view/result_file.h"
-#include "estimator/domains/sekkei/sekkei_sections.h"
+#include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
 
@@ -67,33 +67,27 @@ struct Design_Variant {
     std::function<void(valkaro::Global_Block&)> change;
 };
 
-// Every road design length of the sample times `by` (both lines of each item).
-void Scale_Road_Lengths(valkaro::Global_Block& g, double by) {
-    for (const valkaro::sekkei::Road_Item& item : valkaro::sekkei::Road_Items) {
-        g.SEKI_DOU_1.D1[item.base.qty] *= by;
-        g.SEKI_DOU_1.D2[item.base.qty] *= by;
-    }
-}
-
 const Design_Variant Design_Variants[] = {
     {"集計タイプ", 0, {}},
     {"明細タイプ", 1, {}},
     {"集計タイプ（代価表を標準数値で）", 0,
      [](valkaro::Global_Block& g) { g.Initial_Settings.Option(13) = 1; }},
-    {"道路設計の延長 1.37 倍", 0, [](valkaro::Global_Block& g) { Scale_Road_Lengths(g, 1.37); }},
-    {"道路設計の延長 0.45 倍、明細タイプ", 1, [](valkaro::Global_Block& g) { Scale_Road_Lengths(g, 0.45); }},
+    {"道路設計の延長 1.37 倍", 0,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
+    {"道路設計の延長 0.45 倍、明細タイプ", 1,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 0.45); }},
     {"財団法人、技術経費率 30", 0,
      [](valkaro::Global_Block& g) {
          g.SEKI_JYOKEN_1.D2[1] = 1;
          g.SEKI_JYOKEN_1.D2[2] = 30;
-         Scale_Road_Lengths(g, 2.9);
+         test_support::Scale_Road_Lengths(g, 2.9);
      }},
     {"電子計算機使用料・労務費を代価表に合計しない", 0,
      [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
     {"電子計算機使用料・労務費を代価表に合計しない、明細タイプ", 1,
      [](valkaro::Global_Block& g) {
          g.Initial_Settings.Option(12) = 1;
-         Scale_Road_Lengths(g, 1.8);
+         test_support::Scale_Road_Lengths(g, 1.8);
      }},
 };
 

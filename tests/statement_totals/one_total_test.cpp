@@ -24,6 +24,7 @@
 #include "editor/view/result_file.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
+#include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
@@ -206,6 +207,15 @@ const Own_Estimate Own_Estimates[] = {
      [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
     {"水道：配水池 基本設計 2,611 m3（技術経費 40 ％）、明細タイプ", "サンプル水道.ork", 1,
      [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2611; }},
+    // The closing lines nimboEdit works out again are those the calculation wrote: the soil overheads on the
+    // rows above them, the design overheads on the printed design rows less the direct expenses.
+    {"地質：機械ボーリングとサンプリング", "サンプル地質.ork", 0, test_support::Soil_Boring_And_Sampling},
+    {"地質：機械ボーリングとサンプリング、明細タイプ", "サンプル地質.ork", 1,
+     test_support::Soil_Boring_And_Sampling},
+    {"設計：道路設計の延長 1.37 倍", "サンプル測量.ork", 0,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
+    {"設計：電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル農林測量.ork", 1,
+     [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
 };
 
 class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
