@@ -35,8 +35,12 @@ double Block_Line_Amount(const Statement_Line& line) {
     return Rounddown(line.Qty * line.Unit_Price);
 }
 
+double Closing_Line_Price(double unit_price) {
+    return Floor_Yen(unit_price);
+}
+
 double Closing_Line_Amount(std::string_view unit, double qty, double unit_price) {
-    const double price = Floor_Yen(unit_price);
+    const double price = Closing_Line_Price(unit_price);
     return unit == "％" ? Floor_Yen(price * qty / 100) : Floor_Yen(price * qty);
 }
 

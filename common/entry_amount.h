@@ -56,8 +56,12 @@ struct Statement_Line {
 // nothing.
 double Block_Line_Amount(const Statement_Line& line);
 
-// A line's amount in a closing block (a lump entry's lines): Qty × the unit price in whole yen, "％" lines
-// divided by 100, in whole yen (Floor_Yen).
+// A closing block's line (a lump entry's lines) prints its unit price in whole yen (Floor_Yen) and rates
+// that: the calculation writes some unrounded (a 技術経費 line's base is 直接人件費 plus 諸経費 before 諸経費
+// is rounded), and the statement shows and rates the base as it prints it.
+double Closing_Line_Price(double unit_price);
+// A line's amount in a closing block: Qty × its printed unit price, "％" lines divided by 100, in whole yen
+// (Floor_Yen).
 double Closing_Line_Amount(std::string_view unit, double qty, double unit_price);
 // Whether a closing block's line counts in its row's amount: it has a quantity and is not counted in "数"
 // or "単" (the base figures an overhead block shows before its rated lines).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/entry_amount.h"
 #include "common/numbers.h"
 
 namespace brevak {
@@ -179,7 +180,8 @@ class Statement_Pass {
         ctx_.Prev_Name_Set = 1;
         Text(at, c_.unit, unit);
         Number_At(at, c_.qty, line.Qty);
-        Number_At(at, c_.price, line.Unit_Price);
+        // The unit price as nimboEdit reads it: the base a "％" line rates is the one it prints.
+        Number_At(at, c_.price, common::Closing_Line_Price(line.Unit_Price));
         const std::string row_text = Number(at);
         if (unit == "％") {
             Formula(at, c_.amount, "=ROUNDDOWN($" + E_ + row_text + "*" + F_ + row_text + "/100 ,0)");

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "common/numbers.h"
+#include "editor/model/closing_lines.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/item_amount.h"
 #include "editor/model/overhead_rate.h"
@@ -17,10 +18,6 @@ namespace editor {
 
 namespace {
 
-constexpr const char* Design_Work = "設計業務";
-constexpr const char* Overheads = "諸経費";
-constexpr const char* Technical_Expenses = "技術経費";
-constexpr const char* Direct_Expenses = "直接経費";
 constexpr const char* Direct_Expenses_Row = "直接経費 ";  // a row whose name begins so adds nothing
 constexpr const char* Stack_Empty = "スタックの中身がありません";
 constexpr int Max_Table = 10;
@@ -253,7 +250,7 @@ class Recalculation {
                 }
             }
         } else {
-            Closing_Block(row, design);
+            Closing_Block(row, design, table.Total_1);
         }
         if (!row_terms_.empty()) {
             const double value = Value(row_terms_);
@@ -261,11 +258,11 @@ class Recalculation {
                 table_terms_.push_back({value, '+'});
             } else if (row.Item_Count > 0) {
                 if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
+                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
                     table.Total_4 += row.Row_Amount;
                 }
             } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                table_terms_.push_back({value, row.Row_Name == Direct_Expenses ? '-' : '+'});
+                table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
             }
             numbering_.Advance();
             Calc_State_Reset(scratch_, 0);
@@ -299,8 +296,8 @@ class Recalculation {
     }
 
     // A row with closing items only: rate lines, and in design work the overhead and technical-expense
-    // lines priced from the table's sum.
-    void Closing_Block(Estimate_Row& row, bool design) {
+    // lines priced from the table's sum. `rows_above` is the amount of the table's rows before this one.
+    void Closing_Block(Estimate_Row& row, bool design, double rows_above) {
         for (auto& [o, base] : row.Base_Items) {
             if (o < 1 || o > row.Base_Item_Count || base.Line_Count <= 0) continue;
             base.Out_Page = numbering_.page;
@@ -310,15 +307,27 @@ class Recalculation {
             scratch_.First_Line = 1;
             const std::int32_t lines =
                 std::min<std::int32_t>(base.Line_Count, static_cast<std::int32_t>(base.Lines.size()) - 1);
+            bool rating_subtotal = false;  // the "％" lines right after a subtotal rate it
             for (std::int32_t j = 1; j <= lines; ++j) {
                 Estimate_Line& line = base.Lines[static_cast<std::size_t>(j)];
+                if (Subtotal_Line(line)) {
+                    // It follows an edit of the rows above at once, and the overheads rated on it with it.
+                    Store(line.Unit_Price, rows_above);
+                    Store(line.Amount, rows_above);
+                    rating_subtotal = true;
+                } else if (rating_subtotal && line.Unit == "％") {
+                    Store(line.Unit_Price, rows_above);
+                    Store(line.Amount, common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price));
+                } else {
+                    rating_subtotal = false;
+                }
                 if (line.Name != scratch_.Previous_Name && scratch_.First_Line == 0) {
-                    if (design && (line.Name == Overheads || line.Name == Technical_Expenses)) {
+                    if (design && (line.Name == Overheads_Line || line.Name == Technical_Expenses_Line)) {
                         // The direct expenses are out of the base whatever the items' correction labels:
                         // the design items carry their own computer-use line, so leaving them in would
                         // count it twice (the workbooks take them out the same way).
                         line.Unit_Price = Value(table_terms_) - direct_expense_;
-                        if (line.Name == Overheads) {
+                        if (line.Name == Overheads_Line) {
                             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                             overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
                         } else {
@@ -340,7 +349,7 @@ class Recalculation {
                     throw Recalc_Failure{"金額が大きすぎます"};
                 scratch_.Previous_Name = line.Name;
                 scratch_.First_Line = 0;
-                if (design && line.Name == Direct_Expenses)
+                if (design && line.Name == Direct_Expenses_Line)
                     direct_expense_ = To_Whole(line.Unit_Price, "直接経費");
                 numbering_.Advance();
             }

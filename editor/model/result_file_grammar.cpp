@@ -484,7 +484,7 @@ void Result_File_Grammar::Read_Lump(Field_Stream& in, Estimate_Row& row) {
         Estimate_Line& line = base_r.Lines[static_cast<std::size_t>(j)];
         Read_Line(in, line);
         if (dialect_.price_lines) {
-            line.Unit_Price = common::Floor_Yen(line.Unit_Price);
+            line.Unit_Price = common::Closing_Line_Price(line.Unit_Price);
             line.Amount = common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price);
             if (!std::isfinite(line.Amount)) in.Fail("line amount", "overflow");
         }

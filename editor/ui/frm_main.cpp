@@ -496,6 +496,7 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
         return false;
     }
     session_.Note_Version(path, version);
+    session_.Statement_Opened();
     if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
     return true;
@@ -574,6 +575,12 @@ void frmMain::Init_View() {
     Show_Grid(Build_Grid_Lines(session_.model));
     TreeView1->expandAll();
     filling_ = false;
+    Tell_Closing_Notice(this);
+}
+
+void frmMain::Tell_Closing_Notice(QWidget* window) {
+    const std::string notice = session_.Take_Closing_Notice();
+    if (!notice.empty()) dialogs_.Message(window, Q(notice), Closing_Notice_Title);
 }
 
 void frmMain::FileOpen_View() {

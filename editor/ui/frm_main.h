@@ -73,6 +73,9 @@ class frmMain : public QMainWindow {
     void Show_Recalc(const Recalc_Report& report);
     // The file commands shown and the adjustment box enabled as the output settings say.
     void Apply_Output_Settings();
+    // The notice an edit left for the estimator (closing lines that keep the calculation's figures), shown
+    // over `window` once the window has drawn the edit.
+    void Tell_Closing_Notice(QWidget* window);
 
     // The menu commands.
     void mnuFileOpen_Click();

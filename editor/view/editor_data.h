@@ -50,6 +50,19 @@ struct Editor_Session {
     // that did not.
     std::string Recalc_Message;
 
+    // A closing line whose rule is not in the statement keeps the calculation's figure after an edit: once
+    // an edit has changed the rows of a table that holds such lines, the estimator is told so, once per table
+    // of the statement opened (Closing_Notice_Text). The notice waits here until a window shows it.
+    std::string Closing_Notice;
+    // The amounts of each table's rows other than those closing rows, as the last recalculation left them
+    // (empty until the statement opened is first recalculated), and the tables told.
+    std::vector<std::vector<double>> Closing_Rows_Seen;
+    std::vector<std::int32_t> Closing_Told;
+    // A statement read from a file is a new one: nothing seen or told of it yet.
+    void Statement_Opened();
+    // The notice waiting, emptied.
+    std::string Take_Closing_Notice();
+
     // The data folder's result file, which closing always writes.
     std::filesystem::path Data_File() const;
     // Estimate_Recalc on the statement with the round mode in force; Work_Path is the data folder's file.
@@ -63,6 +76,10 @@ struct Editor_Session {
 // recalculation failed, whose totals are not the statement's: what they say instead, or nothing when they
 // may build.
 std::optional<std::string> Workbook_Refusal(const Editor_Session& session);
+
+// What the estimator is told of a table whose closing lines keep figures of the calculation after an edit.
+std::string Closing_Notice_Text(const Estimate_Table& table, const std::vector<std::string>& figures);
+inline constexpr const char* Closing_Notice_Title = "編集確認";
 
 // Another program (a new calculation, a copied result) replaced or wrote `path` after this editor read or
 // wrote it. What the editor asks before it writes over it, and what it says when it kept it.

@@ -258,6 +258,18 @@ const Priced_Rows* Run_Priced_Rows(const tables::Labour_Table_Buffer& t,
     return &at->second;
 }
 
+// The item's computer use and draughtsman amounts go to the design statement's direct expenses (直接経費),
+// and what the item prints less those of them it prints (all, unless option 12 shows them as correction
+// pairs) is the direct personnel cost it adds to the overheads' base: the base nimboEdit works out again from
+// the printed design rows less the direct expenses, so that the calculation's block is the statement's.
+void Add_Direct_Expenses(Global_Block& g, double printed, double computer, double draughtsman) {
+    Running_Totals_Record& rt = g.Running_Totals;
+    rt.Computer_Use_Total += computer;
+    rt.Draughtsman_Total += draughtsman;
+    const bool printed_in_item = g.Initial_Settings.Option(12) != 1;
+    rt.Item_Personnel_Total = printed - (printed_in_item ? computer + draughtsman : 0);
+}
+
 }  // namespace
 
 bool Sekkei_Buka_Calc(Global_Block& g) {
@@ -266,6 +278,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     Running_Totals_Record& rt = g.Running_Totals;
     const Initial_Settings_Record& s = g.Initial_Settings;
     rt.Item_Labour_Total = 0;
+    rt.Item_Personnel_Total = 0;
 
     const double f_factor = Normalise_Factor(g);
     const double q = ci.Base_Qty;
@@ -383,21 +396,22 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
+            const double printed = Entry_Amount(g);
             const bool written = Calc_Item_Write(g);
             ci.Value_48 = f_factor;
             if (!written) return Not_Written(g);
             rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
-            rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
-            rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);
+            Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
+                                Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
         } else {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
             b.Line_Count = static_cast<std::int16_t>(n);
+            const double printed = Entry_Amount(g);
             if (!Calc_Item_Write(g)) return Not_Written(g);
             rt.Item_Labour_Total = Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * q);
-            rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q);
-            rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q);
+            Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q), Yen(Ratio(d, ci.Base_Qty) * q));
         }
     } else {
         if (base == 0) base = q;
@@ -455,10 +469,11 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         b.Value_51 = Yen(Ratio(row_sum_total + line_sum, ci.Base_Qty) * q);
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
+        const double printed = Entry_Amount(g);
         if (!Calc_Item_Write(g)) return Not_Written(g);
         rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
-        rt.Draughtsman_Total += Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
-        rt.Computer_Use_Total += Yen(Ratio(c, ci.Base_Qty) * q * f_factor);
+        Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
+                            Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
     }
     for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
     return true;

@@ -400,6 +400,9 @@ struct Labour_Table_Buffer_Record {
 
 struct Running_Totals_Record {
     double Item_Labour_Total = 0;   // labour amount of the item just written
+    // Design engine: what the item just written comes to on the statement, less the direct expenses
+    // (computer use, draughtsman) it prints: the direct personnel cost it adds to the design overheads' base.
+    double Item_Personnel_Total = 0;
     double Item_Design_Total = 0;   // magnetic exploration: design-work labour (主任技師 to 技術員) of that item
     double Item_Machine_Total = 0;  // machine-cost amount of the item just written (surveying engines)
     double Computer_Use_Total = 0;  // design statement running totals

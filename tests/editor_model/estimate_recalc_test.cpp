@@ -229,6 +229,38 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     EXPECT_EQ(table.Total_Flag, 2648000);
 }
 
+// Soil investigation's 直接・間接調査費 is the rows above it and its 諸経費 a rate of it: both follow an edit of
+// those rows at once (the calculation's figures, here stale, are not kept); the overhead block on the labour
+// tables' 直接人件費 further down keeps its figures, rated on the lines above it.
+TEST(EstimateRecalc, ASubtotalOfTheRowsAboveAndItsRateFollowThem) {
+    Estimate_Model model;
+    Estimate_Table& table = Add_Table(model, 3, "地質業務");
+    Estimate_Item& boring = Add_Item(Add_Row(table, 1, "機械ボーリング"), 1, 500000);
+    Add_Item(Add_Row(table, 2, "サンプリング"), 1, 64513);
+    Estimate_Item& overheads = Add_Lump(Add_Row(table, 3, "諸経費"), 3);
+    Add_Line(overheads, "直接・間接調査費", 1, "単", 1, 1);
+    Add_Line(overheads, "諸経費", 47.1, "％", 1, 0);
+    Estimate_Item& labour = Add_Lump(Add_Row(table, 4, "諸経費"), 4);
+    Add_Line(labour, "直接人件費", 1, "単", 100000, 100000);
+    Add_Line(labour, "諸経費", 120, "％", 100000, 120000);
+    Add_Line(labour, "技術経費", 30, "％", 220000, 66000);
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    EXPECT_EQ(overheads.Lines[1].Unit_Price, 564513);
+    EXPECT_EQ(overheads.Lines[1].Amount, 564513);
+    EXPECT_EQ(overheads.Lines[2].Unit_Price, 564513);
+    EXPECT_EQ(overheads.Lines[2].Amount, 265885);  // 564,513 x 47.1 % = 265,885.6
+    EXPECT_EQ(table.Rows[3].Row_Amount, 265885);
+
+    boring.Lines[1].Unit_Price = boring.Lines[1].Amount = 536819;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    EXPECT_EQ(overheads.Lines[1].Unit_Price, 601332);
+    EXPECT_EQ(overheads.Lines[2].Amount, 283227);  // 601,332 x 47.1 % = 283,227.4
+    EXPECT_EQ(labour.Lines[1].Unit_Price, 100000);
+    EXPECT_EQ(labour.Lines[3].Amount, 66000);
+    EXPECT_EQ(table.Total_Flag, 601332 + 283227 + 120000 + 66000);
+}
+
 // Terms of the sums below 0.0001 or of 16 digits and more are written so the calculator reads them as
 // the amounts they are (not "1E-05", whose E it would take for a name).
 TEST(EstimateRecalc, SumTermsOfAnySizeKeepTheirValue) {

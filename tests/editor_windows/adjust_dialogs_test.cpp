@@ -235,7 +235,7 @@ TEST(QuantityPercentage, AScalingTheStatementCannotHoldIsRefusedWhole) {
         e.u = nullptr;
         QApplication::processEvents();
         EXPECT_TRUE(e.session.w->close());
-        EXPECT_EQ(answers.messages.size(), 1u);
+        EXPECT_EQ(answers.Besides_Closing_Notices().size(), 1u);
     }
 }
 

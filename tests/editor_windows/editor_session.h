@@ -18,6 +18,7 @@
 #include "editor/model/editor_settings.h"
 #include "editor/ui/editor_dialogs.h"
 #include "editor/ui/frm_main.h"
+#include "editor/view/editor_data.h"
 #include "support/font_cache_leaks.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -87,6 +88,16 @@ class Answers : public editor::ui::Editor_Dialogs {
     }
     std::vector<QString> folders, proposals, input_defaults;
     QStringList last_filters;
+
+    // The messages told beside the notice that a table's closing lines stay the calculation's, which an edit
+    // of the rows they are made of brings once per table.
+    std::vector<QString> Besides_Closing_Notices() const {
+        std::vector<QString> rest;
+        for (std::size_t k = 0; k < messages.size(); ++k)
+            if (titles[k] != QString::fromUtf8(editor::Closing_Notice_Title)) rest.push_back(messages[k]);
+        return rest;
+    }
+    std::size_t Closing_Notices() const { return messages.size() - Besides_Closing_Notices().size(); }
 
   private:
     template <class T>

@@ -92,7 +92,7 @@ TEST(GridEdits, AnEditKeepsTheBlanksOfTheNamesAsTyped) {
     const int line = e.Line_Of("Tanka=" + name + "=8=1=2");
     ASSERT_EQ(Text(grid, line, 1), "　　　" + name);
     Type(grid, e.u->Text1, line, 4, "0.5");
-    EXPECT_TRUE(e.session.answers.messages.empty());
+    EXPECT_TRUE(e.session.answers.Besides_Closing_Notices().empty());
     EXPECT_EQ(Text(grid, line, 1), "　　　" + name);
     EXPECT_EQ(Text(grid, line, 4), "0.5");
     EXPECT_EQ(item(e.File()).Sheet_Title, name);

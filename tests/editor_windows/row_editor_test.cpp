@@ -209,6 +209,8 @@ TEST(BreakdownEditor, ManDaysTypedIntoAClassCell) {
     const Case cases[] = {{"9", 9},          {"0.5", 0.5},        {"1.5人", 0.5, true}, {"", 0},
                           {"abc", 0, true},  {"1,200", 1200},     {"2,5", 1200, true},  {"-1", -1}};
     Row_Editor e;
+    // The table's notice of its closing lines, told at its first edit, is not what is counted here.
+    e.session.s->Closing_Told.push_back(1);
     const int line = e.Line_Of("Tanka=");
     editor::ui::frmEditD* d = Open_Breakdown(e, line);
     ASSERT_NE(d, nullptr);

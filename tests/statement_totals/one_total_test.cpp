@@ -1,7 +1,8 @@
 // One estimate, one total: every shipped sample project is calculated in the summary and in the detail
 // type, and its result file is totalled by the editor's model as nimboEdit reads and recalculates it, by
 // nimboEdit's workbook (with and without the design table on a sheet of its own) and by brevak's layouts
-// 1, 2 and 3. Every program that accepts the file shows the same amount for each table and in all.
+// 1, 2 and 3; so are estimates of our own made from the samples. Every program that accepts the file shows
+// the same amount for each table and in all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include "editor/view/result_file.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
+#include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
@@ -152,6 +155,33 @@ void Expect_Same(const Totals& expected, const Totals& shown, const std::string&
     EXPECT_EQ(Describe(shown), Describe(expected)) << who;
 }
 
+// The editor, nimboEdit's workbook (with and without 内訳書) and brevak's layouts on one calculated estimate.
+void Expect_One_Total(Calculated_Sample& sample, int type) {
+    const Totals editor = sample.Editor();
+    EXPECT_FALSE(editor.tables.empty());
+    EXPECT_GT(editor.grand, 0);
+    for (const bool separate : {false, true}) {
+        std::string refusal;
+        const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
+        // The design table on 内訳書 holds items numbered up to 100 only, and says so.
+        if (separate && !shown &&
+            refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
+            continue;
+        ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
+        Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
+    }
+    for (int layout = 1; layout <= 3; ++layout) {
+        std::string refusal;
+        const std::optional<Totals> shown = sample.Brevak(layout, refusal);
+        if (type == 1 && layout != 3) {
+            EXPECT_FALSE(shown) << "brevak " << layout << " は明細タイプの結果を作成しない";
+            continue;
+        }
+        ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
+        Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
+    }
+}
+
 class One_Total : public ::testing::TestWithParam<int> {};
 
 TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
@@ -159,29 +189,7 @@ TEST_P(One_Total, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
     for (const std::string& project : test_support::Shipped_Sample_Projects()) {
         SCOPED_TRACE(project + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
         Calculated_Sample sample(project, type);
-        const Totals editor = sample.Editor();
-        EXPECT_FALSE(editor.tables.empty());
-        EXPECT_GT(editor.grand, 0);
-        for (const bool separate : {false, true}) {
-            std::string refusal;
-            const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
-            // The design table on 内訳書 holds items numbered up to 100 only, and says so.
-            if (separate && !shown &&
-                refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
-                continue;
-            ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
-            Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
-        }
-        for (int layout = 1; layout <= 3; ++layout) {
-            std::string refusal;
-            const std::optional<Totals> shown = sample.Brevak(layout, refusal);
-            if (type == 1 && layout != 3) {
-                EXPECT_FALSE(shown) << "brevak " << layout << " は明細タイプの結果を作成しない";
-                continue;
-            }
-            ASSERT_TRUE(shown) << "brevak " << layout << ": " << refusal;
-            Expect_Same(editor, *shown, "brevak " + std::to_string(layout));
-        }
+        Expect_One_Total(sample, type);
     }
 }
 
@@ -287,5 +295,49 @@ TEST(One_Total, MagneticExplorationComesToOneTotalInBothTypes) {
         EXPECT_NEAR(standard.grand, detail.grand, 1);
     }
 }
+
+// Estimates of our own made from the samples. Water estimates whose basic reservoir design (technical
+// expenses at 40 %) is 2,537 m3 and 2,611 m3: their 技術経費 rates 直接人件費 plus 諸経費 as the statement
+// prints them (60,294,847 yen in the summary type), not the sum before 諸経費 was rounded (60,294,847.8), in
+// every program.
+struct Own_Estimate {
+    const char* name;
+    const char* project;
+    int type;
+    std::function<void(valkaro::Global_Block&)> change;
+};
+
+void PrintTo(const Own_Estimate& e, std::ostream* out) {
+    *out << e.name;
+}
+
+const Own_Estimate Own_Estimates[] = {
+    {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）", "サンプル水道.ork", 0,
+     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
+    {"水道：配水池 基本設計 2,611 m3（技術経費 40 ％）、明細タイプ", "サンプル水道.ork", 1,
+     [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2611; }},
+    // The closing lines nimboEdit works out again are those the calculation wrote: the soil overheads on the
+    // rows above them, the design overheads on the printed design rows less the direct expenses.
+    {"地質：機械ボーリングとサンプリング", "サンプル地質.ork", 0, test_support::Soil_Boring_And_Sampling},
+    {"地質：機械ボーリングとサンプリング、明細タイプ", "サンプル地質.ork", 1,
+     test_support::Soil_Boring_And_Sampling},
+    {"設計：道路設計の延長 1.37 倍", "サンプル測量.ork", 0,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
+    {"設計：電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル農林測量.ork", 1,
+     [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
+};
+
+class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
+
+TEST_P(One_Total_Own, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
+    const Own_Estimate& e = GetParam();
+    Calculated_Sample sample(e.project, e.type, e.change);
+    Expect_One_Total(sample, e.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Estimates),
+                         [](const ::testing::TestParamInfo<Own_Estimate>& info) {
+                             return std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -85,9 +85,11 @@ class Recording_Engine : public valkaro::sekkei::Sekkei_Engine {
         o.Excluded_Row_Count = 0;
         if (missing.count(k.file)) {
             g.Running_Totals.Item_Labour_Total = 0;
+            g.Running_Totals.Item_Personnel_Total = 0;
             return false;
         }
         g.Running_Totals.Item_Labour_Total = amount;
+        g.Running_Totals.Item_Personnel_Total = amount;
         valkaro::calc::Clear_Calc_Item(g);  // as the result writer does after each entry
         return true;
     }

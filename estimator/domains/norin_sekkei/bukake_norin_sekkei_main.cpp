@@ -94,7 +94,7 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
         written = engine.Buka_Calc(g);
         // An entry the engine could not write leaves nothing of itself for the next one and adds nothing.
         if (!written) calc::Clear_Calc_Item(g);
-        if (written) g.Domain_Totals[1] += g.Running_Totals.Item_Labour_Total;
+        if (written) g.Domain_Totals[1] += g.Running_Totals.Item_Personnel_Total;
     }
     o.Alignment_Calc_Flag = 0;
     o.Foundation_Flag = 0;

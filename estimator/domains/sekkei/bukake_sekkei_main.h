@@ -2,8 +2,9 @@
 // general-structure and bridge items and runs Sekkei_Generate2 (portal frames, box culverts, retaining
 // walls) in the middle of its sections; Sekkei_Generate1 follows it in the run with the piers and everything
 // after them. Every entry goes to the design labour engine through Sekkei_Engine,
-// so that the sections can be checked against a recording engine. Each entry's staff amount is summed per
-// technical-expense rank in Domain_Totals 1 to 3 for the design domain's closing.
+// so that the sections can be checked against a recording engine. The direct personnel cost each entry
+// prints (Item_Personnel_Total) is summed per technical-expense rank in Domain_Totals 1 to 3 for the design
+// domain's closing.
 #pragma once
 
 #include <string>

@@ -106,7 +106,10 @@ bool Design_Frame::Price(const Entry& e) {
         calc::Clear_Calc_Item(g);
         return false;
     }
-    g.Domain_Totals[static_cast<std::size_t>(std::clamp(e.rank, 1, 3))] += g.Running_Totals.Item_Labour_Total;
+    // The rank's direct personnel cost grows by what the item prints of it, as the statement's overheads
+    // rate.
+    g.Domain_Totals[static_cast<std::size_t>(std::clamp(e.rank, 1, 3))] +=
+        g.Running_Totals.Item_Personnel_Total;
     return true;
 }
 

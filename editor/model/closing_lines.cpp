@@ -1,0 +1,73 @@
+#include "editor/model/closing_lines.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace editor {
+
+namespace {
+
+constexpr const char* Subtotal_Name = "直接・間接調査費";
+constexpr const char* Rate_Suffix = "の率";
+
+// Calls `figure` with the name of each figure of the closing row that keeps the calculation's value.
+void Row_Figures(const Estimate_Table& table, const Estimate_Row& row,
+                 const std::function<void(std::string)>& figure) {
+    if (row.Item_Count != 0) return;
+    const bool design = table.Domain_Name == Design_Work;
+    for (const auto& [o, block] : row.Base_Items) {
+        if (o < 1 || o > row.Base_Item_Count) continue;
+        const int lines = std::min<int>(block.Line_Count, static_cast<int>(block.Lines.size()) - 1);
+        bool after_subtotal = false;
+        for (int j = 1; j <= lines; ++j) {
+            const Estimate_Line& line = block.Lines[static_cast<std::size_t>(j)];
+            const std::string name(line.Name.View());
+            if (Subtotal_Line(line)) {
+                after_subtotal = true;
+                continue;
+            }
+            if (line.Unit == "％") {
+                // The rate of the overheads on a subtotal slides with it by a rule of the calculation's.
+                if (after_subtotal) figure(name + Rate_Suffix);
+                continue;
+            }
+            after_subtotal = false;
+            if (design && (name == Labour_Line || name == Overheads_Line || name == Technical_Expenses_Line))
+                continue;
+            if (design && row.Row_Name == Direct_Expenses_Line) {
+                // The items' computer use and draughtsman amounts, however the lines show them.
+                if (line.Qty != 0) figure(name);
+            } else if (line.Unit == "単") {
+                figure(name);
+            } else if (line.Unit == "式" && !line.Remark.empty()) {
+                // A lump worked out from a base, which its remark shows.
+                figure(name);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool Subtotal_Line(const Estimate_Line& line) {
+    return line.Name == Subtotal_Name && line.Unit == "単";
+}
+
+std::vector<std::string> Calculation_Figures(const Estimate_Table& table) {
+    std::vector<std::string> names;
+    const std::int32_t rows =
+        std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
+    for (std::int32_t r = 1; r <= rows; ++r)
+        Row_Figures(table, table.Rows[static_cast<std::size_t>(r)], [&](std::string name) {
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+        });
+    return names;
+}
+
+bool Holds_Calculation_Figures(const Estimate_Table& table, const Estimate_Row& row) {
+    bool held = false;
+    Row_Figures(table, row, [&](std::string) { held = true; });
+    return held;
+}
+
+}  // namespace editor

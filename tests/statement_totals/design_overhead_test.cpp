@@ -1,0 +1,132 @@
+// The design overhead block is one figure: the calculation's 直接人件費, 諸経費 and 技術経費 (as its result
+// file gives them, which is what brevak's layouts take) are the ones nimboEdit works out again from the
+// statement, the printed design rows less the direct expenses (直接経費) the items print. Checked over the
+// shipped samples with design sections in every way of calculating them, and over estimates of our own: the
+// road design lengths scaled, another contractor and rate, the direct expenses as lump lines (option 12).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
+#include "editor/view/result_file.h"
+#include "support/own_estimates.h"
+#include "support/program_folder_calc.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lines of a design overhead block.
+struct Overhead_Block {
+    double labour = 0;     // 直接人件費: its unit price
+    double base = 0;       // 諸経費: its unit price (the base the editor rates)
+    double overhead = 0;   // 諸経費: its amount
+    double technical = 0;  // 技術経費: its amount
+};
+
+// The first overhead block (the row 諸経費 with a line 直接人件費) of the design table, or nothing.
+std::optional<Overhead_Block> Design_Overhead(const editor::Estimate_Model& model) {
+    for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+        if (table.Domain_Code != "$K002") continue;
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Row_Name != "諸経費" || row.Item_Count != 0) continue;
+            for (const auto& [o, base] : row.Base_Items) {
+                Overhead_Block block;
+                bool labour = false;
+                for (int q = 1; q <= base.Line_Count && q < static_cast<int>(base.Lines.size()); ++q) {
+                    const editor::Estimate_Line& line = base.Lines[static_cast<std::size_t>(q)];
+                    if (line.Name == "直接人件費") {
+                        block.labour = line.Unit_Price;
+                        labour = true;
+                    } else if (line.Name == "諸経費") {
+                        block.base = line.Unit_Price;
+                        block.overhead = line.Amount;
+                    } else if (line.Name == "技術経費") {
+                        block.technical = line.Amount;
+                    }
+                }
+                if (labour) return block;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A way of calculating an estimate: the statement type, and what the estimator changed in the sample.
+struct Design_Variant {
+    const char* name;
+    int type;
+    std::function<void(valkaro::Global_Block&)> change;
+};
+
+const Design_Variant Design_Variants[] = {
+    {"集計タイプ", 0, {}},
+    {"明細タイプ", 1, {}},
+    {"集計タイプ（代価表を標準数値で）", 0,
+     [](valkaro::Global_Block& g) { g.Initial_Settings.Option(13) = 1; }},
+    {"道路設計の延長 1.37 倍", 0,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
+    {"道路設計の延長 0.45 倍、明細タイプ", 1,
+     [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 0.45); }},
+    {"財団法人、技術経費率 30", 0,
+     [](valkaro::Global_Block& g) {
+         g.SEKI_JYOKEN_1.D2[1] = 1;
+         g.SEKI_JYOKEN_1.D2[2] = 30;
+         test_support::Scale_Road_Lengths(g, 2.9);
+     }},
+    {"電子計算機使用料・労務費を代価表に合計しない", 0,
+     [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
+    {"電子計算機使用料・労務費を代価表に合計しない、明細タイプ", 1,
+     [](valkaro::Global_Block& g) {
+         g.Initial_Settings.Option(12) = 1;
+         test_support::Scale_Road_Lengths(g, 1.8);
+     }},
+};
+
+void PrintTo(const Design_Variant& v, std::ostream* out) {
+    *out << v.name;
+}
+
+class Design_Overhead_Test : public ::testing::TestWithParam<Design_Variant> {};
+
+TEST_P(Design_Overhead_Test, CalculationAndEditorShowOneBlock) {
+    const Design_Variant& v = GetParam();
+    int checked = 0;
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        SCOPED_TRACE(project + " " + v.name);
+        test_support::Temp_Folder temp;
+        const fs::path result = test_support::Calculate_In_Program_Copy(temp.Path(), project, v.type, false,
+                                                                        [&](valkaro::Global_Block& g) {
+                                                                            if (v.change) v.change(g);
+                                                                        });
+        editor::Estimate_Model model;
+        ASSERT_TRUE(editor::Read_Statement(result, model).report.ok);
+        const std::optional<Overhead_Block> calculated = Design_Overhead(model);
+        if (!calculated) continue;
+        editor::nimboCalc calc;
+        ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, result.string()).ok);
+        const std::optional<Overhead_Block> recalculated = Design_Overhead(model);
+        ASSERT_TRUE(recalculated);
+        auto yen = [](double amount) { return static_cast<long long>(amount); };
+        EXPECT_EQ(yen(calculated->labour), yen(recalculated->base)) << "直接人件費";
+        EXPECT_EQ(yen(calculated->overhead), yen(recalculated->overhead)) << "諸経費";
+        EXPECT_EQ(yen(calculated->technical), yen(recalculated->technical)) << "技術経費";
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);  // the surveying sample's design and the agricultural sample's
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, Design_Overhead_Test, ::testing::ValuesIn(Design_Variants),
+                         [](const ::testing::TestParamInfo<Design_Variant>& info) {
+                             return std::to_string(info.index);
+                         });
+
+}  // namespace
