@@ -90,6 +90,29 @@ struct Editors {
     }
 };
 
+// "数量調整(&K)" of the window `scope` names (the main window, or the editor of `e` the scope is of), its
+// dialog answered with `text` and OK, after `check` has looked at it as it was shown.
+void Adjust(Editors& e, std::int16_t scope, const char* text,
+            const std::function<void(dlgKPer&)>& check = {}) {
+    When_Shown<dlgKPer>([text, check](dlgKPer& k) {
+        if (check) check(k);
+        k.txtPer->setText(QString::fromUtf8(text));
+        k.cmdOK->click();
+    });
+    switch (scope) {
+        case editor::KPer_Estimate:
+            e.session.s->KPer_Scope = editor::KPer_Estimate;
+            editor::ui::Plugged_Windows().Quantity_Percentage(*e.session.w);
+            break;
+        case editor::KPer_Table:
+            e.u->findChild<QAction*>("mnuTKin")->trigger();
+            break;
+        case editor::KPer_Item:
+            e.d->findChild<QAction*>("mnuTKin")->trigger();
+            break;
+    }
+}
+
 TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
     struct Case {
         const char* what;
@@ -114,24 +137,10 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
         }
         const auto before = Man_Days(e.session.s->model);
         const std::int32_t total = e.session.s->model.Grand_Total;
-        When_Shown<dlgKPer>([&](dlgKPer& k) {
+        Adjust(e, c.scope, c.text, [](dlgKPer& k) {
             EXPECT_EQ(k.windowTitle(), "数量調整");
             EXPECT_EQ(k.txtPer->text(), "100");
-            k.txtPer->setText(c.text);
-            k.cmdOK->click();
         });
-        switch (c.scope) {
-            case editor::KPer_Estimate:
-                e.session.s->KPer_Scope = editor::KPer_Estimate;
-                editor::ui::Plugged_Windows().Quantity_Percentage(*e.session.w);
-                break;
-            case editor::KPer_Table:
-                e.u->findChild<QAction*>("mnuTKin")->trigger();
-                break;
-            case editor::KPer_Item:
-                e.d->findChild<QAction*>("mnuTKin")->trigger();
-                break;
-        }
         EXPECT_EQ(e.session.s->KPer_Scope, c.scope);
         const double percentage = editor::KPer_Percentage(c.text).value();
         const auto after = Man_Days(e.session.s->model);
@@ -157,27 +166,6 @@ TEST(QuantityPercentage, EachWindowScalesWhatItHolds) {
         EXPECT_NE(e.session.s->model.Grand_Total, total);
         EXPECT_EQ(e.session.w->txtGKin->text().toStdString(),
                   editor::Amount_Box_Text(e.session.s->model.Grand_Total));
-    }
-}
-
-// "数量調整(&K)" of the window `scope` names (the main window, or the editor of `e` the scope is of), its
-// dialog answered with `text` and OK.
-void Adjust(Editors& e, std::int16_t scope, const char* text) {
-    When_Shown<dlgKPer>([text](dlgKPer& k) {
-        k.txtPer->setText(QString::fromUtf8(text));
-        k.cmdOK->click();
-    });
-    switch (scope) {
-        case editor::KPer_Estimate:
-            e.session.s->KPer_Scope = editor::KPer_Estimate;
-            editor::ui::Plugged_Windows().Quantity_Percentage(*e.session.w);
-            break;
-        case editor::KPer_Table:
-            e.u->findChild<QAction*>("mnuTKin")->trigger();
-            break;
-        case editor::KPer_Item:
-            e.d->findChild<QAction*>("mnuTKin")->trigger();
-            break;
     }
 }
 
