@@ -1,14 +1,22 @@
 // Page drawing in millimetres on QPrinter and QPainter.
 #include "platform/printer/page_printer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
+#include <filesystem>
+#include <string_view>
+
+#include "common/file_io.h"
 
 namespace valkaro::platform {
 
@@ -95,30 +103,95 @@ bool Print_To_Pdf(const QString& path, const Draw_Function& draw) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    Page_Printer page(printer);
-    if (!page.Active()) return false;
-    draw(page);
-    page.End_Doc();
-    return !page.Failed() && QFileInfo(path).size() > 0;
+    return Print_Document(printer, draw).outcome == Print_Outcome::Printed;
+}
+
+namespace {
+
+// Whether the file of `fd` holds a whole PDF document: its header, and the end-of-file mark written last. The
+// writer does not say when the disk refused some of its bytes; a document cut short lacks its end.
+bool Whole_Pdf(int fd) {
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) return false;
+    char head[5];
+    if (::pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
+        std::string_view(head, sizeof head) != "%PDF-")
+        return false;
+    char tail[32];
+    const off_t from = written.st_size > static_cast<off_t>(sizeof tail) ? written.st_size - sizeof tail : 0;
+    const ssize_t n = ::pread(fd, tail, sizeof tail, from);
+    return n > 0 &&
+           std::string_view(tail, static_cast<std::size_t>(n)).find("%%EOF") != std::string_view::npos;
+}
+
+// The printer's output for the time of a print: the new file, by its descriptor; the chosen file after.
+class Output_Redirected {
+  public:
+    Output_Redirected(QPrinter& printer, int fd)
+        : printer_(printer), chosen_(printer.outputFileName()), fd_(fd) {
+        // The printer opens its output by name. The new file's own name stands in the chosen file's folder,
+        // where another user may have put anything in its place since; the descriptor's name reaches the file
+        // made, whatever stands at its name now.
+        printer_.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd_));
+    }
+    ~Output_Redirected() {
+        printer_.setOutputFileName(chosen_);
+        ::close(fd_);
+    }
+    Output_Redirected(const Output_Redirected&) = delete;
+    Output_Redirected& operator=(const Output_Redirected&) = delete;
+
+  private:
+    QPrinter& printer_;
+    QString chosen_;
+    int fd_;
+};
+
+}  // namespace
+
+Print_Result Print_On_Printer(QPrinter& printer,
+                              const std::function<Print_Result(const QString& file)>& print) {
+    const QString chosen = printer.outputFileName();
+    if (chosen.isEmpty()) return print(chosen);
+    common::File_Replacement file{std::filesystem::path(chosen.toStdString())};
+    const int fd = file.Duplicate_Descriptor();
+    if (fd < 0) {
+        if (file.Ok()) file.Fail(errno);
+        return {Print_Outcome::Failed, QString::fromStdString(file.Commit().message)};
+    }
+    Print_Result result;
+    {
+        const Output_Redirected output(printer, fd);
+        result = print(chosen);
+        if (result.outcome == Print_Outcome::Printed && !Whole_Pdf(fd))
+            result = {Print_Outcome::Failed, chosen + QStringLiteral(" に書き込めませんでした。")};
+    }
+    if (result.outcome != Print_Outcome::Printed) return result;
+    const common::Write_Result written = file.Commit();
+    if (!written.ok) return {Print_Outcome::Failed, QString::fromStdString(written.message)};
+    return result;
+}
+
+Print_Result Print_Not_Begun(const QString& file) {
+    return {Print_Outcome::Failed, file.isEmpty() ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
+                                                  : file + QStringLiteral(" に書き込めませんでした。")};
 }
 
 Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw) {
-    // A printer that writes a file is told by the file's name.
-    const auto* printer = dynamic_cast<const QPrinter*>(&device);
-    const QString file = printer ? printer->outputFileName() : QString();
-    Page_Printer page(device);
-    if (!page.Active())
-        return {Print_Outcome::Failed, file.isEmpty()
-                                           ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
-                                           : file + QStringLiteral(" に書き込めませんでした。")};
-    draw(page);
-    page.End_Doc();
-    if (page.Failed())
-        return {Print_Outcome::Failed,
-                file.isEmpty()
-                    ? QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")
-                    : file + QStringLiteral(" に書き込めませんでした。")};
-    return {};
+    const auto print = [&](const QString& file) -> Print_Result {
+        Page_Printer page(device);
+        if (!page.Active()) return Print_Not_Begun(file);
+        draw(page);
+        page.End_Doc();
+        if (page.Failed())
+            return {Print_Outcome::Failed,
+                    file.isEmpty()
+                        ? QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")
+                        : file + QStringLiteral(" に書き込めませんでした。")};
+        return {};
+    };
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    return printer ? Print_On_Printer(*printer, print) : print({});
 }
 
 bool Choose_Printer(QWidget* parent, QPrinter& printer, const QString& document_name) {
@@ -151,9 +224,11 @@ Print_Result Print_With_Dialog(QWidget* parent, const QString& document_name, co
 void Print_Preview(QWidget* parent, const Draw_Function& draw) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, parent);
+    // The preview prints on the same printer: into a PDF file when the user chooses one there.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
-        Page_Printer page(*target);
-        draw(page);
+        const Print_Result result = Print_Document(*target, draw);
+        if (result.outcome == Print_Outcome::Failed)
+            QMessageBox::warning(&dialog, dialog.windowTitle(), result.message);
     });
     dialog.exec();
 }

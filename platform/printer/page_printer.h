@@ -71,11 +71,23 @@ struct Print_Result {
     Print_Outcome outcome = Print_Outcome::Printed;
     QString message;  // why it failed, in Japanese
 };
-// Draws the document on a device that is ready (a printer chosen in its dialog): Failed when the device
-// does not begin the document, refuses a page or cannot finish it; a printer writing a file names the file.
+// A whole document printed on `printer` by `print`, which is handed the file the printer writes (empty for a
+// printer) to name in its messages. A printer that writes a file (a PDF file chosen in the print dialog, or
+// instead of a printer when none is installed) writes it as the programs save every file
+// (common::File_Replacement): the document goes into a new file beside the chosen one, which it replaces
+// once the document is complete. What stands at the name and is not to be written (a pipe or device, a file
+// this user could not write, a link another user put there) is refused before anything is drawn, with the
+// message of every save, and a print that fails part way leaves the old file as it was.
+Print_Result Print_On_Printer(QPrinter& printer,
+                              const std::function<Print_Result(const QString& file)>& print);
+// The failure of a device that does not begin the document: a printer's, or that of the file it writes.
+Print_Result Print_Not_Begun(const QString& file);
+// Draws the document on a device that is ready (a printer chosen in its dialog, through Print_On_Printer):
+// Failed when the device does not begin the document, refuses a page or cannot finish it; a printer writing
+// a file names the file.
 Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw);
 // The print dialog on `printer`; with no printer installed the user chooses a PDF file instead, which the
-// printer then writes. False when cancelled.
+// printer then writes (Print_On_Printer). False when cancelled.
 bool Choose_Printer(QWidget* parent, QPrinter& printer, const QString& document_name);
 // A4 portrait, one copy of every page, whatever the dialog chose: for a document laid out for that sheet.
 void Fix_A4_Portrait(QPrinter& printer);

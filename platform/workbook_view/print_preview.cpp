@@ -169,11 +169,13 @@ void Print_Preview::Print() {
     QPrinter printer(QPrinter::HighResolution);
     // The job is named after its last sheet: the statement, after its cover.
     if (!valkaro::platform::Choose_Printer(this, printer, QString::fromStdString(sheets_.back()))) return;
-    if (Print_Sheets(book_, sheets_, printer) == 0) {
-        const QString file = printer.outputFileName();
-        QMessageBox::warning(this, windowTitle(),
-                             file.isEmpty() ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
-                                            : file + QStringLiteral(" に書き込めませんでした。"));
+    const valkaro::platform::Print_Result printed =
+        valkaro::platform::Print_On_Printer(printer, [&](const QString& file) {
+            return Print_Sheets(book_, sheets_, printer) > 0 ? valkaro::platform::Print_Result{}
+                                                             : valkaro::platform::Print_Not_Begun(file);
+        });
+    if (printed.outcome != valkaro::platform::Print_Outcome::Printed) {
+        QMessageBox::warning(this, windowTitle(), printed.message);
         return;
     }
     accept();

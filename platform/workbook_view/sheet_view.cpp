@@ -2,7 +2,6 @@
 #include "platform/workbook_view/sheet_view.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/printer/page_printer.h"
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/paper.h"
@@ -485,11 +485,18 @@ int Print_Sheets(Workbook& book, const std::vector<std::string>& sheets, QPrinte
 }
 
 Status Print_To_Pdf(Workbook& book, const std::vector<std::string>& sheets, const std::string& path) {
+    namespace platform = valkaro::platform;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(path));
-    if (Print_Sheets(book, sheets, printer) == 0) return Status::Fail("印刷するページがありません");
-    if (!QFileInfo::exists(QString::fromStdString(path))) return Status::Fail("PDF を書けません: " + path);
+    const platform::Print_Result printed = platform::Print_On_Printer(printer, [&](const QString&) {
+        return Print_Sheets(book, sheets, printer) > 0
+                   ? platform::Print_Result{}
+                   : platform::Print_Result{platform::Print_Outcome::Failed,
+                                            QStringLiteral("印刷するページがありません")};
+    });
+    if (printed.outcome != platform::Print_Outcome::Printed)
+        return Status::Fail(printed.message.toStdString());
     return Status::Ok();
 }
 

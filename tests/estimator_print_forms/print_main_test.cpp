@@ -281,7 +281,8 @@ TEST(PrintForm, UnwritableOutputIsReported) {
     form->Command2->click();
     ASSERT_EQ(f.answers.warnings.size(), 1u);
     EXPECT_EQ(f.answers.warnings[0],
-              "印刷できませんでした。\n/nonexistent/folder/sheet.pdf に書き込めませんでした。");
+              "印刷できませんでした。\n/nonexistent/folder/sheet.pdf "
+              "を書き込めませんでした（ファイルまたはフォルダがありません）。");
     EXPECT_TRUE(form->isVisible());
 }
 
