@@ -93,7 +93,10 @@ class Statement_Pass {
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) return;
         const std::string domain = S(table.Domain_Name);
         if (domain != ctx_.Prev_Domain) {
-            if (domain == Design_Table && ctx_.Prev_Domain == "# ") editor_excel::Build_Fields_Reset(ctx_);
+            if (domain == Design_Table && ctx_.Prev_Domain == "# ") {
+                editor_excel::Build_Fields_Reset(ctx_);
+                ctx_.Design_Ranks.Start(table);
+            }
             Text(Row(), c_.table, domain);
             result_.Heading_Rows[static_cast<std::size_t>(table.Domain_No)] = Row();
             Advance();
@@ -145,10 +148,22 @@ class Statement_Pass {
             Text(at, c_.amount, "");
             Text(at, c_.remark, "第 " + Number(n) + " 表参照");
             ctx_.Sum_Terms += "+" + G_ + Number(at);
+            if (ctx_.Prev_Domain == Design_Table) Item_Rank_Term(row, item, at);
             item.Out_Page = ctx_.Page_No;
             item.Out_Line = at;
             Advance();
         }
+    }
+
+    // With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
+    void Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item, int at) {
+        const std::string head = First_Chars(S(row.Row_Name), 5);
+        if (!ctx_.Design_Ranks.Ranked() || head == "直接経費 ") return;
+        const double index = editor::Rate_Rank(item.Value_50);
+        if (!(index >= 0 && index <= 10))
+            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(index));
+        if (!ctx_.Design_Ranks.Add(item.Value_50, (head == "直接経費" ? "-" : "+") + G_ + Number(at)))
+            throw Build_Error("直接人件費の行がありません（区分 " + common::Formula_Number_Text(index) + "）");
     }
 
     void Lump_Write(editor::Estimate_Row& row, bool design) {
@@ -213,15 +228,17 @@ class Statement_Pass {
         const std::string name = S(item.Lines[static_cast<std::size_t>(m)].Name);
         if (name == "直接経費") {
             ctx_.Rate_Terms += "-" + F_ + Number(at);
+            ctx_.Design_Ranks.Add_First("-" + F_ + Number(at));
         } else if (name == "直接人件費") {
             ctx_.Rate_Count += 1;
             Formula(at, c_.price, Sum_Formula(ctx_.Rate_Terms));
-            const double third = item.Line_Count >= 3 ? item.Lines[3].Qty : 0.0;
-            const double index = common::Round_Half_Even(third / 10);
+            const double index = editor::Block_Rank(item);
             if (!(index >= 0 && index <= 10))
                 throw Build_Error("直接人件費の区分が範囲外です: " + common::Plain_Number_Text(index));
-            result_.Labour_Index = static_cast<int>(index);
-            ctx_.Rate_Row_Terms[static_cast<std::size_t>(result_.Labour_Index)] = F_ + Number(at);
+            ctx_.Rate_Row_Terms[static_cast<std::size_t>(index)] = F_ + Number(at);
+            // Ranked, the line sums the rows of its own rank.
+            if (ctx_.Design_Ranks.Ranked())
+                Formula(at, c_.price, Sum_Formula(ctx_.Design_Ranks.Of_Rank(index)));
         }
         if (m + 1 <= item.Line_Count) {
             const std::string next = S(item.Lines[static_cast<std::size_t>(m + 1)].Name);
@@ -250,6 +267,13 @@ class Statement_Pass {
                     ctx_.Rate_Terms += "+" + term;
             } else if (head != "直接経費 " && head != "直接経費") {
                 ctx_.Rate_Terms += "+" + term;
+                // An extra item of direct personnel cost goes to the block of its rate; a block rates no
+                // other block.
+                if (ctx_.Design_Ranks.Ranked() && !editor::Overhead_Row(row) &&
+                    !ctx_.Design_Ranks.Add(editor::Lump_Rate(row), "+" + term))
+                    throw Build_Error("直接人件費の行がありません（区分 " +
+                                      common::Formula_Number_Text(editor::Rate_Rank(editor::Lump_Rate(row))) +
+                                      "）");
             }
         }
         ctx_.Total_Terms += "+" + G_ + Number(at);

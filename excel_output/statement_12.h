@@ -35,7 +35,6 @@ struct Statement_Result {
     std::array<int, editor_excel::Max_Table_Index + 1> Heading_Rows{}, Total_Rows{}, Overhead_Row{};
     int Grand_Total_Row = 0;  // table 1's 合　計 line, the base of its overhead line
     int Summary_Index = 0;
-    int Labour_Index = 0;
     // Tables whose summary line would have fallen below the front page (row L) and were not written.
     std::vector<int> Tables_Off_Front_Page;
 };

@@ -250,7 +250,7 @@ class Unit_Tables_Pass {
             Num(u, c_.amount, 0);
 
         if (!S(item.Type_Code).starts_with("$T999") && item.Has_Breakdown != 1)
-            Statement_Link_Write(b_, st_, c_, t_, item, u);
+            Statement_Link_Write(b_, c_, t_, item, u);
 
         for (std::size_t n = 1; n <= 15; ++n) Text(u + 1 + static_cast<int>(n), c_.name, S(item.Comment_Labels(n)));
         Corrections(item, corrected_total_row);
@@ -397,9 +397,8 @@ int Group_Subtotal_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& shee
     return at;
 }
 
-void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Result& statement,
-                          const Statement_Columns& c, int table, const editor::Estimate_Item& item, int u,
-                          Statement_Link_Rules rules) {
+void Statement_Link_Write(editor_excel::Workbook_Builder& builder, const Statement_Columns& c, int table,
+                          const editor::Estimate_Item& item, int u, Statement_Link_Rules rules) {
     editor_excel::Excel_Context& ctx = builder.ctx;
     workbook::Sheet& sheet = builder.Statement();
     const std::string E = Column_Letter(c.qty), F = Column_Letter(c.price), G = Column_Letter(c.amount);
@@ -419,18 +418,7 @@ void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Res
     const std::string domain =
         S(builder.model.Estimate_Tables[static_cast<std::size_t>(table)].Domain_Name);
     if (rules.labour_link && ctx.Rate_Count > 1 && domain == "設計業務") {
-        const double index = common::Round_Half_Even(item.Value_50 / 10);
-        if (!(index >= 0 && index <= 10))
-            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(index));
-        statement.Labour_Index = static_cast<int>(index);
-        const std::size_t k = static_cast<std::size_t>(statement.Labour_Index);
-        std::string& formulas = ctx.Rate_Row_Text[k];
-        if (formulas.empty()) formulas = "=";
-        formulas += "+" + G + Number(R);
-        const auto cell = workbook::Parse_Range(ctx.Rate_Row_Terms[k]);
-        if (ctx.Rate_Row_Terms[k].empty() || !cell)
-            throw Build_Error("直接人件費の行がありません（区分 " + Number(statement.Labour_Index) + "）");
-        Check(sheet.Set_Formula(cell->first_row, cell->first_col, formulas));
+        // Its amount is on its 直接人件費 line already (the statement pass's ranked terms).
         if (rules.small_price_format) small_price();
     } else if (!rules.labour_link) {
         small_price();

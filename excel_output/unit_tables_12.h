@@ -49,17 +49,16 @@ int Group_Subtotal_Write(editor_excel::Excel_Context& ctx, workbook::Sheet& shee
 
 // The link of an item's statement line (its Out_Line) to its table's per-unit row u: the unit, the
 // quantity (five decimals shown when it has more than two), the unit price "=<amount>u" and the amount.
-// With `labour_link`, an item of the design-work table adds its amount to the 直接人件費 line of its
-// category (Value_50 / 10) when the statement holds more than one. With `small_price_format`, a unit price
-// below 1 is shown with its decimals. An item without a statement line is left alone. Throws
-// editor_excel::Build_Error for a category outside 0..10 or one without its 直接人件費 line.
+// With `small_price_format`, a unit price below 1 is shown with its decimals: always without
+// `labour_link`; with it, only for an item of a design-work table whose overhead blocks are ranked (the
+// statement pass put its amount on the 直接人件費 line of its rank). An item without a statement line is left
+// alone.
 struct Statement_Link_Rules {
     bool labour_link = true;
     bool small_price_format = false;
 };
-void Statement_Link_Write(editor_excel::Workbook_Builder& builder, Statement_Result& statement,
-                          const Statement_Columns& columns, int table, const editor::Estimate_Item& item, int u,
-                          Statement_Link_Rules rules = {});
+void Statement_Link_Write(editor_excel::Workbook_Builder& builder, const Statement_Columns& columns, int table,
+                          const editor::Estimate_Item& item, int u, Statement_Link_Rules rules = {});
 
 // Writes every unit-price table after the statement (Statement_Write must have run on the builder).
 // Throws editor_excel::Build_Error when a limit is passed.

@@ -453,7 +453,7 @@ void Unit_Tables_3::Notes(const editor::Estimate_Item& item, int after) {
 void Unit_Tables_3::Ordinary_Finish(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
     const int u = Row();
     if (!Is_Unit_Table(item) && item.Has_Breakdown != 1)
-        Statement_Link_Write(b_, st_, Columns_3, t_, item, u, Statement_Link_Rules{false, true});
+        Statement_Link_Write(b_, Columns_3, t_, item, u, Statement_Link_Rules{false, true});
     Notes(item, u);
     if (row.Item_Count != 0) {
         auto next = [&] {
@@ -563,7 +563,7 @@ void Unit_Tables_3::Corrected_Total(const editor::Estimate_Item& item) {
         Num(u, J, 0);
     }
     if (!Is_Unit_Table(item) && item.Has_Breakdown != 1)
-        Statement_Link_Write(b_, st_, Columns_3, t_, item, u, Statement_Link_Rules{true, true});
+        Statement_Link_Write(b_, Columns_3, t_, item, u, Statement_Link_Rules{true, true});
 }
 
 void Unit_Tables_3::Late_Pairs(const editor::Estimate_Item& item) {

@@ -245,8 +245,34 @@ void Terms_Reset(Excel_Context& ctx, int level) {
 void Rate_Terms_Clear(Excel_Context& ctx) {
     ctx.Rate_Terms.clear();
     for (std::string& terms : ctx.Rate_Row_Terms) terms.clear();
-    for (std::string& text : ctx.Rate_Row_Text) text.clear();
+    ctx.Design_Ranks.Clear();
     ctx.Rate_Count = 0;
+}
+
+void Rank_Terms::Start(const editor::Estimate_Table& table) {
+    ranks = editor::Design_Overhead_Ranks(table);
+    terms.assign(ranks.blocks.size(), std::string());
+}
+
+void Rank_Terms::Clear() {
+    ranks.blocks.clear();
+    terms.clear();
+}
+
+bool Rank_Terms::Add(double rate, const std::string& term) {
+    const std::optional<std::size_t> block = ranks.Rating(rate);
+    if (!block) return false;
+    terms[*block] += term;
+    return true;
+}
+
+void Rank_Terms::Add_First(const std::string& term) {
+    if (!terms.empty()) terms.front() += term;
+}
+
+std::string Rank_Terms::Of_Rank(double rank) const {
+    const std::optional<std::size_t> block = ranks.Of_Rank(rank);
+    return block ? terms[*block] : std::string();
 }
 
 std::string Item_Rates_Check(const editor::Estimate_Model& model, int table, int row, int item) {

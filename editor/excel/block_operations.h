@@ -14,7 +14,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "editor/model/closing_lines.h"
 #include "editor/model/estimate_model.h"
 #include "platform/workbook/workbook.h"
 
@@ -71,6 +73,25 @@ const Window_Texts& Output_Window_Texts();
 
 inline constexpr const char* Missing_File_Message = "指定されたファイルがありません。";
 
+// The direct personnel cost of each overhead block of a design table whose blocks are ranked
+// (editor::Design_Ranks): the statement cells of the rows each block rates, gathered as the statement pass
+// writes them, which its 直接人件費 line sums.
+struct Rank_Terms {
+    editor::Design_Ranks ranks;
+    std::vector<std::string> terms;  // per block, such as "+J31+J33-I40"
+
+    // The blocks of the design table `table`, none gathered yet.
+    void Start(const editor::Estimate_Table& table);
+    void Clear();
+    bool Ranked() const { return ranks.Ranked(); }
+    // `term` to the block that rates a row of technical-expense rate `rate`; false when the table has none.
+    bool Add(double rate, const std::string& term);
+    // `term` to the first block (the direct expenses taken off).
+    void Add_First(const std::string& term);
+    // The terms of the block of rank `rank`: empty when the table has no such block.
+    std::string Of_Rank(double rank) const;
+};
+
 // What the window holds for the builders: the workbook being built (the original's Excel instance and
 // workbook: "set" while `book` is not null), the layout, and the form variables the passes share.
 struct Excel_Context {
@@ -86,8 +107,9 @@ struct Excel_Context {
     int Progress_Scale = 0;
     int Unit_Sheet_No = 0;  // running number of the 単価表 headings; only grows while the window is loaded
     std::string Sum_Terms, Kind_Terms, Total_Terms, Rate_Terms;
-    std::array<std::string, 11> Column_Terms{}, Rate_Row_Terms{}, Rate_Row_Text{};
+    std::array<std::string, 11> Column_Terms{}, Rate_Row_Terms{};
     int Rate_Count = 0;
+    Rank_Terms Design_Ranks;
     std::string Prev_Domain = "# ";
     int Prev_Name_Set = 0;
     std::optional<workbook::Cell_Pos> Found_Range;

@@ -463,7 +463,7 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
 }
 
 // The item's statement line takes its unit, quantity, unit price (the block's per-unit amount) and amount
-// from the block. A detail item of design work adds its line to its 直接人件費 line.
+// from the block.
 void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per_unit_row, bool detail) {
     const int s = item.Out_Line;
     if (s <= 0) return;  // the statement wrote no line for it
@@ -477,17 +477,7 @@ void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per
     if (!detail) {
         if (Below_One(s, Col_I)) Format(s, Col_I, Decimals_Format);
     } else if (ctx_.Rate_Count > 1 && Design()) {
-        const double index = common::Round_Half_Even(item.Value_50 / 10);
-        if (!(index >= 0 && index <= 10))
-            throw Build_Error(Item_Name(item) + "の直接人件費の区分 " + Dec(index) + " は 0 から 10 の範囲にありません");
-        const auto k = static_cast<std::size_t>(index);
-        const std::optional<workbook::Range> cell = workbook::Parse_Range(ctx_.Rate_Row_Terms[k]);
-        if (!cell)
-            throw Build_Error(Item_Name(item) + "の直接人件費の区分 " + Num(static_cast<long long>(k)) +
-                              " の行が計算書にありません");
-        if (ctx_.Rate_Row_Text[k].empty()) ctx_.Rate_Row_Text[k] = "=";
-        ctx_.Rate_Row_Text[k] += "+J" + Num(s);
-        Formula(cell->first_row, cell->first_col, ctx_.Rate_Row_Text[k]);
+        // Its amount is on its 直接人件費 line already (the statement pass's ranked terms).
         if (Below_One(s, Col_I)) Format(s, Col_I, Decimals_Format);
     }
     Formula(s, Col_J, "=ROUNDDOWN(H" + Num(s) + "*I" + Num(s) + ",0)");

@@ -83,6 +83,8 @@ class Statement_Writer {
     void Base_Line(const editor::Estimate_Item& item, int t, int r, int k);
     void Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line);
     void Row_Rate_Term(const editor::Estimate_Row& row);
+    void Item_Rank_Term(const editor::Estimate_Table& table, int t, const editor::Estimate_Row& row,
+                        const editor::Estimate_Item& item, int n);
     void Summary(int t);
     void Finish();
 
@@ -174,7 +176,10 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
 
     // Title line, on the table's first printed row.
     if (table.Domain_Name != ctx_.Prev_Domain) {
-        if (table.Domain_Name == Design_Domain) Rate_Terms_Clear(ctx_);
+        if (table.Domain_Name == Design_Domain) {
+            Rate_Terms_Clear(ctx_);
+            if (!separate_) ctx_.Design_Ranks.Start(table);
+        }
         Text(sheet_, Line(), Col_A, table.Domain_Name);
         if (separate_) Text(sheet_, Line(), Col_K, Separate_Mark);
         b_.Title_Row(t) = Line();
@@ -219,6 +224,7 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
                 } else {
                     Reference_Line(item, n);
                     ctx_.Sum_Terms += "+J" + Num(Line());
+                    if (Design()) Item_Rank_Term(table, t, row, item, n);
                     item.Out_Page = ctx_.Page_No;
                     item.Out_Line = Line();
                     Advance();
@@ -251,7 +257,28 @@ void Statement_Writer::Row_Rate_Term(const editor::Estimate_Row& row) {
         ctx_.Rate_Terms += (row.Row_Name == Expense_Name ? "-J" : "+J") + line;
     } else if (!Expense_Row(row.Row_Name)) {
         ctx_.Rate_Terms += "+J" + line;
+        // An extra item of direct personnel cost goes to the block of its rate; a block rates no other block.
+        if (ctx_.Design_Ranks.Ranked() && !editor::Overhead_Row(row) &&
+            !ctx_.Design_Ranks.Add(editor::Lump_Rate(row), "+J" + line))
+            throw Build_Error("工種「" + row.Row_Name + "」の直接人件費の区分 " +
+                              common::Plain_Number_Text(editor::Rate_Rank(editor::Lump_Rate(row))) +
+                              " の行が計算書にありません");
     }
+}
+
+// With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
+void Statement_Writer::Item_Rank_Term(const editor::Estimate_Table& table, int t, const editor::Estimate_Row& row,
+                                      const editor::Estimate_Item& item, int n) {
+    if (!ctx_.Design_Ranks.Ranked() || Starts_With(row.Row_Name, std::string(Expense_Name) + " ")) return;
+    const std::string name =
+        "表 " + Num(t) + "（" + table.Domain_Name + "）の第 " + Num(n) + " 表「" + item.Sheet_Title.Str() + "」";
+    const double index = editor::Rate_Rank(item.Value_50);
+    if (!(index >= 0 && index <= 10))
+        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(index) +
+                          " は 0 から 10 の範囲にありません");
+    if (!ctx_.Design_Ranks.Add(item.Value_50, (row.Row_Name == Expense_Name ? "-J" : "+J") + Num(Line())))
+        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(index) +
+                          " の行が計算書にありません");
 }
 
 void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) {
@@ -363,6 +390,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
         if (!new_name) {
             if (line.Name == Expense_Name) {
                 ctx_.Rate_Terms += "-I" + row_text;
+                ctx_.Design_Ranks.Add_First("-I" + row_text);
             } else if (line.Name == Labour_Name) {
                 ctx_.Rate_Count += 1;
                 Formula(sheet_, at, Col_I, "=" + ctx_.Rate_Terms);
@@ -377,6 +405,9 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
                     throw Build_Error("表 " + Num(t) + " の直接人件費の区分 " +
                                       common::Plain_Number_Text(index) + " は 0 から 10 の範囲にありません");
                 ctx_.Rate_Row_Terms[static_cast<std::size_t>(index)] = "I" + row_text;
+                // Ranked, the line sums the rows of its own rank.
+                if (ctx_.Design_Ranks.Ranked())
+                    Formula(sheet_, at, Col_I, "=" + ctx_.Design_Ranks.Of_Rank(index));
             }
         }
         if (k + 1 <= item.Line_Count) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/numbers.h"
+
 namespace editor {
 
 namespace {
@@ -48,6 +50,62 @@ void Row_Figures(const Estimate_Table& table, const Estimate_Row& row,
 }
 
 }  // namespace
+
+std::optional<std::size_t> Design_Ranks::Of_Rank(double rank) const {
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        if (blocks[b] == rank) return b;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Design_Ranks::Rating(double rate) const {
+    if (blocks.empty()) return std::nullopt;
+    if (const std::optional<std::size_t> own = Of_Rank(Rate_Rank(rate))) return own;
+    if (rate == 0) return 0;
+    return std::nullopt;
+}
+
+Design_Ranks Design_Overhead_Ranks(const Estimate_Table& table) {
+    Design_Ranks ranks;
+    const std::int32_t rows =
+        std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        const Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        if (row.Item_Count != 0) continue;
+        for (const auto& [o, base] : row.Base_Items)
+            if (o >= 1 && o <= row.Base_Item_Count && Overhead_Block(base))
+                ranks.blocks.push_back(Block_Rank(base));
+    }
+    return ranks;
+}
+
+double Rate_Rank(double rate) {
+    return common::Round_Half_Even(rate / 10);
+}
+
+bool Overhead_Block(const Estimate_Item& base) {
+    return base.Line_Count >= 1 && base.Lines.size() > 1 && base.Lines[1].Name == Labour_Line;
+}
+
+double Block_Rank(const Estimate_Item& block) {
+    return block.Line_Count >= 3 && block.Lines.size() > 3 ? Rate_Rank(block.Lines[3].Qty) : 0;
+}
+
+bool Overhead_Row(const Estimate_Row& row) {
+    if (row.Item_Count != 0) return false;
+    for (const auto& [o, base] : row.Base_Items)
+        if (o >= 1 && o <= row.Base_Item_Count && Overhead_Block(base)) return true;
+    return false;
+}
+
+double Lump_Rate(const Estimate_Row& row) {
+    // The reader keeps a lump's field 50 on the row's item of the lump's number.
+    for (const auto& [o, base] : row.Base_Items) {
+        if (o < 1 || o > row.Base_Item_Count || base.Line_Count <= 0) continue;
+        const Estimate_Item* head = row.Items.Find(base.Block_Mode);
+        return head ? head->Value_50 : 0;
+    }
+    return 0;
+}
 
 bool Subtotal_Line(const Estimate_Line& line) {
     return line.Name == Subtotal_Name && line.Unit == "単";

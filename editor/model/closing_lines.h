@@ -7,6 +7,8 @@
 // calculation left it, and the estimator is told so.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,37 @@ inline constexpr const char* Labour_Line = "直接人件費";
 inline constexpr const char* Overheads_Line = "諸経費";
 inline constexpr const char* Technical_Expenses_Line = "技術経費";
 inline constexpr const char* Direct_Expenses_Line = "直接経費";  // and the design table's row of them
+
+// The overhead blocks that close a design table (rows of the lines 直接人件費, 諸経費 and 技術経費) and the rows
+// each rates. The calculation closes the design statement with one block on every design row, or, with the
+// technical expenses posted by rank (ランク別計上), with one block per rank, each on the rows of that rank at
+// its rank's rate: an item carries its technical-expense rate (20, 30 or 40 %) in its field 50, and so does an
+// extra item of direct personnel cost (20 %). So a table of more than one block is ranked: each block rates
+// the rows of its own rate, never the blocks before it, and a row without a rate of its own (an item the
+// estimator inserted, the direct expenses taken off) goes with the first block, the one on the conditions'
+// rate. The editor's recalculation and every workbook rate the blocks by this rule.
+struct Design_Ranks {
+    std::vector<double> blocks;  // the rank of each overhead block (Block_Rank), in the table's order
+    bool Ranked() const { return blocks.size() > 1; }
+    // The block (its place in `blocks`) that rates a row of technical-expense rate `rate`: the block of its
+    // rank, the first block for a row without a rate; nothing when the table has no block of its rank.
+    std::optional<std::size_t> Rating(double rate) const;
+    // The block of rank `rank`, or nothing.
+    std::optional<std::size_t> Of_Rank(double rank) const;
+};
+Design_Ranks Design_Overhead_Ranks(const Estimate_Table& table);
+
+// The rank of a technical-expense rate, as the statement numbers its 直接人件費 lines: the rate / 10, halves
+// to the even neighbour (20 % is rank 2).
+double Rate_Rank(double rate);
+// Whether a base item is an overhead block: its first line is 直接人件費.
+bool Overhead_Block(const Estimate_Item& base);
+// The rank of an overhead block: that of its third line's rate (技術経費), 0 without a third line.
+double Block_Rank(const Estimate_Item& block);
+// Whether the row is a closing row holding an overhead block.
+bool Overhead_Row(const Estimate_Row& row);
+// The technical-expense rate a closing row's lump carries (its entry's field 50), 0 when it carries none.
+double Lump_Rate(const Estimate_Row& row);
 
 // A line that shows the subtotal of the rows above it in its table, the base of the overheads under it (soil
 // investigation's 直接・間接調査費): the recalculation sets it to their amounts, and the "％" lines right

@@ -171,6 +171,10 @@ class Recalculation {
             ++numbering_.page;
         }
         const bool design = table.Domain_Name == Design_Work;
+        if (design)
+            Ranks_Start(table);
+        else
+            ranks_.blocks.clear();
         bool heading_done = false;
         const std::int32_t rows =
             std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
@@ -243,6 +247,7 @@ class Recalculation {
                     Note_Index(o, r);
                     Price(item);
                     row_terms_.push_back({item.Item_Amount, '+'});
+                    if (design && ranks_.Ranked()) row_rates_.push_back({item.Value_50, &item});
                     row.Row_Amount += item.Item_Amount;
                     Store(item.Out_Page, numbering_.page);
                     Store(item.Out_Line, numbering_.Current());
@@ -258,16 +263,54 @@ class Recalculation {
                 table_terms_.push_back({value, '+'});
             } else if (row.Item_Count > 0) {
                 if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                    table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
+                    const char sign = row.Row_Name == Direct_Expenses_Line ? '-' : '+';
+                    table_terms_.push_back({value, sign});
                     table.Total_4 += row.Row_Amount;
+                    if (ranks_.Ranked()) Items_To_Ranks(sign);
                 }
             } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                table_terms_.push_back({value, row.Row_Name == Direct_Expenses_Line ? '-' : '+'});
+                const char sign = row.Row_Name == Direct_Expenses_Line ? '-' : '+';
+                table_terms_.push_back({value, sign});
+                if (ranks_.Ranked() && !Overhead_Row(row)) Lump_To_Rank(row, sign);
             }
             numbering_.Advance();
             Calc_State_Reset(scratch_, 0);
             row_terms_.clear();
         }
+        row_rates_.clear();
+    }
+
+    // The design table's overhead blocks, and the terms of the rows each rates when they are ranked.
+    void Ranks_Start(const Estimate_Table& table) {
+        ranks_ = Design_Overhead_Ranks(table);
+        if (rank_terms_.size() < ranks_.blocks.size()) rank_terms_.resize(ranks_.blocks.size());
+        for (std::vector<Sum_Term>& terms : rank_terms_) terms.clear();
+    }
+    // The block that rates a row of technical-expense rate `rate`; a rate no block has is refused, naming
+    // what carries it.
+    std::size_t Rating_Block(double rate, const std::string& what) const {
+        if (const std::optional<std::size_t> block = ranks_.Rating(rate)) return *block;
+        throw Recalc_Failure{"「" + what + "」の技術経費率 " + common::Plain_Number_Text(rate) +
+                             "％の諸経費がありません"};
+    }
+    static char Signed(char sign, char term) { return (sign == '-') != (term == '-') ? '-' : '+'; }
+    // The row's items, each to the block of its rate.
+    void Items_To_Ranks(char sign) {
+        for (std::size_t k = 0; k < row_rates_.size(); ++k)
+            rank_terms_[Rating_Block(row_rates_[k].rate, std::string(row_rates_[k].item->Sheet_Title))]
+                .push_back({row_terms_[k].value, Signed(sign, row_terms_[k].sign)});
+    }
+    // A closing row (an extra item of direct personnel cost, the direct expenses), whole to its lump's block.
+    void Lump_To_Rank(const Estimate_Row& row, char sign) {
+        std::vector<Sum_Term>& terms = rank_terms_[Rating_Block(Lump_Rate(row), row.Row_Name)];
+        for (const Sum_Term& term : row_terms_) terms.push_back({term.value, Signed(sign, term.sign)});
+    }
+    // The base of the overhead block `block`: the rows it rates less the direct expenses, which go with the
+    // first block when the blocks are ranked.
+    double Overhead_Base(const Estimate_Item& block) {
+        if (!ranks_.Ranked()) return Value(table_terms_) - static_cast<double>(direct_expense_);
+        const std::size_t place = ranks_.Of_Rank(Block_Rank(block)).value_or(0);
+        return Value(rank_terms_[place]) - (place == 0 ? static_cast<double>(direct_expense_) : 0);
     }
 
     // A value stored only where it changes: after an edit most items come out as they were, and an item left
@@ -326,7 +369,7 @@ class Recalculation {
                         // The direct expenses are out of the base whatever the items' correction labels:
                         // the design items carry their own computer-use line, so leaving them in would
                         // count it twice (the workbooks take them out the same way).
-                        line.Unit_Price = Value(table_terms_) - direct_expense_;
+                        line.Unit_Price = Overhead_Base(base);
                         if (line.Name == Overheads_Line) {
                             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
                             overhead_base_ = Floor(line.Unit_Price * line.Qty / 100) + Floor(line.Unit_Price);
@@ -462,6 +505,15 @@ class Recalculation {
     Calc_Scratch scratch_;
     // The terms of the row's sum and of the table's (the design table's base of its overheads).
     std::vector<Sum_Term> row_terms_, table_terms_;
+    // The design table's overhead blocks; when they are ranked, the terms of the rows each rates, and the
+    // rate of each of the row's terms that an item priced.
+    Design_Ranks ranks_;
+    std::vector<std::vector<Sum_Term>> rank_terms_;
+    struct Item_Rate {
+        double rate;
+        const Estimate_Item* item;
+    };
+    std::vector<Item_Rate> row_rates_;
     std::size_t sum_turn_ = 0;  // sums evaluated so far in this recalculation
     Numbering numbering_;
     std::array<std::int32_t, Max_Table + 1> table_line_{};

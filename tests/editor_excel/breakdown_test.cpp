@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/excel/breakdown_blocks.h"
@@ -593,6 +594,32 @@ TEST(Detail_Block, DesignItemsFeedTheirDirectLabourLine) {
     const int s2 = b.model.Estimate_Tables[1].Rows[1].Items[2].Out_Line;
     EXPECT_EQ(b.Formula(cell.c_str()), "=+J" + std::to_string(s1) + "+J" + std::to_string(s2));
     EXPECT_EQ(b.Value(cell.c_str()).number, 40000 + 80000);
+}
+
+// Overhead blocks posted by rank, in the summary type: each 直接人件費 line sums the statement lines of the
+// items of its rate and the extra items of direct personnel cost of its rate, never the block before it; an
+// item without a rate of its own goes with the first block. The workbook comes to the editor's totals.
+TEST(Unit_Block, RankedDesignBlocksTakeTheRowsOfTheirRate) {
+    Built b(Breakdown_Pass);
+    Add_Table(b.model, "測量業務");  // without rows: the design table is table 2
+    auto& table = Add_Table(b.model, "設計業務");
+    auto& work = Add_Row(table, "詳細設計");
+    const std::pair<double, double> items[] = {{1000000, 20}, {500000, 40}, {200000, 0}};
+    for (const auto& [amount, rate] : items)
+        Add_Unit_Item(work, "設計", {{"作業", 1, "式", 0, amount}}).Value_50 = rate;
+    auto& extra = Add_Row(table, "直接人件費 打合せ補助");
+    Add_Base(extra, {{"直接人件費 打合せ補助", 1, "式", 30000, 30000}});
+    extra.Items[0].Value_50 = 20;
+    for (const double rate : {20, 40})
+        Add_Base(Add_Row(table, "諸経費"),
+                 {{"直接人件費", 1, "単", 0, 0}, {"諸経費", 120, "％", 0, 0}, {"技術経費", rate, "％", 0, 0}});
+    editor::nimboCalc calc;
+    const editor::Recalc_Report report = editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+    ASSERT_TRUE(report.ok) << report.message;
+    ASSERT_TRUE(b.Run()) << b.Message();
+    EXPECT_EQ(b.Value(b.ctx.Rate_Row_Terms[2].c_str()).number, 1000000 + 200000 + 30000);
+    EXPECT_EQ(b.Value(b.ctx.Rate_Row_Terms[4].c_str()).number, 500000);
+    Expect_Editor_Totals(b, "ランク別計上");
 }
 
 TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {

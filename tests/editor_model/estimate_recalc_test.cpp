@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "editor/model/overhead_rate.h"
 
@@ -229,6 +230,46 @@ TEST(EstimateRecalc, DesignOverheadAndTechnicalExpenses) {
     EXPECT_EQ(table.Total_Flag, 2648000);
 }
 
+// Technical expenses posted by rank: a block of 20 % and one of 40 %. Each rates the design rows of its own
+// technical-expense rate (an item's, an extra item of direct personnel cost's), never the block before it;
+// an item without a rate of its own and the direct expenses taken off go with the first block.
+void Ranked_Design(Estimate_Model& model, double other_rate) {
+    Estimate_Table& table = Add_Table(model, 2, "設計業務");
+    Estimate_Row& work = Add_Row(table, 1, "設計作業");
+    Add_Item(work, 1, 1000000).Value_50 = 20;
+    Add_Item(work, 2, 500000).Value_50 = 40;
+    Add_Item(work, 3, 200000).Value_50 = other_rate;
+    Estimate_Row& extra = Add_Row(table, 2, "直接人件費 打合せ補助");
+    Add_Line(Add_Lump(extra, 2), "直接人件費 打合せ補助", 1, "式", 30000, 30000);
+    extra.Items[0].Value_50 = 20;
+    Estimate_Item& expenses = Add_Lump(Add_Row(table, 3, "直接経費"), 3);
+    Add_Line(expenses, "直接経費", 1, "単", 50000, 50000);
+    for (const auto& [r, rate] : {std::pair{4, 20}, std::pair{5, 40}}) {
+        Estimate_Item& block = Add_Lump(Add_Row(table, r, "諸経費"), r);
+        Add_Line(block, "直接人件費", 1, "単", 0, 0);
+        Add_Line(block, "諸経費", 120, "％", 0, 0);
+        Add_Line(block, "技術経費", rate, "％", 0, 0);
+    }
+}
+
+TEST(EstimateRecalc, RankedDesignOverheadsRateTheRowsOfTheirOwnRate) {
+    Estimate_Model model;
+    Ranked_Design(model, 0);
+    nimboCalc calc;
+    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
+    const Estimate_Table& table = model.Estimate_Tables[2];
+    const Estimate_Item& first = table.Rows[4].Base_Items[4];
+    const Estimate_Item& second = table.Rows[5].Base_Items[5];
+    // 1,000,000 + 200,000 + 30,000 less the direct expenses of 50,000.
+    EXPECT_EQ(first.Lines[2].Unit_Price, 1180000);
+    EXPECT_EQ(first.Lines[2].Amount, 1416000);
+    EXPECT_EQ(first.Lines[3].Amount, 519200);  // (1,416,000 + 1,180,000) x 20 %
+    EXPECT_EQ(second.Lines[2].Unit_Price, 500000);
+    EXPECT_EQ(second.Lines[2].Amount, 600000);
+    EXPECT_EQ(second.Lines[3].Amount, 440000);  // (600,000 + 500,000) x 40 %
+    EXPECT_EQ(table.Total_Flag, 1700000 + 30000 + 1416000 + 519200 + 600000 + 440000);
+}
+
 // Soil investigation's 直接・間接調査費 is the rows above it and its 諸経費 a rate of it: both follow an edit of
 // those rows at once (the calculation's figures, here stale, are not kept); the overhead block on the labour
 // tables' 直接人件費 further down keeps its figures, rated on the lines above it.
@@ -365,6 +406,8 @@ TEST(EstimateRecalc, FailuresMarkTheTotalsInvalid) {
              Add_Table(m, 11, "その他");
          }},
         {"an amount the calculator cannot read", [](Estimate_Model& m) { Plain_Table(m, 1e20); }},
+        {"a design item of a technical-expense rate no ranked overhead block has",
+         [](Estimate_Model& m) { Ranked_Design(m, 30); }},
     };
     for (const Failing& c : cases) {
         Estimate_Model model;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/excel/workbook_build.h"
@@ -181,6 +182,39 @@ TEST(BrevakStatement, DesignWorkLinksAndSumsWithoutTerms) {
     Built empty;
     Build(empty, only.model, 1);
     EXPECT_EQ(empty.F("G56"), "=0");
+}
+
+// Overhead blocks posted by rank: each 直接人件費 line sums the statement lines of the items of its rate and
+// the extra items of direct personnel cost of its rate, never the block before it; an item without a rate of
+// its own goes with the first block.
+TEST(BrevakStatement, RankedDesignBlocksTakeTheRowsOfTheirRate) {
+    Model_Maker maker(Survey, 101);
+    editor::Estimate_Table& design = maker.Table(1, "設計業務", 4);
+    Model_Maker::Items(design, 1, "設計", 3);
+    const std::pair<double, double> items[] = {{1000000, 20}, {500000, 40}, {200000, 0}};
+    for (int k = 1; k <= 3; ++k) {
+        editor::Estimate_Item& item = design.Rows[1].Items[k];
+        Model_Maker::Set_Lines(item, {Line("作業", 1, "式", 0, items[k - 1].first)});
+        item.Base_Qty = 1;
+        item.Value_16 = 1;
+        item.Base_Unit = "式";
+        item.Value_50 = items[k - 1].second;
+    }
+    Model_Maker::Lump(design, 2, "直接人件費 打合せ補助", {Line("直接人件費 打合せ補助", 1, "式", 30000, 30000)});
+    design.Rows[2].Items[0].Value_50 = 20;
+    for (const int r : {3, 4})
+        Model_Maker::Lump(design, r, "諸経費",
+                          {Line("直接人件費", 1, "単", 0), Line("諸経費", 120, "％", 0),
+                           Line("技術経費", r == 3 ? 20 : 40, "％", 0)});
+    Built built;
+    built.with_tables = true;
+    Build(built, maker.model, 1);
+    auto value = [&](const std::string& cell) {
+        const auto at = workbook::Parse_Range(cell);
+        return built.sheet->Get_Value(at->first_row, at->first_col).number;
+    };
+    EXPECT_EQ(value(built.ctx.Rate_Row_Terms[2]), 1000000 + 200000 + 30000);
+    EXPECT_EQ(value(built.ctx.Rate_Row_Terms[4]), 500000);
 }
 
 // ---------------------------------------------------------------- unit-price tables

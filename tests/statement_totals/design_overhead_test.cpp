@@ -1,16 +1,17 @@
 // The design overhead block is one figure: the calculation's 直接人件費, 諸経費 and 技術経費 (as its result
 // file gives them, which is what brevak's layouts take) are the ones nimboEdit works out again from the
-// statement, the printed design rows less the direct expenses (直接経費) the items print. Checked over the
-// shipped samples with design sections in every way of calculating them, and over estimates of our own: the
-// road design lengths scaled, another contractor and rate, the direct expenses as lump lines (option 12).
+// statement, the printed design rows less the direct expenses (直接経費) the items print; with the technical
+// expenses posted by rank, each block's from the rows of its own rate. Checked over the shipped samples with
+// design sections in every way of calculating them, and over estimates of our own: the road design lengths
+// scaled, another contractor and rate, the direct expenses as lump lines (option 12), ranks posted.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
@@ -31,8 +32,9 @@ struct Overhead_Block {
     double technical = 0;  // 技術経費: its amount
 };
 
-// The first overhead block (the row 諸経費 with a line 直接人件費) of the design table, or nothing.
-std::optional<Overhead_Block> Design_Overhead(const editor::Estimate_Model& model) {
+// The overhead blocks (the rows 諸経費 with a line 直接人件費) of the design table, in order.
+std::vector<Overhead_Block> Design_Overheads(const editor::Estimate_Model& model) {
+    std::vector<Overhead_Block> blocks;
     for (const editor::Estimate_Table& table : model.Estimate_Tables) {
         if (table.Domain_Code != "$K002") continue;
         for (int r = 1; r <= table.Row_Count; ++r) {
@@ -53,11 +55,11 @@ std::optional<Overhead_Block> Design_Overhead(const editor::Estimate_Model& mode
                         block.technical = line.Amount;
                     }
                 }
-                if (labour) return block;
+                if (labour) blocks.push_back(block);
             }
         }
     }
-    return std::nullopt;
+    return blocks;
 }
 
 // A way of calculating an estimate: the statement type, and what the estimator changed in the sample.
@@ -65,6 +67,7 @@ struct Design_Variant {
     const char* name;
     int type;
     std::function<void(valkaro::Global_Block&)> change;
+    std::size_t blocks = 1;  // the overhead blocks the calculation closes the design table with
 };
 
 const Design_Variant Design_Variants[] = {
@@ -89,6 +92,17 @@ const Design_Variant Design_Variants[] = {
          g.Initial_Settings.Option(12) = 1;
          test_support::Scale_Road_Lengths(g, 1.8);
      }},
+    // Three blocks, of 20, 30 and 40 %; without option 12 the calculation folds them into one.
+    {"ランク別計上", 0, test_support::Rank_Posting, 3},
+    {"ランク別計上、明細タイプ", 1, test_support::Rank_Posting, 3},
+    {"ランク別計上、道路設計の延長 0.6 倍", 0,
+     [](valkaro::Global_Block& g) {
+         test_support::Rank_Posting(g);
+         test_support::Scale_Road_Lengths(g, 0.6);
+     },
+     3},
+    {"ランク別計上（電子計算機使用料・労務費を代価表に合計する）", 0,
+     [](valkaro::Global_Block& g) { g.SEKI_JYOKEN_1.D2[6] = 1; }},
 };
 
 void PrintTo(const Design_Variant& v, std::ostream* out) {
@@ -109,16 +123,20 @@ TEST_P(Design_Overhead_Test, CalculationAndEditorShowOneBlock) {
                                                                         });
         editor::Estimate_Model model;
         ASSERT_TRUE(editor::Read_Statement(result, model).report.ok);
-        const std::optional<Overhead_Block> calculated = Design_Overhead(model);
-        if (!calculated) continue;
+        const std::vector<Overhead_Block> calculated = Design_Overheads(model);
+        if (calculated.empty()) continue;
+        EXPECT_EQ(calculated.size(), v.blocks);
         editor::nimboCalc calc;
         ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, result.string()).ok);
-        const std::optional<Overhead_Block> recalculated = Design_Overhead(model);
-        ASSERT_TRUE(recalculated);
+        const std::vector<Overhead_Block> recalculated = Design_Overheads(model);
+        ASSERT_EQ(recalculated.size(), calculated.size());
         auto yen = [](double amount) { return static_cast<long long>(amount); };
-        EXPECT_EQ(yen(calculated->labour), yen(recalculated->base)) << "直接人件費";
-        EXPECT_EQ(yen(calculated->overhead), yen(recalculated->overhead)) << "諸経費";
-        EXPECT_EQ(yen(calculated->technical), yen(recalculated->technical)) << "技術経費";
+        for (std::size_t b = 0; b < calculated.size(); ++b) {
+            SCOPED_TRACE("諸経費 " + std::to_string(b + 1));
+            EXPECT_EQ(yen(calculated[b].labour), yen(recalculated[b].base)) << "直接人件費";
+            EXPECT_EQ(yen(calculated[b].overhead), yen(recalculated[b].overhead)) << "諸経費";
+            EXPECT_EQ(yen(calculated[b].technical), yen(recalculated[b].technical)) << "技術経費";
+        }
         ++checked;
     }
     EXPECT_EQ(checked, 2);  // the surveying sample's design and the agricultural sample's

@@ -155,12 +155,14 @@ void Expect_Same(const Totals& expected, const Totals& shown, const std::string&
     EXPECT_EQ(Describe(shown), Describe(expected)) << who;
 }
 
-// The editor, nimboEdit's workbook (with and without 内訳書) and brevak's layouts on one calculated estimate.
-void Expect_One_Total(Calculated_Sample& sample, int type) {
+// The editor, nimboEdit's workbook (with and without 内訳書, unless `separate_sheet` is false) and brevak's
+// layouts on one calculated estimate.
+void Expect_One_Total(Calculated_Sample& sample, int type, bool separate_sheet = true) {
     const Totals editor = sample.Editor();
     EXPECT_FALSE(editor.tables.empty());
     EXPECT_GT(editor.grand, 0);
     for (const bool separate : {false, true}) {
+        if (separate && !separate_sheet) continue;
         std::string refusal;
         const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
         // The design table on 内訳書 holds items numbered up to 100 only, and says so.
@@ -325,6 +327,16 @@ const Own_Estimate Own_Estimates[] = {
      [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
     {"設計：電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル農林測量.ork", 1,
      [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
+    // Technical expenses posted by rank: each overhead block rates the design rows of its own rate, the
+    // extra items of direct personnel cost with the 20 % ones, never the blocks before it.
+    {"設計：ランク別計上", "サンプル測量.ork", 0, test_support::Rank_Posting},
+    {"設計：ランク別計上、明細タイプ", "サンプル測量.ork", 1, test_support::Rank_Posting},
+    {"農林設計：ランク別計上", "サンプル農林測量.ork", 0, test_support::Rank_Posting},
+    {"農林設計：ランク別計上、明細タイプ", "サンプル農林測量.ork", 1, test_support::Rank_Posting},
+    {"設計：道路と交差点をランク別に、直接人件費の追加項目", "サンプル測量.ork", 0, test_support::Ranked_Road_Design,
+     false},
+    {"設計：道路と交差点をランク別に、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1,
+     test_support::Ranked_Road_Design, false},
 };
 
 class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
@@ -332,7 +344,7 @@ class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
 TEST_P(One_Total_Own, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
     const Own_Estimate& e = GetParam();
     Calculated_Sample sample(e.project, e.type, e.change);
-    Expect_One_Total(sample, e.type);
+    Expect_One_Total(sample, e.type, e.separate_sheet);
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Estimates),

@@ -35,4 +35,46 @@ inline void Scale_Road_Lengths(valkaro::Global_Block& g, double by) {
     }
 }
 
+// The design's technical expenses posted by rank (ランク別計上): the conditions' check, and initial-settings
+// option 12 (the computer use and draughtsman amounts as lump lines), without which the calculation folds the
+// ranks into one overhead block.
+inline void Rank_Posting(valkaro::Global_Block& g) {
+    g.SEKI_JYOKEN_1.D2[6] = 1;
+    g.Initial_Settings.Option(12) = 1;
+}
+
+// The surveying sample's design made a new one of road design and intersection design, with an extra item
+// of direct personnel cost, and the technical expenses posted by rank: the preliminary road designs rate 40 %, the intersection design 30 %, the detailed road designs,
+// the extra item and the meetings 20 %.
+inline void Ranked_Road_Design(valkaro::Global_Block& g) {
+    g.SEKI_HODO = {};
+    g.SEKI_SONO = {};
+    g.SEKI_MON_3 = {};
+    g.SEKI_YOU2 = {};
+    g.SEKI_NORI = {};
+    g.SEKI_KISO = {};
+    g.SEKI_KYODAI1 = {};
+    g.SEKI_KYAKU = {};
+    g.SEKI_YOBIKYODAI1 = {};
+    g.SEKI_KYODO = {};
+    g.SEKI_DENKYO = {};
+    g.SEKI_KASETU = {};
+    g.SEKI_KASEN = {};
+    g.SEKI_SABOU = {};
+    g.SEKI_KJYOUBU = {};
+    g.SEKI_KASEKOU = {};
+    g.SEKI_HOKYOU = {};
+    g.SEKI_TIKA = {};
+    g.SEKI_RAKU1 = {};
+    g.SEKI_KYUKEI = {};
+    g.SEKI_TONNERU = {};
+    g.SEKI_HIMON = {};
+    g.SEKI_HAISUI = {};
+    g.SEKI_RYUBOKU = {};
+    g.SEKI_RYURO = {};
+    g.SEKI_JYOKEN_1.S1[1] = "打合せ補助";
+    g.SEKI_JYOKEN_1.S1[2] = "250,000";
+    Rank_Posting(g);
+}
+
 }  // namespace test_support
