@@ -151,6 +151,7 @@ class Breakdown_Writer {
     void Group_End();
     void Unit_Closing(const editor::Estimate_Item& item);
     void Statement_Link(const editor::Estimate_Item& item, int per_unit_row, bool detail);
+    void Separate_Link(const editor::Estimate_Item& item, int per_unit_row);
 
     // detail blocks
     void Detail_Rows(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
@@ -436,7 +437,12 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
 
     // Closing lines.
     const bool separate_design = Design() && ctx_.Separate();
-    if (item.Type_Code != "$T999" && item.Has_Breakdown != 1 && !separate_design) Statement_Link(item, u, false);
+    if (item.Type_Code != "$T999" && item.Has_Breakdown != 1) {
+        if (separate_design)
+            Separate_Link(item, u);
+        else
+            Statement_Link(item, u, false);
+    }
     const int notes_from = Line() + 1;
     for (std::size_t q = 1; q <= Last_Slot; ++q)
         Text(notes_from + static_cast<int>(q), Col_B, item.Comment_Labels(q));
@@ -481,6 +487,18 @@ void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per
         if (Below_One(s, Col_I)) Format(s, Col_I, Decimals_Format);
     }
     Formula(s, Col_J, "=ROUNDDOWN(H" + Num(s) + "*I" + Num(s) + ",0)");
+}
+
+// On 内訳書 the item's line takes its amount from the block: its quantity (written there by the statement
+// pass) times the block's per-unit amount, as the statement would print it.
+void Breakdown_Writer::Separate_Link(const editor::Estimate_Item& item, int per_unit_row) {
+    if (r_ >= Row_Map_Size || i_ >= Row_Map_Size)
+        throw Build_Error(Item_Name(item) + "は内訳書に載せられません（工種と項目の番号は 100 まで）");
+    const int u = b_.Row_Map(r_, i_);
+    if (u <= 0) return;  // the statement pass gave it no line there
+    workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
+    Check(detail.Set_Formula(Sheet_Row(u + 1), Col_J,
+                             "=ROUNDDOWN(B" + Num(u) + "*計算書!J" + Num(per_unit_row) + ",0)"));
 }
 
 // ---- detail blocks
@@ -754,8 +772,12 @@ void Breakdown_Writer::Detail_Closing(const editor::Estimate_Item& item) {
         Next_Line();
         const int u = Line();
         Per_Unit_Line(item, r);
-        if (item.Has_Breakdown != 1 && item.Type_Code != "$TT999" && !(Design() && separate))
-            Statement_Link(item, u, true);
+        if (item.Has_Breakdown != 1 && item.Type_Code != "$TT999") {
+            if (Design() && separate)
+                Separate_Link(item, u);
+            else
+                Statement_Link(item, u, true);
+        }
     }
     if ((Slot_Used(item, 14) || Slot_Used(item, 15)) && Blank_Line()) Next_Line();
     for (const std::string& label : Zero_Rate_Labels) {

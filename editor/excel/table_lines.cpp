@@ -178,7 +178,9 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
     if (table.Domain_Name != ctx_.Prev_Domain) {
         if (table.Domain_Name == Design_Domain) {
             Rate_Terms_Clear(ctx_);
-            if (!separate_) ctx_.Design_Ranks.Start(table);
+            ctx_.Design_Ranks.Start(table);
+            // 内訳書 has one overhead block: blocks posted by rank cannot be shown on it.
+            if (separate_ && ctx_.Design_Ranks.Ranked()) throw Build_Error(Ranked_Separate_Refusal);
         }
         Text(sheet_, Line(), Col_A, table.Domain_Name);
         if (separate_) Text(sheet_, Line(), Col_K, Separate_Mark);
@@ -304,6 +306,8 @@ void Statement_Writer::Detail_Item(editor::Estimate_Item& item, int r, int n) {
     Text(detail, u + 1, Col_K, "第 " + Num(n) + " 表参照");
     Number(detail, u, Col_B, item.Value_16);
     Text(detail, u + 1, Col_B, item.Base_Unit.Str());
+    // Its amount (the breakdown pass links it in J) goes into the direct personnel cost.
+    Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
     ctx_.Sum_Terms += "+J" + Num(Line());
     item.Out_Page = ctx_.Page_No;
     item.Out_Line = Line();
@@ -429,6 +433,11 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
     workbook::Sheet& detail = Detail_Sheet();
     if (line.Name == Overhead_Name) Number(detail, 43, Col_F, line.Qty / 100);
     if (line.Name == Tech_Name) Number(detail, 45, Col_F, line.Qty / 100);
+    // The direct expenses the design items carry are listed below and are not direct personnel cost, as
+    // on the statement.
+    if (line.Name == Expense_Name && line.Unit_Price != 0)
+        Formula(detail, 40, Col_J,
+                Extended(detail.Get_Formula(40, Col_J), "-" + common::Formula_Number_Text(line.Unit_Price)));
     if (Expense_Row(row.Row_Name)) {
         if (line.Name == Expense_Name || line.Unit_Price == 0) return;
         b_.Expense_Count += 1;

@@ -11,6 +11,9 @@ namespace editor_excel {
 // Texts the passes write and test against.
 inline constexpr const char* Design_Domain = "設計業務";
 inline constexpr const char* Separate_Mark = "別紙　内訳書";
+inline constexpr const char* Ranked_Separate_Refusal =
+    "設計業務の諸経費がランク別に分かれているため、内訳書に載せられません。出力設定の「設計業務の内訳を別紙にする」を"
+    "外して出力してください。";
 
 // The statement pass (runs on 計算書, the active sheet, right after the set-up).
 void Statement_Pass(Workbook_Builder& builder);

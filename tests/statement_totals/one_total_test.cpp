@@ -155,16 +155,20 @@ void Expect_Same(const Totals& expected, const Totals& shown, const std::string&
     EXPECT_EQ(Describe(shown), Describe(expected)) << who;
 }
 
-// The editor, nimboEdit's workbook (with and without 内訳書, unless `separate_sheet` is false) and brevak's
-// layouts on one calculated estimate.
-void Expect_One_Total(Calculated_Sample& sample, int type, bool separate_sheet = true) {
+// The editor, nimboEdit's workbook (with and without 内訳書) and brevak's layouts on one calculated estimate.
+// 内訳書 has one overhead block: a design whose overheads are posted by rank (`ranked`) is refused there.
+void Expect_One_Total(Calculated_Sample& sample, int type, bool ranked = false) {
     const Totals editor = sample.Editor();
     EXPECT_FALSE(editor.tables.empty());
     EXPECT_GT(editor.grand, 0);
     for (const bool separate : {false, true}) {
-        if (separate && !separate_sheet) continue;
         std::string refusal;
         const std::optional<Totals> shown = sample.Editor_Workbook(separate, refusal);
+        if (separate && ranked) {
+            EXPECT_FALSE(shown);
+            EXPECT_NE(refusal.find(editor_excel::Ranked_Separate_Refusal), std::string::npos) << refusal;
+            continue;
+        }
         // The design table on 内訳書 holds items numbered up to 100 only, and says so.
         if (separate && !shown &&
             refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
@@ -307,6 +311,7 @@ struct Own_Estimate {
     const char* project;
     int type;
     std::function<void(valkaro::Global_Block&)> change;
+    bool ranked = false;  // the design's overheads posted by rank
 };
 
 void PrintTo(const Own_Estimate& e, std::ostream* out) {
@@ -329,14 +334,28 @@ const Own_Estimate Own_Estimates[] = {
      [](valkaro::Global_Block& g) { g.Initial_Settings.Option(12) = 1; }},
     // Technical expenses posted by rank: each overhead block rates the design rows of its own rate, the
     // extra items of direct personnel cost with the 20 % ones, never the blocks before it.
-    {"設計：ランク別計上", "サンプル測量.ork", 0, test_support::Rank_Posting},
-    {"設計：ランク別計上、明細タイプ", "サンプル測量.ork", 1, test_support::Rank_Posting},
-    {"農林設計：ランク別計上", "サンプル農林測量.ork", 0, test_support::Rank_Posting},
-    {"農林設計：ランク別計上、明細タイプ", "サンプル農林測量.ork", 1, test_support::Rank_Posting},
+    {"設計：ランク別計上", "サンプル測量.ork", 0, test_support::Rank_Posting, true},
+    {"設計：ランク別計上、明細タイプ", "サンプル測量.ork", 1, test_support::Rank_Posting, true},
+    {"農林設計：ランク別計上", "サンプル農林測量.ork", 0, test_support::Rank_Posting, true},
+    {"農林設計：ランク別計上、明細タイプ", "サンプル農林測量.ork", 1, test_support::Rank_Posting, true},
     {"設計：道路と交差点をランク別に、直接人件費の追加項目", "サンプル測量.ork", 0, test_support::Ranked_Road_Design,
-     false},
+     true},
     {"設計：道路と交差点をランク別に、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1,
-     test_support::Ranked_Road_Design, false},
+     test_support::Ranked_Road_Design, true},
+    // A design of few items, which nimboEdit's workbook also puts on 内訳書: the sheet's direct personnel
+    // cost is the items and the extra item less the direct expenses the items carry, listed below it.
+    {"設計：道路と交差点、直接人件費の追加項目", "サンプル測量.ork", 0, test_support::Road_Design},
+    {"設計：道路と交差点、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1, test_support::Road_Design},
+    {"設計：道路と交差点、電子計算機使用料・労務費を代価表に合計しない", "サンプル測量.ork", 0,
+     [](valkaro::Global_Block& g) {
+         test_support::Road_Design(g);
+         g.Initial_Settings.Option(12) = 1;
+     }},
+    {"設計：道路と交差点、電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル測量.ork", 1,
+     [](valkaro::Global_Block& g) {
+         test_support::Road_Design(g);
+         g.Initial_Settings.Option(12) = 1;
+     }},
 };
 
 class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
@@ -344,7 +363,7 @@ class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
 TEST_P(One_Total_Own, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
     const Own_Estimate& e = GetParam();
     Calculated_Sample sample(e.project, e.type, e.change);
-    Expect_One_Total(sample, e.type, e.separate_sheet);
+    Expect_One_Total(sample, e.type, e.ranked);
 }
 
 INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Estimates),

@@ -44,9 +44,8 @@ inline void Rank_Posting(valkaro::Global_Block& g) {
 }
 
 // The surveying sample's design made a new one of road design and intersection design, with an extra item
-// of direct personnel cost, and the technical expenses posted by rank: the preliminary road designs rate 40 %, the intersection design 30 %, the detailed road designs,
-// the extra item and the meetings 20 %.
-inline void Ranked_Road_Design(valkaro::Global_Block& g) {
+// of direct personnel cost: a design of few items, which 内訳書 takes.
+inline void Road_Design(valkaro::Global_Block& g) {
     g.SEKI_HODO = {};
     g.SEKI_SONO = {};
     g.SEKI_MON_3 = {};
@@ -74,6 +73,12 @@ inline void Ranked_Road_Design(valkaro::Global_Block& g) {
     g.SEKI_RYURO = {};
     g.SEKI_JYOKEN_1.S1[1] = "打合せ補助";
     g.SEKI_JYOKEN_1.S1[2] = "250,000";
+}
+
+// That design with the technical expenses posted by rank: the preliminary road designs rate 40 %, the
+// intersection design 30 %, the detailed road designs, the extra item and the meetings 20 %.
+inline void Ranked_Road_Design(valkaro::Global_Block& g) {
+    Road_Design(g);
     Rank_Posting(g);
 }
 
