@@ -407,5 +407,23 @@ TEST(Print_Preview_Texts, NimboEditsSamplesShowEveryTextWhole) {
     }
 }
 
+// A design of few items on the separate sheet 内訳書 (a surveying estimate whose design is road and
+// intersection design with an extra item of direct personnel cost): the sheet shows the item names whole
+// and comes to the design table's total.
+TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTablesTotal) {
+    test_support::App();
+    statement_fixture::Fixture_Workbook built;
+    built.ctx.Separate_Flag = "F";
+    ASSERT_NO_FATAL_FAILURE(
+        built.Build(fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "road_design_summary.dat"));
+    EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, {"内訳書"}), std::vector<std::string>{});
+    const editor::Estimate_Table* design = nullptr;
+    for (const editor::Estimate_Table& table : built.model.Estimate_Tables)
+        if (table.Domain_Name == "設計業務") design = &table;
+    ASSERT_NE(design, nullptr);
+    workbook::Sheet& sheet = built.ctx.Sheet_Named("内訳書");
+    EXPECT_EQ(sheet.Get_Value(56, 11).number, static_cast<double>(design->Total_Flag));
+}
+
 }  // namespace
 }  // namespace workbook_view
