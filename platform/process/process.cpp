@@ -86,8 +86,11 @@ namespace {
 // or nothing when it is.
 std::string Not_Own_Folder(const fs::path& folder) {
     struct stat st {};
-    if (::lstat(folder.c_str(), &st) != 0)
-        return folder.string() + " を調べられません（" + common::Error_Reason(errno) + "）。";
+    if (::lstat(folder.c_str(), &st) != 0) {
+        // Taken before the message is built: its allocations may set errno.
+        const int err = errno;
+        return folder.string() + " を調べられません（" + common::Error_Reason(err) + "）。";
+    }
     if (S_ISLNK(st.st_mode)) return folder.string() + " はリンクです。";
     if (!S_ISDIR(st.st_mode)) return folder.string() + " はフォルダではありません。";
     if (st.st_uid != ::geteuid())
@@ -106,8 +109,8 @@ std::string Not_Own_Folder(const fs::path& folder) {
 std::string Made_Private_Folder(const fs::path& folder) {
     if (::mkdir(folder.c_str(), S_IRWXU) == 0) {
         ::chmod(folder.c_str(), S_IRWXU);  // whatever the umask
-    } else if (errno != EEXIST) {
-        return folder.string() + " を作れません（" + common::Error_Reason(errno) + "）。";
+    } else if (const int err = errno; err != EEXIST) {
+        return folder.string() + " を作れません（" + common::Error_Reason(err) + "）。";
     }
     return Not_Own_Folder(folder);
 }
