@@ -224,6 +224,7 @@ Open_Result Open_Regular_File(const fs::path& path, int flags, unsigned create_m
         return Open_Failed(path, errno, fd);
     Open_Result result;
     result.fd = fd;
+    result.size = empty_it ? 0 : static_cast<std::uintmax_t>(info.st_size);
     return result;
 }
 
@@ -286,22 +287,15 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
         return result;
     }
     const int fd = opened.fd;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int err = errno;
+    if (opened.size > max_bytes) {
         ::close(fd);
-        result.message = path.string() + " を読めません（" + Error_Reason(err) + "）。";
-        return result;
-    }
-    if (static_cast<std::uintmax_t>(info.st_size) > max_bytes) {
-        ::close(fd);
-        result.message = path.string() + " は大きすぎます（" + Size_Text(info.st_size) + "、読めるのは " +
+        result.message = path.string() + " は大きすぎます（" + Size_Text(opened.size) + "、読めるのは " +
                          Size_Text(max_bytes) + " まで）。";
         return result;
     }
     try {
         std::size_t read_so_far = 0;
-        if (!take(static_cast<std::size_t>(info.st_size), nullptr, 0)) {
+        if (!take(static_cast<std::size_t>(opened.size), nullptr, 0)) {
             ::close(fd);
             return result;
         }

@@ -74,6 +74,7 @@ struct Open_Result {
     int fd = -1;    // the caller closes it; -1 when refused
     int error = 0;  // the system's error number; EISDIR for a folder, 0 for a pipe, a device or a socket
     std::string message;  // why it was refused, in Japanese, naming the file
+    std::uintmax_t size = 0;  // of the file opened (after O_TRUNC emptied it)
 };
 // Opens `path` with `flags` (O_RDONLY, O_WRONLY or O_RDWR, and as the caller needs O_CREAT with
 // `create_mode`, O_APPEND, O_TRUNC, O_NOFOLLOW); the descriptor is closed on exec. O_TRUNC empties the

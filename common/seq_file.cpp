@@ -141,12 +141,14 @@ Number_Fit Fit_Number(std::string_view text, Number_Type type) {
             const double r = Round_Half_Even(value);
             if (r < -32768 || r > 32767) return fit;
             fit.value = r;
+            fit.whole = r == value;
             break;
         }
         case Number_Type::Long: {
             const double r = Round_Half_Even(value);
             if (r < -2147483648.0 || r > 2147483647.0) return fit;
             fit.value = r;
+            fit.whole = r == value;
             break;
         }
         case Number_Type::Single:
@@ -287,7 +289,7 @@ Value_Reader::Status Value_Reader::Read_Number_Into(T& member, Number_Type type,
     }
     // Fit_Number rounds a whole number's field as list input assigned it; the file's writer never writes a
     // fraction there.
-    if ((type == Number_Type::Integer || type == Number_Type::Long) && Val(text) != fit.value) {
+    if (!fit.whole) {
         Note(start, Value_Fault_Kind::Not_Whole, text, type);
         return Status::Bad;
     }

@@ -102,6 +102,7 @@ bool Beyond_Double(std::string_view text);
 struct Number_Fit {
     bool ok = false;
     double value = 0;
+    bool whole = true;  // the value needed no rounding to fit (a fraction in a whole number's field did)
     Value_Fault_Kind fault = Value_Fault_Kind::Not_A_Number;
 };
 Number_Fit Fit_Number(std::string_view text, Number_Type type);

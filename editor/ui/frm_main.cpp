@@ -495,7 +495,7 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
                          Q(read.report.title));
         return false;
     }
-    session_.Note_Version(path, version);
+    session_.Known_Versions.Note(path, version);
     session_.Statement_Opened();
     if (read.cut_short) session_.Cut_Short_Paths.push_back(path.string());
     if (read.cut_short) dialogs_.Message(this, Q(read.notice), "入力データチェック");
@@ -797,7 +797,7 @@ void frmMain::Adjustment_Entered() {
 
 frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace,
                                                 const std::function<void()>& meanwhile) {
-    if (session_.Changed_Since_Known(path)) {
+    if (session_.Known_Versions.Changed_Since_Known(path)) {
         // Another program put its statement there after this editor read it: it is not replaced unasked.
         const int chosen =
             dialogs_.Choose(this, Q(Changed_File_Question_Text(path) + "\n編集した内容をどうしますか？"),
@@ -826,7 +826,7 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;
     }
-    session_.Note_Version(path, common::Version_Of(path));
+    session_.Known_Versions.Note(path, common::Version_Of(path));
     if (over_cut_file) cut.erase(cut_file);
     return Write_Outcome::Written;
 }

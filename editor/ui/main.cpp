@@ -40,8 +40,7 @@ int main(int argc, char** argv) {
     if (!(held.valid() ? held.get() : lock.Acquire())) {
         // Refused because another editor runs, or because no lock can be had here at all: each says its own.
         const QString text = QString::fromStdString(
-            lock.Problem().empty() ? "nimboEditは既に起動されています。\n（" + program_folder.string() + "）"
-                                   : lock.Problem());
+            lock.Refusal("nimboEditは既に起動されています。\n（" + program_folder.string() + "）"));
         if (valkaro::platform::Messages_To_Stderr())
             valkaro::platform::Print_Message("nimboEdit", text);
         else

@@ -12,14 +12,6 @@ std::filesystem::path Editor_Session::Data_File() const {
     return common::Resolve_In(Program_Folder / "data", Result_File_Name);
 }
 
-void Editor_Session::Note_Version(const std::filesystem::path& path, const common::File_Version& version) {
-    Known_Versions.Note(path, version);
-}
-
-bool Editor_Session::Changed_Since_Known(const std::filesystem::path& path) const {
-    return Known_Versions.Changed_Since_Known(path);
-}
-
 namespace {
 
 // The amounts of the table's rows that closing lines are worked out from: every row but the closing rows with

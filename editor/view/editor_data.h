@@ -40,12 +40,6 @@ struct Editor_Session {
     // false, the file stays as the other program left it and the edits stay in the editor.
     std::function<bool(const std::filesystem::path&)> Replace_Changed_File;
 
-    // Notes the version of `path` this editor has just read or written.
-    void Note_Version(const std::filesystem::path& path, const common::File_Version& version);
-    // Whether `path` now holds another version than the one this editor last read or wrote there. A file
-    // the editor has neither read nor written, or one that is gone, has not changed.
-    bool Changed_Since_Known(const std::filesystem::path& path) const;
-
     // Why the last recalculation of the statement failed ("再計算できませんでした：…"); empty after one
     // that did not.
     std::string Recalc_Message;

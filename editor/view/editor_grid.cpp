@@ -59,7 +59,7 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
     Edit_Closing closing;
     const std::filesystem::path path = session.Data_File();
     session.Data_Path = path.string();
-    if (session.Changed_Since_Known(path) &&
+    if (session.Known_Versions.Changed_Since_Known(path) &&
         !(session.Replace_Changed_File && session.Replace_Changed_File(path))) {
         // Another program's statement is there now: it stays, and the edits stay in the editor.
         closing.ok = false;
@@ -69,7 +69,7 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
         closing.message = Write_Failure_Text(path, written);
     } else {
         const common::File_Version version = common::Version_Of(path);
-        session.Note_Version(path, version);
+        session.Known_Versions.Note(path, version);
         // The reader leaves the model as it was when it refuses the file.
         const Read_Report read = Estimate_File_Read(path, session.model);
         if (!read.ok) {

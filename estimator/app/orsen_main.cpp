@@ -676,7 +676,9 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。")) return false;
     // A project another running Valkaro has open is left to it: nothing here changes.
     std::unique_ptr<Project_Lock> taken;
-    if (!Lock_Project(g_.Drive_Prefix + path.toStdString(), "データ読込", taken)) return false;
+    // The project's file once the path is the project's (Project_File_Path).
+    const std::filesystem::path file = g_.Drive_Prefix + path.toStdString();
+    if (!Lock_Project(file, "データ読込", taken)) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -686,7 +688,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     g_.Project_State = 2;
     g_.Project_Path = path.toStdString();
     // The version before the reading: a file changed while it is read counts as changed since.
-    const common::File_Version version = common::Version_Of(Project_File_Path(g_));
+    const common::File_Version version = common::Version_Of(file);
     const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
     if (!r.ok()) {
         g_ = *keep;
@@ -695,7 +697,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         return false;
     }
     if (taken) project_lock_ = std::move(taken);
-    project_versions_.Note(Project_File_Path(g_), version);
+    project_versions_.Note(file, version);
     if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
     return true;
 }
@@ -850,7 +852,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), Project_File_Path(g_));
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file);
     if (!s.ok || !c.message.empty()) {
         dialogs_.Warning(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
         return Save_Outcome::Failed;

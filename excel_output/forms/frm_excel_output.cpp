@@ -42,9 +42,9 @@ frmEXCEL::frmEXCEL(std::string command_line, std::filesystem::path program_folde
       command_line_(std::move(command_line)) {
     instance_test_ = [this] {
         lock_ = std::make_unique<valkaro::platform::Instance_Lock>("brevak");
+        instance_lock_ = lock_.get();
         return lock_->Acquire();
     };
-    instance_problem_ = [this] { return lock_ ? lock_->Problem() : std::string(); };
 }
 
 frmEXCEL::~frmEXCEL() = default;
@@ -55,8 +55,8 @@ bool frmEXCEL::Form_Load() {
 
 bool frmEXCEL::Form_Start() {
     if (instance_test_ && !instance_test_()) {
-        const std::string problem = instance_problem_ ? instance_problem_() : std::string();
-        message_box_("BREVAK", problem.empty() ? "既に起動されています" : problem,
+        const std::string already_running = "既に起動されています";
+        message_box_("BREVAK", instance_lock_ ? instance_lock_->Refusal(already_running) : already_running,
                      editor_excel::Message_Icon::Critical);
         ended_ = true;
         return false;

@@ -50,13 +50,12 @@ class frmEXCEL : public editor_excel::Workbook_Window {
     workbook::Workbook* Book() { return ctx_.book.get(); }
     bool Ended() const { return ended_; }
 
-    // What tests replace besides the dialogs: the single-instance test, and, when it refuses, why, where that
-    // is not another instance running (empty then).
+    // What tests replace besides the dialogs: the single-instance test, and the lock it tries, whose problem
+    // (Instance_Lock::Refusal) a refusal tells; without a lock a refusal is another instance running.
     using Instance_Test = std::function<bool()>;  // true: this is the only instance
-    using Instance_Problem = std::function<std::string()>;
-    void Set_Instance_Test(Instance_Test test, Instance_Problem problem = {}) {
+    void Set_Instance_Test(Instance_Test test, const valkaro::platform::Instance_Lock* lock = nullptr) {
         instance_test_ = std::move(test);
-        instance_problem_ = std::move(problem);
+        instance_lock_ = lock;
     }
 
     // Build_Window
@@ -72,7 +71,7 @@ class frmEXCEL : public editor_excel::Workbook_Window {
     std::string command_line_;
     Brevak_State state_;
     Instance_Test instance_test_;
-    Instance_Problem instance_problem_;
+    const valkaro::platform::Instance_Lock* instance_lock_ = nullptr;
     std::unique_ptr<valkaro::platform::Instance_Lock> lock_;
     bool ended_ = false;
     std::function<void(bool)> after_first_paint_;

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
     window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); },
-                             [&lock] { return lock->Problem(); });
+                             lock.get());
     if (valkaro::platform::Messages_To_Stderr()) {
         window.Set_Message_Box(
             [](const std::string& title, const std::string& text, editor_excel::Message_Icon) {

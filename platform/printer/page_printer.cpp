@@ -22,7 +22,12 @@ namespace valkaro::platform {
 
 namespace {
 constexpr double Mm_Per_Inch = 25.4;
+
+// A print to a file that did not get there whole.
+Print_Result Not_Written(const QString& file) {
+    return {Print_Outcome::Failed, file + QStringLiteral(" に書き込めませんでした。")};
 }
+}  // namespace
 
 Page_Printer::Page_Printer(QPagedPaintDevice& device) : device_(device) {
     painter_.begin(&device_);
@@ -164,7 +169,7 @@ Print_Result Print_On_Printer(QPrinter& printer,
         const Output_Redirected output(printer, fd);
         result = print(chosen);
         if (result.outcome == Print_Outcome::Printed && !Whole_Pdf(fd))
-            result = {Print_Outcome::Failed, chosen + QStringLiteral(" に書き込めませんでした。")};
+            result = Not_Written(chosen);
     }
     if (result.outcome != Print_Outcome::Printed) return result;
     const common::Write_Result written = file.Commit();
@@ -173,8 +178,8 @@ Print_Result Print_On_Printer(QPrinter& printer,
 }
 
 Print_Result Print_Not_Begun(const QString& file) {
-    return {Print_Outcome::Failed, file.isEmpty() ? QStringLiteral("プリンターが印刷を受け付けませんでした。")
-                                                  : file + QStringLiteral(" に書き込めませんでした。")};
+    if (!file.isEmpty()) return Not_Written(file);
+    return {Print_Outcome::Failed, QStringLiteral("プリンターが印刷を受け付けませんでした。")};
 }
 
 Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw) {
@@ -183,11 +188,10 @@ Print_Result Print_Document(QPagedPaintDevice& device, const Draw_Function& draw
         if (!page.Active()) return Print_Not_Begun(file);
         draw(page);
         page.End_Doc();
+        if (page.Failed() && !file.isEmpty()) return Not_Written(file);
         if (page.Failed())
             return {Print_Outcome::Failed,
-                    file.isEmpty()
-                        ? QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")
-                        : file + QStringLiteral(" に書き込めませんでした。")};
+                    QStringLiteral("プリンターがページを受け付けなかったため、印刷は途中までです。")};
         return {};
     };
     auto* printer = dynamic_cast<QPrinter*>(&device);

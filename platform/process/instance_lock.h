@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class QLockFile;
 
@@ -34,6 +35,10 @@ class Instance_Lock {
     // cannot be made. Empty otherwise: a program that is refused the lock and finds this empty is running
     // already.
     const std::string& Problem() const { return problem_; }
+    // What a refused program tells the user: the problem, where there is one, else `already_running`.
+    std::string Refusal(std::string already_running) const {
+        return problem_.empty() ? std::move(already_running) : problem_;
+    }
 
   private:
     std::unique_ptr<QLockFile> lock_;

@@ -19,7 +19,6 @@
 #include <cstring>
 #include <fstream>
 #include <system_error>
-#include <vector>
 
 #include "common/file_io.h"
 #include "platform/process/close_protocol.h"
@@ -123,14 +122,17 @@ fs::path Private_Folder() {
 
 Private_Folder_Found Find_Private_Folder() {
     Private_Folder_Found found;
-    std::vector<std::string> passed_over;  // each place looked at, and why it is not used
-    auto Use = [&](const fs::path& folder, std::string why) {
-        if (why.empty()) {
-            found.folder = folder;
-            return true;
+    // Each place looked at and not used adds a line of why to the reason, which only a search that found
+    // nothing keeps.
+    auto Pass_Over = [&](const std::string& why) { found.reason += (found.reason.empty() ? "" : "\n") + why; };
+    auto Use = [&](const fs::path& folder, const std::string& why) {
+        if (!why.empty()) {
+            Pass_Over(why);
+            return false;
         }
-        passed_over.push_back(std::move(why));
-        return false;
+        found.folder = folder;
+        found.reason.clear();
+        return true;
     };
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/') && Use(runtime.constData(), Not_Own_Folder(runtime.constData())))
@@ -147,11 +149,10 @@ Private_Folder_Found Find_Private_Folder() {
         const fs::path in_home = fs::path(home.constData()) / (std::string(".valkaro-") + host);
         if (Use(in_home, Made_Private_Folder(in_home))) return found;
     } else {
-        passed_over.push_back(home.isEmpty() ? std::string("ホームフォルダが設定されていません（HOME）。")
-                                             : "ホームフォルダ「" + home.toStdString() +
-                                                   "」が完全なパスではありません（HOME）。");
+        Pass_Over(home.isEmpty()
+                      ? std::string("ホームフォルダが設定されていません（HOME）。")
+                      : "ホームフォルダ「" + home.toStdString() + "」が完全なパスではありません（HOME）。");
     }
-    for (const std::string& why : passed_over) found.reason += (found.reason.empty() ? "" : "\n") + why;
     return found;
 }
 

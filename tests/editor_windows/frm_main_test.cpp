@@ -131,7 +131,7 @@ TEST(FrmMain, StartReadsTheResultFileAsTheLoadStepFindsIt) {
     test_support::Write_Bytes(e.data_file, test_support::Read_Bytes(Sample_Summary));
     ASSERT_TRUE(again.Form_Load());
     EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(Sample_Summary));
-    EXPECT_FALSE(next.Changed_Since_Known(e.data_file));
+    EXPECT_FALSE(next.Known_Versions.Changed_Since_Known(e.data_file));
 }
 
 // The statement the program reads before its window is made serves the load step while the file is the
@@ -151,7 +151,7 @@ TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
         editor::ui::frmMain again(next, e.answers, {}, nullptr, std::move(early));
         ASSERT_TRUE(again.Form_Load()) << name;
         EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(found)) << name;
-        EXPECT_FALSE(next.Changed_Since_Known(e.data_file)) << name;
+        EXPECT_FALSE(next.Known_Versions.Changed_Since_Known(e.data_file)) << name;
         editor::Estimate_Model read;
         ASSERT_TRUE(editor::Estimate_File_Read(found, read).ok);
         EXPECT_EQ(next.model.Head_Blocks[1].Title, read.Head_Blocks[1].Title) << name;

@@ -172,11 +172,6 @@ bool Load_Aside::Lock_Taken() {
     return held_future_.get();
 }
 
-std::string Load_Aside::Lock_Problem() {
-    Lock_Taken();
-    return lock_.Problem();
-}
-
 std::string Load_Aside::Version_Lines() {
     Go_On();
     Run_Here();
@@ -189,19 +184,19 @@ check::Check_Result Load_Aside::Result() {
 }
 
 bool frmMain::Load(valkaro::platform::Instance_Lock& lock) {
-    return Load_With([&lock] { return lock.Acquire(); }, [&lock] { return lock.Problem(); },
+    return Load_With(lock, [&lock] { return lock.Acquire(); },
                      [this](const Versions_Shown& shown) { return check::Check_Report(sources_, shown); });
 }
 
 bool frmMain::Load(Load_Aside& aside) {
-    return Load_With([&aside] { return aside.Lock_Taken(); }, [&aside] { return aside.Lock_Problem(); },
+    return Load_With(aside.Lock(), [&aside] { return aside.Lock_Taken(); },
                      [&aside](const Versions_Shown& shown) {
                          shown(aside.Version_Lines());
                          return aside.Result();
                      });
 }
 
-bool frmMain::Load_With(const std::function<bool()>& take_lock, const std::function<std::string()>& problem,
+bool frmMain::Load_With(const valkaro::platform::Instance_Lock& lock, const std::function<bool()>& take_lock,
                         const std::function<check::Check_Result(const Versions_Shown&)>& report) {
     // Topmost (the window's flags) and shown at once, so the work below happens in a visible window.
     show();
@@ -213,9 +208,8 @@ bool frmMain::Load_With(const std::function<bool()>& take_lock, const std::funct
         editor::Settei_Read(sources_.program_folder, settings);
         const QString name =
             settings.Display_Name.empty() ? QStringLiteral("Valkaro") : QString::fromStdString(settings.Display_Name);
-        const std::string why = problem();
         services_.refusal(this, name + QStringLiteral(" Check"),
-                          why.empty() ? QStringLiteral("既に起動されています") : QString::fromStdString(why));
+                          QString::fromStdString(lock.Refusal("既に起動されています")));
         return false;
     }
     RichTextBox1->setPlainText(QString());

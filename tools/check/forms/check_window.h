@@ -54,8 +54,7 @@ class Load_Aside {
 
     // Each waits for its step: whether the lock was taken, the two version lines, the whole report.
     bool Lock_Taken();
-    // Why the lock was not taken, where that is not another instance running (Instance_Lock::Problem).
-    std::string Lock_Problem();
+    const valkaro::platform::Instance_Lock& Lock() const { return lock_; }
     std::string Version_Lines();
     check::Check_Result Result();
 
@@ -112,8 +111,8 @@ class frmMain : public QMainWindow {
 
   private:
     using Versions_Shown = std::function<void(const std::string&)>;
-    // `problem` says why a lock refused was not to be had, empty where another instance holds it.
-    bool Load_With(const std::function<bool()>& take_lock, const std::function<std::string()>& problem,
+    // `take_lock` takes `lock`, which says why, when it refuses (Instance_Lock::Refusal).
+    bool Load_With(const valkaro::platform::Instance_Lock& lock, const std::function<bool()>& take_lock,
                    const std::function<check::Check_Result(const Versions_Shown&)>& report);
     void Open_Support_Page();
     void Show_About();
