@@ -93,9 +93,10 @@ int Make_Locked_Temporary(std::string& pattern) {
 
 }  // namespace
 
-File_Version Version_Of(const std::filesystem::path& path) {
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+namespace {
+
+File_Version Version_From(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return {};
     File_Version v;
     v.exists = true;
     v.device = static_cast<std::uint64_t>(st.st_dev);
@@ -103,6 +104,13 @@ File_Version Version_Of(const std::filesystem::path& path) {
     v.size = static_cast<std::uint64_t>(st.st_size);
     v.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return v;
+}
+
+}  // namespace
+
+File_Version Version_Of(const std::filesystem::path& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? Version_From(st) : File_Version{};
 }
 
 namespace {
@@ -639,6 +647,9 @@ Write_Result File_Replacement::Commit() {
         return result;
     }
     const int fd = std::exchange(fd_, -1);
+    // The version of what was put in place, from its own descriptor: a path looked at from now on may
+    // already reach another program's file.
+    if (struct stat written {}; ::fstat(fd, &written) == 0) result.version = Version_From(written);
     if (lock_)
         lock_->Adopt(fd);
     else
@@ -692,7 +703,7 @@ Write_Result Cp932_File_Replacement::Commit() {
 
 Write_Result Copy_File_Whole(const fs::path& from, const fs::path& to) {
     Read_Result source = Read_File_Bytes(from);
-    if (!source.ok) return Write_Result{false, source.message};
+    if (!source.ok) return Write_Result{false, source.message, {}};
     return Replace_File_Whole(to, source.text);
 }
 

@@ -19,18 +19,6 @@ struct Read_Result {
     std::string message;  // why it failed (no file, unreadable, bad byte at offset N)
 };
 
-struct Write_Result {
-    bool ok = false;
-    std::string message;
-};
-
-// The largest file a reader takes whole, far above any file the programs write: a larger one is refused with
-// a message rather than read until memory runs out.
-inline constexpr std::uintmax_t Default_Max_File_Bytes = 256u << 20;
-
-// The reason of a system error number in Japanese words (permission, disk full, name too long ...).
-std::string Error_Reason(int err);
-
 // One version of a file on disk. A file written over, or replaced by renaming another into place, has
 // another version (its device and inode, size or modification time change); a missing file has none. A
 // program that must not replace another program's work notes the version it read and compares before it
@@ -43,6 +31,22 @@ struct File_Version {
     std::int64_t modified_ns = 0;
     bool operator==(const File_Version&) const = default;
 };
+
+struct Write_Result {
+    bool ok = false;
+    std::string message;
+    // The version of the file written, taken from the file itself as it was put in place: the version a
+    // writer notes (Known_Versions), which a write by another program straight after cannot pass for.
+    File_Version version;
+};
+
+// The largest file a reader takes whole, far above any file the programs write: a larger one is refused with
+// a message rather than read until memory runs out.
+inline constexpr std::uintmax_t Default_Max_File_Bytes = 256u << 20;
+
+// The reason of a system error number in Japanese words (permission, disk full, name too long ...).
+std::string Error_Reason(int err);
+
 // The version of the file at `path` (a link is followed); nothing (exists false) when there is no file, or
 // a folder or anything else that is no regular file stands there.
 File_Version Version_Of(const std::filesystem::path& path);

@@ -844,9 +844,9 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
-    project_versions_.Note(file, common::Version_Of(file));
+    project_versions_.Note(file, w.version);
     // Settings that could not be read at start are not written over with their defaults unasked.
-    common::Write_Result s{true, {}};
+    common::Write_Result s{true, {}, {}};
     if (!g_.Syoki_Unread_Values ||
         dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question), "データ保存")) {
         s = Syoki_Write(g_, common::Data_Folder());

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "common/code_page.h"
 #include "common/paths.h"
@@ -318,6 +320,44 @@ TEST_F(Temp_Folder, LargeFilesReplacedAreLetGo) {
     EXPECT_EQ(Get(dir / "write-only.dat"), "new");
     for (int waited = 0; Open_Deleted_Files(dir) > 0 && waited < 200; ++waited) usleep(10000);
     EXPECT_EQ(Open_Deleted_Files(dir), 0);
+}
+
+// Each way of replacing a file reports the version of the file it put in place, taken from that file: the
+// version a writer notes, which a file another program puts there afterwards does not pass for. A write
+// that failed reports none.
+TEST_F(Temp_Folder, ReplacementsReportTheVersionTheyPutInPlace) {
+    const fs::path file = dir / "a.ork";
+    Put(dir / "source.ork", "copied");
+    fs::create_symlink("a.ork", dir / "link.ork");
+    const std::pair<const char*, std::function<Write_Result()>> writes[] = {
+        {"whole", [&] { return Replace_File_Whole(file, "whole"); }},
+        {"through a link", [&] { return Write_Cp932_File(dir / "link.ork", "リンク"); }},
+        {"in pieces",
+         [&] {
+             Cp932_File_Replacement pieces(file);
+             std::string piece = "in pieces";
+             pieces.Append(piece);
+             return pieces.Commit();
+         }},
+        {"copy", [&] { return Copy_File_Whole(dir / "source.ork", file); }},
+    };
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        const Write_Result written = write();
+        ASSERT_TRUE(written.ok) << written.message;
+        EXPECT_TRUE(written.version.exists);
+        EXPECT_EQ(written.version, Version_Of(file));
+        EXPECT_EQ(written.version.size, Get(file).size());
+        Known_Versions known;
+        known.Note(file, written.version);
+        EXPECT_FALSE(known.Changed_Since_Known(file));
+        ASSERT_TRUE(Replace_File_Whole(file, "another program's").ok);
+        EXPECT_TRUE(known.Changed_Since_Known(file));
+    }
+    fs::create_directory(dir / "folder.ork");
+    const Write_Result refused = Replace_File_Whole(dir / "folder.ork", "x");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.version.exists);
 }
 
 TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {
