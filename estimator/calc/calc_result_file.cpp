@@ -18,6 +18,7 @@
 #include "common/seq_file.h"
 #include "common/seq_tape.h"
 #include "common/tape_file_stream.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 
 namespace valkaro::calc {
@@ -335,15 +336,23 @@ Entry_Statement Statement_Of(const Global_Block& g) {
     return {totalled ? priced.Amount : 0, common::Amounts_Held(priced)};
 }
 
+// The check of an entry once it is priced, before it is written: a quantity the statement holds can still
+// make an amount it cannot (999,999,999,999 places of a boring). An entry the statement cannot hold is named
+// for the end of the run and its per-entry members are cleared as a write clears them. Returns whether the
+// entry may be written.
+bool Entry_Amount_Priced(Global_Block& g, const Entry_Statement& entry) {
+    if (entry.held) return true;
+    Note_Unpriced_Entry(g, Entry_Name(g.Calc_Item) + ": 金額が" + common::Format_Comma_0(Max_Quantity) +
+                               "円を超えるため計上していません");
+    Clear_Calc_Item(g);
+    return false;
+}
+
 }  // namespace
 
 double Entry_Amount(const Global_Block& g) {
     const Entry_Statement entry = Statement_Of(g);
     return entry.held ? entry.amount : 0;
-}
-
-bool Entry_Held(const Global_Block& g) {
-    return Statement_Of(g).held;
 }
 
 std::string Compose_Calc_Item(Global_Block& g) {
@@ -370,8 +379,9 @@ bool Calc_Head_Write(Global_Block& g) {
     return Append_To_Result(g, Compose_Calc_Head(g), true);
 }
 
-bool Calc_Item_Write(Global_Block& g) {
-    if (!Entry_Amount_Priced(g)) return false;
+Item_Written Calc_Item_Write(Global_Block& g) {
+    const Entry_Statement entry = Statement_Of(g);
+    if (!Entry_Amount_Priced(g, entry)) return {};
     Prepare_Calc_Item(g);
     bool ok = true;
     if (common::Tape_File_Stream* stream = g.Result_Output.Stream) {
@@ -388,7 +398,7 @@ bool Calc_Item_Write(Global_Block& g) {
     }
     if (ok) g.Item_Written_Mark = std::int16_t{1};
     Clear_Calc_Item(g);
-    return ok;
+    return {ok, entry.amount};
 }
 
 }  // namespace valkaro::calc

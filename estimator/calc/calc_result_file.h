@@ -34,22 +34,27 @@ void Clear_Calc_Item(Global_Block& g);
 // it once Calc_Item_Write has written it (the rule of common/entry_amount.h; 0 for a unit-price table
 // "$T999", which the statement does not total): what an entry adds to the running totals that closing,
 // overhead and safety lines rate. Call it before Calc_Item_Write, which changes the code and clears the
-// breakdown rows.
-// An entry the statement cannot hold (Entry_Held) adds 0: Calc_Item_Write does not write it.
+// breakdown rows; an engine that writes the entry takes the amount from Calc_Item_Write instead.
+// An entry the statement cannot hold (one of the amounts it prints for it, its lines, its block's totals
+// and per-unit amount, or its amount, beyond common::Max_Amount) adds 0: Calc_Item_Write does not write it.
 double Entry_Amount(const Global_Block& g);
-
-// Whether the statement can hold every amount it prints for the entry Calc_Item and Line_Block hold now:
-// its lines, its block's totals and per-unit amount, and its amount, none beyond common::Max_Amount.
-bool Entry_Held(const Global_Block& g);
 
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
 // returned as false; it shows no message.
 bool Calc_Head_Write(Global_Block& g);
 
+// What Calc_Item_Write did with an entry: whether it was written, and what it adds to the running totals,
+// as Entry_Amount gave it before the write (0 for an entry the statement cannot hold, which is not
+// written). A write that failed on the disk is noted for the end of the run and still counts its amount.
+struct Item_Written {
+    bool written = false;
+    double amount = 0;
+};
+
 // Appends one entry to the result file, then clears the per-entry members (also after a failed write,
 // which is noted in Calc_Run_Notes). An entry the statement cannot hold is not written: it is named for
-// the end of the run (Entry_Amount_Priced) and its members are cleared as after a write. Returns whether
-// the entry was written; an engine that was not adds nothing of the entry to its totals.
-bool Calc_Item_Write(Global_Block& g);
+// the end of the run and its members are cleared as after a write. An engine adds nothing of an entry
+// that was not written to the item's totals.
+Item_Written Calc_Item_Write(Global_Block& g);
 
 }  // namespace valkaro::calc

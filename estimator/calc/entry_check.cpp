@@ -38,13 +38,6 @@ bool Priced(Global_Block& g, std::string_view item, std::string_view form, std::
     return false;
 }
 
-// The entry Calc_Item holds as the end of the run names it: domain, row and title where it differs.
-std::string Entry_Name(const Calc_Item_Record& c) {
-    std::string item = c.Domain_Name + " " + c.Row_Name;
-    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) item += "「" + c.Sheet_Title + "」";
-    return item;
-}
-
 // What the engine would have reset after its call, it resets here: the next entry starts clean.
 void Reset_Refused_Entry(Global_Block& g) {
     Clear_Calc_Item(g);
@@ -54,6 +47,12 @@ void Reset_Refused_Entry(Global_Block& g) {
 }
 
 }  // namespace
+
+std::string Entry_Name(const Calc_Item_Record& c) {
+    std::string item = c.Domain_Name + " " + c.Row_Name;
+    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) item += "「" + c.Sheet_Title + "」";
+    return item;
+}
 
 bool Quantity_Priceable(double qty) {
     return std::isfinite(qty) && qty >= 0 && qty <= Max_Quantity;
@@ -79,15 +78,6 @@ bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<con
     if (Quantity_Priceable(faulty)) return true;
     Item_Quantity_Priced(g, Entry_Name(g.Calc_Item), form, faulty);
     Reset_Refused_Entry(g);
-    return false;
-}
-
-bool Entry_Amount_Priced(Global_Block& g) {
-    if (Entry_Held(g)) return true;
-    Note_Unpriced_Entry(g, Entry_Name(g.Calc_Item) + ": 金額が" +
-                               common::Format_Comma_0(static_cast<double>(common::Max_Amount)) +
-                               "円を超えるため計上していません");
-    Clear_Calc_Item(g);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/entry_amount.h"
@@ -42,11 +43,9 @@ bool Item_Quantity_Priced(Global_Block& g, std::string_view item, std::string_vi
 // be priced.
 bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<const double> typed = {});
 
-// The check of the entry Calc_Item and Line_Block hold once it is priced, before it is written: a quantity
-// the statement holds can still make an amount it cannot (999,999,999,999 places of a boring). An entry
-// whose amounts pass common::Max_Amount (Entry_Held) is named for the end of the run and its per-entry
-// members are cleared as a write clears them. Returns whether the entry may be written.
-bool Entry_Amount_Priced(Global_Block& g);
+// The entry Calc_Item holds as the end of the run names it: domain, row and title where it differs
+// ("地質業務 機械ボーリング「粘土.シルト: 20ｍ× 1箇所」").
+std::string Entry_Name(const Calc_Item_Record& c);
 
 // What a rate box holds beside a number: a percentage, a technical-expense rate or a factor the estimator
 // typed, which an entry or one of its lines is priced by.

@@ -183,15 +183,6 @@ bool Dositu_Soku_Buka_Calc(Global_Block& g) {
 
 namespace {
 
-// The end of an entry Calc_Item_Write refused (the statement cannot hold its amounts): nothing of it goes
-// to the item's totals (Entry_Amount added 0 to the running sum).
-bool Not_Written(Global_Block& g) {
-    g.Running_Totals.Item_Labour_Total = 0;
-    g.Running_Totals.Item_Machine_Total = 0;
-    for (int i = 1; i <= 8; ++i) g.Line_Block.Amount[i] = 0;
-    return false;
-}
-
 // The engine of both: `soil` is the light-van entry of the soil travel costs.
 bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     Calc_Item_Record& ci = g.Calc_Item;
@@ -317,6 +308,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     const bool precision = !soil && rt.Precision_Switch == 1;
     double m = 0, w = 0;
     int n = 0;
+    bool written = false;
 
     // Expense lines after the grade lines (or from line 1 in the detail type).
     auto expense_part = [&]() {
@@ -448,18 +440,21 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
-            running_sum += Entry_Amount(g);
-            const bool written = Calc_Item_Write(g);
+            const Item_Written entry = Calc_Item_Write(g);
             ci.Value_48 = f_factor;
-            if (!written) return Not_Written(g);
-            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+            running_sum += entry.amount;
+            written = entry.written;
+            if (written)
+                rt.Item_Labour_Total =
+                    Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         } else {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
             b.Line_Count = static_cast<std::int16_t>(n);
-            running_sum += Entry_Amount(g);
-            if (!Calc_Item_Write(g)) return Not_Written(g);
+            const Item_Written entry = Calc_Item_Write(g);
+            running_sum += entry.amount;
+            written = entry.written;
         }
     } else {
         g.Engine_Args.Engine_Mode = 0;
@@ -504,13 +499,21 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
         b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
-        running_sum += Entry_Amount(g);
-        if (!Calc_Item_Write(g)) return Not_Written(g);
-        rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+        const Item_Written entry = Calc_Item_Write(g);
+        running_sum += entry.amount;
+        written = entry.written;
+        if (written)
+            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
         for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
     }
-    rt.Item_Machine_Total = m;
-    return true;
+    // An entry Calc_Item_Write refused (the statement cannot hold its amounts) adds nothing to the item's
+    // totals and leaves no line amounts behind, in either type.
+    rt.Item_Machine_Total = written ? m : 0;
+    if (!written) {
+        rt.Item_Labour_Total = 0;
+        for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
+    }
+    return written;
 }
 
 }  // namespace

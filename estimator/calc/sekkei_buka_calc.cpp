@@ -82,14 +82,6 @@ void Clear_One_Shot(Global_Block& g) {
     g.Engine_Row_Options.Excluded_Row_Count = 0;
 }
 
-// The end of an item whose entry Calc_Item_Write refused (the statement cannot hold its amounts): it adds
-// nothing to the item's labour total nor to the running totals of the design closing lines.
-bool Not_Written(Global_Block& g) {
-    g.Running_Totals.Item_Labour_Total = 0;
-    for (int i = 1; i <= 8; ++i) g.Line_Block.Amount[i] = 0;
-    return false;
-}
-
 // True when Adjust_Rows may change the crew rows or the base quantity: one of its conditions is set. Every
 // other item leaves its table as read and prices from the run's one parse of it.
 bool Adjusts_Rows(const Global_Block& g) {
@@ -330,6 +322,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
     const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
     double d = 0, c = 0;
+    bool written = false;
 
     if (g.Breakdown_Type_Copy == 0) {
         std::array<double, 11> sums{};
@@ -396,22 +389,27 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             b.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * q);
             b.Line_Count = static_cast<std::int16_t>(n);
             ci.Value_48 = -f_factor;
-            const double printed = Entry_Amount(g);
-            const bool written = Calc_Item_Write(g);
+            const Item_Written entry = Calc_Item_Write(g);
             ci.Value_48 = f_factor;
-            if (!written) return Not_Written(g);
-            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
-            Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
-                                Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
+            written = entry.written;
+            if (written) {
+                rt.Item_Labour_Total =
+                    Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+                Add_Direct_Expenses(g, entry.amount, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
+                                    Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
+            }
         } else {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += b.Amount[i];
             b.Value_51 = sum;
             b.Line_Count = static_cast<std::int16_t>(n);
-            const double printed = Entry_Amount(g);
-            if (!Calc_Item_Write(g)) return Not_Written(g);
-            rt.Item_Labour_Total = Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * q);
-            Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q), Yen(Ratio(d, ci.Base_Qty) * q));
+            const Item_Written entry = Calc_Item_Write(g);
+            written = entry.written;
+            if (written) {
+                rt.Item_Labour_Total = Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * q);
+                Add_Direct_Expenses(g, entry.amount, Yen(Ratio(c, ci.Base_Qty) * q),
+                                    Yen(Ratio(d, ci.Base_Qty) * q));
+            }
         }
     } else {
         if (base == 0) base = q;
@@ -469,14 +467,19 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         b.Value_51 = Yen(Ratio(row_sum_total + line_sum, ci.Base_Qty) * q);
         b.Line_Count = static_cast<std::int16_t>(n);
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
-        const double printed = Entry_Amount(g);
-        if (!Calc_Item_Write(g)) return Not_Written(g);
-        rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
-        Add_Direct_Expenses(g, printed, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
-                            Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
+        const Item_Written entry = Calc_Item_Write(g);
+        written = entry.written;
+        if (written) {
+            rt.Item_Labour_Total = Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f_factor) * q);
+            Add_Direct_Expenses(g, entry.amount, Yen(Ratio(c, ci.Base_Qty) * q * f_factor),
+                                Yen(Ratio(d, ci.Base_Qty) * q * f_factor));
+        }
     }
+    // An entry Calc_Item_Write refused (the statement cannot hold its amounts) adds nothing to the item's
+    // labour total nor to the running totals of the design closing lines.
+    if (!written) rt.Item_Labour_Total = 0;
     for (int i = 1; i <= 8; ++i) b.Amount[i] = 0;
-    return true;
+    return written;
 }
 
 }  // namespace valkaro::calc

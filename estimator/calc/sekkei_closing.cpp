@@ -25,7 +25,7 @@ void One_Line_Write(Global_Block& g, const std::string& name, const std::string&
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Breakdown_Count = 0;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Item_Labour_Total = Calc_Item_Write(g) ? amount : 0;
+    g.Running_Totals.Item_Labour_Total = Calc_Item_Write(g).written ? amount : 0;
 }
 
 void Overhead_Write(Global_Block& g, double d, double r3) {

@@ -149,17 +149,22 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         double sum = 0;
         for (int i = 1; i <= n; ++i) sum += standard_qty ? Yen(f * b.Amount[i]) : b.Amount[i];
         b.Value_51 = standard_qty ? Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16) : sum;
+        // An entry left unwritten because its block comes to nothing still scales its total; one the
+        // statement could not hold counts nothing.
+        bool refused = false;
         if (b.Value_51 > 0 || setup.write_empty_summary || (standard_qty && setup.write_empty_standard)) {
             b.Line_Count = static_cast<std::int16_t>(n);
             if (standard_qty) ci.Value_48 = -f;
-            Add_To_Group(setup, Entry_Amount(g));
-            written = Calc_Item_Write(g);
+            const Item_Written entry = Calc_Item_Write(g);
+            Add_To_Group(setup, entry.amount);
+            written = entry.written;
+            refused = !written;
             ci.Value_48 = f;
-            if (!written) rt.Item_Labour_Total = 0;  // the statement could not hold it
         }
         rt.Item_Labour_Total =
-            standard_qty ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16)
-                         : Floor_Cut(Floor_Cut(Ratio(rt.Item_Labour_Total, ci.Base_Qty)) * ci.Value_16);
+            refused        ? 0
+            : standard_qty ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16)
+                           : Floor_Cut(Floor_Cut(Ratio(rt.Item_Labour_Total, ci.Base_Qty)) * ci.Value_16);
     } else {
         // Heads take the last row with the grade's code, cells the first; a grade without a row and the
         // columns without a grade are priced at 0.
@@ -199,8 +204,9 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         b.Value_51 = Yen(Ratio(x, ci.Base_Qty) * ci.Value_16);
         b.Line_Count = 0;
         b.Breakdown_Count = static_cast<std::int16_t>(rows);
-        Add_To_Group(setup, Entry_Amount(g));
-        written = Calc_Item_Write(g);
+        const Item_Written entry = Calc_Item_Write(g);
+        Add_To_Group(setup, entry.amount);
+        written = entry.written;
         rt.Item_Labour_Total =
             written ? Floor_Cut(Yen(Ratio(rt.Item_Labour_Total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     }
@@ -235,8 +241,9 @@ void Lump_Entry_Write(Global_Block& g, std::string_view name, double* group_tota
     Set_Line(g, 1, name, name, 1, "式", price, amount, "");
     b.Value_51 = amount;
     b.Line_Count = 1;
-    if (group_total) *group_total += Entry_Amount(g);
-    g.Running_Totals.Item_Labour_Total = Calc_Item_Write(g) ? amount : 0;
+    const Item_Written entry = Calc_Item_Write(g);
+    if (group_total) *group_total += entry.amount;
+    g.Running_Totals.Item_Labour_Total = entry.written ? amount : 0;
 }
 
 }  // namespace valkaro::calc

@@ -99,7 +99,7 @@ TEST_F(Result_File_Test, SummaryFileMatchesGolden) {
     g->Line_Block.Ref_Text = "P-12";
     g->Line_Block.Content_Count = 1;
     g->Line_Block.Content[1] = "条件：平地";
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
 
     // Product form: 1.23456 shows as 1.2346 and 2 as 2.0.
     g->Multiply_Corrections = 1;
@@ -113,14 +113,14 @@ TEST_F(Result_File_Test, SummaryFileMatchesGolden) {
     g->Line_Block.Line_Count = 1;
     Line(1, "材料費", "杭, 木製", -3, 120, "\"1,234,567× 2％\"");
     g->Line_Block.Value_51 = -360;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
 
     // A lump entry without lines; the content block still carries its count.
     g->Multiply_Corrections = 0;
     Entry_Head("$T000", 0, 2);
     g->Line_Block.Line_Count = 0;
     g->Line_Block.Value_51 = 0;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
     Expect_Golden("summary_result.dat");
 }
 
@@ -150,7 +150,7 @@ TEST_F(Result_File_Test, DetailFileMatchesGolden) {
     b.Line_Count = 1;
     Line(1, "", "電子計算機使用料", 1, 2400, "\"120,000× 2％\"");
     b.Value_51 = 118000;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
     EXPECT_EQ(g->Calc_Item.Type_Code, "$TT003");  // stored back doubled
 
     Entry_Head("$T999", 999, 1);  // doubled, but no heads or rows follow
@@ -158,12 +158,12 @@ TEST_F(Result_File_Test, DetailFileMatchesGolden) {
     b.Line_Count = 1;
     Line(1, "機械経費", "ライトバン", 1, 8000, "");
     b.Value_51 = 8000;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
 
     Entry_Head("$T000", 0, 2);
     b.Line_Count = 0;
     b.Value_51 = 0;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
     Expect_Golden("detail_result.dat");
 }
 
@@ -321,7 +321,7 @@ TEST_F(Result_File_Test, EntryClearsItsOwnMembersAndKeepsTheRest) {
     g->Line_Block.Content_Count = 2;
     g->Line_Block.Value_51 = 9;
     g->Correction_Text = "x";
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
     EXPECT_EQ(g->Calc_Item.Corr_Labels[14], "");
     EXPECT_EQ(g->Calc_Item.Corr_Rates[14], 0);
     EXPECT_EQ(g->Calc_Item.Text_49, "");
@@ -341,7 +341,7 @@ TEST_F(Result_File_Test, FailedWriteIsNotedAndStillClears) {
     fs::remove_all(folder / "data");
     EXPECT_FALSE(Calc_Head_Write(*g));
     g->Calc_Item.Text_49 = "x";
-    EXPECT_FALSE(Calc_Item_Write(*g));
+    EXPECT_FALSE(Calc_Item_Write(*g).written);
     EXPECT_EQ(g->Calc_Item.Text_49, "");
     EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 1);
 }
@@ -394,7 +394,9 @@ TEST_F(Result_File_Test, AnEntryWhoseAmountPassesWhatTheStatementHoldsIsNamedNot
         b.Head_Values[1] = 0;
         EXPECT_EQ(Entry_Amount(*g), c.amount);
         const bool held = c.amount != 0;
-        EXPECT_EQ(Calc_Item_Write(*g), held);
+        const Item_Written written = Calc_Item_Write(*g);
+        EXPECT_EQ(written.written, held);
+        EXPECT_EQ(written.amount, c.amount);
         EXPECT_EQ(Result_Text().find("999999999999箇所") != std::string::npos, held);
         EXPECT_EQ(
             g->Calc_Run_Notes.Unpriced_Entries,
@@ -413,7 +415,7 @@ TEST_F(Result_File_Test, CountsBeyondTheArraysAreCut) {
     ASSERT_TRUE(Calc_Head_Write(*g));
     Entry_Head("$T000", 0, 1);
     g->Line_Block.Line_Count = 31000;
-    ASSERT_TRUE(Calc_Item_Write(*g));
+    ASSERT_TRUE(Calc_Item_Write(*g).written);
     EXPECT_NE(Result_Text().find("\r\n 30 \r\n"), std::string::npos);
 }
 

@@ -373,8 +373,9 @@ void Soil_Call::Total_And_Write() {
     bool written = true;
     if (x > 0) {
         if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
-        g_.Running_Totals.Soil_Total += calc::Entry_Amount(g_);
-        written = calc::Calc_Item_Write(g_);
+        const calc::Item_Written entry = calc::Calc_Item_Write(g_);
+        g_.Running_Totals.Soil_Total += entry.amount;
+        written = entry.written;
         if (Standard_Figures()) ci_.Value_48 = -ci_.Value_48;
     } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
@@ -437,8 +438,9 @@ void Market_Close(Global_Block& g, int lines, double x, bool rescale_rounded) {
     total = subtotal;
     if (!Detail(g)) c.Value_48 = -c.Value_48;
     lb.Line_Count = static_cast<std::int16_t>(lines);
-    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    if (!calc::Calc_Item_Write(g)) {
+    const calc::Item_Written entry = calc::Calc_Item_Write(g);
+    g.Running_Totals.Soil_Total += entry.amount;
+    if (!entry.written) {
         total = 0;  // the statement could not hold the entry: nothing of it counts
         return;
     }
@@ -460,8 +462,9 @@ double One_Line(Global_Block& g, std::string_view name, std::string_view unit, s
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, remark);
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    return calc::Calc_Item_Write(g) ? amount : 0;
+    const calc::Item_Written entry = calc::Calc_Item_Write(g);
+    g.Running_Totals.Soil_Total += entry.amount;
+    return entry.written ? amount : 0;
 }
 
 void Print_Line(Global_Block& g, std::string_view name, double base, std::string_view rate,
@@ -538,8 +541,7 @@ void Dositu_Market_Code_Write(Global_Block& g) {
     const double subtotal = Floor_Cut(Ratio(amount, c.Base_Qty) * c.Value_16);
     lb.Value_51 = subtotal;
     lb.Line_Count = 1;
-    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    g.Running_Totals.Soil_Total += calc::Calc_Item_Write(g).amount;
 }
 
 void Dositu_Lump_Write(Global_Block& g) {
@@ -578,8 +580,7 @@ void Dositu_Ryohi_Write(Global_Block& g) {
     }
     lb.Value_51 = subtotal;
     lb.Line_Count = static_cast<std::int16_t>(lines);
-    g.Running_Totals.Soil_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    g.Running_Totals.Soil_Total += calc::Calc_Item_Write(g).amount;
 }
 
 void Dositu_Print_Write(Global_Block& g) {

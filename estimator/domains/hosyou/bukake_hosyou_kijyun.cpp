@@ -123,7 +123,7 @@ void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total,
     if (g.Initial_Settings.Option(13) == 0) {
         for (int i = 1; i <= lines; ++i) sum += lb.Amount[i];
         lb.Value_51 = sum;
-        if (!calc::Calc_Item_Write(g))
+        if (!calc::Calc_Item_Write(g).written)
             total = 0;
         else if (scale_total)
             total = Ratio(total, ci.Base_Qty) * ci.Value_16;
@@ -131,7 +131,7 @@ void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total,
         for (int i = 1; i <= lines; ++i) sum += Yen(f * lb.Amount[i]);
         lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
         ci.Value_48 = -f;
-        const bool written = calc::Calc_Item_Write(g);
+        const bool written = calc::Calc_Item_Write(g).written;
         ci.Value_48 = f;
         total = written ? Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     }
@@ -145,7 +145,7 @@ void Write_Detail_Entry(Global_Block& g, int lines, int rows, double rows_total,
     lb.Value_51 = Yen(Ratio(rows_total + lines_total, ci.Base_Qty) * ci.Value_16);
     lb.Line_Count = static_cast<std::int16_t>(lines);
     lb.Breakdown_Count = static_cast<std::int16_t>(rows);
-    const bool written = calc::Calc_Item_Write(g);
+    const bool written = calc::Calc_Item_Write(g).written;
     total = written ? Floor_Cut(Yen(Ratio(total, ci.Base_Qty) * f) * ci.Value_16) : 0;
     for (int i = 1; i <= 8; ++i) lb.Amount[i] = 0;
 }

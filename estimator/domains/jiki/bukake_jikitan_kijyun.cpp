@@ -529,8 +529,9 @@ bool Jiki_Call::Total_And_Write() {
     bool written = true;
     if (subtotal > 0) {
         // The unit-price tables ("$T999") are priced into the items that use them, and add nothing.
-        g_.Running_Totals.Magnetic_Total += calc::Entry_Amount(g_);
-        written = calc::Calc_Item_Write(g_);
+        const calc::Item_Written entry = calc::Calc_Item_Write(g_);
+        g_.Running_Totals.Magnetic_Total += entry.amount;
+        written = entry.written;
     } else {
         calc::Clear_Calc_Item(g_);  // nothing of this item passes to the next
     }
@@ -656,8 +657,8 @@ void One_Line_Write(Global_Block& g, std::string_view name, std::string_view uni
     calc::Set_Line(g, 1, name, name, 1, unit, price, amount, "");
     lb.Value_51 = amount;
     lb.Line_Count = 1;
-    if (into_total) g.Running_Totals.Magnetic_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    const calc::Item_Written entry = calc::Calc_Item_Write(g);
+    if (into_total) g.Running_Totals.Magnetic_Total += entry.amount;
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ inline constexpr std::array<calc::Grade, 9> Jiki_Survey_Classes = {{
 // scaled to the item quantity. Returns false when the table could not be read, or when its detail-type
 // breakdown rows use more classes than an entry has heads: nothing is written, both totals are 0, the
 // item's correction pairs and texts are cleared and the table or the item is noted for the end of the run.
-// An item whose subtotal is not above 0 is not written either (true, totals as priced).
+// An item whose subtotal is not above 0 is not written either (true, totals as priced). Nor is one whose
+// amounts the statement cannot hold, which adds nothing (both totals 0) and is named for the end of the
+// run; unlike the other engines, this one still returns true for it (the generator does not look).
 bool Jiki_Buka_Calc(Global_Block& g);
 
 // The prices of K205, K206 and K207 from "JIKIB-90.bug" to "JIKIB-92.bug". A table that cannot be read, a

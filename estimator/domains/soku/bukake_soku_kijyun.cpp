@@ -307,15 +307,13 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
             for (int i = 1; i <= n; ++i) sum += Yen(f * lb.Amount[i]);
             lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
             ci.Value_48 = -f;
-            total += calc::Entry_Amount(g);
-            calc::Calc_Item_Write(g);
+            total += calc::Calc_Item_Write(g).amount;
             ci.Value_48 = f;
         } else {
             double sum = 0;
             for (int i = 1; i <= n; ++i) sum += lb.Amount[i];
             lb.Value_51 = sum;
-            total += calc::Entry_Amount(g);
-            calc::Calc_Item_Write(g);
+            total += calc::Calc_Item_Write(g).amount;
         }
         return;
     }
@@ -381,8 +379,7 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     lb.Value_51 = Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16);
     lb.Line_Count = static_cast<std::int16_t>(n);
     lb.Breakdown_Count = static_cast<std::int16_t>(j);
-    total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    total += calc::Calc_Item_Write(g).amount;
 }
 
 // Variant 5 (meetings): the standard table is for three meetings.
@@ -543,10 +540,9 @@ void Soku_Ryohi_Write(Global_Block& g) {
     lb.Value_51 = sum;
     lb.Line_Count = static_cast<std::int16_t>(n);
     // Counted apart as well: the safety cost leaves out the travel as the statement prints it.
-    const double amount = calc::Entry_Amount(g);
+    const double amount = calc::Calc_Item_Write(g).amount;
     g.Running_Totals.Survey_Total += amount;
     g.Running_Totals.Survey_Travel_Total += amount;
-    calc::Calc_Item_Write(g);
 }
 
 void Soku_Lump_Write(Global_Block& g) {
@@ -556,8 +552,7 @@ void Soku_Lump_Write(Global_Block& g) {
     calc::Set_Line(g, 1, ci.Row_Name, ci.Row_Name, 1, "式", ci.Base_Qty, amount, "");
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    g.Running_Totals.Survey_Total += calc::Calc_Item_Write(g).amount;
 }
 
 bool Soku_Anzen_Write(Global_Block& g) {
@@ -580,8 +575,7 @@ bool Soku_Anzen_Write(Global_Block& g) {
     g.Line_Block.Head_Count = 0;  // no breakdown, as the travel entry
     g.Line_Block.Value_51 = amount;
     g.Line_Block.Line_Count = 1;
-    g.Running_Totals.Survey_Total += calc::Entry_Amount(g);
-    calc::Calc_Item_Write(g);
+    g.Running_Totals.Survey_Total += calc::Calc_Item_Write(g).amount;
     return true;
 }
 
