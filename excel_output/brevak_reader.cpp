@@ -46,29 +46,14 @@ std::optional<double> Item_Amount(const editor::Estimate_Item& item) {
         if (!common::Amounts_Held(price)) return std::nullopt;
         return price.Amount;
     }
-    double direct = 0;
-    const auto lines = static_cast<std::size_t>(std::max(item.TT_Line_Count, 0));
-    for (std::size_t j = 1; j <= lines && j < item.TT_Lines.size(); ++j)
-        direct += common::Breakdown_Line_Amount(item.TT_Lines[j].Qty, item.TT_Lines[j].Unit_Price);
-    const bool draftsman_counted = item.Corr_Labels(15).empty() && item.Corr_Rates(15) == 0;
-    const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
-    const auto draftsman = [&](int k) {
-        return item.Heads.Names(static_cast<std::size_t>(k)) == editor::Draftsman_Name;
-    };
-    const auto rows = static_cast<std::size_t>(std::max(item.Breakdown_Count, 0));
-    for (std::size_t b = 1; b <= rows && b < item.Breakdown_Rows.size(); ++b) {
-        const editor::Breakdown_Row& row = item.Breakdown_Rows[b];
-        direct += common::Breakdown_Row_Labour([&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
-                                               price, draftsman, draftsman_counted);
-    }
-    const common::Breakdown_Price priced =
-        common::Breakdown_Item_Price(direct, item.Base_Qty, item.Value_16, item.Value_48);
+    const common::Breakdown_Price priced = editor::Breakdown_Item_Amount(item);
     if (!common::Amounts_Held(priced)) return std::nullopt;
     return priced.Amount;
 }
 
-// What a row's closing block adds ("％" lines at their rate of the base, the others at their amount), or
-// nothing when one of its lines cannot be held.
+// What a row's closing block adds, each line as the statement prints it ("式" and "$％" lines at the amount
+// the file gives them, the others at their quantity times their printed unit price), or nothing when one of
+// its lines cannot be held.
 std::optional<double> Closing_Amount(const editor::Estimate_Row& row) {
     double amount = 0;
     for (const auto& [o, base] : row.Base_Items) {
@@ -79,9 +64,9 @@ std::optional<double> Closing_Amount(const editor::Estimate_Row& row) {
             if (!common::Amount_Held(line.Unit_Price) || !common::Amount_Held(line.Amount))
                 return std::nullopt;
             if (!common::Closing_Line_Counts(line.Unit, line.Qty)) continue;
-            const double counted = line.Unit == "％"
-                                       ? common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price)
-                                       : line.Amount;
+            const double counted = line.Unit == "式" || line.Unit == "$％"
+                                       ? line.Amount
+                                       : common::Closing_Line_Amount(line.Unit, line.Qty, line.Unit_Price);
             if (!common::Amount_Held(counted)) return std::nullopt;
             amount += counted;
         }

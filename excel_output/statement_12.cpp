@@ -15,7 +15,6 @@ using editor_excel::Check;
 using editor_excel::Sheet_Row;
 
 constexpr const char* Indent = "　　　";
-constexpr const char* Design_Table = "設計業務";
 
 template <class Text>
 std::string S(const Text& text) {
@@ -93,7 +92,7 @@ class Statement_Pass {
         if (row.Item_Count == 0 && row.Base_Item_Count == 0) return;
         const std::string domain = S(table.Domain_Name);
         if (domain != ctx_.Prev_Domain) {
-            if (domain == Design_Table && ctx_.Prev_Domain == "# ") {
+            if (domain == editor::Design_Work && ctx_.Prev_Domain == "# ") {
                 editor_excel::Build_Fields_Reset(ctx_);
                 ctx_.Design_Ranks.Start(table);
             }
@@ -111,7 +110,7 @@ class Statement_Pass {
                 return;
             }
         }
-        const bool design = ctx_.Prev_Domain == Design_Table;
+        const bool design = ctx_.Prev_Domain == editor::Design_Work;
         const bool with_items = row.Item_Count != 0;
         if (with_items)
             Items_Write(table, row, r);
@@ -148,7 +147,7 @@ class Statement_Pass {
             Text(at, c_.amount, "");
             Text(at, c_.remark, "第 " + Number(n) + " 表参照");
             ctx_.Sum_Terms += "+" + G_ + Number(at);
-            if (ctx_.Prev_Domain == Design_Table) Item_Rank_Term(row, item, at);
+            if (ctx_.Prev_Domain == editor::Design_Work) Item_Rank_Term(row, item, at);
             item.Out_Page = ctx_.Page_No;
             item.Out_Line = at;
             Advance();
@@ -157,13 +156,13 @@ class Statement_Pass {
 
     // With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
     void Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item, int at) {
-        const std::string head = First_Chars(S(row.Row_Name), 5);
-        if (!ctx_.Design_Ranks.Ranked() || head == "直接経費 ") return;
-        const double index = editor::Rate_Rank(item.Value_50);
-        if (!(index >= 0 && index <= 10))
-            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(index));
-        if (!ctx_.Design_Ranks.Add(item.Value_50, (head == "直接経費" ? "-" : "+") + G_ + Number(at)))
-            throw Build_Error("直接人件費の行がありません（区分 " + common::Formula_Number_Text(index) + "）");
+        const editor::Design_Post post = editor::Item_Post(ctx_.Design_Ranks.ranks, row, item);
+        if (!post.ranked) return;
+        if (!post.rank_in_range)
+            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(post.rank));
+        if (!ctx_.Design_Ranks.Add(post, post.sign + G_ + Number(at)))
+            throw Build_Error("直接人件費の行がありません（区分 " + common::Formula_Number_Text(post.rank) +
+                              "）");
     }
 
     void Lump_Write(editor::Estimate_Row& row, bool design) {
@@ -226,10 +225,10 @@ class Statement_Pass {
 
     void Design_Rules(const editor::Estimate_Item& item, std::int32_t m, int at) {
         const std::string name = S(item.Lines[static_cast<std::size_t>(m)].Name);
-        if (name == "直接経費") {
+        if (name == editor::Direct_Expenses_Line) {
             ctx_.Rate_Terms += "-" + F_ + Number(at);
             ctx_.Design_Ranks.Add_First("-" + F_ + Number(at));
-        } else if (name == "直接人件費") {
+        } else if (name == editor::Labour_Line) {
             ctx_.Rate_Count += 1;
             Formula(at, c_.price, Sum_Formula(ctx_.Rate_Terms));
             const double index = editor::Block_Rank(item);
@@ -242,12 +241,12 @@ class Statement_Pass {
         }
         if (m + 1 <= item.Line_Count) {
             const std::string next = S(item.Lines[static_cast<std::size_t>(m + 1)].Name);
-            if (next == "諸経費") expense_row_ = at;
-            if (next == "技術経費") technical_row_ = at;
+            if (next == editor::Overheads_Line) expense_row_ = at;
+            if (next == editor::Technical_Expenses_Line) technical_row_ = at;
         }
-        if (name == "諸経費" && expense_row_ != 0) {
+        if (name == editor::Overheads_Line && expense_row_ != 0) {
             Formula(at, c_.price, "=" + F_ + Number(expense_row_));
-        } else if (name == "技術経費" && technical_row_ != 0) {
+        } else if (name == editor::Technical_Expenses_Line && technical_row_ != 0) {
             Formula(at, c_.price, "=" + F_ + Number(technical_row_) + "+" + G_ + Number(technical_row_));
         }
     }
@@ -258,37 +257,24 @@ class Statement_Pass {
         Text(at, c_.label, "計");
         Formula(at, c_.amount, "=" + ctx_.Sum_Terms);
         if (design) {
-            const std::string head = First_Chars(S(row.Row_Name), 5);
             const std::string term = G_ + Number(at);
             if (with_items) {
-                if (head == "直接経費")
-                    ctx_.Rate_Terms += "-" + term;
-                else if (head != "直接経費 ")
-                    ctx_.Rate_Terms += "+" + term;
-            } else if (head != "直接経費 " && head != "直接経費") {
-                ctx_.Rate_Terms += "+" + term;
-                // An extra item of direct personnel cost goes to the block of its rate; a block rates no
-                // other block.
-                if (ctx_.Design_Ranks.Ranked() && !editor::Overhead_Row(row) &&
-                    !ctx_.Design_Ranks.Add(editor::Lump_Rate(row), "+" + term))
-                    throw Build_Error("直接人件費の行がありません（区分 " +
-                                      common::Formula_Number_Text(editor::Rate_Rank(editor::Lump_Rate(row))) +
-                                      "）");
+                const editor::Design_Post post = editor::Row_Post(row);
+                if (post.counted) ctx_.Rate_Terms += post.sign + term;
+            } else if (S(row.Row_Name) != editor::Direct_Expenses_Line) {
+                // An extra item of direct personnel cost goes to the block of its rate.
+                const editor::Design_Post post = editor::Lump_Post(ctx_.Design_Ranks.ranks, row);
+                if (post.counted) {
+                    ctx_.Rate_Terms += post.sign + term;
+                    if (post.ranked && !ctx_.Design_Ranks.Add(post, post.sign + term))
+                        throw Build_Error("直接人件費の行がありません（区分 " +
+                                          common::Formula_Number_Text(post.rank) + "）");
+                }
             }
         }
         ctx_.Total_Terms += "+" + G_ + Number(at);
         Advance();
         ctx_.Sum_Terms.clear();
-    }
-
-    // The first n characters of a UTF-8 text.
-    static std::string First_Chars(const std::string& text, int n) {
-        std::size_t pos = 0;
-        for (int k = 0; k < n && pos < text.size(); ++k) {
-            ++pos;
-            while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-        }
-        return text.substr(0, pos);
     }
 
     // Whether table t is the last one the statement writes.

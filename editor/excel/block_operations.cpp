@@ -259,10 +259,9 @@ void Rank_Terms::Clear() {
     terms.clear();
 }
 
-bool Rank_Terms::Add(double rate, const std::string& term) {
-    const std::optional<std::size_t> block = ranks.Rating(rate);
-    if (!block) return false;
-    terms[*block] += term;
+bool Rank_Terms::Add(const editor::Design_Post& post, const std::string& term) {
+    if (!post.block) return false;
+    terms[*post.block] += term;
     return true;
 }
 

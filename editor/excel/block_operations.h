@@ -84,8 +84,8 @@ struct Rank_Terms {
     void Start(const editor::Estimate_Table& table);
     void Clear();
     bool Ranked() const { return ranks.Ranked(); }
-    // `term` to the block that rates a row of technical-expense rate `rate`; false when the table has none.
-    bool Add(double rate, const std::string& term);
+    // `term` to the block that rates the posted row; false when the table has none of its rank.
+    bool Add(const editor::Design_Post& post, const std::string& term);
     // `term` to the first block (the direct expenses taken off).
     void Add_First(const std::string& term);
     // The terms of the block of rank `rank`: empty when the table has no such block.

@@ -145,6 +145,8 @@ class Breakdown_Writer {
     void Heading(const editor::Estimate_Item& item);
     void Next_Block_Rows();
     std::string Item_Name(const editor::Estimate_Item& item) const;
+    // The item's row on 内訳書 (0: none), refused, naming it, beyond the map the statement pass keeps.
+    int Separate_Row(const editor::Estimate_Item& item) const;
 
     // unit-price blocks
     void Unit_Lines(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
@@ -183,8 +185,14 @@ std::string Breakdown_Writer::Item_Name(const editor::Estimate_Item& item) const
            "」";
 }
 
+int Breakdown_Writer::Separate_Row(const editor::Estimate_Item& item) const {
+    if (r_ >= Row_Map_Size || i_ >= Row_Map_Size)
+        throw Build_Error(Item_Name(item) + "は内訳書に載せられません（工種と項目の番号は 100 まで）");
+    return b_.Row_Map(r_, i_);
+}
+
 bool Breakdown_Writer::Design() const {
-    return model_.Estimate_Tables[static_cast<std::size_t>(t_)].Domain_Name == Design_Domain;
+    return model_.Estimate_Tables[static_cast<std::size_t>(t_)].Domain_Name == editor::Design_Work;
 }
 
 void Breakdown_Writer::Run() {
@@ -492,9 +500,7 @@ void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per
 // On 内訳書 the item's line takes its amount from the block: its quantity (written there by the statement
 // pass) times the block's per-unit amount, as the statement would print it.
 void Breakdown_Writer::Separate_Link(const editor::Estimate_Item& item, int per_unit_row) {
-    if (r_ >= Row_Map_Size || i_ >= Row_Map_Size)
-        throw Build_Error(Item_Name(item) + "は内訳書に載せられません（工種と項目の番号は 100 まで）");
-    const int u = b_.Row_Map(r_, i_);
+    const int u = Separate_Row(item);
     if (u <= 0) return;  // the statement pass gave it no line there
     workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
     Check(detail.Set_Formula(Sheet_Row(u + 1), Col_J,
@@ -644,9 +650,7 @@ void Breakdown_Writer::Detail_Totals(const editor::Estimate_Item& item) {
             else
                 explained = "合計×補正率（" + rate + "）×（" + v16 + "）" + unit;
             Text(c, Col_K, explained);
-            if (r_ >= Row_Map_Size || i_ >= Row_Map_Size)
-                throw Build_Error(Item_Name(item) + "は内訳書に載せられません（工種と項目の番号は 100 まで）");
-            const int u = b_.Row_Map(r_, i_);
+            const int u = Separate_Row(item);
             workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
             for (int col = Col_C; col <= Col_I; ++col)
                 Check(detail.Set_Formula(Sheet_Row(u), col,

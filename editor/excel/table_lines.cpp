@@ -16,10 +16,11 @@ namespace {
 constexpr int Col_A = 1, Col_B = 2, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8, Col_I = 9, Col_J = 10,
               Col_K = 11;
 constexpr const char* Indent3 = "　　　";  // three full-width spaces
-constexpr const char* Expense_Name = "直接経費";
-constexpr const char* Labour_Name = "直接人件費";
-constexpr const char* Overhead_Name = "諸経費";
-constexpr const char* Tech_Name = "技術経費";
+using editor::Design_Work;
+using editor::Direct_Expenses_Line;
+using editor::Labour_Line;
+using editor::Overheads_Line;
+using editor::Technical_Expenses_Line;
 
 std::string Num(long long n) {
     return std::to_string(n);
@@ -44,7 +45,7 @@ bool Starts_With(const std::string& text, const std::string& prefix) {
 }
 // "直接経費" itself or a row named "直接経費 ..." (half-width blank).
 bool Expense_Row(const std::string& name) {
-    return name == Expense_Name || Starts_With(name, std::string(Expense_Name) + " ");
+    return name == Direct_Expenses_Line || Starts_With(name, std::string(Direct_Expenses_Line) + " ");
 }
 
 // A cell's formula (or constant, or nothing) with `terms` appended.
@@ -68,7 +69,7 @@ class Statement_Writer {
         if (!b_.Line_Fits()) b_.New_Statement_Page(false);
     }
     bool Blank_Line() const { return b_.settings.Opt_Blank_Line == 1; }
-    bool Design() const { return ctx_.Prev_Domain == Design_Domain; }
+    bool Design() const { return ctx_.Prev_Domain == Design_Work; }
     workbook::Sheet& Detail_Sheet() { return ctx_.Sheet_Named(Separate_Sheet_Name); }
 
     static bool Printed_Row(const editor::Estimate_Row& row) {
@@ -127,7 +128,7 @@ void Statement_Writer::Run() {
 
 void Statement_Writer::Table(int t) {
     editor::Estimate_Table& table = model_.Estimate_Tables[static_cast<std::size_t>(t)];
-    separate_ = ctx_.Separate() && table.Domain_Name == Design_Domain;
+    separate_ = ctx_.Separate() && table.Domain_Name == Design_Work;
     if (!b_.Line_Fits() || ctx_.Page_No == 1) b_.New_Statement_Page(ctx_.Page_No == 1);
     Progress_Show(ctx_, 1);
     ctx_.Prev_Domain = "# ";
@@ -176,7 +177,7 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
 
     // Title line, on the table's first printed row.
     if (table.Domain_Name != ctx_.Prev_Domain) {
-        if (table.Domain_Name == Design_Domain) {
+        if (table.Domain_Name == Design_Work) {
             Rate_Terms_Clear(ctx_);
             ctx_.Design_Ranks.Start(table);
             // 内訳書 has one overhead block: blocks posted by rank cannot be shown on it.
@@ -255,31 +256,30 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
 void Statement_Writer::Row_Rate_Term(const editor::Estimate_Row& row) {
     std::string line = Num(Line());
     if (row.Item_Count != 0) {
-        if (Starts_With(row.Row_Name, std::string(Expense_Name) + " ")) return;
-        ctx_.Rate_Terms += (row.Row_Name == Expense_Name ? "-J" : "+J") + line;
+        const editor::Design_Post post = editor::Row_Post(row);
+        if (post.counted) ctx_.Rate_Terms += post.sign + ("J" + line);
     } else if (!Expense_Row(row.Row_Name)) {
-        ctx_.Rate_Terms += "+J" + line;
-        // An extra item of direct personnel cost goes to the block of its rate; a block rates no other block.
-        if (ctx_.Design_Ranks.Ranked() && !editor::Overhead_Row(row) &&
-            !ctx_.Design_Ranks.Add(editor::Lump_Rate(row), "+J" + line))
+        // An extra item of direct personnel cost goes to the block of its rate.
+        const editor::Design_Post post = editor::Lump_Post(ctx_.Design_Ranks.ranks, row);
+        ctx_.Rate_Terms += post.sign + ("J" + line);
+        if (post.ranked && !ctx_.Design_Ranks.Add(post, post.sign + ("J" + line)))
             throw Build_Error("工種「" + row.Row_Name + "」の直接人件費の区分 " +
-                              common::Plain_Number_Text(editor::Rate_Rank(editor::Lump_Rate(row))) +
-                              " の行が計算書にありません");
+                              common::Plain_Number_Text(post.rank) + " の行が計算書にありません");
     }
 }
 
 // With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
 void Statement_Writer::Item_Rank_Term(const editor::Estimate_Table& table, int t, const editor::Estimate_Row& row,
                                       const editor::Estimate_Item& item, int n) {
-    if (!ctx_.Design_Ranks.Ranked() || Starts_With(row.Row_Name, std::string(Expense_Name) + " ")) return;
+    const editor::Design_Post post = editor::Item_Post(ctx_.Design_Ranks.ranks, row, item);
+    if (!post.ranked) return;
     const std::string name =
         "表 " + Num(t) + "（" + table.Domain_Name + "）の第 " + Num(n) + " 表「" + item.Sheet_Title.Str() + "」";
-    const double index = editor::Rate_Rank(item.Value_50);
-    if (!(index >= 0 && index <= 10))
-        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(index) +
+    if (!post.rank_in_range)
+        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(post.rank) +
                           " は 0 から 10 の範囲にありません");
-    if (!ctx_.Design_Ranks.Add(item.Value_50, (row.Row_Name == Expense_Name ? "-J" : "+J") + Num(Line())))
-        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(index) +
+    if (!ctx_.Design_Ranks.Add(post, post.sign + ("J" + Num(Line()))))
+        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(post.rank) +
                           " の行が計算書にありません");
 }
 
@@ -392,10 +392,10 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
 
     if (Design()) {
         if (!new_name) {
-            if (line.Name == Expense_Name) {
+            if (line.Name == Direct_Expenses_Line) {
                 ctx_.Rate_Terms += "-I" + row_text;
                 ctx_.Design_Ranks.Add_First("-I" + row_text);
-            } else if (line.Name == Labour_Name) {
+            } else if (line.Name == Labour_Line) {
                 ctx_.Rate_Count += 1;
                 Formula(sheet_, at, Col_I, "=" + ctx_.Rate_Terms);
                 if (item.Line_Count < 3)
@@ -404,7 +404,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
                                           .Rows[static_cast<std::size_t>(r)]
                                           .Row_Name +
                                       "」の直接人件費には 3 行目がありません");
-                double index = common::Round_Half_Even(item.Lines[3].Qty / 10);
+                const double index = editor::Block_Rank(item);
                 if (!(index >= 0 && index <= 10))
                     throw Build_Error("表 " + Num(t) + " の直接人件費の区分 " +
                                       common::Plain_Number_Text(index) + " は 0 から 10 の範囲にありません");
@@ -416,13 +416,13 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
         }
         if (k + 1 <= item.Line_Count) {
             const std::string next = item.Lines[static_cast<std::size_t>(k) + 1].Name.Str();
-            if (next == Overhead_Name) Overhead_Base_Row = at;
-            if (next == Tech_Name) Tech_Base_Row = at;
+            if (next == Overheads_Line) Overhead_Base_Row = at;
+            if (next == Technical_Expenses_Line) Tech_Base_Row = at;
         }
         // Without a line before it to stand on, the line keeps its unit price.
-        if (line.Name == Overhead_Name && Overhead_Base_Row != 0)
+        if (line.Name == Overheads_Line && Overhead_Base_Row != 0)
             Formula(sheet_, at, Col_I, "=I" + Num(Overhead_Base_Row));
-        if (line.Name == Tech_Name && Tech_Base_Row != 0)
+        if (line.Name == Technical_Expenses_Line && Tech_Base_Row != 0)
             Formula(sheet_, at, Col_I, "=I" + Num(Tech_Base_Row) + "+J" + Num(Tech_Base_Row));
     }
     Advance();
@@ -431,15 +431,15 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
 
 void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line) {
     workbook::Sheet& detail = Detail_Sheet();
-    if (line.Name == Overhead_Name) Number(detail, 43, Col_F, line.Qty / 100);
-    if (line.Name == Tech_Name) Number(detail, 45, Col_F, line.Qty / 100);
+    if (line.Name == Overheads_Line) Number(detail, 43, Col_F, line.Qty / 100);
+    if (line.Name == Technical_Expenses_Line) Number(detail, 45, Col_F, line.Qty / 100);
     // The direct expenses the design items carry are listed below and are not direct personnel cost, as
     // on the statement.
-    if (line.Name == Expense_Name && line.Unit_Price != 0)
+    if (line.Name == Direct_Expenses_Line && line.Unit_Price != 0)
         Formula(detail, 40, Col_J,
                 Extended(detail.Get_Formula(40, Col_J), "-" + common::Formula_Number_Text(line.Unit_Price)));
     if (Expense_Row(row.Row_Name)) {
-        if (line.Name == Expense_Name || line.Unit_Price == 0) return;
+        if (line.Name == Direct_Expenses_Line || line.Unit_Price == 0) return;
         b_.Expense_Count += 1;
         // The first block's list moves on to the second block's once the items have; the second block's
         // list keeps its seven rows.
@@ -459,7 +459,7 @@ void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const e
             throw Build_Error("内訳書の直接経費の欄（" + Num(at) + " 行目）があふれました: " + line.Name.Str());
         Text(detail, at, Col_A, line.Name.Str());
         Number(detail, at, Col_K, line.Unit_Price);
-    } else if (Starts_With(row.Row_Name, Labour_Name)) {
+    } else if (Starts_With(row.Row_Name, Labour_Line)) {
         if (Item_Seen)
             b_.Detail_Off += 2;
         else
@@ -561,7 +561,7 @@ void Closing_Pass(Workbook_Builder& b) {
             Check(sheet.Set_Number_Format(workbook::Range{R, Col_H, R, Col_H}, "###,##0.0"));
             Number(sheet, R, Col_H, rate);
             Text(sheet, R, Col_G, "％");
-            Text(sheet, R, Col_B, std::string(Indent3) + Overhead_Name);
+            Text(sheet, R, Col_B, std::string(Indent3) + Overheads_Line);
             const std::string title_formula = "=+J" + r_text + "+J" + g_text;
             Formula(sheet, b.Title_Row(1), Col_J, title_formula);
             Text(sheet, b.Kind_Total_Row(1), Col_E, "工種計");
@@ -569,7 +569,7 @@ void Closing_Pass(Workbook_Builder& b) {
             continue;
         }
         if (b.Kind_Total_Row(t) == 0 && b.Title_Row(t) == 0) continue;
-        if (table.Domain_Name == Design_Domain && ctx.Separate()) {
+        if (table.Domain_Name == Design_Work && ctx.Separate()) {
             workbook::Sheet& detail = ctx.Sheet_Named(Separate_Sheet_Name);
             if (b.Second_Block == 1) {
                 Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K116");

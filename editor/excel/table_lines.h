@@ -9,7 +9,6 @@
 namespace editor_excel {
 
 // Texts the passes write and test against.
-inline constexpr const char* Design_Domain = "設計業務";
 inline constexpr const char* Separate_Mark = "別紙　内訳書";
 inline constexpr const char* Ranked_Separate_Refusal =
     "設計業務の諸経費がランク別に分かれているため、内訳書に載せられません。出力設定の「設計業務の内訳を別紙にする」を"

@@ -78,6 +78,37 @@ Design_Ranks Design_Overhead_Ranks(const Estimate_Table& table) {
     return ranks;
 }
 
+Design_Post Row_Post(const Estimate_Row& row) {
+    static const std::string named = std::string(Direct_Expenses_Line) + " ";
+    Design_Post post;
+    post.counted = row.Row_Name.compare(0, named.size(), named) != 0;
+    post.sign = row.Row_Name == Direct_Expenses_Line ? '-' : '+';
+    return post;
+}
+
+namespace {
+
+// `post` with the rate the row carries and, if it `goes` to a block of its rate, the block.
+Design_Post Rated(Design_Post post, const Design_Ranks& ranks, double rate, bool goes) {
+    post.ranked = goes && post.counted && ranks.Ranked();
+    post.rate = rate;
+    post.rank = Rate_Rank(rate);
+    post.rank_in_range = post.rank >= 0 && post.rank <= 10;
+    if (post.ranked) post.block = ranks.Rating(rate);
+    return post;
+}
+
+}  // namespace
+
+Design_Post Item_Post(const Design_Ranks& ranks, const Estimate_Row& row, const Estimate_Item& item) {
+    return Rated(Row_Post(row), ranks, item.Value_50, true);
+}
+
+Design_Post Lump_Post(const Design_Ranks& ranks, const Estimate_Row& row) {
+    // A block rates no other block.
+    return Rated(Row_Post(row), ranks, Lump_Rate(row), !Overhead_Row(row));
+}
+
 double Rate_Rank(double rate) {
     return common::Round_Half_Even(rate / 10);
 }

@@ -42,6 +42,27 @@ struct Design_Ranks {
 };
 Design_Ranks Design_Overhead_Ranks(const Estimate_Table& table);
 
+// How a design row's amount goes into the base of the overheads: every row adds to it but one named
+// "直接経費 …" (half-width blank), the direct expenses ("直接経費") taken off; with the blocks ranked, an
+// item goes to the block of its own rate and a closing row (not itself an overhead block) whole to that of
+// its lump's rate. The recalculation and every workbook post the rows by this rule and word their refusals
+// their own way.
+struct Design_Post {
+    bool counted = false;  // the row adds to the base
+    char sign = '+';       // '-' for the direct expenses
+    bool ranked = false;   // it goes to a block of its rate (counted, the blocks ranked, no overhead block)
+    double rate = 0;       // the technical-expense rate it carries
+    double rank = 0;       // Rate_Rank(rate)
+    bool rank_in_range = true;         // the rank is one the statement numbers (0 to 10)
+    std::optional<std::size_t> block;  // the block that rates it; nothing when the table has none of its rank
+};
+// The row with items `row`, as a whole (counted and sign only).
+Design_Post Row_Post(const Estimate_Row& row);
+// The item `item` of the row with items `row`.
+Design_Post Item_Post(const Design_Ranks& ranks, const Estimate_Row& row, const Estimate_Item& item);
+// The closing row `row`, with its lump's rate.
+Design_Post Lump_Post(const Design_Ranks& ranks, const Estimate_Row& row);
+
 // The rank of a technical-expense rate, as the statement numbers its 直接人件費 lines: the rate / 10, halves
 // to the even neighbour (20 % is rank 2).
 double Rate_Rank(double rate);

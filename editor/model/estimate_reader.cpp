@@ -11,13 +11,17 @@
 
 namespace editor {
 
+Read_Report Read_Error_Report(const std::string& path_text, std::string detail, bool ends_early) {
+    return {false, path_text + "にエラーがありました。終了します。", "入力データチェック", std::move(detail),
+            ends_early};
+}
+
 namespace {
 
-constexpr const char* Read_Error_Title = "入力データチェック";
-constexpr const char* Read_Error_Tail = "にエラーがありました。終了します。";
 // The largest result file read: far above any statement.
 constexpr std::uintmax_t Max_File_Bytes = 256u << 20;
 constexpr const char* Out_Of_Memory = "ファイルを読むためのメモリが足りません";
+constexpr const char* Cut_In_Last_Value = "ファイルが途中で切れています（最後の値の途中で終わっています）";
 // A file of this size or more is checked for CP932 on a thread of its own while it is read; below it, a
 // thread would cost more than it saves.
 constexpr std::size_t Check_Beside_From = std::size_t{1} << 20;
@@ -39,23 +43,20 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     state.statement_head = model.Statement_Head;
     state.work_path = model.Work_Path;
     // A text of 2 GB or more never comes from a file (see Max_File_Bytes): it is refused as too large.
-    if (decoded_size >= 0x7FFFFFFFu)
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+    if (decoded_size >= 0x7FFFFFFFu) return Read_Error_Report(path_text, Out_Of_Memory);
     Read_Report cut;
     // Every value the calculation and the editor write ends its line: a file that does not end with a line
     // end was cut inside its last value (a name cut short would otherwise read as a whole one). Where a
     // file cut short is kept, it is read up to its last line end.
     if (!text.empty() && text.back() != '\n' && text.back() != '\r') {
-        if (!settings.keep_cut_short)
-            return {false, path_text + Read_Error_Tail, Read_Error_Title,
-                    "ファイルが途中で切れています（最後の値の途中で終わっています）", true};
+        if (!settings.keep_cut_short) return Read_Error_Report(path_text, Cut_In_Last_Value, true);
         const std::size_t last = text.find_last_of("\r\n");
         text = last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
         if (cp932)
             decoded_size = common::Cp932_Utf8_Size(text).value_or(0);
         else
             decoded_size = text.size();
-        cut.detail = "ファイルが途中で切れています（最後の値の途中で終わっています）";
+        cut.detail = Cut_In_Last_Value;
         cut.cut_short = true;
     }
     std::optional<Read_Report> failed;
@@ -79,14 +80,13 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     } catch (const Read_Failure& failure) {
         // A file cut short in the filling pass has its lists sized and filled as far as it goes.
         if (!(settings.keep_cut_short && failure.end_of_file && state.filling)) {
-            failed = Read_Report{false, path_text + Read_Error_Tail, Read_Error_Title, failure.detail,
-                                 failure.ends_early};
+            failed = Read_Error_Report(path_text, failure.detail, failure.ends_early);
         } else {
             cut.detail = failure.detail;
             cut.cut_short = true;
         }
     } catch (const std::bad_alloc&) {
-        failed = Read_Report{false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+        failed = Read_Error_Report(path_text, Out_Of_Memory);
     }
     if (check && !check->Result()) {
         *not_cp932 = true;
@@ -102,14 +102,6 @@ Read_Report Read_Text(std::string_view text, bool cp932, std::size_t decoded_siz
     model.Totals_Valid = false;  // the totals are those of the statement read before
     return cut;
 }
-
-}  // namespace
-
-Read_Report Read_Error_Report(const std::string& path_text, std::string detail) {
-    return {false, path_text + Read_Error_Tail, Read_Error_Title, std::move(detail)};
-}
-
-namespace {
 
 // The file's bytes read as Read_Text reads them: bytes that are not CP932 fail as the decoding of the whole
 // file fails, with the codec's message.
@@ -133,9 +125,9 @@ Read_Report Read_Bytes(std::string_view bytes, bool give_back, const std::string
     try {
         decoded = common::Decode_Cp932_Bytes(std::filesystem::path(path_text), bytes);
     } catch (const std::bad_alloc&) {
-        return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+        return Read_Error_Report(path_text, Out_Of_Memory);
     }
-    if (!decoded.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, decoded.message};
+    if (!decoded.ok) return Read_Error_Report(path_text, decoded.message);
     return Read_Text(decoded.text, false, decoded.text.size(), false, path_text, model, settings);
 }
 
@@ -157,7 +149,7 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
     // `again` as Read_Bytes takes `read_again`.
     auto read = [&](bool* again) -> Read_Report {
         if (auto problem = common::Whole_File_Problem(path, Max_File_Bytes))
-            return {false, path_text + Read_Error_Tail, Read_Error_Title, *problem};
+            return Read_Error_Report(path_text, *problem);
         // A very large file is read into memory of its own: on huge pages it costs a few page faults where
         // the heap would fault once every 4 KB, and a fault costs more than reading the 4 KB.
         std::error_code size_error;
@@ -165,7 +157,7 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         if (!size_error && size >= Map_From) {
             common::Mapped_Read_Result mapped =
                 common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
-            if (!mapped.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, mapped.message};
+            if (!mapped.ok) return Read_Error_Report(path_text, mapped.message);
             const std::string_view bytes = mapped.bytes.View();
             return Read_Bytes(bytes, bytes.size() >= settings.give_back_from, path_text, model, settings,
                               again);
@@ -174,9 +166,9 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         try {
             file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);
         } catch (const std::bad_alloc&) {
-            return {false, path_text + Read_Error_Tail, Read_Error_Title, Out_Of_Memory};
+            return Read_Error_Report(path_text, Out_Of_Memory);
         }
-        if (!file.ok) return {false, path_text + Read_Error_Tail, Read_Error_Title, file.message};
+        if (!file.ok) return Read_Error_Report(path_text, file.message);
         // The bytes are this reading's own: for a large statement the filling pass gives back what it has
         // passed, so that memory stays within a few times the file. Below that size the pages given back
         // would only be faulted in again by the next allocation: a smaller file is read faster whole.

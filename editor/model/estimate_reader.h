@@ -42,8 +42,8 @@ struct Read_Report {
 };
 
 // The report of a reading that failed for `detail`, with the message and title the user is shown:
-// "<path_text>にエラーがありました。終了します。", "入力データチェック".
-Read_Report Read_Error_Report(const std::string& path_text, std::string detail);
+// "<path_text>にエラーがありました。終了します。", "入力データチェック"; `ends_early` for a file cut short.
+Read_Report Read_Error_Report(const std::string& path_text, std::string detail, bool ends_early = false);
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,
 // Corr15_Flag, Progress_Scale; Grand_Total becomes 0). The records are read whatever the file's name.

@@ -18,7 +18,6 @@ namespace editor {
 
 namespace {
 
-constexpr const char* Direct_Expenses_Row = "直接経費 ";  // a row whose name begins so adds nothing
 constexpr const char* Stack_Empty = "スタックの中身がありません";
 constexpr int Max_Table = 10;
 constexpr int Lines_Per_Page = 25;
@@ -247,7 +246,7 @@ class Recalculation {
                     Note_Index(o, r);
                     Price(item);
                     row_terms_.push_back({item.Item_Amount, '+'});
-                    if (design && ranks_.Ranked()) row_rates_.push_back({item.Value_50, &item});
+                    if (design && ranks_.Ranked()) row_items_.push_back(&item);
                     row.Row_Amount += item.Item_Amount;
                     Store(item.Out_Page, numbering_.page);
                     Store(item.Out_Line, numbering_.Current());
@@ -262,22 +261,24 @@ class Recalculation {
             if (row.Item_Count > 0 && !design) {
                 table_terms_.push_back({value, '+'});
             } else if (row.Item_Count > 0) {
-                if (!Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                    const char sign = row.Row_Name == Direct_Expenses_Line ? '-' : '+';
-                    table_terms_.push_back({value, sign});
+                const Design_Post post = Row_Post(row);
+                if (post.counted) {
+                    table_terms_.push_back({value, post.sign});
                     table.Total_4 += row.Row_Amount;
-                    if (ranks_.Ranked()) Items_To_Ranks(sign);
+                    if (ranks_.Ranked()) Items_To_Ranks(row, post.sign);
                 }
-            } else if (design && !Starts_With(row.Row_Name, Direct_Expenses_Row)) {
-                const char sign = row.Row_Name == Direct_Expenses_Line ? '-' : '+';
-                table_terms_.push_back({value, sign});
-                if (ranks_.Ranked() && !Overhead_Row(row)) Lump_To_Rank(row, sign);
+            } else if (design) {
+                const Design_Post post = Lump_Post(ranks_, row);
+                if (post.counted) {
+                    table_terms_.push_back({value, post.sign});
+                    if (post.ranked) Lump_To_Rank(post, row);
+                }
             }
             numbering_.Advance();
             Calc_State_Reset(scratch_, 0);
             row_terms_.clear();
         }
-        row_rates_.clear();
+        row_items_.clear();
     }
 
     // The design table's overhead blocks, and the terms of the rows each rates when they are ranked.
@@ -286,24 +287,25 @@ class Recalculation {
         if (rank_terms_.size() < ranks_.blocks.size()) rank_terms_.resize(ranks_.blocks.size());
         for (std::vector<Sum_Term>& terms : rank_terms_) terms.clear();
     }
-    // The block that rates a row of technical-expense rate `rate`; a rate no block has is refused, naming
-    // what carries it.
-    std::size_t Rating_Block(double rate, const std::string& what) const {
-        if (const std::optional<std::size_t> block = ranks_.Rating(rate)) return *block;
-        throw Recalc_Failure{"「" + what + "」の技術経費率 " + common::Plain_Number_Text(rate) +
+    // The block that rates a posted row; a rate no block has is refused, naming what carries it.
+    static std::size_t Rating_Block(const Design_Post& post, const std::string& what) {
+        if (post.block) return *post.block;
+        throw Recalc_Failure{"「" + what + "」の技術経費率 " + common::Plain_Number_Text(post.rate) +
                              "％の諸経費がありません"};
     }
     static char Signed(char sign, char term) { return (sign == '-') != (term == '-') ? '-' : '+'; }
     // The row's items, each to the block of its rate.
-    void Items_To_Ranks(char sign) {
-        for (std::size_t k = 0; k < row_rates_.size(); ++k)
-            rank_terms_[Rating_Block(row_rates_[k].rate, std::string(row_rates_[k].item->Sheet_Title))]
-                .push_back({row_terms_[k].value, Signed(sign, row_terms_[k].sign)});
+    void Items_To_Ranks(const Estimate_Row& row, char sign) {
+        for (std::size_t k = 0; k < row_items_.size(); ++k) {
+            const Estimate_Item& item = *row_items_[k];
+            rank_terms_[Rating_Block(Item_Post(ranks_, row, item), std::string(item.Sheet_Title))].push_back(
+                {row_terms_[k].value, Signed(sign, row_terms_[k].sign)});
+        }
     }
     // A closing row (an extra item of direct personnel cost, the direct expenses), whole to its lump's block.
-    void Lump_To_Rank(const Estimate_Row& row, char sign) {
-        std::vector<Sum_Term>& terms = rank_terms_[Rating_Block(Lump_Rate(row), row.Row_Name)];
-        for (const Sum_Term& term : row_terms_) terms.push_back({term.value, Signed(sign, term.sign)});
+    void Lump_To_Rank(const Design_Post& post, const Estimate_Row& row) {
+        std::vector<Sum_Term>& terms = rank_terms_[Rating_Block(post, row.Row_Name)];
+        for (const Sum_Term& term : row_terms_) terms.push_back({term.value, Signed(post.sign, term.sign)});
     }
     // The base of the overhead block `block`: the rows it rates less the direct expenses, which go with the
     // first block when the blocks are ranked.
@@ -393,7 +395,7 @@ class Recalculation {
                 scratch_.Previous_Name = line.Name;
                 scratch_.First_Line = 0;
                 if (design && line.Name == Direct_Expenses_Line)
-                    direct_expense_ = To_Whole(line.Unit_Price, "直接経費");
+                    direct_expense_ = To_Whole(line.Unit_Price, Direct_Expenses_Line);
                 numbering_.Advance();
             }
         }
@@ -506,14 +508,10 @@ class Recalculation {
     // The terms of the row's sum and of the table's (the design table's base of its overheads).
     std::vector<Sum_Term> row_terms_, table_terms_;
     // The design table's overhead blocks; when they are ranked, the terms of the rows each rates, and the
-    // rate of each of the row's terms that an item priced.
+    // item that priced each of the row's terms.
     Design_Ranks ranks_;
     std::vector<std::vector<Sum_Term>> rank_terms_;
-    struct Item_Rate {
-        double rate;
-        const Estimate_Item* item;
-    };
-    std::vector<Item_Rate> row_rates_;
+    std::vector<const Estimate_Item*> row_items_;
     std::size_t sum_turn_ = 0;  // sums evaluated so far in this recalculation
     Numbering numbering_;
     std::array<std::int32_t, Max_Table + 1> table_line_{};

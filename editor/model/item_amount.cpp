@@ -36,4 +36,10 @@ bool Is_Breakdown_Code(std::string_view type_code) {
     return type_code.starts_with("$TT");
 }
 
+std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item) {
+    std::array<bool, 11> draftsman{};
+    for (std::size_t k = 1; k <= 10; ++k) draftsman[k] = item.Heads.Names(k) == Draftsman_Name;
+    return draftsman;
+}
+
 }  // namespace editor

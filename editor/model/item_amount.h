@@ -9,6 +9,9 @@
 // block's total for Base_Qty units, not the item's amount, and is left as the calculation wrote it.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "common/entry_amount.h"
@@ -35,5 +38,37 @@ Item_Price Ordinary_Item_Price(const Estimate_Item& item);
 
 // Whether an item is a breakdown ("$TT…") item.
 bool Is_Breakdown_Code(std::string_view type_code);
+
+// Which of a breakdown item's labour-class heads (1 to 10) are the draftsman's, whose cost is kept apart.
+std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item);
+
+// A breakdown item's price as nimboEdit prints it, which brevak tests its amounts by too: its own lines
+// (TT_Lines) and its breakdown rows' labour at its heads' prices, the draftsman's counted as the item says
+// (Draftsman_Counted), by the rules of common/entry_amount. `row_labour(b, labour)` is told the labour of
+// row b as it is worked out (the reader keeps it).
+template <class Row_Labour>
+common::Breakdown_Price Breakdown_Item_Amount(const Estimate_Item& item, Row_Labour&& row_labour) {
+    double lines = 0;
+    const auto line_count = static_cast<std::size_t>(std::max(item.TT_Line_Count, 0));
+    for (std::size_t j = 1; j <= line_count && j < item.TT_Lines.size(); ++j)
+        lines += common::Breakdown_Line_Amount(item.TT_Lines[j].Qty, item.TT_Lines[j].Unit_Price);
+    const std::array<bool, 11> draftsman = Draftsman_Heads(item);
+    const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
+    const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
+    double labour = 0;
+    const auto rows = static_cast<std::size_t>(std::max(item.Breakdown_Count, 0));
+    for (std::size_t b = 1; b <= rows && b < item.Breakdown_Rows.size(); ++b) {
+        const Breakdown_Row& row = item.Breakdown_Rows[b];
+        const double amount =
+            common::Breakdown_Row_Labour([&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
+                                         price, is_draftsman, item.Draftsman_Counted);
+        row_labour(b, amount);
+        labour += amount;
+    }
+    return common::Breakdown_Item_Price(lines + labour, item.Base_Qty, item.Value_16, item.Value_48);
+}
+inline common::Breakdown_Price Breakdown_Item_Amount(const Estimate_Item& item) {
+    return Breakdown_Item_Amount(item, [](std::size_t, double) {});
+}
 
 }  // namespace editor

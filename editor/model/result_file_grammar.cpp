@@ -528,9 +528,6 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     in.Skip("head count");
     for (std::int32_t k = 1; k <= item.Head_Count; ++k)
         item.Heads.Set_Value(static_cast<std::size_t>(k), in.Double("head value"));
-    // Which classes are the draftsman's, looked up once for all the item's breakdown rows.
-    std::array<bool, 11> draftsman{};
-    for (std::size_t k = 1; k <= 10; ++k) draftsman[k] = item.Heads.Names(k) == Draftsman_Name;
     item.Breakdown_Count = in.Count("breakdown row count", Breakdown_Row_Fields);
     item.Line_Count = item.Breakdown_Count;
     if (item.Breakdown_Count > 0) {
@@ -568,17 +565,15 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
     Corr15_Test(pairs, item.Line_Flag);
     Comment_Sort(item, pairs, item.Line_Flag == 1);
+    // Without a 15th correction as the file gives it the draftsman's cost counts as labour too.
+    item.Draftsman_Counted = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
     if (dialect_.price_lines) {
-        // Without a 15th correction (as the file gives it) the draftsman's cost counts as labour too.
-        const bool no_draftsman_correction = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
+        const std::array<bool, 11> draftsman = Draftsman_Heads(item);
         const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
         const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
         for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
             Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
             const auto figure = [&](int k) { return row.Values[static_cast<std::size_t>(k)]; };
-            row.Labour_Amount =
-                common::Breakdown_Row_Labour(figure, price, is_draftsman, no_draftsman_correction);
-            item.Labour_Amount += row.Labour_Amount;
             row.Drawing_Amount =
                 common::Floor_Yen(common::Breakdown_Row_Costs(figure, price, is_draftsman).Drawing);
             item.Drawing_Amount += row.Drawing_Amount;
@@ -587,8 +582,10 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     item.Value_48 = in.Double("field 48");
     if (dialect_.price_lines) {
         if (item.Base_Qty == 0) in.Fail("base quantity", "division by zero");
-        const common::Breakdown_Price priced = common::Breakdown_Item_Price(
-            item.Lines_Amount + item.Labour_Amount, item.Base_Qty, item.Value_16, item.Value_48);
+        const common::Breakdown_Price priced = Breakdown_Item_Amount(item, [&](std::size_t b, double labour) {
+            item.Breakdown_Rows[b].Labour_Amount = labour;
+            item.Labour_Amount += labour;
+        });
         item.Direct_Amount = priced.Direct;
         item.Rated_Amount = priced.Rated;
         item.Unit_Amount = priced.Unit;

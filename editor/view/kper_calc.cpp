@@ -16,8 +16,9 @@ bool Has_Breakdown_Rows(const Estimate_Item& item) {
     return item.Breakdown_Count != 0;
 }
 
-// Every item of rows 1 .. Row_Count of the table that has breakdown rows, scaled and recalculated.
-int Scale_Table(Editor_Session& session, Estimate_Model& model, Estimate_Table& table, double percentage) {
+// Every item of rows 1 .. Row_Count of the table that has breakdown rows, scaled. The scaling reads nothing
+// a recalculation writes, so the statement is recalculated once, after the whole reach.
+int Scale_Table(Estimate_Table& table, double percentage) {
     int scaled = 0;
     const std::size_t rows =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(table.Row_Count, 0)), table.Rows.size() - 1);
@@ -26,7 +27,6 @@ int Scale_Table(Editor_Session& session, Estimate_Model& model, Estimate_Table& 
         for (auto& [I, item] : row.Items) {
             if (I < 1 || I > row.Item_Count || !Has_Breakdown_Rows(item)) continue;
             KPer_Scale_Item(item, percentage);
-            session.Recalc(model);
             ++scaled;
         }
     }
@@ -34,18 +34,17 @@ int Scale_Table(Editor_Session& session, Estimate_Model& model, Estimate_Table& 
 }
 
 // The items at the reach of `scope` scaled in `model`: how many.
-int Scale_Reach(Editor_Session& session, Estimate_Model& model, std::int16_t scope, double percentage) {
+int Scale_Reach(Estimate_Model& model, std::int16_t scope, double percentage) {
     int scaled = 0;
     switch (scope) {
         case KPer_Estimate:
             for (std::size_t t = 1; t < model.Estimate_Tables.size(); ++t)
-                scaled += Scale_Table(session, model, model.Estimate_Tables[t], percentage);
+                scaled += Scale_Table(model.Estimate_Tables[t], percentage);
             break;
         case KPer_Table: {
             const std::int32_t t = model.Current_Table;
             if (t >= 1 && static_cast<std::size_t>(t) < model.Estimate_Tables.size())
-                scaled = Scale_Table(session, model, model.Estimate_Tables[static_cast<std::size_t>(t)],
-                                     percentage);
+                scaled = Scale_Table(model.Estimate_Tables[static_cast<std::size_t>(t)], percentage);
             break;
         }
         case KPer_Item: {
@@ -92,7 +91,7 @@ KPer_Outcome KPer_Calc(Editor_Session& session, std::int16_t scope, double perce
     if (scope != KPer_Estimate && scope != KPer_Table && scope != KPer_Item) return outcome;
     const Edit_Outcome checked = Edit_Checked(session, [&](Estimate_Model& model) {
         Edit_Outcome scaling;
-        outcome.items = Scale_Reach(session, model, scope, percentage);
+        outcome.items = Scale_Reach(model, scope, percentage);
         scaling.changed = outcome.items != 0;
         scaling.value = "数量「" + common::Plain_Number_Text(percentage) + "」";
         return scaling;

@@ -53,8 +53,8 @@ struct KPer_Outcome {
 // - KPer_Table: the same within table Current_Table;
 // - KPer_Item: the item Current_Table, Current_Row, Current_Item, when it has breakdown rows; no write
 //   (the breakdown editor's redraw writes).
-// Each scaled item is recalculated at once; `recalc` is the recalculation the window shows, run at the
-// end (none: the session's own). Any other scope does nothing.
+// The statement is recalculated once the reach is scaled; `recalc` is the recalculation the window shows,
+// run at the end (none: the session's own). Any other scope does nothing.
 // The scaling is tried on a copy first, as a value typed into an editor grid is (Edit_Checked): one with
 // which the statement could not be recalculated (amounts past what a statement holds) is refused whole,
 // and then nothing is recalculated or written.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/numbers.h"
+#include "editor/model/closing_lines.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/item_amount.h"
 #include "editor/model/overhead_rate.h"
@@ -14,7 +15,6 @@ namespace editor {
 namespace {
 
 constexpr std::string_view Indent = "　　　";
-constexpr const char* Design_Work = "設計業務";
 
 std::string Text(double value) {
     return common::Plain_Number_Text(value);
@@ -163,19 +163,19 @@ class Row_Drawing {
     // the direct expenses (as the recalculation and the workbooks take them out).
     void Closing_Line(Estimate_Line& line, bool indented) {
         const double corr = direct_price_;
-        if (!indented && std::string(line.Name) == "直接経費") {
+        if (!indented && std::string(line.Name) == Direct_Expenses_Line) {
             direct_price_ = std::nearbyint(line.Unit_Price);
-        } else if (!indented && std::string(line.Name) == "直接人件費") {
+        } else if (!indented && std::string(line.Name) == Labour_Line) {
             line.Unit_Price = Sum(design_formula_) - corr;
             grid_.Set(r_, 5, Text(line.Unit_Price), Cell_Align::Right);
-        } else if (std::string(line.Name) == "諸経費") {
+        } else if (std::string(line.Name) == Overheads_Line) {
             line.Unit_Price = Sum(design_formula_) - corr;
             line.Amount = Floor(line.Unit_Price * line.Qty / 100);
             grid_.Set(r_, 5, Text(Floor(line.Unit_Price)), Cell_Align::Right);
             grid_.Set(r_, 6, Text(line.Amount), Cell_Align::Right);
             overhead_base_ = Floor(line.Unit_Price) + line.Amount;
             row_formula_ += "+" + Text(line.Amount);
-        } else if (std::string(line.Name) == "技術経費") {
+        } else if (std::string(line.Name) == Technical_Expenses_Line) {
             line.Unit_Price = Sum(design_formula_) - corr;
             line.Amount = Floor(overhead_base_ * line.Qty / 100);
             grid_.Set(r_, 5, Text(overhead_base_), Cell_Align::Right);
@@ -191,12 +191,8 @@ class Row_Drawing {
         grid_.Set(r_, 2, "計", Cell_Align::Centre);
         grid_.Set(r_, 6, Text(v), Cell_Align::Right);
         if (design_) {
-            if (std::string(row.Row_Name).rfind("直接経費 ", 0) == 0) {
-            } else if (std::string(row.Row_Name) == "直接経費") {
-                design_formula_ += "-" + Text(v);
-            } else {
-                design_formula_ += "+" + Text(v);
-            }
+            const Design_Post post = Row_Post(row);
+            if (post.counted) design_formula_ += post.sign + Text(v);
         }
         ++r_;
         row_formula_.clear();

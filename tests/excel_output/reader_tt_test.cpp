@@ -170,4 +170,45 @@ TEST(BrevakReaderTT, SurveyingDetailSampleReadsWhole) {
     EXPECT_GT(breakdown_items, 0);
 }
 
+// brevak refuses a statement by the amounts nimboEdit prints for it. A breakdown item counts its draftsman's
+// cost as labour unless its 15th correction pair, as the file gives it, is set, whatever its labels' places
+// once the コメント labels are sorted out of them: here the 15th pair is set and a comment comes before it,
+// so the draftsman's 2,000,000,000,000,000 yen stay out and the item is 300 yen. A closing line counted by
+// quantity and unit price prints their product, not the amount the file gives it: 2 日 at 600,000,000,000,000
+// yen are beyond what a statement holds, however small the file says they come to.
+TEST(BrevakReaderTT, AmountsAreTestedAsNimboEditPrintsThem) {
+    std::string pairs = ",コメント打合せ記録,0";
+    for (int k = 2; k <= 14; ++k) pairs += ",,0";
+    pairs += ",製図補正,0";
+    const std::string draftsman_apart =
+        std::string("$K002,2,設計業務,$M001,1,行,$TT001,1,1,0,2,技師,製図工,2,100,") +
+        "2000000000000000\r\n1\r\nR01,作図,1,1,0,0,0,0,0,0,0,0\r\n0\r\n" + "見出し,表題,1,2,式" + pairs +
+        ",1.5,,0,51,0,参照\r\n";
+    std::string empty_pairs;
+    for (int k = 1; k <= 15; ++k) empty_pairs += ",,0";
+    const std::string day_line =
+        "$K001,1,測量業務,$M001,1,測量,$T000,0,1,0,1\r\n日当,,2,日,600000000000000,1200,,0,"
+        "0\r\n見出し,表題,1,1,式" +
+        empty_pairs + ",0,,0,0,0,\r\n";
+
+    editor::Estimate_Model edited;
+    const editor::Read_Report read =
+        editor::Estimate_Text_Read(Header() + draftsman_apart, "/w/orsen_calc.dat", edited);
+    ASSERT_TRUE(read.ok) << read.detail;
+    EXPECT_EQ(edited.Estimate_Tables[2].Rows[1].Items[1].Value_51, 300);
+    editor::Estimate_Model model;
+    const editor::Read_Report breakdown =
+        Estimate_Text_Read_TT(Header() + draftsman_apart, "/w/orsen_calc.dat", model);
+    EXPECT_TRUE(breakdown.ok) << breakdown.detail;
+
+    for (const bool tt : {false, true}) {
+        SCOPED_TRACE(tt ? "new layout" : "layouts 1 and 2");
+        const editor::Read_Report closing =
+            tt ? Estimate_Text_Read_TT(Header() + day_line, "/w/orsen_calc.dat", model)
+               : Estimate_Text_Read_Old(Header() + day_line, "/w/orsen_calc.dat", model);
+        EXPECT_FALSE(closing.ok);
+        EXPECT_EQ(closing.detail, "測量業務 測量の金額が999,999,999,999,999円を超えています");
+    }
+}
+
 }  // namespace
