@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/file_io.h"
 #include "common/seq_file.h"
 #include "editor/model/estimate_model.h"
 
@@ -15,6 +16,7 @@ namespace editor {
 struct Write_Report {
     bool ok = true;
     std::string message;
+    common::File_Version version;  // of the file put in place, taken from the file itself
 };
 
 // The whole file as UTF-8 text with CR LF line ends. Writing sets a few fields of the model as the

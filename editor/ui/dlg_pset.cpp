@@ -207,7 +207,7 @@ void dlgPSet::OKButton_Click() {
     if (!written.ok)
         dialogs_.Warning(this,
                          QString::fromStdString(Write_Failure_Text(session_.Program_Folder / "POut.ini",
-                                                                   Write_Report{false, written.message})),
+                                                                   Write_Report{false, written.message, {}})),
                          "出力設定");
     accept();
 }

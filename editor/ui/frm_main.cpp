@@ -826,7 +826,7 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
         dialogs_.Warning(this, Q(Write_Failure_Text(path, report)), "保存エラー");
         return Write_Outcome::Failed;
     }
-    session_.Known_Versions.Note(path, common::Version_Of(path));
+    session_.Known_Versions.Note(path, report.version);
     if (over_cut_file) cut.erase(cut_file);
     return Write_Outcome::Written;
 }

@@ -68,8 +68,7 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
         closing.ok = false;
         closing.message = Write_Failure_Text(path, written);
     } else {
-        const common::File_Version version = common::Version_Of(path);
-        session.Known_Versions.Note(path, version);
+        session.Known_Versions.Note(path, written.version);
         // The reader leaves the model as it was when it refuses the file.
         const Read_Report read = Estimate_File_Read(path, session.model);
         if (!read.ok) {

@@ -483,22 +483,30 @@ std::vector<std::string> Faults_Of(std::string_view text, const std::vector<comm
         switch (type) {
             case common::Number_Type::Integer: {
                 std::int16_t v = 7;
-                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                if (reader.Read(v) == Status::Bad) {
+                    EXPECT_EQ(v, 7);
+                }
                 break;
             }
             case common::Number_Type::Long: {
                 std::int32_t v = 7;
-                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                if (reader.Read(v) == Status::Bad) {
+                    EXPECT_EQ(v, 7);
+                }
                 break;
             }
             case common::Number_Type::Single: {
                 float v = 7;
-                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                if (reader.Read(v) == Status::Bad) {
+                    EXPECT_EQ(v, 7);
+                }
                 break;
             }
             case common::Number_Type::Double: {
                 double v = 7;
-                if (reader.Read(v) == Status::Bad) EXPECT_EQ(v, 7);
+                if (reader.Read(v) == Status::Bad) {
+                    EXPECT_EQ(v, 7);
+                }
                 break;
             }
         }
