@@ -31,12 +31,16 @@ double Normalise_Factor(Global_Block& g) {
     return v;
 }
 
+bool Standard_Figures(const Global_Block& g) {
+    return g.Initial_Settings.Option(13) != 0 && g.Initial_Settings.Option(1) != 1;
+}
+
 double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder) {
     double x;
     if (g.Initial_Settings.Option(1) == 1) {
         x = sum * Ratio(q, base) * f;
     } else {
-        x = g.Initial_Settings.Option(13) != 0 ? sum : sum * f;
+        x = Standard_Figures(g) ? sum : sum * f;
         g.Calc_Item.Base_Qty = base;
     }
     const double days = Step_Round(x, Round_Factor(g), adder);

@@ -191,6 +191,32 @@ TEST_F(Dositu_Engine_Test, SundriesLineOrItsNoteUnderOption12) {
         << text.substr(text.size() / 2);
 }
 
+// The sundries noted under option 12 take the item's factor once, as the sundries total does, whatever the
+// output options show: 主任技術者 1 day at 1.5, 5 % of 105,000.
+TEST_F(Dositu_Engine_Test, TheSundriesNoteTakesTheFactorOnce) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][1] = 1;
+    t.Sundries_Rate = 5;
+    g->Initial_Settings.Option(12) = 1;
+    struct Case {
+        int detail, option_1, option_13;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{0, 0, 1}, Case{0, 1, 0}, Case{0, 1, 1}, Case{1, 0, 0}}) {
+        SCOPED_TRACE("detail " + std::to_string(c.detail) + ", option 1 = " + std::to_string(c.option_1) +
+                     ", option 13 = " + std::to_string(c.option_13));
+        g->Breakdown_Type_Copy = c.detail;
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(c.option_1);
+        g->Initial_Settings.Option(13) = static_cast<std::int16_t>(c.option_13);
+        g->Soil_Switches.Sundries_Total = 0;
+        g->Result_Output.Text.clear();
+        ASSERT_TRUE(Price(t, 1, 1.5));
+        EXPECT_NE(g->Result_Output.Text.find("雑　品　直接人件費× 5％を計上する\r\n 5250 \r\n"),
+                  std::string::npos);
+        EXPECT_EQ(g->Soil_Switches.Sundries_Total, 5250);
+    }
+}
+
 // Option 13 (standard figures in a summary statement) changes what the lines show, not what the item comes
 // to: each line keeps its table figure for the table's base, unfactored, a staff line its own class's
 // figure alone, and the factor is applied once, to the block, by the rate written negated with the entry.

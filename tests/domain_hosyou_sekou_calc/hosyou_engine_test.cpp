@@ -108,13 +108,32 @@ TEST_F(Hosyou_Engine_Test, VersionZeroTablesHoldFifteenRows) {
     EXPECT_EQ(b.Value_51, std::floor((32000 + 36000) / 1000.0 * 2000));
 }
 
+// Standard figures show every line unfactored, the light van's as the crew's, and the factor is applied once,
+// to the block, by the rate written negated.
 TEST_F(Hosyou_Engine_Test, StandardFiguresWriteTheFactorNegative) {
     g->Initial_Settings.Option(13) = 1;
-    ASSERT_TRUE(Price(Table(0.5), 2000, 1.2));
+    ASSERT_TRUE(Price(Table(0.5, 0.2), 2000, 1.2));
     EXPECT_EQ(g->Line_Block.Qty[1], 0.5);
-    EXPECT_EQ(g->Line_Block.Value_51, std::floor(std::floor(1.2 * 32000) / 1000.0 * 2000));
+    EXPECT_EQ(g->Line_Block.Qty[2], 0.2);
+    EXPECT_EQ(g->Line_Block.Value_51, std::floor((std::floor(1.2 * 32000) + 1920) / 1000.0 * 2000));
     EXPECT_NE(g->Result_Output.Text.find("\r\n-1.2 \r\n"), std::string::npos);
     EXPECT_EQ(g->Calc_Item.Value_48, 1.2);
+}
+
+// With actual figures the lines carry the factor already: standard figures then change nothing, and the entry
+// is written with its factor as it stands.
+TEST_F(Hosyou_Engine_Test, ActualAndStandardFiguresTogetherApplyTheFactorOnce) {
+    g->Initial_Settings.Option(1) = 1;
+    g->Initial_Settings.Option(13) = 1;
+    ASSERT_TRUE(Price(Table(0.5, 0.2), 2000, 1.2));
+    const Line_Block_Record& b = g->Line_Block;
+    EXPECT_DOUBLE_EQ(b.Qty[1], 1.2);   // 0.5 × 2 × 1.2
+    EXPECT_DOUBLE_EQ(b.Qty[2], 0.48);  // the van alike
+    EXPECT_EQ(g->Calc_Item.Base_Qty, 2000);
+    EXPECT_EQ(b.Value_51, 1.2 * 64000 + std::floor(0.48 * 8000));
+    EXPECT_NE(g->Result_Output.Text.find("\r\n 1.2 \r\n"), std::string::npos);
+    EXPECT_EQ(g->Result_Output.Text.find("\r\n-1.2 \r\n"), std::string::npos);
+    EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 1.2 * 64000);
 }
 
 TEST_F(Hosyou_Engine_Test, AMissingTableWritesNothing) {

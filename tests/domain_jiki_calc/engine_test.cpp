@@ -136,8 +136,8 @@ TEST_F(Jiki_Engine_Test, ItemTotalIsTheCostPerBaseTimesTheQuantity) {
 // The summary type's block names the base its lines are for, as the detail type's does, so an item comes to
 // its quantity times its block per base in every statement type, whichever sections its table has: machines
 // only, a van day with its gasoline, the surveyors of the rearranged tables (with the Okinawa van day), the
-// report copies (whose base is the copies ordered, the staff counted once). Actual figures show the lines
-// for the item's quantity.
+// report copies (whose base is the copies ordered, the staff counted once), the Okinawa transport (its van
+// once a trip). Actual figures show the lines for the item's quantity.
 TEST_F(Jiki_Engine_Test, AnItemComesToTheSameInEveryStatementType) {
     Material(101, "K220", "12000");
     Material(102, "K113", "6200");
@@ -154,8 +154,12 @@ TEST_F(Jiki_Engine_Test, AnItemComesToTheSameInEveryStatementType) {
     surveyors.Labour_Cost_Counts[1][2] = 1;
     auto report = Table(1);
     report.Crew_Counts[1][2] = 0.5;
+    auto transport = Table(1);
+    transport.Crew_Counts[1][4] = 0.5;
     auto& v = g->JIKI_SUIHEI_OK.D1;
     v[6] = 8000;  // the van day of 一次探査
+    v[8] = 12500;  // the transport area (2.5 trips) and the van a trip
+    v[9] = 10000;
     v[11] = 3;    // the copies and their price
     v[12] = 4300;
     struct Case {
@@ -171,6 +175,8 @@ TEST_F(Jiki_Engine_Test, AnItemComesToTheSameInEveryStatementType) {
         {"測量技師補ほか 10,000 ㎡当たり 192,000、3,200 ㎡", "JIKIC-20.bug", surveyors, 3200, 3200 * 19},
         {"同じく直接労務費とライトバン 1 日で 200,000、3,200 ㎡", "JIKIE-10.bug", surveyors, 3200, 3200 * 20},
         {"報告書 3 部: 技師Ａ 25,000 と 12,900", "JIKIE-50.bug", report, 3, 3 * 12633},
+        {"機材運搬 2.5 回: 1 回に技術員 15,000 とライトバン 10,000", "JIKIE-30.bug", transport, 2.5,
+         2.5 * 25000},
     };
     struct Type {
         const char* name;
@@ -250,6 +256,71 @@ TEST_F(Jiki_Engine_Test, CraneDriverAndItsFuel) {
     EXPECT_EQ(Line(2), "材 料 費|軽油|19.754|㍑|100|1975|1.66×4.7+1.66×7.2");
 }
 
+// The crane driver works beside the crane: the item's factor (the soil's, 0.5 here) takes his days as it
+// takes the crane's hours, so the item comes to one amount in every statement type: 10 hours make 3.4 days,
+// 1.7 at the factor, beside 0.2 days of 技師Ｂ, 59.5 litres of diesel and 5 crane hours.
+TEST_F(Jiki_Engine_Test, TheCraneDriverTakesTheItemFactorInEveryType) {
+    auto t = Table(1);
+    t.Crew_Counts[1][3] = 0.4;
+    t.Labour_Cost_Counts[1][7] = 1;
+    Row(t.Machine_Codes, t.Machine_Fields, 1, "Z013", "軽油", "6", "1");
+    Row(t.Material_Codes, t.Material_Fields, 1, "K301", "クレーン", "15", "1");
+    Material(101, "Z013", "100");
+    Material(102, "K301", "6000");
+    struct Type {
+        const char* name;
+        int detail, actual_figures, standard_figures;
+    };
+    for (const Type type : {Type{"集計タイプ", 0, 0, 0}, Type{"集計タイプ（実数値）", 0, 1, 0},
+                            Type{"集計タイプ（標準数値）", 0, 0, 1},
+                            Type{"集計タイプ（実数値・標準数値）", 0, 1, 1}, Type{"明細タイプ", 1, 0, 0}}) {
+        SCOPED_TRACE(type.name);
+        g->Breakdown_Type_Copy = type.detail;
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(type.actual_figures);
+        g->Initial_Settings.Option(13) = static_cast<std::int16_t>(type.standard_figures);
+        g->Calc_Item.Corr_Rates[1] = 10;
+        const double before = g->Running_Totals.Magnetic_Total;
+        ASSERT_TRUE(Price("JIKIB-00.bug", t, 1, 0.5, 3));
+        EXPECT_EQ(g->Running_Totals.Magnetic_Total - before, 9000 + 42500 + 5950 + 30000);
+        if (type.detail == 0) {
+            EXPECT_EQ(Line(2), std::string("直接労務費|一般運転手|") +
+                                   (type.standard_figures && !type.actual_figures ? "3.4|人|25000|85000|"
+                                                                                  : "1.7|人|25000|42500|") +
+                                   "10×0.16+10×0.18");
+        }
+    }
+}
+
+// Actual figures (option 1) show the lines for the item's quantity with the factor in them; standard figures
+// (option 13) then change nothing: the entry is written with its factor as it stands, not negated for the
+// statement to apply it once more, and comes to what it does with actual figures alone, near the detail
+// type's amount (the days rounded after the factor).
+TEST_F(Jiki_Engine_Test, ActualAndStandardFiguresTogetherApplyTheFactorOnce) {
+    auto t = Table(100);
+    t.Crew_Counts[1][1] = 0.5;
+    t.Crew_Counts[1][4] = 1.2;
+    Row(t.Material_Codes, t.Material_Fields, 1, "K220", "磁気探査機", "7", "3");
+    Material(101, "K220", "12000");
+    const auto priced = [&](int detail, int actual, int standard) {
+        g->Breakdown_Type_Copy = detail;
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(actual);
+        g->Initial_Settings.Option(13) = static_cast<std::int16_t>(standard);
+        g->Result_Output.Text.clear();
+        const double before = g->Running_Totals.Magnetic_Total;
+        EXPECT_TRUE(Price("JIKIA-40.bug", t, 250, 1.6));
+        return g->Running_Totals.Magnetic_Total - before;
+    };
+    // 0.5 × 2.5 × 1.6 = 2 days of 主任技師, 4.8 of 技術員, 12 machine days.
+    const double actual = priced(0, 1, 0);
+    EXPECT_EQ(actual, 2 * 60000 + 4.8 * 30000 + 12 * 12000);
+    EXPECT_EQ(priced(0, 1, 1), actual);
+    EXPECT_NE(g->Result_Output.Text.find("\r\n 1.6 \r\n"), std::string::npos);
+    EXPECT_EQ(g->Result_Output.Text.find("\r\n-1.6 \r\n"), std::string::npos);
+    EXPECT_EQ(Line(1), "直接人件費|主任技師|2|人|60000|120000|");
+    EXPECT_EQ(priced(1, 0, 0), actual);
+    EXPECT_EQ(priced(0, 0, 1), actual);
+}
+
 TEST_F(Jiki_Engine_Test, TransportHandsGasolineAndVanToTheirLines) {
     auto t = Table(1);
     Row(t.Machine_Codes, t.Machine_Fields, 1, "Z001", "ガソリン", "6", "1");
@@ -285,14 +356,18 @@ TEST_F(Jiki_Engine_Test, PercentageAndSundriesLines) {
     EXPECT_EQ(Line(2), "材料費|雑　　品|1|式|10000|10000|労務費計の5.0％");
 }
 
+// The transport's van runs once a trip: its line carries a run for each trip of the table's base, whatever
+// the transport's trips (12,345 ㎡, 2.469 trips), which the item is priced for.
 TEST_F(Jiki_Engine_Test, OkinawaTransportTripsAndReportCopies) {
     auto& v = g->JIKI_SUIHEI_OK.D1;
     v[8] = 12345;
     v[9] = 449;
-    ASSERT_TRUE(Price("JIKIE-30.bug", Table(1), 1));
-    EXPECT_EQ(Line(1), "交　通　費|交通費 ライトバン|2.5|回|449|1122|");
-    v[8] = 0;
-    ASSERT_TRUE(Price("JIKIE-30.bug", Table(1), 1));
+    ASSERT_TRUE(Price("JIKIE-30.bug", Table(1), 2.469));
+    EXPECT_EQ(Line(1), "交　通　費|交通費 ライトバン|1|回|449|449|");
+    ASSERT_TRUE(Price("JIKIE-30.bug", Table(2), 2.469));
+    EXPECT_EQ(Line(1), "交　通　費|交通費 ライトバン|2|回|449|898|");
+    v[9] = 0;
+    ASSERT_TRUE(Price("JIKIE-30.bug", Table(1), 2.469));
     EXPECT_EQ(g->Line_Block.Line_Count, 0);  // amount 0: the line is not counted and nothing is written
     v[11] = 3;
     v[12] = 4300;

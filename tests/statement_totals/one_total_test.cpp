@@ -227,6 +227,60 @@ TEST_P(One_Total, AnEntryBeyondWhatTheStatementHoldsIsLeftOutAndTheRestAddsUp) {
 
 INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
 
+// The initial settings that change how the summary type's lines show their figures, actual figures (option 1)
+// and standard figures (option 13), alone and together, in either statement type: every shipped sample, and
+// estimates of our own priced by factors far from 1 and by the Okinawa transport's van, show one total in
+// every program.
+struct Shown_Figures {
+    int type;
+    int actual;    // option 1
+    int standard;  // option 13
+};
+
+void PrintTo(const Shown_Figures& s, std::ostream* out) {
+    *out << (s.type == 0 ? "集計タイプ" : "明細タイプ") << " 実数値 " << s.actual << " 標準数値 "
+         << s.standard;
+}
+
+class One_Total_Shown_Figures : public ::testing::TestWithParam<Shown_Figures> {};
+
+TEST_P(One_Total_Shown_Figures, EveryProgramShowsTheSameTableTotalsAndGrandTotal) {
+    const Shown_Figures shown = GetParam();
+    struct Estimate {
+        std::string name;
+        std::string project;
+        std::function<void(valkaro::Global_Block&)> change;
+    };
+    std::vector<Estimate> estimates;
+    // The samples without either setting are those of One_Total.
+    if (shown.actual != 0 || shown.standard != 0)
+        for (const std::string& project : test_support::Shipped_Sample_Projects())
+            estimates.push_back({project, project, {}});
+    estimates.push_back(
+        {"磁気探査：原野の山地 1.6", "サンプル磁気探査.ork", test_support::Exploration_On_Mountain_Moorland});
+    estimates.push_back(
+        {"磁気探査：石灰岩 0.37", "サンプル磁気探査.ork", test_support::Vertical_On_Limestone});
+    estimates.push_back({"磁気探査：沖縄県の機材運搬", "サンプル磁気探査.ork",
+                         [](valkaro::Global_Block& g) { test_support::Okinawa_Transport(g, 12345, 10000); }});
+    estimates.push_back({"補償：傾斜地の収穫樹 1.1、平坦地の竹林 0.9", "サンプル補償調査.ork",
+                         test_support::Fruit_Trees_And_Bamboo});
+    for (const Estimate& e : estimates) {
+        SCOPED_TRACE(e.name);
+        Calculated_Sample sample(e.project, shown.type, [&](valkaro::Global_Block& g) {
+            if (e.change) e.change(g);
+            g.Initial_Settings.Option(1) = static_cast<std::int16_t>(shown.actual);
+            g.Initial_Settings.Option(13) = static_cast<std::int16_t>(shown.standard);
+        });
+        Expect_One_Total(sample, shown.type);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InitialSettings, One_Total_Shown_Figures,
+                         ::testing::Values(Shown_Figures{0, 0, 0}, Shown_Figures{0, 1, 0},
+                                           Shown_Figures{0, 0, 1}, Shown_Figures{0, 1, 1},
+                                           Shown_Figures{1, 0, 0}, Shown_Figures{1, 1, 0},
+                                           Shown_Figures{1, 0, 1}, Shown_Figures{1, 1, 1}));
+
 // The magnetic exploration sample calculated in the statement type `type` after `change`, as nimboEdit reads
 // and recalculates it: each item's amount by its row, title and item number, and the grand total.
 struct Magnetic_Statement {
@@ -261,9 +315,8 @@ Magnetic_Statement Magnetic_Items(int type, int standard_figures,
 // base quantity in either, each row priced under its own class, so both statements come to one total. The
 // summary type with standard figures rates its blocks as the detail type does, and each item prints the same
 // in both to the yen; the plain summary type differs only by the rounding of its factored lines and of the
-// design personnel the overhead rates, and by the crane driver it shows unfactored. The shipped sample, and
-// the sample as an estimator changed it: areas unlike the tables' base of 10,000 ㎡, travel days, report
-// copies.
+// design personnel the overhead rates. The shipped sample, and the sample as an estimator changed it: areas
+// unlike the tables' base of 10,000 ㎡, travel days, report copies.
 TEST(One_Total, MagneticExplorationComesToOneTotalInBothTypes) {
     struct Estimate {
         const char* name;

@@ -82,4 +82,62 @@ inline void Ranked_Road_Design(valkaro::Global_Block& g) {
     Rank_Posting(g);
 }
 
+// The magnetic sample made a new project: no work item of the four standards ticked (the closing entries of
+// the conditions stay). The estimates below tick their own.
+inline void Magnetic_Items_Cleared(valkaro::Global_Block& g) {
+    for (auto* section : {&g.JIKI_SUIHEI, &g.JIKI_ENTYOKU, &g.JIKI_SUIHEI_KO, &g.JIKI_SUIHEI_OK})
+        section->I1 = {};
+}
+
+// Okinawa's 機材運搬費 alone: a transport area of `area` ㎡ (area / 5000 trips) and a light van of `van` yen
+// a trip.
+inline void Okinawa_Transport(valkaro::Global_Block& g, double area, double van) {
+    Magnetic_Items_Cleared(g);
+    auto& r = g.JIKI_SUIHEI_OK;
+    r.I1[4] = 1;
+    r.D1[8] = area;
+    r.D1[9] = van;
+}
+
+// Vertical exploration (agriculture-ministry type) on limestone (soil factor 0.37): transport by crane over
+// 45 m (4 crane hours), planning, and exploration along 30 m of jet borings.
+inline void Vertical_On_Limestone(valkaro::Global_Block& g) {
+    Magnetic_Items_Cleared(g);
+    auto& r = g.JIKI_ENTYOKU;
+    r.I1[1] = 1;
+    r.D1[1] = 45;
+    r.I1[2] = 1;
+    r.I1[5] = 1;
+    r.D1[3] = 30;
+    r.D1[8] = 0;
+    r.I1[11] = 1;
+    r.D1[11] = 2;
+}
+
+// Horizontal exploration (agriculture-ministry type) of 3,300 ㎡ of moorland in the mountains (terrain
+// factor 1.6), with its report.
+inline void Exploration_On_Mountain_Moorland(valkaro::Global_Block& g) {
+    Magnetic_Items_Cleared(g);
+    auto& r = g.JIKI_SUIHEI;
+    r.I1[4] = 1;
+    r.D1[4] = 3300;
+    r.D1[7] = 2;
+    r.D1[8] = 2;
+    r.I1[7] = 1;
+    r.D1[9] = 2;
+}
+
+// The compensation sample made a new project of two stands: 4,321 ㎡ of fruit trees on a slope (factor
+// 1.1) and 1,234 ㎡ of bamboo on flat land (0.9).
+inline void Fruit_Trees_And_Bamboo(valkaro::Global_Block& g) {
+    auto& r = g.HOSYOU_TATE;
+    for (int k = 1; k <= 5; ++k) r.I1[static_cast<std::size_t>(k)] = 0;
+    r.I1[3] = 1;
+    r.D1[3] = 4321;
+    r.D1[8] = 2;
+    r.I1[4] = 1;
+    r.D1[4] = 1234;
+    r.D1[9] = 0;
+}
+
 }  // namespace test_support

@@ -336,7 +336,7 @@ void Soil_Call::Sundries() {
         else
             label += "×" + common::Format_Number(ci_.Value_16, "#0.0#") + ci_.Base_Unit + "を計上する";
         double v = Ratio(item_total_ * p_ / 100, ci_.Base_Qty) * ci_.Value_16;
-        if (Detail(g_) || Opt13()) v *= f_;
+        if (Factored_Closing()) v *= f_;  // actual figures carry the factor in their days already
         ci_.Corr_Labels[15] = label;
         ci_.Corr_Rates[15] = Floor_Cut(v + 0.50001);
         return;

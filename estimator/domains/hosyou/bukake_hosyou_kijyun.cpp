@@ -80,7 +80,9 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
             if (k <= 7) total += amount;
             if (qty > 0) ++n;
         }
-        if (van > 0) van_line(actual ? van * Ratio(q, b) * f : van * f);
+        // The van as the crew lines show their days: for the item's quantity with actual figures, the
+        // table's figure with standard figures (the closing applies the factor), else factored.
+        if (van > 0) van_line(actual ? van * Ratio(q, b) * f : calc::Standard_Figures(g) ? van : van * f);
         Write_Summary_Entry(g, n, f, true, total);
     } else {
         for (std::size_t k = 1; k <= calc::Compensation_Grades.size(); ++k) {
@@ -120,7 +122,7 @@ void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total,
     Line_Block_Record& lb = g.Line_Block;
     lb.Line_Count = static_cast<std::int16_t>(lines);
     double sum = 0;
-    if (g.Initial_Settings.Option(13) == 0) {
+    if (!calc::Standard_Figures(g)) {
         for (int i = 1; i <= lines; ++i) sum += lb.Amount[i];
         lb.Value_51 = sum;
         if (!calc::Calc_Item_Write(g).written)

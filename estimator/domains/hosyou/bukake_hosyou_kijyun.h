@@ -19,7 +19,8 @@ bool Hosyou_Buka_Calc(Global_Block& g);
 // (`total`, the entry's personnel cost per base quantity on the way in; 0 when the statement cannot hold
 // the entry and it is not written) and the line amounts set to 0.
 // Summary type: the line amounts, the total scaled to the item quantity when `scale_total`; with standard
-// figures (option 13 on) the factored amounts per base times the quantity, the factor written negative.
+// figures (calc::Standard_Figures: option 13 on, actual figures off) the factored amounts per base times the
+// quantity, the factor written negative.
 void Write_Summary_Entry(Global_Block& g, int lines, double f, bool scale_total, double& total);
 // Detail type: the factored row amounts and `lines_total` per base times the quantity.
 void Write_Detail_Entry(Global_Block& g, int lines, int rows, double rows_total, double lines_total, double f,

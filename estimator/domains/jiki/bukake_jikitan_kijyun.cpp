@@ -80,7 +80,7 @@ class Jiki_Call {
 
     bool Detail() const { return g_.Breakdown_Type_Copy != 0; }
     bool Actual_Figures() const { return s_.Option(1) == 1; }
-    bool Standard_Figures() const { return s_.Option(13) != 0; }
+    bool Standard_Figures() const { return calc::Standard_Figures(g_); }
     double& Rate(int k) { return ci_.Corr_Rates[static_cast<std::size_t>(k)]; }
     // Days of a crew or wage sum by the three rules of the output options, rounded with the zero fallback.
     double Days(double sum);
@@ -250,7 +250,9 @@ void Jiki_Call::Personnel() {
 
 void Jiki_Call::Wages() {
     if (!(tw_ > 0) || special_ != 0) return;
-    // The driver of a crane item: his days follow the crane hours handed over.
+    // The driver of a crane item: his days follow the crane hours handed over. He works the crane, so the
+    // item's factor (the soil's) takes his days as it takes the crane's hours: in the summary type by the
+    // output options, as every other wage line; in the detail type with his row, as every row.
     const bool crane = mode_ == 3 || mode_ == 4;
     const double hours = mode_ == 3 ? Rate(1) : Rate(2);
     const double driver_days = calc::Step_Round(hours * 0.18 + hours * 0.16, calc::Round_Factor(g_), 0.5);
@@ -258,7 +260,7 @@ void Jiki_Call::Wages() {
         for (int k = 1; k <= 7; ++k) {
             const calc::Grade& grade = Jiki_Wage_Classes[static_cast<std::size_t>(k - 1)];
             const bool driver = crane && grade.code == "J002";
-            const double d = driver ? driver_days : Days(sw_[k]);
+            const double d = Days(driver ? driver_days : sw_[k]);
             std::string remark = Standard_Remark(sw_[k]);
             if (driver) remark = Text(hours) + "×0.16+" + Text(hours) + "×0.18";
             Line(k <= 3 ? "直接人件費" : "直接労務費", grade.name, d, "人", Labour_Price_Of(g_, grade.code),
@@ -489,7 +491,7 @@ void Jiki_Call::Machines() {
 void Jiki_Call::Okinawa_Lines() {
     struct Okinawa_Line {
         std::string_view file, name, spec;
-        int qty_value;  // 0: one; -8: the transport trips of value 8
+        int qty_value;  // 0: one; -8: one run a trip
         std::string_view unit;
         int price_value;
     };
@@ -503,8 +505,11 @@ void Jiki_Call::Okinawa_Lines() {
     const auto& v = g_.JIKI_SUIHEI_OK.D1;
     for (const Okinawa_Line& l : lines) {
         if (file_ != l.file) continue;
+        // The transport's van runs once a trip. The item is its trips (the area / 5000) times the block per
+        // base trips, so the block carries one run for each of its base trips, and the item one for each
+        // of its own trips, not the job's trips again in every one of them.
         const double qty = l.qty_value == 0    ? 1
-                           : l.qty_value == -8 ? Floor_Cut(v[8] / 5000 * 10 + 0.5) / 10
+                           : l.qty_value == -8 ? b_
                                                : v[static_cast<std::size_t>(l.qty_value)];
         Line(l.name, l.spec, For_Block_Base(qty), l.unit, v[static_cast<std::size_t>(l.price_value)], "");
         if (Amount() > 0) Next_Line();

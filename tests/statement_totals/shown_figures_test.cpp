@@ -1,0 +1,160 @@
+// What an item comes to on the statement, whatever initial settings show its lines: the summary type with
+// actual figures (実数値タイプ, option 1), with standard figures (option 13), with both, and the detail type,
+// each calculated and then read and recalculated as nimboEdit does. The item factor is applied once: the
+// Okinawa transport's van is charged once a trip, the crane driver takes the soil factor beside his crane,
+// and options 1 and 13 together price an item as option 1 alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
+#include "editor/view/result_file.h"
+#include "support/own_estimates.h"
+#include "support/program_folder_calc.h"
+#include "support/temp_folder.h"
+
+namespace {
+namespace shown_figures {
+
+namespace fs = std::filesystem;
+
+using Change = std::function<void(valkaro::Global_Block&)>;
+
+// A statement type and the settings that show its summary lines.
+struct Statement_Type {
+    const char* name;
+    int detail;
+    int actual;    // option 1
+    int standard;  // option 13
+};
+constexpr Statement_Type Summary{"集計タイプ", 0, 0, 0};
+constexpr Statement_Type Actual{"集計タイプ（実数値）", 0, 1, 0};
+constexpr Statement_Type Standard{"集計タイプ（標準数値）", 0, 0, 1};
+constexpr Statement_Type Actual_And_Standard{"集計タイプ（実数値・標準数値）", 0, 1, 1};
+constexpr Statement_Type Detail{"明細タイプ", 1, 0, 0};
+constexpr Statement_Type Every_Type[] = {Summary, Actual, Standard, Actual_And_Standard, Detail};
+
+// A statement as nimboEdit shows it after its recalculation: each item's amount by its table, row, title and
+// item number, and the grand total.
+struct Statement {
+    std::map<std::string, double> items;
+    double grand = 0;
+};
+
+Statement Calculate(const std::string& project, const Statement_Type& type, const Change& change) {
+    test_support::Temp_Folder temp;
+    const fs::path result = test_support::Calculate_In_Program_Copy(
+        temp.Path(), project, type.detail, false, [&](valkaro::Global_Block& g) {
+            if (change) change(g);
+            g.Initial_Settings.Option(1) = static_cast<std::int16_t>(type.actual);
+            g.Initial_Settings.Option(13) = static_cast<std::int16_t>(type.standard);
+        });
+    editor::Estimate_Model model;
+    const editor::Statement_Read read = editor::Read_Statement(result, model);
+    EXPECT_TRUE(read.report.ok) << read.report.detail;
+    editor::nimboCalc calc;
+    const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
+    EXPECT_TRUE(report.ok) << report.message;
+    Statement statement;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables)
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            for (const auto& [o, item] : row.Items)
+                statement.items[table.Domain_Name + " " + row.Row_Name + " " + std::string(item.Sheet_Title) +
+                                " " + std::to_string(item.Block_Mode)] += item.Item_Amount;
+        }
+    statement.grand = static_cast<double>(model.Grand_Total);
+    return statement;
+}
+
+double Item(const Statement& s, const std::string& item) {
+    const auto found = s.items.find(item);
+    EXPECT_NE(found, s.items.end()) << item;
+    return found == s.items.end() ? NAN : found->second;
+}
+
+constexpr const char* Magnetic = "サンプル磁気探査.ork";
+
+// Okinawa's equipment transport is priced per trip (its table's base) times its trips, area / 5000. Its van
+// runs once a trip: 12,345 ㎡ is 2.469 trips, of a 技術員 half a day (33,500 a day) and a van of 10,000
+// yen, 26,750 a trip, 66,045 in all; a van dearer by 100,000 a trip adds 246,900. Actual figures show the
+// lines for the 2.469 trips, 1.23 days and the van 2.469 times (65,895), which the statement prices at
+// 26,688 a trip.
+TEST(Shown_Figures, OkinawaTransportChargesItsVanOnceATrip) {
+    const std::string item = "磁気探査業務 水平磁気探査（沖縄県） 機材運搬費 1";
+    for (const Statement_Type& type : Every_Type) {
+        SCOPED_TRACE(type.name);
+        const double van = Item(
+            Calculate(Magnetic, type,
+                      [](valkaro::Global_Block& g) { test_support::Okinawa_Transport(g, 12345, 10000); }),
+            item);
+        const double dearer = Item(
+            Calculate(Magnetic, type,
+                      [](valkaro::Global_Block& g) { test_support::Okinawa_Transport(g, 12345, 110000); }),
+            item);
+        EXPECT_EQ(dearer - van, 246900);
+        EXPECT_EQ(van, type.actual ? 65892 : 66045);
+    }
+}
+
+// Vertical exploration on limestone (factor 0.37), transport by crane for 4 hours: the driver's 1.36 days
+// (4 × 0.18 + 4 × 0.16) are worked beside the crane, and take its factor in every type: 0.5 days in the
+// summary type, 1.36 at 0.37 with standard figures and in the detail type. The summary type rounds each
+// factored figure to the hundredth (the driver's 0.5032 days, 技師Ｂ's 0.185), so it comes a little apart.
+TEST(Shown_Figures, TheCraneDriverTakesTheSoilFactorInEveryType) {
+    const std::string item = "磁気探査業務 鉛直磁気探査 機材等運搬 1";
+    std::map<std::string, double> amounts;
+    for (const Statement_Type& type : Every_Type)
+        amounts[type.name] = Item(Calculate(Magnetic, type, test_support::Vertical_On_Limestone), item);
+    EXPECT_EQ(amounts[Detail.name], 37059);
+    EXPECT_EQ(amounts[Standard.name], 37059);
+    for (const Statement_Type& type : {Summary, Actual, Actual_And_Standard})
+        EXPECT_EQ(amounts[type.name], 37227) << type.name;
+}
+
+// Options 1 and 13 together price every item as option 1 alone, whose lines carry the factor already: the
+// shipped samples of every domain, each engine that reads both options. Magnetic exploration and compensation
+// on their samples and on estimates of our own whose factors are far from 1: option 13 alone prints every
+// item as the detail type does, and with both options the estimate comes to the detail type's total but for
+// the rounding of the factored days and quantities.
+TEST(Shown_Figures, ActualAndStandardFiguresTogetherApplyTheFactorOnce) {
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        SCOPED_TRACE(project);
+        const Statement actual = Calculate(project, Actual, {});
+        const Statement both = Calculate(project, Actual_And_Standard, {});
+        EXPECT_EQ(both.items, actual.items);
+        EXPECT_EQ(both.grand, actual.grand);
+    }
+    struct Estimate {
+        const char* name;
+        const char* project;
+        Change change;
+    };
+    const Estimate estimates[] = {
+        {"磁気探査（見本のまま）", Magnetic, {}},
+        {"磁気探査：原野の山地 1.6", Magnetic, test_support::Exploration_On_Mountain_Moorland},
+        {"磁気探査：石灰岩 0.37", Magnetic, test_support::Vertical_On_Limestone},
+        {"磁気探査：沖縄県の機材運搬", Magnetic,
+         [](valkaro::Global_Block& g) { test_support::Okinawa_Transport(g, 12345, 10000); }},
+        {"補償（見本のまま）", "サンプル補償調査.ork", {}},
+        {"補償：傾斜地の収穫樹 1.1、平坦地の竹林 0.9", "サンプル補償調査.ork",
+         test_support::Fruit_Trees_And_Bamboo},
+    };
+    for (const Estimate& e : estimates) {
+        SCOPED_TRACE(e.name);
+        const Statement both = Calculate(e.project, Actual_And_Standard, e.change);
+        const Statement standard = Calculate(e.project, Standard, e.change);
+        const Statement detail = Calculate(e.project, Detail, e.change);
+        EXPECT_EQ(standard.items, detail.items);
+        EXPECT_NEAR(both.grand, detail.grand, detail.grand * 0.005)
+            << "実数値・標準数値 " << both.grand << "、明細タイプ " << detail.grand;
+    }
+}
+
+}  // namespace shown_figures
+}  // namespace
