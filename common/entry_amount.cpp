@@ -48,6 +48,10 @@ double Breakdown_Line_Amount(double qty, double unit_price) {
     return Floor_Yen(unit_price * qty);
 }
 
+bool Splits_Draftsman(std::string_view label) {
+    return label.starts_with(Draftsman_Split_Label);
+}
+
 bool Closing_Line_Counts(std::string_view unit, double qty) {
     return qty != 0 && unit != "数" && unit != "単";
 }

@@ -24,8 +24,14 @@ namespace common {
 
 // A group of lines with this name gets its 小計 but stays out of the block's 合計.
 inline constexpr std::string_view Excluded_Group = "技術管理費対象額";
-// The labour class whose cost a breakdown item keeps apart when the item carries a 15th correction.
+// The labour class whose cost a breakdown item keeps apart when its draftsman is split off.
 inline constexpr std::string_view Draftsman_Class = "製図工";
+// How the label begins of the correction pair by which the calculation moves a breakdown item's draftsman
+// out of the item (initial setting 12: "労務費 製図工×1.0式"), to the design statement's direct expenses,
+// whose 労務費 line carries him. That pair alone splits him off, wherever it stands among the pairs: an
+// item without it keeps him, whatever its 15th pair holds (a soil item's sundries, a computer-use note), as
+// no line of its statement carries him elsewhere.
+inline constexpr std::string_view Draftsman_Split_Label = "労務費 製図工";
 
 // The largest amount the programs total: the result file and the formulas carry amounts as number text
 // of 15 significant digits.
@@ -128,8 +134,18 @@ Row_Costs Breakdown_Row_Costs(Figure_At&& figure, Price_At&& price, Draftsman_At
     }
     return costs;
 }
+// Whether a correction label is the one that splits the draftsman off (Draftsman_Split_Label).
+bool Splits_Draftsman(std::string_view label);
+// Whether an item's draftsman is split off: one of its correction labels 1..15, `label(k)`, says so.
+template <class Label_At>
+bool Draftsman_Split_Off(Label_At&& label) {
+    for (int k = 1; k <= 15; ++k)
+        if (Splits_Draftsman(label(k))) return true;
+    return false;
+}
+
 // The labour a breakdown row adds to its item in whole yen (Floor_Yen): the draftsman's cost counts too when
-// the item carries no 15th correction (`draftsman_counted`), added after the other classes' in class order.
+// he is not split off (`draftsman_counted`), added after the other classes' in class order.
 template <class Figure_At, class Price_At, class Draftsman_At>
 double Breakdown_Row_Labour(Figure_At&& figure, Price_At&& price, Draftsman_At&& draftsman,
                             bool draftsman_counted) {

@@ -286,7 +286,7 @@ void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor
         }
         s_.Heads_Row = b_.Body_Top;
     };
-    const bool class8_apart = !item.Corr_Labels(15).empty() || item.Corr_Rates(15) != 0;
+    const bool class8_apart = editor::Draftsman_Apart(item);
     for (std::int32_t p = 1; p <= item.Breakdown_Count; ++p) {
         if (row.Row_No == 0) continue;
         if (s_.Line_No == 0) {

@@ -512,7 +512,7 @@ void Breakdown_Writer::Separate_Link(const editor::Estimate_Item& item, int per_
 void Breakdown_Writer::Detail_Rows(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
     Head_Value_Row = 0;
     const bool separate_design = Design() && ctx_.Separate();
-    const bool class_8_apart = Slot_Used(item, 15);
+    const bool class_8_apart = editor::Draftsman_Apart(item);
     const int lines = Block_Lines(item);
     for (int q = 1; q <= lines; ++q) {
         if (row.Item_Count == 0 || row.Row_No == 0) continue;

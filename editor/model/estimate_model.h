@@ -327,9 +327,6 @@ struct Estimate_Item : Item_Texts {
     Short_Text Ref_Text;
     std::int32_t Line_Flag = 0;
     std::int16_t Content_Count = 0;
-    // A breakdown item's draftsman's cost counts as labour: it carries no 15th correction pair as the file
-    // gives it (before the コメント labels are sorted out of the pairs), as the calculation priced it.
-    bool Draftsman_Counted = true;
     bool operator==(const Estimate_Item&) const = default;
 };
 

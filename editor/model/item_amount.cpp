@@ -42,4 +42,9 @@ std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item) {
     return draftsman;
 }
 
+bool Draftsman_Apart(const Estimate_Item& item) {
+    return common::Draftsman_Split_Off(
+        [&](int k) -> const std::string& { return item.Corr_Labels(static_cast<std::size_t>(k)); });
+}
+
 }  // namespace editor

@@ -42,9 +42,15 @@ bool Is_Breakdown_Code(std::string_view type_code);
 // Which of a breakdown item's labour-class heads (1 to 10) are the draftsman's, whose cost is kept apart.
 std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item);
 
+// Whether a breakdown item's draftsman is split off, his cost left out of the item's amount: one of its
+// corrections carries the label the calculation splits him off by (common::Draftsman_Split_Label), wherever
+// the コメント labels have left it. The one reading of the split: the reader, the recalculation, the
+// breakdown editor, nimboEdit's workbook and brevak's new layout all ask it.
+bool Draftsman_Apart(const Estimate_Item& item);
+
 // A breakdown item's price as nimboEdit prints it, which brevak tests its amounts by too: its own lines
-// (TT_Lines) and its breakdown rows' labour at its heads' prices, the draftsman's counted as the item says
-// (Draftsman_Counted), by the rules of common/entry_amount. `row_labour(b, labour)` is told the labour of
+// (TT_Lines) and its breakdown rows' labour at its heads' prices, the draftsman's counted unless he is split
+// off (Draftsman_Apart), by the rules of common/entry_amount. `row_labour(b, labour)` is told the labour of
 // row b as it is worked out (the reader keeps it).
 template <class Row_Labour>
 common::Breakdown_Price Breakdown_Item_Amount(const Estimate_Item& item, Row_Labour&& row_labour) {
@@ -55,13 +61,13 @@ common::Breakdown_Price Breakdown_Item_Amount(const Estimate_Item& item, Row_Lab
     const std::array<bool, 11> draftsman = Draftsman_Heads(item);
     const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
     const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
+    const bool counted = !Draftsman_Apart(item);
     double labour = 0;
     const auto rows = static_cast<std::size_t>(std::max(item.Breakdown_Count, 0));
     for (std::size_t b = 1; b <= rows && b < item.Breakdown_Rows.size(); ++b) {
         const Breakdown_Row& row = item.Breakdown_Rows[b];
-        const double amount =
-            common::Breakdown_Row_Labour([&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
-                                         price, is_draftsman, item.Draftsman_Counted);
+        const double amount = common::Breakdown_Row_Labour(
+            [&](int k) { return row.Values[static_cast<std::size_t>(k)]; }, price, is_draftsman, counted);
         row_labour(b, amount);
         labour += amount;
     }

@@ -565,8 +565,6 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     if (item.Line_Flag == 1) Read_Pairs(in, pairs, 6, 15);
     Corr15_Test(pairs, item.Line_Flag);
     Comment_Sort(item, pairs, item.Line_Flag == 1);
-    // Without a 15th correction as the file gives it the draftsman's cost counts as labour too.
-    item.Draftsman_Counted = pairs.Labels[15].empty() && pairs.Rates[15] == 0;
     if (dialect_.price_lines) {
         const std::array<bool, 11> draftsman = Draftsman_Heads(item);
         const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };

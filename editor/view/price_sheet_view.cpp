@@ -9,6 +9,7 @@
 
 #include "common/numbers.h"
 #include "editor/model/editor_utils.h"
+#include "editor/model/item_amount.h"
 
 namespace editor {
 
@@ -71,7 +72,8 @@ class Breakdown_Drawing {
         Heading(item);
         if (std::string(item.Type_Code).compare(0, 3, "$TT") != 0) return;
         const int A = std::clamp<int>(item.Head_Count, 0, Max_Classes);
-        const bool corr15 = !std::string(item.Corr_Labels(15)).empty() || item.Corr_Rates(15) != 0;
+        // Class 8, the draftsman, is priced apart when he is split off, as the statement prices the item.
+        const bool draftsman_apart = Draftsman_Apart(item);
         std::array<double, Max_Classes + 1> S{};
         double S9 = 0, L = 0;
         const int rows =
@@ -95,10 +97,10 @@ class Breakdown_Drawing {
                 double a = 0;
                 for (int j = 1; j <= A; ++j) {
                     grid_.Set(r_, j, Text(W.Values[static_cast<std::size_t>(j)]), Cell_Align::Right);
-                    if (!(corr15 && j == 8)) a += W.Values[static_cast<std::size_t>(j)] * H(j);
+                    if (!(draftsman_apart && j == 8)) a += W.Values[static_cast<std::size_t>(j)] * H(j);
                 }
                 grid_.Set(r_, 9, Text(Floor(a)), Cell_Align::Right);
-                if (corr15 && W.Values[8] > 0)
+                if (draftsman_apart && W.Values[8] > 0)
                     grid_.Set(r_, 10, "製図工( " + Text(Floor(W.Values[8] * H(8))) + " )", Cell_Align::Right);
                 for (int j = 1; j <= A; ++j)
                     S[static_cast<std::size_t>(j)] += W.Values[static_cast<std::size_t>(j)];

@@ -299,7 +299,8 @@ Entry_Statement Statement_Of(const Global_Block& g) {
         if (c.Block_Mode != 999) {
             const int heads = Clamp_Count(b.Head_Count, Max_Heads);
             const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
-            const bool draftsman_counted = c.Corr_Labels[15].empty() && c.Corr_Rates[15] == 0;
+            const bool draftsman_counted =
+                !common::Draftsman_Split_Off([&](int k) -> const std::string& { return c.Corr_Labels[k]; });
             const auto price = [&](int k) { return k <= heads ? b.Head_Values[k] : 0.0; };
             const auto draftsman = [&](int k) {
                 return k <= heads && b.Head_Names[k] == common::Draftsman_Class;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "common/entry_amount.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_result_file.h"
@@ -376,11 +377,12 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
-            ci.Corr_Labels[pair] =
-                "\"労務費 製図工(" + common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
-                common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
-                common::Format_Number(q, "#0.0#") + ci.Base_Unit +
-                (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") + "を計上する\"";
+            ci.Corr_Labels[pair] = "\"" + std::string(common::Draftsman_Split_Label) + "(" +
+                                   common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
+                                   common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
+                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit +
+                                   (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") +
+                                   "を計上する\"";
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
         }
         if (standard_qty) {
@@ -459,7 +461,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         }
         if (option_12 && d > 0) {
             const int pair = Free_Pair(g);
-            ci.Corr_Labels[pair] = "労務費 製図工×" + common::Format_Number(q, "#0.0#") + ci.Base_Unit;
+            // The label that tells every reader of the statement the draftsman is split off.
+            ci.Corr_Labels[pair] = std::string(common::Draftsman_Split_Label) + "×" +
+                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit;
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
         }
         double line_sum = 0;

@@ -217,6 +217,29 @@ TEST_F(Dositu_Engine_Test, TheSundriesNoteTakesTheFactorOnce) {
     }
 }
 
+// The sundries noted in pair 15 under option 12 leave the draftsman where he is: no line of the soil
+// statement carries him elsewhere, so the entry comes to him and the personnel in either statement type, and
+// the personnel total the sundries and overheads are rated on leaves him out in both.
+TEST_F(Dositu_Engine_Test, TheSundriesNoteLeavesTheDraftsmanInTheEntry) {
+    auto t = Table(1);
+    t.Crew_Names[1] = "解析";
+    t.Crew_Counts[1][1] = 1;  // 主任技術者 70000
+    t.Crew_Counts[1][8] = 1;  // 製図工 31000
+    t.Sundries_Rate = 5;
+    g->Initial_Settings.Option(12) = 1;
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "集計タイプ" : "明細タイプ");
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(type);
+        g->Running_Totals.Soil_Total = 0;
+        ASSERT_TRUE(Price(t, 1));
+        EXPECT_NE(g->Result_Output.Text.rfind("雑　品　直接人件費× 5％を計上する\r\n 3500 \r\n"),
+                  std::string::npos);
+        EXPECT_EQ(g->Line_Block.Value_51, 101000);
+        EXPECT_EQ(g->Running_Totals.Soil_Total, 101000);  // what the statement prints for the entry
+        EXPECT_EQ(g->Running_Totals.Item_Labour_Total, 70000);
+    }
+}
+
 // Option 13 (standard figures in a summary statement) changes what the lines show, not what the item comes
 // to: each line keeps its table figure for the table's base, unfactored, a staff line its own class's
 // figure alone, and the factor is applied once, to the block, by the rate written negated with the entry.

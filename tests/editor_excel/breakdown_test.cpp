@@ -388,7 +388,7 @@ TEST(Detail_Block, GridTotalsOwnLinesCorrectionsAndCorrectedTotal) {
         item.Value_48 = 0.97;
         item.Set_Correction(1, "地域差による変化率＝", -0.03);
         item.Set_Correction(3, "率なしの補正", 0);
-        item.Set_Correction(15, "別途計上", 0);
+        item.Set_Correction(15, "労務費 製図工×1.0式", 0);
         item.Set_Comment(1, "注記", 0);
         ASSERT_TRUE(b.Run()) << b.Message();
         Expect_Golden(Dump(b.Sheet(), First_Block, First_Block + 24), "breakdown_blocks",
@@ -418,15 +418,23 @@ std::vector<Class_Spec> Eight_Classes() {
             {"作業員", 22600}, {"操作員", 20000}, {"補助員", 18000}, {"製図工", 25000}};
 }
 
-// Class 8 goes into the row amount unless slot 15 is in use: then it is priced apart in K under the class
-// name, and the class total carries the class-8 amounts in K the same way.
-TEST(Detail_Block, ClassEightInTheRowOrApartBySlotFifteen) {
-    for (bool apart : {false, true}) {
+// Class 8 goes into the row amount unless the draftsman is split off (the pair the calculation splits him off
+// by, whatever else slot 15 holds): then it is priced apart in K under the class name, and the class total
+// carries the class-8 amounts in K the same way.
+TEST(Detail_Block, ClassEightInTheRowOrApartByTheSplitPair) {
+    struct Case {
+        const char* slot_15;
+        bool apart;
+    };
+    for (const Case& c : {Case{"", false}, Case{"雑　品　直接人件費× 2％を計上する", false},
+                          Case{"労務費 製図工×1.0式", true}}) {
+        const bool apart = c.apart;
+        SCOPED_TRACE(c.slot_15);
         Built b(Breakdown_Pass);
         auto& row = Add_Row(Add_Table(b.model, "測量業務"), "工種");
         auto& item = Add_Detail_Item(row, "製図あり", Eight_Classes(),
                                      {{"作業", {0.5, 0, 0, 0, 0, 0, 0, 2}}, {"整理", {0, 1, 0, 0, 0, 0, 0, 0}}});
-        if (apart) item.Set_Correction(15, "製図費", 0);
+        item.Set_Correction(15, c.slot_15, 0);
         ASSERT_TRUE(b.Run()) << b.Message();
         const std::string terms = "$B55*B56+$C55*C56+$D55*D56+$E55*E56+$F55*F56+$G55*G56+$H55*H56";
         EXPECT_EQ(b.Formula("J56"), "=ROUNDDOWN(" + terms + (apart ? "" : "+$I55*I56") + ",0)") << apart;
@@ -673,7 +681,8 @@ namespace {
 using namespace statement_fixture;
 
 // A detail record as the estimating program writes it: eight classes with the draftsman in class 8, two
-// grid rows, one own line; pair 15 carries `pair_15` when it is given.
+// grid rows, one own line; pair 15 carries `pair_15` when it is given (the split pair keeps the draftsman
+// apart).
 std::string Detail_Record(int table, const std::string& domain, int row, const std::string& row_name, int item,
                           double rate, const std::string& pair_15) {
     std::vector<std::string> lines{"$K00" + std::to_string(table), " " + std::to_string(table) + " ", domain,
@@ -707,9 +716,10 @@ TEST(Breakdown_Totals, HandMadeDetailFilesAgreeWithTheEditor) {
     };
     const Case cases[] = {
         {"draftsman in the rows", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 0.97, "")},
-        {"draftsman apart", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1.05, "製図費")},
+        {"draftsman apart", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1.05, "労務費 製図工×1.0点")},
+        {"another 15th pair", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1.05, "製図費")},
         {"two tables", Detail_Record(1, "測量業務", 1, "基準点測量", 1, 1, "") +
-                           Detail_Record(1, "測量業務", 1, "基準点測量", 2, 1.1, "製図費") +
+                           Detail_Record(1, "測量業務", 1, "基準点測量", 2, 1.1, "労務費 製図工×1.0点") +
                            Detail_Record(2, "用地測量", 1, "境界測量", 1, 0.9, "")},
     };
     for (const Case& c : cases) {

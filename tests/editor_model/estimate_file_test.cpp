@@ -103,7 +103,7 @@ TEST(EstimateFileRead, BreakdownItemWithDraftsmanColumn) {
     ASSERT_EQ(item.Breakdown_Count, 2);
     EXPECT_EQ(item.Line_Count, 2);
     EXPECT_EQ(item.Lines[1].Name, "直接人件費");
-    // No 15th correction: the draftsman's cost counts as labour as well.
+    // Not split off: the draftsman's cost counts as labour as well.
     EXPECT_EQ(item.Breakdown_Rows[1].Labour_Amount, 60000 + 100000 + 15000);
     EXPECT_EQ(item.Breakdown_Rows[1].Drawing_Amount, 15000);
     EXPECT_EQ(item.Breakdown_Rows[2].Labour_Amount, 50000 + 60000);
@@ -597,18 +597,31 @@ TEST(EstimateFileRead, SwitchesOfTheOtherReaders) {
 
 namespace {
 
-TEST(EstimateFileRead, FifteenthCorrectionKeepsTheDraftsmanOutOfLabour) {
-    Estimate_Model model = Read_Fixture("calc_program.dat");
-    Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
-    item.Set_Correction(15, "製図補正", 1.1);
-    Estimate_Model back;
-    ASSERT_TRUE(Estimate_Text_Read(Estimate_File_Text(model), "x.dat", back).ok);
-    const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
-    EXPECT_EQ(read.Breakdown_Rows[1].Labour_Amount, 160000);
-    EXPECT_EQ(read.Breakdown_Rows[1].Drawing_Amount, 15000);
-    EXPECT_EQ(read.Labour_Amount, 210000);
-    EXPECT_EQ(read.Value_51, 2 * (210000 + 301));
-    EXPECT_EQ(back.Corr15_Flag, "ON");
+// The pair the calculation splits the draftsman off by keeps his cost out of labour; any other 15th
+// correction (a soil item's sundries) leaves it in, as no line of the statement carries him elsewhere.
+TEST(EstimateFileRead, OnlyTheSplitPairKeepsTheDraftsmanOutOfLabour) {
+    struct Case {
+        const char* label;
+        double row_labour, labour;
+    };
+    const Case cases[] = {
+        {"労務費 製図工×2.0式", 160000, 210000},
+        {"雑　品　直接人件費× 2％を計上する", 175000, 285000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Estimate_Model model = Read_Fixture("calc_program.dat");
+        Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
+        item.Set_Correction(15, c.label, 1.1);
+        Estimate_Model back;
+        ASSERT_TRUE(Estimate_Text_Read(Estimate_File_Text(model), "x.dat", back).ok);
+        const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
+        EXPECT_EQ(read.Breakdown_Rows[1].Labour_Amount, c.row_labour);
+        EXPECT_EQ(read.Breakdown_Rows[1].Drawing_Amount, 15000);
+        EXPECT_EQ(read.Labour_Amount, c.labour);
+        EXPECT_EQ(read.Value_51, 2 * (c.labour + 301));
+        EXPECT_EQ(back.Corr15_Flag, "ON");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The breakdown editor's view and commands on hand-built breakdowns: the class headings and rows, the gap
-// of rows 20 to 24, the drawing-class text of correction 15, the corrections and the per-unit row, the
-// heading boxes, and the commands that take cells back, move, delete and change the heading.
+// of rows 20 to 24, the drawing-class text of a draftsman split off, the corrections and the per-unit row,
+// the heading boxes, and the commands that take cells back, move, delete and change the heading.
 #include "editor/view/price_sheet_view.h"
 
 #include <gtest/gtest.h>
@@ -116,9 +116,9 @@ TEST(BreakdownView, RowsTwentyToTwentyFourStayFree) {
     }
 }
 
-TEST(BreakdownView, CorrectionFifteenLeavesTheDrawingClassOut) {
+TEST(BreakdownView, TheSplitDraftsmanLeavesTheDrawingClassOut) {
     Breakdown b({{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}, {"e", 1}, {"f", 1}, {"g", 1}, {"製図工", 30000}}, 1);
-    b.item.Set_Correction(15, "製図補正", 0);
+    b.item.Set_Correction(15, "労務費 製図工×1.0点", 0);
     b.item.Breakdown_Rows[1].Values[8] = 2;
     const Breakdown_View view = Draw_Breakdown_View(b.model);
     // Classes 1-7: 0.5 + 1 + ... + 3.5 = 14 at unit price 1; class 8 not in the amount.

@@ -221,7 +221,7 @@ TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
     Model_Maker::TT(table, 1, 1, 3, {{1, 2, 0}, {0.5, 0, 3}}, 0);
     editor::Estimate_Item& eight =
         Model_Maker::TT(table, 2, 2, 8, {{1, 1, 1, 1, 1, 1, 1, 2}, {1, 0, 0, 0, 0, 0, 0, 0}}, 0);
-    eight.Set_Correction(15, "別計上", 1);
+    eight.Set_Correction(15, "労務費 製図工×1.0式", 1);
     {
         Built b(m.model);
         b.Table_At_30(1);
@@ -254,7 +254,7 @@ TEST(BrevakLayout3Tables, BreakdownLinesAndTheirTotal) {
         EXPECT_EQ(b.tables->State().Breakdown_Total_Row, 34);
     }
     {
-        // Eight classes with pair 15 set: class 8 stays out of J and is shown apart in K.
+        // Eight classes, the draftsman split off: class 8 stays out of J and is shown apart in K.
         Built b(m.model);
         b.Table_At_30(1);
         b.tables->Current(1, 2, 2);

@@ -171,15 +171,15 @@ TEST(BrevakReaderTT, SurveyingDetailSampleReadsWhole) {
 }
 
 // brevak refuses a statement by the amounts nimboEdit prints for it. A breakdown item counts its draftsman's
-// cost as labour unless its 15th correction pair, as the file gives it, is set, whatever its labels' places
-// once the コメント labels are sorted out of them: here the 15th pair is set and a comment comes before it,
-// so the draftsman's 2,000,000,000,000,000 yen stay out and the item is 300 yen. A closing line counted by
+// cost as labour unless it carries the pair that splits him off, whatever its place once the コメント labels
+// are sorted out of the pairs: here it is the 15th pair and a comment comes before it, so the draftsman's
+// 2,000,000,000,000,000 yen stay out and the item is 300 yen. A closing line counted by
 // quantity and unit price prints their product, not the amount the file gives it: 2 日 at 600,000,000,000,000
 // yen are beyond what a statement holds, however small the file says they come to.
 TEST(BrevakReaderTT, AmountsAreTestedAsNimboEditPrintsThem) {
     std::string pairs = ",コメント打合せ記録,0";
     for (int k = 2; k <= 14; ++k) pairs += ",,0";
-    pairs += ",製図補正,0";
+    pairs += ",労務費 製図工×1.0式,0";
     const std::string draftsman_apart =
         std::string("$K002,2,設計業務,$M001,1,行,$TT001,1,1,0,2,技師,製図工,2,100,") +
         "2000000000000000\r\n1\r\nR01,作図,1,1,0,0,0,0,0,0,0,0\r\n0\r\n" + "見出し,表題,1,2,式" + pairs +

@@ -381,6 +381,17 @@ const Own_Estimate Own_Estimates[] = {
     {"地質：機械ボーリングとサンプリング", "サンプル地質.ork", 0, test_support::Soil_Boring_And_Sampling},
     {"地質：機械ボーリングとサンプリング、明細タイプ", "サンプル地質.ork", 1,
      test_support::Soil_Boring_And_Sampling},
+    // The draftsman of a soil item stays in it under setting 12, as its statement has no line for him.
+    {"地質：断面図等の作成、電子計算機使用料・労務費を代価表に合計しない", "サンプル地質.ork", 0,
+     [](valkaro::Global_Block& g) {
+         test_support::Soil_Cross_Sections(g);
+         g.Initial_Settings.Option(12) = 1;
+     }},
+    {"地質：断面図等の作成、電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル地質.ork", 1,
+     [](valkaro::Global_Block& g) {
+         test_support::Soil_Cross_Sections(g);
+         g.Initial_Settings.Option(12) = 1;
+     }},
     {"設計：道路設計の延長 1.37 倍", "サンプル測量.ork", 0,
      [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
     {"設計：電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル農林測量.ork", 1,

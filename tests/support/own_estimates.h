@@ -27,6 +27,23 @@ inline void Soil_Boring_And_Sampling(valkaro::Global_Block& g) {
     b.D1[26] = 2;
 }
 
+// The soil sample made a new project of one analysis item, the cross sections (断面図等の作成) of 3 borings
+// (factor 0.67): its table prices 技師（Ｃ） 1 and 製図工 2 for the item, with sundries of 2 % on the
+// personnel.
+inline void Soil_Cross_Sections(valkaro::Global_Block& g) {
+    g.DOSI_BOLING2 = {};
+    g.DOSI_ASIETC1 = {};
+    g.DOSI_SIKEN1 = {};
+    g.DOSI_NANJYAKU = {};
+    g.DOSI_SUBERI_1 = {};
+    g.DOSI_SIJYOU1_1 = {};
+    g.DOSI_SIJYOU2 = {};
+    g.DOSI_DANSEIHA = {};
+    g.DOSI_RYOHI = {};
+    g.DOSI_ASIETC1.I1[12] = 1;  // 3-3)断面図等の作成
+    g.DOSI_ASIETC1.D1[11] = 3;  // borings
+}
+
 // Every road design length of the sample times `by` (both lines of each item).
 inline void Scale_Road_Lengths(valkaro::Global_Block& g, double by) {
     for (const valkaro::sekkei::Road_Item& item : valkaro::sekkei::Road_Items) {

@@ -1,0 +1,205 @@
+// The draftsman of a breakdown item: initial setting 12 ("電子計算機使用料・労務費を代価表に合計しない")
+// moves a design item's draftsman out of the item, by a correction pair of its own, to the design
+// statement's direct expenses; a soil item, whose statement has no such line, keeps him whatever the setting
+// and the statement type (its 15th pair notes its sundries). An estimate of our own, the soil sample made a
+// new one of the analysis work's cross sections (断面図等の作成, 3 borings: factor 0.67), calculated with
+// the setting on and off in both statement types: nimboEdit's window, its workbook and brevak's new layout
+// print the item at one amount. And a statement of breakdown items whose split pair stands behind a コメント
+// label: every reader takes the split from that pair, wherever it stands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/excel/breakdown_blocks.h"
+#include "editor/excel/table_lines.h"
+#include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/estimate_writer.h"
+#include "editor/model/nimbo_calc.h"
+#include "editor/view/price_sheet_view.h"
+#include "editor/view/result_file.h"
+#include "excel_output/workbook_build_3.h"
+#include "support/own_estimates.h"
+#include "support/program_folder_calc.h"
+#include "support/statement_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The analysis work's 断面図等の作成 of a statement, or null.
+const editor::Estimate_Item* Cross_Sections(const editor::Estimate_Model& model) {
+    for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+        if (table.Domain_Code != "$K003") continue;
+        for (const editor::Estimate_Row& row : table.Rows)
+            for (const auto& [n, item] : row.Items)
+                if (item.Label_13 == "直接作業費" && item.Sheet_Title == "断面図等の作成") return &item;
+    }
+    return nullptr;
+}
+
+// The amount a workbook's statement line shows for an item (column J of its line), `shift` rows below the
+// line the statement pass wrote it on.
+double Statement_Amount(editor_excel::Excel_Context& ctx, const editor::Estimate_Item& item, int shift = 0) {
+    EXPECT_GT(item.Out_Line, 0);
+    return ctx.Statement().Get_Value(item.Out_Line + shift, 10).number;
+}
+
+struct Case {
+    int type;        // 0 summary, 1 detail
+    int setting_12;  // 電子計算機使用料・労務費を代価表に合計しない
+    double amount;  // 技師（Ｃ） 0.67 人 and 製図工 1.34 人, and the sundries line without the setting
+};
+const Case Cases[] = {
+    {0, 0, 26130 + 41272 + 522},
+    {0, 1, 26130 + 41272},
+    {1, 0, 26130 + 41272 + 522},
+    {1, 1, 26130 + 41272},
+};
+
+class Soil_Draftsman : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Soil_Draftsman, StaysInTheItemInEveryProgram) {
+    const Case& c = GetParam();
+    test_support::Temp_Folder temp;
+    const fs::path result = test_support::Calculate_In_Program_Copy(
+        temp.Path(), "サンプル地質.ork", c.type, false, [&](valkaro::Global_Block& g) {
+            test_support::Soil_Cross_Sections(g);
+            g.Initial_Settings.Option(12) = static_cast<std::int16_t>(c.setting_12);
+        });
+
+    editor::Estimate_Model model;
+    const editor::Statement_Read read = editor::Read_Statement(result, model);
+    ASSERT_TRUE(read.report.ok) << read.report.detail;
+    editor::nimboCalc calc;
+    const editor::Recalc_Report recalc = editor::Estimate_Recalc(model, calc, 0, result.string());
+    ASSERT_TRUE(recalc.ok) << recalc.message;
+    const editor::Estimate_Item* item = Cross_Sections(model);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Type_Code.starts_with("$TT"), c.type == 1);
+    EXPECT_EQ(item->Item_Amount, c.amount) << "nimboEdit";
+
+    {
+        statement_fixture::Recording_Window window;
+        editor_excel::Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = temp.Path();
+        ctx.Excel_Layout = 3;
+        editor::Output_Settings settings;
+        ASSERT_TRUE(editor_excel::Workbook_Build(
+            ctx, model, settings, editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)));
+        EXPECT_EQ(Statement_Amount(ctx, *Cross_Sections(model)), c.amount) << "nimboEdit の計算書";
+    }
+    {
+        statement_fixture::Recording_Window window;
+        editor_excel::Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = temp.Path();
+        brevak::Brevak_State state;
+        state.Result_Path = result.string();
+        state.Excel_Layout = 3;
+        const brevak::Build_12_Result built = brevak::Layout_Build(ctx, state);
+        ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.message;
+        const editor::Estimate_Item* shown = Cross_Sections(state.Model);
+        ASSERT_NE(shown, nullptr);
+        // The new layout's cover rows go in above the statement once it is written.
+        EXPECT_EQ(Statement_Amount(ctx, *shown, 25), c.amount) << "brevak 3";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTypesSettingOnAndOff, Soil_Draftsman, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.type == 0 ? "Summary" : "Detail") +
+                                    (info.param.setting_12 ? "Setting12" : "Plain");
+                         });
+
+}  // namespace
+
+// ---- the one reading of the split
+
+// A statement of three breakdown items (draftsman_split.dat), each with a コメント label among its first
+// pairs: 技師（Ｃ） 1 and 技術員 0.2 come to 45,530 yen, 製図工 2 to 60,000. Two design items carry the pair
+// the calculation splits the draftsman off by ("労務費 製図工×1.0式"), in pair 15 and in pair 14 beside a
+// computer-use note; a soil item carries its sundries note in pair 15. The reader, the recalculation, the
+// breakdown editor, nimboEdit's workbook and brevak's new layout, and the statement nimboEdit writes back
+// and reads again, print each item at one amount: without the draftsman where the pair says so, with him
+// elsewhere.
+struct Split_Item {
+    int table;
+    int item;
+    double amount;
+};
+const Split_Item Split_Items[] = {
+    {2, 1, 45530},
+    {2, 2, 45530},
+    {3, 1, 45530 + 60000},
+};
+
+const fs::path Split_Fixture = fs::path(VALKARO_FIXTURES_DIR) / "statement_totals" / "draftsman_split.dat";
+
+const editor::Estimate_Item& Split_Item_Of(const editor::Estimate_Model& model, const Split_Item& s) {
+    return model.Estimate_Tables[static_cast<std::size_t>(s.table)].Rows[1].Items[s.item];
+}
+
+// The text of column 9 of the breakdown editor's line whose first column is `label`.
+std::string Breakdown_View_Amount(const editor::Breakdown_View& view, const std::string& label) {
+    for (int line = 0; line < editor::Breakdown_Grid_Lines; ++line)
+        if (view.grid.Text(line, 0) == label) return view.grid.Text(line, 9);
+    return "(no " + label + ")";
+}
+
+TEST(Draftsman_Split, EveryReaderTakesItFromTheSplitPairWhereverItStands) {
+    editor::Estimate_Model model;
+    const editor::Statement_Read read = editor::Read_Statement(Split_Fixture, model);
+    ASSERT_TRUE(read.report.ok) << read.report.detail;
+    editor::nimboCalc calc;
+    ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, Split_Fixture.string()).ok);
+
+    // The statement nimboEdit writes back (each item's corrections first, its comments after them) and reads.
+    test_support::Temp_Folder temp;
+    const fs::path written = temp.Path() / "orsen_calc.dat";
+    editor::Estimate_Model copy = model;
+    ASSERT_TRUE(editor::Estimate_File_Write(written, copy).ok);
+    editor::Estimate_Model again;
+    ASSERT_TRUE(editor::Read_Statement(written, again).report.ok);
+    ASSERT_TRUE(editor::Estimate_Recalc(again, calc, 0, written.string()).ok);
+
+    fs::copy_file(statement_fixture::Shipped(), temp.Path() / "brevak.org");
+    statement_fixture::Recording_Window window;
+    editor_excel::Excel_Context workbook;
+    workbook.window = &window;
+    workbook.program_folder = temp.Path();
+    workbook.Excel_Layout = 3;
+    editor::Output_Settings settings;
+    ASSERT_TRUE(editor_excel::Workbook_Build(workbook, model, settings,
+                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)));
+    editor_excel::Excel_Context layout_3;
+    layout_3.window = &window;
+    layout_3.program_folder = temp.Path();
+    brevak::Brevak_State state;
+    state.Result_Path = Split_Fixture.string();
+    state.Excel_Layout = 3;
+    const brevak::Build_12_Result built = brevak::Layout_Build(layout_3, state);
+    ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.message;
+
+    for (const Split_Item& s : Split_Items) {
+        SCOPED_TRACE("table " + std::to_string(s.table) + " item " + std::to_string(s.item));
+        const editor::Estimate_Item& item = Split_Item_Of(model, s);
+        EXPECT_EQ(item.Item_Amount, s.amount) << "nimboEdit";
+        EXPECT_EQ(Split_Item_Of(again, s).Item_Amount, s.amount) << "nimboEdit, written and read again";
+
+        editor::Estimate_Model shown = model;
+        shown.Current_Table = s.table;
+        shown.Current_Row = 1;
+        shown.Current_Item = s.item;
+        const editor::Breakdown_View view = editor::Draw_Breakdown_View(shown);
+        const std::string amount = std::to_string(static_cast<long long>(s.amount));
+        EXPECT_EQ(Breakdown_View_Amount(view, "合　　計"), amount) << "代価表の編集";
+        EXPECT_EQ(Breakdown_View_Amount(view, "1式当たり"), amount) << "代価表の編集";
+
+        EXPECT_EQ(Statement_Amount(workbook, item), s.amount) << "nimboEdit の計算書";
+        EXPECT_EQ(Statement_Amount(layout_3, Split_Item_Of(state.Model, s), 25), s.amount) << "brevak 3";
+    }
+}
