@@ -371,4 +371,62 @@ INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Es
                              return std::to_string(info.index);
                          });
 
+// Parks: 諸経費 (120 %) and 技術経費 (25 %) rate the direct personnel cost, the task entries, the meetings
+// and the extra items of direct personnel cost; a direct expense bears none, an extra direct-expense item no
+// more than travel. A parks estimate of our own, a 地区公園 of 3.2 ha on sloping ground with the sample's
+// tasks, an extra personnel item of 250,000 yen and the direct expenses 模型製作 90,000 yen and 印刷製本
+// 45,000 yen: in both types the calculation's overhead block rates the same direct personnel cost as without
+// the two direct expenses, and they add their 135,000 yen to the estimate as nimboEdit recalculates it, and
+// nothing more.
+TEST(One_Total, ParksDirectExpenseItemsBearNoOverheads) {
+    const auto parks = [](bool direct_expenses) {
+        return [direct_expenses](valkaro::Global_Block& g) {
+            g.KOEN_INPUT1.D1[1] = 2;
+            g.KOEN_INPUT1.D1[2] = 3.2;
+            g.KOEN_INPUT1.D1[3] = 1;
+            auto& c = g.KOEN_JYOKEN_1;
+            c.S1 = {};
+            c.S1[1] = "資料収集整理";
+            c.S1[2] = "250,000";
+            c.S2 = {};
+            if (!direct_expenses) return;
+            c.S2[1] = "模型製作";
+            c.S2[2] = "90,000";
+            c.S2[3] = "印刷製本";
+            c.S2[4] = "45000";
+        };
+    };
+    // The overhead block's direct personnel cost as the calculation wrote it (nimboEdit keeps it), and the
+    // estimate's total.
+    struct Parks {
+        double personnel = NAN;
+        double grand = 0;
+    };
+    const auto calculated = [](int type, const std::function<void(valkaro::Global_Block&)>& change) {
+        Calculated_Sample sample("サンプル公園.ork", type, change);
+        editor::Estimate_Model model;
+        Read_And_Recalculate(sample.result, model);
+        Parks p;
+        p.grand = static_cast<double>(model.Grand_Total);
+        for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+            if (table.Domain_Code != "$K005") continue;
+            for (int r = 1; r <= table.Row_Count; ++r) {
+                const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+                if (row.Row_Name != "諸経費") continue;
+                for (const auto& [n, block] : row.Base_Items)
+                    if (n >= 1 && block.Line_Count >= 1 && block.Lines[1].Name == "直接人件費")
+                        p.personnel = block.Lines[1].Unit_Price;
+            }
+        }
+        return p;
+    };
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "集計タイプ" : "明細タイプ");
+        const Parks with = calculated(type, parks(true)), without = calculated(type, parks(false));
+        ASSERT_FALSE(std::isnan(with.personnel));
+        EXPECT_EQ(with.personnel, without.personnel);
+        EXPECT_EQ(with.grand - without.grand, 135'000);
+    }
+}
+
 }  // namespace
