@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
@@ -370,6 +371,83 @@ INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Es
                          [](const ::testing::TestParamInfo<Own_Estimate>& info) {
                              return std::to_string(info.index);
                          });
+
+// One item of a calculated estimate as nimboEdit reads and recalculates it, found by its table's code, its
+// row and its title, with the estimate's total.
+struct Shown_Item {
+    double amount = NAN;  // nothing found: NAN
+    double quantity = 0;
+    double grand = 0;
+};
+Shown_Item Item_Of(Calculated_Sample& sample, std::string_view code, std::string_view row_name,
+                   std::string_view title) {
+    editor::Estimate_Model model;
+    Read_And_Recalculate(sample.result, model);
+    Shown_Item shown;
+    shown.grand = static_cast<double>(model.Grand_Total);
+    for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+        if (table.Domain_Code != code) continue;
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Row_Name != row_name) continue;
+            for (const auto& [n, item] : row.Items) {
+                if (n < 1 || std::string_view(item.Sheet_Title) != title) continue;
+                shown.amount = item.Item_Amount;
+                shown.quantity = item.Value_16;
+            }
+        }
+    }
+    return shown;
+}
+
+// Initial setting 1 (実数値タイプ) shows an item's lines for its whole quantity: it changes how the lines
+// show, not what the item costs. The running costs show their gasoline, running hours and standing days so,
+// as they show crews: site technical work's light van (58.5 days in the sample, 233,941 yen; 2.5 months
+// of 19.5 days in an estimate of our own) and soil investigation's van (連絡車運転, 24 days) come to the same
+// amount with the setting and without it, in the summary and in the detail type, as nimboEdit recalculates
+// the calculation's statement. So does the estimate, to the 0.02 % by which the crews of its other items,
+// rounded over their quantities, differ.
+TEST(One_Total, RunningCostsCostTheSameWhateverTheirLinesShow) {
+    struct Estimate {
+        const char* name;
+        const char* project;
+        const char* table;
+        const char* row;
+        const char* title;
+        std::function<void(valkaro::Global_Block&)> change;
+    };
+    const Estimate estimates[] = {
+        {"現場技術：見本のまま", "サンプル現場技術.ork", "$K008", "運転経費", "ライトバン", {}},
+        {"現場技術：ライトバン 2.5 台月（月 19.5 日）", "サンプル現場技術.ork", "$K008", "運転経費",
+         "ライトバン",
+         [](valkaro::Global_Block& g) {
+             g.GENBA.D1[8] = 1;
+             g.GENBA.D1[4] = 2.5;
+             g.GENBA.D1[9] = 19.5;
+         }},
+        {"地質：連絡車運転", "サンプル地質.ork", "$K003", "旅費交通費 運転経費", "連絡車運転",
+         test_support::Soil_Van_Days},
+    };
+    for (const Estimate& e : estimates) {
+        SCOPED_TRACE(e.name);
+        const auto shown = [&](int type, int actual_figures) {
+            Calculated_Sample sample(e.project, type, [&](valkaro::Global_Block& g) {
+                if (e.change) e.change(g);
+                g.Initial_Settings.Option(1) = static_cast<std::int16_t>(actual_figures);
+            });
+            return Item_Of(sample, e.table, e.row, e.title);
+        };
+        const Shown_Item summary = shown(0, 0), detail = shown(1, 0);
+        ASSERT_FALSE(std::isnan(summary.amount));
+        ASSERT_GT(summary.quantity, 1);
+        EXPECT_EQ(detail.amount, summary.amount);
+        for (const Shown_Item* plain : {&summary, &detail}) {
+            const Shown_Item actual = shown(plain == &detail, 1);
+            EXPECT_EQ(actual.amount, plain->amount) << "実数値タイプ " << actual.amount;
+            EXPECT_NEAR(actual.grand, plain->grand, plain->grand * 0.0002) << "実数値タイプ " << actual.grand;
+        }
+    }
+}
 
 // Parks: 諸経費 (120 %) and 技術経費 (25 %) rate the direct personnel cost, the task entries, the meetings
 // and the extra items of direct personnel cost; a direct expense bears none, an extra direct-expense item no
