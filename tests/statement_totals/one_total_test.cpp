@@ -24,6 +24,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "editor/view/result_file.h"
+#include "estimator/calc/item_counter.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "support/own_estimates.h"
@@ -91,9 +92,10 @@ struct Calculated_Sample {
     valkaro::calc::Calc_Run_Result run;
 
     Calculated_Sample(const std::string& project, int type,
-                      const std::function<void(valkaro::Global_Block&)>& change = {}) {
+                      const std::function<void(valkaro::Global_Block&)>& change = {},
+                      const valkaro::calc::Generator_Table& generators = test_support::All_Generators()) {
         test_support::Copy_Built_Program_Folder(temp.Path());
-        run = test_support::Calculate_Sample(temp.Path(), project, type, false, change);
+        run = test_support::Calculate_Sample(temp.Path(), project, type, false, change, generators);
     }
 
     // The editor's window: the file as nimboEdit reads it, recalculated.
@@ -504,6 +506,49 @@ TEST(One_Total, ParksDirectExpenseItemsBearNoOverheads) {
         ASSERT_FALSE(std::isnan(with.personnel));
         EXPECT_EQ(with.personnel, without.personnel);
         EXPECT_EQ(with.grand - without.grand, 135'000);
+    }
+}
+
+// Valkaro's generators, the item counter at `counter` as the generator `slot` begins: an estimate whose items
+// before that domain are numbered up to `counter` - 1, as a larger estimate's would be.
+valkaro::calc::Generator_Table Counter_At(valkaro::calc::Generator slot, int counter) {
+    valkaro::calc::Generator_Table table = test_support::All_Generators();
+    table.Set(slot, [own = table.Get(slot), counter](valkaro::Global_Block& g) {
+        valkaro::calc::Item_Number(g) = static_cast<std::int16_t>(counter);
+        own(g);
+    });
+    return table;
+}
+
+// The item counter runs on through the domains: the 999th item of an estimate is an item like any other, not
+// a running cost's unit-price table ("$T999", which is printed apart and totalled nowhere), whatever its
+// code's three digits would read. Estimates whose counter reaches 999 in the design (three-digit codes), in
+// site technical work and in water supply (codes of every digit from 1000 on): the item numbered 999 is coded
+// "$T0999" ("$TT0999" in the detail type), and every program shows the same table totals and total as for
+// the same estimate numbered from 1, in both types.
+TEST(One_Total, TheItemNumbered999IsPricedAndTotalledAsAnyOther) {
+    struct Estimate {
+        const char* name;
+        const char* project;
+        valkaro::calc::Generator slot;
+        int counter;
+    };
+    const Estimate estimates[] = {
+        {"設計の 4 番目の項目が 999", "サンプル測量.ork", valkaro::calc::Generator::Sekkei, 996},
+        {"現場技術員が 999", "サンプル現場技術.ork", valkaro::calc::Generator::Sekou, 998},
+        {"水道の 2 番目の項目が 999", "サンプル水道.ork", valkaro::calc::Generator::Suido, 998},
+    };
+    for (const Estimate& e : estimates) {
+        for (const int type : {0, 1}) {
+            SCOPED_TRACE(std::string(e.name) + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
+            Calculated_Sample sample(e.project, type, {}, Counter_At(e.slot, e.counter));
+            const std::string text = common::Read_Cp932_File(sample.result).text;
+            EXPECT_NE(text.find(type == 0 ? "\r\n$T0999\r\n 999 \r\n" : "\r\n$TT0999\r\n 999 \r\n"),
+                      std::string::npos);
+            Calculated_Sample numbered_from_1(e.project, type);
+            Expect_Same(numbered_from_1.Editor(), sample.Editor(), "1 から番号を付けた見積");
+            Expect_One_Total(sample, type);
+        }
     }
 }
 
