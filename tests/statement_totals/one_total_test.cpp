@@ -522,29 +522,36 @@ valkaro::calc::Generator_Table Counter_At(valkaro::calc::Generator slot, int cou
 
 // The item counter runs on through the domains: the 999th item of an estimate is an item like any other, not
 // a running cost's unit-price table ("$T999", which is printed apart and totalled nowhere), whatever its
-// code's three digits would read. Estimates whose counter reaches 999 in the design (three-digit codes), in
-// site technical work and in water supply (codes of every digit from 1000 on): the item numbered 999 is coded
-// "$T0999" ("$TT0999" in the detail type), and every program shows the same table totals and total as for
-// the same estimate numbered from 1, in both types.
-TEST(One_Total, TheItemNumbered999IsPricedAndTotalledAsAnyOther) {
+// code's three digits would read; so are items 9990 to 9999. Estimates whose counter reaches them in the
+// design (codes of three digits), in site technical work and in water supply (codes of every digit from
+// 1000 on): item 999 is coded "$T0999" ("$TT0999" in the detail type), item 9990 "$T9990", and every program
+// shows the same table totals and total as for the same estimate numbered from 1, in both types.
+TEST(One_Total, TheItemsNumbered999And9990ArePricedAndTotalledAsAnyOther) {
     struct Estimate {
         const char* name;
         const char* project;
         valkaro::calc::Generator slot;
-        int counter;
+        int counter;  // at the domain's first item
+        int number;   // an item of the domain
+        const char* code;
     };
+    using G = valkaro::calc::Generator;
     const Estimate estimates[] = {
-        {"設計の 4 番目の項目が 999", "サンプル測量.ork", valkaro::calc::Generator::Sekkei, 996},
-        {"現場技術員が 999", "サンプル現場技術.ork", valkaro::calc::Generator::Sekou, 998},
-        {"水道の 2 番目の項目が 999", "サンプル水道.ork", valkaro::calc::Generator::Suido, 998},
+        {"設計の 4 番目の項目が 999", "サンプル測量.ork", G::Sekkei, 996, 999, "$T0999"},
+        {"設計の 4 番目の項目が 9990", "サンプル測量.ork", G::Sekkei, 9987, 9990, "$T9990"},
+        {"現場技術員が 999", "サンプル現場技術.ork", G::Sekou, 998, 999, "$T0999"},
+        {"現場技術員が 9990", "サンプル現場技術.ork", G::Sekou, 9989, 9990, "$T9990"},
+        {"水道の 2 番目の項目が 999", "サンプル水道.ork", G::Suido, 998, 999, "$T0999"},
     };
     for (const Estimate& e : estimates) {
         for (const int type : {0, 1}) {
             SCOPED_TRACE(std::string(e.name) + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
             Calculated_Sample sample(e.project, type, {}, Counter_At(e.slot, e.counter));
-            const std::string text = common::Read_Cp932_File(sample.result).text;
-            EXPECT_NE(text.find(type == 0 ? "\r\n$T0999\r\n 999 \r\n" : "\r\n$TT0999\r\n 999 \r\n"),
-                      std::string::npos);
+            const std::string code = type == 0 ? e.code : "$TT" + std::string(e.code).substr(2);
+            EXPECT_NE(common::Read_Cp932_File(sample.result)
+                          .text.find("\r\n" + code + "\r\n " + std::to_string(e.number) + " \r\n"),
+                      std::string::npos)
+                << code;
             Calculated_Sample numbered_from_1(e.project, type);
             Expect_Same(numbered_from_1.Editor(), sample.Editor(), "1 から番号を付けた見積");
             Expect_One_Total(sample, type);

@@ -202,8 +202,8 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
             rows_total += Yen(f * amount);
         }
     }
-    // Actual figures (initial setting 1) show the lines for the whole period, as the crews' days above:
-    // the block is then for Q days or months, and the van costs what it costs per base.
+    // Actual figures (initial setting 1) show the lines for the whole period, as the crews' days above: the
+    // block is then for the Q days or months, and the van costs what it costs without the setting.
     const bool actual = s.Option(1) == 1;
     const auto quantity_line = [&](const char* name, const auto& fields, double price) {
         const double qty = common::Val(fields[4]);
