@@ -249,7 +249,7 @@ class Unit_Tables_Pass {
         else
             Num(u, c_.amount, 0);
 
-        if (!S(item.Type_Code).starts_with("$T999") && item.Has_Breakdown != 1)
+        if (S(item.Type_Code) != "$T999" && item.Has_Breakdown != 1)
             Statement_Link_Write(b_, c_, t_, item, u);
 
         for (std::size_t n = 1; n <= 15; ++n) Text(u + 1 + static_cast<int>(n), c_.name, S(item.Comment_Labels(n)));

@@ -232,7 +232,9 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
             c.Type_Code.insert(at, 1, 'T');
     }
     Values(w, c.Type_Code, c.Block_Mode, c.Line_Flag, c.Spare_10);
-    if (detail && c.Block_Mode > 0 && c.Block_Mode != 999) {
+    // Every doubled code carries its heads and breakdown rows, the 999th item's too: the readers take a
+    // "$TT" record's breakdown by its code, whatever its number.
+    if (detail && c.Block_Mode > 0) {
         const int heads = Clamp_Count(b.Head_Count, Max_Heads);
         w.Integer(heads);
         for (int h = 1; h <= heads; ++h) w.Row_String(b.Head_Names[h]);
@@ -296,19 +298,17 @@ Entry_Statement Statement_Of(const Global_Block& g) {
     if (g.Breakdown_Type_Copy != 0 && c.Block_Mode > 0) {
         double direct = 0;
         for (int i = 1; i <= lines; ++i) direct += common::Breakdown_Line_Amount(b.Qty[i], b.Unit_Price[i]);
-        if (c.Block_Mode != 999) {
-            const int heads = Clamp_Count(b.Head_Count, Max_Heads);
-            const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
-            const bool draftsman_counted =
-                !common::Draftsman_Split_Off([&](int k) -> const std::string& { return c.Corr_Labels[k]; });
-            const auto price = [&](int k) { return k <= heads ? b.Head_Values[k] : 0.0; };
-            const auto draftsman = [&](int k) {
-                return k <= heads && b.Head_Names[k] == common::Draftsman_Class;
-            };
-            for (int r = 1; r <= rows; ++r)
-                direct += common::Breakdown_Row_Labour([&](int k) { return b.Breakdown_Values[k][r]; }, price,
-                                                       draftsman, draftsman_counted);
-        }
+        const int heads = Clamp_Count(b.Head_Count, Max_Heads);
+        const int rows = Clamp_Count(b.Breakdown_Count, Max_Lines);
+        const bool draftsman_counted =
+            !common::Draftsman_Split_Off([&](int k) -> const std::string& { return c.Corr_Labels[k]; });
+        const auto price = [&](int k) { return k <= heads ? b.Head_Values[k] : 0.0; };
+        const auto draftsman = [&](int k) {
+            return k <= heads && b.Head_Names[k] == common::Draftsman_Class;
+        };
+        for (int r = 1; r <= rows; ++r)
+            direct += common::Breakdown_Row_Labour([&](int k) { return b.Breakdown_Values[k][r]; }, price,
+                                                   draftsman, draftsman_counted);
         const common::Breakdown_Price priced =
             common::Breakdown_Item_Price(direct, c.Base_Qty, c.Value_16, c.Value_48);
         return {totalled ? priced.Amount : 0, common::Amounts_Held(priced)};

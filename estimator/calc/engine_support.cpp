@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/table_run_cache.h"
 
@@ -200,7 +201,9 @@ const std::string& Figure_Text(double value) {
 std::string Entry_Code(std::string_view prefix, int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return std::string(prefix) + digits;
+    std::string code = std::string(prefix) + digits;
+    Keep_Off_Unit_Price_Table_Code(code, number);
+    return code;
 }
 
 std::string Reference_Text(const Global_Block& g, const std::string& page_text,

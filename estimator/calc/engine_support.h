@@ -188,7 +188,8 @@ class Known_Tables {
 // table's few figures come back item after item, so the texts are kept per thread by the value's bits.
 const std::string& Figure_Text(double value);
 
-// "$T007", "$M042", "$T1000": the prefix and the number with at least three digits.
+// "$T007", "$M042", "$T1000": the prefix and the number with at least three digits; item 999 is "$T0999"
+// (Keep_Off_Unit_Price_Table_Code, item_counter.h).
 std::string Entry_Code(std::string_view prefix, int number);
 
 // Reference text of a version-2 table by option 15: none, page text or item text after Page_Prefix.

@@ -303,6 +303,12 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     const bool detail = g.Breakdown_Type_Copy != 0;
     // With options 1 and 13 both on, F is applied once (in the quantities), not again in the closing.
     const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    // The material and machine lines of the summary type: with actual figures (initial setting 1) for the
+    // item's whole quantity, as its crews' days, since the block is then for that quantity; else per base.
+    const auto expense_qty = [&](double qty) {
+        if (detail) return qty;
+        return s.Option(1) != 0 ? qty * Ratio(q, base) * f_factor : qty * f_factor;
+    };
     // The soil entry adds to the soil running sum and has no accuracy-control line.
     double& running_sum = soil ? rt.Soil_Total : rt.Survey_Total;
     const bool precision = !soil && rt.Precision_Switch == 1;
@@ -341,7 +347,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
                 Note_Unpriced_Material(g, fields[1], No_Price_Row(code));
             else if (price == 0 && g.Material_Price_Table.Diameter[row] != 0)
                 Note_Unpriced_Material(g, fields[1], code + " は径ごとの単価しかありません");
-            const double line_qty = detail ? qty : qty * f_factor;
+            const double line_qty = expense_qty(qty);
             const double amount = Yen(price * line_qty);
             material_total += amount;
             Set_Line(g, ++n, material_name, fields[1], line_qty,
@@ -378,7 +384,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
                 price = Material_Price_Of(g, t.Machine_Codes[i], fields[1]);
             }
             const double qty = common::Val(fields[4]);
-            const double line_qty = detail ? qty : qty * f_factor;
+            const double line_qty = expense_qty(qty);
             const double amount = Yen(price * line_qty);
             m += amount;
             Set_Line(g, ++n, "機械経費", fields[1], line_qty,

@@ -159,7 +159,7 @@ TEST(SekouGenerator, NumbersAbove999TakeTheDigitsTheyNeed) {
     r.D1[2] = 1;
     const auto calls = run.Generate();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].type_code, "$T999");
+    EXPECT_EQ(calls[0].type_code, "$T0999");  // not the running costs' unit-price table code "$T999"
     EXPECT_EQ(calls[1].type_code, "$T1000");
     EXPECT_EQ(calls[1].row_code, "$M1000");
 }

@@ -231,7 +231,7 @@ TEST_F(Koen_Generator_Test, ClosingEntriesInTheirOrder) {
     EXPECT_EQ(calls[2].label_13, "直接経費");
     EXPECT_EQ(calls[3].row_name, "直接経費 印刷");
     EXPECT_EQ(calls[4].kind, "keihi");
-    EXPECT_DOUBLE_EQ(calls[4].personnel, 1000 + 20000 + 7000);  // travel is not in the base
+    EXPECT_DOUBLE_EQ(calls[4].personnel, 1000 + 20000);  // travel and the direct expense are not in the base
     EXPECT_EQ(calls[4].row_code, "$M005");
 }
 

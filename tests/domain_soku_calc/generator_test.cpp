@@ -72,12 +72,25 @@ TEST_F(Generator_Test, NoDataNoEntriesAndCountersStayAtOne) {
     EXPECT_EQ(Item_Number(*g), 1);
 }
 
-TEST_F(Generator_Test, CodesAreThreeDigits) {
-    EXPECT_EQ(Counter_Code("$T", 1), "$T001");
-    EXPECT_EQ(Counter_Code("$T", 12), "$T012");
-    EXPECT_EQ(Counter_Code("$M", 10), "$M010");
-    EXPECT_EQ(Counter_Code("$T", 123), "$T123");
-    EXPECT_EQ(Counter_Code("$T", 1234), "$T123");
+// Three digits, the first three from 1000 on; Entry_Code keeps every digit. Neither gives an item the
+// running costs' unit-price table code "$T999": the number then takes four digits.
+TEST_F(Generator_Test, CodesAreThreeDigitsAndNeverTheUnitPriceTables) {
+    struct Case {
+        const char* prefix;
+        int number;
+        const char* counter_code;
+        const char* entry_code;
+    };
+    for (const Case& c : {Case{"$T", 1, "$T001", "$T001"}, Case{"$T", 12, "$T012", "$T012"},
+                          Case{"$M", 10, "$M010", "$M010"}, Case{"$T", 123, "$T123", "$T123"},
+                          Case{"$T", 998, "$T998", "$T998"}, Case{"$T", 999, "$T0999", "$T0999"},
+                          Case{"$T", 1000, "$T100", "$T1000"}, Case{"$T", 1234, "$T123", "$T1234"},
+                          Case{"$T", 9990, "$T9990", "$T9990"}, Case{"$T", 9999, "$T9999", "$T9999"},
+                          Case{"$T", 10000, "$T100", "$T10000"}, Case{"$M", 999, "$M999", "$M999"}}) {
+        SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.number));
+        EXPECT_EQ(Counter_Code(c.prefix, c.number), c.counter_code);
+        EXPECT_EQ(valkaro::calc::Entry_Code(c.prefix, c.number), c.entry_code);
+    }
 }
 
 TEST_F(Generator_Test, ControlPointsWeightedRateAndMarkers) {

@@ -519,6 +519,8 @@ TEST(SuidoGenerator, CodesTakeTheirWidthFromTheirOwnNumber) {
     EXPECT_EQ(Suido_Code("$T", 150), "$T150");
     EXPECT_EQ(Suido_Code("$M", 12), "$M012");
     EXPECT_EQ(Suido_Code("$T", 1234), "$T1234");
+    EXPECT_EQ(Suido_Code("$T", 999), "$T0999");  // not the running costs' unit-price tables
+    EXPECT_EQ(Suido_Code("$M", 999), "$M999");
     auto g = std::make_unique<Global_Block>();
     g->Item_Counter[1] = 12;
     g->Item_Counter[2] = 150;

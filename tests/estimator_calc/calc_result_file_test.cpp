@@ -153,7 +153,7 @@ TEST_F(Result_File_Test, DetailFileMatchesGolden) {
     ASSERT_TRUE(Calc_Item_Write(*g).written);
     EXPECT_EQ(g->Calc_Item.Type_Code, "$TT003");  // stored back doubled
 
-    Entry_Head("$T999", 999, 1);  // doubled, but no heads or rows follow
+    Entry_Head("$T999", 999, 1);  // doubled, its heads and rows following as every "$TT" item's
     b.Head_Count = 2;
     b.Line_Count = 1;
     Line(1, "機械経費", "ライトバン", 1, 8000, "");

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
@@ -23,6 +24,7 @@
 #include "editor/model/estimate_recalc.h"
 #include "editor/model/nimbo_calc.h"
 #include "editor/view/result_file.h"
+#include "estimator/calc/item_counter.h"
 #include "excel_output/workbook_build_12.h"
 #include "excel_output/workbook_build_3.h"
 #include "support/own_estimates.h"
@@ -90,9 +92,10 @@ struct Calculated_Sample {
     valkaro::calc::Calc_Run_Result run;
 
     Calculated_Sample(const std::string& project, int type,
-                      const std::function<void(valkaro::Global_Block&)>& change = {}) {
+                      const std::function<void(valkaro::Global_Block&)>& change = {},
+                      const valkaro::calc::Generator_Table& generators = test_support::All_Generators()) {
         test_support::Copy_Built_Program_Folder(temp.Path());
-        run = test_support::Calculate_Sample(temp.Path(), project, type, false, change);
+        run = test_support::Calculate_Sample(temp.Path(), project, type, false, change, generators);
     }
 
     // The editor's window: the file as nimboEdit reads it, recalculated.
@@ -434,5 +437,190 @@ INSTANTIATE_TEST_SUITE_P(OwnEstimates, One_Total_Own, ::testing::ValuesIn(Own_Es
                          [](const ::testing::TestParamInfo<Own_Estimate>& info) {
                              return std::to_string(info.index);
                          });
+
+// One item of a calculated estimate as nimboEdit reads and recalculates it, found by its table's code, its
+// row and its title, with the estimate's total.
+struct Shown_Item {
+    double amount = NAN;  // nothing found: NAN
+    double quantity = 0;
+    double grand = 0;
+};
+Shown_Item Item_Of(Calculated_Sample& sample, std::string_view code, std::string_view row_name,
+                   std::string_view title) {
+    editor::Estimate_Model model;
+    Read_And_Recalculate(sample.result, model);
+    Shown_Item shown;
+    shown.grand = static_cast<double>(model.Grand_Total);
+    for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+        if (table.Domain_Code != code) continue;
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            if (row.Row_Name != row_name) continue;
+            for (const auto& [n, item] : row.Items) {
+                if (n < 1 || std::string_view(item.Sheet_Title) != title) continue;
+                shown.amount = item.Item_Amount;
+                shown.quantity = item.Value_16;
+            }
+        }
+    }
+    return shown;
+}
+
+// Initial setting 1 (実数値タイプ) shows an item's lines for its whole quantity: it changes how the lines
+// show, not what the item costs. The running costs show their gasoline, running hours and standing days so,
+// as they show crews: site technical work's light van (58.5 days in the sample, 233,941 yen; 2.5 months
+// of 19.5 days in an estimate of our own) and soil investigation's van (連絡車運転, 24 days) come to the same
+// amount with the setting and without it, in the summary and in the detail type, as nimboEdit recalculates
+// the calculation's statement. So does the estimate, to the 0.02 % by which the crews of its other items,
+// rounded over their quantities, differ.
+TEST(One_Total, RunningCostsCostTheSameWhateverTheirLinesShow) {
+    struct Estimate {
+        const char* name;
+        const char* project;
+        const char* table;
+        const char* row;
+        const char* title;
+        std::function<void(valkaro::Global_Block&)> change;
+    };
+    const Estimate estimates[] = {
+        {"現場技術：見本のまま", "サンプル現場技術.ork", "$K008", "運転経費", "ライトバン", {}},
+        {"現場技術：ライトバン 2.5 台月（月 19.5 日）", "サンプル現場技術.ork", "$K008", "運転経費",
+         "ライトバン",
+         [](valkaro::Global_Block& g) {
+             g.GENBA.D1[8] = 1;
+             g.GENBA.D1[4] = 2.5;
+             g.GENBA.D1[9] = 19.5;
+         }},
+        {"地質：連絡車運転", "サンプル地質.ork", "$K003", "旅費交通費 運転経費", "連絡車運転",
+         test_support::Soil_Van_Days},
+    };
+    for (const Estimate& e : estimates) {
+        SCOPED_TRACE(e.name);
+        const auto shown = [&](int type, int actual_figures) {
+            Calculated_Sample sample(e.project, type, [&](valkaro::Global_Block& g) {
+                if (e.change) e.change(g);
+                g.Initial_Settings.Option(1) = static_cast<std::int16_t>(actual_figures);
+            });
+            return Item_Of(sample, e.table, e.row, e.title);
+        };
+        const Shown_Item summary = shown(0, 0), detail = shown(1, 0);
+        ASSERT_FALSE(std::isnan(summary.amount));
+        ASSERT_GT(summary.quantity, 1);
+        EXPECT_EQ(detail.amount, summary.amount);
+        for (const Shown_Item* plain : {&summary, &detail}) {
+            const Shown_Item actual = shown(plain == &detail, 1);
+            EXPECT_EQ(actual.amount, plain->amount) << "実数値タイプ " << actual.amount;
+            EXPECT_NEAR(actual.grand, plain->grand, plain->grand * 0.0002) << "実数値タイプ " << actual.grand;
+        }
+    }
+}
+
+// Parks: 諸経費 (120 %) and 技術経費 (25 %) rate the direct personnel cost, the task entries, the meetings
+// and the extra items of direct personnel cost; a direct expense bears none, an extra direct-expense item no
+// more than travel. A parks estimate of our own, a 地区公園 of 3.2 ha on sloping ground with the sample's
+// tasks, an extra personnel item of 250,000 yen and the direct expenses 模型製作 90,000 yen and 印刷製本
+// 45,000 yen: in both types the calculation's overhead block rates the same direct personnel cost as without
+// the two direct expenses, and they add their 135,000 yen to the estimate as nimboEdit recalculates it, and
+// nothing more.
+TEST(One_Total, ParksDirectExpenseItemsBearNoOverheads) {
+    const auto parks = [](bool direct_expenses) {
+        return [direct_expenses](valkaro::Global_Block& g) {
+            g.KOEN_INPUT1.D1[1] = 2;
+            g.KOEN_INPUT1.D1[2] = 3.2;
+            g.KOEN_INPUT1.D1[3] = 1;
+            auto& c = g.KOEN_JYOKEN_1;
+            c.S1 = {};
+            c.S1[1] = "資料収集整理";
+            c.S1[2] = "250,000";
+            c.S2 = {};
+            if (!direct_expenses) return;
+            c.S2[1] = "模型製作";
+            c.S2[2] = "90,000";
+            c.S2[3] = "印刷製本";
+            c.S2[4] = "45000";
+        };
+    };
+    // The overhead block's direct personnel cost as the calculation wrote it (nimboEdit keeps it), and the
+    // estimate's total.
+    struct Parks {
+        double personnel = NAN;
+        double grand = 0;
+    };
+    const auto calculated = [](int type, const std::function<void(valkaro::Global_Block&)>& change) {
+        Calculated_Sample sample("サンプル公園.ork", type, change);
+        editor::Estimate_Model model;
+        Read_And_Recalculate(sample.result, model);
+        Parks p;
+        p.grand = static_cast<double>(model.Grand_Total);
+        for (const editor::Estimate_Table& table : model.Estimate_Tables) {
+            if (table.Domain_Code != "$K005") continue;
+            for (int r = 1; r <= table.Row_Count; ++r) {
+                const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+                if (row.Row_Name != "諸経費") continue;
+                for (const auto& [n, block] : row.Base_Items)
+                    if (n >= 1 && block.Line_Count >= 1 && block.Lines[1].Name == "直接人件費")
+                        p.personnel = block.Lines[1].Unit_Price;
+            }
+        }
+        return p;
+    };
+    for (const int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "集計タイプ" : "明細タイプ");
+        const Parks with = calculated(type, parks(true)), without = calculated(type, parks(false));
+        ASSERT_FALSE(std::isnan(with.personnel));
+        EXPECT_EQ(with.personnel, without.personnel);
+        EXPECT_EQ(with.grand - without.grand, 135'000);
+    }
+}
+
+// Valkaro's generators, the item counter at `counter` as the generator `slot` begins: an estimate whose items
+// before that domain are numbered up to `counter` - 1, as a larger estimate's would be.
+valkaro::calc::Generator_Table Counter_At(valkaro::calc::Generator slot, int counter) {
+    valkaro::calc::Generator_Table table = test_support::All_Generators();
+    table.Set(slot, [own = table.Get(slot), counter](valkaro::Global_Block& g) {
+        valkaro::calc::Item_Number(g) = static_cast<std::int16_t>(counter);
+        own(g);
+    });
+    return table;
+}
+
+// The item counter runs on through the domains: the 999th item of an estimate is an item like any other, not
+// a running cost's unit-price table ("$T999", which is printed apart and totalled nowhere), whatever its
+// code's three digits would read; so are items 9990 to 9999. Estimates whose counter reaches them in the
+// design (codes of three digits), in site technical work and in water supply (codes of every digit from
+// 1000 on): item 999 is coded "$T0999" ("$TT0999" in the detail type), item 9990 "$T9990", and every program
+// shows the same table totals and total as for the same estimate numbered from 1, in both types.
+TEST(One_Total, TheItemsNumbered999And9990ArePricedAndTotalledAsAnyOther) {
+    struct Estimate {
+        const char* name;
+        const char* project;
+        valkaro::calc::Generator slot;
+        int counter;  // at the domain's first item
+        int number;   // an item of the domain
+        const char* code;
+    };
+    using G = valkaro::calc::Generator;
+    const Estimate estimates[] = {
+        {"設計の 4 番目の項目が 999", "サンプル測量.ork", G::Sekkei, 996, 999, "$T0999"},
+        {"設計の 4 番目の項目が 9990", "サンプル測量.ork", G::Sekkei, 9987, 9990, "$T9990"},
+        {"現場技術員が 999", "サンプル現場技術.ork", G::Sekou, 998, 999, "$T0999"},
+        {"現場技術員が 9990", "サンプル現場技術.ork", G::Sekou, 9989, 9990, "$T9990"},
+        {"水道の 2 番目の項目が 999", "サンプル水道.ork", G::Suido, 998, 999, "$T0999"},
+    };
+    for (const Estimate& e : estimates) {
+        for (const int type : {0, 1}) {
+            SCOPED_TRACE(std::string(e.name) + (type == 0 ? " 集計タイプ" : " 明細タイプ"));
+            Calculated_Sample sample(e.project, type, {}, Counter_At(e.slot, e.counter));
+            const std::string code = type == 0 ? e.code : "$TT" + std::string(e.code).substr(2);
+            EXPECT_NE(common::Read_Cp932_File(sample.result)
+                          .text.find("\r\n" + code + "\r\n " + std::to_string(e.number) + " \r\n"),
+                      std::string::npos)
+                << code;
+            Calculated_Sample numbered_from_1(e.project, type);
+            Expect_Same(numbered_from_1.Editor(), sample.Editor(), "1 から番号を付けた見積");
+            Expect_One_Total(sample, type);
+        }
+    }
+}
 
 }  // namespace

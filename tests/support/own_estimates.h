@@ -44,6 +44,23 @@ inline void Soil_Cross_Sections(valkaro::Global_Block& g) {
     g.DOSI_ASIETC1.D1[11] = 3;  // borings
 }
 
+// The soil sample's travel made a commute by light van (連絡車運転): 21 days of field work and 3 meetings,
+// the van 40 km a day at 30 km/h and 0.6 L an hour, 0.8 L of gasoline a day at 117 yen, running 2 hours a day
+// at 179 yen and its standing day at 711 yen, its day price 1,162 yen.
+inline void Soil_Van_Days(valkaro::Global_Block& g) {
+    auto& c = g.DOSI_JYOKEN_2;
+    c.D1[1] = 1;
+    if (!(c.D1[2] > 0)) c.D1[2] = 1;
+    auto& v = g.DOSI_RYOHI.F5;
+    g.DOSI_RYOHI.I1[1] = 1;
+    v[1] = 40, v[11] = 30, v[12] = 0.6f;
+    v[2] = 21, v[4] = 3;
+    v[5] = 1162;
+    v[13] = 0.8f, v[14] = 117;
+    v[15] = 2, v[16] = 179;
+    v[17] = 1, v[18] = 711;
+}
+
 // Every road design length of the sample times `by` (both lines of each item).
 inline void Scale_Road_Lengths(valkaro::Global_Block& g, double by) {
     for (const valkaro::sekkei::Road_Item& item : valkaro::sekkei::Road_Items) {

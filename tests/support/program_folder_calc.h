@@ -43,11 +43,12 @@ inline void Copy_Built_Program_Folder(const std::filesystem::path& folder) {
 
 // Opens the shipped sample `project` of the program folder `folder`, lets `change` change it (as the
 // estimator would have typed), and calculates it there in the breakdown type `type` (0 summary, 1 detail);
-// `every_text` shows every text of an entry (standard crews, reference and correction texts). Returns the
-// run; the result file is folder/data/orsen_calc.dat.
+// `every_text` shows every text of an entry (standard crews, reference and correction texts); `generators`
+// are Valkaro's own unless given. Returns the run; the result file is folder/data/orsen_calc.dat.
 inline valkaro::calc::Calc_Run_Result Calculate_Sample(
     const std::filesystem::path& folder, const std::string& project, int type, bool every_text,
-    const std::function<void(valkaro::Global_Block&)>& change) {
+    const std::function<void(valkaro::Global_Block&)>& change,
+    const valkaro::calc::Generator_Table& generators = All_Generators()) {
     common::Set_Program_Folder(folder);
     auto g = std::make_unique<valkaro::Global_Block>();
     valkaro::Syoki_Read(*g);
@@ -57,7 +58,7 @@ inline valkaro::calc::Calc_Run_Result Calculate_Sample(
         for (const int shown : {6, 15, 17}) g->Initial_Settings.Option(shown) = 1;
     g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
     if (change) change(*g);
-    const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, All_Generators());
+    const valkaro::calc::Calc_Run_Result run = valkaro::calc::Calc_Run(*g, generators);
     EXPECT_TRUE(run.result_written) << project;
     EXPECT_TRUE(run.missing_tables.empty()) << project << ": " << run.missing_tables.front();
     return run;

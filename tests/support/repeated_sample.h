@@ -1,9 +1,9 @@
 // The shipped surveying sample repeated in one calculation run, as a project many times its size: each
 // repetition prices the same sections at labour prices 1.3 % above the one before, so that amounts and
 // their texts vary as they do in real use, and its entries are numbered on after those of the repetition
-// before (the generator numbers each run from 1), codes as the generator forms them ("$T100" for 1000).
-// The numbers are given to each entry before it is priced, so the run's own text is never rewritten; 999,
-// the number of a unit-price table, is passed by.
+// before (the generator numbers each run from 1), codes as the generator forms them ("$T100" for 1000,
+// "$T0999" for 999). The numbers are given to each entry before it is priced, so the run's own text is never
+// rewritten.
 // Needs the surveying and agricultural-surveying libraries.
 #pragma once
 
@@ -37,10 +37,7 @@ class Offset_Soku_Engine : public valkaro::soku::Soku_Table_Engine {
         valkaro::Calc_Item_Record& c = g.Calc_Item;
         if (c.Block_Mode <= 0 || c.Type_Code == "$T000") return;
         highest = std::max<int>(highest, c.Block_Mode);
-        // 999 numbers a unit-price table, which is written without its breakdown: no entry of the
-        // repeated sample takes it.
-        int number = c.Block_Mode + offset;
-        if (number >= 999) ++number;
+        const int number = c.Block_Mode + offset;
         valkaro::calc::Assign_Counter_Code(c.Type_Code, "$T", number);
         c.Block_Mode = static_cast<std::int16_t>(number);
     }

@@ -37,7 +37,7 @@ class Generator {
     void Header(const std::string& row_name, bool numbered, std::string_view label_13, std::string_view title,
                 double qty, std::string_view unit);
     void Task(int kind, int phase, int task);
-    void Lumps(const Strings<4>& s, std::string_view prefix);
+    void Lumps(const Strings<4>& s, std::string_view prefix, bool personnel);
 
     Global_Block& g_;
     Koen_Engine& e_;
@@ -109,7 +109,9 @@ void Generator::Task(int kind, int phase, int task) {
     Personnel() += g_.Running_Totals.Item_Labour_Total;
 }
 
-void Generator::Lumps(const Strings<4>& s, std::string_view prefix) {
+// The extra items of direct personnel cost add to the base of the overheads; direct expenses, as travel, do
+// not (`personnel` false).
+void Generator::Lumps(const Strings<4>& s, std::string_view prefix, bool personnel) {
     for (int k = 1; k <= 3; k += 2) {
         const std::string& name = s[static_cast<std::size_t>(k)];
         if (name.empty()) continue;
@@ -119,7 +121,7 @@ void Generator::Lumps(const Strings<4>& s, std::string_view prefix) {
         Header(std::string(prefix) + name, false, name, name, *amount, "式");
         e_.Lump_Write(g_);
         ++Row();
-        Personnel() += g_.Running_Totals.Item_Labour_Total;
+        if (personnel) Personnel() += g_.Running_Totals.Item_Labour_Total;
     }
 }
 
@@ -185,7 +187,7 @@ void Generator::Run() {
             ++Row();
         }
     }
-    Lumps(j.S1, "直接人件費 ");
+    Lumps(j.S1, "直接人件費 ", true);
     if (j.D1[1] == 1 && calc::Quantity_Given(j.D1[2])) {
         Header("旅費交通費", false, "直接経費", "旅費交通費", j.D1[2], "円");
         if (calc::Entry_Quantity_Priced(g_, Conditions_Form)) {
@@ -193,7 +195,7 @@ void Generator::Run() {
             ++Row();
         }
     }
-    Lumps(j.S2, "直接経費 ");
+    Lumps(j.S2, "直接経費 ", false);
     if (Personnel() > 0 &&
         calc::Rate_Priced(g_, "公園業務 諸経費", Conditions_Form, calc::Tech_Expense_Rate, j.D2[3])) {
         Header("諸経費", false, "諸経費", "諸経費", 0, "円");

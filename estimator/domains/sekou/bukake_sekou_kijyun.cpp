@@ -202,9 +202,12 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
             rows_total += Yen(f * amount);
         }
     }
+    // Actual figures (initial setting 1) show the lines for the whole period, as the crews' days above: the
+    // block is then for the Q days or months, and the van costs what it costs without the setting.
+    const bool actual = s.Option(1) == 1;
     const auto quantity_line = [&](const char* name, const auto& fields, double price) {
         const double qty = common::Val(fields[4]);
-        const double shown = detail ? qty : qty * f;
+        const double shown = detail ? qty : actual ? qty * Ratio(q, base) * f : qty * f;
         const double amount = Yen(price * shown);
         calc::Set_Line(g, ++n, name, fields[1], shown, tables::Unit_Text(static_cast<int>(common::Val(fields[3]))),
                        price, amount, detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));

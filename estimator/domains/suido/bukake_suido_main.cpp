@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "estimator/calc/entry_check.h"
+#include "estimator/calc/item_counter.h"
 #include "estimator/calc/short_table_engine.h"
 #include "estimator/domains/suido/bukake_suido_henka.h"
 #include "estimator/domains/suido/bukake_suido_kijyun.h"
@@ -691,7 +692,9 @@ void Generator::Run() {
 std::string Suido_Code(std::string_view prefix, int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return std::string(prefix) + (number < 0 ? "-" : "") + digits;
+    std::string code = std::string(prefix) + (number < 0 ? "-" : "") + digits;
+    calc::Keep_Off_Unit_Price_Table_Code(code, number);
+    return code;
 }
 
 void Suido_Header(Global_Block& g, std::string_view row_name, int row, int item) {

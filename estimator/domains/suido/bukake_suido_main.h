@@ -36,7 +36,8 @@ class Suido_Table_Engine : public Suido_Engine {
     void Travel_Write(Global_Block& g) override;
 };
 
-// "$T007", "$M012", "$T150": prefix + the number with at least three digits.
+// "$T007", "$M012", "$T150": prefix + the number with at least three digits; item 999 is "$T0999", not the
+// unit-price tables' code.
 std::string Suido_Code(std::string_view prefix, int number);
 
 // Fills the entry header of a water-supply entry: domain "$K008" 8 "水道業務", the row code and number,
