@@ -94,7 +94,7 @@ class Statement_Pass {
         if (domain != ctx_.Prev_Domain) {
             if (domain == editor::Design_Work && ctx_.Prev_Domain == "# ") {
                 editor_excel::Build_Fields_Reset(ctx_);
-                ctx_.Design_Ranks.Start(table);
+                ctx_.Rate_Row_Text.Start(table);
             }
             Text(Row(), c_.table, domain);
             result_.Heading_Rows[static_cast<std::size_t>(table.Domain_No)] = Row();
@@ -154,15 +154,11 @@ class Statement_Pass {
         }
     }
 
-    // With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
+    // With ranked overhead blocks, the item's statement line goes into the formula of its block's 直接人件費
+    // line (Rate_Row_Text); an item of a rate no block has bears no overhead.
     void Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item, int at) {
-        const editor::Design_Post post = editor::Item_Post(ctx_.Design_Ranks.ranks, row, item);
-        if (!post.ranked) return;
-        if (!post.rank_in_range)
-            throw Build_Error("直接人件費の区分が範囲外です: " + common::Formula_Number_Text(post.rank));
-        if (!ctx_.Design_Ranks.Add(post, post.sign + G_ + Number(at)))
-            throw Build_Error("直接人件費の行がありません（区分 " + common::Formula_Number_Text(post.rank) +
-                              "）");
+        const editor::Design_Post post = editor::Item_Post(ctx_.Rate_Row_Text.ranks, row, item);
+        if (post.ranked) ctx_.Rate_Row_Text.Add(post, post.sign + G_ + Number(at));
     }
 
     void Lump_Write(editor::Estimate_Row& row, bool design) {
@@ -227,7 +223,7 @@ class Statement_Pass {
         const std::string name = S(item.Lines[static_cast<std::size_t>(m)].Name);
         if (name == editor::Direct_Expenses_Line) {
             ctx_.Rate_Terms += "-" + F_ + Number(at);
-            ctx_.Design_Ranks.Add_First("-" + F_ + Number(at));
+            ctx_.Rate_Row_Text.Add_First("-" + F_ + Number(at));
         } else if (name == editor::Labour_Line) {
             ctx_.Rate_Count += 1;
             Formula(at, c_.price, Sum_Formula(ctx_.Rate_Terms));
@@ -236,8 +232,8 @@ class Statement_Pass {
                 throw Build_Error("直接人件費の区分が範囲外です: " + common::Plain_Number_Text(index));
             ctx_.Rate_Row_Terms[static_cast<std::size_t>(index)] = F_ + Number(at);
             // Ranked, the line sums the rows of its own rank.
-            if (ctx_.Design_Ranks.Ranked())
-                Formula(at, c_.price, Sum_Formula(ctx_.Design_Ranks.Of_Rank(index)));
+            if (ctx_.Rate_Row_Text.Ranked())
+                Formula(at, c_.price, Sum_Formula(ctx_.Rate_Row_Text.Of_Rank(index)));
         }
         if (m + 1 <= item.Line_Count) {
             const std::string next = S(item.Lines[static_cast<std::size_t>(m + 1)].Name);
@@ -263,12 +259,10 @@ class Statement_Pass {
                 if (post.counted) ctx_.Rate_Terms += post.sign + term;
             } else if (S(row.Row_Name) != editor::Direct_Expenses_Line) {
                 // An extra item of direct personnel cost goes to the block of its rate.
-                const editor::Design_Post post = editor::Lump_Post(ctx_.Design_Ranks.ranks, row);
+                const editor::Design_Post post = editor::Lump_Post(ctx_.Rate_Row_Text.ranks, row);
                 if (post.counted) {
                     ctx_.Rate_Terms += post.sign + term;
-                    if (post.ranked && !ctx_.Design_Ranks.Add(post, post.sign + term))
-                        throw Build_Error("直接人件費の行がありません（区分 " +
-                                          common::Formula_Number_Text(post.rank) + "）");
+                    if (post.ranked) ctx_.Rate_Row_Text.Add(post, post.sign + term);
                 }
             }
         }

@@ -418,7 +418,7 @@ void Statement_Link_Write(editor_excel::Workbook_Builder& builder, const Stateme
     const std::string domain =
         S(builder.model.Estimate_Tables[static_cast<std::size_t>(table)].Domain_Name);
     if (rules.labour_link && ctx.Rate_Count > 1 && domain == editor::Design_Work) {
-        // Its amount is on its 直接人件費 line already (the statement pass's ranked terms).
+        // Its amount is on its 直接人件費 line already (Rate_Row_Text, as the statement pass wrote its line).
         if (rules.small_price_format) small_price();
     } else if (!rules.labour_link) {
         small_price();

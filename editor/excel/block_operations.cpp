@@ -245,7 +245,7 @@ void Terms_Reset(Excel_Context& ctx, int level) {
 void Rate_Terms_Clear(Excel_Context& ctx) {
     ctx.Rate_Terms.clear();
     for (std::string& terms : ctx.Rate_Row_Terms) terms.clear();
-    ctx.Design_Ranks.Clear();
+    ctx.Rate_Row_Text.Clear();
     ctx.Rate_Count = 0;
 }
 
@@ -259,10 +259,8 @@ void Rank_Terms::Clear() {
     terms.clear();
 }
 
-bool Rank_Terms::Add(const editor::Design_Post& post, const std::string& term) {
-    if (!post.block) return false;
-    terms[*post.block] += term;
-    return true;
+void Rank_Terms::Add(const editor::Design_Post& post, const std::string& term) {
+    if (post.block) terms[*post.block] += term;
 }
 
 void Rank_Terms::Add_First(const std::string& term) {

@@ -73,9 +73,11 @@ const Window_Texts& Output_Window_Texts();
 
 inline constexpr const char* Missing_File_Message = "指定されたファイルがありません。";
 
-// The direct personnel cost of each overhead block of a design table whose blocks are ranked
-// (editor::Design_Ranks): the statement cells of the rows each block rates, gathered as the statement pass
-// writes them, which its 直接人件費 line sums.
+// The formulas being built for the 直接人件費 lines of a design table whose overhead blocks are ranked
+// (editor::Design_Ranks), one per block: the statement cells of the rows each block rates, gathered as the
+// statement pass writes them, which the block's 直接人件費 line sums. The context keeps them as
+// `Rate_Row_Text`: the design items' amounts go into their 直接人件費 line by it, as the statement pass
+// writes their lines (a detail item's too, whose block the breakdown pass only links to that line).
 struct Rank_Terms {
     editor::Design_Ranks ranks;
     std::vector<std::string> terms;  // per block, such as "+J31+J33-I40"
@@ -84,11 +86,12 @@ struct Rank_Terms {
     void Start(const editor::Estimate_Table& table);
     void Clear();
     bool Ranked() const { return ranks.Ranked(); }
-    // `term` to the block that rates the posted row; false when the table has none of its rank.
-    bool Add(const editor::Design_Post& post, const std::string& term);
+    // `term` to the block that rates the posted row; nothing when the table has none of its rank.
+    void Add(const editor::Design_Post& post, const std::string& term);
     // `term` to the first block (the direct expenses taken off).
     void Add_First(const std::string& term);
-    // The terms of the block of rank `rank`: empty when the table has no such block.
+    // The terms of the block of rank `rank` (a Rate_Index: the rate / 10): empty when the table has no such
+    // block.
     std::string Of_Rank(double rank) const;
 };
 
@@ -109,7 +112,7 @@ struct Excel_Context {
     std::string Sum_Terms, Kind_Terms, Total_Terms, Rate_Terms;
     std::array<std::string, 11> Column_Terms{}, Rate_Row_Terms{};
     int Rate_Count = 0;
-    Rank_Terms Design_Ranks;
+    Rank_Terms Rate_Row_Text;  // the 直接人件費 lines' formulas, by block (ranked overheads only)
     std::string Prev_Domain = "# ";
     int Prev_Name_Set = 0;
     std::optional<workbook::Cell_Pos> Found_Range;

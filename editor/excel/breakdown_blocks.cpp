@@ -145,15 +145,15 @@ class Breakdown_Writer {
     void Heading(const editor::Estimate_Item& item);
     void Next_Block_Rows();
     std::string Item_Name(const editor::Estimate_Item& item) const;
-    // The item's row on 内訳書 (0: none), refused, naming it, beyond the map the statement pass keeps.
-    int Separate_Row(const editor::Estimate_Item& item) const;
+    // The item's row on 内訳書 (0: none).
+    int Separate_Row() const;
 
     // unit-price blocks
     void Unit_Lines(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
     void Group_End();
     void Unit_Closing(const editor::Estimate_Item& item);
     void Statement_Link(const editor::Estimate_Item& item, int per_unit_row, bool detail);
-    void Separate_Link(const editor::Estimate_Item& item, int per_unit_row);
+    void Separate_Link(int per_unit_row);
 
     // detail blocks
     void Detail_Rows(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
@@ -185,10 +185,9 @@ std::string Breakdown_Writer::Item_Name(const editor::Estimate_Item& item) const
            "」";
 }
 
-int Breakdown_Writer::Separate_Row(const editor::Estimate_Item& item) const {
-    if (r_ >= Row_Map_Size || i_ >= Row_Map_Size)
-        throw Build_Error(Item_Name(item) + "は内訳書に載せられません（工種と項目の番号は 100 まで）");
-    return b_.Row_Map(r_, i_);
+int Breakdown_Writer::Separate_Row() const {
+    const auto at = b_.Row_Map.find({r_, i_});
+    return at == b_.Row_Map.end() ? 0 : at->second;
 }
 
 bool Breakdown_Writer::Design() const {
@@ -447,7 +446,7 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     const bool separate_design = Design() && ctx_.Separate();
     if (item.Type_Code != "$T999" && item.Has_Breakdown != 1) {
         if (separate_design)
-            Separate_Link(item, u);
+            Separate_Link(u);
         else
             Statement_Link(item, u, false);
     }
@@ -491,7 +490,7 @@ void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per
     if (!detail) {
         if (Below_One(s, Col_I)) Format(s, Col_I, Decimals_Format);
     } else if (ctx_.Rate_Count > 1 && Design()) {
-        // Its amount is on its 直接人件費 line already (the statement pass's ranked terms).
+        // Its amount is on its 直接人件費 line already (Rate_Row_Text, as the statement pass wrote its line).
         if (Below_One(s, Col_I)) Format(s, Col_I, Decimals_Format);
     }
     Formula(s, Col_J, "=ROUNDDOWN(H" + Num(s) + "*I" + Num(s) + ",0)");
@@ -499,8 +498,8 @@ void Breakdown_Writer::Statement_Link(const editor::Estimate_Item& item, int per
 
 // On 内訳書 the item's line takes its amount from the block: its quantity (written there by the statement
 // pass) times the block's per-unit amount, as the statement would print it.
-void Breakdown_Writer::Separate_Link(const editor::Estimate_Item& item, int per_unit_row) {
-    const int u = Separate_Row(item);
+void Breakdown_Writer::Separate_Link(int per_unit_row) {
+    const int u = Separate_Row();
     if (u <= 0) return;  // the statement pass gave it no line there
     workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
     Check(detail.Set_Formula(Sheet_Row(u + 1), Col_J,
@@ -650,11 +649,11 @@ void Breakdown_Writer::Detail_Totals(const editor::Estimate_Item& item) {
             else
                 explained = "合計×補正率（" + rate + "）×（" + v16 + "）" + unit;
             Text(c, Col_K, explained);
-            const int u = Separate_Row(item);
             workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
-            for (int col = Col_C; col <= Col_I; ++col)
-                Check(detail.Set_Formula(Sheet_Row(u), col,
-                                         "=ROUND( 計算書!" + Letter(col - 1) + Num(c) + ",2)"));
+            if (const int u = Separate_Row(); u > 0)
+                for (int col = Col_C; col <= Col_I; ++col)
+                    Check(detail.Set_Formula(Sheet_Row(u), col,
+                                             "=ROUND( 計算書!" + Letter(col - 1) + Num(c) + ",2)"));
             amounts(item.Head_Count - 1);
         }
     }
@@ -778,7 +777,7 @@ void Breakdown_Writer::Detail_Closing(const editor::Estimate_Item& item) {
         Per_Unit_Line(item, r);
         if (item.Has_Breakdown != 1 && item.Type_Code != "$TT999") {
             if (Design() && separate)
-                Separate_Link(item, u);
+                Separate_Link(u);
             else
                 Statement_Link(item, u, true);
         }

@@ -13,8 +13,8 @@ namespace editor_excel {
 
 namespace {
 
-constexpr int Col_A = 1, Col_B = 2, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8, Col_I = 9, Col_J = 10,
-              Col_K = 11;
+constexpr int Col_A = 1, Col_B = 2, Col_C = 3, Col_D = 4, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8,
+              Col_I = 9, Col_J = 10, Col_K = 11;
 constexpr const char* Indent3 = "　　　";  // three full-width spaces
 using editor::Design_Work;
 using editor::Direct_Expenses_Line;
@@ -79,13 +79,14 @@ class Statement_Writer {
     void Row(editor::Estimate_Table& table, int t, int r);
     void Index_Entry(editor::Estimate_Table& table, int r, int n);
     void Reference_Line(const editor::Estimate_Item& item, int n);
+    int Detail_Next();
+    int Detail_Entry();
     void Detail_Item(editor::Estimate_Item& item, int r, int n);
     void Base_Items(editor::Estimate_Row& row, int t, int r);
     void Base_Line(const editor::Estimate_Item& item, int t, int r, int k);
     void Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line);
     void Row_Rate_Term(const editor::Estimate_Row& row);
-    void Item_Rank_Term(const editor::Estimate_Table& table, int t, const editor::Estimate_Row& row,
-                        const editor::Estimate_Item& item, int n);
+    void Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
     void Summary(int t);
     void Finish();
 
@@ -179,17 +180,14 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
     if (table.Domain_Name != ctx_.Prev_Domain) {
         if (table.Domain_Name == Design_Work) {
             Rate_Terms_Clear(ctx_);
-            ctx_.Design_Ranks.Start(table);
+            ctx_.Rate_Row_Text.Start(table);
             // 内訳書 has one overhead block: blocks posted by rank cannot be shown on it.
-            if (separate_ && ctx_.Design_Ranks.Ranked()) throw Build_Error(Ranked_Separate_Refusal);
+            if (separate_ && ctx_.Rate_Row_Text.Ranked()) throw Build_Error(Ranked_Separate_Refusal);
         }
         Text(sheet_, Line(), Col_A, table.Domain_Name);
         if (separate_) Text(sheet_, Line(), Col_K, Separate_Mark);
         b_.Title_Row(t) = Line();
-        if (!separate_)
-            Advance();
-        else
-            Text(Detail_Sheet(), 4, 3, model_.Head_Blocks[1].Title);
+        if (!separate_) Advance();
         ctx_.Prev_Domain = table.Domain_Name;
     } else {
         Clear(sheet_, Line(), Col_A);
@@ -206,8 +204,7 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
 
     if (row.Item_Count != 0) {
         if (separate_) {
-            b_.Detail_Off += 2;
-            Text(Detail_Sheet(), b_.Detail_Base + b_.Detail_Off, Col_A, row.Row_Name);
+            Text(Detail_Sheet(), Detail_Next(), Col_A, row.Row_Name);
             row.Out_Line = Line();
         } else {
             Text(sheet_, Line(), Col_A, row.Row_Name);
@@ -227,7 +224,7 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
                 } else {
                     Reference_Line(item, n);
                     ctx_.Sum_Terms += "+J" + Num(Line());
-                    if (Design()) Item_Rank_Term(table, t, row, item, n);
+                    if (Design()) Item_Rank_Term(row, item);
                     item.Out_Page = ctx_.Page_No;
                     item.Out_Line = Line();
                     Advance();
@@ -260,27 +257,17 @@ void Statement_Writer::Row_Rate_Term(const editor::Estimate_Row& row) {
         if (post.counted) ctx_.Rate_Terms += post.sign + ("J" + line);
     } else if (!Expense_Row(row.Row_Name)) {
         // An extra item of direct personnel cost goes to the block of its rate.
-        const editor::Design_Post post = editor::Lump_Post(ctx_.Design_Ranks.ranks, row);
+        const editor::Design_Post post = editor::Lump_Post(ctx_.Rate_Row_Text.ranks, row);
         ctx_.Rate_Terms += post.sign + ("J" + line);
-        if (post.ranked && !ctx_.Design_Ranks.Add(post, post.sign + ("J" + line)))
-            throw Build_Error("工種「" + row.Row_Name + "」の直接人件費の区分 " +
-                              common::Plain_Number_Text(post.rank) + " の行が計算書にありません");
+        if (post.ranked) ctx_.Rate_Row_Text.Add(post, post.sign + ("J" + line));
     }
 }
 
-// With ranked overhead blocks, the item's statement line goes to the 直接人件費 line of its block.
-void Statement_Writer::Item_Rank_Term(const editor::Estimate_Table& table, int t, const editor::Estimate_Row& row,
-                                      const editor::Estimate_Item& item, int n) {
-    const editor::Design_Post post = editor::Item_Post(ctx_.Design_Ranks.ranks, row, item);
-    if (!post.ranked) return;
-    const std::string name =
-        "表 " + Num(t) + "（" + table.Domain_Name + "）の第 " + Num(n) + " 表「" + item.Sheet_Title.Str() + "」";
-    if (!post.rank_in_range)
-        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(post.rank) +
-                          " は 0 から 10 の範囲にありません");
-    if (!ctx_.Design_Ranks.Add(post, post.sign + ("J" + Num(Line()))))
-        throw Build_Error(name + "の直接人件費の区分 " + common::Plain_Number_Text(post.rank) +
-                          " の行が計算書にありません");
+// With ranked overhead blocks, the item's statement line goes into the formula of its block's 直接人件費 line
+// (Rate_Row_Text); an item of a rate no block has bears no overhead.
+void Statement_Writer::Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
+    const editor::Design_Post post = editor::Item_Post(ctx_.Rate_Row_Text.ranks, row, item);
+    if (post.ranked) ctx_.Rate_Row_Text.Add(post, post.sign + ("J" + Num(Line())));
 }
 
 void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) {
@@ -293,33 +280,39 @@ void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) 
     Text(sheet_, line, Col_K, "第 " + Num(n) + " 表参照");
 }
 
+// The next entry of 内訳書 (its upper row): on the page while the page has room, else the first of the next
+// page, which the sheet is given when its template has no more.
+int Statement_Writer::Detail_Next() {
+    b_.Detail_Off += 2;
+    if (b_.Detail_Off > 2 * Separate_Form::Entries) {
+        b_.Detail_Page += 1;
+        b_.Detail_Off = 2;
+        b_.Separate_Pages_Ensure(b_.Detail_Page);
+    }
+    return Separate_Form::Row(b_.Detail_Page, Separate_Form::First_Entry - 2 + b_.Detail_Off);
+}
+
+// The entry of an item or a line of a row: the row's first shares the entry of the row's heading; the
+// others, and one with no entry before it, take the next.
+int Statement_Writer::Detail_Entry() {
+    const bool next = Item_Seen || b_.Detail_Off == 0;
+    Item_Seen = true;
+    if (next) return Detail_Next();
+    return Separate_Form::Row(b_.Detail_Page, Separate_Form::First_Entry - 2 + b_.Detail_Off);
+}
+
 void Statement_Writer::Detail_Item(editor::Estimate_Item& item, int r, int n) {
-    if (Item_Seen)
-        b_.Detail_Off += 2;
-    else
-        Item_Seen = true;
-    if (b_.Detail_Base + b_.Detail_Off >= 60) b_.Second_Block = 1;
-    int u = b_.Detail_Base + b_.Detail_Off;
-    b_.Row_Map(r, n) = u;
+    const int u = Detail_Entry();
+    b_.Row_Map[{r, n}] = u;
     workbook::Sheet& detail = Detail_Sheet();
     Text(detail, u + 1, Col_A, "　" + item.Sheet_Title.Str());
     Text(detail, u + 1, Col_K, "第 " + Num(n) + " 表参照");
     Number(detail, u, Col_B, item.Value_16);
     Text(detail, u + 1, Col_B, item.Base_Unit.Str());
-    // Its amount (the breakdown pass links it in J) goes into the direct personnel cost.
-    Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
+    // Its amount, which the breakdown pass links in J, goes into its page's direct personnel cost.
     ctx_.Sum_Terms += "+J" + Num(Line());
     item.Out_Page = ctx_.Page_No;
     item.Out_Line = Line();
-    if (b_.Detail_Page == 1 && b_.Detail_Off >= 30) {
-        b_.Detail_Base += 60;
-        b_.Detail_Off = 0;
-        b_.Detail_Page = 2;
-    } else if (b_.Detail_Page == 2 && b_.Detail_Off >= 30) {
-        b_.Detail_Base += 120;
-        b_.Detail_Off = 0;
-        b_.Detail_Page = 3;
-    }
 }
 
 void Statement_Writer::Base_Items(editor::Estimate_Row& row, int t, int r) {
@@ -394,7 +387,7 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
         if (!new_name) {
             if (line.Name == Direct_Expenses_Line) {
                 ctx_.Rate_Terms += "-I" + row_text;
-                ctx_.Design_Ranks.Add_First("-I" + row_text);
+                ctx_.Rate_Row_Text.Add_First("-I" + row_text);
             } else if (line.Name == Labour_Line) {
                 ctx_.Rate_Count += 1;
                 Formula(sheet_, at, Col_I, "=" + ctx_.Rate_Terms);
@@ -410,8 +403,8 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
                                       common::Plain_Number_Text(index) + " は 0 から 10 の範囲にありません");
                 ctx_.Rate_Row_Terms[static_cast<std::size_t>(index)] = "I" + row_text;
                 // Ranked, the line sums the rows of its own rank.
-                if (ctx_.Design_Ranks.Ranked())
-                    Formula(sheet_, at, Col_I, "=" + ctx_.Design_Ranks.Of_Rank(index));
+                if (ctx_.Rate_Row_Text.Ranked())
+                    Formula(sheet_, at, Col_I, "=" + ctx_.Rate_Row_Text.Of_Rank(index));
             }
         }
         if (k + 1 <= item.Line_Count) {
@@ -430,44 +423,20 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
 }
 
 void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line) {
-    workbook::Sheet& detail = Detail_Sheet();
-    if (line.Name == Overheads_Line) Number(detail, 43, Col_F, line.Qty / 100);
-    if (line.Name == Technical_Expenses_Line) Number(detail, 45, Col_F, line.Qty / 100);
+    if (line.Name == Overheads_Line) b_.Separate_Overhead_Rate = line.Qty / 100;
+    if (line.Name == Technical_Expenses_Line) b_.Separate_Technical_Rate = line.Qty / 100;
     // The direct expenses the design items carry are listed below and are not direct personnel cost, as
     // on the statement.
     if (line.Name == Direct_Expenses_Line && line.Unit_Price != 0)
-        Formula(detail, 40, Col_J,
-                Extended(detail.Get_Formula(40, Col_J), "-" + common::Formula_Number_Text(line.Unit_Price)));
+        b_.Separate_Labour_Less += "-" + common::Formula_Number_Text(line.Unit_Price);
     if (Expense_Row(row.Row_Name)) {
         if (line.Name == Direct_Expenses_Line || line.Unit_Price == 0) return;
-        b_.Expense_Count += 1;
-        // The first block's list moves on to the second block's once the items have; the second block's
-        // list keeps its seven rows.
-        if (b_.Expense_Base == 48 && b_.Detail_Base >= 60 && b_.Expense_Count == 6) {
-            b_.Expense_Count = 1;
-            b_.Expense_Base += 60;
-            b_.Second_Block = 1;
-        }
-        // The first block's list ends above its total (K56); the list goes on in the second block.
-        if (b_.Expense_Base + b_.Expense_Count == 56) {
-            b_.Expense_Count = 1;
-            b_.Expense_Base = 108;
-            b_.Second_Block = 1;
-        }
-        int at = b_.Expense_Base + b_.Expense_Count;
-        if (at >= 116)
-            throw Build_Error("内訳書の直接経費の欄（" + Num(at) + " 行目）があふれました: " + line.Name.Str());
-        Text(detail, at, Col_A, line.Name.Str());
-        Number(detail, at, Col_K, line.Unit_Price);
+        b_.Separate_Expenses.emplace_back(line.Name.Str(), line.Unit_Price);
     } else if (Starts_With(row.Row_Name, Labour_Line)) {
-        if (Item_Seen)
-            b_.Detail_Off += 2;
-        else
-            Item_Seen = true;
-        int u = b_.Detail_Base + b_.Detail_Off;
+        const int u = Detail_Entry();
+        workbook::Sheet& detail = Detail_Sheet();
         Text(detail, u + 1, Col_A, "　" + line.Name.Str());
         Number(detail, u + 1, Col_J, line.Unit_Price);
-        Formula(detail, 40, Col_J, Extended(detail.Get_Formula(40, Col_J), "+J" + Num(u + 1)));
     }
 }
 
@@ -513,6 +482,68 @@ void Statement_Writer::Finish() {
     long long top = static_cast<long long>(ctx_.Page_No) * b_.Page_Stride;
     Rows_Delete(ctx_, Sheet_Row(top + 1), Sheet_Row(top + b_.Page_Stride + 1));
     Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Sheet_Row(top + 1));
+}
+
+// 内訳書 closed: each page's direct personnel cost (the pages before it carried), and on the last page the
+// design table's overheads, its 直接経費 list and its total. The list takes the last page's seven rows, and
+// as many pages before as it needs more; the pages before the last say no total. Returns the sheet row of
+// the total.
+int Separate_Close(Workbook_Builder& b) {
+    using F = Separate_Form;
+    workbook::Sheet& detail = b.ctx.Sheet_Named(Separate_Sheet_Name);
+    const int expenses = static_cast<int>(b.Separate_Expenses.size());
+    const int list_pages = std::max(1, (expenses + F::Expenses - 1) / F::Expenses);
+    const int last = std::max(b.Detail_Page, list_pages);
+    const int first_list_page = last - list_pages + 1;
+    b.Separate_Pages_Ensure(last);
+
+    std::string total_terms;
+    for (int page = 1; page <= last; ++page) {
+        auto row = [page](int r) { return F::Row(page, r); };
+        Text(detail, row(F::Title), Col_C, b.model.Head_Blocks[1].Title);
+        if (page > 1) {
+            Text(detail, row(F::Carried), Col_A, "前頁より繰越");
+            Formula(detail, row(F::Carried), Col_J, "=J" + Num(F::Row(page - 1, F::Labour_Total)));
+        }
+        Formula(detail, row(F::Labour_Total), Col_J,
+                "=SUM(J" + Num(row(F::First_Entry)) + ":J" + Num(row(F::Carried)) + ")" +
+                    (page == last ? b.Separate_Labour_Less : std::string()));
+        if (page >= first_list_page && page != last)
+            total_terms += "+SUM(K" + Num(row(F::First_Expense)) + ":K" +
+                           Num(row(F::First_Expense + F::Expenses - 1)) + ")";
+        if (page == last) continue;
+        // A page before the last closes nothing: below its direct personnel cost it keeps only its part of
+        // the list, if any.
+        const int list_end = page < first_list_page ? F::Total : F::Expense_Head - 1;
+        for (const workbook::Range& empty :
+             {workbook::Range{row(F::Labour_Total + 1), Col_A, row(list_end), Col_K},
+              workbook::Range{row(F::Total), Col_A, row(F::Total), Col_K}}) {
+            Check(detail.Clear_Contents(empty));
+            Check(detail.Set_Style(empty, workbook::Style{}));
+        }
+    }
+    for (int k = 0; k < expenses; ++k) {
+        const int at = F::Row(first_list_page + k / F::Expenses, F::First_Expense + k % F::Expenses);
+        Text(detail, at, Col_A, b.Separate_Expenses[static_cast<std::size_t>(k)].first);
+        Number(detail, at, Col_K, b.Separate_Expenses[static_cast<std::size_t>(k)].second);
+    }
+    if (b.Separate_Overhead_Rate)
+        Number(detail, F::Row(last, F::Overheads), Col_F, *b.Separate_Overhead_Rate);
+    if (b.Separate_Technical_Rate)
+        Number(detail, F::Row(last, F::Technical), Col_F, *b.Separate_Technical_Rate);
+    const int total = F::Row(last, F::Total);
+    Formula(detail, total, Col_K, Extended(detail.Get_Formula(total, Col_K), total_terms));
+
+    // The pages past the last go; the print shows the pages there are.
+    const int end = F::Row(last + 1, 0);
+    const auto& rows = detail.Rows();
+    if (!rows.empty() && rows.rbegin()->first > end)
+        Check(b.ctx.book->Delete_Rows(detail, end + 1, rows.rbegin()->first));
+    workbook::Page_Setup& print = detail.Page();
+    print.print_area = workbook::Range{1, Col_A, end, Col_K};
+    print.row_breaks.clear();
+    for (int page = 1; page <= last; ++page) print.row_breaks.insert(F::Row(page + 1, 0));
+    return total;
 }
 
 }  // namespace
@@ -570,28 +601,8 @@ void Closing_Pass(Workbook_Builder& b) {
         }
         if (b.Kind_Total_Row(t) == 0 && b.Title_Row(t) == 0) continue;
         if (table.Domain_Name == Design_Work && ctx.Separate()) {
-            workbook::Sheet& detail = ctx.Sheet_Named(Separate_Sheet_Name);
-            if (b.Second_Block == 1) {
-                Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K116");
-                const std::pair<int, int> moves[] = {{43, 103}, {45, 105}};
-                for (auto [from, to] : moves) {
-                    if (detail.Get_Value(from, Col_F).Is_Empty()) continue;
-                    workbook::Value v = detail.Get_Value(from, Col_F);
-                    if (v.Is_Number())
-                        Number(detail, to, Col_F, v.number);
-                    else
-                        Text(detail, to, Col_F, workbook::Value_Text(v));
-                }
-                Clear(detail, 43, Col_F);
-                Clear(detail, 45, Col_F);
-                // The second block's total is the design work's: it carries the first block's direct-labour
-                // total (every 直接人件費 line adds to J40) and the first block's direct expenses.
-                Formula(detail, 100, Col_J, Extended(detail.Get_Formula(100, Col_J), "+J40"));
-                Formula(detail, 116, Col_K, Extended(detail.Get_Formula(116, Col_K), "+SUM(K49:K55)"));
-            } else {
-                Formula(sheet, b.Title_Row(t), Col_J, "=内訳書!K56");
-                Check(ctx.book->Delete_Rows(detail, 61, 240));
-            }
+            Formula(sheet, b.Title_Row(t), Col_J,
+                    "=" + std::string(Separate_Sheet_Name) + "!K" + Num(Separate_Close(b)));
         } else {
             Formula(sheet, b.Title_Row(t), Col_J, "=J" + Num(b.Kind_Total_Row(t)));
         }

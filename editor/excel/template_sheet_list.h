@@ -63,6 +63,7 @@ inline constexpr std::array<std::string_view, 10> Cover_Markers{
 // Names of the sheets a build makes, and the only ones a saved workbook keeps.
 inline constexpr std::string_view Statement_Sheet_Name = "計算書";
 inline constexpr std::string_view Separate_Sheet_Name = "内訳書";
+inline constexpr std::string_view Separate_Template_Name = "内訳Ｃ";  // the form 内訳書 is made of
 inline constexpr std::string_view Cover_Sheet_Name = "鑑";
 
 // The text an up-to-date 新積算書横 holds (its adjusted-total row).

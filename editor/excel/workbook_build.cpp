@@ -115,11 +115,16 @@ int& Workbook_Builder::Round_Row(int table) {
     return Slot(round_row_, table);
 }
 
-int& Workbook_Builder::Row_Map(int row, int item) {
-    if (row < 0 || row >= Row_Map_Size || item < 0 || item >= Row_Map_Size)
-        throw Build_Error("内訳書に載せられる工種と項目の番号は 100 までです: " + Number_Text(row) + ", " +
-                          Number_Text(item));
-    return row_map_[static_cast<std::size_t>(row)][static_cast<std::size_t>(item)];
+void Workbook_Builder::Separate_Pages_Ensure(int pages) {
+    workbook::Sheet& detail = ctx.Sheet_Named(Separate_Sheet_Name);
+    while (Separate_Pages < pages) {
+        // A page of the form as the template has it: its first page, under the pages there are.
+        workbook::Sheet& form = ctx.Sheet_Named(Separate_Template_Name);
+        Check(ctx.book->Insert_Copied_Rows(
+            form, 1, Separate_Form::Page_Rows, detail,
+            Sheet_Row(static_cast<long long>(Separate_Pages) * Separate_Form::Page_Rows + 1)));
+        Separate_Pages += 1;
+    }
 }
 
 void Workbook_Builder::Set_Up() {
@@ -136,7 +141,13 @@ void Workbook_Builder::Set_Up() {
     }
 
     Sheet_Copy_As(ctx, Statement_Template(ctx), Statement_Sheet_Name);
-    if (ctx.Separate()) Sheet_Copy_As(ctx, "内訳Ｃ", Separate_Sheet_Name);
+    if (ctx.Separate()) {
+        Sheet_Copy_As(ctx, Separate_Template_Name, Separate_Sheet_Name);
+        // The pages of the form the template holds: its rows, by whole pages.
+        const auto& rows = ctx.Sheet_Named(Separate_Sheet_Name).Rows();
+        const int last = rows.empty() ? 0 : rows.rbegin()->first;
+        Separate_Pages = (last + Separate_Form::Page_Rows - 1) / Separate_Form::Page_Rows;
+    }
     Check(ctx.book->Activate(Statement_Sheet_Name));
 
     ctx.Page_No = 0;
@@ -144,7 +155,7 @@ void Workbook_Builder::Set_Up() {
     Page_Stride = (ctx.Excel_Layout == 1 ? 50 : 25) + (ctx.Separate() ? 25 : 0);
     Page_Len = (ctx.Excel_Layout == 1 ? 50 : 25) + (ctx.Separate() ? 20 : 0);
     Block_Rows = ctx.Separate() ? 40 : 20;
-    row_map_ = {};
+    Row_Map.clear();
     ctx.Page_No = 1;
 
     workbook::Sheet& statement = Statement();

@@ -5,7 +5,10 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/excel/block_operations.h"
@@ -16,7 +19,25 @@ namespace editor_excel {
 
 // Per-table arrays of the frame hold the tables 0..10; a higher table index ends the build.
 inline constexpr int Max_Table_Index = 10;
-inline constexpr int Row_Map_Size = 101;  // Row_Map (0..100, 0..100)
+
+// The form of 内訳書: pages of 60 rows, each with room for 15 entries of two rows (rows 9-38 of the page),
+// the rows its closing pass fills (the page's first row is row 1), and the seven rows of its 直接経費 list.
+struct Separate_Form {
+    static constexpr int Page_Rows = 60;
+    static constexpr int First_Entry = 9;  // upper row of the page's first entry
+    static constexpr int Entries = 15;
+    static constexpr int Title = 4;           // C: the job title
+    static constexpr int Carried = 39;        // the direct personnel cost of the pages before
+    static constexpr int Labour_Total = 40;   // J: 直接人件費　計
+    static constexpr int Overheads = 43;      // F: the rate, J: 諸経費
+    static constexpr int Technical = 45;      // F: the rate, J: 技術経費
+    static constexpr int Expense_Head = 48;   // 直　接　経　費
+    static constexpr int First_Expense = 49;  // A: name, K: price
+    static constexpr int Expenses = 7;
+    static constexpr int Total = 56;  // K: 合　　計
+    // Sheet row of `row` of page `page` (from 1).
+    static int Row(int page, int row) { return (page - 1) * Page_Rows + row; }
+};
 
 class Workbook_Builder;
 
@@ -48,15 +69,26 @@ class Workbook_Builder {
     std::string Half = "up";
     int Grand_Total_Row = 0;
     int Summary_Line = 0;
-    int Second_Block = 0, Detail_Base = 7, Detail_Off = 0, Detail_Page = 1, Expense_Base = 48,
-        Expense_Count = 0;
+    // The design table on 内訳書, as the statement pass lays it out: the entry written last has its upper row
+    // Detail_Off rows below row 7 of page Detail_Page (Detail_Off 0: none yet), the last page with entries;
+    // the sheet holds Separate_Pages pages of the form. What the table closes with goes on the last page,
+    // which only the closing pass knows: the rates of its 諸経費 and 技術経費, the direct expenses the items
+    // carry (taken off the direct personnel cost, as terms such as "-1200") and the 直接経費 list.
+    int Detail_Off = 0, Detail_Page = 1, Separate_Pages = 0;
+    std::optional<double> Separate_Overhead_Rate, Separate_Technical_Rate;
+    std::string Separate_Labour_Less;
+    std::vector<std::pair<std::string, double>> Separate_Expenses;
+    // Row of 内訳書 per (row, item) of the design table: the upper row of the item's entry. Any numbers.
+    std::map<std::pair<int, int>, int> Row_Map;
 
     // Per-table rows (index 0..10; any other index ends the build, naming it).
     int& Title_Row(int table);
     int& Kind_Total_Row(int table);
     int& Round_Row(int table);
-    // Row of 内訳書 per (row, item) of the design table (0..100 each).
-    int& Row_Map(int row, int item);
+
+    // 内訳書 made to hold `pages` pages of the form: each page it lacks is the template's first page, added
+    // under the others (throws Build_Error).
+    void Separate_Pages_Ensure(int pages);
 
     // Whether a line may still go on the current page (Page_Row < Page_Len - 4).
     bool Line_Fits() const { return Page_Row < Page_Len - 4; }
@@ -75,7 +107,6 @@ class Workbook_Builder {
 
   private:
     std::array<int, Max_Table_Index + 1> title_row_{}, kind_total_row_{}, round_row_{};
-    std::array<std::array<int, Row_Map_Size>, Row_Map_Size> row_map_{};
 };
 
 // Makes the template copy "brevak.xls" in a program folder (Template_Copy; tests hand in others).

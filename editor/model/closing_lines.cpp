@@ -49,6 +49,31 @@ void Row_Figures(const Estimate_Table& table, const Estimate_Row& row,
     }
 }
 
+// Calls `figure` with the overheads of a ranked design table that keep the calculation's figure of nothing:
+// those of each rate its rows carry that no block rates.
+void Unrated_Figures(const Estimate_Table& table, const std::function<void(std::string)>& figure) {
+    if (table.Domain_Name != Design_Work) return;
+    const Design_Ranks ranks = Design_Overhead_Ranks(table);
+    if (!ranks.Ranked()) return;
+    auto unrated = [&](const Design_Post& post) {
+        if (post.ranked && !post.block)
+            figure(std::string(Technical_Expenses_Line) + "率 " + common::Plain_Number_Text(post.rate) +
+                   "％の" + Overheads_Line);
+    };
+    const std::int32_t rows =
+        std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        const Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        if (row.Item_Count == 0) {
+            if (row.Base_Item_Count != 0) unrated(Lump_Post(ranks, row));
+            continue;
+        }
+        for (const auto& [o, item] : row.Items)
+            if (o >= 1 && o <= row.Item_Count && item.Has_Breakdown != 1 && item.Line_Count > 0)
+                unrated(Item_Post(ranks, row, item));
+    }
+}
+
 }  // namespace
 
 std::optional<std::size_t> Design_Ranks::Of_Rank(double rank) const {
@@ -93,7 +118,6 @@ Design_Post Rated(Design_Post post, const Design_Ranks& ranks, double rate, bool
     post.ranked = goes && post.counted && ranks.Ranked();
     post.rate = rate;
     post.rank = Rate_Rank(rate);
-    post.rank_in_range = post.rank >= 0 && post.rank <= 10;
     if (post.ranked) post.block = ranks.Rating(rate);
     return post;
 }
@@ -146,10 +170,12 @@ std::vector<std::string> Calculation_Figures(const Estimate_Table& table) {
     std::vector<std::string> names;
     const std::int32_t rows =
         std::min<std::int32_t>(table.Row_Count, static_cast<std::int32_t>(table.Rows.size()) - 1);
+    auto named = [&](std::string name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    };
     for (std::int32_t r = 1; r <= rows; ++r)
-        Row_Figures(table, table.Rows[static_cast<std::size_t>(r)], [&](std::string name) {
-            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
-        });
+        Row_Figures(table, table.Rows[static_cast<std::size_t>(r)], named);
+    Unrated_Figures(table, named);
     return names;
 }
 

@@ -23,19 +23,23 @@ inline constexpr const char* Overheads_Line = "諸経費";
 inline constexpr const char* Technical_Expenses_Line = "技術経費";
 inline constexpr const char* Direct_Expenses_Line = "直接経費";  // and the design table's row of them
 
-// The overhead blocks that close a design table (rows of the lines 直接人件費, 諸経費 and 技術経費) and the rows
-// each rates. The calculation closes the design statement with one block on every design row, or, with the
-// technical expenses posted by rank (ランク別計上), with one block per rank, each on the rows of that rank at
-// its rank's rate: an item carries its technical-expense rate (20, 30 or 40 %) in its field 50, and so does an
-// extra item of direct personnel cost (20 %). So a table of more than one block is ranked: each block rates
-// the rows of its own rate, never the blocks before it, and a row without a rate of its own (an item the
-// estimator inserted, the direct expenses taken off) goes with the first block, the one on the conditions'
-// rate. The editor's recalculation and every workbook rate the blocks by this rule.
+// The overhead blocks that close a design table (rows of the lines 直接人件費, 諸経費 and 技術経費) and the
+// rows each rates. The calculation closes the design statement with one block on every design row, or, with
+// the technical expenses posted by rank (ランク別計上), with one block per rank, each on the rows of that
+// rank at its rank's rate: an item carries its technical-expense rate (20, 30 or 40 %) in its field 50, and
+// so does an extra item of direct personnel cost (20 %). So a table of more than one block is ranked: each
+// block rates the rows of its own rate, never the blocks before it, and a row without a rate of its own (an
+// item the estimator inserted, the direct expenses taken off) goes with the first block, the one on the
+// conditions' rate. The calculation closes a rank only when its rows come to more than 0: a row of a rank the
+// table has no block for bears no overhead (its rank came to nothing when the table was calculated), and
+// after an edit that figure is the calculation's until Valkaro calculates again. The editor's recalculation
+// and every workbook rate the blocks by this rule.
 struct Design_Ranks {
     std::vector<double> blocks;  // the rank of each overhead block (Block_Rank), in the table's order
     bool Ranked() const { return blocks.size() > 1; }
     // The block (its place in `blocks`) that rates a row of technical-expense rate `rate`: the block of its
-    // rank, the first block for a row without a rate; nothing when the table has no block of its rank.
+    // rank, the first block for a row without a rate; nothing (no block rates it) when the table has no block
+    // of its rank.
     std::optional<std::size_t> Rating(double rate) const;
     // The block of rank `rank`, or nothing.
     std::optional<std::size_t> Of_Rank(double rank) const;
@@ -53,7 +57,6 @@ struct Design_Post {
     bool ranked = false;   // it goes to a block of its rate (counted, the blocks ranked, no overhead block)
     double rate = 0;       // the technical-expense rate it carries
     double rank = 0;       // Rate_Rank(rate)
-    bool rank_in_range = true;         // the rank is one the statement numbers (0 to 10)
     std::optional<std::size_t> block;  // the block that rates it; nothing when the table has none of its rank
 };
 // The row with items `row`, as a whole (counted and sign only).
@@ -81,7 +84,8 @@ double Lump_Rate(const Estimate_Row& row);
 bool Subtotal_Line(const Estimate_Line& line);
 
 // The figures of the table's closing lines that keep the calculation's values, each named once in the order
-// of the table: a line's name, or the name and "の率" for a sliding rate kept.
+// of the table: a line's name, or the name and "の率" for a sliding rate kept; then, in a ranked design
+// table, the overheads of each rate its rows carry that no block rates ("技術経費率 30％の諸経費").
 std::vector<std::string> Calculation_Figures(const Estimate_Table& table);
 // Whether the row is a closing row with such a figure.
 bool Holds_Calculation_Figures(const Estimate_Table& table, const Estimate_Row& row);

@@ -271,7 +271,7 @@ class Recalculation {
                 const Design_Post post = Lump_Post(ranks_, row);
                 if (post.counted) {
                     table_terms_.push_back({value, post.sign});
-                    if (post.ranked) Lump_To_Rank(post, row);
+                    if (post.ranked) Lump_To_Rank(post);
                 }
             }
             numbering_.Advance();
@@ -287,24 +287,19 @@ class Recalculation {
         if (rank_terms_.size() < ranks_.blocks.size()) rank_terms_.resize(ranks_.blocks.size());
         for (std::vector<Sum_Term>& terms : rank_terms_) terms.clear();
     }
-    // The block that rates a posted row; a rate no block has is refused, naming what carries it.
-    static std::size_t Rating_Block(const Design_Post& post, const std::string& what) {
-        if (post.block) return *post.block;
-        throw Recalc_Failure{"「" + what + "」の技術経費率 " + common::Plain_Number_Text(post.rate) +
-                             "％の諸経費がありません"};
-    }
     static char Signed(char sign, char term) { return (sign == '-') != (term == '-') ? '-' : '+'; }
-    // The row's items, each to the block of its rate.
+    // The row's items, each to the block of its rate; an item of a rate no block has bears no overhead.
     void Items_To_Ranks(const Estimate_Row& row, char sign) {
         for (std::size_t k = 0; k < row_items_.size(); ++k) {
-            const Estimate_Item& item = *row_items_[k];
-            rank_terms_[Rating_Block(Item_Post(ranks_, row, item), std::string(item.Sheet_Title))].push_back(
-                {row_terms_[k].value, Signed(sign, row_terms_[k].sign)});
+            const Design_Post post = Item_Post(ranks_, row, *row_items_[k]);
+            if (post.block)
+                rank_terms_[*post.block].push_back({row_terms_[k].value, Signed(sign, row_terms_[k].sign)});
         }
     }
     // A closing row (an extra item of direct personnel cost, the direct expenses), whole to its lump's block.
-    void Lump_To_Rank(const Design_Post& post, const Estimate_Row& row) {
-        std::vector<Sum_Term>& terms = rank_terms_[Rating_Block(post, row.Row_Name)];
+    void Lump_To_Rank(const Design_Post& post) {
+        if (!post.block) return;
+        std::vector<Sum_Term>& terms = rank_terms_[*post.block];
         for (const Sum_Term& term : row_terms_) terms.push_back({term.value, Signed(post.sign, term.sign)});
     }
     // The base of the overhead block `block`: the rows it rates less the direct expenses, which go with the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,7 @@ TEST(Unit_Block, GroupsSubtotalsTotalAndPerUnitLine) {
 
 }  // namespace
 
+#include "common/numbers.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_recalc.h"
 
@@ -602,6 +604,8 @@ TEST(Detail_Block, DesignItemsFeedTheirDirectLabourLine) {
     const int s2 = b.model.Estimate_Tables[1].Rows[1].Items[2].Out_Line;
     EXPECT_EQ(b.Formula(cell.c_str()), "=+J" + std::to_string(s1) + "+J" + std::to_string(s2));
     EXPECT_EQ(b.Value(cell.c_str()).number, 40000 + 80000);
+    // The formula is the one the build kept for the line of index 2 (Rate_Row_Text).
+    EXPECT_EQ(b.Formula(cell.c_str()), "=" + b.ctx.Rate_Row_Text.Of_Rank(2));
 }
 
 // Overhead blocks posted by rank, in the summary type: each 直接人件費 line sums the statement lines of the
@@ -630,6 +634,42 @@ TEST(Unit_Block, RankedDesignBlocksTakeTheRowsOfTheirRate) {
     Expect_Editor_Totals(b, "ランク別計上");
 }
 
+// The calculation closes a rank of the design only when it comes to more than 0; its items keep their rate.
+// An item of a rate the statement has no overhead block for (30 % beside the blocks of 20 and 40 %, and rates
+// no block can have) bears no overhead: the editor adds its amount alone, the workbook is built, the item's
+// line is in no 直接人件費 line, and the workbook comes to the editor's totals.
+TEST(Unit_Block, AnItemOfARateNoBlockHasBearsNoOverhead) {
+    // The design with the item of `rate` or without it, recalculated by the editor.
+    auto design = [](Built& b, std::optional<double> rate) {
+        Add_Table(b.model, "測量業務");  // without rows: the design table is table 2
+        auto& table = Add_Table(b.model, "設計業務");
+        auto& work = Add_Row(table, "詳細設計");
+        Add_Unit_Item(work, "二割", {{"作業", 1, "式", 0, 1000000}}).Value_50 = 20;
+        if (rate) Add_Unit_Item(work, "ブロックなし", {{"作業", 1, "式", 0, 300000}}).Value_50 = *rate;
+        for (const double block : {20, 40})
+            Add_Base(Add_Row(table, "諸経費"), {{"直接人件費", 1, "単", 0, 0},
+                                                {"諸経費", 120, "％", 0, 0},
+                                                {"技術経費", block, "％", 0, 0}});
+        editor::nimboCalc calc;
+        return editor::Estimate_Recalc(b.model, calc, 0, "/w/data/orsen_calc.dat");
+    };
+    Built without(Breakdown_Pass);
+    ASSERT_TRUE(design(without, std::nullopt).ok);
+    EXPECT_EQ(without.model.Grand_Total, 1000000 + 1200000 + 440000);
+    for (const double rate : {30.0, 70.0, 125.0}) {
+        const std::string what = "技術経費率 " + common::Plain_Number_Text(rate);
+        Built b(Breakdown_Pass);
+        const editor::Recalc_Report report = design(b, rate);
+        ASSERT_TRUE(report.ok) << what << ": " << report.message;
+        EXPECT_EQ(b.model.Grand_Total, without.model.Grand_Total + 300000) << what;
+        ASSERT_TRUE(b.Run()) << what << ": " << b.Message();
+        const int s1 = b.model.Estimate_Tables[2].Rows[1].Items[1].Out_Line;
+        EXPECT_EQ(b.Formula(b.ctx.Rate_Row_Terms[2].c_str()), "=+J" + std::to_string(s1)) << what;
+        EXPECT_EQ(b.Formula(b.ctx.Rate_Row_Terms[4].c_str()), "=0") << what;
+        Expect_Editor_Totals(b, what);
+    }
+}
+
 TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
     struct Case {
         const char* what;
@@ -644,22 +684,6 @@ TEST(Detail_Block, LimitsEndTheBuildNamingTheItem) {
              Add_Detail_Item(Add_Row(Add_Table(m, "測量業務"), "工種"), "九職種", classes, {{"作業", {1}}});
          },
          "第 1 表「九職種」の職種が 9 あります"},
-        {"a labour line index above 10",
-         [](editor::Estimate_Model& m) {
-             auto& table = Add_Table(m, "設計業務");
-             Add_Detail_Item(Add_Row(table, "詳細設計"), "範囲外", Three_Classes, {{"作業", {1}}}).Value_50 = 125;
-             Design_Lump(table, "直接人件費", 25);
-             Design_Lump(table, "直接人件費２", 45);
-         },
-         "第 1 表「範囲外」の直接人件費の区分 12 は 0 から 10 の範囲にありません"},
-        {"a labour line the statement does not have",
-         [](editor::Estimate_Model& m) {
-             auto& table = Add_Table(m, "設計業務");
-             Add_Detail_Item(Add_Row(table, "詳細設計"), "行なし", Three_Classes, {{"作業", {1}}}).Value_50 = 70;
-             Design_Lump(table, "直接人件費", 25);
-             Design_Lump(table, "直接人件費２", 45);
-         },
-         "第 1 表「行なし」の直接人件費の区分 7 の行が計算書にありません"},
     };
     for (const Case& c : cases) {
         Built b(Breakdown_Pass);

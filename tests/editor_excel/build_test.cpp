@@ -218,8 +218,6 @@ TEST_F(Build_Fixture, LimitsEndTheBuildNamingThem) {
     }
     Workbook_Builder frame = Opened();
     EXPECT_THROW(frame.Title_Row(11), Build_Error);
-    EXPECT_THROW(frame.Row_Map(101, 0), Build_Error);
-    EXPECT_NO_THROW(frame.Row_Map(100, 100));
 }
 
 // ---------------------------------------------------------------- Progress_Show

@@ -8,13 +8,17 @@
 #include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/excel/workbook_build.h"
 #include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
 #include "platform/workbook/cell_ref.h"
+#include "support/separate_sheet.h"
 #include "support/statement_fixture.h"
 
 namespace {
@@ -290,20 +294,6 @@ TEST(Statement_Limits, EachEndsTheBuildWithItsMessage) {
                       {{"直接人件費", 1, "一式", 1000, 1000}, {"諸経費", 30, "％", 0, 0}});
          },
          "工種「人件費」の直接人件費には 3 行目がありません"},
-        {"a Row_Map row above 100", true,
-         [](editor::Estimate_Model& m) {
-             auto& table = Add_Table(m, "設計業務");
-             for (int r = 1; r <= 100; ++r) Add_Row(table, "空");
-             Add_Item(Add_Row(table, "詳細設計"), "設計項目");
-         },
-         "工種と項目の番号は 100 までです: 101, 1"},
-        {"a fifteenth direct expense", true,
-         [](editor::Estimate_Model& m) {
-             std::vector<Line_Spec> lines;
-             for (int k = 1; k <= 15; ++k) lines.push_back({"経費" + std::to_string(k), 1, "式", 100, 100});
-             Add_Base(Add_Row(Add_Table(m, "設計業務"), "直接経費"), lines);
-         },
-         "直接経費の欄（116 行目）があふれました: 経費15"},
         {"a lump whose line count passes its lines", false,
          [](editor::Estimate_Model& m) {
              Add_Base(Add_Row(Add_Table(m, "測量業務"), "機械経費"), {{"A", 1, "式", 0, 1}}).Line_Count = 3;
@@ -433,28 +423,139 @@ TEST(Statement_Closing, ABackCalculationOverATotalThatIsNoNumberEndsTheBuild) {
 
 namespace {
 
-// Once the items have moved on to the second block, the sixth direct expense starts the second block's
-// list, which holds seven; one more ends the build.
-TEST(Statement_Separate, DirectExpensesAfterTheItemsMovedOn) {
-    for (int expenses : {12, 13}) {
-        Built b;
-        Design_Table(b.model, 16, expenses);
-        bool built = b.Run(true);
-        if (expenses == 13) {
-            EXPECT_FALSE(built);
-            ASSERT_EQ(b.window.messages.size(), 1u);
-            EXPECT_NE(b.window.messages[0].find("直接経費の欄（116 行目）があふれました: 経費13"),
-                      std::string::npos)
-                << b.window.messages[0];
-            continue;
+// A design table of `rows` rows of `items` items, numbered from `first_item` in rows numbered from
+// `first_row` (the rows and items before are empty), the item numbered n coming to 1,000 yen times n; a
+// 直接経費 row of `expenses` direct expenses the items carry, of 100 yen times their number; one overhead
+// block at 120 % and 20 %. The design is table 2, recalculated by the editor.
+void Design_Pages(editor::Estimate_Model& model, int rows, int items, int expenses, int first_row,
+                  int first_item) {
+    Add_Table(model, "測量業務");  // without rows
+    auto& table = Add_Table(model, "設計業務");
+    for (int r = 1; r < first_row; ++r) Add_Row(table, "空");
+    for (int r = 0; r < rows; ++r) {
+        auto& row = Add_Row(table, "工種" + std::to_string(r + 1));
+        row.Item_Count = first_item - 1 + r * items;
+        row.Items.Resize(row.Item_Count);
+        for (int k = 0; k < items; ++k) {
+            const int n = row.Item_Count + 1;
+            Add_Unit_Item(row, "設計項目" + std::to_string(n), {{"作業", 1, "式", 0, 1000.0 * n}}, 1, "橋",
+                          1);
         }
-        ASSERT_TRUE(built) << b.window.messages.at(0);
-        EXPECT_EQ(b.Formula("A53", "内訳書"), "経費5");
-        EXPECT_EQ(b.Formula("A54", "内訳書"), "");
-        EXPECT_EQ(b.Formula("A109", "内訳書"), "経費6");
-        EXPECT_EQ(b.Formula("A115", "内訳書"), "経費12");
-        EXPECT_EQ(b.Formula("J55", "計算書"), "=内訳書!K116");
-        EXPECT_EQ(b.Value("J55", "計算書").number, 500000 + 150000 + 227500 + 78000);
+    }
+    double carried = 0;
+    std::vector<Line_Spec> lines;
+    for (int k = 1; k <= expenses; ++k) {
+        lines.push_back({"経費" + std::to_string(k), 1, "単", 100.0 * k, 100.0 * k});
+        carried += 100.0 * k;
+    }
+    lines.insert(lines.begin(), {"直接経費", 1, "単", carried, carried});
+    Add_Base(Add_Row(table, "直接経費"), lines);
+    Add_Base(Add_Row(table, "諸経費"),
+             {{"直接人件費", 1, "単", 0, 0}, {"諸経費", 120, "％", 0, 0}, {"技術経費", 20, "％", 0, 0}});
+    editor::nimboCalc calc;
+    const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, "/w/data/orsen_calc.dat");
+    ASSERT_TRUE(report.ok) << report.message;
+}
+
+// The design table on 内訳書 takes the pages of the form its entries and its 直接経費 list need, the four of
+// the template and more: every item once, on the entry rows of a page, with its quantity and amount, whatever
+// its row's and its own number; each page's 直接人件費　計 adding the pages before; 諸経費, 技術経費, the end
+// of the list and the one 合　　計 on the last page, that 合計 the design table's.
+TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
+    using test_support::Separate_Rows;
+    struct Case {
+        const char* what;
+        int rows, items, expenses, first_row, first_item;
+        int pages;
+    };
+    const Case cases[] = {
+        {"two items", 1, 2, 2, 1, 1, 1},
+        {"sixteen items", 1, 16, 2, 1, 1, 2},
+        {"seventy-five items numbered from 83 in rows from 120", 3, 25, 2, 120, 83, 5},
+        {"fifteen direct expenses", 1, 2, 15, 1, 1, 3},
+    };
+    for (const Case& c : cases) {
+        Built b(Breakdown_Pass);
+        Design_Pages(b.model, c.rows, c.items, c.expenses, c.first_row, c.first_item);
+        ASSERT_TRUE(b.Run(true)) << c.what << ": " << b.Message();
+        const editor::Estimate_Table& design = b.model.Estimate_Tables[2];
+        const test_support::Separate_Read read = test_support::Read_Separate_Sheet(b.Sheet("内訳書"));
+        ASSERT_EQ(read.pages.size(), static_cast<std::size_t>(c.pages)) << c.what;
+        EXPECT_EQ(read.strays, std::vector<std::string>{}) << c.what;
+        const std::string total = "K" + std::to_string(Separate_Rows::Row(c.pages, Separate_Rows::Total));
+        EXPECT_EQ(read.totals, std::vector<std::string>{total}) << c.what;
+
+        // Every item once, with its quantity and amount.
+        std::size_t entries = 0;
+        for (const auto& page : read.pages)
+            for (const auto& e : page.entries) entries += e.ref.empty() ? 0 : 1;
+        EXPECT_EQ(entries, static_cast<std::size_t>(c.rows * c.items)) << c.what;
+        for (int r = 1; r <= design.Row_Count; ++r)
+            for (const auto& [n, item] : design.Rows[static_cast<std::size_t>(r)].Items) {
+                if (item.Line_Count == 0) continue;
+                int found = 0;
+                for (const auto& page : read.pages)
+                    for (const auto& e : page.entries)
+                        if (e.name == "　" + item.Sheet_Title.Str() &&
+                            e.ref == "第 " + std::to_string(n) + " 表参照") {
+                            ++found;
+                            EXPECT_EQ(e.qty.number, item.Value_16) << c.what << " " << e.name;
+                            EXPECT_EQ(e.amount.number, item.Item_Amount) << c.what << " " << e.name;
+                            EXPECT_EQ(e.unit, "橋") << c.what << " " << e.name;
+                        }
+                EXPECT_EQ(found, 1) << c.what << " " << item.Sheet_Title.Str();
+            }
+
+        // Each page's direct personnel cost: its entries and the pages before; on the last, less the direct
+        // expenses the items carry, which the list shows.
+        double carried = 0, listed = 0;
+        std::vector<std::pair<std::string, double>> list;
+        for (std::size_t p = 0; p < read.pages.size(); ++p) {
+            const test_support::Separate_Page& page = read.pages[p];
+            const bool last = p + 1 == read.pages.size();
+            const std::string where = std::string(c.what) + " page " + std::to_string(p + 1);
+            EXPECT_EQ(page.carried_label, p == 0 ? "" : "前頁より繰越") << where;
+            if (p > 0) {
+                EXPECT_EQ(page.carried.number, carried) << where;
+            }
+            double own = 0;
+            for (const auto& e : page.entries) own += e.amount.number;
+            for (const auto& expense : page.expenses) {
+                list.push_back(expense);
+                listed += expense.second;
+            }
+            carried += own;
+            EXPECT_EQ(page.labour_total.number, last ? carried - listed : carried) << where;
+            EXPECT_EQ(page.total_label, last ? "合　　計" : "") << where;
+            EXPECT_EQ(page.overheads.Is_Empty(), !last) << where;
+            EXPECT_EQ(page.technical.Is_Empty(), !last) << where;
+        }
+        ASSERT_EQ(list.size(), static_cast<std::size_t>(c.expenses)) << c.what;
+        for (int k = 1; k <= c.expenses; ++k)
+            EXPECT_EQ(list[static_cast<std::size_t>(k) - 1],
+                      std::make_pair("経費" + std::to_string(k), 100.0 * k))
+                << c.what;
+
+        // The last page closes the design table as the statement does.
+        const test_support::Separate_Page& last = read.pages.back();
+        EXPECT_EQ(last.overhead_rate.number, 1.2) << c.what;
+        EXPECT_EQ(last.technical_rate.number, 0.2) << c.what;
+        const editor::Estimate_Item& block =
+            design.Rows[static_cast<std::size_t>(design.Row_Count)].Base_Items[1];
+        EXPECT_EQ(last.labour_total.number, block.Lines[2].Unit_Price) << c.what;
+        EXPECT_EQ(last.overheads.number, block.Lines[2].Amount) << c.what;
+        EXPECT_EQ(last.technical.number, block.Lines[3].Amount) << c.what;
+        EXPECT_EQ(last.total.number, static_cast<double>(design.Total_Flag)) << c.what;
+        auto title = b.Sheet("計算書").Find("別紙　内訳書");
+        ASSERT_TRUE(title) << c.what;
+        EXPECT_EQ(b.Sheet("計算書").Get_Formula(title->row, 10), "=内訳書!" + total) << c.what;
+        EXPECT_EQ(b.Sheet("計算書").Get_Value(title->row, 10).number, static_cast<double>(design.Total_Flag))
+            << c.what;
+        // The print shows the pages there are, one a sheet.
+        const workbook::Page_Setup& print = b.Sheet("内訳書").Page();
+        ASSERT_TRUE(print.print_area) << c.what;
+        EXPECT_EQ(print.print_area->last_row, Separate_Rows::Page_Rows * c.pages) << c.what;
+        EXPECT_EQ(print.row_breaks.size(), static_cast<std::size_t>(c.pages)) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,45 @@ TEST(ClosingLines, FiguresThatKeepTheCalculationsValues) {
         EXPECT_EQ(Holds_Calculation_Figures(table, row), !c.figures.empty());
         EXPECT_FALSE(Holds_Calculation_Figures(table, table.Rows[1]));
     }
+}
+
+// Technical expenses posted by rank, with blocks of 20 and 40 %: the calculation closes a rank only when it
+// comes to more than 0, so an item of 30 % (or of a rate no block can have) is rated by none; the estimator
+// is told that those overheads are the calculation's. Rows of the blocks' rates, and rows without a rate,
+// are rated and keep nothing.
+TEST(ClosingLines, OverheadsOfARateNoRankedBlockHasAreTheCalculations) {
+    Estimate_Table table;
+    table.Domain_Name = "設計業務";
+    table.Row_Count = 3;
+    table.Rows.resize(4);
+    Estimate_Row& work = table.Rows[1];
+    work.Row_Name = "設計作業";
+    const double rates[] = {20, 30, 0, 70, 30, 40};
+    work.Item_Count = static_cast<std::int32_t>(std::size(rates));
+    work.Items.Resize(work.Item_Count);
+    for (std::int32_t n = 1; n <= work.Item_Count; ++n) {
+        work.Items[n].Line_Count = 1;
+        work.Items[n].Lines.resize(2);
+        work.Items[n].Value_50 = rates[n - 1];
+    }
+    for (std::int32_t r = 2; r <= 3; ++r) {
+        Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+        row.Row_Name = "諸経費";
+        row.Base_Item_Count = 1;
+        row.Base_Items.Resize(1);
+        Estimate_Item& block = row.Base_Items[1];
+        block.Line_Count = 3;
+        block.Lines = {{},
+                       {"直接人件費", "", 1, "単", 0, 0, ""},
+                       {"諸経費", "", 120, "％", 0, 0, ""},
+                       {"技術経費", "", r == 2 ? 20.0 : 40.0, "％", 0, 0, ""}};
+    }
+    EXPECT_EQ(Calculation_Figures(table),
+              (std::vector<std::string>{"技術経費率 30％の諸経費", "技術経費率 70％の諸経費"}));
+    EXPECT_FALSE(Holds_Calculation_Figures(table, work));
+    // One block rates every row: nothing is the calculation's.
+    table.Row_Count = 2;
+    EXPECT_EQ(Calculation_Figures(table), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -253,21 +253,36 @@ void Ranked_Design(Estimate_Model& model, double other_rate) {
 }
 
 TEST(EstimateRecalc, RankedDesignOverheadsRateTheRowsOfTheirOwnRate) {
-    Estimate_Model model;
-    Ranked_Design(model, 0);
-    nimboCalc calc;
-    ASSERT_TRUE(Estimate_Recalc(model, calc, 0, Work_Path).ok);
-    const Estimate_Table& table = model.Estimate_Tables[2];
-    const Estimate_Item& first = table.Rows[4].Base_Items[4];
-    const Estimate_Item& second = table.Rows[5].Base_Items[5];
-    // 1,000,000 + 200,000 + 30,000 less the direct expenses of 50,000.
-    EXPECT_EQ(first.Lines[2].Unit_Price, 1180000);
-    EXPECT_EQ(first.Lines[2].Amount, 1416000);
-    EXPECT_EQ(first.Lines[3].Amount, 519200);  // (1,416,000 + 1,180,000) x 20 %
-    EXPECT_EQ(second.Lines[2].Unit_Price, 500000);
-    EXPECT_EQ(second.Lines[2].Amount, 600000);
-    EXPECT_EQ(second.Lines[3].Amount, 440000);  // (600,000 + 500,000) x 40 %
-    EXPECT_EQ(table.Total_Flag, 1700000 + 30000 + 1416000 + 519200 + 600000 + 440000);
+    struct Case {
+        double other_rate;
+        double first_base, first_overheads, first_technical;
+    };
+    const Case cases[] = {
+        // 1,000,000 + 200,000 + 30,000 less the direct expenses of 50,000; (1,416,000 + 1,180,000) x 20 %.
+        {0, 1180000, 1416000, 519200},
+        // The calculation closes a rank only when it comes to more than 0: the 200,000 of a rate no block
+        // has bears no overhead. 1,000,000 + 30,000 - 50,000; (1,176,000 + 980,000) x 20 %.
+        {30, 980000, 1176000, 431200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other_rate);
+        Estimate_Model model;
+        Ranked_Design(model, c.other_rate);
+        nimboCalc calc;
+        const Recalc_Report report = Estimate_Recalc(model, calc, 0, Work_Path);
+        ASSERT_TRUE(report.ok) << report.message;
+        const Estimate_Table& table = model.Estimate_Tables[2];
+        const Estimate_Item& first = table.Rows[4].Base_Items[4];
+        const Estimate_Item& second = table.Rows[5].Base_Items[5];
+        EXPECT_EQ(first.Lines[2].Unit_Price, c.first_base);
+        EXPECT_EQ(first.Lines[2].Amount, c.first_overheads);
+        EXPECT_EQ(first.Lines[3].Amount, c.first_technical);
+        EXPECT_EQ(second.Lines[2].Unit_Price, 500000);
+        EXPECT_EQ(second.Lines[2].Amount, 600000);
+        EXPECT_EQ(second.Lines[3].Amount, 440000);  // (600,000 + 500,000) x 40 %
+        EXPECT_EQ(table.Total_Flag,
+                  1700000 + 30000 + c.first_overheads + c.first_technical + 600000 + 440000);
+    }
 }
 
 // Soil investigation's 直接・間接調査費 is the rows above it and its 諸経費 a rate of it: both follow an edit of
@@ -406,8 +421,6 @@ TEST(EstimateRecalc, FailuresMarkTheTotalsInvalid) {
              Add_Table(m, 11, "その他");
          }},
         {"an amount the calculator cannot read", [](Estimate_Model& m) { Plain_Table(m, 1e20); }},
-        {"a design item of a technical-expense rate no ranked overhead block has",
-         [](Estimate_Model& m) { Ranked_Design(m, 30); }},
     };
     for (const Failing& c : cases) {
         Estimate_Model model;

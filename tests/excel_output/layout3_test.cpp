@@ -401,14 +401,12 @@ TEST(BrevakLayout3Corrections, DesignLabourLinkByCategory) {
     EXPECT_EQ(b.V("I38"), 3000);
     EXPECT_EQ(b.V("I43"), 2000);
 
-    Model_Maker bad = Design_Links(25, 115);
-    Built bb(bad.model);
-    try {
-        bb.Whole();
-        FAIL() << "built";
-    } catch (const Build_Error& error) {
-        EXPECT_EQ(std::string(error.what()), "直接人件費の区分が範囲外です: 12");
-    }
+    // An item of a rate no block has bears no overhead.
+    Model_Maker unrated = Design_Links(25, 115);
+    Built bu(unrated.model);
+    bu.Whole();
+    EXPECT_EQ(bu.F("I38"), "=+J32");
+    EXPECT_EQ(bu.F("I43"), "=0");
 }
 
 TEST(BrevakLayout3Corrections, PagePushesOfTheFinish) {

@@ -3,7 +3,8 @@
 // statement, the printed design rows less the direct expenses (直接経費) the items print; with the technical
 // expenses posted by rank, each block's from the rows of its own rate. Checked over the shipped samples with
 // design sections in every way of calculating them, and over estimates of our own: the road design lengths
-// scaled, another contractor and rate, the direct expenses as lump lines (option 12), ranks posted.
+// scaled, another contractor and rate, the direct expenses as lump lines (option 12), ranks posted, a rank
+// that comes to nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,6 +69,7 @@ struct Design_Variant {
     int type;
     std::function<void(valkaro::Global_Block&)> change;
     std::size_t blocks = 1;  // the overhead blocks the calculation closes the design table with
+    const char* project = nullptr;  // the one sample it is made of; otherwise every sample with a design
 };
 
 const Design_Variant Design_Variants[] = {
@@ -103,6 +105,12 @@ const Design_Variant Design_Variants[] = {
      3},
     {"ランク別計上（電子計算機使用料・労務費を代価表に合計する）", 0,
      [](valkaro::Global_Block& g) { g.SEKI_JYOKEN_1.D2[6] = 1; }},
+    // The road design of the surveying sample with its 30 % rank priced at 0 yen: the calculation closes the
+    // ranks of 20 and 40 % only, and the item of 30 % bears no overhead.
+    {"ランク別計上、交差点設計が 0 円", 0, test_support::Ranked_Road_Design_Without_Its_Middle_Rank, 2,
+     "サンプル測量.ork"},
+    {"ランク別計上、交差点設計が 0 円、明細タイプ", 1,
+     test_support::Ranked_Road_Design_Without_Its_Middle_Rank, 2, "サンプル測量.ork"},
 };
 
 void PrintTo(const Design_Variant& v, std::ostream* out) {
@@ -115,6 +123,7 @@ TEST_P(Design_Overhead_Test, CalculationAndEditorShowOneBlock) {
     const Design_Variant& v = GetParam();
     int checked = 0;
     for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        if (v.project && project != v.project) continue;
         SCOPED_TRACE(project + " " + v.name);
         test_support::Temp_Folder temp;
         const fs::path result = test_support::Calculate_In_Program_Copy(temp.Path(), project, v.type, false,
@@ -139,7 +148,7 @@ TEST_P(Design_Overhead_Test, CalculationAndEditorShowOneBlock) {
         }
         ++checked;
     }
-    EXPECT_EQ(checked, 2);  // the surveying sample's design and the agricultural sample's
+    EXPECT_EQ(checked, v.project ? 1 : 2);  // the surveying sample's design and the agricultural sample's
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, Design_Overhead_Test, ::testing::ValuesIn(Design_Variants),

@@ -172,10 +172,6 @@ void Expect_One_Total(Calculated_Sample& sample, int type, bool ranked = false) 
             EXPECT_NE(refusal.find(editor_excel::Ranked_Separate_Refusal), std::string::npos) << refusal;
             continue;
         }
-        // The design table on 内訳書 holds items numbered up to 100 only, and says so.
-        if (separate && !shown &&
-            refusal.find("内訳書に載せられる工種と項目の番号は 100 までです") != std::string::npos)
-            continue;
         ASSERT_TRUE(shown) << "nimboEdit: " << refusal;
         Expect_Same(editor, *shown, separate ? "nimboEdit の計算書（内訳書あり）" : "nimboEdit の計算書");
     }
@@ -405,14 +401,21 @@ const Own_Estimate Own_Estimates[] = {
     {"設計：ランク別計上、明細タイプ", "サンプル測量.ork", 1, test_support::Rank_Posting, true},
     {"農林設計：ランク別計上", "サンプル農林測量.ork", 0, test_support::Rank_Posting, true},
     {"農林設計：ランク別計上、明細タイプ", "サンプル農林測量.ork", 1, test_support::Rank_Posting, true},
-    {"設計：道路と交差点をランク別に、直接人件費の追加項目", "サンプル測量.ork", 0, test_support::Ranked_Road_Design,
-     true},
+    {"設計：道路と交差点をランク別に、直接人件費の追加項目", "サンプル測量.ork", 0,
+     test_support::Ranked_Road_Design, true},
     {"設計：道路と交差点をランク別に、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1,
      test_support::Ranked_Road_Design, true},
+    // A rank that comes to 0 yen gets no overhead block from the calculation, while its items keep their
+    // rate: they bear no overhead, in nimboEdit and every workbook as in the calculation.
+    {"設計：ランク別、交差点設計（30 ％）が 0 円", "サンプル測量.ork", 0,
+     test_support::Ranked_Road_Design_Without_Its_Middle_Rank, true},
+    {"設計：ランク別、交差点設計（30 ％）が 0 円、明細タイプ", "サンプル測量.ork", 1,
+     test_support::Ranked_Road_Design_Without_Its_Middle_Rank, true},
     // A design of few items, which nimboEdit's workbook also puts on 内訳書: the sheet's direct personnel
     // cost is the items and the extra item less the direct expenses the items carry, listed below it.
     {"設計：道路と交差点、直接人件費の追加項目", "サンプル測量.ork", 0, test_support::Road_Design},
-    {"設計：道路と交差点、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1, test_support::Road_Design},
+    {"設計：道路と交差点、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1,
+     test_support::Road_Design},
     {"設計：道路と交差点、電子計算機使用料・労務費を代価表に合計しない", "サンプル測量.ork", 0,
      [](valkaro::Global_Block& g) {
          test_support::Road_Design(g);

@@ -174,4 +174,30 @@ inline void Fruit_Trees_And_Bamboo(valkaro::Global_Block& g) {
     r.D1[9] = 0;
 }
 
+// That ranked design with the intersection design at a quantity that prices to 0 yen (0.0000001 places): the
+// calculation closes no block of 30 %, while the intersection item keeps its technical-expense rate of 30 %.
+inline void Ranked_Road_Design_Without_Its_Middle_Rank(valkaro::Global_Block& g) {
+    Ranked_Road_Design(g);
+    g.SEKI_KOSA_1.D1[1] = 0.0000001;
+}
+
+// The surveying sample made a design of its own: its surveying conditions and work left out, its design of 58
+// items in 33 rows kept, which the item counter then numbers from 1.
+inline void Design_Only(valkaro::Global_Block& g) {
+    g.JYOKEN = {};
+    g.SOKU_KIJYUN_1 = {};
+    g.SOKU_SUIJYUN = {};
+    g.SOKU_HEIBAN = {};
+    g.SOKU_ROSEN = {};
+    g.SOKU_ROSEN1 = {};
+    g.SOKU_ROSEN2 = {};
+    g.SOKU_KASEN = {};
+    g.SOKU_YOUCHI = {};
+    g.SOKU_KOKYOU = {};
+    g.SOKU_YOUCHI_KAGOSHIMA = {};
+    g.SOKU_YOUCHI_MIYAGI = {};
+    g.SOKU_SINSAN = {};
+    g.SOKU_RYOHI = {};
+}
+
 }  // namespace test_support

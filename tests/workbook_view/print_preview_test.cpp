@@ -407,22 +407,59 @@ TEST(Print_Preview_Texts, NimboEditsSamplesShowEveryTextWhole) {
     }
 }
 
-// A design of few items on the separate sheet 内訳書 (a surveying estimate whose design is road and
-// intersection design with an extra item of direct personnel cost): the sheet shows the item names whole
-// and comes to the design table's total.
+// The design on the separate sheet 内訳書 as the preview shows it: a design of few items (a surveying
+// estimate whose design is road and intersection design with an extra item of direct personnel cost), and the
+// surveying sample's design of 58 items numbered from 83 over the four pages of the form, in either statement
+// type. Every text whole, no number too wide for its cell ("###"), and the one 合　　計 the design table's;
+// the pictures of the sample's pages are kept beside the tests.
 TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTablesTotal) {
     test_support::App();
-    statement_fixture::Fixture_Workbook built;
-    built.ctx.Separate_Flag = "F";
-    ASSERT_NO_FATAL_FAILURE(
-        built.Build(fs::path(VALKARO_FIXTURES_DIR) / "domain_sekkei_calc" / "road_design_summary.dat"));
-    EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, {"内訳書"}), std::vector<std::string>{});
-    const editor::Estimate_Table* design = nullptr;
-    for (const editor::Estimate_Table& table : built.model.Estimate_Tables)
-        if (table.Domain_Name == "設計業務") design = &table;
-    ASSERT_NE(design, nullptr);
-    workbook::Sheet& sheet = built.ctx.Sheet_Named("内訳書");
-    EXPECT_EQ(sheet.Get_Value(56, 11).number, static_cast<double>(design->Total_Flag));
+    struct Case {
+        const char* path;
+        int pages;
+        const char* pictures;  // the pictures' names, with the page's number; none when empty
+    };
+    const Case cases[] = {
+        {"domain_sekkei_calc/road_design_summary.dat", 1, ""},
+        {"domain_sekkei_calc/design_sample_summary.dat", 4, "preview_separate_sheet_"},
+        {"domain_sekkei_calc/design_sample_detail.dat", 4, "preview_separate_sheet_detail_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        statement_fixture::Fixture_Workbook built;
+        built.ctx.Separate_Flag = "F";
+        ASSERT_NO_FATAL_FAILURE(built.Build(fs::path(VALKARO_FIXTURES_DIR) / c.path));
+        EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, {"内訳書"}), std::vector<std::string>{});
+        for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"内訳書"}))
+            EXPECT_NE(text.text.find_first_not_of('#'), std::string::npos) << text.where;
+        const editor::Estimate_Table* design = nullptr;
+        for (const editor::Estimate_Table& table : built.model.Estimate_Tables)
+            if (table.Domain_Name == "設計業務") design = &table;
+        ASSERT_NE(design, nullptr);
+        workbook::Sheet& sheet = built.ctx.Sheet_Named("内訳書");
+        std::vector<double> totals;
+        for (const auto& [row, cells] : sheet.Rows())
+            if (workbook::Value_Text(sheet.Get_Value(row, 1)) == "合　　計")
+                totals.push_back(sheet.Get_Value(row, 11).number);
+        EXPECT_EQ(totals, std::vector<double>{static_cast<double>(design->Total_Flag)});
+
+        const std::vector<Job_Page> pages = Job_Pages(*built.ctx.book, {"内訳書"});
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(c.pages));
+        if (!*c.pictures) continue;
+        With_Preview(*built.ctx.book, {"内訳書"}, nullptr, [&](QWidget& dialog) {
+            auto* preview = qobject_cast<Print_Preview*>(&dialog);
+            ASSERT_NE(preview, nullptr);
+            Choose_Zoom(dialog, "100%");
+            for (int page = 0; page < c.pages; ++page) {
+                preview->Show_Page(page);
+                const QImage shown = preview->Shown_Page();
+                ASSERT_FALSE(shown.isNull()) << page;
+                EXPECT_EQ(Ink_At_The_Edges(shown, 4), 0) << page;
+                const fs::path out = fs::path(Pictures()) / (c.pictures + std::to_string(page + 1) + ".png");
+                EXPECT_TRUE(shown.save(QString::fromStdString(out.string()))) << out;
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The design table on the separate sheet 内訳書 of nimboEdit's workbook, read back cell by cell on estimates
+// calculated as an estimator would: every design item once, on the entry rows of a page of the form, with
+// its quantity and the amount the statement prints for it; each page's 直接人件費　計 adding the pages
+// before; the overheads and the one 合　　計 on the last page, those of the statement. The shipped surveying
+// sample, whose design items the item counter numbers from 83 on, and that sample made a design of its own
+// of 58 items over four pages, in either statement type.
+#include "support/separate_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "editor/excel/breakdown_blocks.h"
+#include "editor/excel/table_lines.h"
+#include "editor/excel/workbook_build.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/nimbo_calc.h"
+#include "editor/view/result_file.h"
+#include "support/own_estimates.h"
+#include "support/program_folder_calc.h"
+#include "support/statement_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Separate_Rows;
+
+struct Separate_Estimate {
+    const char* name;
+    int type;
+    std::function<void(valkaro::Global_Block&)> change;
+    int items;  // the design items
+    int pages;  // of 内訳書
+};
+
+void PrintTo(const Separate_Estimate& e, std::ostream* out) {
+    *out << e.name;
+}
+
+const Separate_Estimate Separate_Estimates[] = {
+    {"測量サンプル（設計の項目は 83 から）", 0, {}, 58, 4},
+    {"測量サンプル（設計の項目は 83 から）、明細タイプ", 1, {}, 58, 4},
+    {"設計のみ 58 項目", 0, test_support::Design_Only, 58, 4},
+    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 58, 4},
+};
+
+// The design table's overhead block (the row 諸経費 whose lines begin with 直接人件費).
+const editor::Estimate_Item* Overhead_Block(const editor::Estimate_Table& design) {
+    for (int r = 1; r <= design.Row_Count; ++r)
+        for (const auto& [o, base] : design.Rows[static_cast<std::size_t>(r)].Base_Items)
+            if (editor::Overhead_Block(base) && base.Line_Count >= 3) return &base;
+    return nullptr;
+}
+
+// The direct expenses the design items carry: the price of the line 直接経費 of the row 直接経費.
+double Carried_Expenses(const editor::Estimate_Table& design) {
+    double carried = 0;
+    for (int r = 1; r <= design.Row_Count; ++r) {
+        const editor::Estimate_Row& row = design.Rows[static_cast<std::size_t>(r)];
+        if (row.Row_Name != editor::Direct_Expenses_Line) continue;
+        for (const auto& [o, base] : row.Base_Items)
+            for (int q = 1; q <= base.Line_Count && q < static_cast<int>(base.Lines.size()); ++q)
+                if (base.Lines[static_cast<std::size_t>(q)].Name == editor::Direct_Expenses_Line)
+                    carried += base.Lines[static_cast<std::size_t>(q)].Unit_Price;
+    }
+    return carried;
+}
+
+class Separate_Sheet : public ::testing::TestWithParam<Separate_Estimate> {};
+
+TEST_P(Separate_Sheet, EveryItemOnItsPageAndTheDesignsTotalOnTheLast) {
+    const Separate_Estimate& e = GetParam();
+    test_support::Temp_Folder temp;
+    const fs::path result =
+        test_support::Calculate_In_Program_Copy(temp.Path(), "サンプル測量.ork", e.type, false, e.change);
+    editor::Estimate_Model model;
+    ASSERT_TRUE(editor::Read_Statement(result, model).report.ok);
+    editor::nimboCalc calc;
+    const editor::Recalc_Report recalculated = editor::Estimate_Recalc(model, calc, 0, result.string());
+    ASSERT_TRUE(recalculated.ok) << recalculated.message;
+
+    statement_fixture::Recording_Window window;
+    editor_excel::Excel_Context ctx;
+    ctx.window = &window;
+    ctx.program_folder = temp.Path();
+    ctx.Separate_Flag = "F";
+    editor::Output_Settings settings;
+    ASSERT_TRUE(editor_excel::Workbook_Build(ctx, model, settings,
+                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)))
+        << (window.messages.empty() ? "" : window.messages.back());
+
+    const editor::Estimate_Table* design = nullptr;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables)
+        if (table.Domain_Name == editor::Design_Work) design = &table;
+    ASSERT_NE(design, nullptr);
+    const test_support::Separate_Read read = test_support::Read_Separate_Sheet(ctx.Sheet_Named("内訳書"));
+    ASSERT_EQ(read.pages.size(), static_cast<std::size_t>(e.pages));
+    EXPECT_EQ(read.strays, std::vector<std::string>{});
+    const std::string total = "K" + std::to_string(Separate_Rows::Row(e.pages, Separate_Rows::Total));
+    EXPECT_EQ(read.totals, std::vector<std::string>{total});
+
+    // Every design item once, with its quantity and the amount the statement prints for it.
+    int items = 0;
+    for (int r = 1; r <= design->Row_Count; ++r)
+        for (const auto& [n, item] : design->Rows[static_cast<std::size_t>(r)].Items) {
+            if (n < 1 || n > design->Rows[static_cast<std::size_t>(r)].Item_Count || item.Line_Count == 0 ||
+                item.Has_Breakdown == 1)
+                continue;
+            ++items;
+            const std::string ref = "第 " + std::to_string(n) + " 表参照";
+            int found = 0;
+            for (const test_support::Separate_Page& page : read.pages)
+                for (const test_support::Separate_Entry& entry : page.entries)
+                    if (entry.ref == ref) {
+                        ++found;
+                        EXPECT_EQ(entry.name, "　" + item.Sheet_Title.Str()) << ref;
+                        EXPECT_EQ(entry.qty.number, item.Value_16) << ref;
+                        EXPECT_EQ(entry.unit, item.Base_Unit.Str()) << ref;
+                        EXPECT_EQ(entry.amount.number, item.Item_Amount)
+                            << ref << " " << item.Sheet_Title.Str();
+                    }
+            EXPECT_EQ(found, 1) << ref << " " << item.Sheet_Title.Str();
+        }
+    EXPECT_EQ(items, e.items);
+
+    // Each page's direct personnel cost: its entries and the pages before it; none but the last closes.
+    double carried = 0;
+    for (std::size_t p = 0; p < read.pages.size(); ++p) {
+        const test_support::Separate_Page& page = read.pages[p];
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        for (const test_support::Separate_Entry& entry : page.entries) carried += entry.amount.number;
+        EXPECT_EQ(page.carried_label, p == 0 ? "" : "前頁より繰越");
+        if (p + 1 == read.pages.size()) break;
+        EXPECT_EQ(page.labour_total.number, carried);
+        EXPECT_TRUE(page.overheads.Is_Empty());
+        EXPECT_TRUE(page.technical.Is_Empty());
+        EXPECT_EQ(page.total_label, "");
+    }
+
+    // The last page closes the design table as the statement does: its 直接人件費 (the items less the
+    // direct expenses they carry, which the list shows), 諸経費, 技術経費 and total.
+    const test_support::Separate_Page& last = read.pages.back();
+    const editor::Estimate_Item* block = Overhead_Block(*design);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(last.labour_total.number, carried - Carried_Expenses(*design));
+    EXPECT_EQ(last.labour_total.number, block->Lines[2].Unit_Price);
+    EXPECT_EQ(last.overheads.number, block->Lines[2].Amount);
+    EXPECT_EQ(last.technical.number, block->Lines[3].Amount);
+    EXPECT_EQ(last.total_label, "合　　計");
+    EXPECT_EQ(last.total.number, static_cast<double>(design->Total_Flag));
+    workbook::Sheet& statement = ctx.Statement();
+    const auto title = statement.Find("別紙　内訳書");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(statement.Get_Formula(title->row, 10), "=内訳書!" + total);
+    EXPECT_EQ(statement.Get_Value(title->row, 10).number, static_cast<double>(design->Total_Flag));
+}
+
+INSTANTIATE_TEST_SUITE_P(Estimates, Separate_Sheet, ::testing::ValuesIn(Separate_Estimates),
+                         [](const ::testing::TestParamInfo<Separate_Estimate>& info) {
+                             return std::to_string(info.index);
+                         });
+
+}  // namespace
