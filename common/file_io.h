@@ -154,8 +154,9 @@ class File_Lock;
 // would otherwise become this user's. A file that is not to be written (no write permission for anybody, or
 // none for this user) and a folder or pipe standing at the name are refused. The temporary file is made anew
 // (nothing that stood at its name is written through) and locked while it is written; the temporary files of
-// the same name that no process has locked, left by a save that was killed, are removed. A failure leaves the
-// old file whole and says why, in Japanese.
+// the same name that this user's saves made and no process has locked, left by a save that was killed, are
+// removed (another user's file of such a name stays). A failure leaves the old file whole and says why, in
+// Japanese.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same replacement with the bytes handed over in pieces: a temporary file beside the file takes them as
@@ -226,24 +227,31 @@ std::optional<std::filesystem::path> Open_Elsewhere_Lock(const std::filesystem::
 // Copies a file whole (temporary file and rename); a missing source fails.
 Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);
 
-// A lock on a file itself, whatever path reaches it (a link, another name of the same file), that every user
-// who may read the file can take: while one program holds it, another (of any user) that tries to take it
-// is refused. It is the system's advisory lock on the open file, let go when the holder drops it or ends,
-// however it ends. A file replaced with the lock handed over (Keep_Lock) stays locked.
+// A lock on a file itself, whatever path reaches it (a link, another name of the same file), and on the path
+// that reached it, whatever file is moved there since, that every user who may read the file (and list its
+// folder) can take: while one program holds it, another (of any user) is refused the file by any name, and
+// the path even once another file has been renamed into its place. It is the system's advisory lock on the
+// open file, with its lock on the name's place in the folder (a link followed to where it leads), let go
+// when the holder drops it or ends, however it ends; nothing is written for it. A file replaced with the
+// lock handed over (Keep_Lock) stays locked.
 class File_Lock {
   public:
     enum class State {
         Taken,  // this program now holds the file (or, for a file not made yet, will hold it once written)
-        Held,   // another program holds it
+        Held,   // another program holds it, or its path
         Unavailable,  // the file cannot be locked: `error` says why
     };
     struct Outcome {
         State state = State::Unavailable;
-        std::unique_ptr<File_Lock> lock;  // set when Taken
+        std::unique_ptr<File_Lock> lock;  // set when Taken by Take
         int error = 0;                    // the system's error number when Unavailable
     };
-    // Tries to take the lock of the file at `path`, without waiting.
+    // Tries to take the lock of the file at `path`, and of the path, without waiting.
     static Outcome Take(const std::filesystem::path& path);
+    // Another file moved to the path held since it was taken: its lock is taken, without waiting, and the
+    // file held before let go (Taken, no `lock`: this one holds it). The path stays held throughout; a file
+    // another program holds by another name is refused as Take refuses it, and the lock stays as it was.
+    Outcome Take_File_Again();
 
     ~File_Lock();
     File_Lock(const File_Lock&) = delete;
@@ -252,14 +260,19 @@ class File_Lock {
     // Whether `path` reaches the file held: the same file by any name, or, while nothing is held yet, no file
     // and the same place.
     bool Holds(const std::filesystem::path& path) const;
+    // Whether `path` names the path held (through any link or spelling), whatever file stands there now.
+    bool Holds_Path(const std::filesystem::path& path) const;
 
   private:
     friend class File_Replacement;
-    File_Lock(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+    File_Lock(std::filesystem::path path, int fd, int folder_fd, std::string name)
+        : path_(std::move(path)), fd_(fd), folder_fd_(folder_fd), name_(std::move(name)) {}
     // The new file put in place, its descriptor locked: it is held from now on, the old one let go.
     void Adopt(int fd);
     std::filesystem::path path_;
     int fd_ = -1;
+    int folder_fd_ = -1;  // the folder of the path, the name's place in it locked; -1 where none is kept
+    std::string name_;    // the name in that folder
 };
 
 }  // namespace common

@@ -661,7 +661,10 @@ void orsen_main::File_open() {
 bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title,
                               std::unique_ptr<Project_Lock>& taken) {
     if (project_lock_ && project_lock_->Holds(path)) return true;
-    Project_Lock::Outcome outcome = Project_Lock::Take(path);
+    // The path this program holds, with another file moved there since: the lock goes over to that file.
+    Project_Lock::Outcome outcome = project_lock_ && project_lock_->Holds_Path(path)
+                                        ? project_lock_->Take_File_Again()
+                                        : Project_Lock::Take(path);
     if (outcome.state != Project_Lock::State::Taken) {
         dialogs_.Warning(this, QString::fromStdString(outcome.message), title);
         return false;

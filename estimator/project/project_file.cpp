@@ -283,16 +283,18 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
     return result;
 }
 
-Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_path) {
-    Outcome out;
-    common::File_Lock::Outcome taken = common::File_Lock::Take(project_path);
+namespace {
+
+// What a program that asked for the lock of `project_path` is told, and what it may do.
+Project_Lock::Outcome Told(const std::filesystem::path& project_path,
+                           const common::File_Lock::Outcome& taken) {
+    Project_Lock::Outcome out;
     switch (taken.state) {
         case common::File_Lock::State::Taken:
-            out.state = State::Taken;
-            out.lock.reset(new Project_Lock(std::move(taken.lock)));
+            out.state = Project_Lock::State::Taken;
             break;
         case common::File_Lock::State::Held:
-            out.state = State::Held;
+            out.state = Project_Lock::State::Held;
             out.message = project_path.string() +
                           " は、ほかに起動している Valkaro "
                           "で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
@@ -304,6 +306,19 @@ Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_pa
             break;
     }
     return out;
+}
+
+}  // namespace
+
+Project_Lock::Outcome Project_Lock::Take(const std::filesystem::path& project_path) {
+    common::File_Lock::Outcome taken = common::File_Lock::Take(project_path);
+    Outcome out = Told(project_path, taken);
+    if (taken.lock) out.lock.reset(new Project_Lock(project_path, std::move(taken.lock)));
+    return out;
+}
+
+Project_Lock::Outcome Project_Lock::Take_File_Again() {
+    return Told(path_, file_->Take_File_Again());
 }
 
 }  // namespace valkaro

@@ -87,9 +87,10 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
 
 // The lock of a project file: while one running Valkaro has a project open or saves it, another that tries
 // to open or save the same file is refused, so neither overwrites the other's work unseen. It is the lock of
-// the file itself (common::File_Lock), whoever runs the other program and whatever path (a link, another
-// name of the file) reached it; a save with the lock keeps it on the file written. The system lets it go
-// when the program ends, however it ends.
+// the file itself and of its path (common::File_Lock), whoever runs the other program: the file by whatever
+// path (a link, another name of the file) reached it, and the path whatever file was moved there since (a
+// copy renamed into its place is not another Valkaro's to open). A save with the lock keeps it on the file
+// written. The system lets it go when the program ends, however it ends.
 class Project_Lock {
   public:
     enum class State {
@@ -99,19 +100,26 @@ class Project_Lock {
     };
     struct Outcome {
         State state = State::Unavailable;
-        std::unique_ptr<Project_Lock> lock;  // set when Taken
+        std::unique_ptr<Project_Lock> lock;  // set when Taken by Take
         std::string message;                 // Japanese, naming the file, when not Taken
     };
 
     // Tries to take the lock of the project file at `project_path`, without waiting.
     static Outcome Take(const std::filesystem::path& project_path);
+    // Another file was moved to the path held: the lock goes over to it (Taken, no `lock`), or, when another
+    // program holds that file by another name, stays as it was and the outcome says so.
+    Outcome Take_File_Again();
 
     // Whether `path` reaches the project file held.
     bool Holds(const std::filesystem::path& path) const { return file_->Holds(path); }
+    // Whether `path` is the project's path held, whatever file stands there now.
+    bool Holds_Path(const std::filesystem::path& path) const { return file_->Holds_Path(path); }
     common::File_Lock& File() { return *file_; }
 
   private:
-    explicit Project_Lock(std::unique_ptr<common::File_Lock> file) : file_(std::move(file)) {}
+    explicit Project_Lock(std::filesystem::path path, std::unique_ptr<common::File_Lock> file)
+        : path_(std::move(path)), file_(std::move(file)) {}
+    std::filesystem::path path_;
     std::unique_ptr<common::File_Lock> file_;
 };
 

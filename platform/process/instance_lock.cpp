@@ -1,12 +1,13 @@
 #include "platform/process/instance_lock.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLockFile>
-#include <QString>
+#include <cerrno>
 
+#include "common/file_io.h"
 #include "platform/process/process.h"
 
 namespace valkaro::platform {
@@ -19,37 +20,45 @@ std::filesystem::path Running_Program_Folder() {
 
 Instance_Lock::Instance_Lock(std::string_view program, const std::filesystem::path& program_folder) {
     const Private_Folder_Found found = Find_Private_Folder();
-    const std::filesystem::path& folder = found.folder;
-    if (folder.empty()) {
+    if (found.folder.empty()) {
         // No folder of the user's own: no lock can be held, and the user is told why.
         problem_ = "ロックファイルを置く、このユーザー専用のフォルダを用意できないため、起動できません。\n" +
                    found.reason;
         return;
     }
-    lock_ = std::make_unique<QLockFile>(
-        QDir(QString::fromStdString(folder.string()))
-            .filePath(QStringLiteral("%1-%2-%3.instance.lock")
-                          .arg(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())))
-                          .arg(static_cast<qulonglong>(::getuid()))
-                          .arg(QString::fromStdString(Folder_Key(program_folder)))));
-    lock_->setStaleLockTime(0);  // a lock is stale only when its process is gone
+    file_ = found.folder / (std::string(program) + "-" + std::to_string(::getuid()) + "-" +
+                            Folder_Key(program_folder) + ".instance.lock");
 }
 
-Instance_Lock::~Instance_Lock() = default;
+Instance_Lock::~Instance_Lock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 bool Instance_Lock::Acquire() {
-    if (!lock_) return false;
-    if (lock_->isLocked()) return true;
+    if (file_.empty()) return false;
+    if (fd_ >= 0) return true;
     problem_.clear();
-    if (lock_->tryLock(0)) return true;
-    if (lock_->error() != QLockFile::LockFailedError)
-        problem_ = "ロックファイル " + lock_->fileName().toStdString() + " を作れないため、起動できません（" +
-                   (lock_->error() == QLockFile::PermissionError ? "アクセスが許可されていません"
-                                                                 : "ロックファイルを書き込めません") +
-                   "）。";
+    // The file stays when the lock is let go: removing it could let a program that opened it just before
+    // lock a file nobody else finds any more.
+    const common::Open_Result opened = common::Open_Regular_File(file_, O_RDWR | O_CREAT, 0600);
+    if (opened.fd < 0) {
+        problem_ = "ロックファイルを使えないため、起動できません。\n" + opened.message;
+        return false;
+    }
+    int locked;
+    do {
+        locked = ::flock(opened.fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        fd_ = opened.fd;
+        return true;
+    }
+    const int err = errno;
+    ::close(opened.fd);
+    if (err != EWOULDBLOCK)
+        problem_ = "ロックファイルを使えないため、起動できません。\n" + file_.string() +
+                   " をロックできません（" + common::Error_Reason(err) + "）。";
     return false;
 }
-
-bool Instance_Lock::Held() const { return lock_ && lock_->isLocked(); }
 
 }  // namespace valkaro::platform

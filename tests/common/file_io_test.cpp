@@ -6,11 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/paths.h"
@@ -530,6 +532,148 @@ TEST_F(Temp_Folder, ASaveStillWritingInAnotherProcessIsLeftAlone) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
     EXPECT_EQ(Get(file), "next");
     for (int fd : {ready[0], ready[1], go[0], go[1]}) ::close(fd);
+}
+
+// What a second program finds of the lock of `path`, run as this user or as another: 0 taken, 1 held,
+// 2 unavailable.
+int Lock_Found_By_Other(const fs::path& path, bool other_user) {
+    const std::string name = path.string();
+    return test_support::In_Child(
+        [&] {
+            const File_Lock::Outcome o = File_Lock::Take(name);
+            return o.state == File_Lock::State::Taken ? 0 : o.state == File_Lock::State::Held ? 1 : 2;
+        },
+        other_user);
+}
+
+// The lock of a file holds its path too, whatever is moved there: with a copy renamed into its place by
+// another program (cp p.ork p.new && mv p.new p.ork), a second program of this user or another is refused
+// the path, by its name and through a link in another folder; the folder's other names stay free, and
+// nothing is made in the folder for it. The holder takes the new file over, whose other names are then
+// refused too; once it lets go, or is killed, nothing is held.
+TEST_F(Temp_Folder, AFileLockHoldsThePathWhateverIsMovedThere) {
+    ::chmod(dir.c_str(), 0755);
+    const fs::path file = dir / "p.ork";
+    const fs::path link = dir / "elsewhere" / "link.ork";
+    Put(file, "project");
+    fs::create_directory(dir / "elsewhere");
+    fs::create_symlink(file, link);
+    File_Lock::Outcome first = File_Lock::Take(file);
+    ASSERT_EQ(first.state, File_Lock::State::Taken);
+    const std::string name = file.string();
+    const std::string copy = (dir / "p.new").string();
+    ASSERT_EQ(test_support::In_Other_Process([&] {
+                  std::error_code ec;
+                  fs::copy_file(name, copy, ec);
+                  if (!ec) fs::rename(copy, name, ec);
+                  return ec ? 1 : 0;
+              }),
+              0);
+    EXPECT_FALSE(first.lock->Holds(file));
+    for (const fs::path& path : {file, link, dir / "elsewhere" / ".." / "p.ork"}) {
+        SCOPED_TRACE(path.string());
+        EXPECT_TRUE(first.lock->Holds_Path(path));
+        EXPECT_EQ(Lock_Found_By_Other(path, false), 1);
+        if (test_support::Other_User_Available()) {
+            EXPECT_EQ(Lock_Found_By_Other(path, true), 1);
+        }
+    }
+    EXPECT_FALSE(first.lock->Holds_Path(dir / "q.ork"));
+    EXPECT_EQ(Lock_Found_By_Other(dir / "q.ork", false), 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // p.ork, elsewhere
+
+    fs::create_hard_link(file, dir / "elsewhere" / "hard.ork");
+    EXPECT_EQ(Lock_Found_By_Other(dir / "elsewhere" / "hard.ork", false), 0);
+    const File_Lock::Outcome again = first.lock->Take_File_Again();
+    EXPECT_EQ(again.state, File_Lock::State::Taken);
+    EXPECT_FALSE(again.lock);
+    EXPECT_TRUE(first.lock->Holds(file));
+    EXPECT_EQ(Lock_Found_By_Other(dir / "elsewhere" / "hard.ork", false), 1);
+    first.lock.reset();
+    EXPECT_EQ(Lock_Found_By_Other(file, false), 0);
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t killed = ::fork();
+    ASSERT_NE(killed, -1);
+    if (killed == 0) {
+        const File_Lock::Outcome held = File_Lock::Take(name);
+        const char state = held.state == File_Lock::State::Taken ? 't' : 'r';
+        if (::write(ready[1], &state, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    char state = 0;
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    EXPECT_EQ(state, 't');
+    EXPECT_EQ(File_Lock::Take(file).state, File_Lock::State::Held);
+    ::kill(killed, SIGKILL);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    EXPECT_EQ(File_Lock::Take(file).state, File_Lock::State::Taken);
+    for (const int fd : ready) ::close(fd);
+}
+
+// Programs that ask for the path of a file not made yet at the same moment: one gets it, the others are
+// refused, each time.
+TEST_F(Temp_Folder, OfProgramsTakingAPathAtOnceOneGetsIt) {
+    constexpr int Programs = 6;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const std::string name = (dir / ("新規" + std::to_string(round) + ".ork")).string();
+        int start[2], told[2], go[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> programs;
+        for (int i = 0; i < Programs; ++i) {
+            const pid_t program = ::fork();
+            ASSERT_NE(program, -1);
+            if (program == 0) {
+                char byte = 0;
+                if (::read(start[0], &byte, 1) != 1) ::_exit(2);
+                const File_Lock::Outcome o = File_Lock::Take(name);
+                byte = o.state == File_Lock::State::Taken  ? 't'
+                       : o.state == File_Lock::State::Held ? 'h'
+                                                           : 'u';
+                // Held until every program has tried.
+                if (::write(told[1], &byte, 1) != 1 || ::read(go[0], &byte, 1) != 1) ::_exit(2);
+                ::_exit(0);
+            }
+            programs.push_back(program);
+        }
+        const std::string all(Programs, 's');
+        ASSERT_EQ(::write(start[1], all.data(), all.size()), Programs);
+        std::string states;
+        for (char byte; static_cast<int>(states.size()) < Programs && ::read(told[0], &byte, 1) == 1;)
+            states += byte;
+        ASSERT_EQ(::write(go[1], all.data(), all.size()), Programs);
+        for (const pid_t program : programs) ::waitpid(program, nullptr, 0);
+        EXPECT_EQ(std::count(states.begin(), states.end(), 't'), 1) << states;
+        EXPECT_EQ(std::count(states.begin(), states.end(), 'h'), Programs - 1) << states;
+        for (const int fd : {start[0], start[1], told[0], told[1], go[0], go[1]}) ::close(fd);
+    }
+}
+
+// In a folder every user may write, a file another user left at the name a save gives its temporary file is
+// that user's, not a leftover: a save leaves it as it was. This user's own leftover goes.
+TEST_F(Temp_Folder, AnotherUsersFileThatLooksLikeALeftoverStays) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    test_support::Share_Folder(dir);
+    const fs::path file = dir / "p.ork";
+    Put(file, "project");
+    const std::string theirs = (dir / ".p.ork.tmp-abcdef").string();
+    ASSERT_EQ(test_support::As_Other_User([&] {
+                  const int fd = ::open(theirs.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                  return fd >= 0 && ::write(fd, "theirs", 6) == 6 && ::close(fd) == 0 ? 0 : 1;
+              }),
+              0);
+    Put(dir / ".p.ork.tmp-Ab12Cd", "left by a killed save");
+    ASSERT_TRUE(Replace_File_Whole(file, "saved").ok);
+    EXPECT_EQ(Get(file), "saved");
+    EXPECT_EQ(Get(theirs), "theirs");
+    struct stat st {};
+    ASSERT_EQ(::stat(theirs.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, test_support::Nobody);
+    EXPECT_FALSE(fs::exists(dir / ".p.ork.tmp-Ab12Cd"));
 }
 
 // The lock of a file holds the file, whatever reaches it: another process of the same user, another user,

@@ -16,6 +16,7 @@
 #include "editor_session.h"
 #include "platform/process/close_protocol.h"
 #include "platform/process/process.h"
+#include "support/lock_file_plants.h"
 #include "support/other_user.h"
 
 using namespace editor_session;
@@ -212,6 +213,35 @@ TEST(CloseRequest, WithoutAFolderOfItsOwnTheEditorSaysWhy) {
         << told;
     EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;
     EXPECT_FALSE(fs::exists(snapshot));
+}
+
+// What stands at the editor's lock file and is no file (a pipe, a device, a folder, a link loop): the editor
+// does not start, says why (the reason every file is refused with, naming the lock file; not that it runs
+// already), writes nothing and ends at once.
+TEST(CloseRequest, WhatIsNoFileAtTheLockFileIsToldAndTheEditorEnds) {
+    test_support::Lasting_App();
+    Editor_Folder folder;
+    const fs::path snapshot = folder.temp / "data" / "orsen_calc.tmp";
+    for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
+        SCOPED_TRACE(plant.what);
+        const test_support::Own_Runtime_Folder runtime;
+        const fs::path file = runtime.Lock_File("nimboEdit", folder.temp.Path());
+        plant.make(file);
+        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
+        QProcess editor;
+        folder.Start(editor);
+        ASSERT_TRUE(editor.waitForStarted(10000));
+        const bool ended = editor.waitForFinished(20000);
+        End(editor);
+        EXPECT_TRUE(ended) << "still running after 20 s";
+        EXPECT_EQ(editor.exitCode(), 1);
+        const std::string told = editor.readAllStandardError().toStdString();
+        EXPECT_NE(told.find("nimboEdit|ロックファイルを使えないため、起動できません。\n" + reason),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;
+        EXPECT_FALSE(fs::exists(snapshot));
+    }
 }
 
 TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {

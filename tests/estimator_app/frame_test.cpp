@@ -558,14 +558,14 @@ TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
 }
 
 // A project that another program changed while this one had it open is not saved over unasked: written
-// over in place, or replaced by a copy renamed into place (the lock stays on the file replaced) and then
-// opened, changed and saved by a second Valkaro that has ended since. いいえ leaves the file as the other
-// program left it and the entries here (a command that was to save first does not go on); はい saves over
-// it, and the next save asks no more.
+// over in place, or replaced by a changed copy renamed into place (cp p.ork p.new && mv p.new p.ork). The
+// copy is not another Valkaro's to open or save, of this user or another: this one holds the path, whatever
+// was moved there. いいえ leaves the file as the other program left it and the entries here (a command that
+// was to save first does not go on); はい saves over it, and the next save asks no more.
 TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked) {
-    enum class Change { Written_Over_In_Place, Replaced_And_Saved_By_A_Second_Valkaro };
+    enum class Change { Written_Over_In_Place, Replaced_By_A_Copy_Renamed_Into_Place };
     for (const Change change :
-         {Change::Written_Over_In_Place, Change::Replaced_And_Saved_By_A_Second_Valkaro}) {
+         {Change::Written_Over_In_Place, Change::Replaced_By_A_Copy_Renamed_Into_Place}) {
         SCOPED_TRACE(static_cast<int>(change));
         Frame f;
         f.New_Project("first");
@@ -578,10 +578,10 @@ TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked)
         ASSERT_EQ(f.g->Project_Header.Job_Name, "first");
 
         const std::string name = project.string();
+        std::string bytes = f.t.Read("p.ork");
+        for (std::size_t at; (at = bytes.find("first")) != std::string::npos;)
+            bytes.replace(at, 5, "another program's work");
         if (change == Change::Written_Over_In_Place) {
-            std::string bytes = f.t.Read("p.ork");
-            for (std::size_t at; (at = bytes.find("first")) != std::string::npos;)
-                bytes.replace(at, 5, "another program's work");
             struct stat before {};
             ASSERT_EQ(::stat(name.c_str(), &before), 0);
             ASSERT_EQ(test_support::In_Other_Process([&] {
@@ -595,26 +595,28 @@ TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked)
             ASSERT_EQ(::stat(name.c_str(), &after), 0);
             ASSERT_EQ(after.st_ino, before.st_ino);
         } else {
-            // cp p.ork p.new && mv p.new p.ork
             const std::string copy = (f.t.Path() / "p.new").string();
             ASSERT_EQ(test_support::In_Other_Process([&] {
                           std::error_code ec;
                           fs::copy_file(name, copy, ec);
-                          if (!ec) fs::rename(copy, name, ec);
-                          return ec ? 1 : 0;
+                          const int fd = ec ? -1 : ::open(copy.c_str(), O_WRONLY | O_TRUNC);
+                          const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) ==
+                                                              static_cast<ssize_t>(bytes.size());
+                          if (fd >= 0) ::close(fd);
+                          if (written) fs::rename(copy, name, ec);
+                          return written && !ec ? 0 : 1;
                       }),
                       0);
-            // The second Valkaro finds the file free, opens it, changes it and saves it.
-            ASSERT_EQ(test_support::In_Other_Process([&] {
-                          Project_Lock::Outcome lock = Project_Lock::Take(name);
-                          if (lock.state != Project_Lock::State::Taken) return 1;
-                          auto g = std::make_unique<Global_Block>();
-                          g->Project_Path = name;
-                          if (!Project_Read(*g, {}).ok()) return 2;
-                          g->Project_Header.Job_Name = "another program's work";
-                          return Project_Write(*g, *lock.lock).ok ? 0 : 3;
-                      }),
-                      0);
+            // A second Valkaro, of this user or of another, is refused the project (1: held).
+            ::chmod(f.t.Path().c_str(), 0755);
+            const auto Found = [&](bool other_user) {
+                return test_support::In_Child(
+                    [&] { return static_cast<int>(Project_Lock::Take(name).state); }, other_user);
+            };
+            EXPECT_EQ(Found(false), 1);
+            if (test_support::Other_User_Available()) {
+                EXPECT_EQ(Found(true), 1);
+            }
         }
         const std::string others = f.t.Read("p.ork");
         ASSERT_NE(others.find("another program's work"), std::string::npos);

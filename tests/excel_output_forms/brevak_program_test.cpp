@@ -2,6 +2,7 @@
 // whatever it cannot build from ends it at once, with a failure status, after its message, instead of
 // leaving it waiting in an event loop. The deadline is generous: a loaded machine starts a sanitized
 // program slowly, and a brevak that waits never ends at all.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <system_error>
 
 #include "common/file_io.h"
+#include "support/lock_file_plants.h"
 #include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -197,6 +199,31 @@ TEST(BrevakProgram, WithoutAFolderOfItsOwnItSaysWhy) {
         << ended.told;
     EXPECT_EQ(ended.told.find("既に起動されています"), std::string::npos) << ended.told;
     EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
+}
+
+// What stands at brevak's lock file and is no file (a pipe, a device, a folder, a link loop): brevak ends at
+// once with a failure status and says why (the reason every file is refused with, naming the lock file; not
+// that it runs already), and builds nothing.
+TEST(BrevakProgram, WhatIsNoFileAtTheLockFileIsToldAndItEnds) {
+    test_support::Lasting_App();
+    test_support::Temp_Folder program_folder;
+    const fs::path program = Install_Brevak(program_folder);
+    for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
+        SCOPED_TRACE(plant.what);
+        const test_support::Own_Runtime_Folder runtime;
+        const fs::path file = runtime.Lock_File("brevak", program_folder.Path());
+        plant.make(file);
+        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
+        const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+        EXPECT_TRUE(ended.in_time);
+        EXPECT_EQ(ended.status, QProcess::NormalExit);
+        EXPECT_EQ(ended.code, 1);
+        EXPECT_NE(ended.told.find("BREVAK|ロックファイルを使えないため、起動できません。\n" + reason),
+                  std::string::npos)
+            << ended.told;
+        EXPECT_EQ(ended.told.find("既に起動されています"), std::string::npos) << ended.told;
+        EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
+    }
 }
 
 }  // namespace

@@ -3,18 +3,26 @@
 // takes over the socket of one that still answers. The one-instance lock per user and program folder.
 #include "platform/process/process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "common/file_io.h"
 #include "platform/process/instance_lock.h"
+#include "support/lock_file_plants.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"
 
@@ -184,6 +192,78 @@ TEST(InstanceLock, OnePerProgramFolder) {
     fs::create_directory_symlink(a.Path(), link);
     Instance_Lock through_link("test_process_lock", link);
     EXPECT_FALSE(through_link.Acquire());
+}
+
+// Runs `body` in a child process and gives its exit code; -1 when it crashed, or did not end within
+// `deadline_ms` (it is killed then).
+int In_Child_Within(const std::function<int()>& body, int deadline_ms) {
+    int ended[2];
+    if (::pipe(ended) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        ::close(ended[0]);
+        ::_exit(body());  // the pipe's end closes with it
+    }
+    ::close(ended[1]);
+    pollfd end{ended[0], POLLIN, 0};
+    const bool in_time = ::poll(&end, 1, deadline_ms) > 0;
+    ::close(ended[0]);
+    if (!in_time) ::kill(child, SIGKILL);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !in_time || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// What stands at the lock file's name and is no file (a pipe, a device, a folder, a link loop) is refused at
+// once with its reason, the one every file the programs open is refused with: never waited on nor read, and
+// never taken for an instance that runs already. A lock file left by an instance that was killed, or written
+// by another kind of lock, is a file and is taken.
+TEST(InstanceLock, WhatIsNoFileAtItsNameIsRefusedWithItsReason) {
+    The_App();
+    test_support::Temp_Folder program_folder;
+    for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
+        SCOPED_TRACE(plant.what);
+        const test_support::Own_Runtime_Folder runtime;
+        const fs::path file = runtime.Lock_File("test_process_lock", program_folder.Path());
+        plant.make(file);
+        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
+        ASSERT_NE(reason.find(file.string()), std::string::npos) << reason;
+        const std::string expected = "ロックファイルを使えないため、起動できません。\n" + reason;
+        EXPECT_EQ(In_Child_Within(
+                      [&] {
+                          Instance_Lock lock("test_process_lock", program_folder.Path());
+                          if (lock.Acquire()) return 1;
+                          std::fprintf(stderr, "%s\n", lock.Refusal("既に起動されています").c_str());
+                          return lock.Problem() == expected ? 0 : 2;
+                      },
+                      10000),
+                  0)
+            << "1: taken; 2: another reason (above); -1: still waiting after 10 s";
+    }
+
+    const test_support::Own_Runtime_Folder runtime;
+    test_support::Write_Bytes(runtime.Lock_File("test_process_lock", program_folder.Path()), "4242\nhost\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t killed = ::fork();
+    ASSERT_NE(killed, -1);
+    if (killed == 0) {
+        Instance_Lock lock("test_process_lock", program_folder.Path());
+        const char taken = lock.Acquire() ? 't' : 'r';
+        if (::write(ready[1], &taken, 1) != 1) ::_exit(2);
+        for (;;) ::pause();
+    }
+    char taken = 0;
+    ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 't');
+    Instance_Lock second("test_process_lock", program_folder.Path());
+    EXPECT_FALSE(second.Acquire());
+    EXPECT_TRUE(second.Problem().empty()) << second.Problem();
+    ::kill(killed, SIGKILL);
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    EXPECT_TRUE(second.Acquire());
+    for (const int fd : ready) ::close(fd);
 }
 
 // The folder of this user's locks and sockets is the user's own. A runtime folder that is not (open to

@@ -2,6 +2,7 @@
 // support page, the refusal of a second instance, and a picture of each window.
 #include "tools/check/forms/check_window.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -17,6 +20,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/process/instance_lock.h"
 #include "support/font_cache_leaks.h"
+#include "support/lock_file_plants.h"
 #include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
@@ -170,6 +174,45 @@ TEST(Check_Window, LockAndReportTakenAsideLoadAsOnTheWindowsThread) {
     EXPECT_EQ(refused_calls.refusals, QStringList{"ABC Check|既に起動されています"});
     // Not touched while the window was up, nor once the thread has ended.
     EXPECT_EQ(refused.folder.Read("brevak.org"), template_before);
+}
+
+// The program nimboCheck itself, with what is no file at its lock file (a pipe, a device, a folder, a link
+// loop): it says why (the reason every file is refused with, naming the lock file; not that it runs
+// already), touches no template and ends.
+TEST(Check_Window, WhatIsNoFileAtTheLockFileIsToldAndTheProgramEnds) {
+    test_support::Lasting_App();
+    Folder f;
+    const fs::path program = f.folder / "nimboCheck";
+    std::error_code ec;
+    fs::create_hard_link(NIMBO_CHECK, program, ec);
+    if (ec) fs::copy_file(NIMBO_CHECK, program);
+    const std::string template_before = f.folder.Read("brevak.org");
+    for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
+        SCOPED_TRACE(plant.what);
+        const test_support::Own_Runtime_Folder runtime;
+        const fs::path file = runtime.Lock_File("nimboCheck", f.folder.Path());
+        plant.make(file);
+        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
+        QProcess check;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
+        check.setProcessEnvironment(env);
+        check.start(QString::fromStdString(program.string()), {});
+        ASSERT_TRUE(check.waitForStarted(10000));
+        const bool ended = check.waitForFinished(20000);
+        if (!ended) {
+            check.kill();
+            check.waitForFinished(10000);
+        }
+        EXPECT_TRUE(ended) << "still running after 20 s";
+        const std::string told = check.readAllStandardError().toStdString();
+        EXPECT_NE(told.find("ABC Check|ロックファイルを使えないため、起動できません。\n" + reason),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;
+        EXPECT_EQ(f.folder.Read("brevak.org"), template_before);
+    }
 }
 
 // No folder of the user's own for the lock (a file stands at the temporary folder's "valkaro-<uid>", and no
