@@ -383,6 +383,59 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
     return result;
 }
 
+namespace {
+
+std::function<void(const fs::path&)>& Steady_Read_Hook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+// The file at `path` as the system tells it without reading it; nothing where no file stands. The change time
+// moves with every write and cannot be set back, where the modification time can.
+struct Read_Stamp {
+    File_Version version;
+    std::int64_t changed_ns = 0;
+    bool operator==(const Read_Stamp&) const = default;
+};
+
+std::optional<Read_Stamp> Stamp_Of(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Read_Stamp{Version_From(st),
+                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+}  // namespace
+
+Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_bytes) {
+    Steady_Read_Result result;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // Looked at by its name before and after: a file put in its place by renaming meanwhile counts as a
+        // change too, and the read of the file now there is the one taken.
+        const std::optional<Read_Stamp> before = Stamp_Of(path);
+        Read_Result read = Read_File_Bytes(path, max_bytes);
+        if (!read.ok) {
+            result.message = std::move(read.message);
+            return result;
+        }
+        if (const auto& hook = Steady_Read_Hook()) hook(path);
+        const std::optional<Read_Stamp> after = Stamp_Of(path);
+        if (before && after && *before == *after && read.text.size() == before->version.size) {
+            result.ok = true;
+            result.bytes = std::move(read.text);
+            result.version = before->version;
+            return result;
+        }
+    }
+    result.changed = true;
+    result.message = path.string() + " は読んでいる間に書き換えられたため、読めません。";
+    return result;
+}
+
+void Set_Steady_Read_Hook(std::function<void(const fs::path&)> hook) {
+    Steady_Read_Hook() = std::move(hook);
+}
+
 Mapped_Bytes::Mapped_Bytes(Mapped_Bytes&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),

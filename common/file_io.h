@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -92,6 +93,24 @@ bool Write_All(int fd, std::string_view bytes);
 // naming the file.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// The raw bytes of a file that nobody wrote while they were read. A file rewritten in place by another
+// program (emptied and written again, cut short, grown) could give part of one version and part of another,
+// or a file empty for the moment: the bytes are taken only when the file was the same before the read and
+// after it (its device, inode, size and modification and change times) and they are as many as its size.
+// A file changed during the read is read once more; changed again, it is refused (`changed`) with a message
+// naming the file. Otherwise the refusals and messages are those of Read_File_Bytes.
+struct Steady_Read_Result {
+    bool ok = false;
+    std::string bytes;
+    File_Version version;  // of the file the bytes were read from
+    bool changed = false;  // refused: the file changed while it was read, twice
+    std::string message;
+};
+Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
+                                    std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// Sets what is called between the read of a file's bytes and the look at the file after them (tests, which
+// cannot time a write inside a read); an empty one calls nothing.
+void Set_Steady_Read_Hook(std::function<void(const std::filesystem::path&)> hook);
 // The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
 // mapped for them alone: a large file is read onto huge pages where the system gives them, so that reading
 // it costs a few page faults instead of one for every 4 KB, and a reader may give back the pages it has

@@ -32,15 +32,24 @@ bool Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
     return w.ok;
 }
 
-void Run_And_Report(Global_Block& g, Command_Host& host) {
+// Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
+// after which nothing is handed off: the last result stays, and no program is started on it.
+bool Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
+    if (!run.price_damage.empty()) {
+        std::string text = "単価読込エラーです。";
+        for (const std::string& d : run.price_damage) text += "\n" + d;
+        text += "\n単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。";
+        host.Message(text, Calc_Title);
+        return false;
+    }
     if (!run.result_written) {
         host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" +
                          (run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message),
                      Calc_Title);
-        return;
+        return true;
     }
     if (!run.missing_tables.empty()) {
         std::string text = "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
@@ -61,6 +70,7 @@ void Run_And_Report(Global_Block& g, Command_Host& host) {
     if (!run.generator_failure.empty()) {
         host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);
     }
+    return true;
 }
 
 }  // namespace
@@ -111,13 +121,13 @@ void Main_calc_Click(Global_Block& g, Command_Host& host) {
     if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
     if (g.Initial_Settings.Option(10) != 0 && earlier) {
         if (host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
-            Run_And_Report(g, host);
+            if (!Run_And_Report(g, host)) return;
         } else {
             Copy_Over_Result(*earlier, host);
         }
     } else {
         if (!host.Ok_Cancel("計算を開始します。", Calc_Title)) return;
-        Run_And_Report(g, host);
+        if (!Run_And_Report(g, host)) return;
     }
     Program_Start(g, host);
 }

@@ -69,7 +69,8 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
 // Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started.
 void Program_Start(Global_Block& g, Command_Host& host);
 
-// "計算表示": the questions, the run and the hand-off.
+// "計算表示": the questions, the run and the hand-off. A run stopped for price masters it could not read
+// whole hands nothing off: the reason is told, and the last result stays without a program started on it.
 void Main_calc_Click(Global_Block& g, Command_Host& host);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);

@@ -73,9 +73,16 @@ bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
         g.Result_Output.Text += utf8;
         return true;
     }
+    // Without a run's stream or a buffer the text goes to the file where it stands, and through a link only
+    // as a run would write through it (common::Replace_Target_Of): never one another user put at the name.
+    const common::Replace_Target target = common::Replace_Target_Of(Result_File_Path());
+    if (!target.ok) {
+        g.Calc_Run_Notes.Result_Write_Failed = 1;
+        return false;
+    }
     const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
-    const common::Open_Result out =
-        common::Open_Regular_File(Result_File_Path(), O_WRONLY | O_CREAT | (truncate ? O_TRUNC : O_APPEND));
+    const common::Open_Result out = common::Open_Regular_File(
+        target.path, O_WRONLY | O_CREAT | O_NOFOLLOW | (truncate ? O_TRUNC : O_APPEND));
     bool written = out.fd >= 0 && common::Write_All(out.fd, bytes.text);
     if (out.fd >= 0 && ::close(out.fd) != 0) written = false;
     if (!written) {

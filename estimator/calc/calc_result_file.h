@@ -40,7 +40,9 @@ void Clear_Calc_Item(Global_Block& g);
 double Entry_Amount(const Global_Block& g);
 
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
-// returned as false; it shows no message.
+// returned as false; it shows no message. Outside a run (no stream, no buffer) both writers write the file
+// where it stands, and through a link only as a run would (common::Replace_Target_Of): never through one
+// another user put at its name.
 bool Calc_Head_Write(Global_Block& g);
 
 // What Calc_Item_Write did with an entry: whether it was written, and what it adds to the running totals,

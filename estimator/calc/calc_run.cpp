@@ -12,13 +12,14 @@
 
 namespace valkaro::calc {
 
-std::vector<std::string> Load_Run_Prices(Global_Block& g) {
-    std::vector<std::string> problems;
+Run_Prices Load_Run_Prices(Global_Block& g) {
+    Run_Prices prices;
     Initial_Settings_Record& s = g.Initial_Settings;
     auto note = [&](const Price_Read_Result& r) {
+        if (!r.damage.empty()) prices.damage.push_back(r.damage);
         // A file read only in part prices some entries at 0: the user is told which rows it lacks.
         if (r.missing || r.rows == 0 || !r.complete) {
-            problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
+            prices.problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
         }
     };
     g.Price_File_Name = Labour_Price_Path(s.Option(4)).string();
@@ -39,7 +40,7 @@ std::vector<std::string> Load_Run_Prices(Global_Block& g) {
             g.Material_Price_Table.Price_1[r] = g.Material_Price_Table.Price_3[r];
         }
     }
-    return problems;
+    return prices;
 }
 
 void Run_State_Reset(Global_Block& g) {
@@ -57,7 +58,14 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // Every labour table is read and parsed once in the run, however many items price from it.
     const tables::Table_Run_Scope table_scope;
     Run_State_Reset(g);
-    result.price_problems = Load_Run_Prices(g);
+    Run_Prices prices = Load_Run_Prices(g);
+    result.price_problems = std::move(prices.problems);
+    // Prices read in part would price the missing rows at 0 and put that statement in place of the last
+    // good one: the run ends here, before the result file is opened, and the command says why.
+    if (!prices.damage.empty()) {
+        result.price_damage = std::move(prices.damage);
+        return result;
+    }
     if (!result.price_problems.empty() && report) {
         std::string text = "単価読込エラーです。";
         for (const std::string& p : result.price_problems) text += "\n" + p;

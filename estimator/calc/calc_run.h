@@ -74,6 +74,9 @@ struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
+    // Price files whose prices could not be read whole, each named with why: the run stopped before the
+    // result file, which stays as it was, and before any generator.
+    std::vector<std::string> price_damage;
     // Material rows that repeat an earlier row's code where the price look-up cannot tell them apart: the
     // warning that names the file, the codes and the rows (empty when there is none).
     std::string repeated_material_rows;
@@ -86,9 +89,10 @@ struct Calc_Run_Result {
     std::string generator_failure;            // the generator that ended the run early, and why
 };
 
-// Runs the calculation. `report` is told of a missing or empty price file, and of material rows the
-// look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may be
-// empty.
+// Runs the calculation. A price file that is there but whose prices cannot be read whole (Price_Read_Result's
+// damage) stops the run at once: nothing is priced from part of a master, and the last result stays. `report`
+// is told of a missing price file, one without rows or with rows after its count, and of material rows the
+// look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 
@@ -98,7 +102,13 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
 void Run_State_Reset(Global_Block& g);
 
 // The labour and material price steps of a run (also used by the travel-cost computations): load both
-// files of the settings' years and copy the chosen columns into price 1. Returns the problems found.
-std::vector<std::string> Load_Run_Prices(Global_Block& g);
+// files of the settings' years and copy the chosen columns into price 1.
+struct Run_Prices {
+    std::vector<std::string> problems;  // files missing, without rows or read in part, each named
+    // Of those, the files whose prices could not be read whole, each named with why (Price_Read_Result's
+    // damage).
+    std::vector<std::string> damage;
+};
+Run_Prices Load_Run_Prices(Global_Block& g);
 
 }  // namespace valkaro::calc

@@ -78,16 +78,18 @@ bool Find_File(const std::string& name, Price_Read_Result& result, std::filesyst
     return true;
 }
 
-// Reads the file found, as bytes: nothing when it is unreadable, which `result` then says.
-std::optional<std::string> Read_File(const std::string& name, Price_Read_Result& result,
-                                     const std::filesystem::path& found) {
-    common::Read_Result read = common::Read_File_Bytes(found);
+// Reads the file found, as bytes that stood whole while they were read: nothing when it is unreadable (or
+// kept changing), which `result` then says.
+std::optional<common::Steady_Read_Result> Read_File(const std::string& name, Price_Read_Result& result,
+                                                    const std::filesystem::path& found) {
+    common::Steady_Read_Result read = common::Read_File_Steady(found);
     if (!read.ok) {
         result.missing = true;
         result.message = name + ": " + read.message;
+        result.damage = std::move(read.message);  // it names the file
         return std::nullopt;
     }
-    return std::move(read.text);
+    return read;
 }
 
 // The bytes of a price file decoded as Read_Cp932_File decodes them; nothing when they are not CP932, which
@@ -98,6 +100,7 @@ std::optional<std::string> Decode(const std::string& name, const std::filesystem
     result.missing = !decoded.ok;
     if (!decoded.ok) {
         result.message = name + ": " + decoded.message;
+        result.damage = std::move(decoded.message);  // it names the file
         return std::nullopt;
     }
     return std::move(decoded.text);
@@ -229,15 +232,17 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t i) 
     return i < fields.size() ? fields[i] : none;
 }
 
-// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole.
-std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows) {
+// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole; `filled`
+// adds what was put in the table for them (the masters keep the rows so, where a calculation stops).
+std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows, bool filled) {
     std::string message;
     if (!bad_rows.empty()) {
         message = "行 ";
         const std::size_t shown = std::min<std::size_t>(bad_rows.size(), 10);
         for (std::size_t i = 0; i < shown; ++i) message += (i ? "、" : "") + std::to_string(bad_rows[i]);
         if (bad_rows.size() > shown) message += " ほか " + std::to_string(bad_rows.size() - shown) + " 行";
-        message += " が読めません（読めた値だけを入れ、読めない値は 0 または空にしました）。";
+        message += filled ? " が読めません（読めた値だけを入れ、読めない値は 0 または空にしました）。"
+                          : " が読めません。";
     }
     if (rows < limit) {
         message += "ファイルが途中で切れています（" + std::to_string(wanted) + " 行のうち " +
@@ -345,11 +350,12 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     result.surplus_rows = surplus.rows;
     result.complete = rows == wanted && first.has_value() && result.bad_rows.empty() && surplus.rows == 0;
     if (count_field.junk) {
-        result.message = Junk_Message;
+        result.message = result.damage = Junk_Message;
     } else if (!first) {
-        result.message = "単価ファイルが空です。";
+        result.message = result.damage = "単価ファイルが空です。";
     } else {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, true);
+        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, false);
         if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
     }
     return result;
@@ -422,13 +428,14 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     result.complete = rows == wanted && first.has_value() && layout != Material_Layout::None &&
                       result.bad_rows.empty() && surplus.rows == 0;
     if (count_field.junk) {
-        result.message = Junk_Message;
+        result.message = result.damage = Junk_Message;
     } else if (!first) {
-        result.message = "単価ファイルが空です。";
+        result.message = result.damage = "単価ファイルが空です。";
     } else if (layout == Material_Layout::None) {
-        result.message = "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。";
+        result.message = result.damage = "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。";
     } else {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows);
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, true);
+        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, false);
         if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
     }
     return result;
@@ -523,14 +530,14 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
     Price_Read_Result result;
     std::filesystem::path found;
     tables::Stamp_Look look;
-    std::optional<std::string> bytes;
+    std::optional<common::Steady_Read_Result> read;
     std::optional<std::string> text;
     if (Find_File(g.Price_File_Name, result, found, look)) {
         const bool unchanged = kept.valid && look.regular && look.settled && kept.stamp == look.stamp &&
                                kept.path == found;
-        if (!unchanged) bytes = Read_File(g.Price_File_Name, result, found);
-        if (bytes && !(kept.valid && kept.bytes == *bytes))
-            text = Decode(g.Price_File_Name, found, *bytes, result);
+        if (!unchanged) read = Read_File(g.Price_File_Name, result, found);
+        if (read && !(kept.valid && kept.bytes == read->bytes))
+            text = Decode(g.Price_File_Name, found, read->bytes, result);
     }
     if (result.missing) {
         std::int16_t none = 0;
@@ -541,18 +548,24 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
     if (text) {
         kept.valid = false;
         kept.result = parse(*text, *kept.table, kept.count);
-        kept.bytes = std::move(*bytes);
+        kept.bytes = std::move(read->bytes);
         kept.valid = true;
     }
-    if (bytes) {
+    if (read) {
+        // The stamp stands for the bytes only when it is the file they were read from, as it stood then.
+        const common::File_Version& v = read->version;
+        const bool same = v.device == look.stamp.device && v.inode == look.stamp.inode &&
+                          static_cast<std::int64_t>(v.size) == look.stamp.size &&
+                          v.modified_ns == look.stamp.modified_ns;
         kept.path = found;
-        kept.stamp = look.regular && look.settled ? std::optional<tables::File_Stamp>(look.stamp)
-                                                  : std::nullopt;
+        kept.stamp = look.regular && look.settled && same ? std::optional<tables::File_Stamp>(look.stamp)
+                                                          : std::nullopt;
     }
     Copy_Rows(*kept.table, table);
     count = kept.count;
     result = kept.result;
     if (!result.message.empty()) result.message = g.Price_File_Name + ": " + result.message;
+    if (!result.damage.empty()) result.damage = g.Price_File_Name + ": " + result.damage;
     return result;
 }
 

@@ -25,7 +25,7 @@ Material_Layout Material_Layout_Of(double first_value);
 
 // Outcome of a read: the rows loaded and whether the file could be read at all.
 struct Price_Read_Result {
-    bool missing = false;   // no such file, or it could not be opened or decoded
+    bool missing = false;   // no such file, or it could not be opened, read whole or decoded
     bool complete = false;  // every counted row was read whole
     int rows = 0;
     std::vector<int> bad_rows;  // rows kept with only what could be read of them (1-based)
@@ -33,6 +33,12 @@ struct Price_Read_Result {
     // master asks before it leaves them out.
     int surplus_rows = 0;
     std::string message;  // what went wrong, naming the file
+    // Why the prices the file holds are not all in the table, naming the file: it could not be read (or
+    // changed while it was read, twice), it is empty, it does not begin with its count (or a layout), it ends
+    // before its counted rows, a row cannot be read whole, or it holds more rows than the table. Empty when
+    // every counted row was read whole, and for an absent file. Rows after the count are no matter here: the
+    // count says they are not prices.
+    std::string damage;
 };
 
 struct Price_Write_Result {
@@ -64,7 +70,9 @@ std::string Compose_Zaitanka(const Material_Price_Table_Record& table, int count
 // starts at the next 14-column zone. Widths count CP932 bytes, so a full-width character takes two.
 std::string Print_Zone_Row(const std::vector<std::string>& fields);
 
-// The four operations on the file named by Price_File_Name.
+// The four operations on the file named by Price_File_Name. The readers take the file's bytes only as they
+// stood whole (common::Read_File_Steady): a file another program rewrites meanwhile is read again, or said to
+// be unreadable.
 Price_Read_Result Tanka_Read(Global_Block& g);
 Price_Read_Result Zaitanka_Read(Global_Block& g);
 Price_Write_Result Tanka_Write(Global_Block& g);

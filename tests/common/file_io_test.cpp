@@ -270,6 +270,58 @@ TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
     }
 }
 
+// Another program writes a file in place while it is read (here just after the bytes were taken, before the
+// look after them): a file changed during one read is read again and gives the bytes it holds now; one that
+// changes at every read is refused, naming it; what Read_File_Bytes refuses is refused with its message.
+TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsReadAgainOrRefused) {
+    const fs::path file = dir / "TANKA17.tnk";
+    const std::string whole = "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n";
+    struct Case {
+        const char* what;
+        int rewrites;  // reads after which the file is written again in place, each time one byte shorter
+        bool ok;
+        std::size_t size;  // of the bytes taken
+    };
+    const Case cases[] = {
+        {"left alone", 0, true, whole.size()},
+        {"rewritten during the first read", 1, true, whole.size() - 1},
+        {"rewritten during every read", 2, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(file, whole);
+        int left = c.rewrites;
+        std::size_t size = whole.size();
+        Set_Steady_Read_Hook([&](const fs::path& read) {
+            if (left-- <= 0) return;
+            // As a program writes a file again where it stands: emptied, then written.
+            const int fd = ::open(read.c_str(), O_WRONLY | O_TRUNC);
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(Write_All(fd, whole.substr(0, --size)));
+            ::close(fd);
+        });
+        const Steady_Read_Result r = Read_File_Steady(file);
+        Set_Steady_Read_Hook({});
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.changed, !c.ok);
+        EXPECT_EQ(r.bytes, whole.substr(0, c.size));
+        if (c.ok) {
+            EXPECT_EQ(r.version, Version_Of(file));
+            EXPECT_TRUE(r.message.empty());
+        } else {
+            EXPECT_EQ(r.message, file.string() + " は読んでいる間に書き換えられたため、読めません。");
+        }
+    }
+    for (const char* name : {"missing.ork", "folder.ork"}) {
+        SCOPED_TRACE(name);
+        fs::create_directory(dir / "folder.ork");
+        const Steady_Read_Result r = Read_File_Steady(dir / name);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.changed);
+        EXPECT_EQ(r.message, Read_File_Bytes(dir / name).message);
+    }
+}
+
 // A read-only file is refused and kept; a link is written through and stays a link; the temporary files
 // of a killed save are gone after the next save of that name, those of other names stay.
 TEST_F(Temp_Folder, ReadOnlyFilesLinksAndLeftoverTemporaries) {

@@ -1,14 +1,18 @@
 // The calculation command as Valkaro gives it, in a process of its own: the initial settings read from the
-// program folder named by the one argument, then "計算表示" answered yes. Every message is printed, one
-// "message:" line each (the lines of a message joined by "|"), and the program it would hand the result to
-// as a "start:" line. For the tests of what another user may put in a program folder its users share.
+// program folder named by the first argument, the project named by the second (when there is one) opened
+// and calculated by every generator, then "計算表示" answered yes. Every message is printed, one "message:"
+// line each (the lines of a message joined by "|"), and the program it would hand the result to as a
+// "start:" line. For the tests of what another user may put in a program folder its users share, and of
+// what another program does to its files meanwhile.
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "common/paths.h"
 #include "estimator/calc/calc_commands.h"
+#include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "support/all_generators.h"
 
 namespace {
 
@@ -44,12 +48,17 @@ struct Printing_Host : calc::Command_Host {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc != 2 && argc != 3) return 2;
     common::Set_Program_Folder(argv[1]);
     auto g = std::make_unique<Global_Block>();
     const Syoki_Read_Result settings = Syoki_Read(*g);
     if (!settings.message.empty()) Print("message", settings.message);
     Printing_Host host;
+    if (argc == 3) {
+        g->Project_Path = argv[2];
+        if (!Project_Read(*g, {}).ok()) return 3;
+        host.table = test_support::All_Generators();
+    }
     calc::Main_calc_Click(*g, host);
     return 0;
 }

@@ -2,11 +2,19 @@
 // the earlier result, the hand-off command lines and what a cancelled or failed step leaves behind.
 #include "estimator/calc/calc_commands.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "common/file_io.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "support/other_user.h"
+#include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
 #include "support/run_until.h"
 
@@ -251,6 +259,138 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
         fs::remove(pipe);
         if (!before.empty()) test_support::Write_Bytes(pipe, before);
     }
+}
+
+// A price master that is there but cannot be read whole (cut short, emptied, rewritten by another program at
+// every read) would price what it lacks at 0: the calculation stops before anything is priced and says why,
+// the last result stays byte for byte, and no program is started on it; after the start question as after
+// the question to calculate again.
+TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothing) {
+    const fs::path labour = folder / "data" / "TANKA17.tnk", material = folder / "data" / "ZAITANKA17.ztn";
+    const std::string labour_whole = test_support::Read_Bytes(labour);
+    const std::string material_whole = test_support::Read_Bytes(material);
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* text;  // what the file holds (UTF-8); nothing: rewritten at every read
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"labour prices cut short", labour, "3\r\nC001,技師長,100,200,300\r\nC002,主任技",
+         labour.string() +
+             ": 行 2 が読めません。ファイルが途中で切れています（3 行のうち 2 行を読みました）。"},
+        {"labour prices emptied", labour, "", labour.string() + ": 単価ファイルが空です。"},
+        {"material prices cut short", material, "10002\r\nK113,ライトバン,,0,7,8000,8500,9000,,\r\n",
+         material.string() + ": ファイルが途中で切れています（2 行のうち 1 行を読みました）。"},
+        {"labour prices rewritten at every read", labour, nullptr,
+         labour.string() + " は読んでいる間に書き換えられたため、読めません。"},
+    };
+    const std::string previous = "前回の計算結果\r\n";
+    Write("data/業務A.dat", "earlier");
+    for (const Case& c : cases) {
+        for (const int type : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (type ? ", calculated again" : ""));
+            test_support::Write_Bytes(labour, labour_whole);
+            test_support::Write_Bytes(material, material_whole);
+            if (c.text) Write(fs::relative(c.file, folder), c.text);
+            test_support::Write_Bytes(folder / "data" / "orsen_calc.dat", previous);
+            common::Set_Steady_Read_Hook([&](const fs::path& read) {
+                // Written again where it stands, a line longer each time.
+                if (!c.text && read == c.file)
+                    test_support::Write_Bytes(read, test_support::Read_Bytes(read) + "\r\n");
+            });
+            g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+            host.events.clear();
+            Main_calc_Click(*g, host);
+            common::Set_Steady_Read_Hook({});
+            EXPECT_EQ(
+                host.events,
+                (std::vector<std::string>{
+                    "close_editor",
+                    type ? "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算"
+                         : "ok_cancel:計算を開始します。|委託計算",
+                    "form_close",
+                    "message:単価読込エラーです。\n" + c.reason +
+                        "\n単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。"}));
+            EXPECT_EQ(test_support::Read_Bytes(folder / "data" / "orsen_calc.dat"), previous);
+        }
+    }
+}
+
+// The calculation as Valkaro gives it, in a process of its own, on the shipped surveying sample in a copy of
+// the program folder, its labour prices as another program or a careless hand leaves them: cut at 1,500
+// bytes, emptied, or written again in place (emptied, then written in two pieces) while calculations run. A
+// run that meets prices it cannot read whole stops with the reason, leaves the last result byte for byte and
+// starts nothing; every other run hands off the statement of the whole prices.
+TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    const fs::path labour = folder / "data" / "TANKA17.tnk", result = folder / "data" / "orsen_calc.dat";
+    const std::string whole = test_support::Read_Bytes(labour);
+    ASSERT_GT(whole.size(), 1500u);
+    const auto calculate = [&] {
+        const test_support::Run_Ended ended = test_support::Run_Until(
+            {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
+            std::chrono::minutes(2));
+        EXPECT_TRUE(ended.in_time) << ended.output;
+        EXPECT_EQ(ended.code, 0) << ended.output;
+        return ended.output;
+    };
+    const std::string handed_off = "start:brevak\n";
+    const std::string stopped =
+        "|単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。\n";
+    ASSERT_NE(calculate().find(handed_off), std::string::npos);
+    const std::string good = test_support::Read_Bytes(result);
+
+    const std::pair<std::size_t, std::string> cuts[] = {
+        {1500, labour.string() +
+                   ": 行 13 が読めません。ファイルが途中で切れています（26 行のうち 13 行を読みました）。"},
+        {0, labour.string() + ": 単価ファイルが空です。"},
+    };
+    for (const auto& [size, reason] : cuts) {
+        SCOPED_TRACE(size);
+        test_support::Write_Bytes(labour, whole.substr(0, size));
+        const std::string output = calculate();
+        EXPECT_NE(output.find("message:単価読込エラーです。|" + reason + stopped), std::string::npos)
+            << output;
+        EXPECT_EQ(output.find("start:"), std::string::npos) << output;
+        EXPECT_EQ(test_support::Read_Bytes(result), good);
+    }
+
+    // Written again and again in place meanwhile: each run reads the prices whole, or stops.
+    std::atomic<bool> writing = true;
+    std::thread writer([&] {
+        while (writing) {
+            const int fd = ::open(labour.c_str(), O_WRONLY | O_TRUNC);
+            if (fd < 0) continue;
+            common::Write_All(fd, std::string_view(whole).substr(0, 1500));
+            common::Write_All(fd, std::string_view(whole).substr(1500));
+            ::close(fd);
+        }
+    });
+    const std::string previous = "前回の計算結果\r\n";
+    int runs = 0, stops = 0;
+    // Until a run has met the prices in the writing, a dozen runs at least.
+    while (runs < 12 || (stops == 0 && runs < 100)) {
+        SCOPED_TRACE(runs);
+        ++runs;
+        test_support::Write_Bytes(result, previous);
+        const std::string output = calculate();
+        if (output.find(handed_off) != std::string::npos) {
+            EXPECT_EQ(test_support::Read_Bytes(result), good) << output;
+        } else {
+            ++stops;
+            EXPECT_NE(output.find("message:単価読込エラーです。|"), std::string::npos) << output;
+            EXPECT_NE(output.find(stopped), std::string::npos) << output;
+            EXPECT_EQ(output.find("start:"), std::string::npos) << output;
+            EXPECT_EQ(test_support::Read_Bytes(result), previous);
+        }
+        if (HasFailure()) break;
+    }
+    writing = false;
+    writer.join();
+    EXPECT_GT(stops, 0) << runs << " runs";
 }
 
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {

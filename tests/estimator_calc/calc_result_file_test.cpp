@@ -2,10 +2,14 @@
 // text in its sum and product forms, and the clearing after each entry.
 #include "estimator/calc/calc_result_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 
 #include "common/numbers.h"
+#include "support/other_user.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -344,6 +348,27 @@ TEST_F(Result_File_Test, FailedWriteIsNotedAndStillClears) {
     EXPECT_FALSE(Calc_Item_Write(*g).written);
     EXPECT_EQ(g->Calc_Item.Text_49, "");
     EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 1);
+}
+
+// Outside a run the writers write the file where it stands. In a data folder its users share, another user
+// put a link at the result file's name, into a folder only this user may enter: the writers write nothing
+// through it and note the failure, as a run would refuse it.
+TEST_F(Result_File_Test, WritersDoNotWriteThroughALinkAnotherUserPutThere) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(folder.c_str(), 0755);
+    test_support::Share_Folder(folder / "data");
+    fs::create_directory(folder / "private");
+    ::chmod((folder / "private").c_str(), 0700);
+    const fs::path secret = folder / "private" / "secret.txt";
+    test_support::Write_Bytes(secret, "private");
+    const std::string target = secret.string(), link = (folder / "data" / "orsen_calc.dat").string();
+    ASSERT_EQ(test_support::As_Other_User([&] { return ::symlink(target.c_str(), link.c_str()); }), 0);
+    EXPECT_FALSE(Calc_Head_Write(*g));
+    Entry_Head("$T001", 1, 1);
+    EXPECT_FALSE(Calc_Item_Write(*g).written);
+    EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 1);
+    EXPECT_EQ(test_support::Read_Bytes(secret), "private");
+    EXPECT_TRUE(fs::is_symlink(link));
 }
 
 // A quantity the statement holds can make an amount it cannot: such an entry is not written, adds nothing to

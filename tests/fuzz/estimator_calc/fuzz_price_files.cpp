@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to both price-file readers, as a file would come to them, and writes what was read
-// back out: a damaged price file must neither crash nor hang, the counts stay within the tables, and what
-// the writers write reads back with the same count. The rows the look-up cannot reach lie within the count.
+// back out: a damaged price file must neither crash nor hang, the counts stay within the tables, a read that
+// finds no damage took every row whole, and what the writers write reads back whole (no damage) with the same
+// count. The rows the look-up cannot reach lie within the count.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,18 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         auto table = std::make_unique<Unit_Price_Table_Record>();
         std::int16_t count = 0;
-        Parse_Tanka(decoded.text, *table, count);
+        const Price_Read_Result read = Parse_Tanka(decoded.text, *table, count);
         if (count < 0 || count > Labour_Row_Limit) std::abort();
+        if (read.damage.empty() && !read.bad_rows.empty()) std::abort();
         auto again = std::make_unique<Unit_Price_Table_Record>();
         std::int16_t again_count = 0;
-        if (!Parse_Tanka(Compose_Tanka(*table, count), *again, again_count).complete || again_count != count)
-            std::abort();
+        const Price_Read_Result back = Parse_Tanka(Compose_Tanka(*table, count), *again, again_count);
+        if (!back.complete || !back.damage.empty() || again_count != count) std::abort();
     }
     {
         auto table = std::make_unique<Material_Price_Table_Record>();
         std::int16_t count = 0;
-        Parse_Zaitanka(decoded.text, *table, count);
+        const Price_Read_Result read = Parse_Zaitanka(decoded.text, *table, count);
         if (count < 0 || count > Material_Row_Limit) std::abort();
+        if (read.damage.empty() && !read.bad_rows.empty()) std::abort();
         for (const Repeated_Material_Row& r : Repeated_Material_Rows(*table, count))
             if (r.first < 1 || r.first >= r.row || r.row > count ||
                 table->Code[r.first] != table->Code[r.row])
@@ -38,9 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Repeated_Material_Rows_Message(*table, count, "fuzz.ztn");
         auto again = std::make_unique<Material_Price_Table_Record>();
         std::int16_t again_count = 0;
-        if (!Parse_Zaitanka(Compose_Zaitanka(*table, count), *again, again_count).complete ||
-            again_count != count)
-            std::abort();
+        const Price_Read_Result back = Parse_Zaitanka(Compose_Zaitanka(*table, count), *again, again_count);
+        if (!back.complete || !back.damage.empty() || again_count != count) std::abort();
     }
     return 0;
 }
