@@ -95,17 +95,24 @@ workbook::Sheet& Excel_Context::Statement() {
 
 Copy_Result Template_Find(const std::filesystem::path& program_folder) {
     Copy_Result result;
-    auto user = common::Find_Existing(program_folder / std::string(User_Template_Name));
-    auto source = user && std::filesystem::is_regular_file(*user)
-                      ? user
-                      : common::Find_Existing(program_folder / std::string(Shipped_Template_Name));
-    if (!source) {
-        result.message = "テンプレートのファイルがありません: " +
-                         (program_folder / std::string(Shipped_Template_Name)).string();
+    // Each name is looked up whatever stands there (a link that loops too), and what was found is looked at
+    // as reading it would: a template that is there but cannot be read is told, never passed over.
+    for (const std::string_view name : {User_Template_Name, Shipped_Template_Name}) {
+        const auto found = common::Find_Existing(program_folder / std::string(name));
+        if (!found) continue;
+        const common::File_Check check = common::Check_Readable_File(*found);
+        if (check.standing == common::File_Standing::Missing) continue;  // a link to nothing
+        if (!check.Readable()) {
+            result.message = check.message;
+            return result;
+        }
+        result.source = *found;
+        result.ok = true;
         return result;
     }
-    result.source = *source;
-    result.ok = true;
+    result.missing = true;
+    result.message = "テンプレートのファイルがありません: " +
+                     (program_folder / std::string(Shipped_Template_Name)).string();
     return result;
 }
 

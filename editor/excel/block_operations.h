@@ -127,12 +127,17 @@ struct Copy_Result {
     bool ok = false;
     std::string message;  // why not, in Japanese, with the file name
     std::filesystem::path source;
+    bool missing = false;  // neither template is there: nothing else to tell
 };
 // "brevak.go" when the program folder holds it (letter case ignored), else "brevak.org", copied whole onto
 // "brevak.xls" in the same folder. Neither template file is changed.
 Copy_Result Template_Copy(const std::filesystem::path& program_folder);
 // The same template found and nothing copied: `source` is the file a build reads its workbook from, so that
-// "brevak.xls" is left as it is until the workbook built takes its place whole.
+// "brevak.xls" is left as it is until the workbook built takes its place whole. Each template is looked at
+// by common::Check_Readable_File: a "brevak.go" that is there is the template, and one that cannot be read
+// (a folder, a pipe, links that loop, no permission) fails with that check's message rather than being
+// passed over for the shipped one; the shipped one is taken only where no "brevak.go" is, and fails the same
+// way.
 Copy_Result Template_Find(const std::filesystem::path& program_folder);
 
 // Template sheets of the block procedures for the context's layout, separate flag and item type; empty
