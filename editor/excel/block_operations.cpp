@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <new>
 
 #include "common/file_io.h"
@@ -51,6 +52,11 @@ std::string Failure_Text(std::exception_ptr failure) {
         return error.what();
     } catch (const std::bad_alloc&) {
         return "メモリが足りないため、計算書を作成できませんでした。";
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The system's reason in our words, with the file, never the library's text.
+        const std::string file = error.path1().empty() ? std::string() : error.path1().string() + "：";
+        return "計算書の作成中に予期しないエラーがありました（" + file +
+               common::Error_Reason(error.code().value()) + "）。";
     } catch (const std::exception& error) {
         return std::string("計算書の作成中に予期しないエラーがありました（") + error.what() + "）。";
     } catch (...) {

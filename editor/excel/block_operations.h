@@ -30,8 +30,9 @@ struct Build_Error : std::runtime_error {
 // Throws Build_Error with the status message when `status` failed.
 void Check(const workbook::Status& status);
 // The text a failed build shows for the failure in flight (call it inside a catch): a Build_Error's own
-// text; a lack of memory or any other failure said in Japanese words of ours, so that no build ends
-// without telling why in words the estimator reads.
+// text; a lack of memory or any other failure said in Japanese words of ours (a file system's failure by
+// its file and the system's reason), so that no build ends without telling why in words the estimator
+// reads.
 std::string Failure_Text(std::exception_ptr failure);
 // A sheet row of the workbook being built: 1..1,048,576 (the rows a workbook file holds), else the build
 // fails naming the row.
