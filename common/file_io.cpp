@@ -22,10 +22,16 @@ namespace common {
 namespace fs = std::filesystem;
 namespace {
 
-// What stands at `path` that is not a file to read or replace: a folder, a pipe, a device.
+// Why what stands at a path is not a file to read or replace: a folder, or a pipe, a device, a socket.
+constexpr std::string_view Folder_Reason = "ファイルではなくフォルダです";
+constexpr std::string_view Not_Regular_Reason = "通常のファイルではありません（パイプや装置など）";
+constexpr std::string_view Missing_Reason = "ファイルがありません";
+
+// The links the system follows one after the other before it gives up (ELOOP).
+constexpr int Max_Links_Followed = 40;
+
 std::string Not_A_File(const fs::path& path, mode_t mode) {
-    if (S_ISDIR(mode)) return path.string() + " はファイルではなくフォルダです。";
-    return path.string() + " は通常のファイルではありません（パイプや装置など）。";
+    return path.string() + " は" + std::string(S_ISDIR(mode) ? Folder_Reason : Not_Regular_Reason) + "。";
 }
 
 std::string Size_Text(std::uintmax_t bytes) {
@@ -248,6 +254,51 @@ Open_Result Open_Regular_File(const fs::path& path, int flags, unsigned create_m
     return result;
 }
 
+namespace {
+
+// What a refused open (of Open_Regular_File, to read) says of the file.
+File_Check Not_Opened(const fs::path& path, Open_Result opened) {
+    File_Check check;
+    check.error = opened.error;
+    check.message = std::move(opened.message);
+    switch (opened.error) {
+        case ENOENT:
+        case ENOTDIR:
+            check.standing = File_Standing::Missing;
+            check.reason = Missing_Reason;
+            check.message = path.string() + " がありません。";
+            break;
+        case 0:
+            check.standing = File_Standing::Not_Regular;
+            check.reason = Not_Regular_Reason;
+            break;
+        case EISDIR:
+            check.standing = File_Standing::Not_Regular;
+            check.reason = Folder_Reason;
+            break;
+        case ELOOP:
+            check.standing = File_Standing::Loop;
+            check.reason = Error_Reason(ELOOP);
+            break;
+        default:
+            check.standing = File_Standing::Unreadable;
+            check.reason = Error_Reason(opened.error);
+            break;
+    }
+    return check;
+}
+
+}  // namespace
+
+File_Check Check_Readable_File(const fs::path& path) {
+    Open_Result opened = Open_Regular_File(path, O_RDONLY);
+    if (opened.fd < 0) return Not_Opened(path, std::move(opened));
+    ::close(opened.fd);
+    File_Check check;
+    check.standing = File_Standing::Readable;
+    return check;
+}
+
 bool Write_All(int fd, std::string_view bytes) {
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -267,9 +318,15 @@ Replace_Target Replace_Target_Of(const fs::path& path) {
     Replace_Target result;
     fs::path current = path;
     const uid_t user = ::geteuid();
-    for (int i = 0; i < 40; ++i) {
+    for (int followed = 0;; ++followed) {
         struct stat link {};
         if (::lstat(current.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) break;
+        // Links that go round (or more of them than the system follows) lead to no file: writing there
+        // would put the file in place of one of the links.
+        if (followed == Max_Links_Followed) {
+            result.message = path.string() + " を書き込めませんでした（" + Error_Reason(ELOOP) + "）。";
+            return result;
+        }
         std::error_code ec;
         const fs::path target = fs::read_symlink(current, ec);
         if (ec) break;
@@ -302,8 +359,7 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
     Read_Result result;
     Open_Result opened = Open_Regular_File(path, O_RDONLY);
     if (opened.fd < 0) {
-        result.message = opened.error == ENOENT || opened.error == ENOTDIR ? path.string() + " がありません。"
-                                                                           : std::move(opened.message);
+        result.message = Not_Opened(path, std::move(opened)).message;
         return result;
     }
     const int fd = opened.fd;

@@ -88,6 +88,28 @@ Open_Result Open_Regular_File(const std::filesystem::path& path, int flags, unsi
 // Writes all of `bytes` to `fd`; false with errno set when the system refused a write.
 bool Write_All(int fd, std::string_view bytes);
 
+// What stands at a path a program is to read.
+enum class File_Standing {
+    Readable,     // a regular file this user may read
+    Missing,      // nothing (a link there points at nothing)
+    Not_Regular,  // a folder, a pipe, a device or a socket
+    Loop,         // links that go round, or too many of them one after the other
+    Unreadable,   // a file this user may not open to read (`error` says why)
+};
+struct File_Check {
+    File_Standing standing = File_Standing::Missing;
+    int error = 0;        // the system's error number where it gave one
+    std::string reason;   // why it cannot be read, in Japanese, without the file's name; empty when it can
+    std::string message;  // the same as a sentence naming the file: what Read_File_Bytes says of it
+    bool Readable() const { return standing == File_Standing::Readable; }
+};
+// Looks at the file at `path` as reading it would: opens it as Open_Regular_File opens it (never waiting;
+// what is seen to be no regular file is not opened at all) and closes it again. The one check of a file a
+// program looks for before it takes it, or passes over when it is not there (the templates, the settings
+// file nimboCheck names): a file that is missing, a folder, a pipe or a device, links that loop and a file
+// this user may not read are each told in the same words by every program, never in the library's.
+File_Check Check_Readable_File(const std::filesystem::path& path);
+
 // Raw bytes of a file. A missing file, a folder, a pipe or device (refused as Open_Regular_File refuses it,
 // so it cannot hang the read), a file above `max_bytes` and a read error each fail with a Japanese message
 // naming the file.
@@ -156,7 +178,8 @@ Read_Result Read_Cp932_File(const std::filesystem::path& path,
 // folder), so the link stays a link, but only a link that belongs to this user or to the owner of the folder
 // it stands in, as the system guards its shared folders: a link that another user put in a folder others
 // may write could point at any file of this user's. Such a link is refused (ok false) and the message names
-// it. A chain that does not end within 40 links is left where it stops (writing there then says why).
+// it. So are links that go round, or a chain of more than the 40 the system follows: they lead to no file,
+// and the message gives that reason (as reading such a path does), not that of a write in place of a link.
 struct Replace_Target {
     bool ok = false;
     std::filesystem::path path;

@@ -169,6 +169,9 @@ class Value_Reader {
     // Value_Faults_Text of this reader's faults.
     std::string Faults_Text(std::string_view file_name) const;
     List_Reader& List() { return in_; }
+    // The 1-based line that `offset` of the text stands on, counted as a fault's line is (onwards from the
+    // last line counted: offsets asked in file order cost one pass over the text in all).
+    int Line_Of(std::size_t offset) { return Line_At(offset); }
 
   private:
     template <class T>

@@ -34,16 +34,13 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         // The workbook is built aside, from the template itself: "brevak.xls" keeps the last workbook until
         // the new one is whole and written in its place (終了).
         const editor_excel::Copy_Result found = find_template(ctx.program_folder);
-        if (!found.ok && found.source.empty()) {
+        if (found.missing) {
             // No template at all: the same message as a template that is not found afterwards.
             editor_excel::Excel_Error_Report(ctx, 1);
             return result;
         }
+        // One that is there but cannot be read says why, as every program says it of that file.
         if (!found.ok) throw editor_excel::Build_Error(found.message);
-        if (!std::filesystem::is_regular_file(found.source)) {
-            editor_excel::Excel_Error_Report(ctx, 1);
-            return result;
-        }
         result.read = read_file(state.Result_Path, state.Model);
         if (!result.read.ok) {
             if (ctx.window) ctx.window->Busy(false);

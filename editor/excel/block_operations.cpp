@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <new>
 
 #include "common/file_io.h"
@@ -51,6 +52,11 @@ std::string Failure_Text(std::exception_ptr failure) {
         return error.what();
     } catch (const std::bad_alloc&) {
         return "メモリが足りないため、計算書を作成できませんでした。";
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The system's reason in our words, with the file, never the library's text.
+        const std::string file = error.path1().empty() ? std::string() : error.path1().string() + "：";
+        return "計算書の作成中に予期しないエラーがありました（" + file +
+               common::Error_Reason(error.code().value()) + "）。";
     } catch (const std::exception& error) {
         return std::string("計算書の作成中に予期しないエラーがありました（") + error.what() + "）。";
     } catch (...) {
@@ -95,17 +101,24 @@ workbook::Sheet& Excel_Context::Statement() {
 
 Copy_Result Template_Find(const std::filesystem::path& program_folder) {
     Copy_Result result;
-    auto user = common::Find_Existing(program_folder / std::string(User_Template_Name));
-    auto source = user && std::filesystem::is_regular_file(*user)
-                      ? user
-                      : common::Find_Existing(program_folder / std::string(Shipped_Template_Name));
-    if (!source) {
-        result.message = "テンプレートのファイルがありません: " +
-                         (program_folder / std::string(Shipped_Template_Name)).string();
+    // Each name is looked up whatever stands there (a link that loops too), and what was found is looked at
+    // as reading it would: a template that is there but cannot be read is told, never passed over.
+    for (const std::string_view name : {User_Template_Name, Shipped_Template_Name}) {
+        const auto found = common::Find_Existing(program_folder / std::string(name));
+        if (!found) continue;
+        const common::File_Check check = common::Check_Readable_File(*found);
+        if (check.standing == common::File_Standing::Missing) continue;  // a link to nothing
+        if (!check.Readable()) {
+            result.message = check.message;
+            return result;
+        }
+        result.source = *found;
+        result.ok = true;
         return result;
     }
-    result.source = *source;
-    result.ok = true;
+    result.missing = true;
+    result.message = "テンプレートのファイルがありません: " +
+                     (program_folder / std::string(Shipped_Template_Name)).string();
     return result;
 }
 

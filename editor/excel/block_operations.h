@@ -30,8 +30,9 @@ struct Build_Error : std::runtime_error {
 // Throws Build_Error with the status message when `status` failed.
 void Check(const workbook::Status& status);
 // The text a failed build shows for the failure in flight (call it inside a catch): a Build_Error's own
-// text; a lack of memory or any other failure said in Japanese words of ours, so that no build ends
-// without telling why in words the estimator reads.
+// text; a lack of memory or any other failure said in Japanese words of ours (a file system's failure by
+// its file and the system's reason), so that no build ends without telling why in words the estimator
+// reads.
 std::string Failure_Text(std::exception_ptr failure);
 // A sheet row of the workbook being built: 1..1,048,576 (the rows a workbook file holds), else the build
 // fails naming the row.
@@ -130,12 +131,17 @@ struct Copy_Result {
     bool ok = false;
     std::string message;  // why not, in Japanese, with the file name
     std::filesystem::path source;
+    bool missing = false;  // neither template is there: nothing else to tell
 };
 // "brevak.go" when the program folder holds it (letter case ignored), else "brevak.org", copied whole onto
 // "brevak.xls" in the same folder. Neither template file is changed.
 Copy_Result Template_Copy(const std::filesystem::path& program_folder);
 // The same template found and nothing copied: `source` is the file a build reads its workbook from, so that
-// "brevak.xls" is left as it is until the workbook built takes its place whole.
+// "brevak.xls" is left as it is until the workbook built takes its place whole. Each template is looked at
+// by common::Check_Readable_File: a "brevak.go" that is there is the template, and one that cannot be read
+// (a folder, a pipe, links that loop, no permission) fails with that check's message rather than being
+// passed over for the shipped one; the shipped one is taken only where no "brevak.go" is, and fails the same
+// way.
 Copy_Result Template_Find(const std::filesystem::path& program_folder);
 
 // Template sheets of the block procedures for the context's layout, separate flag and item type; empty

@@ -1,6 +1,7 @@
 // The workbook builder's set-up, frame, order of passes and end.
 #include "editor/excel/workbook_build.h"
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
@@ -270,10 +271,13 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         Copy_Result copied = copy(ctx.program_folder);
         if (!copied.ok) throw Build_Error(copied.message);
         std::optional<std::filesystem::path> found = common::Find_Existing(ctx.program_folder / "BREVAK.XLS");
-        if (!found || !std::filesystem::is_regular_file(*found)) {
+        const common::File_Check copy_file =
+            found ? common::Check_Readable_File(*found) : common::File_Check{};
+        if (copy_file.standing == common::File_Standing::Missing) {
             Build_Fail(ctx, 1);
             return false;
         }
+        if (!copy_file.Readable()) throw Build_Error(copy_file.message);
         model.Work_Path = found->string();  // the working file of the editor is now the template copy
         workbook::Read_Result read = workbook::Read_Xlsx_File(*found);
         if (!read.ok()) throw Build_Error(found->filename().string() + ": " + read.message);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -106,6 +107,13 @@ Body_End Read_Body(common::Value_Reader& reader, std::string_view text, Global_B
     return Body_End::Whole;
 }
 
+// Where the sections of one tag stand in the file.
+struct Tag_Places {
+    std::size_t count = 0;
+    std::vector<int> first_lines;  // of the first few
+    int last_line = 0;
+};
+
 // What a walk over the file met.
 struct Walk {
     bool head = false;         // the "$HEAD" section
@@ -120,7 +128,12 @@ struct Walk {
     // Values that did not fit their place, and fields between sections that belong to none.
     std::vector<common::Value_Fault> bad_values;
     std::size_t more_bad_values = 0;
+    // Where each accepted tag's sections stand, by the tag's place in the section table.
+    std::vector<Tag_Places> places = std::vector<Tag_Places>(Project_Sections().size());
 };
+
+// The lines of a tag's first sections that the message names before the last one's.
+constexpr std::size_t Named_Places = 3;
 
 // Walks the file as the reader does: a candidate tag, and for an accepted tag its body, up to the end of its
 // layout or the next accepted tag, whichever comes first. Stores into `g` when it is not null.
@@ -141,6 +154,9 @@ Walk Walk_Sections(std::string_view text, Global_Block* g) {
             reader.Note_Surplus(offset, *field);
             continue;
         }
+        Tag_Places& places = walk.places[static_cast<std::size_t>(section - Project_Sections().data())];
+        places.last_line = reader.Line_Of(offset);
+        if (places.count++ < Named_Places) places.first_lines.push_back(places.last_line);
         if (section->tag == "$HEAD") walk.head = true;
         if (section->tag != "$HEAD1" && section->tag != "$HEAD2") walk.own_section = true;
         if (section->kind != Section_Kind::Current || (walk.last && section <= walk.last))
@@ -188,6 +204,44 @@ std::string Short_Sections_Message(std::string_view file_name, const std::vector
            "は値が足りません。次の項目の前までを読み込み、足りない値は初期値のままにしました（途中の行が"
            "欠けているときは、そこから後の値がずれています）。後に続く項目は読み込みました。"
            "このまま保存すると、足りない値は初期値で保存されます。";
+}
+
+// The tags given more than once, in the order of their first sections, with their places.
+std::vector<Repeated_Section> Repeated_Sections(const Walk& walk) {
+    std::vector<Repeated_Section> repeated;
+    const std::span<const Section> sections = Project_Sections();
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const Tag_Places& places = walk.places[k];
+        if (places.count < 2) continue;
+        Repeated_Section r{std::string(sections[k].tag), places.count, places.first_lines};
+        if (places.count > Named_Places) r.lines.push_back(places.last_line);
+        repeated.push_back(std::move(r));
+    }
+    std::sort(repeated.begin(), repeated.end(),
+              [](const Repeated_Section& a, const Repeated_Section& b) { return a.lines[0] < b.lines[0]; });
+    return repeated;
+}
+
+// The notice of the tags given more than once: each of the first few once, with the lines its sections
+// begin on (the first few and the last), and which of them stands.
+std::string Repeated_Sections_Message(std::string_view file_name,
+                                      const std::vector<Repeated_Section>& repeated) {
+    constexpr std::size_t Named = 10;
+    std::string text;
+    for (std::size_t i = 0; i < repeated.size() && i < Named; ++i) {
+        const Repeated_Section& r = repeated[i];
+        std::string lines;
+        for (std::size_t k = 0; k < r.lines.size(); ++k) {
+            if (k > 0) lines += k + 1 == r.lines.size() && r.count > r.lines.size() ? "、…、" : "、";
+            lines += std::to_string(r.lines[k]) + " 行目";
+        }
+        if (i > 0) text += "\n";
+        text += Display_Name(file_name) + " の「" + r.tag + "」は " + std::to_string(r.count) +
+                " か所にあります（" + lines + "）。";
+    }
+    if (repeated.size() > Named)
+        text += "\nほか " + std::to_string(repeated.size() - Named) + " 項目も 2 か所以上にあります。";
+    return text + "\nどれも最後のものの値を使いました。このまま保存すると、それより前のものはなくなります。";
 }
 
 }  // namespace
@@ -267,6 +321,11 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
         result.short_sections = walk.short_sections;
         if (!result.message.empty()) result.message += "\n";
         result.message += Short_Sections_Message(file_name, result.short_sections);
+    }
+    result.repeated_sections = Repeated_Sections(walk);
+    if (!result.repeated_sections.empty()) {
+        if (!result.message.empty()) result.message += "\n";
+        result.message += Repeated_Sections_Message(file_name, result.repeated_sections);
     }
     if (!walk.bad_values.empty()) {
         result.bad_values = walk.bad_values;

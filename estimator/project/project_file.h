@@ -40,6 +40,13 @@ enum class Project_Read_Status {
     Not_A_Project,  // the file holds no section of a project
 };
 
+// A tag whose section the file gives more than once.
+struct Repeated_Section {
+    std::string tag;
+    std::size_t count = 0;   // its sections in the file
+    std::vector<int> lines;  // the lines they begin on: the first three, then the last (the one that stands)
+};
+
 struct Project_Read_Result {
     Project_Read_Status status = Project_Read_Status::Read;
     // Names the file when the status is not Read, or when it was cut short or has short sections.
@@ -52,9 +59,13 @@ struct Project_Read_Result {
     // Values that are not what their place holds (no number, beyond their type, no date: the member keeps its
     // value) and fields between sections that belong to none (skipped), with their lines.
     std::vector<common::Value_Fault> bad_values{};
+    // The tags given more than once (each once, in the order of their first sections): the last stands.
+    std::vector<Repeated_Section> repeated_sections{};
     bool ok() const { return status == Project_Read_Status::Read; }
     // Read, but not whole: the message says what is missing, and the user is to see it before saving over it.
-    bool damaged() const { return cut_short || !short_sections.empty() || !bad_values.empty(); }
+    bool damaged() const {
+        return cut_short || !short_sections.empty() || !bad_values.empty() || !repeated_sections.empty();
+    }
 };
 
 // Reads Project_File_Path(g) into the block.
@@ -70,6 +81,10 @@ struct Project_Read_Result {
 // 40000, 1e400, 2026.7), a year of the period beyond 0 to 9999 (Year_Range), and a Date field that names no
 // date, leave their members as they were (an empty number field is 0); they and the fields skipped between
 // sections are named with their lines in `bad_values` and the message.
+//
+// A tag given more than once (not two tags of one record, as every written file has) is named once in
+// `repeated_sections` and the message, with the lines its sections begin on, and that the last stands: a
+// save writes that one alone.
 //
 // A file that cannot be read, or that holds no section of a project, changes nothing and is reported: the
 // result file (whose header blocks "$HEAD1" and "$HEAD2" share their tags with the project's), the settings

@@ -98,7 +98,7 @@ void Warning_Box(QWidget* parent, const QString& title, const QString& text);
 
 // For tests that start a program as a process: with VALKARO_MESSAGES_TO_STDERR set, the program prints
 // each message it would show at its start or end as "title|text" to stderr instead of showing a box that
-// nobody could close.
+// nobody could close (nimboCheck its report too, and then ends).
 bool Messages_To_Stderr();
 void Print_Message(const QString& title, const QString& text);
 

@@ -243,6 +243,97 @@ TEST_F(Temp_Folder, OpensNeverWaitAndTakeOnlyRegularFiles) {
     EXPECT_EQ(Get(dir / "file"), "new");
 }
 
+// What stands at a name a program looks for, told by the one check every program makes: a file to read, or
+// why not, in the words the reading itself gives (never the library's). A link to nothing is no file; links
+// that go round, one or two of them, are told as such; a file this user may not read is told too (as
+// another user: the tests run as root, who may read anything).
+TEST_F(Temp_Folder, TheCheckOfAFileToReadSaysWhatStandsThereInTheReadersWords) {
+    Put(dir / "file", "x");
+    fs::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    fs::create_symlink("/dev/null", dir / "device");
+    fs::create_symlink("nowhere", dir / "dangling");
+    fs::create_symlink("loop", dir / "loop");
+    fs::create_symlink("loop_b", dir / "loop_a");
+    fs::create_symlink("loop_a", dir / "loop_b");
+    const std::string loop = "リンクが多すぎるか循環しています";
+    struct Case {
+        const char* name;
+        File_Standing standing;
+        std::string reason;
+        std::string message;  // after the path
+    };
+    const Case cases[] = {
+        {"file", File_Standing::Readable, "", ""},
+        {"missing", File_Standing::Missing, "ファイルがありません", " がありません。"},
+        {"dangling", File_Standing::Missing, "ファイルがありません", " がありません。"},
+        {"folder", File_Standing::Not_Regular, "ファイルではなくフォルダです",
+         " はファイルではなくフォルダです。"},
+        {"pipe", File_Standing::Not_Regular, "通常のファイルではありません（パイプや装置など）",
+         " は通常のファイルではありません（パイプや装置など）。"},
+        {"device", File_Standing::Not_Regular, "通常のファイルではありません（パイプや装置など）",
+         " は通常のファイルではありません（パイプや装置など）。"},
+        {"loop", File_Standing::Loop, loop, " を開けません（" + loop + "）。"},
+        {"loop_a", File_Standing::Loop, loop, " を開けません（" + loop + "）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / c.name;
+        const File_Check check = Check_Readable_File(path);
+        EXPECT_EQ(check.standing, c.standing);
+        EXPECT_EQ(check.Readable(), c.standing == File_Standing::Readable);
+        EXPECT_EQ(check.reason, c.reason);
+        EXPECT_EQ(check.message, c.message.empty() ? "" : path.string() + c.message);
+        if (!check.Readable()) {
+            EXPECT_EQ(Read_File_Bytes(path).message, check.message);
+        }
+    }
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(dir.c_str(), 0755);
+    ::chmod((dir / "file").c_str(), 0600);
+    const std::string file = (dir / "file").string();
+    EXPECT_EQ(test_support::As_Other_User([&] {
+                  const File_Check check = Check_Readable_File(file);
+                  return check.standing == File_Standing::Unreadable &&
+                                 check.reason == "アクセスが許可されていません" &&
+                                 check.message == file + " を開けません（アクセスが許可されていません）。" &&
+                                 Read_File_Bytes(file).message == check.message
+                             ? 0
+                             : 1;
+              }),
+              0);
+}
+
+// A save onto links that go round is refused with that reason, and the links stay as they were (the file
+// is not put in place of one of them); a chain of the 40 links the system follows is written through, one
+// more is refused as the system refuses it.
+TEST_F(Temp_Folder, ASaveOntoLinksThatGoRoundIsRefusedWithThatReason) {
+    fs::create_symlink("b.dat", dir / "a.dat");
+    fs::create_symlink("a.dat", dir / "b.dat");
+    fs::create_symlink("self.dat", dir / "self.dat");
+    for (const char* name : {"a.dat", "self.dat"}) {
+        SCOPED_TRACE(name);
+        const Write_Result written = Replace_File_Whole(dir / name, "statement");
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.message,
+                  (dir / name).string() + " を書き込めませんでした（リンクが多すぎるか循環しています）。");
+    }
+    EXPECT_EQ(fs::read_symlink(dir / "a.dat"), "b.dat");
+    EXPECT_EQ(fs::read_symlink(dir / "b.dat"), "a.dat");
+    EXPECT_EQ(fs::read_symlink(dir / "self.dat"), "self.dat");
+
+    Put(dir / "end.dat", "old");
+    for (int k = 1; k <= 41; ++k)
+        fs::create_symlink(k == 1 ? "end.dat" : "chain" + std::to_string(k - 1),
+                           dir / ("chain" + std::to_string(k)));
+    EXPECT_TRUE(Replace_File_Whole(dir / "chain40", "new").ok);
+    EXPECT_EQ(Get(dir / "end.dat"), "new");
+    EXPECT_EQ(Replace_File_Whole(dir / "chain41", "newer").message,
+              (dir / "chain41").string() + " を書き込めませんでした（リンクが多すぎるか循環しています）。");
+    EXPECT_EQ(Get(dir / "end.dat"), "new");
+    EXPECT_TRUE(fs::is_symlink(dir / "chain41"));
+}
+
 // A file read into memory of its own holds the bytes Read_File_Bytes reads, at every size (on huge pages
 // and the small pages after them), and is refused as Read_File_Bytes refuses it, with the same message.
 TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {

@@ -16,6 +16,7 @@
 #include "editor/excel/workbook_build.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -94,6 +95,80 @@ TEST(Template_Copy, WithNeitherTemplateFailsNamingTheShippedOne) {
     EXPECT_FALSE(copied.ok);
     EXPECT_NE(copied.message.find("brevak.org"), std::string::npos) << copied.message;
     EXPECT_FALSE(fs::exists(folder.Path() / "brevak.xls"));
+}
+
+// A template that is there but cannot be read (links that go round, a pipe, a folder) is told by the check
+// every program makes, in its words, and never passed over for the shipped one; the last build's copy stays.
+// A link to nothing is no template: "brevak.go" is then passed over, and no "brevak.org" is the missing
+// template. The build of nimboEdit's workbook window says the same, not the library's words.
+TEST(Template_Copy, ATemplateThatIsThereButCannotBeReadIsToldNotPassedOver) {
+    using Plant = std::function<void(const fs::path&)>;
+    const Plant loop = [](const fs::path& p) { fs::create_symlink(p.filename(), p); };
+    const Plant pipe = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); };
+    const Plant folder = [](const fs::path& p) { fs::create_directory(p); };
+    const Plant dangling = [](const fs::path& p) { fs::create_symlink("nowhere", p); };
+    const std::string looping = " を開けません（リンクが多すぎるか循環しています）。";
+    const std::string not_regular = " は通常のファイルではありません（パイプや装置など）。";
+    struct Case {
+        const char* name;  // where the plant stands
+        Plant plant;
+        std::string told;  // after the path; empty: the shipped template is copied, "-": none is there
+    };
+    const Case cases[] = {
+        {"brevak.go", loop, looping},
+        {"BREVAK.GO", pipe, not_regular},
+        {"brevak.go", folder, " はファイルではなくフォルダです。"},
+        {"brevak.go", dangling, ""},
+        {"brevak.org", loop, looping},
+        {"brevak.org", pipe, not_regular},
+        {"brevak.org", dangling, "-"},
+    };
+    for (const Case& c : cases) {
+        Temp_Folder program;
+        const fs::path planted = program.Path() / c.name;
+        SCOPED_TRACE(planted.string());
+        if (planted.extension() != ".org") Write_Bytes(program.Path() / "brevak.org", "shipped");
+        Write_Bytes(program.Path() / "brevak.xls", "the last build's copy");
+        c.plant(planted);
+        const Copy_Result found = Template_Find(program.Path());
+        const Copy_Result copied = Template_Copy(program.Path());
+        EXPECT_EQ(found.ok, c.told.empty());
+        EXPECT_EQ(copied.ok, c.told.empty());
+        EXPECT_EQ(found.missing, c.told == "-");
+        if (c.told.empty()) {
+            EXPECT_EQ(found.source, program.Path() / "brevak.org");
+            EXPECT_EQ(Read_Bytes(program.Path() / "brevak.xls"), "shipped");
+            continue;
+        }
+        EXPECT_EQ(Read_Bytes(program.Path() / "brevak.xls"), "the last build's copy");
+        if (c.told == "-") continue;
+        EXPECT_EQ(found.message, planted.string() + c.told);
+        EXPECT_EQ(copied.message, found.message);
+        Recording_Window window;
+        Excel_Context ctx;
+        ctx.window = &window;
+        ctx.program_folder = program.Path();
+        editor::Estimate_Model model = Model();
+        EXPECT_FALSE(Workbook_Build(ctx, model, editor::Output_Settings{}, {}));
+        EXPECT_EQ(window.messages, std::vector<std::string>{"計算書作成|" + found.message});
+    }
+
+    // A "brevak.go" this user may not read (another user's, as the tests run as root).
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Temp_Folder program;
+    ::chmod(program.Path().c_str(), 0755);
+    Write_Bytes(program.Path() / "brevak.org", "shipped");
+    Write_Bytes(program.Path() / "brevak.go", "the user's");
+    ::chmod((program.Path() / "brevak.go").c_str(), 0600);
+    const std::string user_template = (program.Path() / "brevak.go").string();
+    EXPECT_EQ(test_support::As_Other_User([&] {
+                  const Copy_Result found = Template_Find(program.Path());
+                  return !found.ok && found.message ==
+                                          user_template + " を開けません（アクセスが許可されていません）。"
+                             ? 0
+                             : 1;
+              }),
+              0);
 }
 
 // ---------------------------------------------------------------- failures of a build

@@ -8,6 +8,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "editor/excel/breakdown_blocks.h"
@@ -84,6 +85,12 @@ TEST(Large_Statement, EveryFailureIsToldInJapanese) {
         {"memory", [] { throw std::bad_alloc(); }, "メモリが足りないため、計算書を作成できませんでした。"},
         {"a library's exception", [] { throw std::out_of_range("vector::_M_range_check"); },
          "計算書の作成中に予期しないエラーがありました（vector::_M_range_check）。"},
+        {"the file system's",
+         [] {
+             throw fs::filesystem_error("status", fs::path("/p/brevak.go"),
+                                        std::make_error_code(std::errc::too_many_symbolic_link_levels));
+         },
+         "計算書の作成中に予期しないエラーがありました（/p/brevak.go：リンクが多すぎるか循環しています）。"},
         {"anything else", [] { throw 7; }, "計算書の作成中に予期しないエラーがありました。"},
         {"the build's own", [] { throw Build_Error("シート「新内訳横」がありません"); },
          "シート「新内訳横」がありません"},

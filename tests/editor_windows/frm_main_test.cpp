@@ -508,6 +508,26 @@ TEST(FrmMain, SaveAsCancelledWritesNothingAndAnExistingFileIsAskedFor) {
     EXPECT_TRUE(fs::exists(fresh));
 }
 
+// Links that go round at the name chosen to save as: the save is refused with that reason (not that nothing
+// is there), the links stay as they were, and the statement stays the one of its file.
+TEST(FrmMain, SaveAsOntoLinksThatGoRoundIsToldByThatReason) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    test_support::Temp_Folder other;
+    fs::create_symlink("b.dat", other / "a.dat");
+    fs::create_symlink("a.dat", other / "b.dat");
+    const fs::path chosen = other / "a.dat";
+    e.answers.files.push_back(QString::fromStdString(chosen.string()));
+    e.w->Menu("mnuFileSaveN")->trigger();
+    ASSERT_EQ(e.answers.warnings.size(), 1u);
+    EXPECT_EQ(e.answers.warnings[0].toStdString(),
+              chosen.string() + " に書き込めませんでした。\n" + chosen.string() +
+                  " を書き込めませんでした（リンクが多すぎるか循環しています）。");
+    EXPECT_EQ(fs::read_symlink(other / "a.dat"), "b.dat");
+    EXPECT_EQ(fs::read_symlink(other / "b.dat"), "a.dat");
+    EXPECT_EQ(e.s->Data_Path, e.data_file.string());
+}
+
 TEST(FrmMain, UnwritableFolderIsToldAndTheOldFileStaysWhole) {
     Session e;
     ASSERT_TRUE(e.loaded);

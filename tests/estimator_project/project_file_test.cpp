@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -628,6 +629,81 @@ TEST(ProjectRead, AFileCutShortIsReadAsFarAsItGoesAndSaysSo) {
     const auto result = Project_Read_Text(*full, whole, No_Flags, "whole.ork");
     EXPECT_FALSE(result.cut_short);
     EXPECT_TRUE(result.message.empty());
+}
+
+// A section whose tag the file gives again is told on reading, once for each tag, with the lines its sections
+// begin on; the last one stands, as before, and a save writes that one alone. Two tags of one record (every
+// written file has them) and an older tag with its current one are no repetition.
+TEST(ProjectRead, ASectionGivenTwiceIsToldOnceWithItsLinesAndTheLastStands) {
+    const std::string told_last =
+        "\nどれも最後のものの値を使いました。このまま保存すると、それより前のものはなくなります。";
+    auto head1 = [](const std::string& job_name) {
+        std::string text = "$HEAD1\r\n 0 \r\n" + job_name + "\r\n";
+        for (int i = 3; i <= 20; ++i) text += " 0 \r\n";
+        return text;
+    };
+    {  // a second job name: lines 4 and 25
+        auto g = Reset_Block();
+        const auto read = Project_Read_Text(
+            *g, Minimal_Head() + head1("一つ目の業務") + head1("二つ目の業務"), No_Flags, "p.ork");
+        ASSERT_TRUE(read.ok());
+        EXPECT_TRUE(read.damaged());
+        ASSERT_EQ(read.repeated_sections.size(), 1u);
+        EXPECT_EQ(read.repeated_sections[0].tag, "$HEAD1");
+        EXPECT_EQ(read.repeated_sections[0].count, 2u);
+        EXPECT_EQ(read.repeated_sections[0].lines, (std::vector<int>{4, 25}));
+        EXPECT_EQ(read.message, "p.ork の「$HEAD1」は 2 か所にあります（4 行目、25 行目）。" + told_last);
+        EXPECT_EQ(g->Project_Header.Job_Name, "二つ目の業務");
+    }
+    {  // 4,546 times over 100,000 lines: told once, by its first lines and its last
+        const Section* section = nullptr;
+        for (const Section& s : Project_Sections())
+            if (!section && s.kind == Section_Kind::Current && s.body.Value_Count() == 21) section = &s;
+        ASSERT_NE(section, nullptr);
+        std::string text = Minimal_Head();
+        for (int copy = 1; copy <= 4546; ++copy) {
+            text += std::string(section->tag) + "\r\n";
+            for (int i = 1; i <= 21; ++i) text += " " + std::to_string(copy % 7) + " \r\n";
+        }
+        ASSERT_EQ(Lines_Of(text).size(), 100015u);
+        auto g = Reset_Block();
+        const auto read = Project_Read_Text(*g, text, No_Flags, "p.ork");
+        ASSERT_EQ(read.repeated_sections.size(), 1u);
+        EXPECT_EQ(read.repeated_sections[0].count, 4546u);
+        EXPECT_EQ(read.repeated_sections[0].lines, (std::vector<int>{4, 26, 48, 99994}));
+        EXPECT_EQ(read.message, "p.ork の「" + std::string(section->tag) +
+                                    "」は 4546 か所にあります（4 行目、26 行目、48 行目、…、99994 行目）。" +
+                                    told_last);
+    }
+    {  // a whole project given twice: ten tags named, the rest counted, and the second project stands
+        auto first = Reset_Block();
+        auto second = Reset_Block();
+        Fill_Distinct(*second);
+        const std::string second_text = Project_Text(*second);
+        auto g = Reset_Block();
+        const auto read = Project_Read_Text(*g, Project_Text(*first) + second_text, No_Flags, "p.ork");
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.repeated_sections.size(), static_cast<std::size_t>(Current_Section_Count));
+        EXPECT_EQ(read.repeated_sections[0].tag, "$HEAD");
+        EXPECT_NE(read.message.find("ほか 101 項目も 2 か所以上にあります。" + told_last), std::string::npos)
+            << read.message;
+        EXPECT_EQ(std::count(read.message.begin(), read.message.end(), '\n'), 11);
+        EXPECT_EQ(Project_Text(*g), second_text);
+    }
+    {  // a written file (two tags of one record) and an older tag with its current one
+        auto written = Reset_Block();
+        Fill_Distinct(*written);
+        std::string older = Minimal_Head() + "$DOSI_BOLING1\r\n";
+        for (int i = 1; i <= 80; ++i) older += " 1 \r\n";
+        older += "$DOSI_BOLING2\r\n";
+        for (int i = 1; i <= 115; ++i) older += " 2 \r\n";
+        for (const std::string& text : {Project_Text(*written), older}) {
+            auto g = Reset_Block();
+            const auto read = Project_Read_Text(*g, text, No_Flags, "p.ork");
+            EXPECT_TRUE(read.repeated_sections.empty());
+            EXPECT_FALSE(read.damaged()) << read.message;
+        }
+    }
 }
 
 // Sections come in any order and none is required: a file of sections without "$HEAD" is read.

@@ -117,6 +117,58 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
     }
 }
 
+// What another user planted in the shared program folder at a template's name (links that go round, a pipe, a
+// folder), at "brevak.org" or at "brevak.go": brevak ends at once with a failure status after the reason, in
+// the words every program gives of that file, never the library's; a "brevak.go" there is not passed over
+// for the shipped template. The planted thing stays as it was.
+TEST(BrevakProgram, ATemplatePlantedByAnotherUserIsToldAndItEnds) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    test_support::Lasting_App();
+    struct Plant {
+        const char* what;
+        int (*make)(const std::string& path);
+        const char* told;  // after the path
+        mode_t type;
+    };
+    const Plant plants[] = {
+        {"links that go round",
+         [](const std::string& p) {
+             return ::symlink((p + ".2").c_str(), p.c_str()) == 0 &&
+                            ::symlink(p.c_str(), (p + ".2").c_str()) == 0
+                        ? 0
+                        : 1;
+         },
+         " を開けません（リンクが多すぎるか循環しています）。", S_IFLNK},
+        {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666) == 0 ? 0 : 1; },
+         " は通常のファイルではありません（パイプや装置など）。", S_IFIFO},
+        {"a folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0777) == 0 ? 0 : 1; },
+         " はファイルではなくフォルダです。", S_IFDIR},
+    };
+    for (const char* name : {"brevak.org", "brevak.go"}) {
+        for (const Plant& plant : plants) {
+            SCOPED_TRACE(std::string(name) + ": " + plant.what);
+            test_support::Temp_Folder program_folder;
+            const bool user_template = std::string(name) == "brevak.go";
+            const fs::path program = Install_Brevak(program_folder, user_template);
+            test_support::Share_Folder(program_folder.Path());
+            const std::string planted = (program_folder / name).string();
+            ASSERT_EQ(test_support::As_Other_User([&] { return plant.make(planted); }), 0);
+            const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+            EXPECT_TRUE(ended.in_time) << "still running after " << ended.ms << " ms";
+            EXPECT_EQ(ended.status, QProcess::NormalExit);
+            EXPECT_EQ(ended.code, 1);
+            EXPECT_NE(ended.told.find("ＥＸＣＥＬ出力|" + planted + plant.told), std::string::npos)
+                << ended.told;
+            EXPECT_EQ(ended.told.find("filesystem"), std::string::npos) << ended.told;
+            struct stat after {};
+            ASSERT_EQ(::lstat(planted.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode & S_IFMT, plant.type);
+            EXPECT_EQ(after.st_uid, test_support::Nobody);
+            EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
+        }
+    }
+}
+
 // A result file cut inside a record: the program says it could not read it, ends with status 1, and the
 // workbook of the last run stays as it was.
 TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing) {

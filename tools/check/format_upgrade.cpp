@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_io.h"
 #include "platform/workbook/xlsx.h"
 
 namespace check {
@@ -96,9 +97,10 @@ workbook::Status Add_Adjustment_Rows(workbook::Workbook& book) {
 }
 
 void Format_Upgrade(const std::filesystem::path& path, Report& report) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Append_Failure(report, path, "ファイルがありません");
+    // Looked at as every program looks at a template: what stands there is told by its own reason.
+    const common::File_Check template_file = common::Check_Readable_File(path);
+    if (!template_file.Readable()) {
+        Append_Failure(report, path, template_file.reason);
         return;
     }
     workbook::Read_Result read = workbook::Read_Xlsx_File(path);

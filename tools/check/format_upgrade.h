@@ -19,7 +19,8 @@ workbook::Status Add_Adjustment_Rows(workbook::Workbook& book);
 
 // Upgrades the template at `path` in place and appends its sections to `report`. The file is written
 // whole or not at all; a file that cannot be read, a missing sheet or a failed write leaves it as it was
-// and adds a section that says why.
+// and adds a section that says why (of a file that is not there to be read, common::Check_Readable_File's
+// reason: missing, a folder, a pipe or a device, links that loop, no permission).
 void Format_Upgrade(const std::filesystem::path& path, Report& report);
 
 }  // namespace check

@@ -38,5 +38,11 @@ int main(int argc, char** argv) {
         delete window;
         return 0;
     }
+    if (valkaro::platform::Messages_To_Stderr()) {
+        // Nobody is there to read the window and close it: the report it shows is told instead.
+        valkaro::platform::Print_Message(window->windowTitle(), window->Report_Text());
+        delete window;
+        return 0;
+    }
     return app.exec();
 }

@@ -222,6 +222,10 @@ bool frmMain::Load_With(const valkaro::platform::Instance_Lock& lock, const std:
     return true;
 }
 
+QString frmMain::Report_Text() const {
+    return RichTextBox1->toPlainText();
+}
+
 void frmMain::Open_Support_Page() {
     const std::filesystem::path page = sources_.program_folder / "README.md";
     std::error_code ec;

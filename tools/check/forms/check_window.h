@@ -101,6 +101,8 @@ class frmMain : public QMainWindow {
     bool Load(Load_Aside& aside);
 
     const QString& Display_Name() const { return display_name_; }
+    // The report the box shows.
+    QString Report_Text() const;
     // The about box opened by "ﾊﾞｰｼﾞｮﾝ情報(&A)" (it outlives this window), or null.
     dlgAbout* About() const { return about_; }
 
