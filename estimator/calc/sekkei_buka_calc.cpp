@@ -319,7 +319,10 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     if (adjusts) Adjust_Rows(g, w, q, base);
     const double p = t.Expense_Rates[1];
     const double f = Round_Factor(g);
-    const bool option_12 = s.Option(12) == 1;
+    // Option 12 moves the computer use and the draughtsman out of the item to the design statement's direct
+    // expenses (直接経費). Only the design tables print those lines: a compensation meeting priced by this
+    // engine keeps both in its item.
+    const bool option_12 = s.Option(12) == 1 && ci.Domain_Code == "$K002";
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
     const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
     double d = 0, c = 0;
@@ -372,7 +375,8 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (computer) ++n;
         if (option_12 && computer) {
             --n;
-            Computer_To_Pair(g, p, q, c, f_factor);
+            // The summary lines carry the factor already, but for standard figures.
+            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1);
         }
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;

@@ -246,6 +246,59 @@ TEST_F(Design_Engine_Test, AnItemTheStatementCannotHoldAddsNothingToTheClosingTo
     }
 }
 
+// Option 12 notes the computer use and the draughtsman in the item's correction pairs, at the amounts the
+// design statement's direct expenses carry for them, in every type: the summary lines carry the item's factor
+// already (with actual figures too), the standard figures and the detail rows take it at the closing. At a
+// factor of 1.5: 主任技術者 15,000, the computer use 2 % of it, 300; the draughtsman 120,000. A compensation
+// meeting, priced by the same engine, has no direct-expense lines to carry them: they stay in its item.
+TEST_F(Design_Engine_Test, OptionTwelveNotesWhatTheDirectExpensesCarry) {
+    g->SEKI_JYOKEN_1.D1[3] = 1;  // computer usage
+    table.Expense_Rates[1] = 2;
+    table.Crew_Counts[1][1] = 1;  // 主任技術者 10,000
+    table.Crew_Counts[1][8] = 1;  // 製図工 80,000
+    g->Initial_Settings.Option(12) = 1;
+    Write_Table("roro17", "SEKEU-00.bug", table, tbl::Short_18_Format);
+    struct Case {
+        const char* domain;
+        int type, option_1, option_13;
+    };
+    const Case cases[] = {{"$K002", 0, 0, 0}, {"$K002", 0, 1, 0}, {"$K002", 0, 0, 1},
+                          {"$K002", 0, 1, 1}, {"$K002", 1, 0, 0}, {"$K007", 0, 0, 0},
+                          {"$K007", 1, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.domain) + " type " + std::to_string(c.type) + ", option 1 = " +
+                     std::to_string(c.option_1) + ", option 13 = " + std::to_string(c.option_13));
+        fs::remove(folder / "data" / "orsen_calc.dat");
+        g->Breakdown_Type_Copy = static_cast<std::int16_t>(c.type);
+        g->Initial_Settings.Option(1) = static_cast<std::int16_t>(c.option_1);
+        g->Initial_Settings.Option(13) = static_cast<std::int16_t>(c.option_13);
+        g->Calc_Item.Domain_Code = c.domain;
+        g->Calc_Item.Base_Qty = 1;
+        g->Calc_Item.Value_48 = 1.5;
+        g->Running_Totals.Draughtsman_Total = 0;
+        g->Running_Totals.Computer_Use_Total = 0;
+        ASSERT_TRUE(Sekkei_Buka_Calc(*g));
+        const std::string text = Result_Text();
+        const auto noted = [&](const std::string& label) -> std::string {
+            const std::size_t at = text.find(label);
+            if (at == std::string::npos) return "";
+            const std::size_t line = text.find("\r\n", at) + 2;
+            return text.substr(line, text.find("\r\n", line) - line);
+        };
+        if (std::string(c.domain) == "$K002") {
+            EXPECT_EQ(g->Running_Totals.Computer_Use_Total, 300);
+            EXPECT_EQ(g->Running_Totals.Draughtsman_Total, 120000);
+            EXPECT_EQ(noted("電子計算機使用料直接人件費×"), " 300 ");
+            EXPECT_EQ(noted("労務費 製図工"), " 120000 ");
+        } else {
+            EXPECT_EQ(text.find("電子計算機使用料直接人件費"), std::string::npos) << "no pair";
+            EXPECT_EQ(text.find("労務費 製図工"), std::string::npos) << "no pair";
+            EXPECT_NE(text.find(",電子計算機使用料"), std::string::npos) << "the line stays";
+            EXPECT_NE(text.find(c.type == 0 ? ",製図工" : "製図工"), std::string::npos);
+        }
+    }
+}
+
 // Each missing table is told once, in the order the items met them: paths alike in their ends but not
 // before, paths shorter than their common ends, and the empty path are told apart.
 TEST(Engine_Support, EachMissingTableIsNotedOnceInTheOrderMet) {
