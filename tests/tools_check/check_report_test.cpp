@@ -1,6 +1,10 @@
 // nimboCheck's report from fixture program folders, the name table of the operating systems, and the
 // version stamp read from program files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "common/file_io.h"
 #include "support/temp_folder.h"
@@ -145,6 +149,36 @@ TEST(Check_Report, WholeReportFromFixtureFolders) {
         EXPECT_NE(r.report.find("」がありません。"), std::string::npos);
         EXPECT_EQ(r.report.substr(0, versions.size()), versions);
         EXPECT_EQ(r.report.find("\n\n\n"), std::string::npos);
+    }
+    // What stands at the settings file's name and is no file to read is told by its reason, as every program
+    // tells it of a file it reads, not as missing; nothing waits on a pipe there.
+    struct Plant {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    };
+    const Plant plants[] = {
+        {"フォルダ", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+         "はファイルではなくフォルダです"},
+        {"パイプ", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); },
+         "は通常のファイルではありません（パイプや装置など）"},
+        {"循環するリンク",
+         [](const std::filesystem::path& at) {
+             std::filesystem::create_symlink(at.filename().string() + ".2", at);
+             std::filesystem::create_symlink(at.filename(), at.string() + ".2");
+         },
+         "（リンクが多すぎるか循環しています）"},
+    };
+    for (const Plant& plant : plants) {
+        SCOPED_TRACE(plant.name);
+        Program_Folder p(nullptr, true, check_test::Current_Sheets, true);
+        const std::filesystem::path settei = p.folder / "data" / "orsensettei.ini";
+        plant.make(settei);
+        check::Check_Result r = check::Check_Report(p.sources);
+        EXPECT_NE(r.report.find("　 orsensettei.ini ： \n　 " + settei.string()), std::string::npos) << r.report;
+        EXPECT_NE(r.report.find(plant.reason), std::string::npos) << r.report;
+        EXPECT_EQ(r.report.find("」がありません。"), std::string::npos) << r.report;
+        EXPECT_EQ(r.report.substr(0, versions.size()), versions);
     }
 }
 

@@ -165,13 +165,17 @@ Check_Result Check_Report(const Check_Sources& sources, const std::function<void
     result.version_lines = "　 Valkaro ： Ver. " + valkaro + "\n　 nimboEdit ： Ver. " + editor_version;
     if (versions_shown) versions_shown(result.version_lines);
     report.Append_Section(Version_Section(valkaro, editor_version));
-    // A missing settings file is no fault of the reading (the name is then empty), but the report names it.
+    // A missing settings file is no fault of the reading (the name is then empty), but the report names it;
+    // one that stands there and cannot be read (a folder, a pipe, links that go round) is told by its reason.
     const std::filesystem::path settei_path = sources.program_folder / "data" / "orsensettei.ini";
-    std::error_code ec;
-    const bool present = std::filesystem::exists(settei_path, ec);
-    if (!settei.ok || !present) {
+    const common::File_Check settei_file = common::Check_Readable_File(settei_path);
+    if (settei_file.standing == common::File_Standing::Missing) {
+        report.Append_Section("　 orsensettei.ini ： \n　 製品設定ファイル「" + settei_path.string() + "」がありません。");
+    } else if (!settei_file.Readable()) {
+        report.Append_Section("　 orsensettei.ini ： \n　 " + settei_file.message);
+    } else if (!settei.ok) {
         report.Append_Section("　 orsensettei.ini ： \n　 製品設定ファイル「" + settei_path.string() +
-                              (present ? "」の内容が足りません。" : "」がありません。"));
+                              "」の内容が足りません。");
     }
 
     Format_Upgrade(sources.program_folder / std::string(editor_excel::Shipped_Template_Name), report);
