@@ -80,13 +80,12 @@ bool Find_File(const std::string& name, Price_Read_Result& result, std::filesyst
 
 // Reads the file found, as bytes that stood whole while they were read: nothing when it is unreadable (or
 // kept changing), which `result` then says.
-std::optional<common::Steady_Read_Result> Read_File(const std::string& name, Price_Read_Result& result,
-                                                    const std::filesystem::path& found) {
+std::optional<common::Steady_Read_Result> Read_File(Price_Read_Result& result, const std::filesystem::path& found) {
     common::Steady_Read_Result read = common::Read_File_Steady(found);
     if (!read.ok) {
         result.missing = true;
-        result.message = name + ": " + read.message;
-        result.damage = std::move(read.message);  // it names the file
+        // The reason names the file itself.
+        result.message = result.damage = std::move(read.message);
         return std::nullopt;
     }
     return read;
@@ -94,13 +93,13 @@ std::optional<common::Steady_Read_Result> Read_File(const std::string& name, Pri
 
 // The bytes of a price file decoded as Read_Cp932_File decodes them; nothing when they are not CP932, which
 // `result` then says.
-std::optional<std::string> Decode(const std::string& name, const std::filesystem::path& found,
-                                  std::string_view bytes, Price_Read_Result& result) {
+std::optional<std::string> Decode(const std::filesystem::path& found, std::string_view bytes,
+                                  Price_Read_Result& result) {
     common::Read_Result decoded = common::Decode_Cp932_Bytes(found, bytes);
     result.missing = !decoded.ok;
     if (!decoded.ok) {
-        result.message = name + ": " + decoded.message;
-        result.damage = std::move(decoded.message);  // it names the file
+        // The reason names the file itself.
+        result.message = result.damage = std::move(decoded.message);
         return std::nullopt;
     }
     return std::move(decoded.text);
@@ -535,9 +534,9 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
     if (Find_File(g.Price_File_Name, result, found, look)) {
         const bool unchanged = kept.valid && look.regular && look.settled && kept.stamp == look.stamp &&
                                kept.path == found;
-        if (!unchanged) read = Read_File(g.Price_File_Name, result, found);
+        if (!unchanged) read = Read_File(result, found);
         if (read && !(kept.valid && kept.bytes == read->bytes))
-            text = Decode(g.Price_File_Name, found, read->bytes, result);
+            text = Decode(found, read->bytes, result);
     }
     if (result.missing) {
         std::int16_t none = 0;

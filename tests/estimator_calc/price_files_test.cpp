@@ -184,7 +184,7 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
 }
 
 // Price files that cannot be read at all: a folder, an oversized file, a byte that is not CP932. Each is
-// named with its reason, and nothing of it is loaded.
+// named once with its reason, and nothing of it is loaded.
 TEST_F(Price_File_Test, UnreadableFilesOnDiskAreNamed) {
     const fs::path path = folder / "data" / "TANKA17.tnk";
     g->Price_File_Name = path.string();
@@ -212,7 +212,9 @@ TEST_F(Price_File_Test, UnreadableFilesOnDiskAreNamed) {
         const Price_Read_Result r = Tanka_Read(*g);
         EXPECT_TRUE(r.missing);
         EXPECT_NE(r.message.find("TANKA17.tnk"), std::string::npos) << r.message;
+        EXPECT_EQ(r.message.find("TANKA17.tnk"), r.message.rfind("TANKA17.tnk")) << "named once: " << r.message;
         EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
+        EXPECT_EQ(r.damage, r.message);
         EXPECT_EQ(g->Price_Counts.Labour_Count, 0);
     }
 }
