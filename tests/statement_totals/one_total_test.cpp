@@ -232,13 +232,14 @@ INSTANTIATE_TEST_SUITE_P(BothTypes, One_Total, ::testing::Values(0, 1));
 // every program.
 struct Shown_Figures {
     int type;
-    int actual;    // option 1
-    int standard;  // option 13
+    int actual;        // option 1
+    int standard;      // option 13
+    int apart = 0;     // option 12: the computer use, the draughtsman and the soil sundries on lines of their own
 };
 
 void PrintTo(const Shown_Figures& s, std::ostream* out) {
     *out << (s.type == 0 ? "集計タイプ" : "明細タイプ") << " 実数値 " << s.actual << " 標準数値 "
-         << s.standard;
+         << s.standard << " 別計上 " << s.apart;
 }
 
 class One_Total_Shown_Figures : public ::testing::TestWithParam<Shown_Figures> {};
@@ -252,7 +253,7 @@ TEST_P(One_Total_Shown_Figures, EveryProgramShowsTheSameTableTotalsAndGrandTotal
     };
     std::vector<Estimate> estimates;
     // The samples without either setting are those of One_Total.
-    if (shown.actual != 0 || shown.standard != 0)
+    if (shown.actual != 0 || shown.standard != 0 || shown.apart != 0)
         for (const std::string& project : test_support::Shipped_Sample_Projects())
             estimates.push_back({project, project, {}});
     estimates.push_back(
@@ -269,6 +270,7 @@ TEST_P(One_Total_Shown_Figures, EveryProgramShowsTheSameTableTotalsAndGrandTotal
             if (e.change) e.change(g);
             g.Initial_Settings.Option(1) = static_cast<std::int16_t>(shown.actual);
             g.Initial_Settings.Option(13) = static_cast<std::int16_t>(shown.standard);
+            g.Initial_Settings.Option(12) = static_cast<std::int16_t>(shown.apart);
         });
         Expect_One_Total(sample, shown.type);
     }
@@ -278,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(InitialSettings, One_Total_Shown_Figures,
                          ::testing::Values(Shown_Figures{0, 0, 0}, Shown_Figures{0, 1, 0},
                                            Shown_Figures{0, 0, 1}, Shown_Figures{0, 1, 1},
                                            Shown_Figures{1, 0, 0}, Shown_Figures{1, 1, 0},
-                                           Shown_Figures{1, 0, 1}, Shown_Figures{1, 1, 1}));
+                                           Shown_Figures{1, 0, 1}, Shown_Figures{1, 1, 1},
+                                           Shown_Figures{0, 1, 1, 1}, Shown_Figures{1, 0, 0, 1}));
 
 // The magnetic exploration sample calculated in the statement type `type` after `change`, as nimboEdit reads
 // and recalculates it: each item's amount by its row, title and item number, and the grand total.

@@ -29,8 +29,9 @@ using Change = std::function<void(valkaro::Global_Block&)>;
 struct Statement_Type {
     const char* name;
     int detail;
-    int actual;    // option 1
-    int standard;  // option 13
+    int actual;     // option 1
+    int standard;   // option 13
+    int apart = 0;  // option 12: the computer use, the draughtsman and the soil sundries on lines of their own
 };
 constexpr Statement_Type Summary{"集計タイプ", 0, 0, 0};
 constexpr Statement_Type Actual{"集計タイプ（実数値）", 0, 1, 0};
@@ -53,6 +54,7 @@ Statement Calculate(const std::string& project, const Statement_Type& type, cons
             if (change) change(g);
             g.Initial_Settings.Option(1) = static_cast<std::int16_t>(type.actual);
             g.Initial_Settings.Option(13) = static_cast<std::int16_t>(type.standard);
+            g.Initial_Settings.Option(12) = static_cast<std::int16_t>(type.apart);
         });
     editor::Estimate_Model model;
     const editor::Statement_Read read = editor::Read_Statement(result, model);
@@ -153,6 +155,32 @@ TEST(Shown_Figures, ActualAndStandardFiguresTogetherApplyTheFactorOnce) {
         EXPECT_EQ(standard.items, detail.items);
         EXPECT_NEAR(both.grand, detail.grand, detail.grand * 0.005)
             << "実数値・標準数値 " << both.grand << "、明細タイプ " << detail.grand;
+    }
+}
+
+// Every shipped sample comes to one total in both statement types, whatever settings 1, 12 and 13 show: a
+// summary statement within 0.3 % of the detail type's (the summary lines round each factored day and quantity
+// to the hundredth: 0.23 % on the magnetic sample, its driver's 0.5032 days and technicians' 0.185), and
+// option 12, which moves the computer use, the draughtsman and the soil sundries to lines of their own, moves
+// nothing out of the statement: within 0.01 % of the same type without it (the design's split lines are
+// rounded on their own).
+TEST(Shown_Figures, EverySampleComesToOneTotalWhateverTheSettingsShow) {
+    constexpr Statement_Type Summary_Apart{"集計タイプ（別計上）", 0, 0, 0, 1};
+    constexpr Statement_Type Every_Setting_Apart{"集計タイプ（実数値・標準数値・別計上）", 0, 1, 1, 1};
+    constexpr Statement_Type Detail_Apart{"明細タイプ（別計上）", 1, 0, 0, 1};
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        SCOPED_TRACE(project);
+        std::map<std::string, double> grand;
+        for (const Statement_Type& type :
+             {Summary, Actual, Standard, Actual_And_Standard, Detail, Summary_Apart, Every_Setting_Apart, Detail_Apart})
+            grand[type.name] = Calculate(project, type, {}).grand;
+        const double detail = grand[Detail.name];
+        ASSERT_GT(detail, 0);
+        for (const auto& [name, total] : grand)
+            EXPECT_NEAR(total, detail, detail * 0.003) << name << " " << total << "、明細タイプ " << detail;
+        EXPECT_NEAR(grand[Summary_Apart.name], grand[Summary.name], grand[Summary.name] * 0.0001);
+        EXPECT_NEAR(grand[Every_Setting_Apart.name], grand[Actual.name], grand[Actual.name] * 0.0001);
+        EXPECT_NEAR(grand[Detail_Apart.name], detail, detail * 0.0001);
     }
 }
 
