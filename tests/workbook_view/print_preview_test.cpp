@@ -410,7 +410,8 @@ TEST(Print_Preview_Texts, NimboEditsSamplesShowEveryTextWhole) {
 // The design on the separate sheet 内訳書 as the preview shows it: a design of few items (a surveying
 // estimate whose design is road and intersection design with an extra item of direct personnel cost), and the
 // surveying sample's design of 58 items numbered from 83 over the four pages of the form, in either statement
-// type. Every text whole, no number too wide for its cell ("###"), and the one 合　　計 the design table's;
+// type. Every text whole, no number too wide for its cell ("###", here or on the statement sheet beside it), and
+// the one 合　　計 the design table's;
 // the pictures of the sample's pages are kept beside the tests.
 TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTablesTotal) {
     test_support::App();
@@ -432,6 +433,14 @@ TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTa
         EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, {"内訳書"}), std::vector<std::string>{});
         for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"内訳書"}))
             EXPECT_NE(text.text.find_first_not_of('#'), std::string::npos) << text.where;
+        // The statement sheet's amount beside it, nine digits (896,389,814) in its narrow column.
+        int amounts = 0;
+        for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"計算書"}))
+            if (text.where == "計算書!B10") {
+                ++amounts;
+                EXPECT_NE(text.text.find_first_not_of('#'), std::string::npos) << text.text;
+            }
+        EXPECT_EQ(amounts, 1);
         const editor::Estimate_Table* design = nullptr;
         for (const editor::Estimate_Table& table : built.model.Estimate_Tables)
             if (table.Domain_Name == "設計業務") design = &table;
