@@ -79,10 +79,20 @@ class Breakdown_Writer {
         else
             Check(sheet_.Set_Text(Sheet_Row(row), col, text));
     }
-    void Number(int row, int col, double value) { Check(sheet_.Set_Number(Sheet_Row(row), col, value)); }
+    void Number(int row, int col, double value) {
+        Check(sheet_.Set_Number(Sheet_Row(row), col, value));
+        Narrow_Fit(row, col);
+    }
     // A formula; one built from no terms ("=" alone) is written "=0".
     void Formula(int row, int col, const std::string& formula) {
         Check(sheet_.Set_Formula(Sheet_Row(row), col, formula == "=" ? std::string("=0") : formula));
+        Narrow_Fit(row, col);
+    }
+    // Beside 内訳書 the blocks are portrait, their labour-class columns a few characters wide: a number of
+    // B..J too wide for its column shrinks to fit it rather than showing "###".
+    void Narrow_Fit(int row, int col) {
+        if (ctx_.Separate() && col >= Col_B && col <= Col_J)
+            Check(sheet_.Set_Shrink_To_Fit(workbook::Range{Sheet_Row(row), col, row, col}, true));
     }
     void Clear(int row, int col) { Check(sheet_.Set_Formula(Sheet_Row(row), col, "")); }
     void Format(int row, int col, const std::string& format) {
@@ -303,6 +313,9 @@ void Breakdown_Writer::Heading(const editor::Estimate_Item& item) {
     Text(title, Col_A, heading);
     Text(b_.Head_Row, Col_A, item.Sheet_Title.Str());
     Text(b_.Head_Row, Col_B, item.Content(0));
+    // The item's name runs over an empty B; beside its content it shrinks to its column instead of being cut.
+    Check(sheet_.Set_Shrink_To_Fit(workbook::Range{Sheet_Row(b_.Head_Row), Col_A, b_.Head_Row, Col_A},
+                                   !item.Content(0).empty()));
     if (!item.Text_49.empty()) {
         Text(title, Col_J, item.Text_49.Str());
         Number(title, Col_K, item.Value_50);
@@ -457,7 +470,14 @@ void Breakdown_Writer::Unit_Closing(const editor::Estimate_Item& item) {
     if (Item_Rates_Check(model_, t_, r_, i_) == "ok") Text(Line(), Col_H, "変化率");
     auto rate_line = [&](const std::string& label, double rate) {
         Next_Line();
-        Text(Line(), Col_I, label);
+        if (ctx_.Separate()) {
+            // Beside 内訳書 the block is portrait: the label starts the line and runs right over it up to the
+            // rate, as a worked-out travel allowance needs more room than the columns left of I give.
+            Text(Line(), Col_A, label);
+            No_Shrink(Line(), Col_A);
+        } else {
+            Text(Line(), Col_I, label);
+        }
         Align(Line(), Col_K, workbook::H_Align::Left);
         Number(Line(), Col_K, rate);
     };

@@ -821,9 +821,12 @@ TEST(Statement_Link, DesignItemsOnTheSeparateSheetAreNotLinked) {
     EXPECT_EQ(b.Formula(title, 9), "");
     const int per_unit = b.Row_Of("1橋当たり", 2, 101);
     ASSERT_NE(per_unit, 0);
-    // The spacing line after the per-unit line carries 変化率, the slot follows.
+    // The spacing line after the per-unit line carries 変化率, the slot follows: its label starts the line
+    // (I is a narrow class column in the portrait block), its rate stays in K.
     EXPECT_EQ(b.Formula(per_unit + 1, 8), "変化率");
-    EXPECT_EQ(b.Formula(per_unit + 2, 9), "補正");
+    EXPECT_EQ(b.Formula(per_unit + 2, 1), "補正");
+    EXPECT_EQ(b.Formula(per_unit + 2, 9), "");
+    EXPECT_EQ(b.Formula(per_unit + 2, 11), "0.1");
 }
 
 }  // namespace

@@ -70,11 +70,13 @@ inline std::vector<Page_Text> Page_Texts(workbook::Workbook& book, const std::ve
     return texts;
 }
 
-// "sheet!B12 text" for each text of the named sheets' pages that is cut.
+// "sheet!B12 text" for each text of the named sheets' pages that is cut, and each number too wide for its
+// cell, which shows "###".
 inline std::vector<std::string> Cut_Texts(workbook::Workbook& book, const std::vector<std::string>& sheets) {
     std::vector<std::string> cut;
     for (const Page_Text& text : Page_Texts(book, sheets))
-        if (!text.whole) cut.push_back(text.where + " " + text.text);
+        if (!text.whole || text.text.find_first_not_of('#') == std::string::npos)
+            cut.push_back(text.where + " " + text.text);
     return cut;
 }
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -431,8 +432,13 @@ TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTa
         built.ctx.Separate_Flag = "F";
         ASSERT_NO_FATAL_FAILURE(built.Build(fs::path(VALKARO_FIXTURES_DIR) / c.path));
         EXPECT_EQ(test_support::Cut_Texts(*built.ctx.book, {"内訳書"}), std::vector<std::string>{});
-        for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"内訳書"}))
-            EXPECT_NE(text.text.find_first_not_of('#'), std::string::npos) << text.where;
+        // The statement sheet beside it is portrait and narrower than the statements without 内訳書: the
+        // overhead line's base, the detail blocks' class quantities and amounts, the blocks' headings and a
+        // worked-out travel allowance, all whole.
+        const std::vector<std::string> cut = test_support::Cut_Texts(*built.ctx.book, {"計算書"});
+        EXPECT_EQ(std::vector<std::string>(cut.begin(), cut.begin() + std::min<std::size_t>(cut.size(), 10)),
+                  std::vector<std::string>{})
+            << cut.size() << " cut";
         // The statement sheet's amount beside it, nine digits (896,389,814) in its narrow column.
         int amounts = 0;
         for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"計算書"}))
