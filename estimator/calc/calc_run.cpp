@@ -16,7 +16,10 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     Run_Prices prices;
     Initial_Settings_Record& s = g.Initial_Settings;
     auto note = [&](const Price_Read_Result& r) {
-        if (!r.damage.empty()) prices.damage.push_back(r.damage);
+        if (!r.damage.empty())
+            prices.damage.push_back(r.damage);
+        else if (r.missing)
+            prices.damage.push_back(r.message);  // a master that is not there prices every entry at 0
         // A file read only in part prices some entries at 0: the user is told which rows it lacks.
         if (r.missing || r.rows == 0 || !r.complete) {
             prices.problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));

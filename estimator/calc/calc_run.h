@@ -106,7 +106,7 @@ void Run_State_Reset(Global_Block& g);
 struct Run_Prices {
     std::vector<std::string> problems;  // files missing, without rows or read in part, each named
     // Of those, the files whose prices could not be read whole, each named with why (Price_Read_Result's
-    // damage).
+    // damage, or its message for a file that is not there).
     std::vector<std::string> damage;
 };
 Run_Prices Load_Run_Prices(Global_Block& g);

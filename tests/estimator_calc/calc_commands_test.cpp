@@ -274,6 +274,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
         fs::path file;
         const char* text;  // what the file holds (UTF-8); nothing: rewritten at every read
         std::string reason;
+        bool removed = false;  // not there at all
     };
     const Case cases[] = {
         {"labour prices cut short", labour, "3\r\nC001,技師長,100,200,300\r\nC002,主任技",
@@ -284,6 +285,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
          material.string() + ": ファイルが途中で切れています（2 行のうち 1 行を読みました）。"},
         {"labour prices rewritten at every read", labour, nullptr,
          labour.string() + " は読んでいる間に書き換えられたため、読めません。"},
+        {"material prices removed", material, "", material.string() + ": ファイルがありません。", true},
     };
     const std::string previous = "前回の計算結果\r\n";
     Write("data/業務A.dat", "earlier");
@@ -293,6 +295,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
             test_support::Write_Bytes(labour, labour_whole);
             test_support::Write_Bytes(material, material_whole);
             if (c.text) Write(fs::relative(c.file, folder), c.text);
+            if (c.removed) fs::remove(c.file);
             test_support::Write_Bytes(folder / "data" / "orsen_calc.dat", previous);
             common::Set_Steady_Read_Hook([&](const fs::path& read) {
                 // Written again where it stands, a line longer each time.

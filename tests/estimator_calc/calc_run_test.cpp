@@ -71,20 +71,43 @@ TEST_F(Calc_Run_Test, ProjectWithoutItemsLeavesTheHeaderAlone) {
     EXPECT_EQ(g->Item_Counter[1], 1);
 }
 
-TEST_F(Calc_Run_Test, MissingPriceFilesAreReportedAndTheRunGoesOn) {
-    g->Initial_Settings.Option(4) = 17;
-    g->Initial_Settings.Option(5) = 17;
-    std::vector<std::string> reports;
-    bool ran = false;
-    Generator_Table table;
-    table.Set(Generator::Soku, [&](Global_Block&) { ran = true; });
-    const Calc_Run_Result r = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("単価読込エラーです。", 0), 0u);
-    EXPECT_NE(reports[0].find("TANKA17.tnk"), std::string::npos);
-    EXPECT_NE(reports[0].find("ZAITANKA17.ztn"), std::string::npos);
-    EXPECT_EQ(r.price_problems.size(), 2u);
-    EXPECT_TRUE(ran);
+// A price master that is not there would price every entry at 0 and put that statement in place of the last
+// good one: the run stops before the result file, naming each file, and no generator runs.
+TEST_F(Calc_Run_Test, MissingPriceFilesStopTheRunAndLeaveTheLastResult) {
+    struct Case {
+        const char* removed;  // "" both
+        std::vector<std::string> named;
+    };
+    const Case cases[] = {{"data/TANKA17.tnk", {"TANKA17.tnk"}},
+                          {"data/ZAITANKA17.ztn", {"ZAITANKA17.ztn"}},
+                          {"", {"TANKA17.tnk", "ZAITANKA17.ztn"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        Prices();
+        if (*c.removed) {
+            fs::remove(folder / c.removed);
+        } else {
+            fs::remove(folder / "data/TANKA17.tnk");
+            fs::remove(folder / "data/ZAITANKA17.ztn");
+        }
+        Write("data/orsen_calc.dat", "the last good result\r\n");
+        std::vector<std::string> reports;
+        bool ran = false;
+        Generator_Table table;
+        table.Set(Generator::Soku, [&](Global_Block&) { ran = true; });
+        const Calc_Run_Result r = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(r.result_written);
+        EXPECT_EQ(Result_Text(), "the last good result\r\n");
+        ASSERT_EQ(r.price_damage.size(), c.named.size());
+        for (std::size_t n = 0; n < c.named.size(); ++n) {
+            EXPECT_NE(r.price_damage[n].find(c.named[n] + ": ファイルがありません。"), std::string::npos)
+                << r.price_damage[n];
+        }
+        EXPECT_EQ(r.price_problems.size(), c.named.size());
+        // The command tells the stop with these reasons; the run itself reports nothing more.
+        EXPECT_TRUE(reports.empty());
+    }
 }
 
 // A material row the look-up cannot reach is told once before the generators, naming the file, the code
