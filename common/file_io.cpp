@@ -854,7 +854,7 @@ Path_Place Place_Of(const fs::path& path) {
     for (int links = 0;; ++links) {
         struct stat st {};
         if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-        if (links == 40) {
+        if (links == Max_Links_Followed) {
             place.error = ELOOP;
             return place;
         }
