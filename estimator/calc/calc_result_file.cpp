@@ -73,16 +73,9 @@ bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
         g.Result_Output.Text += utf8;
         return true;
     }
-    // Without a run's stream or a buffer the text goes to the file where it stands, and through a link only
-    // as a run would write through it (common::Replace_Target_Of): never one another user put at the name.
-    const common::Replace_Target target = common::Replace_Target_Of(Result_File_Path());
-    if (!target.ok) {
-        g.Calc_Run_Notes.Result_Write_Failed = 1;
-        return false;
-    }
+    // Without a run's stream or a buffer the text goes to the file where it stands (Open_Result_File).
     const common::Convert_Result bytes = common::Utf8_To_Cp932_Lossy(utf8);
-    const common::Open_Result out = common::Open_Regular_File(
-        target.path, O_WRONLY | O_CREAT | O_NOFOLLOW | (truncate ? O_TRUNC : O_APPEND));
+    const common::Open_Result out = Open_Result_File(truncate ? O_TRUNC : O_APPEND);
     bool written = out.fd >= 0 && common::Write_All(out.fd, bytes.text);
     if (out.fd >= 0 && ::close(out.fd) != 0) written = false;
     if (!written) {
@@ -96,6 +89,22 @@ bool Append_To_Result(Global_Block& g, std::string_view utf8, bool truncate) {
 
 std::filesystem::path Result_File_Path() {
     return common::Data_Folder() / Result_File_Name;
+}
+
+common::Open_Result Open_Result_File(int flags) {
+    const std::filesystem::path path = Result_File_Path();
+    const common::Replace_Target target = common::Replace_Target_Of(path);
+    if (!target.ok) {
+        common::Open_Result refused;
+        refused.message = target.message;
+        return refused;
+    }
+    // A pipe another user put at the name is refused, not waited on for a reader.
+    common::Open_Result opened =
+        common::Open_Regular_File(target.path, O_WRONLY | O_CREAT | O_NOFOLLOW | flags);
+    if (opened.fd < 0 && opened.error != 0)
+        opened.message = path.string() + " を書き込めません（" + common::Error_Reason(opened.error) + "）。";
+    return opened;
 }
 
 std::string Compose_Calc_Head(const Global_Block& g) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/file_io.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::calc {
@@ -14,6 +15,13 @@ inline constexpr const char* Result_File_Name = "orsen_calc.dat";
 
 // The data folder's "orsen_calc.dat".
 std::filesystem::path Result_File_Path();
+
+// Opens the result file to write where it stands (O_WRONLY | O_CREAT with `flags`, O_APPEND or O_TRUNC):
+// through a link only as a save writes through it (common::Replace_Target_Of), never through one another
+// user put at its name, and never waiting on what is no file there. Refused, `message` says why, naming
+// the file. The run checks the file so before it computes anything, and the writers outside a run write
+// by it.
+common::Open_Result Open_Result_File(int flags);
 
 // The header text (ten blocks, 110 lines), UTF-8 with CR LF.
 std::string Compose_Calc_Head(const Global_Block& g);
@@ -41,8 +49,7 @@ double Entry_Amount(const Global_Block& g);
 
 // Creates or empties the result file and writes the header. A failure is noted in Calc_Run_Notes and
 // returned as false; it shows no message. Outside a run (no stream, no buffer) both writers write the file
-// where it stands, and through a link only as a run would (common::Replace_Target_Of): never through one
-// another user put at its name.
+// where it stands (Open_Result_File): never through a link another user put at its name.
 bool Calc_Head_Write(Global_Block& g);
 
 // What Calc_Item_Write did with an entry: whether it was written, and what it adds to the running totals,

@@ -85,21 +85,10 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // The file must be writable before anything is computed; opening it to append leaves it as it is. A link
     // the result may not be written through is refused here as the writing would refuse it.
     {
-        const std::filesystem::path path = Result_File_Path();
-        const common::Replace_Target target = common::Replace_Target_Of(path);
-        if (!target.ok) {
-            g.Calc_Run_Notes.Result_Write_Failed = 1;
-            result.result_write_message = target.message;
-            return result;
-        }
-        // A pipe another user put at the name is refused here, not waited on for a reader.
-        const common::Open_Result opened =
-            common::Open_Regular_File(target.path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+        const common::Open_Result opened = Open_Result_File(O_APPEND);
         if (opened.fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
-            result.result_write_message = opened.error != 0 ? path.string() + " を書き込めません（" +
-                                                                  common::Error_Reason(opened.error) + "）。"
-                                                            : opened.message;
+            result.result_write_message = opened.message;
             return result;
         }
         ::close(opened.fd);
