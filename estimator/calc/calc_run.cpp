@@ -63,8 +63,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
     result.price_problems = std::move(prices.problems);
-    // Prices read in part would price the missing rows at 0 and put that statement in place of the last
-    // good one: the run ends here, before the result file is opened, and the command says why.
+    // Prices missing or read in part would price the entries they lack at 0 and put that statement in place
+    // of the last good one: the run ends here, before the result file is opened, and the command says why.
     if (!prices.damage.empty()) {
         result.price_damage = std::move(prices.damage);
         return result;

@@ -74,8 +74,8 @@ struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
-    // Price files whose prices could not be read whole, each named with why: the run stopped before the
-    // result file, which stays as it was, and before any generator.
+    // Price files not there or whose prices could not be read whole, each named with why: the run stopped
+    // before the result file, which stays as it was, and before any generator.
     std::vector<std::string> price_damage;
     // Material rows that repeat an earlier row's code where the price look-up cannot tell them apart: the
     // warning that names the file, the codes and the rows (empty when there is none).
@@ -89,10 +89,11 @@ struct Calc_Run_Result {
     std::string generator_failure;            // the generator that ended the run early, and why
 };
 
-// Runs the calculation. A price file that is there but whose prices cannot be read whole (Price_Read_Result's
-// damage) stops the run at once: nothing is priced from part of a master, and the last result stays. `report`
-// is told of a missing price file, one without rows or with rows after its count, and of material rows the
-// look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may be empty.
+// Runs the calculation. A price file that is not there, or whose prices cannot be read whole
+// (Price_Read_Result's damage), stops the run at once: nothing is priced from part of a master, and the last
+// result stays. `report` is told of a price file without rows or with rows after its count, and of material
+// rows the look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may
+// be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 
