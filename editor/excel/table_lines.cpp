@@ -13,8 +13,8 @@ namespace editor_excel {
 
 namespace {
 
-constexpr int Col_A = 1, Col_B = 2, Col_C = 3, Col_D = 4, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8,
-              Col_I = 9, Col_J = 10, Col_K = 11;
+constexpr int Col_A = 1, Col_B = 2, Col_C = 3, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8, Col_I = 9,
+              Col_J = 10, Col_K = 11;
 constexpr const char* Indent3 = "　　　";  // three full-width spaces
 using editor::Design_Work;
 using editor::Direct_Expenses_Line;
