@@ -831,23 +831,13 @@ TEST_F(Temp_Folder, AFileLockHoldsTheFileWhateverReachesIt) {
     fs::create_hard_link(file, dir / "elsewhere" / "hard.ork");
     File_Lock::Outcome first = File_Lock::Take(file);
     ASSERT_EQ(first.state, File_Lock::State::Taken);
-    // What a second program finds: 0 taken, 1 held, 2 unavailable.
-    auto Found_By_Other = [](const fs::path& path, bool other_user) {
-        const std::string name = path.string();
-        return test_support::In_Child(
-            [&] {
-                const File_Lock::Outcome o = File_Lock::Take(name);
-                return o.state == File_Lock::State::Taken ? 0 : o.state == File_Lock::State::Held ? 1 : 2;
-            },
-            other_user);
-    };
     const bool users = test_support::Other_User_Available();
     for (const fs::path& path : {file, dir / "elsewhere" / "link.ork", dir / "elsewhere" / "hard.ork"}) {
         SCOPED_TRACE(path.string());
         EXPECT_EQ(File_Lock::Take(path).state, File_Lock::State::Held);
-        EXPECT_EQ(Found_By_Other(path, false), 1);
+        EXPECT_EQ(Lock_Found_By_Other(path, false), 1);
         if (users) {
-            EXPECT_EQ(Found_By_Other(path, true), 1);
+            EXPECT_EQ(Lock_Found_By_Other(path, true), 1);
         }
         EXPECT_TRUE(first.lock->Holds(path));
     }
@@ -856,14 +846,14 @@ TEST_F(Temp_Folder, AFileLockHoldsTheFileWhateverReachesIt) {
     // Replaced with the lock handed over: the new file is held, by its name and through the link.
     ASSERT_TRUE(Write_Cp932_File(file, "saved", *first.lock).ok);
     EXPECT_EQ(Get(file), "saved");
-    EXPECT_EQ(Found_By_Other(file, false), 1);
-    EXPECT_EQ(Found_By_Other(dir / "elsewhere" / "link.ork", false), 1);
+    EXPECT_EQ(Lock_Found_By_Other(file, false), 1);
+    EXPECT_EQ(Lock_Found_By_Other(dir / "elsewhere" / "link.ork", false), 1);
     EXPECT_TRUE(first.lock->Holds(dir / "elsewhere" / "link.ork"));
     EXPECT_FALSE(first.lock->Holds(dir / "elsewhere" / "hard.ork"));  // the old file's other name
     first.lock.reset();
-    EXPECT_EQ(Found_By_Other(file, false), 0);
+    EXPECT_EQ(Lock_Found_By_Other(file, false), 0);
     if (users) {
-        EXPECT_EQ(Found_By_Other(file, true), 0);
+        EXPECT_EQ(Lock_Found_By_Other(file, true), 0);
     }
 
     // A file not made yet: nothing to hold until it is written with the lock.
@@ -872,7 +862,7 @@ TEST_F(Temp_Folder, AFileLockHoldsTheFileWhateverReachesIt) {
     ASSERT_EQ(made.state, File_Lock::State::Taken);
     EXPECT_TRUE(made.lock->Holds(fresh));
     ASSERT_TRUE(Write_Cp932_File(fresh, "new", *made.lock).ok);
-    EXPECT_EQ(Found_By_Other(fresh, false), 1);
+    EXPECT_EQ(Lock_Found_By_Other(fresh, false), 1);
 
     // A file that cannot be opened (the other user may not read it) cannot be locked, and says why.
     if (users) {

@@ -18,6 +18,7 @@
 #include "platform/process/process.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"
+#include "support/program_run.h"
 
 using namespace editor_session;
 
@@ -39,23 +40,14 @@ std::string Cp932_Text(const fs::path& file) {
 // statement in its data folder.
 struct Editor_Folder {
     test_support::Temp_Folder temp;
-    fs::path program = temp / "nimboEdit";
+    fs::path program = test_support::Install_Program(NIMBO_EDIT, temp / "nimboEdit");
     fs::path data_file;
     Editor_Folder() {
-        std::error_code ec;
-        fs::create_hard_link(NIMBO_EDIT, program, ec);
-        if (ec) fs::copy_file(NIMBO_EDIT, program);
         temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
         data_file = temp.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample_Detail));
         EXPECT_TRUE(editor::POut_Write(temp.Path(), Session::Default_Settings()).ok);
     }
-    void Start(QProcess& editor) const {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
-        editor.setProcessEnvironment(env);
-        editor.start(QString::fromStdString(program.string()), {});
-    }
+    void Start(QProcess& editor) const { test_support::Start_Program(editor, program); }
     // Whether an editor of this folder listens for the close request (a connection alone asks nothing).
     bool Listening() const {
         QLocalSocket probe;
@@ -224,10 +216,7 @@ TEST(CloseRequest, WhatIsNoFileAtTheLockFileIsToldAndTheEditorEnds) {
     const fs::path snapshot = folder.temp / "data" / "orsen_calc.tmp";
     for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
         SCOPED_TRACE(plant.what);
-        const test_support::Own_Runtime_Folder runtime;
-        const fs::path file = runtime.Lock_File("nimboEdit", folder.temp.Path());
-        plant.make(file);
-        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
+        const test_support::Planted_Lock_File planted(plant, "nimboEdit", folder.temp.Path());
         QProcess editor;
         folder.Start(editor);
         ASSERT_TRUE(editor.waitForStarted(10000));
@@ -236,7 +225,7 @@ TEST(CloseRequest, WhatIsNoFileAtTheLockFileIsToldAndTheEditorEnds) {
         EXPECT_TRUE(ended) << "still running after 20 s";
         EXPECT_EQ(editor.exitCode(), 1);
         const std::string told = editor.readAllStandardError().toStdString();
-        EXPECT_NE(told.find("nimboEdit|ロックファイルを使えないため、起動できません。\n" + reason),
+        EXPECT_NE(told.find("nimboEdit|ロックファイルを使えないため、起動できません。\n" + planted.reason),
                   std::string::npos)
             << told;
         EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;

@@ -168,12 +168,7 @@ TEST(FrmMain, ASnapshotLinkAnotherUserPutThereIsNotWrittenThrough) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     Session e;
     ASSERT_TRUE(e.loaded);
-    ::chmod(e.folder.c_str(), 0755);
-    test_support::Share_Folder(e.folder / "data");
-    fs::create_directory(e.folder / "private");
-    ::chmod((e.folder / "private").c_str(), 0700);
-    const fs::path secret = e.folder / "private" / "secret.txt";
-    test_support::Write_Bytes(secret, "private");
+    const fs::path secret = test_support::Shared_Data_Beside_A_Secret(e.folder);
     const fs::path snapshot = e.folder / "data" / "orsen_calc.tmp";
     fs::remove(snapshot);
     const std::string target = secret.string(), link = snapshot.string();

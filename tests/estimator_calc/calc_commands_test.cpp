@@ -202,12 +202,7 @@ TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
 // folder: the calculation writes nothing through it and says why.
 TEST_F(Command_Test, AResultLinkAnotherUserPutThereIsNotWrittenThrough) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
-    ::chmod(folder.c_str(), 0755);
-    test_support::Share_Folder(folder / "data");
-    fs::create_directory(folder / "private");
-    ::chmod((folder / "private").c_str(), 0700);
-    const fs::path secret = folder / "private" / "secret.txt";
-    test_support::Write_Bytes(secret, "private");
+    const fs::path secret = test_support::Shared_Data_Beside_A_Secret(folder);
     const std::string target = secret.string(), link = Result_Path();
     ASSERT_EQ(test_support::As_Other_User([&] { return ::symlink(target.c_str(), link.c_str()); }), 0);
     Main_calc_Click(*g, host);

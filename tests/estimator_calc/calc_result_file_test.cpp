@@ -2,7 +2,6 @@
 // text in its sum and product forms, and the clearing after each entry.
 #include "estimator/calc/calc_result_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -355,12 +354,7 @@ TEST_F(Result_File_Test, FailedWriteIsNotedAndStillClears) {
 // through it and note the failure, as a run would refuse it.
 TEST_F(Result_File_Test, WritersDoNotWriteThroughALinkAnotherUserPutThere) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
-    ::chmod(folder.c_str(), 0755);
-    test_support::Share_Folder(folder / "data");
-    fs::create_directory(folder / "private");
-    ::chmod((folder / "private").c_str(), 0700);
-    const fs::path secret = folder / "private" / "secret.txt";
-    test_support::Write_Bytes(secret, "private");
+    const fs::path secret = test_support::Shared_Data_Beside_A_Secret(folder);
     const std::string target = secret.string(), link = (folder / "data" / "orsen_calc.dat").string();
     ASSERT_EQ(test_support::As_Other_User([&] { return ::symlink(target.c_str(), link.c_str()); }), 0);
     EXPECT_FALSE(Calc_Head_Write(*g));

@@ -2,20 +2,17 @@
 // whatever it cannot build from ends it at once, with a failure status, after its message, instead of
 // leaving it waiting in an event loop. The deadline is generous: a loaded machine starts a sanitized
 // program slowly, and a brevak that waits never ends at all.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "common/file_io.h"
 #include "support/lock_file_plants.h"
-#include "support/other_user.h"
+#include "support/other_user_plants.h"
+#include "support/program_run.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -28,44 +25,17 @@ const fs::path Sample = fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "s
 const fs::path Detail = Sample.parent_path() / "sample_detail.dat";
 constexpr int Deadline_Ms = 20000;
 
-struct Ended {
-    bool in_time = false;
-    qint64 ms = 0;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int code = 0;
-    std::string told;  // the messages, "title|text" a line
-};
+using test_support::Program_Ended;
 
 // Starts brevak with the messages on stderr instead of boxes, and waits for it up to the deadline.
-Ended Run_Brevak(const fs::path& program, const QStringList& arguments) {
-    QProcess brevak;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
-    brevak.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
-    brevak.start(QString::fromStdString(program.string()), arguments);
-    Ended ended;
-    ended.in_time = brevak.waitForFinished(Deadline_Ms);
-    ended.ms = clock.elapsed();
-    if (!ended.in_time) {
-        brevak.kill();
-        brevak.waitForFinished();
-    }
-    ended.status = brevak.exitStatus();
-    ended.code = brevak.exitCode();
-    ended.told = brevak.readAllStandardError().toStdString();
-    return ended;
+Program_Ended Run_Brevak(const fs::path& program, const QStringList& arguments) {
+    return test_support::Run_Program(program, arguments, Deadline_Ms);
 }
 
 // brevak in a program folder of its own, where it looks for its template and writes its copy; the shipped
 // template beside it when `with_template`.
 fs::path Install_Brevak(const test_support::Temp_Folder& folder, bool with_template = true) {
-    const fs::path program = folder / "brevak";
-    std::error_code ec;
-    fs::create_hard_link(BREVAK, program, ec);
-    if (ec) fs::copy_file(BREVAK, program);
+    const fs::path program = test_support::Install_Program(BREVAK, folder / "brevak");
     if (with_template) fs::copy_file(Shipped_Template, folder / "brevak.org");
     return program;
 }
@@ -109,7 +79,7 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
     for (const Case& c : cases) {
         test_support::Temp_Folder program_folder;
         const fs::path program = Install_Brevak(program_folder, c.with_template);
-        const Ended ended = Run_Brevak(program, c.arguments);
+        const Program_Ended ended = Run_Brevak(program, c.arguments);
         EXPECT_TRUE(ended.in_time) << c.name << ": still running after " << ended.ms << " ms";
         EXPECT_EQ(ended.status, QProcess::NormalExit) << c.name;
         EXPECT_NE(ended.code, 0) << c.name;
@@ -124,28 +94,8 @@ TEST(BrevakProgram, WhatItCannotBuildFromEndsItAtOnceWithAFailureStatus) {
 TEST(BrevakProgram, ATemplatePlantedByAnotherUserIsToldAndItEnds) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     test_support::Lasting_App();
-    struct Plant {
-        const char* what;
-        int (*make)(const std::string& path);
-        const char* told;  // after the path
-        mode_t type;
-    };
-    const Plant plants[] = {
-        {"links that go round",
-         [](const std::string& p) {
-             return ::symlink((p + ".2").c_str(), p.c_str()) == 0 &&
-                            ::symlink(p.c_str(), (p + ".2").c_str()) == 0
-                        ? 0
-                        : 1;
-         },
-         " を開けません（リンクが多すぎるか循環しています）。", S_IFLNK},
-        {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666) == 0 ? 0 : 1; },
-         " は通常のファイルではありません（パイプや装置など）。", S_IFIFO},
-        {"a folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0777) == 0 ? 0 : 1; },
-         " はファイルではなくフォルダです。", S_IFDIR},
-    };
     for (const char* name : {"brevak.org", "brevak.go"}) {
-        for (const Plant& plant : plants) {
+        for (const test_support::Other_User_Plant& plant : test_support::Other_User_Plants) {
             SCOPED_TRACE(std::string(name) + ": " + plant.what);
             test_support::Temp_Folder program_folder;
             const bool user_template = std::string(name) == "brevak.go";
@@ -153,17 +103,14 @@ TEST(BrevakProgram, ATemplatePlantedByAnotherUserIsToldAndItEnds) {
             test_support::Share_Folder(program_folder.Path());
             const std::string planted = (program_folder / name).string();
             ASSERT_EQ(test_support::As_Other_User([&] { return plant.make(planted); }), 0);
-            const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+            const Program_Ended ended = Run_Brevak(program, Args(Sample, "1"));
             EXPECT_TRUE(ended.in_time) << "still running after " << ended.ms << " ms";
             EXPECT_EQ(ended.status, QProcess::NormalExit);
             EXPECT_EQ(ended.code, 1);
-            EXPECT_NE(ended.told.find("ＥＸＣＥＬ出力|" + planted + plant.told), std::string::npos)
+            EXPECT_NE(ended.told.find("ＥＸＣＥＬ出力|" + planted + plant.refused), std::string::npos)
                 << ended.told;
             EXPECT_EQ(ended.told.find("filesystem"), std::string::npos) << ended.told;
-            struct stat after {};
-            ASSERT_EQ(::lstat(planted.c_str(), &after), 0);
-            EXPECT_EQ(after.st_mode & S_IFMT, plant.type);
-            EXPECT_EQ(after.st_uid, test_support::Nobody);
+            ASSERT_NO_FATAL_FAILURE(test_support::Expect_Still_Planted(planted, plant));
             EXPECT_FALSE(fs::exists(program_folder / "brevak.xls"));
         }
     }
@@ -184,7 +131,7 @@ TEST(BrevakProgram, AResultFileCutInsideARecordEndsItWithStatus1AndBuildsNothing
         end = sample.find('\n', end + 1);
     program_folder.Write("orsen_calc.dat", sample.substr(0, end + 1));
     for (const char* layout : {"1", "3"}) {
-        const Ended ended = Run_Brevak(program, Args(cut, layout));
+        const Program_Ended ended = Run_Brevak(program, Args(cut, layout));
         EXPECT_TRUE(ended.in_time) << layout;
         EXPECT_EQ(ended.status, QProcess::NormalExit) << layout;
         EXPECT_EQ(ended.code, 1) << layout;
@@ -216,7 +163,7 @@ TEST(BrevakProgram, AStatementWithAnAmountBeyondWhatItHoldsEndsItWithStatus1AndB
     const fs::path result = program_folder / "orsen_calc.dat";
     ASSERT_TRUE(common::Write_Cp932_File(result, text).ok);
     for (const char* layout : {"1", "2", "3"}) {
-        const Ended ended = Run_Brevak(program, Args(result, layout));
+        const Program_Ended ended = Run_Brevak(program, Args(result, layout));
         EXPECT_TRUE(ended.in_time) << layout;
         EXPECT_EQ(ended.status, QProcess::NormalExit) << layout;
         EXPECT_EQ(ended.code, 1) << layout;
@@ -238,7 +185,7 @@ TEST(BrevakProgram, WithoutAFolderOfItsOwnItSaysWhy) {
     test_support::Temp_Folder program_folder;
     const fs::path program = Install_Brevak(program_folder);
     const test_support::No_Private_Folder none;
-    const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+    const Program_Ended ended = Run_Brevak(program, Args(Sample, "1"));
     EXPECT_TRUE(ended.in_time);
     EXPECT_EQ(ended.status, QProcess::NormalExit);
     EXPECT_EQ(ended.code, 1);
@@ -262,15 +209,12 @@ TEST(BrevakProgram, WhatIsNoFileAtTheLockFileIsToldAndItEnds) {
     const fs::path program = Install_Brevak(program_folder);
     for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
         SCOPED_TRACE(plant.what);
-        const test_support::Own_Runtime_Folder runtime;
-        const fs::path file = runtime.Lock_File("brevak", program_folder.Path());
-        plant.make(file);
-        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
-        const Ended ended = Run_Brevak(program, Args(Sample, "1"));
+        const test_support::Planted_Lock_File planted(plant, "brevak", program_folder.Path());
+        const Program_Ended ended = Run_Brevak(program, Args(Sample, "1"));
         EXPECT_TRUE(ended.in_time);
         EXPECT_EQ(ended.status, QProcess::NormalExit);
         EXPECT_EQ(ended.code, 1);
-        EXPECT_NE(ended.told.find("BREVAK|ロックファイルを使えないため、起動できません。\n" + reason),
+        EXPECT_NE(ended.told.find("BREVAK|ロックファイルを使えないため、起動できません。\n" + planted.reason),
                   std::string::npos)
             << ended.told;
         EXPECT_EQ(ended.told.find("既に起動されています"), std::string::npos) << ended.told;

@@ -24,6 +24,7 @@
 #include "platform/process/instance_lock.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro::platform;
@@ -47,12 +48,7 @@ const fs::path Fake = NIMBO_EDIT_FAKE;
 // A program folder of its own holding the stand-in editor (a link to it, or a copy).
 struct Other_Folder {
     test_support::Temp_Folder temp;
-    fs::path program = temp.Path() / "nimboEdit";
-    Other_Folder() {
-        std::error_code ec;
-        fs::create_hard_link(Fake, program, ec);
-        if (ec) fs::copy_file(Fake, program);
-    }
+    fs::path program = test_support::Install_Program(Fake, temp.Path() / "nimboEdit");
 };
 
 // Starts a stand-in editor and returns the first line it prints: "ready" once it listens, "busy" when it
@@ -224,12 +220,9 @@ TEST(InstanceLock, WhatIsNoFileAtItsNameIsRefusedWithItsReason) {
     test_support::Temp_Folder program_folder;
     for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
         SCOPED_TRACE(plant.what);
-        const test_support::Own_Runtime_Folder runtime;
-        const fs::path file = runtime.Lock_File("test_process_lock", program_folder.Path());
-        plant.make(file);
-        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
-        ASSERT_NE(reason.find(file.string()), std::string::npos) << reason;
-        const std::string expected = "ロックファイルを使えないため、起動できません。\n" + reason;
+        const test_support::Planted_Lock_File planted(plant, "test_process_lock", program_folder.Path());
+        ASSERT_NE(planted.reason.find(planted.file.string()), std::string::npos) << planted.reason;
+        const std::string expected = "ロックファイルを使えないため、起動できません。\n" + planted.reason;
         EXPECT_EQ(In_Child_Within(
                       [&] {
                           Instance_Lock lock("test_process_lock", program_folder.Path());

@@ -20,9 +20,7 @@
 
 #include "common/file_io.h"
 #include "common/numbers.h"
-#include "editor/model/estimate_recalc.h"
-#include "editor/model/nimbo_calc.h"
-#include "editor/view/result_file.h"
+#include "statement_totals/read_and_build.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
 
@@ -56,11 +54,7 @@ struct Calculated {
                 g.Initial_Settings.Option(13) = static_cast<std::int16_t>(v.standard_figures);
                 if (change) change(g);
             });
-        const editor::Statement_Read read = editor::Read_Statement(result, model);
-        EXPECT_TRUE(read.report.ok) << read.report.detail;
-        editor::nimboCalc calc;
-        const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
-        EXPECT_TRUE(report.ok) << report.message;
+        EXPECT_TRUE(statement_totals::Read_And_Recalculate(result, model));
     }
 };
 

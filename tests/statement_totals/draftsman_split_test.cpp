@@ -11,18 +11,11 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/excel/breakdown_blocks.h"
-#include "editor/excel/table_lines.h"
-#include "editor/excel/workbook_build.h"
-#include "editor/model/estimate_recalc.h"
 #include "editor/model/estimate_writer.h"
-#include "editor/model/nimbo_calc.h"
 #include "editor/view/price_sheet_view.h"
-#include "editor/view/result_file.h"
-#include "excel_output/workbook_build_3.h"
+#include "statement_totals/read_and_build.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
-#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -71,41 +64,24 @@ TEST_P(Soil_Draftsman, StaysInTheItemInEveryProgram) {
         });
 
     editor::Estimate_Model model;
-    const editor::Statement_Read read = editor::Read_Statement(result, model);
-    ASSERT_TRUE(read.report.ok) << read.report.detail;
-    editor::nimboCalc calc;
-    const editor::Recalc_Report recalc = editor::Estimate_Recalc(model, calc, 0, result.string());
-    ASSERT_TRUE(recalc.ok) << recalc.message;
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(result, model));
     const editor::Estimate_Item* item = Cross_Sections(model);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Type_Code.starts_with("$TT"), c.type == 1);
     EXPECT_EQ(item->Item_Amount, c.amount) << "nimboEdit";
 
     {
-        statement_fixture::Recording_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = temp.Path();
-        ctx.Excel_Layout = 3;
-        editor::Output_Settings settings;
-        ASSERT_TRUE(editor_excel::Workbook_Build(
-            ctx, model, settings, editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)));
-        EXPECT_EQ(Statement_Amount(ctx, *Cross_Sections(model)), c.amount) << "nimboEdit の計算書";
+        statement_totals::Editor_Build workbook(temp.Path(), model);
+        ASSERT_TRUE(workbook.built);
+        EXPECT_EQ(Statement_Amount(workbook.ctx, *Cross_Sections(model)), c.amount) << "nimboEdit の計算書";
     }
     {
-        statement_fixture::Recording_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = temp.Path();
-        brevak::Brevak_State state;
-        state.Result_Path = result.string();
-        state.Excel_Layout = 3;
-        const brevak::Build_12_Result built = brevak::Layout_Build(ctx, state);
-        ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.message;
-        const editor::Estimate_Item* shown = Cross_Sections(state.Model);
+        statement_totals::Brevak_Build layout_3(temp.Path(), result, 3);
+        ASSERT_EQ(layout_3.built.outcome, brevak::Build_Outcome::Built) << layout_3.built.read.message;
+        const editor::Estimate_Item* shown = Cross_Sections(layout_3.state.Model);
         ASSERT_NE(shown, nullptr);
         // The new layout's cover rows go in above the statement once it is written.
-        EXPECT_EQ(Statement_Amount(ctx, *shown, 25), c.amount) << "brevak 3";
+        EXPECT_EQ(Statement_Amount(layout_3.ctx, *shown, 25), c.amount) << "brevak 3";
     }
 }
 
@@ -152,10 +128,7 @@ std::string Breakdown_View_Amount(const editor::Breakdown_View& view, const std:
 
 TEST(Draftsman_Split, EveryReaderTakesItFromTheSplitPairWhereverItStands) {
     editor::Estimate_Model model;
-    const editor::Statement_Read read = editor::Read_Statement(Split_Fixture, model);
-    ASSERT_TRUE(read.report.ok) << read.report.detail;
-    editor::nimboCalc calc;
-    ASSERT_TRUE(editor::Estimate_Recalc(model, calc, 0, Split_Fixture.string()).ok);
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(Split_Fixture, model));
 
     // The statement nimboEdit writes back (each item's corrections first, its comments after them) and reads.
     test_support::Temp_Folder temp;
@@ -163,26 +136,13 @@ TEST(Draftsman_Split, EveryReaderTakesItFromTheSplitPairWhereverItStands) {
     editor::Estimate_Model copy = model;
     ASSERT_TRUE(editor::Estimate_File_Write(written, copy).ok);
     editor::Estimate_Model again;
-    ASSERT_TRUE(editor::Read_Statement(written, again).report.ok);
-    ASSERT_TRUE(editor::Estimate_Recalc(again, calc, 0, written.string()).ok);
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(written, again));
 
     fs::copy_file(statement_fixture::Shipped(), temp.Path() / "brevak.org");
-    statement_fixture::Recording_Window window;
-    editor_excel::Excel_Context workbook;
-    workbook.window = &window;
-    workbook.program_folder = temp.Path();
-    workbook.Excel_Layout = 3;
-    editor::Output_Settings settings;
-    ASSERT_TRUE(editor_excel::Workbook_Build(workbook, model, settings,
-                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)));
-    editor_excel::Excel_Context layout_3;
-    layout_3.window = &window;
-    layout_3.program_folder = temp.Path();
-    brevak::Brevak_State state;
-    state.Result_Path = Split_Fixture.string();
-    state.Excel_Layout = 3;
-    const brevak::Build_12_Result built = brevak::Layout_Build(layout_3, state);
-    ASSERT_EQ(built.outcome, brevak::Build_Outcome::Built) << built.read.message;
+    statement_totals::Editor_Build workbook(temp.Path(), model);
+    ASSERT_TRUE(workbook.built);
+    statement_totals::Brevak_Build layout_3(temp.Path(), Split_Fixture, 3);
+    ASSERT_EQ(layout_3.built.outcome, brevak::Build_Outcome::Built) << layout_3.built.read.message;
 
     for (const Split_Item& s : Split_Items) {
         SCOPED_TRACE("table " + std::to_string(s.table) + " item " + std::to_string(s.item));
@@ -199,7 +159,8 @@ TEST(Draftsman_Split, EveryReaderTakesItFromTheSplitPairWhereverItStands) {
         EXPECT_EQ(Breakdown_View_Amount(view, "合　　計"), amount) << "代価表の編集";
         EXPECT_EQ(Breakdown_View_Amount(view, "1式当たり"), amount) << "代価表の編集";
 
-        EXPECT_EQ(Statement_Amount(workbook, item), s.amount) << "nimboEdit の計算書";
-        EXPECT_EQ(Statement_Amount(layout_3, Split_Item_Of(state.Model, s), 25), s.amount) << "brevak 3";
+        EXPECT_EQ(Statement_Amount(workbook.ctx, item), s.amount) << "nimboEdit の計算書";
+        EXPECT_EQ(Statement_Amount(layout_3.ctx, Split_Item_Of(layout_3.state.Model, s), 25), s.amount)
+            << "brevak 3";
     }
 }

@@ -18,18 +18,11 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
-#include "editor/excel/breakdown_blocks.h"
-#include "editor/excel/table_lines.h"
-#include "editor/excel/workbook_build.h"
-#include "editor/model/estimate_recalc.h"
-#include "editor/model/nimbo_calc.h"
-#include "editor/view/result_file.h"
 #include "estimator/calc/item_counter.h"
 #include "excel_output/workbook_build_12.h"
-#include "excel_output/workbook_build_3.h"
+#include "statement_totals/read_and_build.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
-#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -75,14 +68,7 @@ Totals Statement_Totals(workbook::Sheet& sheet) {
     return t;
 }
 
-// The result file as nimboEdit reads it into `model` and recalculates it.
-void Read_And_Recalculate(const fs::path& result, editor::Estimate_Model& model) {
-    const editor::Statement_Read read = editor::Read_Statement(result, model);
-    EXPECT_TRUE(read.report.ok) << read.report.detail;
-    editor::nimboCalc calc;
-    const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
-    EXPECT_TRUE(report.ok) << report.message;
-}
+using statement_totals::Read_And_Recalculate;
 
 // A copy of the built program folder with one sample calculated in it, changed first by `change` as the
 // estimator would have typed.
@@ -101,7 +87,7 @@ struct Calculated_Sample {
     // The editor's window: the file as nimboEdit reads it, recalculated.
     Totals Editor() {
         editor::Estimate_Model model;
-        Read_And_Recalculate(result, model);
+        EXPECT_TRUE(Read_And_Recalculate(result, model));
         Totals t;
         for (std::size_t k = 1; k < model.Estimate_Tables.size(); ++k) {
             const editor::Estimate_Table& table = model.Estimate_Tables[k];
@@ -120,37 +106,23 @@ struct Calculated_Sample {
     // in `refusal`.
     std::optional<Totals> Editor_Workbook(bool separate, std::string& refusal) {
         editor::Estimate_Model model;
-        Read_And_Recalculate(result, model);
-        statement_fixture::Recording_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = temp.Path();
-        ctx.Excel_Layout = 3;
-        ctx.Separate_Flag = separate ? "F" : "";
-        editor::Output_Settings settings;
-        if (!editor_excel::Workbook_Build(ctx, model, settings,
-                                          editor_excel::Statement_Passes(editor_excel::Breakdown_Pass))) {
-            refusal = window.messages.empty() ? "" : window.messages.back();
+        EXPECT_TRUE(Read_And_Recalculate(result, model));
+        statement_totals::Editor_Build workbook(temp.Path(), model, separate);
+        if (!workbook.built) {
+            refusal = workbook.Told();
             return std::nullopt;
         }
-        return Statement_Totals(ctx.Statement());
+        return Statement_Totals(workbook.ctx.Statement());
     }
 
     // brevak's layout: nothing when the build refused the file.
     std::optional<Totals> Brevak(int layout, std::string& refusal) {
-        statement_fixture::Recording_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = temp.Path();
-        brevak::Brevak_State state;
-        state.Result_Path = result.string();
-        state.Excel_Layout = layout;
-        const brevak::Build_12_Result built = brevak::Layout_Build(ctx, state);
-        if (built.outcome != brevak::Build_Outcome::Built) {
-            refusal = built.read.message + (window.messages.empty() ? "" : window.messages.back());
+        statement_totals::Brevak_Build build(temp.Path(), result, layout);
+        if (build.built.outcome != brevak::Build_Outcome::Built) {
+            refusal = build.built.read.message + build.Told();
             return std::nullopt;
         }
-        return Statement_Totals(ctx.Statement());
+        return Statement_Totals(build.ctx.Statement());
     }
 };
 
@@ -298,7 +270,7 @@ Magnetic_Statement Magnetic_Items(int type, int standard_figures,
             if (change) change(g);
         });
     editor::Estimate_Model model;
-    Read_And_Recalculate(result, model);
+    EXPECT_TRUE(Read_And_Recalculate(result, model));
     Magnetic_Statement statement;
     for (const editor::Estimate_Table& table : model.Estimate_Tables) {
         if (table.Domain_Code != "$K006") continue;
@@ -373,6 +345,14 @@ void PrintTo(const Own_Estimate& e, std::ostream* out) {
     *out << e.name;
 }
 
+// `change`, then initial setting 12 on (電子計算機使用料・労務費を代価表に合計しない).
+std::function<void(valkaro::Global_Block&)> With_Setting_12(void (*change)(valkaro::Global_Block&)) {
+    return [change](valkaro::Global_Block& g) {
+        change(g);
+        g.Initial_Settings.Option(12) = 1;
+    };
+}
+
 const Own_Estimate Own_Estimates[] = {
     {"水道：配水池 基本設計 2,537 m3（技術経費 40 ％）", "サンプル水道.ork", 0,
      [](valkaro::Global_Block& g) { g.SUIDO_HAISUI.D1[1] = 2537; }},
@@ -385,15 +365,9 @@ const Own_Estimate Own_Estimates[] = {
      test_support::Soil_Boring_And_Sampling},
     // The draftsman of a soil item stays in it under setting 12, as its statement has no line for him.
     {"地質：断面図等の作成、電子計算機使用料・労務費を代価表に合計しない", "サンプル地質.ork", 0,
-     [](valkaro::Global_Block& g) {
-         test_support::Soil_Cross_Sections(g);
-         g.Initial_Settings.Option(12) = 1;
-     }},
+     With_Setting_12(test_support::Soil_Cross_Sections)},
     {"地質：断面図等の作成、電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル地質.ork", 1,
-     [](valkaro::Global_Block& g) {
-         test_support::Soil_Cross_Sections(g);
-         g.Initial_Settings.Option(12) = 1;
-     }},
+     With_Setting_12(test_support::Soil_Cross_Sections)},
     {"設計：道路設計の延長 1.37 倍", "サンプル測量.ork", 0,
      [](valkaro::Global_Block& g) { test_support::Scale_Road_Lengths(g, 1.37); }},
     {"設計：電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル農林測量.ork", 1,
@@ -420,15 +394,9 @@ const Own_Estimate Own_Estimates[] = {
     {"設計：道路と交差点、直接人件費の追加項目、明細タイプ", "サンプル測量.ork", 1,
      test_support::Road_Design},
     {"設計：道路と交差点、電子計算機使用料・労務費を代価表に合計しない", "サンプル測量.ork", 0,
-     [](valkaro::Global_Block& g) {
-         test_support::Road_Design(g);
-         g.Initial_Settings.Option(12) = 1;
-     }},
+     With_Setting_12(test_support::Road_Design)},
     {"設計：道路と交差点、電子計算機使用料・労務費を代価表に合計しない、明細タイプ", "サンプル測量.ork", 1,
-     [](valkaro::Global_Block& g) {
-         test_support::Road_Design(g);
-         g.Initial_Settings.Option(12) = 1;
-     }},
+     With_Setting_12(test_support::Road_Design)},
 };
 
 class One_Total_Own : public ::testing::TestWithParam<Own_Estimate> {};
@@ -454,7 +422,7 @@ struct Shown_Item {
 Shown_Item Item_Of(Calculated_Sample& sample, std::string_view code, std::string_view row_name,
                    std::string_view title) {
     editor::Estimate_Model model;
-    Read_And_Recalculate(sample.result, model);
+    EXPECT_TRUE(Read_And_Recalculate(sample.result, model));
     Shown_Item shown;
     shown.grand = static_cast<double>(model.Grand_Total);
     for (const editor::Estimate_Table& table : model.Estimate_Tables) {
@@ -555,7 +523,7 @@ TEST(One_Total, ParksDirectExpenseItemsBearNoOverheads) {
     const auto calculated = [](int type, const std::function<void(valkaro::Global_Block&)>& change) {
         Calculated_Sample sample("サンプル公園.ork", type, change);
         editor::Estimate_Model model;
-        Read_And_Recalculate(sample.result, model);
+        EXPECT_TRUE(Read_And_Recalculate(sample.result, model));
         Parks p;
         p.grand = static_cast<double>(model.Grand_Total);
         for (const editor::Estimate_Table& table : model.Estimate_Tables) {

@@ -14,15 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/excel/breakdown_blocks.h"
-#include "editor/excel/table_lines.h"
-#include "editor/excel/workbook_build.h"
-#include "editor/model/estimate_recalc.h"
-#include "editor/model/nimbo_calc.h"
-#include "editor/view/result_file.h"
+#include "statement_totals/read_and_build.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
-#include "support/statement_fixture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -79,20 +73,11 @@ TEST_P(Separate_Sheet, EveryItemOnItsPageAndTheDesignsTotalOnTheLast) {
     const fs::path result =
         test_support::Calculate_In_Program_Copy(temp.Path(), "サンプル測量.ork", e.type, false, e.change);
     editor::Estimate_Model model;
-    ASSERT_TRUE(editor::Read_Statement(result, model).report.ok);
-    editor::nimboCalc calc;
-    const editor::Recalc_Report recalculated = editor::Estimate_Recalc(model, calc, 0, result.string());
-    ASSERT_TRUE(recalculated.ok) << recalculated.message;
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(result, model));
 
-    statement_fixture::Recording_Window window;
-    editor_excel::Excel_Context ctx;
-    ctx.window = &window;
-    ctx.program_folder = temp.Path();
-    ctx.Separate_Flag = "F";
-    editor::Output_Settings settings;
-    ASSERT_TRUE(editor_excel::Workbook_Build(ctx, model, settings,
-                                             editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)))
-        << (window.messages.empty() ? "" : window.messages.back());
+    statement_totals::Editor_Build workbook(temp.Path(), model, true);
+    ASSERT_TRUE(workbook.built) << workbook.Told();
+    editor_excel::Excel_Context& ctx = workbook.ctx;
 
     const editor::Estimate_Table* design = nullptr;
     for (const editor::Estimate_Table& table : model.Estimate_Tables)

@@ -11,9 +11,7 @@
 #include <map>
 #include <string>
 
-#include "editor/model/estimate_recalc.h"
-#include "editor/model/nimbo_calc.h"
-#include "editor/view/result_file.h"
+#include "statement_totals/read_and_build.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
@@ -57,11 +55,7 @@ Statement Calculate(const std::string& project, const Statement_Type& type, cons
             g.Initial_Settings.Option(12) = static_cast<std::int16_t>(type.apart);
         });
     editor::Estimate_Model model;
-    const editor::Statement_Read read = editor::Read_Statement(result, model);
-    EXPECT_TRUE(read.report.ok) << read.report.detail;
-    editor::nimboCalc calc;
-    const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
-    EXPECT_TRUE(report.ok) << report.message;
+    EXPECT_TRUE(statement_totals::Read_And_Recalculate(result, model));
     Statement statement;
     for (const editor::Estimate_Table& table : model.Estimate_Tables)
         for (int r = 1; r <= table.Row_Count; ++r) {

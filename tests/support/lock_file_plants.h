@@ -3,6 +3,7 @@
 // file's name as the programs make it, in a private folder of the test's own.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "platform/process/process.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"
@@ -53,6 +55,21 @@ struct Own_Runtime_Folder {
                                     const std::filesystem::path& program_folder) const {
         return folder / (std::string(program) + "-" + std::to_string(::getuid()) + "-" +
                          valkaro::platform::Folder_Key(program_folder) + ".instance.lock");
+    }
+};
+
+// `plant` made at the lock file of `program` run from `program_folder`, in a runtime folder of the test's own
+// while it lasts; `reason`, the refusal every file the programs open there is refused with (it names the
+// file).
+struct Planted_Lock_File {
+    Own_Runtime_Folder runtime;
+    std::filesystem::path file;
+    std::string reason;
+    Planted_Lock_File(const Lock_File_Plant& plant, std::string_view program,
+                      const std::filesystem::path& program_folder)
+        : file(runtime.Lock_File(program, program_folder)) {
+        plant.make(file);
+        reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
     }
 };
 

@@ -111,4 +111,17 @@ inline void Share_Folder(const std::filesystem::path& folder) {
     ::chmod(folder.c_str(), 0777);
 }
 
+// The program folder `folder` open to every user, its data folder shared, and beside it a folder only this
+// user may enter ("private") holding a file of this user's: what a link another user puts at a data file's
+// name would lead into. Returns that file ("private/secret.txt", which holds "private").
+inline std::filesystem::path Shared_Data_Beside_A_Secret(const std::filesystem::path& folder) {
+    ::chmod(folder.c_str(), 0755);
+    Share_Folder(folder / "data");
+    std::filesystem::create_directory(folder / "private");
+    ::chmod((folder / "private").c_str(), 0700);
+    const std::filesystem::path secret = folder / "private" / "secret.txt";
+    Write_Bytes(secret, "private");
+    return secret;
+}
+
 }  // namespace test_support

@@ -7,9 +7,9 @@
 
 namespace test_support {
 
-// The soil sample made a new project of two work items: machine boring in clay, 12.5 m at 3 places, and
-// thin-wall sampling of 2 samples; the sample's conditions stay.
-inline void Soil_Boring_And_Sampling(valkaro::Global_Block& g) {
+// The soil sample made a new project: no work item of its sections entered, no travel (its conditions stay).
+// The estimates below enter their own.
+inline void Soil_Items_Cleared(valkaro::Global_Block& g) {
     g.DOSI_BOLING2 = {};
     g.DOSI_ASIETC1 = {};
     g.DOSI_SIKEN1 = {};
@@ -19,6 +19,12 @@ inline void Soil_Boring_And_Sampling(valkaro::Global_Block& g) {
     g.DOSI_SIJYOU2 = {};
     g.DOSI_DANSEIHA = {};
     g.DOSI_RYOHI = {};
+}
+
+// The soil sample made a new project of two work items: machine boring in clay, 12.5 m at 3 places, and
+// thin-wall sampling of 2 samples; the sample's conditions stay.
+inline void Soil_Boring_And_Sampling(valkaro::Global_Block& g) {
+    Soil_Items_Cleared(g);
     auto& b = g.DOSI_BOLING2;
     b.I1[1] = 1;  // machine boring
     b.D1[4] = 12.5;
@@ -31,15 +37,7 @@ inline void Soil_Boring_And_Sampling(valkaro::Global_Block& g) {
 // (factor 0.67): its table prices 技師（Ｃ） 1 and 製図工 2 for the item, with sundries of 2 % on the
 // personnel.
 inline void Soil_Cross_Sections(valkaro::Global_Block& g) {
-    g.DOSI_BOLING2 = {};
-    g.DOSI_ASIETC1 = {};
-    g.DOSI_SIKEN1 = {};
-    g.DOSI_NANJYAKU = {};
-    g.DOSI_SUBERI_1 = {};
-    g.DOSI_SIJYOU1_1 = {};
-    g.DOSI_SIJYOU2 = {};
-    g.DOSI_DANSEIHA = {};
-    g.DOSI_RYOHI = {};
+    Soil_Items_Cleared(g);
     g.DOSI_ASIETC1.I1[12] = 1;  // 3-3)断面図等の作成
     g.DOSI_ASIETC1.D1[11] = 3;  // borings
 }

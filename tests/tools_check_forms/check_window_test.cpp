@@ -2,7 +2,6 @@
 // support page, the refusal of a second instance, and a picture of each window.
 #include "tools/check/forms/check_window.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,8 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTextEdit>
 #include <filesystem>
 
@@ -22,6 +19,7 @@
 #include "support/font_cache_leaks.h"
 #include "support/lock_file_plants.h"
 #include "support/other_user.h"
+#include "support/program_run.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 #include "tools/check/version_stamp.h"
@@ -182,32 +180,16 @@ TEST(Check_Window, LockAndReportTakenAsideLoadAsOnTheWindowsThread) {
 TEST(Check_Window, WhatIsNoFileAtTheLockFileIsToldAndTheProgramEnds) {
     test_support::Lasting_App();
     Folder f;
-    const fs::path program = f.folder / "nimboCheck";
-    std::error_code ec;
-    fs::create_hard_link(NIMBO_CHECK, program, ec);
-    if (ec) fs::copy_file(NIMBO_CHECK, program);
+    const fs::path program = test_support::Install_Program(NIMBO_CHECK, f.folder / "nimboCheck");
     const std::string template_before = f.folder.Read("brevak.org");
     for (const test_support::Lock_File_Plant& plant : test_support::Lock_File_Plants()) {
         SCOPED_TRACE(plant.what);
-        const test_support::Own_Runtime_Folder runtime;
-        const fs::path file = runtime.Lock_File("nimboCheck", f.folder.Path());
-        plant.make(file);
-        const std::string reason = common::Open_Regular_File(file, O_RDWR | O_CREAT, 0600).message;
-        QProcess check;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("VALKARO_MESSAGES_TO_STDERR", "1");
-        check.setProcessEnvironment(env);
-        check.start(QString::fromStdString(program.string()), {});
-        ASSERT_TRUE(check.waitForStarted(10000));
-        const bool ended = check.waitForFinished(20000);
-        if (!ended) {
-            check.kill();
-            check.waitForFinished(10000);
-        }
-        EXPECT_TRUE(ended) << "still running after 20 s";
-        const std::string told = check.readAllStandardError().toStdString();
-        EXPECT_NE(told.find("ABC Check|ロックファイルを使えないため、起動できません。\n" + reason),
+        const test_support::Planted_Lock_File planted(plant, "nimboCheck", f.folder.Path());
+        const test_support::Program_Ended ended = test_support::Run_Program(program);
+        ASSERT_TRUE(ended.started);
+        EXPECT_TRUE(ended.in_time) << "still running after 20 s";
+        const std::string& told = ended.told;
+        EXPECT_NE(told.find("ABC Check|ロックファイルを使えないため、起動できません。\n" + planted.reason),
                   std::string::npos)
             << told;
         EXPECT_EQ(told.find("既に起動されています"), std::string::npos) << told;
