@@ -33,7 +33,8 @@ bool Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
 }
 
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
-// after which nothing is handed off: the last result stays, and no program is started on it.
+// after which nothing is handed off: the last result stays, and no program is started on it; false too when
+// what stands at the result file's name is no result of this user's.
 bool Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
     const Calc_Run_Result run =
@@ -43,6 +44,11 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& d : run.price_damage) text += "\n" + d;
         text += "\n単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。";
         host.Message(text, Calc_Title);
+        return false;
+    }
+    if (!run.result_written && run.result_name_taken) {
+        // Another user's link, a pipe or a folder there is no earlier result: nothing is handed off on it.
+        host.Message("計算結果を書き込めませんでした。\n" + run.result_write_message, Calc_Title);
         return false;
     }
     if (!run.result_written) {

@@ -1,6 +1,7 @@
 // The calculation driver.
 #include "estimator/calc/calc_run.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -89,6 +90,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         if (opened.fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
             result.result_write_message = opened.message;
+            // Refused for what stands there rather than by the system's permission or space.
+            result.result_name_taken = opened.error == 0 || opened.error == EISDIR || opened.error == ELOOP;
             return result;
         }
         ::close(opened.fd);

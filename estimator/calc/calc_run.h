@@ -73,6 +73,9 @@ class Generator_Table {
 struct Calc_Run_Result {
     bool result_written = false;              // the header was written and the generators ran
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
+    // What stands at the result file's name is no result this user writes (a folder, a pipe or a device,
+    // another user's link, links that go round): there is no earlier result of this user's to show.
+    bool result_name_taken = false;
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
     // before the result file, which stays as it was, and before any generator.

@@ -185,17 +185,16 @@ TEST_F(Command_Test, NoJobNameMeansNoEarlierResult) {
     EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算");
 }
 
-TEST_F(Command_Test, FailedRunSaysTheEarlierResultIsShown) {
+// A folder where the result file goes is no earlier result: the message says why the result could not be
+// written, promises nothing to show, and no program is started on it.
+TEST_F(Command_Test, AFolderAtTheResultsNameStartsNothing) {
     fs::create_directories(folder / "data" / "orsen_calc.dat");
     Main_calc_Click(*g, host);
-    ASSERT_GE(host.events.size(), 5u);
-    // The message says why: here a folder stands where the result file goes.
-    EXPECT_EQ(
-        host.events[3].rfind("message:計算結果を書き込めませんでした。前回の計算結果を表示します。\n", 0), 0u)
-        << host.events[3];
+    ASSERT_EQ(host.events.size(), 4u);
+    EXPECT_EQ(host.events[3].rfind("message:計算結果を書き込めませんでした。\n", 0), 0u) << host.events[3];
     EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos)
         << host.events[3];
-    EXPECT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
+    for (const std::string& e : host.events) EXPECT_EQ(e.rfind("start:", 0), std::string::npos) << e;
 }
 
 // Another user put a link at the result file's name in a shared data folder, into this user's private
@@ -211,14 +210,16 @@ TEST_F(Command_Test, AResultLinkAnotherUserPutThereIsNotWrittenThrough) {
         told = told || (e.find(link) != std::string::npos &&
                         e.find("ほかのユーザーが作ったリンク") != std::string::npos);
     EXPECT_TRUE(told);
+    // Nor is anything shown through it: what the link leads to is no earlier result of this user's.
+    for (const std::string& e : host.events) EXPECT_EQ(e.rfind("start:", 0), std::string::npos) << e;
     EXPECT_EQ(test_support::Read_Bytes(secret), "private");
     EXPECT_TRUE(fs::is_symlink(link));
 }
 
 // In a program folder its users share, another user put a pipe at the name of a file the calculation opens.
 // The calculation, run as Valkaro gives it in a process of its own, never waits for the pipe's other end: it
-// ends at once and says which file is no regular file; a pipe at the result file's name stops the run, with
-// the earlier result (none) shown.
+// ends at once and says which file is no regular file; a pipe at the result file's name stops the run, and
+// nothing is started on it.
 TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     ::chmod(folder.c_str(), 0755);
@@ -228,7 +229,7 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
         const char* told;  // besides the pipe's own message
     };
     const Case cases[] = {
-        {"data/orsen_calc.dat", "message:計算結果を書き込めませんでした。前回の計算結果を表示します。|"},
+        {"data/orsen_calc.dat", "message:計算結果を書き込めませんでした。|"},
         {"data/syoki.ini", "message:"},
         {"data/TANKA17.tnk", "message:単価読込エラーです。|"},
     };
@@ -246,6 +247,8 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
         EXPECT_TRUE(ended.in_time) << "still waiting after a minute:\n" << ended.output;
         EXPECT_EQ(ended.code, 0) << ended.output;
         EXPECT_NE(ended.output.find(c.told), std::string::npos) << ended.output;
+        if (c.file == std::string("data/orsen_calc.dat"))
+            EXPECT_EQ(ended.output.find("start:"), std::string::npos) << ended.output;
         EXPECT_NE(ended.output.find(pipe + " は通常のファイルではありません（パイプや装置など）。"),
                   std::string::npos)
             << ended.output;
