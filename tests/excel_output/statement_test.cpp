@@ -12,6 +12,7 @@
 #include "editor/excel/workbook_build.h"
 #include "excel_output/statement_12.h"
 #include "excel_output/unit_tables_12.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 #include "support/statement_fixture.h"
 
@@ -265,6 +266,7 @@ TEST(BrevakUnitTables, PlacementsHeadingsAndStatementLinks) {
     // Table 2 "down": heading on row 27 of the same page, "代　価　表", lines from page row 30.
     EXPECT_EQ(built.F("A127"), "第 2 表");
     EXPECT_EQ(built.F("D127"), "代　価　表");
+    EXPECT_EQ(built.F("H128"), "m 当たり");
     EXPECT_EQ(built.F("A130"), "技師");
     // Value_48 −1.05: the corrected total multiplies the subtotals by the rate row below.
     EXPECT_EQ(built.F("B133"), "補正後合計");
@@ -283,6 +285,27 @@ TEST(BrevakUnitTables, PlacementsHeadingsAndStatementLinks) {
     // Table 3 "up" on the block after page 3, with its reference.
     EXPECT_EQ(built.F("H151"), "Page 3");
     EXPECT_EQ(built.F("A152"), "第 3 表 ( p.12 )");
+}
+
+// A table's base quantity shows as many decimals as it has, in the upper and in the lower half of a page
+// alike: 0.85 km is not "1 km 当たり".
+TEST(BrevakUnitTables, TheBaseQuantityShowsItsDecimalsInEitherHalfOfAPage) {
+    Model_Maker maker(Survey, 101);
+    editor::Estimate_Table& table = maker.Table(1, "測量業務", 1);
+    Model_Maker::Items(table, 1, "路線測量", 2);
+    for (int k = 1; k <= 2; ++k) Lines_Of(table.Rows[1].Items[k], Same_Lines(1));
+    table.Rows[1].Items[1].Base_Qty = 3.425;
+    table.Rows[1].Items[2].Base_Qty = 0.85;
+    Built built;
+    built.with_tables = true;
+    Build(built, maker.model, 1);
+    auto shown = [&](int row) {
+        const workbook::Value value = built.sheet->Get_Value(row, 7);
+        return workbook::Format_Value(value, built.sheet->Style_Of(row, 7).number_format);
+    };
+    ASSERT_EQ(built.F("A127"), "第 2 表");
+    EXPECT_EQ(shown(103), "3.425");
+    EXPECT_EQ(shown(128), "0.85");
 }
 
 TEST(BrevakUnitTables, PlannedRowsAndLongTables) {
