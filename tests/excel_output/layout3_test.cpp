@@ -15,6 +15,7 @@
 #include "excel_output/statement_12.h"
 #include "excel_output/unit_tables_3.h"
 #include "excel_output/workbook_build_3.h"
+#include "platform/workbook/number_format.h"
 #include "platform/workbook/xlsx.h"
 #include "support/statement_fixture.h"
 #include "support/temp_folder.h"
@@ -181,6 +182,27 @@ TEST(BrevakLayout3Tables, EachTableOnABlockOfItsKindAndNoPageForAnEntryWithoutTa
     EXPECT_EQ(b.ctx.Page_No, 5);  // the summary page, one statement page, three tables
     // The spare block after the last table is gone.
     EXPECT_FALSE(b.sheet->Used_Range()->last_row > 125);
+}
+
+// A table's base quantity in its heading shows two decimals, more where it has them: 3.425 km is not
+// "3.43 km 当たり", in a detail block or a unit-price table.
+TEST(BrevakLayout3Tables, TheHeadingsBaseQuantityShowsItsDecimals) {
+    Model_Maker m(Design, 21);
+    editor::Estimate_Table& table = m.Table(1, "測量業務", 3);
+    Model_Maker::TT(table, 1, 1, 2, {{1, 1}}, 0).Base_Qty = 3.425;
+    Model_Maker::Item(table, 2, 2, "$T002").Base_Qty = 0.85;
+    Model_Maker::Item(table, 3, 3, "$T003").Base_Qty = 10;
+    Built b(m.model);
+    b.Whole();
+    auto shown = [&](const char* cell) {
+        return workbook::Format_Value(b.sheet->Get_Value(b.At(cell).row, b.At(cell).col), b.Format(cell));
+    };
+    ASSERT_EQ(b.F("A52"), "第 1 表");
+    ASSERT_EQ(b.F("A77"), "第 2 表");
+    ASSERT_EQ(b.F("A102"), "第 3 表");
+    EXPECT_EQ(shown("J53"), "3.425");
+    EXPECT_EQ(shown("J78"), "0.85");
+    EXPECT_EQ(shown("J103"), "10.00");
 }
 
 TEST(BrevakLayout3Tables, ANoteBelowItsBlockGetsAPageOfItsOwn) {
