@@ -36,7 +36,13 @@ void Insert_From(Excel_Context& ctx, const std::string& sheet, int first, int la
     if (first < 1 || last < first)
         throw Build_Error("行の範囲が正しくありません: " + Number_Text(first) + ":" + Number_Text(last));
     workbook::Sheet& from = ctx.Sheet_Named(sheet);
-    Check(ctx.book->Insert_Copied_Rows(from, first, last, ctx.Statement(), Sheet_Row(at)));
+    workbook::Sheet& statement = ctx.Statement();
+    Check(ctx.book->Insert_Copied_Rows(from, first, last, statement, Sheet_Row(at)));
+    // Beside 内訳書 the statement is portrait: a unit-price table's rows, drawn for the landscape page, take
+    // its row height, so that a page of them fits its page and leaves none blank behind it.
+    if (ctx.Separate() && from.Page().orientation != statement.Page().orientation)
+        for (int r = 0; r <= last - first; ++r)
+            Check(statement.Set_Row_Height(Sheet_Row(static_cast<long long>(at) + r), statement.Default_Row_Height()));
 }
 
 }  // namespace

@@ -439,6 +439,13 @@ TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTa
         EXPECT_EQ(std::vector<std::string>(cut.begin(), cut.begin() + std::min<std::size_t>(cut.size(), 10)),
                   std::vector<std::string>{})
             << cut.size() << " cut";
+        // Each of its 50-row pages prints on a page of its own, a unit-price table's too (its rows are drawn
+        // for the landscape page): no page breaks inside one and leaves its last rows on a page of their own.
+        {
+            workbook::Sheet& statement = built.ctx.Sheet_Named("計算書");
+            for (const Page_Cells& page : Paginate(statement))
+                EXPECT_EQ(page.first_row % 50, 1) << page.first_row << "-" << page.last_row;
+        }
         // The statement sheet's amount beside it, nine digits (896,389,814) in its narrow column.
         int amounts = 0;
         for (const test_support::Page_Text& text : test_support::Page_Texts(*built.ctx.book, {"計算書"}))
