@@ -15,6 +15,8 @@
 
 #include "editor/view/main_view.h"
 #include "editor_session.h"
+#include "pictures.h"
+#include "support/window_checks.h"
 
 using namespace editor_session;
 
@@ -217,6 +219,42 @@ TEST(DlgPSet, CancelFromTheMenuLeavesTheMainWindowAlone) {
     });
     EXPECT_TRUE(e.w->Menu("mnuFileOpen")->isVisible());
     EXPECT_TRUE(e.w->txtMkin->isEnabled());
+}
+
+// A new user's program folder: the built one ships "POut.ini" as the dialog writes it with every starting
+// value and "設計業務の内訳を別紙にする" offered, not ticked. nimboEdit started on it reads those values
+// back, its 出力設定 offers the choice, and OK without a change writes the file as it was shipped.
+TEST(DlgPSet, TheShippedProgramFolderOffersTheSeparateSheetUnticked) {
+    const fs::path shipped = fs::path(VALKARO_PROGRAM_DIR) / "POut.ini";
+    ASSERT_TRUE(fs::is_regular_file(shipped));
+    editor::Output_Settings starting;
+    starting.Opt_Separate_Sheet = "N";
+    const std::string bytes = test_support::Read_Bytes(shipped);
+    EXPECT_EQ(bytes, editor::POut_Text(starting));
+
+    Session e(starting, test_support::Read_Bytes(Sample_Detail), bytes);
+    ASSERT_TRUE(e.loaded);
+    EXPECT_TRUE(e.answers.warnings.empty());
+    editor::Output_Settings read = e.s->settings;
+    read.Settei_Value = starting.Settei_Value;
+    read.Display_Name = starting.Display_Name;
+    EXPECT_EQ(read, starting);
+    With_Dialog(e, [](dlgPSet& d) {
+        EXPECT_TRUE(d.Check1[2]->isVisible());
+        EXPECT_FALSE(d.Check1[2]->isChecked());
+        EXPECT_TRUE(d.Frame2->isEnabled());
+        EXPECT_TRUE(d.frmPV->isEnabled());
+        EXPECT_TRUE(d.optOmote[0]->isChecked());
+        EXPECT_FALSE(d.chkPV[0]->isChecked());
+        EXPECT_FALSE(d.chkPV[1]->isChecked());
+        EXPECT_FALSE(d.Check1[0]->isChecked());
+        EXPECT_EQ(d.cboMaru->currentIndex(), 0);
+        const QStringList faults = window_checks::All_Faults(&d);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
+        Save(&d, "dlg_pset_new_user.png");
+        d.OKButton->click();
+    });
+    EXPECT_EQ(e.temp.Read("POut.ini"), bytes);
 }
 
 }  // namespace

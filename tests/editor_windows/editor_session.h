@@ -120,12 +120,17 @@ struct Session {
     std::vector<std::string> plugged;  // which plugged window was asked for, with the selection
     bool loaded = false;
 
+    // `pout_bytes`, when given, is "POut.ini" as it stands in the folder, in place of the settings written.
     explicit Session(const editor::Output_Settings& settings = Default_Settings(),
-                     const std::string& result_bytes = test_support::Read_Bytes(Sample_Detail)) {
+                     const std::string& result_bytes = test_support::Read_Bytes(Sample_Detail),
+                     const std::optional<std::string>& pout_bytes = std::nullopt) {
         test_support::Lasting_App();
         fs::create_directories(folder / "data");
         temp.Write("data/orsensettei.ini", "1\r\nABC\r\n");
-        EXPECT_TRUE(editor::POut_Write(folder, settings).ok);
+        if (pout_bytes)
+            temp.Write("POut.ini", *pout_bytes);
+        else
+            EXPECT_TRUE(editor::POut_Write(folder, settings).ok);
         temp.Write("data/orsen_calc.dat", result_bytes);
         common::Set_Program_Folder(folder);
         s->Program_Folder = folder;
