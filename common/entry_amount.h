@@ -24,8 +24,13 @@ namespace common {
 
 // A group of lines with this name gets its 小計 but stays out of the block's 合計.
 inline constexpr std::string_view Excluded_Group = "技術管理費対象額";
-// The labour class whose cost a breakdown item keeps apart when its draftsman is split off.
-inline constexpr std::string_view Draftsman_Class = "製図工";
+// The labour class of a breakdown item that is the draftsman's: the column the calculation writes him in
+// (the eighth of the design grades, whose cost is the amount it splits off), whatever the class is called.
+// The labour-class dialog lets the estimator rename any class and a registered breakdown keeps the columns
+// as they stood, so a heading is only a label: the man-days of column 8 stay the draftsman's, which the
+// split pair carries, and a class renamed "製図工" stays a class of the item. The amount, the breakdown
+// editor and every workbook's breakdown block read him here.
+inline constexpr int Draftsman_Column = 8;
 // How the label begins of the correction pair by which the calculation moves a breakdown item's draftsman
 // out of the item (initial setting 12: "労務費 製図工×1.0式"), to the design statement's direct expenses,
 // whose 労務費 line carries him. That pair alone splits him off, wherever it stands among the pairs: an
@@ -115,19 +120,19 @@ struct Breakdown_Price {
 Breakdown_Price Breakdown_Item_Price(double direct, double base_qty, double value_16, double value_48);
 bool Amounts_Held(const Breakdown_Price& price);
 
-// A breakdown row's costs by the heads' unit prices: the labour classes' and the draftsman's, each summed
-// in class order, unrounded.
+// A breakdown row's costs by the heads' unit prices: the other classes' in class order, and the
+// draftsman's (Draftsman_Column), unrounded.
 struct Row_Costs {
     double Labour = 0;
     double Drawing = 0;
 };
-// Row `figure(k)` × `price(k)` for classes k = 1..10, `draftsman(k)` telling the draftsman's classes.
-template <class Figure_At, class Price_At, class Draftsman_At>
-Row_Costs Breakdown_Row_Costs(Figure_At&& figure, Price_At&& price, Draftsman_At&& draftsman) {
+// Row `figure(k)` × `price(k)` for classes k = 1..10.
+template <class Figure_At, class Price_At>
+Row_Costs Breakdown_Row_Costs(Figure_At&& figure, Price_At&& price) {
     Row_Costs costs;
     for (int k = 1; k <= 10; ++k) {
         const double cost = figure(k) * price(k);
-        if (draftsman(k))
+        if (k == Draftsman_Column)
             costs.Drawing += cost;
         else
             costs.Labour += cost;
@@ -145,15 +150,11 @@ bool Draftsman_Split_Off(Label_At&& label) {
 }
 
 // The labour a breakdown row adds to its item in whole yen (Floor_Yen): the draftsman's cost counts too when
-// he is not split off (`draftsman_counted`), added after the other classes' in class order.
-template <class Figure_At, class Price_At, class Draftsman_At>
-double Breakdown_Row_Labour(Figure_At&& figure, Price_At&& price, Draftsman_At&& draftsman,
-                            bool draftsman_counted) {
-    double labour = Breakdown_Row_Costs(figure, price, draftsman).Labour;
-    if (draftsman_counted)
-        for (int k = 1; k <= 10; ++k)
-            if (draftsman(k)) labour += figure(k) * price(k);
-    return Floor_Yen(labour);
+// he is not split off (`draftsman_counted`), added after the other classes'.
+template <class Figure_At, class Price_At>
+double Breakdown_Row_Labour(Figure_At&& figure, Price_At&& price, bool draftsman_counted) {
+    const Row_Costs costs = Breakdown_Row_Costs(figure, price);
+    return Floor_Yen(draftsman_counted ? costs.Labour + costs.Drawing : costs.Labour);
 }
 
 }  // namespace common

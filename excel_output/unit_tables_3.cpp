@@ -62,9 +62,12 @@ bool Is_Unit_Table(const editor::Estimate_Item& item) {
 bool Late_Pair(const editor::Estimate_Item& item, std::size_t k) {
     return !item.Corr_Labels(k).empty() || item.Corr_Rates(k) != 0;
 }
-// The class-8 format: its name printed before the amount in parentheses.
-std::string Class8_Format(const editor::Estimate_Item& item) {
-    return S(item.Heads.Names(8)) + "( ###,##0 ) ";
+// The column of the draftsman's class (class k stands in column k + 1), and the format of column K, which
+// prices him apart: his class's heading before the amount in parentheses.
+constexpr int Draftsman_Col = editor::Draftsman_Column + 1;
+static_assert(editor::Draftsman_Column <= Max_Classes, "the draftsman's class has a column of the block");
+std::string Draftsman_Format(const editor::Estimate_Item& item) {
+    return S(item.Heads.Names(static_cast<std::size_t>(editor::Draftsman_Column))) + "( ###,##0 ) ";
 }
 
 const editor::Estimate_Item* Item_Of(const editor::Estimate_Model& model, int t, int r, int i) {
@@ -286,7 +289,7 @@ void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor
         }
         s_.Heads_Row = b_.Body_Top;
     };
-    const bool class8_apart = editor::Draftsman_Apart(item);
+    const bool draftsman_apart = editor::Draftsman_Apart(item);
     for (std::int32_t p = 1; p <= item.Breakdown_Count; ++p) {
         if (row.Row_No == 0) continue;
         if (s_.Line_No == 0) {
@@ -308,15 +311,15 @@ void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor
             }
         }
         std::string products;
-        for (int col = B; col <= H; ++col) {
+        for (int col = B; col <= I; ++col) {
+            if (!editor::Class_Counted(draftsman_apart, col - 1)) continue;
             const std::string X = Letter(col);
-            products += (col == B ? "" : "+") + std::string("$") + X + Ht + "*" + X + Rt;
+            products += (products.empty() ? "" : "+") + std::string("$") + X + Ht + "*" + X + Rt;
         }
-        if (!class8_apart) {
-            products += "+$I" + Ht + "*I" + Rt;
-        } else if (!sheet_.Get_Formula(R, I).empty()) {
-            Formula(R, K, "=ROUNDDOWN( $I" + Ht + "*I" + Rt + ",0)");
-            Format(R, K, Class8_Format(item));
+        if (draftsman_apart && !sheet_.Get_Formula(R, Draftsman_Col).empty()) {
+            const std::string X = Letter(Draftsman_Col);
+            Formula(R, K, "=ROUNDDOWN( $" + X + Ht + "*" + X + Rt + ",0)");
+            Format(R, K, Draftsman_Format(item));
         }
         Formula(R, J, "=ROUNDDOWN(" + products + ",0)");
         ctx_.Column_Terms[10] += "+J" + Rt;
@@ -336,7 +339,7 @@ void Unit_Tables_3::Breakdown_Body(const editor::Estimate_Row& row, const editor
         Check(ctx_.book->Copy_Range(sheet_, workbook::Range{R, J, R, J}, sheet_, workbook::Cell_Pos{R, K},
                                     workbook::Paste_Kind::All));
         if (Value(R, K) != 0)
-            Format(R, K, Class8_Format(item));
+            Format(R, K, Draftsman_Format(item));
         else
             Text(R, K, "");
         for (int k = 1; k <= heads; ++k) {
@@ -546,10 +549,10 @@ void Unit_Tables_3::Corrected_Total(const editor::Estimate_Item& item) {
     Text(c, F, "＝");
     Align(c, F, workbook::H_Align::Center);
     Formula(c, J, "=ROUNDDOWN(C" + ct + "*E" + ct + ",0)");
-    // The class-8 amounts shown apart are corrected too, when the breakdown total holds any.
+    // The draftsman's amounts shown apart are corrected too, when the breakdown total holds any.
     if (s_.Breakdown_Total_Row != 0 && Value(s_.Breakdown_Total_Row, K) != 0) {
         Formula(c, K, "=C" + ct + "*K" + Number(s_.Breakdown_Total_Row));
-        Format(c, K, Class8_Format(item));
+        Format(c, K, Draftsman_Format(item));
     } else {
         Text(c, K, "");
     }

@@ -39,6 +39,12 @@ std::string Dec(double value) {
 std::string Letter(int col) {
     return std::string(1, static_cast<char>('A' + col - 1));
 }
+// The column of the draftsman's class (class j stands in column j + 1), and the format of column K, which
+// prices him apart: his class's heading before the amount in brackets.
+constexpr int Col_Draftsman = editor::Draftsman_Column + 1;
+std::string Draftsman_Format(const editor::Estimate_Item& item) {
+    return item.Heads.Names(static_cast<std::size_t>(editor::Draftsman_Column)).Str() + "( ###,##0 ) ";
+}
 
 bool Detail_Code(const std::string& code) {
     return code.compare(0, 3, "$TT") == 0;
@@ -531,7 +537,7 @@ void Breakdown_Writer::Separate_Link(int per_unit_row) {
 void Breakdown_Writer::Detail_Rows(const editor::Estimate_Row& row, const editor::Estimate_Item& item) {
     Head_Value_Row = 0;
     const bool separate_design = Design() && ctx_.Separate();
-    const bool class_8_apart = editor::Draftsman_Apart(item);
+    const bool draftsman_apart = editor::Draftsman_Apart(item);
     const int lines = Block_Lines(item);
     for (int q = 1; q <= lines; ++q) {
         if (row.Item_Count == 0 || row.Row_No == 0) continue;
@@ -565,15 +571,15 @@ void Breakdown_Writer::Detail_Rows(const editor::Estimate_Row& row, const editor
         }
         const std::string h = Num(Head_Value_Row), row_text = Num(n);
         std::string sum;
-        for (int col = Col_B; col <= Col_H; ++col) {
-            if (col != Col_B) sum += "+";
+        for (int col = Col_B; col <= Col_I; ++col) {
+            if (!editor::Class_Counted(draftsman_apart, col - 1)) continue;
+            if (!sum.empty()) sum += "+";
             sum += "$" + Letter(col) + h + "*" + Letter(col) + row_text;
         }
-        if (!class_8_apart) {
-            sum += "+$I" + h + "*I" + row_text;
-        } else if (!sheet_.Get_Formula(n, Col_I).empty()) {
-            Formula(n, Col_K, "=ROUNDDOWN( $I" + h + "*I" + row_text + ",0)");
-            Format(n, Col_K, item.Heads.Names(8).Str() + "( ###,##0 ) ");
+        if (draftsman_apart && !sheet_.Get_Formula(n, Col_Draftsman).empty()) {
+            const std::string d = Letter(Col_Draftsman);
+            Formula(n, Col_K, "=ROUNDDOWN( $" + d + h + "*" + d + row_text + ",0)");
+            Format(n, Col_K, Draftsman_Format(item));
         }
         Formula(n, Col_J, "=ROUNDDOWN(" + sum + ",0)");
         ctx_.Column_Terms[10] += "+J" + row_text;
@@ -621,7 +627,7 @@ void Breakdown_Writer::Detail_Totals(const editor::Estimate_Item& item) {
                                     workbook::Paste_Kind::Formulas));
         std::optional<double> k = Shown(at, Col_K);
         if (k && *k != 0)
-            Format(at, Col_K, item.Heads.Names(8).Str() + "( ###,##0 ) ");
+            Format(at, Col_K, Draftsman_Format(item));
         else
             Clear(at, Col_K);
         for (int j = 1; j <= item.Head_Count; ++j) {
@@ -788,7 +794,7 @@ void Breakdown_Writer::Detail_Closing(const editor::Estimate_Item& item) {
         std::optional<double> k = Shown(r, Col_K);
         if (k && *k != 0 && Labour_Total_Row != 0) {
             Formula(r, Col_K, "=C" + Num(r) + "*K" + Num(Labour_Total_Row));
-            Format(r, Col_K, item.Heads.Names(8).Str() + "( ###,##0 ) ");
+            Format(r, Col_K, Draftsman_Format(item));
         } else {
             Clear(r, Col_K);
         }

@@ -10,6 +10,7 @@
 #include "common/seq_file.h"
 #include "editor/model/editor_utils.h"
 #include "editor/model/estimate_writer.h"
+#include "editor/model/item_amount.h"
 
 namespace editor {
 
@@ -293,10 +294,7 @@ Daika_Load_Result Breakdown_Load(const Daika_Read& read, int position, Estimate_
         X.Lines[static_cast<std::size_t>(j)].Name = source.Code;
         for (std::size_t k = 1; k <= 10; ++k) row.Values[k] = source.Values[k];
         // A registered breakdown keeps the draftsman's cost apart whatever its corrections.
-        const common::Row_Costs costs = common::Breakdown_Row_Costs(
-            [&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
-            [&](int k) { return X.Heads.Values(static_cast<std::size_t>(k)); },
-            [&](int k) { return X.Heads.Names(static_cast<std::size_t>(k)) == Draftsman_Name; });
+        const common::Row_Costs costs = Breakdown_Row_Costs(X, row);
         row.Labour_Amount = common::Floor_Yen(costs.Labour);
         X.Labour_Amount += row.Labour_Amount;
         row.Drawing_Amount = common::Floor_Yen(costs.Drawing);

@@ -20,7 +20,6 @@ namespace editor {
 inline constexpr const char* Lump_Code = "$T000";          // the lump item of a row
 inline constexpr const char* Own_Row_Code = "$M000";       // the table's own row
 inline constexpr const char* Comment_Prefix = "コメント";  // a correction label that is a comment
-inline constexpr std::string_view Draftsman_Name = common::Draftsman_Class;  // its cost is kept apart
 
 // Number of correction pairs a record carries (pairs 1..5 always, 6..15 with the line flag).
 inline constexpr int Pair_Count = 15;
@@ -265,7 +264,8 @@ class Item_Texts {
     Text_Places content_;
 };
 
-// One breakdown row (作業): a quantity per labour class; the two amounts are computed, never stored.
+// One breakdown row (作業): a quantity per labour class; the two amounts (the other classes' labour and the
+// draftsman's, common::Draftsman_Column) are computed, never stored.
 struct Breakdown_Row {
     Short_Text Code;
     Short_Text Name;

@@ -435,7 +435,6 @@ class Recalculation {
             // The heads are the item's: read once for all of its breakdown rows.
             bool heads_read = false;
             std::array<double, 11> head_values{};
-            std::array<bool, 11> draftsman{};
             const std::int32_t rows = std::min<std::int32_t>(
                 item->Breakdown_Count, static_cast<std::int32_t>(item->Breakdown_Rows.size()) - 1);
             // The amounts are stored only where they change: after an edit most rows come out as they were,
@@ -451,19 +450,13 @@ class Recalculation {
                 if (row.Row_No != 0 && item->Type_Code.compare(0, 3, "$TT") == 0) {
                     if (!heads_read) {
                         heads_read = true;
-                        for (std::size_t c = 1; c <= 10; ++c) {
-                            head_values[c] = item->Heads.Values(c);
-                            draftsman[c] = item->Heads.Names(c) == Draftsman_Name;
-                        }
+                        for (std::size_t c = 1; c <= 10; ++c) head_values[c] = item->Heads.Values(c);
                     }
-                    for (std::size_t c = 1; c <= 10; ++c) {
-                        const double cost = breakdown.Values[c] * head_values[c];
-                        if (draftsman[c])
-                            drawing += cost;
-                        else
-                            labour += cost;
-                    }
-                    labour = Floor(labour);
+                    const common::Row_Costs costs = common::Breakdown_Row_Costs(
+                        [&](int c) { return breakdown.Values[static_cast<std::size_t>(c)]; },
+                        [&](int c) { return head_values[static_cast<std::size_t>(c)]; });
+                    labour = Floor(costs.Labour);
+                    drawing = costs.Drawing;
                 }
                 store(breakdown.Labour_Amount, labour);
                 store(breakdown.Drawing_Amount, drawing);

@@ -36,10 +36,9 @@ bool Is_Breakdown_Code(std::string_view type_code) {
     return type_code.starts_with("$TT");
 }
 
-std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item) {
-    std::array<bool, 11> draftsman{};
-    for (std::size_t k = 1; k <= 10; ++k) draftsman[k] = item.Heads.Names(k) == Draftsman_Name;
-    return draftsman;
+common::Row_Costs Breakdown_Row_Costs(const Estimate_Item& item, const Breakdown_Row& row) {
+    return common::Breakdown_Row_Costs([&](int k) { return row.Values[static_cast<std::size_t>(k)]; },
+                                       [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); });
 }
 
 bool Draftsman_Apart(const Estimate_Item& item) {

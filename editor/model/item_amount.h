@@ -10,7 +10,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -39,14 +38,26 @@ Item_Price Ordinary_Item_Price(const Estimate_Item& item);
 // Whether an item is a breakdown ("$TT…") item.
 bool Is_Breakdown_Code(std::string_view type_code);
 
-// Which of a breakdown item's labour-class heads (1 to 10) are the draftsman's, whose cost is kept apart.
-std::array<bool, 11> Draftsman_Heads(const Estimate_Item& item);
+// The labour class that is a breakdown item's draftsman, whatever its heading says
+// (common::Draftsman_Column).
+using common::Draftsman_Column;
 
 // Whether a breakdown item's draftsman is split off, his cost left out of the item's amount: one of its
 // corrections carries the label the calculation splits him off by (common::Draftsman_Split_Label), wherever
 // the コメント labels have left it. The one reading of the split: the reader, the recalculation, the
 // breakdown editor, nimboEdit's workbook and brevak's new layout all ask it.
 bool Draftsman_Apart(const Estimate_Item& item);
+
+// Whether class `k` of a breakdown item prices into its rows' amounts: every class but the draftsman's
+// (Draftsman_Column) when he is split off. What the amount counts, the breakdown editor and the workbooks'
+// row amounts show.
+inline bool Class_Counted(bool draftsman_apart, int k) {
+    return !(draftsman_apart && k == Draftsman_Column);
+}
+
+// A breakdown row's costs at the item's heads' prices: the other classes' and the draftsman's, unrounded
+// (common::Breakdown_Row_Costs).
+common::Row_Costs Breakdown_Row_Costs(const Estimate_Item& item, const Breakdown_Row& row);
 
 // A breakdown item's price as nimboEdit prints it, which brevak tests its amounts by too: its own lines
 // (TT_Lines) and its breakdown rows' labour at its heads' prices, the draftsman's counted unless he is split
@@ -58,16 +69,14 @@ common::Breakdown_Price Breakdown_Item_Amount(const Estimate_Item& item, Row_Lab
     const auto line_count = static_cast<std::size_t>(std::max(item.TT_Line_Count, 0));
     for (std::size_t j = 1; j <= line_count && j < item.TT_Lines.size(); ++j)
         lines += common::Breakdown_Line_Amount(item.TT_Lines[j].Qty, item.TT_Lines[j].Unit_Price);
-    const std::array<bool, 11> draftsman = Draftsman_Heads(item);
     const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
-    const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
     const bool counted = !Draftsman_Apart(item);
     double labour = 0;
     const auto rows = static_cast<std::size_t>(std::max(item.Breakdown_Count, 0));
     for (std::size_t b = 1; b <= rows && b < item.Breakdown_Rows.size(); ++b) {
         const Breakdown_Row& row = item.Breakdown_Rows[b];
         const double amount = common::Breakdown_Row_Labour(
-            [&](int k) { return row.Values[static_cast<std::size_t>(k)]; }, price, is_draftsman, counted);
+            [&](int k) { return row.Values[static_cast<std::size_t>(k)]; }, price, counted);
         row_labour(b, amount);
         labour += amount;
     }

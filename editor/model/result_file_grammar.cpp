@@ -566,14 +566,9 @@ void Result_File_Grammar::Read_Breakdown(Field_Stream& in, Estimate_Item& item) 
     Corr15_Test(pairs, item.Line_Flag);
     Comment_Sort(item, pairs, item.Line_Flag == 1);
     if (dialect_.price_lines) {
-        const std::array<bool, 11> draftsman = Draftsman_Heads(item);
-        const auto price = [&](int k) { return item.Heads.Values(static_cast<std::size_t>(k)); };
-        const auto is_draftsman = [&](int k) { return draftsman[static_cast<std::size_t>(k)]; };
         for (std::int32_t b = 1; b <= item.Breakdown_Count; ++b) {
             Breakdown_Row& row = item.Breakdown_Rows[static_cast<std::size_t>(b)];
-            const auto figure = [&](int k) { return row.Values[static_cast<std::size_t>(k)]; };
-            row.Drawing_Amount =
-                common::Floor_Yen(common::Breakdown_Row_Costs(figure, price, is_draftsman).Drawing);
+            row.Drawing_Amount = common::Floor_Yen(Breakdown_Row_Costs(item, row).Drawing);
             item.Drawing_Amount += row.Drawing_Amount;
         }
     }

@@ -16,6 +16,7 @@ namespace editor {
 namespace {
 
 constexpr int Max_Classes = 8;  // the grid's columns 1 to 8
+static_assert(Draftsman_Column <= Max_Classes, "the draftsman's class has a column of the grid");
 
 std::string Text(double value) {
     return common::Plain_Number_Text(value);
@@ -72,8 +73,9 @@ class Breakdown_Drawing {
         Heading(item);
         if (std::string(item.Type_Code).compare(0, 3, "$TT") != 0) return;
         const int A = std::clamp<int>(item.Head_Count, 0, Max_Classes);
-        // Class 8, the draftsman, is priced apart when he is split off, as the statement prices the item.
+        // The draftsman's class is priced apart when he is split off, as the statement prices the item.
         const bool draftsman_apart = Draftsman_Apart(item);
+        constexpr std::size_t D = Draftsman_Column;
         std::array<double, Max_Classes + 1> S{};
         double S9 = 0, L = 0;
         const int rows =
@@ -97,11 +99,11 @@ class Breakdown_Drawing {
                 double a = 0;
                 for (int j = 1; j <= A; ++j) {
                     grid_.Set(r_, j, Text(W.Values[static_cast<std::size_t>(j)]), Cell_Align::Right);
-                    if (!(draftsman_apart && j == 8)) a += W.Values[static_cast<std::size_t>(j)] * H(j);
+                    if (Class_Counted(draftsman_apart, j)) a += W.Values[static_cast<std::size_t>(j)] * H(j);
                 }
                 grid_.Set(r_, 9, Text(Floor(a)), Cell_Align::Right);
-                if (draftsman_apart && W.Values[8] > 0)
-                    grid_.Set(r_, 10, "製図工( " + Text(Floor(W.Values[8] * H(8))) + " )", Cell_Align::Right);
+                if (draftsman_apart && W.Values[D] > 0)
+                    grid_.Set(r_, 10, "製図工( " + Text(Floor(W.Values[D] * H(D))) + " )", Cell_Align::Right);
                 for (int j = 1; j <= A; ++j)
                     S[static_cast<std::size_t>(j)] += W.Values[static_cast<std::size_t>(j)];
                 S9 += a;
@@ -114,7 +116,7 @@ class Breakdown_Drawing {
             for (int j = 1; j <= A; ++j)
                 grid_.Set(r_, j, Text(S[static_cast<std::size_t>(j)]), Cell_Align::Right);
             grid_.Set(r_, 9, Text(S9), Cell_Align::Right);
-            if (S[8] > 0) grid_.Set(r_, 10, "製図工( " + Text(Floor(H(8) * S[8])) + " )", Cell_Align::Right);
+            if (S[D] > 0) grid_.Set(r_, 10, "製図工( " + Text(Floor(H(D) * S[D])) + " )", Cell_Align::Right);
             if (model_.Head_Blocks[1].Labour_Subtotal_Flag == 1) {
                 ++r_;
                 for (int j = 1; j <= A; ++j)
@@ -321,17 +323,10 @@ Edit_Outcome Breakdown_Commit(Estimate_Model& model, const Edit_Grid& grid, int 
         Breakdown_Row& row = item->Breakdown_Rows[static_cast<std::size_t>(key.k)];
         row.Name = cell(0);
         std::copy(values.begin() + 1, values.end(), row.Values.begin() + 1);
-        row.Labour_Amount = row.Drawing_Amount = 0;
         item->Labour_Amount = 0;
-        for (std::size_t i = 1; i <= 10; ++i) {
-            const double cost = row.Values[i] * item->Heads.Values(i);
-            if (std::string(item->Heads.Names(i)) == "製図工")
-                row.Drawing_Amount += cost;
-            else
-                row.Labour_Amount += cost;
-        }
-        row.Labour_Amount = Floor(row.Labour_Amount);
-        row.Drawing_Amount = Floor(row.Drawing_Amount);
+        const common::Row_Costs costs = Breakdown_Row_Costs(*item, row);
+        row.Labour_Amount = Floor(costs.Labour);
+        row.Drawing_Amount = Floor(costs.Drawing);
         outcome.changed = true;
         if (column >= 1 && column <= Max_Classes)
             outcome.value = Typed_Value(grid.Text(Class_Name_Line, column), text);

@@ -319,12 +319,9 @@ Entry_Statement Statement_Of(const Global_Block& g) {
         const bool draftsman_counted =
             !common::Draftsman_Split_Off([&](int k) -> const std::string& { return c.Corr_Labels[k]; });
         const auto price = [&](int k) { return k <= heads ? b.Head_Values[k] : 0.0; };
-        const auto draftsman = [&](int k) {
-            return k <= heads && b.Head_Names[k] == common::Draftsman_Class;
-        };
         for (int r = 1; r <= rows; ++r)
             direct += common::Breakdown_Row_Labour([&](int k) { return b.Breakdown_Values[k][r]; }, price,
-                                                   draftsman, draftsman_counted);
+                                                   draftsman_counted);
         const common::Breakdown_Price priced =
             common::Breakdown_Item_Price(direct, c.Base_Qty, c.Value_16, c.Value_48);
         return {totalled ? priced.Amount : 0, common::Amounts_Held(priced)};

@@ -126,18 +126,20 @@ TEST(DaikaFile, RegisteredIntoTheShippedFileListedAndLoadedBack) {
     EXPECT_EQ(item.Breakdown_Count, 2);
     EXPECT_EQ(item.Line_Count, 2);
     EXPECT_EQ(item.Lines[1].Name, "A1");
-    // 製図工: 0.5 and 1.25 days at 20000 go to the drawing amount, which the direct amount leaves out.
-    EXPECT_EQ(item.Breakdown_Rows[2].Drawing_Amount, 25000);
-    EXPECT_EQ(item.Drawing_Amount, 35000);
-    EXPECT_EQ(item.Labour_Amount, 0);
+    // The block keeps its classes in their columns: 製図工 heads class 1, not the draftsman's (class 8), so
+    // its 0.5 and 1.25 days at 20000 are labour, which the direct amount takes.
+    EXPECT_EQ(item.Breakdown_Rows[2].Labour_Amount, 25000);
+    EXPECT_EQ(item.Breakdown_Rows[2].Drawing_Amount, 0);
+    EXPECT_EQ(item.Labour_Amount, 35000);
+    EXPECT_EQ(item.Drawing_Amount, 0);
     // Line amounts from unit price × quantity, rounded down, whatever the block holds.
     EXPECT_EQ(item.TT_Lines[1].Amount, 3001);
     EXPECT_EQ(item.TT_Lines[2].Amount, 300);
     EXPECT_EQ(item.Lines_Amount, 3301);
-    EXPECT_EQ(item.Direct_Amount, 3301);
-    EXPECT_EQ(item.Rated_Amount, 3631);
-    EXPECT_EQ(item.Unit_Amount, 1815);
-    EXPECT_EQ(item.Value_51, 5445);
+    EXPECT_EQ(item.Direct_Amount, 35000 + 3301);
+    EXPECT_EQ(item.Rated_Amount, 42131);  // × 1.1, rounded down
+    EXPECT_EQ(item.Unit_Amount, 21065);
+    EXPECT_EQ(item.Value_51, 63195);
     EXPECT_EQ(item.Sheet_Title, "橋梁設計");
     EXPECT_EQ(item.Corr_Labels(1), "補正A");
     EXPECT_EQ(item.Comment_Labels(1), "注記");
@@ -301,12 +303,12 @@ TEST(DaikaFile, LoadCases) {
     // Block 1: two classes, labour and drawing; block 2: no breakdown rows, no line flag; block 3: base
     // quantity 0.
     Estimate_Item two_classes = source;
-    two_classes.Head_Count = 2;
+    two_classes.Head_Count = 8;
     two_classes.Heads.Set_Name(1, "技師A");
     two_classes.Heads.Set_Value(1, 30000);
-    two_classes.Heads.Set_Name(2, "製図工");
-    two_classes.Heads.Set_Value(2, 20000);
-    two_classes.Breakdown_Rows[1].Values = {0, 0.5, 1};
+    two_classes.Heads.Set_Name(8, "製図工");
+    two_classes.Heads.Set_Value(8, 20000);
+    two_classes.Breakdown_Rows[1].Values = {0, 0.5, 0, 0, 0, 0, 0, 0, 1};
     two_classes.Breakdown_Rows[2].Values = {0, 0.01, 0};
     two_classes.Value_48 = 1;
     Estimate_Item lines_only = source;

@@ -97,9 +97,9 @@ TEST(EstimateFileRead, BreakdownItemWithDraftsmanColumn) {
     Estimate_Model model = Read_Fixture("calc_program.dat");
     const Estimate_Item& item = model.Estimate_Tables[1].Rows[1].Items[2];
     EXPECT_EQ(item.Type_Code, "$TT002");
-    EXPECT_EQ(item.Head_Count, 3);
-    EXPECT_EQ(item.Heads.Names(3), "製図工");
-    EXPECT_EQ(item.Heads.Values(3), 30000);
+    EXPECT_EQ(item.Head_Count, 8);
+    EXPECT_EQ(item.Heads.Names(8), "製図工");
+    EXPECT_EQ(item.Heads.Values(8), 30000);
     ASSERT_EQ(item.Breakdown_Count, 2);
     EXPECT_EQ(item.Line_Count, 2);
     EXPECT_EQ(item.Lines[1].Name, "直接人件費");
@@ -221,8 +221,10 @@ TEST(EstimateFileWrite, EditorFormOfOneLineAndTheHeader) {
     const std::string text = Estimate_File_Text(model);
     EXPECT_NE(text.find(",10.5,\"ｍ\",12000,126000,\"備考～\",\"0\",\"0\"\r\n"), std::string::npos);
     // Heads and breakdown rows go unquoted, numbers plain.
-    EXPECT_NE(text.find("\r\n技師長,技師Ａ,製図工\r\n3\r\n60000,50000,30000\r\n2\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\n直接人件費,計画準備,1,2,0.5,0,0,0,0,0,0,0\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\n技師長,技師Ａ,技師Ｂ,技師Ｃ,技術員,助手,補助員,製図工\r\n8\r\n"
+                        "60000,50000,45000,40000,35000,25000,20000,30000\r\n2\r\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\r\n直接人件費,計画準備,1,2,0,0,0,0,0,0.5,0,0\r\n"), std::string::npos);
     // The comment label goes back as a pair of its own, after the corrections.
     EXPECT_NE(text.find("\"コメント山間地\"\r\n0.2\r\n"), std::string::npos);
     // The content blocks of an ordinary item and of a breakdown item are written back.
@@ -279,8 +281,8 @@ TEST(EstimateFileWrite, TextsThatCarrySeparatorsReadBackAsWritten) {
     ASSERT_TRUE(Estimate_Text_Read(text, "x.dat", back).ok);
     const Estimate_Item& read = back.Estimate_Tables[1].Rows[1].Items[2];
     EXPECT_EQ(read.Heads.Names(1), "技師,長");
-    EXPECT_EQ(read.Heads.Names(3), "製図工");
-    EXPECT_EQ(read.Breakdown_Rows[1].Values[3], 0.5);
+    EXPECT_EQ(read.Heads.Names(8), "製図工");
+    EXPECT_EQ(read.Breakdown_Rows[1].Values[8], 0.5);
     EXPECT_EQ(back.Estimate_Tables[1].Rows[1].Items[1].Lines[1].Remark, "引用＂符＂,あり");
 }
 
@@ -477,7 +479,7 @@ TEST(EstimateFileRead, TextInANumberFieldIsRefusedNamingTheLineAndTheField) {
         {127, "-0", nullptr, quantity, 0},
         {127, "3.", nullptr, quantity, 3},
         {124, "$T作業費", nullptr, quantity, 2},
-        {184, "直接人件費,計画準備, 1 ,2x, .5 , 0 , 0 , 0 , 0 , 0 , 0 , 0 ",
+        {184, "直接人件費,計画準備, 1 ,2x, 0 , 0 , 0 , 0 , 0 , .5 , 0 , 0 ",
          "184 行目：数値の欄に文字があります（内訳の人工「2x」）"},
         {122, "測量作業,４級基準点  ,2個,点, 50000 , 100000 ,, 1 , 0 ",
          "122 行目：数値の欄に文字があります（明細の数量「2個」）"},

@@ -176,18 +176,21 @@ TEST(BreakdownView, TextOfFortyNineAndHeadingsOfOtherItems) {
 }
 
 TEST(BreakdownView, CommandsOnRowsAndLines) {
-    Breakdown b({{"技師", 1000}, {"製図工", 500}}, 2);
+    Breakdown b(
+        {{"技師", 1000}, {"製図工", 500}, {"c", 0}, {"d", 0}, {"e", 0}, {"f", 0}, {"g", 0}, {"製図", 300}},
+        2);
     b.Add_Line("旅費", 1, 100);
     b.Add_Line("機械", 1, 200);
     Breakdown_View view = Draw_Breakdown_View(b.model);
 
-    // A man-day edit takes every class of the line again and works out both amounts.
+    // A man-day edit takes every class of the line again and works out both amounts: the draftsman's is his
+    // class's (class 8, 4 days), whatever its heading; a class headed 製図工 elsewhere is labour.
     ASSERT_TRUE(Breakdown_Edit_Commit(b.session, view.grid, 2, 2, "3").changed);
     const Breakdown_Row& row = b.item.Breakdown_Rows[1];
     EXPECT_EQ(row.Values[1], 0.5);
     EXPECT_EQ(row.Values[2], 3);
-    EXPECT_EQ(row.Labour_Amount, 500);
-    EXPECT_EQ(row.Drawing_Amount, 1500);
+    EXPECT_EQ(row.Labour_Amount, 500 + 1500);
+    EXPECT_EQ(row.Drawing_Amount, 1200);
 
     view = Draw_Breakdown_View(b.model);
     const int ho_free_line = 7;  // 旅費

@@ -181,9 +181,11 @@ TEST(BrevakReaderTT, AmountsAreTestedAsNimboEditPrintsThem) {
     for (int k = 2; k <= 14; ++k) pairs += ",,0";
     pairs += ",労務費 製図工×1.0式,0";
     const std::string draftsman_apart =
-        std::string("$K002,2,設計業務,$M001,1,行,$TT001,1,1,0,2,技師,製図工,2,100,") +
-        "2000000000000000\r\n1\r\nR01,作図,1,1,0,0,0,0,0,0,0,0\r\n0\r\n" + "見出し,表題,1,2,式" + pairs +
-        ",1.5,,0,51,0,参照\r\n";
+        std::string(
+            "$K002,2,設計業務,$M001,1,行,$TT001,1,1,0,8,技師,技師補,助手,作業員,操作員,補助員,技術員,"
+            "製図工,") +
+        "8,100,0,0,0,0,0,0,2000000000000000\r\n1\r\nR01,作図,1,0,0,0,0,0,0,1,0,0\r\n0\r\n" +
+        "見出し,表題,1,2,式" + pairs + ",1.5,,0,51,0,参照\r\n";
     std::string empty_pairs;
     for (int k = 1; k <= 15; ++k) empty_pairs += ",,0";
     const std::string day_line =
