@@ -922,9 +922,21 @@ struct Path_Hold {
     int error = 0;  // why the path cannot be held
 };
 
-// Takes the lock of the path, without waiting on its holder. No folder at the path: nothing can stand there
-// to be held, and a write there fails and says why. A file system that keeps no locks on folders (a network
-// one) leaves the file's own lock to stand alone.
+// The folder of `place` opened to lock the name's place in it, or -1. No folder there: nothing can stand at
+// the path to be held, and a write there fails and says why. A folder this user may pass through but not
+// list cannot be opened, and so cannot be locked: the file's own lock stands alone there, as on a file system
+// that keeps no locks on folders. Otherwise `error` says why the folder cannot be opened.
+int Open_Folder_To_Lock(const Path_Place& place, int& error) {
+    int fd;
+    do {
+        fd = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM) error = errno;
+    return fd;
+}
+
+// Takes the lock of the path, without waiting on its holder. A file system that keeps no locks on folders (a
+// network one) leaves the file's own lock to stand alone.
 Path_Hold Hold_Path(const fs::path& path) {
     Path_Hold hold;
     const Path_Place place = Place_Of(path);
@@ -932,14 +944,8 @@ Path_Hold Hold_Path(const fs::path& path) {
         hold.error = place.error;
         return hold;
     }
-    int fd;
-    do {
-        fd = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) hold.error = errno;
-        return hold;
-    }
+    const int fd = Open_Folder_To_Lock(place, hold.error);
+    if (fd < 0) return hold;
     const off_t claim = Claim_Offset(place.name);
     const off_t won = claim + 1;
     for (int attempt = 0; attempt < 8; ++attempt) {

@@ -274,8 +274,9 @@ Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::files
 // folder) can take: while one program holds it, another (of any user) is refused the file by any name, and
 // the path even once another file has been renamed into its place. It is the system's advisory lock on the
 // open file, with its lock on the name's place in the folder (a link followed to where it leads), let go
-// when the holder drops it or ends, however it ends; nothing is written for it. A file replaced with the
-// lock handed over (Keep_Lock) stays locked.
+// when the holder drops it or ends, however it ends; nothing is written for it. In a folder this user may
+// pass through but not list, the path cannot be locked, and the file's own lock stands alone. A file
+// replaced with the lock handed over (Keep_Lock) stays locked.
 class File_Lock {
   public:
     enum class State {

@@ -756,6 +756,52 @@ TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
               0);
 }
 
+// A project in a folder its user may pass through but not list (another user's folder, mode 0711): the
+// folder cannot be locked, and the file's own lock stands alone (refused before as a file that cannot be
+// locked). nobody opens nobody's project there; a second program, nobody's or root's, is refused it by its
+// name and through a link from another folder while it is open, and takes it once it is let go.
+TEST(ProjectLock, InAFolderThatCannotBeListedTheFilesOwnLockStandsAlone) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Temp_Dir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const std::filesystem::path folder = dir / "unlisted";
+    std::filesystem::create_directory(folder);
+    ::chmod(folder.c_str(), 0711);
+    const std::filesystem::path project = folder / "工事N.ork";
+    auto g = Reset_Block();
+    g->Project_Path = project.string();
+    ASSERT_TRUE(Project_Write(*g).ok);
+    ASSERT_EQ(::chown(project.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    ::chmod(project.c_str(), 0644);
+    const std::filesystem::path link = dir / "link.ork";
+    std::filesystem::create_symlink(project, link);
+    const std::string name = project.string();
+    // 0 taken, 1 held, 2 unavailable (with the file named and the reason told), 9 anything else.
+    Project_Lock::Outcome kept;
+    const auto Open = [&](const std::string& path) {
+        kept = Project_Lock::Take(path);
+        switch (kept.state) {
+            case Project_Lock::State::Taken:
+                return 0;
+            case Project_Lock::State::Held:
+                return 1;
+            case Project_Lock::State::Unavailable:
+                return kept.message.starts_with(path) ? 2 : 9;
+        }
+        return 9;
+    };
+    {
+        const test_support::Running_Child opened([&] { return Open(name); }, true);
+        ASSERT_EQ(opened.Told(), 0);
+        for (const std::string& path : {name, link.string()}) {
+            SCOPED_TRACE(path);
+            for (const bool other_user : {true, false})
+                EXPECT_EQ(test_support::In_Child([&] { return Open(path); }, other_user), 1) << other_user;
+        }
+    }
+    EXPECT_EQ(test_support::As_Other_User([&] { return Open(name); }), 0);
+}
+
 // Project files as they come to harm on disk. Each gives its message naming the file; a file that is
 // refused leaves the open project as it was, one cut short is read as far as it goes and says so.
 TEST(ProjectRead, HostileFilesOnDisk) {

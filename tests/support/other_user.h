@@ -50,6 +50,54 @@ inline int In_Other_Process(const std::function<int()>& body) {
     return In_Child(body, false);
 }
 
+// A program kept running while the test looks at what it holds: `body` runs in a child process as In_Child
+// runs it (as nobody when `other_user`), what it returns is told at once, and the child then waits, holding
+// what it took, until this object goes; it then ends and lets all of it go. Keep `body` to plain file calls,
+// and what it must hold in variables captured from outside it (the child's copies live on while it waits).
+class Running_Child {
+  public:
+    Running_Child(const std::function<int()>& body, bool other_user) {
+        int told[2], go[2];
+        if (::pipe(told) != 0) return;
+        if (::pipe(go) != 0) {
+            ::close(told[0]);
+            ::close(told[1]);
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(told[0]);
+            ::close(go[1]);
+            const bool became = !other_user || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 &&
+                                                ::setuid(Nobody) == 0);
+            const unsigned char result = static_cast<unsigned char>(became ? body() : 125);
+            char byte = 0;
+            if (::write(told[1], &result, 1) != 1 || ::read(go[0], &byte, 1) < 0) ::_exit(2);
+            ::_exit(0);
+        }
+        ::close(told[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        unsigned char result = 0;
+        if (child_ > 0 && ::read(told[0], &result, 1) == 1) told_ = result;
+        ::close(told[0]);
+    }
+    ~Running_Child() {
+        if (go_ >= 0) ::close(go_);  // the child's read ends: it ends
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    Running_Child(const Running_Child&) = delete;
+    Running_Child& operator=(const Running_Child&) = delete;
+
+    // What `body` returned (125 when the child could not become nobody); -1 when it ended before it told.
+    int Told() const { return told_; }
+
+  private:
+    pid_t child_ = -1;
+    int go_ = -1;
+    int told_ = -1;
+};
+
 // Environment variables set (or, given nothing, removed) for a scope, as they were after it.
 class Scoped_Environment {
   public:
