@@ -27,6 +27,11 @@ inline bool Other_User_Available() {
     return ::geteuid() == 0;
 }
 
+// Makes this process (a child made for it) the user nobody, with no groups; false when it cannot.
+inline bool Become_Nobody() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
 // Runs `body` in a child process and gives its result, the child's exit code; -1 when it did not end by
 // itself. As the user nobody (no groups) when `other_user`, and 125 when the child could not become that
 // user; else as this user: another program of the user, as far as a lock tells. Keep `body` to plain file
@@ -35,8 +40,7 @@ inline int In_Child(const std::function<int()>& body, bool other_user) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        if (other_user && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(125);
+        if (other_user && !Become_Nobody()) ::_exit(125);
         ::_exit(body());
     }
     int status = 0;
@@ -68,9 +72,8 @@ class Running_Child {
         if (child_ == 0) {
             ::close(told[0]);
             ::close(go[1]);
-            const bool became = !other_user || (::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 &&
-                                                ::setuid(Nobody) == 0);
-            const unsigned char result = static_cast<unsigned char>(became ? body() : 125);
+            const unsigned char result =
+                static_cast<unsigned char>(!other_user || Become_Nobody() ? body() : 125);
             char byte = 0;
             if (::write(told[1], &result, 1) != 1 || ::read(go[0], &byte, 1) < 0) ::_exit(2);
             ::_exit(0);
