@@ -47,6 +47,15 @@ int Open_To_Lock(const fs::path& path, int flags) {
     return ::open(path.c_str(), O_RDONLY | flags);
 }
 
+// Whether the file at `path` (`st` its state) is not to be written by this user: a file without any write
+// permission is the user's word that it is not to be changed (whoever runs us), and a file this user could
+// not write itself is another user's to change. The system decides as it would for opening the file to write
+// (owner, group, access lists).
+bool Not_To_Be_Written(const fs::path& path, const struct stat& st) {
+    return (st.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+                                        (errno == EACCES || errno == EPERM));
+}
+
 // Whether `st` may be a temporary file that a save of this user's made: a regular file of the user's own
 // with no other name. A file of that name that another user left in a folder others may write is theirs,
 // whatever it looks like, and so is another name given to somebody's file.
@@ -678,8 +687,7 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
         return;
     }
     target_ = std::move(target.path);
-    // A replaced file keeps its permissions; a new one gets the usual ones. A file without any write
-    // permission is the user's word that it is not to be changed, and is refused (whoever runs us).
+    // A replaced file keeps its permissions; a new one gets the usual ones.
     struct stat old_stat {};
     mode_t mode = 0644;
     if (::stat(target_.c_str(), &old_stat) == 0) {
@@ -687,12 +695,9 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             message_ = Not_A_File(given, old_stat.st_mode);
             return;
         }
-        // Nor is a file this user could not write itself (another user's, in a folder others may write): the
-        // rename would go through on the folder's permission and make the file this user's. The system
-        // decides as it would for opening the file to write (owner, group, access lists).
-        const bool not_for_this_user = ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0 &&
-                                       (errno == EACCES || errno == EPERM);
-        if ((old_stat.st_mode & 0222) == 0 || not_for_this_user) {
+        // A file not to be written is refused, also another user's in a folder others may write: the rename
+        // would go through on the folder's permission and make the file this user's.
+        if (Not_To_Be_Written(target_, old_stat)) {
             message_ = given.string() + " は読み取り専用のため、書き込めません。";
             return;
         }
@@ -732,7 +737,8 @@ void File_Replacement::Fail(int err) {
         ::close(fd_);
         fd_ = -1;
     }
-    if (message_.empty()) message_ = given_.string() + " を書き込めませんでした（" + Error_Reason(err) + "）。";
+    if (message_.empty())
+        message_ = given_.string() + " を書き込めませんでした（" + Error_Reason(err) + "）。";
 }
 
 void File_Replacement::Append(std::string_view bytes) {
@@ -770,7 +776,7 @@ Write_Result File_Replacement::Commit() {
     const int fd = std::exchange(fd_, -1);
     // The version of what was put in place, from its own descriptor: a path looked at from now on may
     // already reach another program's file.
-    if (struct stat written {}; ::fstat(fd, &written) == 0) result.version = Version_From(written);
+    if (struct stat written{}; ::fstat(fd, &written) == 0) result.version = Version_From(written);
     if (lock_)
         lock_->Adopt(fd);
     else
@@ -897,6 +903,17 @@ bool Locked_Elsewhere(int fd, off_t start, int& error) {
     return other.l_type != F_UNLCK;
 }
 
+// The byte of a held file that its holder marks with the system's read lock on its open file description,
+// beside the file's own lock: a program that may only read the file sees the mark (Look_At_File) without
+// taking any lock itself, so that it never stands in the way of a writer taking the file's lock. A file
+// system without such locks keeps no mark, and its readers find the file free.
+constexpr off_t Held_Mark = 0;
+
+void Mark_Held(int fd) {
+    struct flock mark = Range(F_RDLCK, Held_Mark);
+    ::fcntl(fd, F_OFD_SETLK, &mark);
+}
+
 // A wait of up to `most_ms` milliseconds, chosen at random: differently in each process, a copy of this one
 // made by fork included.
 void Random_Wait(int most_ms) {
@@ -922,9 +939,21 @@ struct Path_Hold {
     int error = 0;  // why the path cannot be held
 };
 
-// Takes the lock of the path, without waiting on its holder. No folder at the path: nothing can stand there
-// to be held, and a write there fails and says why. A file system that keeps no locks on folders (a network
-// one) leaves the file's own lock to stand alone.
+// The folder of `place` opened to lock the name's place in it, or -1. No folder there: nothing can stand at
+// the path to be held, and a write there fails and says why. A folder this user may pass through but not
+// list cannot be opened, and so cannot be locked: the file's own lock stands alone there, as on a file system
+// that keeps no locks on folders. Otherwise `error` says why the folder cannot be opened.
+int Open_Folder_To_Lock(const Path_Place& place, int& error) {
+    int fd;
+    do {
+        fd = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0 && errno != ENOENT && errno != ENOTDIR && errno != EACCES && errno != EPERM) error = errno;
+    return fd;
+}
+
+// Takes the lock of the path, without waiting on its holder. A file system that keeps no locks on folders (a
+// network one) leaves the file's own lock to stand alone.
 Path_Hold Hold_Path(const fs::path& path) {
     Path_Hold hold;
     const Path_Place place = Place_Of(path);
@@ -932,14 +961,8 @@ Path_Hold Hold_Path(const fs::path& path) {
         hold.error = place.error;
         return hold;
     }
-    int fd;
-    do {
-        fd = ::open(place.folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) hold.error = errno;
-        return hold;
-    }
+    const int fd = Open_Folder_To_Lock(place, hold.error);
+    if (fd < 0) return hold;
     const off_t claim = Claim_Offset(place.name);
     const off_t won = claim + 1;
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -1018,6 +1041,7 @@ File_Lock::State Hold_File(const fs::path& path, int& fd, int& error) {
         struct stat now {};
         if (::fstat(opened, &held) == 0 && ::stat(path.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
             held.st_ino == now.st_ino) {
+            Mark_Held(opened);
             fd = opened;
             return File_Lock::State::Taken;
         }
@@ -1027,10 +1051,51 @@ File_Lock::State Hold_File(const fs::path& path, int& fd, int& error) {
     return File_Lock::State::Unavailable;
 }
 
+// Whether this user may read the file at `path` but not write it, as a save decides (Not_To_Be_Written).
+bool Only_To_Read(const fs::path& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Not_To_Be_Written(path, st) &&
+           ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+}
+
+// Whether another program holds the path: its mark on the name's place in the folder (Hold_Path), looked at
+// without taking anything.
+bool Path_Held_Elsewhere(const fs::path& path) {
+    const Path_Place place = Place_Of(path);
+    int error = 0;
+    const int fd = place.error == 0 ? Open_Folder_To_Lock(place, error) : -1;
+    if (fd < 0) return false;
+    const bool held = Locked_Elsewhere(fd, Claim_Offset(place.name) + 1, error) && error == 0;
+    ::close(fd);
+    return held;
+}
+
+// What a program that may only read the file at `path` finds of its lock, taking none: Held while another
+// program holds the file (its mark, Mark_Held), else Read_Only. Unavailable when the file cannot be opened to
+// read after all, `error` saying why.
+File_Lock::State Look_At_File(const fs::path& path, int& error) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = errno;
+        return File_Lock::State::Unavailable;
+    }
+    int unseen = 0;
+    const bool held = Locked_Elsewhere(fd, Held_Mark, unseen) && unseen == 0;
+    ::close(fd);
+    return held ? File_Lock::State::Held : File_Lock::State::Read_Only;
+}
+
 }  // namespace
 
 File_Lock::Outcome File_Lock::Take(const fs::path& path) {
     Outcome out;
+    if (Only_To_Read(path)) {
+        out.state = Path_Held_Elsewhere(path) ? State::Held : Look_At_File(path, out.error);
+        return out;
+    }
     Path_Hold hold = Hold_Path(path);
     if (hold.held_elsewhere) {
         out.state = State::Held;
@@ -1054,6 +1119,11 @@ File_Lock::Outcome File_Lock::Take_File_Again() {
     Outcome out;
     if (Holds(path_)) {
         out.state = State::Taken;
+        return out;
+    }
+    // The path is this program's own: only the file is looked at.
+    if (Only_To_Read(path_)) {
+        out.state = Look_At_File(path_, out.error);
         return out;
     }
     int fd = -1;
@@ -1089,6 +1159,7 @@ bool File_Lock::Holds_Path(const fs::path& path) const {
 }
 
 void File_Lock::Adopt(int fd) {
+    Mark_Held(fd);
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
 }

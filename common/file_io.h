@@ -78,7 +78,7 @@ class Known_Versions {
 struct Open_Result {
     int fd = -1;    // the caller closes it; -1 when refused
     int error = 0;  // the system's error number; EISDIR for a folder, 0 for a pipe, a device or a socket
-    std::string message;  // why it was refused, in Japanese, naming the file
+    std::string message;      // why it was refused, in Japanese, naming the file
     std::uintmax_t size = 0;  // of the file opened (after O_TRUNC emptied it)
 };
 // Opens `path` with `flags` (O_RDONLY, O_WRONLY or O_RDWR, and as the caller needs O_CREAT with
@@ -270,18 +270,22 @@ std::optional<std::filesystem::path> Open_Elsewhere_Lock(const std::filesystem::
 Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // A lock on a file itself, whatever path reaches it (a link, another name of the same file), and on the path
-// that reached it, whatever file is moved there since, that every user who may read the file (and list its
-// folder) can take: while one program holds it, another (of any user) is refused the file by any name, and
-// the path even once another file has been renamed into its place. It is the system's advisory lock on the
-// open file, with its lock on the name's place in the folder (a link followed to where it leads), let go
-// when the holder drops it or ends, however it ends; nothing is written for it. A file replaced with the
-// lock handed over (Keep_Lock) stays locked.
+// that reached it, whatever file is moved there since, that every user who may read and write the file can
+// take: while one program holds it, another (of any user) is refused the file by any name, and the path even
+// once another file has been renamed into its place. It is the system's advisory lock on the open file, with
+// its lock on the name's place in the folder (a link followed to where it leads), let go when the holder
+// drops it or ends, however it ends; nothing is written for it. In a folder this user may pass through but
+// not list, the path cannot be locked, and the file's own lock stands alone. A file replaced with the lock
+// handed over (Keep_Lock) stays locked. A user who may read the file but not write it (as a save decides)
+// takes nothing, so that one who cannot write the file never keeps its writers out; such a user is still
+// refused the file while another program holds it.
 class File_Lock {
   public:
     enum class State {
         Taken,  // this program now holds the file (or, for a file not made yet, will hold it once written)
         Held,   // another program holds it, or its path
         Unavailable,  // the file cannot be locked: `error` says why
+        Read_Only,    // this user may only read the file, and no other program holds it: nothing is held
     };
     struct Outcome {
         State state = State::Unavailable;
@@ -292,7 +296,8 @@ class File_Lock {
     static Outcome Take(const std::filesystem::path& path);
     // Another file moved to the path held since it was taken: its lock is taken, without waiting, and the
     // file held before let go (Taken, no `lock`: this one holds it). The path stays held throughout; a file
-    // another program holds by another name is refused as Take refuses it, and the lock stays as it was.
+    // another program holds by another name is refused as Take refuses it, and a file this user may only
+    // read is Read_Only as for Take; the lock then stays as it was.
     Outcome Take_File_Again();
 
     ~File_Lock();

@@ -595,7 +595,8 @@ bool orsen_main::Editor_Closed(float wait_seconds) {
     if (probe_.close_request()) {
         probe_.wait(wait_seconds);
         constexpr float step = 0.05f;
-        for (float waited = 0; waited < Editor_End_Wait && probe_.running(); waited += step) probe_.wait(step);
+        for (float waited = 0; waited < Editor_End_Wait && probe_.running(); waited += step)
+            probe_.wait(step);
     }
     return !probe_.running();
 }
@@ -659,12 +660,16 @@ void orsen_main::File_open() {
 }
 
 bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& title,
-                              std::unique_ptr<Project_Lock>& taken) {
+                              std::unique_ptr<Project_Lock>& taken, std::string* read_only) {
     if (project_lock_ && project_lock_->Holds(path)) return true;
     // The path this program holds, with another file moved there since: the lock goes over to that file.
     Project_Lock::Outcome outcome = project_lock_ && project_lock_->Holds_Path(path)
                                         ? project_lock_->Take_File_Again()
                                         : Project_Lock::Take(path);
+    if (outcome.state == Project_Lock::State::Read_Only && read_only) {
+        *read_only = outcome.message;
+        return true;
+    }
     if (outcome.state != Project_Lock::State::Taken) {
         dialogs_.Warning(this, QString::fromStdString(outcome.message), title);
         return false;
@@ -681,7 +686,8 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     std::unique_ptr<Project_Lock> taken;
     // The project's file once the path is the project's (Project_File_Path).
     const std::filesystem::path file = g_.Drive_Prefix + path.toStdString();
-    if (!Lock_Project(file, "データ読込", taken)) return false;
+    std::string read_only;
+    if (!Lock_Project(file, "データ読込", taken, &read_only)) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
     auto keep = std::make_unique<Global_Block>(g_);
@@ -699,9 +705,11 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
     }
-    if (taken) project_lock_ = std::move(taken);
+    // A project this user may only read is held by nobody: the one that was open is let go all the same.
+    if (taken || !read_only.empty()) project_lock_ = std::move(taken);
     project_versions_.Note(file, version);
     if (r.damaged()) dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
+    if (!read_only.empty()) dialogs_.Message(this, QString::fromStdString(read_only), "データ読込");
     return true;
 }
 

@@ -210,9 +210,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
-    // once that file is open or saved: the lock stays with the project that is open.
+    // once that file is open or saved: the lock stays with the project that is open. A file this user may
+    // only read is opened holding nothing, `read_only` given the words to tell once it is open; without
+    // `read_only` (a save) it is refused as well.
     bool Lock_Project(const std::filesystem::path& path, const QString& title,
-                      std::unique_ptr<Project_Lock>& taken);
+                      std::unique_ptr<Project_Lock>& taken, std::string* read_only = nullptr);
 };
 
 }  // namespace valkaro::app

@@ -358,6 +358,11 @@ Project_Lock::Outcome Told(const std::filesystem::path& project_path,
                           " は、ほかに起動している Valkaro "
                           "で使用中です。そちらで閉じてから開くか、別の名前で保存してください。";
             break;
+        case common::File_Lock::State::Read_Only:
+            out.state = Project_Lock::State::Read_Only;
+            out.message = project_path.string() +
+                          " は読み取り専用のため、上書きできません。別の名前で保存してください。";
+            break;
         case common::File_Lock::State::Unavailable:
             out.message = project_path.string() +
                           " は、ほかに起動している Valkaro と同時に使わないためのロックをかけられません（" +

@@ -105,13 +105,17 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
 // the file itself and of its path (common::File_Lock), whoever runs the other program: the file by whatever
 // path (a link, another name of the file) reached it, and the path whatever file was moved there since (a
 // copy renamed into its place is not another Valkaro's to open). A save with the lock keeps it on the file
-// written. The system lets it go when the program ends, however it ends.
+// written. The system lets it go when the program ends, however it ends. A user who may read the project but
+// not write it takes no lock, so that the project's owner and its other writers are not kept out: such a
+// user opens it while no other program holds it, and saves it only under another name.
 class Project_Lock {
   public:
     enum class State {
         Taken,        // this program now holds the project
         Held,         // another running program holds it: do not open or save it
         Unavailable,  // no lock could be taken: do not open or save it either, the user is told why
+        Read_Only,    // this user may only read it: open it holding nothing, never save over it; the
+                      // message tells the user so
     };
     struct Outcome {
         State state = State::Unavailable;

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using namespace common;
 
 class Temp_Folder : public ::testing::Test {
-protected:
+  protected:
     void Put(const fs::path& p, const std::string& bytes) { test_support::Write_Bytes(p, bytes); }
     std::string Get(const fs::path& p) { return Read_File_Bytes(p).text; }
     test_support::Temp_Folder temp;
@@ -678,13 +678,22 @@ TEST_F(Temp_Folder, ASaveStillWritingInAnotherProcessIsLeftAlone) {
 }
 
 // What a second program finds of the lock of `path`, run as this user or as another: 0 taken, 1 held,
-// 2 unavailable.
+// 2 unavailable, 3 free to read (Read_Only).
 int Lock_Found_By_Other(const fs::path& path, bool other_user) {
     const std::string name = path.string();
     return test_support::In_Child(
         [&] {
-            const File_Lock::Outcome o = File_Lock::Take(name);
-            return o.state == File_Lock::State::Taken ? 0 : o.state == File_Lock::State::Held ? 1 : 2;
+            switch (File_Lock::Take(name).state) {
+                case File_Lock::State::Taken:
+                    return 0;
+                case File_Lock::State::Held:
+                    return 1;
+                case File_Lock::State::Unavailable:
+                    return 2;
+                case File_Lock::State::Read_Only:
+                    return 3;
+            }
+            return 2;
         },
         other_user);
 }
@@ -753,6 +762,58 @@ TEST_F(Temp_Folder, AFileLockHoldsThePathWhateverIsMovedThere) {
     ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
     EXPECT_EQ(File_Lock::Take(file).state, File_Lock::State::Taken);
     for (const int fd : ready) ::close(fd);
+}
+
+// Programs of a user who may only read a file (nobody, a file of root's, 0644) look at its lock over and
+// over, as they open it, while its writer takes it and lets it go again and again: the writer is never
+// refused for them, and a reader finds it free or held, never takes it.
+TEST_F(Temp_Folder, ReadersLookingAtALockNeverKeepItsWriterOut) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    ::chmod(dir.c_str(), 0755);
+    const fs::path file = dir / "p.ork";
+    Put(file, "project");
+    ::chmod(file.c_str(), 0644);
+    const std::string name = file.string();
+    constexpr int Readers = 2;
+    int stop[2], ready[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    ASSERT_EQ(::pipe(ready), 0);
+    std::vector<pid_t> readers;
+    for (int i = 0; i < Readers; ++i) {
+        const pid_t reader = ::fork();
+        ASSERT_NE(reader, -1);
+        if (reader == 0) {
+            ::close(stop[1]);
+            if (!test_support::Become_Nobody()) ::_exit(125);
+            ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+            char byte = 'r';
+            for (int looks = 0; ::read(stop[0], &byte, 1) < 0 && errno == EAGAIN; ++looks) {
+                const File_Lock::State state = File_Lock::Take(name).state;
+                if (state != File_Lock::State::Read_Only && state != File_Lock::State::Held) ::_exit(1);
+                if (looks == 0 && ::write(ready[1], &byte, 1) != 1) ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        readers.push_back(reader);
+    }
+    ::close(stop[0]);
+    ::close(ready[1]);
+    for (int told = 0; told < Readers; ++told) {
+        char byte;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "a reader ended before it looked, or took the lock";
+    }
+    int refused = 0;
+    for (int round = 0; round < 400; ++round) {
+        if (File_Lock::Take(file).state != File_Lock::State::Taken) ++refused;
+    }
+    ::close(stop[1]);
+    for (const pid_t reader : readers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    ::close(ready[0]);
+    EXPECT_EQ(refused, 0);
 }
 
 // Programs that ask for the path of a file not made yet at the same moment: one gets it, the others are
@@ -853,7 +914,7 @@ TEST_F(Temp_Folder, AFileLockHoldsTheFileWhateverReachesIt) {
     first.lock.reset();
     EXPECT_EQ(Lock_Found_By_Other(file, false), 0);
     if (users) {
-        EXPECT_EQ(Lock_Found_By_Other(file, true), 0);
+        EXPECT_EQ(Lock_Found_By_Other(file, true), 3);  // free; the other user may only read it
     }
 
     // A file not made yet: nothing to hold until it is written with the lock.

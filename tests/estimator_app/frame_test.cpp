@@ -535,7 +535,7 @@ TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
     ASSERT_EQ(f.answers.warnings.size(), 2u);
     EXPECT_TRUE(f.answers.warnings.back().contains("読み取り専用"));
     EXPECT_EQ(Found(open_project), Held);
-    EXPECT_EQ(Found(read_only), Taken);
+    EXPECT_EQ(Found(read_only), static_cast<int>(Project_Lock::State::Read_Only));  // free, to read
 
     // A name that leads nowhere but round in a circle cannot be locked: told, and nothing changes.
     const fs::path circle = f.t.Path() / "circle.ork";
@@ -555,6 +555,81 @@ TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
         EXPECT_EQ(f.g->Project_Path, open_project.string());
         EXPECT_EQ(Found(open_project), Held);
     }
+}
+
+// The owner of a project is not kept out by a user who may only read it (real processes: nobody beside
+// root). With root's project (0644, in a folder every user may write) open in a program of nobody's, root's
+// Valkaro opens and saves it as usual (it was refused "使用中"). A project this user may only read (no write
+// permission at all) opens holding nothing and says that it is saved only under another name: another
+// program finds it free, a save over it is refused with those words and writes nothing, and saved under
+// another name it is held again.
+TEST(ValkaroFile, AProjectOneMayOnlyReadKeepsNoWriterOut) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Frame f;
+    test_support::Share_Folder(f.t.Path());
+    f.New_Project("工事A");
+    const fs::path project = f.t.Path() / "工事A.ork";
+    const std::string name = project.string();
+    const QString chosen = QString::fromStdString(name);
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_new_save());
+    f.w->File_new();
+    ::chmod(project.c_str(), 0644);
+    // nobody's program with the project open: the state of its lock (9: it could not read the project).
+    Project_Lock::Outcome kept;  // the child's copy holds its lock, if it took one, while it runs
+    const test_support::Running_Child reader(
+        [&] {
+            kept = Project_Lock::Take(name);
+            auto read = std::make_unique<Global_Block>();
+            read->Project_Path = name;
+            return Project_Read(*read, {}).ok() ? static_cast<int>(kept.state) : 9;
+        },
+        true);
+    EXPECT_EQ(reader.Told(), static_cast<int>(Project_Lock::State::Read_Only));
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    EXPECT_TRUE(f.answers.messages.empty()) << f.answers.messages.front().toStdString();
+    EXPECT_EQ(f.g->Project_Path, name);
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "工事A");
+    f.w->New_Form()->Text1(0)->setText("所有者が保存");
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_save());
+    auto back = std::make_unique<Global_Block>();
+    back->Project_Path = name;
+    ASSERT_TRUE(Project_Read(*back, {}).ok());
+    EXPECT_EQ(back->Project_Header.Job_Name, "所有者が保存");
+
+    // This user may only read it.
+    f.w->File_new();
+    ::chmod(project.c_str(), 0444);
+    const std::string saved = f.t.Read("工事A.ork");
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    const QString told = chosen + " は読み取り専用のため、上書きできません。別の名前で保存してください。";
+    ASSERT_EQ(f.answers.messages.size(), 1u);
+    EXPECT_EQ(f.answers.messages[0], told);
+    EXPECT_EQ(f.answers.titles[0], "データ読込");
+    EXPECT_TRUE(f.answers.warnings.empty());
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "所有者が保存");
+    // 0 taken, 1 held, 3 free to read, as another program finds the file.
+    const auto Found = [](const fs::path& path) {
+        const std::string path_name = path.string();
+        return test_support::In_Other_Process(
+            [&] { return static_cast<int>(Project_Lock::Take(path_name).state); });
+    };
+    EXPECT_EQ(Found(project), static_cast<int>(Project_Lock::State::Read_Only));
+    f.w->New_Form()->Text1(0)->setText("読むだけ");
+    f.answers.files.push_back(chosen);
+    EXPECT_FALSE(f.w->File_save());
+    ASSERT_EQ(f.answers.warnings.size(), 1u);
+    EXPECT_EQ(f.answers.warnings[0], told);
+    EXPECT_EQ(f.answers.titles.back(), "データ保存");
+    EXPECT_TRUE(f.t.Read("工事A.ork") == saved) << "saved over";
+    const fs::path other = f.t.Path() / "工事B.ork";
+    f.answers.files.push_back(QString::fromStdString(other.string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    EXPECT_EQ(f.g->Project_Path, other.string());
+    EXPECT_EQ(Found(other), static_cast<int>(Project_Lock::State::Held));
 }
 
 // A project that another program changed while this one had it open is not saved over unasked: written

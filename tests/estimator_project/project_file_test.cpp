@@ -522,7 +522,7 @@ TEST(ProjectRead, FieldsThatDoNotFitTheirMember) {
     EXPECT_EQ(g->Project_Header.Project_Kind, 0);
     EXPECT_EQ(g->Project_Header.Start_Year, start_year);  // a text where a number is due keeps the member
     EXPECT_EQ(g->JYOKEN.D1[1], 0);                        // so does a number with text after it
-    EXPECT_EQ(g->JYOKEN.D1[2], 5);               // "$JYOKEN" ends at the tag "$HEAD2": the rest is kept
+    EXPECT_EQ(g->JYOKEN.D1[2], 5);  // "$JYOKEN" ends at the tag "$HEAD2": the rest is kept
     // "$HEAD2" is read.
     EXPECT_EQ(g->Contract_Record.Job_Number, "番号");
     EXPECT_EQ(g->Contract_Record.Contract_Method, 1);
@@ -741,7 +741,8 @@ TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
     first.lock.reset();
     EXPECT_EQ(Project_Lock::Take(project).state, Project_Lock::State::Taken);
     if (!test_support::Other_User_Available()) return;
-    EXPECT_EQ(State_For_Other_User(), static_cast<int>(Project_Lock::State::Taken));
+    // Free for the other user, who may only read it and so takes nothing.
+    EXPECT_EQ(State_For_Other_User(), static_cast<int>(Project_Lock::State::Read_Only));
     // The other user may not read the file: no lock, and the reason told.
     ::chmod(project.c_str(), 0600);
     EXPECT_EQ(test_support::As_Other_User([&] {
@@ -754,6 +755,110 @@ TEST(ProjectLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
                              : 1;
               }),
               0);
+}
+
+// A user who may only read a project (nobody, the owner's file 0644 in a folder every user may write) keeps
+// no writer out (real processes). The reader opens it holding nothing, told that it is saved only under
+// another name; the owner then takes it and saves with the lock as usual (refused "使用中" while a reader had
+// it open). While a writer holds it a reader is still refused it; two readers keep each other out of
+// nothing; a writer is still refused while another writer holds it.
+TEST(ProjectLock, AUserWhoMayOnlyReadKeepsNoWriterOut) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Temp_Dir dir;
+    test_support::Share_Folder(dir.Path());
+    const std::filesystem::path project = dir / "工事A.ork";
+    auto g = Reset_Block();
+    Fill_Distinct(*g);
+    g->Project_Path = project.string();
+    ASSERT_TRUE(Project_Write(*g).ok);
+    ::chmod(project.c_str(), 0644);
+    const std::string name = project.string();
+    const std::string told = name + " は読み取り専用のため、上書きできません。別の名前で保存してください。";
+    constexpr int Taken = static_cast<int>(Project_Lock::State::Taken);
+    constexpr int Held = static_cast<int>(Project_Lock::State::Held);
+    constexpr int Read_Only = static_cast<int>(Project_Lock::State::Read_Only);
+    // A Valkaro of nobody's with the project open: the state of its lock (9: a reader not told so, or one
+    // that cannot read the file). The child's own copy of `kept` holds what it took while it runs.
+    Project_Lock::Outcome kept;
+    const auto Open_As_Nobody = [&] {
+        kept = Project_Lock::Take(name);
+        if (kept.state != Project_Lock::State::Read_Only) return static_cast<int>(kept.state);
+        auto read = Reset_Block();
+        read->Project_Path = name;
+        return kept.message == told && !kept.lock && Project_Read(*read, No_Flags).ok() ? Read_Only : 9;
+    };
+    {
+        test_support::Running_Child reader(Open_As_Nobody, true);
+        EXPECT_EQ(reader.Told(), Read_Only);
+        Project_Lock::Outcome owner = Project_Lock::Take(project);
+        ASSERT_EQ(owner.state, Project_Lock::State::Taken) << owner.message;
+        g->Project_Header.Job_Name = "所有者が保存";
+        ASSERT_TRUE(Project_Write(*g, *owner.lock).ok);
+        const test_support::Running_Child refused(Open_As_Nobody, true);
+        EXPECT_EQ(refused.Told(), Held);
+    }
+    {
+        const test_support::Running_Child first(Open_As_Nobody, true);
+        const test_support::Running_Child second(Open_As_Nobody, true);
+        EXPECT_EQ(first.Told(), Read_Only);
+        EXPECT_EQ(second.Told(), Read_Only);
+        EXPECT_EQ(Project_Lock::Take(project).state, Project_Lock::State::Taken);
+    }
+    // Writable for nobody too: a writer, who keeps the owner and a second writer out.
+    ::chmod(project.c_str(), 0666);
+    const test_support::Running_Child writer(Open_As_Nobody, true);
+    ASSERT_EQ(writer.Told(), Taken);
+    EXPECT_EQ(Project_Lock::Take(project).state, Project_Lock::State::Held);
+    const test_support::Running_Child second(Open_As_Nobody, true);
+    EXPECT_EQ(second.Told(), Held);
+}
+
+// A project in a folder its user may pass through but not list (another user's folder, mode 0711): the
+// folder cannot be locked, and the file's own lock stands alone (refused before as a file that cannot be
+// locked). nobody opens nobody's project there; a second program, nobody's or root's, is refused it by its
+// name and through a link from another folder while it is open, and takes it once it is let go.
+TEST(ProjectLock, InAFolderThatCannotBeListedTheFilesOwnLockStandsAlone) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Temp_Dir dir;
+    ::chmod(dir.Path().c_str(), 0755);
+    const std::filesystem::path folder = dir / "unlisted";
+    std::filesystem::create_directory(folder);
+    ::chmod(folder.c_str(), 0711);
+    const std::filesystem::path project = folder / "工事N.ork";
+    auto g = Reset_Block();
+    g->Project_Path = project.string();
+    ASSERT_TRUE(Project_Write(*g).ok);
+    ASSERT_EQ(::chown(project.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    ::chmod(project.c_str(), 0644);
+    const std::filesystem::path link = dir / "link.ork";
+    std::filesystem::create_symlink(project, link);
+    const std::string name = project.string();
+    // 0 taken, 1 held, 2 unavailable (with the file named and the reason told), 9 anything else.
+    Project_Lock::Outcome kept;
+    const auto Open = [&](const std::string& path) {
+        kept = Project_Lock::Take(path);
+        switch (kept.state) {
+            case Project_Lock::State::Taken:
+                return 0;
+            case Project_Lock::State::Held:
+                return 1;
+            case Project_Lock::State::Unavailable:
+                return kept.message.starts_with(path) ? 2 : 9;
+            case Project_Lock::State::Read_Only:
+                break;
+        }
+        return 9;
+    };
+    {
+        const test_support::Running_Child opened([&] { return Open(name); }, true);
+        ASSERT_EQ(opened.Told(), 0);
+        for (const std::string& path : {name, link.string()}) {
+            SCOPED_TRACE(path);
+            for (const bool other_user : {true, false})
+                EXPECT_EQ(test_support::In_Child([&] { return Open(path); }, other_user), 1) << other_user;
+        }
+    }
+    EXPECT_EQ(test_support::As_Other_User([&] { return Open(name); }), 0);
 }
 
 // Project files as they come to harm on disk. Each gives its message naming the file; a file that is

@@ -27,6 +27,11 @@ inline bool Other_User_Available() {
     return ::geteuid() == 0;
 }
 
+// Makes this process (a child made for it) the user nobody, with no groups; false when it cannot.
+inline bool Become_Nobody() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
 // Runs `body` in a child process and gives its result, the child's exit code; -1 when it did not end by
 // itself. As the user nobody (no groups) when `other_user`, and 125 when the child could not become that
 // user; else as this user: another program of the user, as far as a lock tells. Keep `body` to plain file
@@ -35,8 +40,7 @@ inline int In_Child(const std::function<int()>& body, bool other_user) {
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        if (other_user && (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
-            ::_exit(125);
+        if (other_user && !Become_Nobody()) ::_exit(125);
         ::_exit(body());
     }
     int status = 0;
@@ -49,6 +53,53 @@ inline int As_Other_User(const std::function<int()>& body) {
 inline int In_Other_Process(const std::function<int()>& body) {
     return In_Child(body, false);
 }
+
+// A program kept running while the test looks at what it holds: `body` runs in a child process as In_Child
+// runs it (as nobody when `other_user`), what it returns is told at once, and the child then waits, holding
+// what it took, until this object goes; it then ends and lets all of it go. Keep `body` to plain file calls,
+// and what it must hold in variables captured from outside it (the child's copies live on while it waits).
+class Running_Child {
+  public:
+    Running_Child(const std::function<int()>& body, bool other_user) {
+        int told[2], go[2];
+        if (::pipe(told) != 0) return;
+        if (::pipe(go) != 0) {
+            ::close(told[0]);
+            ::close(told[1]);
+            return;
+        }
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(told[0]);
+            ::close(go[1]);
+            const unsigned char result =
+                static_cast<unsigned char>(!other_user || Become_Nobody() ? body() : 125);
+            char byte = 0;
+            if (::write(told[1], &result, 1) != 1 || ::read(go[0], &byte, 1) < 0) ::_exit(2);
+            ::_exit(0);
+        }
+        ::close(told[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        unsigned char result = 0;
+        if (child_ > 0 && ::read(told[0], &result, 1) == 1) told_ = result;
+        ::close(told[0]);
+    }
+    ~Running_Child() {
+        if (go_ >= 0) ::close(go_);  // the child's read ends: it ends
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    Running_Child(const Running_Child&) = delete;
+    Running_Child& operator=(const Running_Child&) = delete;
+
+    // What `body` returned (125 when the child could not become nobody); -1 when it ended before it told.
+    int Told() const { return told_; }
+
+  private:
+    pid_t child_ = -1;
+    int go_ = -1;
+    int told_ = -1;
+};
 
 // Environment variables set (or, given nothing, removed) for a scope, as they were after it.
 class Scoped_Environment {
