@@ -631,6 +631,27 @@ TEST_F(Command_Test, NothingReplacesTheResultWhileAnEditorIsLeft) {
     EXPECT_EQ(Result_Text(), "the editor's statement");
 }
 
+// An earlier or a chosen result that cannot be put in place (a folder stands at the result file's name) is
+// not handed on as if it were: the reason is told and nothing is started, after the answer No to the
+// question to calculate again as after "Ｅｄｉｔで開く".
+TEST_F(Command_Test, AResultThatCannotBePutInPlaceIsNotHandedOn) {
+    fs::create_directories(folder / "data" / "orsen_calc.dat");
+    Write("data/業務A.dat", "earlier");
+    Write("other/x.dat", "chosen result");
+    g->Initial_Settings.Option(10) = 1;
+    host.answer = false;
+    Main_calc_Click(*g, host);
+    host.chosen = folder / "other" / "x.dat";
+    Edit_open_Click(*g, host);
+    std::vector<std::string> told;
+    for (const std::string& e : host.events) {
+        EXPECT_EQ(e.rfind("start:", 0), std::string::npos) << e;
+        if (e.starts_with("message:")) told.push_back(e.substr(0, e.find('\n')));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"message:前回の計算結果をデータフォルダに戻せませんでした。",
+                                              "message:計算結果をコピーできませんでした。"}));
+}
+
 TEST_F(Command_Test, EarlierResultPath) {
     g->Project_Path = "/p/q/工事.ork";
     EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/工事.dat"));
