@@ -654,7 +654,9 @@ void orsen_main::File_open() {
     Enable_Project_Commands(Open_Enabled_Menus());
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
-    Bring_Result_Back(Project_File_Path(g_), common::Data_Folder());
+    // Another user's file beside the project is no result of it: it is left, and the user is told why.
+    if (const Copy_Outcome back = Bring_Result_Back(g_); !back.message.empty())
+        dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
     Show_Header_Form();
     Note_Unchanged();
 }
@@ -779,16 +781,7 @@ void orsen_main::Toolbar_Calc() {
         return;
     }
     // No: the earlier result is handed on without a calculation.
-    std::error_code ec;
-    if (!std::filesystem::equivalent(*earlier, calc::Result_File_Path(), ec)) {
-        const common::Write_Result w = common::Copy_File_Whole(*earlier, calc::Result_File_Path());
-        if (!w.ok)
-            dialogs_.Warning(this,
-                             QString::fromStdString("計算結果をコピーできませんでした。\n" +
-                                                    earlier->string() + "\n" + w.message),
-                             "委託計算");
-    }
-    calc::Program_Start(g_, *calc_host_);
+    calc::Hand_Off_Earlier_Result(g_, *calc_host_, *earlier);
 }
 
 void orsen_main::Cover_Workbook_Open() {

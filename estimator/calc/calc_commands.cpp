@@ -1,11 +1,19 @@
 // The calculation, output and open-result commands and the hand-off.
 #include "estimator/calc/calc_commands.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
 #include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/project/project_file.h"
 
 namespace valkaro::calc {
 
@@ -23,18 +31,95 @@ std::string Display_Name() {
     return in.Read_String().value_or("");
 }
 
-bool Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
+// The user's name, for a message that says whose a file is.
+std::string User_Name(uid_t user) {
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char texts[1024];
+    if (::getpwuid_r(user, &entry, texts, sizeof texts, &found) == 0 && found) return found->pw_name;
+    return "番号 " + std::to_string(user);
+}
+
+// The first link on the way from `path` to its file, or the file itself, that is not `owner`'s; nothing
+// when each is (or nothing stands there, or the links go round: the reading then says why).
+struct Not_Owned {
+    std::filesystem::path path;
+    uid_t owner = 0;
+    bool link = false;
+};
+std::optional<Not_Owned> Not_Owned_By(const std::filesystem::path& path, uid_t owner) {
+    std::filesystem::path current = path;
+    for (int followed = 0; followed <= 40; ++followed) {
+        struct stat seen {};
+        if (::lstat(current.c_str(), &seen) != 0) return std::nullopt;
+        if (seen.st_uid != owner) return Not_Owned{current, seen.st_uid, S_ISLNK(seen.st_mode)};
+        if (!S_ISLNK(seen.st_mode)) return std::nullopt;
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) return std::nullopt;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// The bytes of the file open at `fd` (`path` names it in the reasons), all of them up to `max_bytes`.
+common::Read_Result Read_Open_File(int fd, const std::filesystem::path& path, std::uintmax_t max_bytes) {
+    common::Read_Result read;
+    char piece[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, piece, sizeof piece);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            read.text.clear();
+            read.message = path.string() + " を読めません（" + common::Error_Reason(errno) + "）。";
+            return read;
+        }
+        if (n == 0) break;
+        if (read.text.size() + static_cast<std::size_t>(n) > max_bytes) {
+            read.text.clear();
+            read.message = path.string() + " は大きすぎます。";
+            return read;
+        }
+        read.text.append(piece, static_cast<std::size_t>(n));
+    }
+    read.ok = true;
+    return read;
+}
+
+// Copies `from` over the result file; the version put in place, or nothing after telling why it failed.
+std::optional<common::File_Version> Copy_Over_Result(const std::filesystem::path& from, Command_Host& host) {
     std::error_code ec;
-    if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return true;
+    if (std::filesystem::equivalent(from, Result_File_Path(), ec)) return common::Version_Of(from);
     const common::Write_Result w = common::Copy_File_Whole(from, Result_File_Path());
-    if (!w.ok)
+    if (!w.ok) {
         host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
-    return w.ok;
+        return std::nullopt;
+    }
+    return w.version;
+}
+
+// Whether the data folder's result file is `handed`, the file a command put there to hand on.
+bool Still_In_Place(const common::File_Version& handed) {
+    return handed.exists && common::Version_Of(Result_File_Path()) == handed;
+}
+
+// Starts the result program on the data folder's result file while it is `handed`: a result another
+// calculation (of another project, in another Valkaro) put there since is not handed on as this one.
+void Hand_Off(Global_Block& g, Command_Host& host, const common::File_Version& handed) {
+    if (!Still_In_Place(handed)) {
+        host.Message(
+            Result_File_Path().string() +
+                " は、書き込んだあとでほかの計算などに書き換えられました。ほかの業務の計算結果かもしれない"
+                "ため、表示しません。",
+            Calc_Title);
+        return;
+    }
+    Program_Start(g, host);
 }
 
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
 // after which nothing is handed off: the last result stays, and no program is started on it; false too when
-// what stands at the result file's name is no result of this user's.
+// the run could not write its result and what stands there is not this project's earlier one.
 bool Run_And_Report(Global_Block& g, Command_Host& host) {
     host.Form_Close();
     const Calc_Run_Result run =
@@ -46,16 +131,19 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         host.Message(text, Calc_Title);
         return false;
     }
-    if (!run.result_written && run.result_name_taken) {
-        // Another user's link, a pipe or a folder there is no earlier result: nothing is handed off on it.
-        host.Message("計算結果を書き込めませんでした。\n" + run.result_write_message, Calc_Title);
-        return false;
-    }
     if (!run.result_written) {
-        host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" +
-                         (run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message),
+        const std::string why =
+            run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message;
+        // The earlier result is shown only when it is this project's: in a data folder others write, what
+        // stands there may be another user's project (or their link, a pipe, a folder).
+        if (Still_In_Place(g.Project_Result_Version)) {
+            host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" + why, Calc_Title);
+            return true;
+        }
+        host.Message("計算結果を書き込めませんでした。" + why + "\n" + Result_File_Path().string() +
+                         " にこの業務の前回の計算結果がないため、何も表示しません。",
                      Calc_Title);
-        return true;
+        return false;
     }
     if (!run.missing_tables.empty()) {
         std::string text = "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
@@ -120,22 +208,89 @@ void Program_Start(Global_Block& g, Command_Host& host) {
     }
 }
 
+Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy) {
+    Earlier_Result_Taken taken;
+    const std::filesystem::path project =
+        g.Project_Path.empty() ? std::filesystem::path() : Project_File_Path(g);
+    struct stat project_file {};
+    const bool saved = !project.empty() && ::stat(project.c_str(), &project_file) == 0;
+    const uid_t owner = saved ? project_file.st_uid : ::geteuid();
+    const std::string left = "、この業務の前回の計算結果として取り込みませんでした。";
+    const auto not_owned = [&](const Not_Owned& n) {
+        std::string text = copy.string();
+        if (n.path != copy)
+            text += (n.link ? "（途中のリンク " : "（リンク先 ") + n.path.string() + "）";
+        else
+            text += " ";
+        text += "はユーザー " + User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") + "で、";
+        text += saved ? "業務データ " + project.string() + " の所有者（" + User_Name(owner) + "）"
+                      : "このユーザー（" + User_Name(owner) + "）";
+        return text + "のものではないため" + left;
+    };
+    if (const auto n = Not_Owned_By(copy, owner)) {
+        taken.message = not_owned(*n);
+        return taken;
+    }
+    const std::string not_put = "前回の計算結果をデータフォルダに戻せませんでした。\n";
+    // The file opened is the one whose owner counts: another put at the name after the look above is not
+    // taken for it.
+    const common::Open_Result opened = common::Open_Regular_File(copy, O_RDONLY);
+    if (opened.fd < 0) {
+        taken.message = not_put + opened.message;
+        return taken;
+    }
+    struct stat file {};
+    if (::fstat(opened.fd, &file) == 0 && file.st_uid != owner) {
+        ::close(opened.fd);
+        taken.message = not_owned(Not_Owned{copy, file.st_uid, false});
+        return taken;
+    }
+    const common::Read_Result read = Read_Open_File(opened.fd, copy, common::Default_Max_File_Bytes);
+    ::close(opened.fd);
+    if (!read.ok) {
+        taken.message = not_put + read.message;
+        return taken;
+    }
+    std::error_code ec;
+    common::Write_Result w;
+    if (std::filesystem::equivalent(copy, Result_File_Path(), ec)) {
+        w = {true, {}, common::Version_Of(copy)};
+    } else {
+        w = common::Replace_File_Whole(Result_File_Path(), read.text);
+    }
+    if (!w.ok) {
+        taken.message = not_put + w.message;
+        return taken;
+    }
+    g.Project_Result_Version = w.version;
+    taken.ok = true;
+    return taken;
+}
+
+void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier) {
+    const Earlier_Result_Taken taken = Take_Earlier_Result(g, earlier);
+    if (!taken.ok) {
+        host.Message(taken.message, Calc_Title);
+        return;
+    }
+    Hand_Off(g, host, g.Project_Result_Version);
+}
+
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
     if (!Editor_Gone(host)) return;
     auto earlier = common::Find_Existing(Earlier_Result_Path(g));
     // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
     if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
     if (g.Initial_Settings.Option(10) != 0 && earlier) {
-        if (host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
-            if (!Run_And_Report(g, host)) return;
-        } else {
-            Copy_Over_Result(*earlier, host);
+        if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
+            Hand_Off_Earlier_Result(g, host, *earlier);
+            return;
         }
-    } else {
-        if (!host.Ok_Cancel("計算を開始します。", Calc_Title)) return;
-        if (!Run_And_Report(g, host)) return;
+    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title)) {
+        return;
     }
-    Program_Start(g, host);
+    if (!Run_And_Report(g, host)) return;
+    Hand_Off(g, host, g.Project_Result_Version);
 }
 
 void Excel_out_Click(Global_Block& g, Command_Host& host) {
@@ -150,8 +305,9 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     g.Project_State = 2;
     host.Enable_Project_Commands();
     host.Show_Display_Name(Display_Name());
-    Copy_Over_Result(*chosen, host);
-    Program_Start(g, host);
+    const std::optional<common::File_Version> copied = Copy_Over_Result(*chosen, host);
+    if (!copied) return;  // what stands there is not the chosen file
+    Hand_Off(g, host, *copied);
 }
 
 }  // namespace valkaro::calc

@@ -69,12 +69,33 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
 // Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started.
 void Program_Start(Global_Block& g, Command_Host& host);
 
+// The project's earlier result `copy` (its result copy beside the project file, Earlier_Result_Path) put in
+// the data folder's result file, which then counts as the project's own (Project_Result_Version). One save
+// writes both files, so a result copy is the project's only when it has the owner of the project file (of
+// this user, for a project not saved yet), as has each link on the way to it: another user's file or link
+// of that name, in a folder others may write, is left where it stands. `message` says why it was left, or
+// why it could not be put in place (Japanese, naming the files).
+struct Earlier_Result_Taken {
+    bool ok = false;
+    std::string message;
+};
+Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy);
+
+// The answer No to the question to calculate again: the project's earlier result put in place
+// (Take_Earlier_Result) and handed on, or, when it is not the project's or cannot be put there, the reason
+// told and nothing started.
+void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier);
+
 // "計算表示": the questions, the run and the hand-off. A run stopped for price masters it could not read
 // whole hands nothing off: the reason is told, and the last result stays without a program started on it.
+// What is handed on is the project's own result as the command left it (Project_Result_Version): the one
+// the run wrote, or the project's earlier one when the run could not write or was not asked for. A result
+// another run put in its place meanwhile (two calculations in one program folder), or another project's
+// standing where a run could not write, is not handed on: the command says so and starts nothing.
 void Main_calc_Click(Global_Block& g, Command_Host& host);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);
-// "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off.
+// "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off, while it is the file copied.
 void Edit_open_Click(Global_Block& g, Command_Host& host);
 
 }  // namespace valkaro::calc

@@ -1,7 +1,6 @@
 // The calculation driver.
 #include "estimator/calc/calc_run.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -90,8 +89,6 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         if (opened.fd < 0) {
             g.Calc_Run_Notes.Result_Write_Failed = 1;
             result.result_write_message = opened.message;
-            // Refused for what stands there rather than by the system's permission or space.
-            result.result_name_taken = opened.error == 0 || opened.error == EISDIR || opened.error == ELOOP;
             return result;
         }
         ::close(opened.fd);
@@ -128,6 +125,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         return result;
     }
     result.result_written = true;
+    // What is handed on is this file, as written: a result another run puts there since is not this one.
+    g.Project_Result_Version = w.version;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
     result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;

@@ -71,11 +71,10 @@ class Generator_Table {
 
 // What the run did, for the command that started it.
 struct Calc_Run_Result {
-    bool result_written = false;              // the header was written and the generators ran
+    // The header was written, the generators ran and the file was put in place: the project's result now
+    // (Project_Result_Version is its version).
+    bool result_written = false;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
-    // What stands at the result file's name is no result this user writes (a folder, a pipe or a device,
-    // another user's link, links that go round): there is no earlier result of this user's to show.
-    bool result_name_taken = false;
     std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
     // before the result file, which stays as it was, and before any generator.

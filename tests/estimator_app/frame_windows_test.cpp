@@ -33,6 +33,7 @@
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 #include "platform/desktop/area_window.h"
+#include "support/other_user.h"
 
 using namespace frame_fixture;
 
@@ -287,6 +288,47 @@ TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
     f.w->Run_Toolbar("開く");
     EXPECT_EQ(f.g->Project_Header.Job_Name, "changed");
     EXPECT_EQ(f.answers.messages.size(), 1u);
+}
+
+// File > 開く on this user's project in a folder every user writes, beside which the user nobody put a
+// result copy of its name: that is no result of this project. The project opens, the data folder's result
+// stays, and a warning names the copy left and whose it is. The project owner's own copy is taken back.
+TEST(ValkaroFile, OpenLeavesAnotherUsersResultCopyBesideTheProjectAndSaysWhy) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Frame f;
+    ::chmod(f.t.Path().c_str(), 0755);
+    fs::create_directory(f.t.Path() / "shared");
+    test_support::Share_Folder(f.t.Path() / "shared");
+    f.New_Project("Q");
+    const std::string path = Saved_Project(f, "shared/projQ.ork", 3);
+    const std::string copy = (f.t.Path() / "shared/projQ.dat").string();
+    ::unlink(copy.c_str());
+    ASSERT_EQ(test_support::As_Other_User([&] {
+                  test_support::Write_Bytes(copy, "forged statement");
+                  return 0;
+              }),
+              0);
+    f.t.Write("data/orsen_calc.dat", "current result");
+    f.answers.messages.clear();
+    f.answers.files.push_back(QString::fromStdString(path));
+    f.w->File_open();
+    EXPECT_EQ(f.g->Project_Path, path);
+    EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 3);
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "current result");
+    ASSERT_EQ(f.answers.warnings.size(), 1u);
+    EXPECT_EQ(
+        f.answers.warnings[0].toStdString(),
+        copy + " はユーザー nobody のファイルで、業務データ " + path +
+            " の所有者（root）のものではないため、この業務の前回の計算結果として取り込みませんでした。");
+    EXPECT_EQ(f.answers.titles.back(), "データ読込");
+
+    ::unlink(copy.c_str());
+    f.t.Write("shared/projQ.dat", "root's own result");
+    f.answers.warnings.clear();
+    f.answers.files.push_back(QString::fromStdString(path));
+    f.w->File_open();
+    EXPECT_TRUE(f.answers.warnings.empty());
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "root's own result");
 }
 
 TEST(ValkaroToolbar, OpenFromAFreshStartEnablesEverything) {

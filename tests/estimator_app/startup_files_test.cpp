@@ -6,8 +6,12 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro::app;
@@ -148,10 +152,17 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     const fs::path data = t.Path() / "data";
     fs::create_directories(data);
     fs::create_directories(t.Path() / "p");
+    common::Set_Program_Folder(t.Path());
+    const auto g = std::make_unique<valkaro::Global_Block>();
+    const auto bring_back = [&](const char* project) {
+        g->Project_Path = (t.Path() / project).string();
+        return Bring_Result_Back(*g);
+    };
     // Nothing to copy either way.
     EXPECT_FALSE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
     EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").message.empty());
-    EXPECT_FALSE(Bring_Result_Back(t.Path() / "p/a.ork", data));
+    EXPECT_FALSE(bring_back("p/a.ork").copied);
+    EXPECT_TRUE(bring_back("p/a.ork").message.empty());
 
     t.Write("data/orsen_calc.dat", "result 1");
     EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
@@ -161,12 +172,86 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     EXPECT_EQ(t.Read("p/a.dat"), "result 2");
 
     t.Write("p/b.DAT", "old result of b");
-    EXPECT_TRUE(Bring_Result_Back(t.Path() / "p/b.ork", data));
+    EXPECT_TRUE(bring_back("p/b.ork").copied);
     EXPECT_EQ(t.Read("data/orsen_calc.dat"), "old result of b");
+    // It is the project's result now.
+    EXPECT_EQ(g->Project_Result_Version, common::Version_Of(data / "orsen_calc.dat"));
 
     const auto failed = Save_Result_Copy(data, t.Path() / "missing_folder/c.ork");
     EXPECT_FALSE(failed.copied);
     EXPECT_FALSE(failed.message.empty());
+}
+
+// Root's project in a folder every user writes, and beside it a result copy of its name: one save writes
+// both files, so the copy is taken back only when it has the project file's owner. Another user's file, a
+// link another user put there (to a statement of this user's), or this user's link to another user's file,
+// is left where it stands: the data folder's result stays, and the message names the file and whose it is.
+// A project of the other user's own takes back its copy; so does this user's own.
+TEST(StartupFiles, AResultCopyIsTakenBackOnlyWithTheProjectFilesOwner) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    test_support::Temp_Folder t;
+    ::chmod(t.Path().c_str(), 0755);
+    const fs::path data = t.Path() / "data", shared = t.Path() / "shared";
+    fs::create_directories(data);
+    fs::create_directories(shared);
+    test_support::Share_Folder(shared);
+    common::Set_Program_Folder(t.Path());
+    t.Write("shared/other.dat", "root's statement of another project");
+    const std::string project = (shared / "projQ.ork").string(), copy = (shared / "projQ.dat").string();
+    const std::string forged = (shared / "forged.dat").string(), other = (shared / "other.dat").string();
+    const std::string not_root = "のものではないため、この業務の前回の計算結果として取り込みませんでした。";
+    const std::string owners = "業務データ " + project + " の所有者（root）" + not_root;
+    const auto write = [](const std::string& file, const char* text) {
+        return [=] {
+            test_support::Write_Bytes(file, text);
+            return 0;
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<int()> plant;  // run as the other user
+        std::function<void()> own;   // run as this user
+        bool project_of_other;       // the project file is the other user's
+        std::string told;            // empty when the copy is taken back
+    };
+    const Case cases[] = {
+        {"another user's file",
+         write(copy, "forged"),
+         {},
+         false,
+         copy + " はユーザー nobody のファイルで、" + owners},
+        {"another user's link to this user's statement",
+         [&] { return ::symlink(other.c_str(), copy.c_str()); },
+         {},
+         false,
+         copy + " はユーザー nobody が作ったリンクで、" + owners},
+        {"this user's link to another user's file", write(forged, "forged"),
+         [&] { ASSERT_EQ(::symlink(forged.c_str(), copy.c_str()), 0); }, false,
+         copy + "（リンク先 " + forged + "）はユーザー nobody のファイルで、" + owners},
+        {"the other user's project with its copy",
+         [&] { return write(project, "")() + write(copy, "nobody's")(); },
+         {},
+         true,
+         ""},
+        {"this user's copy", {}, [&] { write(copy, "root's")(); }, false, ""},
+    };
+    const auto g = std::make_unique<valkaro::Global_Block>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : {project, copy, forged}) ::unlink(file.c_str());
+        if (!c.project_of_other) test_support::Write_Bytes(project, "");
+        if (c.plant) ASSERT_EQ(test_support::As_Other_User(c.plant), 0);
+        if (c.own) ASSERT_NO_FATAL_FAILURE(c.own());
+        t.Write("data/orsen_calc.dat", "current result");
+        g->Project_Path = project;
+        g->Project_Result_Version = {};
+        const std::string beside = test_support::Read_Bytes(copy);
+        const Copy_Outcome back = Bring_Result_Back(*g);
+        EXPECT_EQ(back.copied, c.told.empty());
+        EXPECT_EQ(back.message, c.told);
+        EXPECT_EQ(t.Read("data/orsen_calc.dat"), c.told.empty() ? beside : "current result");
+        EXPECT_EQ(g->Project_Result_Version.exists, c.told.empty());
+    }
 }
 
 TEST(StartupFiles, TheSaveDialogsProposalAndRefusedNames) {

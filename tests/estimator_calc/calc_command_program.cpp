@@ -2,9 +2,12 @@
 // program folder named by the first argument, the project named by the second (when there is one) opened
 // and calculated by every generator, then "計算表示" answered yes. Every message is printed, one "message:"
 // line each (the lines of a message joined by "|"), and the program it would hand the result to as a
-// "start:" line. For the tests of what another user may put in a program folder its users share, and of
-// what another program does to its files meanwhile.
+// "start:" line. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
+// waits to be answered. For the tests of what another user may put in a program folder its users share, and
+// of what another program does to its files meanwhile.
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -29,7 +32,13 @@ struct Printing_Host : calc::Command_Host {
     calc::Generator_Table table;
     bool Yes_No(const std::string&, const std::string&) override { return true; }
     bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
-    void Message(const std::string& text, const std::string&) override { Print("message", text); }
+    void Message(const std::string& text, const std::string&) override {
+        Print("message", text);
+        if (std::getenv("CALC_COMMAND_ANSWERS")) {
+            std::string answer;
+            std::getline(std::cin, answer);
+        }
+    }
     std::optional<std::filesystem::path> Open_File(const std::filesystem::path&,
                                                    const std::string&) override {
         return std::nullopt;

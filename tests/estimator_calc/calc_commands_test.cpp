@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "common/file_io.h"
@@ -13,6 +14,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
@@ -25,6 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a calculation says of the result file, after its name, when another one was put in its place after
+// it wrote its own.
+const std::string Replaced =
+    " は、書き込んだあとでほかの計算などに書き換えられました。ほかの業務の計算結果かもしれないため、表示しま"
+    "せん。";
+
 struct Recording_Host : Command_Host {
     bool answer = true;
     std::optional<fs::path> chosen;
@@ -32,6 +40,7 @@ struct Recording_Host : Command_Host {
     bool editor_closes = true;  // no editor is left after the close request
     std::vector<std::string> events;
     Generator_Table table;
+    std::function<void(const std::string&)> on_message;  // what happens while a message is on the screen
 
     bool Yes_No(const std::string& text, const std::string& title) override {
         events.push_back("yes_no:" + text + "|" + title);
@@ -43,6 +52,7 @@ struct Recording_Host : Command_Host {
     }
     void Message(const std::string& text, const std::string&) override {
         events.push_back("message:" + text);
+        if (on_message) on_message(text);
     }
     std::optional<fs::path> Open_File(const fs::path&, const std::string& filter) override {
         events.push_back("open:" + filter);
@@ -195,6 +205,65 @@ TEST_F(Command_Test, AFolderAtTheResultsNameStartsNothing) {
     EXPECT_NE(host.events[3].find("orsen_calc.dat を書き込めません（フォルダです）"), std::string::npos)
         << host.events[3];
     for (const std::string& e : host.events) EXPECT_EQ(e.rfind("start:", 0), std::string::npos) << e;
+}
+
+// Two calculations in one program folder: while this one's message is on the screen (a labour table it
+// lacks), another Valkaro puts its project's result in place. That is not handed on as this project's: the
+// command says so and starts nothing, and the other result stays. Left alone, the result it wrote is
+// handed on.
+TEST_F(Command_Test, AResultAnotherRunPutInPlaceMeanwhileIsNotHandedOn) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) { Note_Missing_Table(gb, "SOKUX-00.bug"); });
+    const std::string other = "ほかの業務の計算結果\r\n";
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced);
+        host.events.clear();
+        host.on_message = [&](const std::string& text) {
+            if (replaced && text.find("SOKUX-00.bug") != std::string::npos)
+                test_support::Write_Bytes(Result_Path(), other);
+        };
+        Main_calc_Click(*g, host);
+        ASSERT_EQ(host.events.size(), 5u);
+        if (replaced) {
+            EXPECT_EQ(host.events[4], "message:" + Result_Path() + Replaced);
+            EXPECT_EQ(test_support::Read_Bytes(Result_Path()), other);
+        } else {
+            EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u) << host.events[4];
+        }
+    }
+}
+
+// A calculation that cannot write its result (a full disk) shows the earlier result only while it is this
+// project's: the one its last run wrote. Once another project's result stands there (another run's, another
+// user's), nothing is shown and nothing started, and the message says why.
+TEST_F(Command_Test, ARunThatCannotWriteShowsOnlyThisProjectsEarlierResult) {
+    Main_calc_Click(*g, host);
+    ASSERT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
+    const std::string written = test_support::Read_Bytes(Result_Path());
+    const std::string cannot = "message:計算結果を書き込めませんでした。";
+    const auto calculate_on_a_full_disk = [&] {
+        host.events.clear();
+        const test_support::File_Size_Limit full(64);
+        ASSERT_TRUE(full.Set());
+        Main_calc_Click(*g, host);
+    };
+    ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
+    ASSERT_EQ(host.events.size(), 5u);
+    EXPECT_EQ(host.events[3].rfind(cannot + "前回の計算結果を表示します。\n", 0), 0u) << host.events[3];
+    EXPECT_NE(host.events[3].find("ファイルが大きすぎます"), std::string::npos) << host.events[3];
+    EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u);
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), written);
+
+    const std::string other = "ほかの業務の計算結果\r\n";
+    test_support::Write_Bytes(Result_Path(), other);
+    ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
+    ASSERT_EQ(host.events.size(), 4u);
+    EXPECT_EQ(host.events[3].rfind(cannot + "\n", 0), 0u) << host.events[3];
+    EXPECT_NE(host.events[3].find("ファイルが大きすぎます"), std::string::npos) << host.events[3];
+    EXPECT_NE(host.events[3].find("\n" + Result_Path() +
+                                  " にこの業務の前回の計算結果がないため、何も表示しません。"),
+              std::string::npos)
+        << host.events[3];
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), other);
 }
 
 // Another user put a link at the result file's name in a shared data folder, into this user's private
@@ -394,6 +463,77 @@ TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     EXPECT_GT(stops, 0) << runs << " runs";
 }
 
+// Two calculations at once in one program folder, as two Valkaros give them in processes of their own: the
+// soil sample's run has written its result, and its message (the labour tables it lacks) is on the screen
+// while the surveying sample is calculated and handed on. Answered then, the soil calculation does not hand
+// on the surveying statement that stands in the result file now: it says so and starts nothing, and the
+// surveying statement stays.
+TEST(Calc_Process_Test, TwoCalculationsAtOnceHandOnNothingButTheirOwnResult) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    for (const auto& table : fs::directory_iterator(folder / "roro17"))
+        if (table.path().filename().string().starts_with("DOSI")) fs::remove(table.path());
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    const auto command = [&](const char* project) {
+        return std::vector<std::string>{CALC_COMMAND_PROGRAM, folder.string(),
+                                        (folder / "data" / project).string()};
+    };
+    test_support::Running_Program soil(command("サンプル地質.ork"), {"CALC_COMMAND_ANSWERS=1"});
+    ASSERT_TRUE(soil.Wait_For("message:次の歩掛ファイルが読めなかったため", std::chrono::minutes(2)))
+        << soil.Output();
+    const std::string soil_result = test_support::Read_Bytes(result);
+    const test_support::Run_Ended survey =
+        test_support::Run_Until(command("サンプル測量.ork"), std::chrono::minutes(2));
+    ASSERT_TRUE(survey.in_time) << survey.output;
+    EXPECT_NE(survey.output.find("start:brevak\n"), std::string::npos) << survey.output;
+    const std::string survey_result = test_support::Read_Bytes(result);
+    ASSERT_NE(survey_result, soil_result);
+
+    soil.Answer("");
+    const test_support::Run_Ended ended = soil.Wait(std::chrono::minutes(1));
+    EXPECT_TRUE(ended.in_time) << ended.output;
+    EXPECT_EQ(ended.code, 0) << ended.output;
+    EXPECT_NE(ended.output.find("message:" + result.string() + Replaced + "\n"), std::string::npos)
+        << ended.output;
+    EXPECT_EQ(ended.output.find("start:"), std::string::npos) << ended.output;
+    EXPECT_EQ(test_support::Read_Bytes(result), survey_result);
+}
+
+// A program folder its users share, whose data folder only its owner may write: the owner's soil result
+// stands there when the user nobody calculates the magnetic sample, in a process of its own. The run cannot
+// write its result, and what stands there is not that project's earlier one: it says so, shows nothing and
+// starts nothing, and the owner's result stays.
+TEST(Calc_Process_Test, ARunThatCannotWriteShowsNoOtherUsersResult) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    ::chmod(folder.c_str(), 0755);
+    test_support::Copy_Built_Program_Folder(folder);
+    ::chmod((folder / "data").c_str(), 0755);
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    const auto command = [&](const char* project) {
+        return std::vector<std::string>{CALC_COMMAND_PROGRAM, folder.string(),
+                                        (folder / "data" / project).string()};
+    };
+    const test_support::Run_Ended soil =
+        test_support::Run_Until(command("サンプル地質.ork"), std::chrono::minutes(2));
+    ASSERT_NE(soil.output.find("start:brevak\n"), std::string::npos) << soil.output;
+    const std::string soil_result = test_support::Read_Bytes(result);
+
+    const test_support::Run_Ended magnetic =
+        test_support::Run_Until(command("サンプル磁気探査.ork"), std::chrono::minutes(2), true);
+    EXPECT_TRUE(magnetic.in_time) << magnetic.output;
+    EXPECT_EQ(magnetic.code, 0) << magnetic.output;
+    EXPECT_NE(magnetic.output.find("message:計算結果を書き込めませんでした。|" + result.string() +
+                                   " を書き込めません（アクセスが許可されていません）。|" + result.string() +
+                                   " にこの業務の前回の計算結果がないため、何も表示しません。\n"),
+              std::string::npos)
+        << magnetic.output;
+    EXPECT_EQ(magnetic.output.find("start:"), std::string::npos) << magnetic.output;
+    EXPECT_EQ(test_support::Read_Bytes(result), soil_result);
+}
+
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     host.table.Set(Generator::Soku, [](Global_Block& gb) {
         gb.Engine_Args.Table_File_Name = "SEKEX-00.bug";
@@ -489,6 +629,27 @@ TEST_F(Command_Test, NothingReplacesTheResultWhileAnEditorIsLeft) {
     Edit_open_Click(*g, host);
     EXPECT_EQ(host.events, (std::vector<std::string>{"open:Editデータ (*.dat)|*.dat|", "close_editor", refused}));
     EXPECT_EQ(Result_Text(), "the editor's statement");
+}
+
+// An earlier or a chosen result that cannot be put in place (a folder stands at the result file's name) is
+// not handed on as if it were: the reason is told and nothing is started, after the answer No to the
+// question to calculate again as after "Ｅｄｉｔで開く".
+TEST_F(Command_Test, AResultThatCannotBePutInPlaceIsNotHandedOn) {
+    fs::create_directories(folder / "data" / "orsen_calc.dat");
+    Write("data/業務A.dat", "earlier");
+    Write("other/x.dat", "chosen result");
+    g->Initial_Settings.Option(10) = 1;
+    host.answer = false;
+    Main_calc_Click(*g, host);
+    host.chosen = folder / "other" / "x.dat";
+    Edit_open_Click(*g, host);
+    std::vector<std::string> told;
+    for (const std::string& e : host.events) {
+        EXPECT_EQ(e.rfind("start:", 0), std::string::npos) << e;
+        if (e.starts_with("message:")) told.push_back(e.substr(0, e.find('\n')));
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"message:前回の計算結果をデータフォルダに戻せませんでした。",
+                                              "message:計算結果をコピーできませんでした。"}));
 }
 
 TEST_F(Command_Test, EarlierResultPath) {

@@ -7,6 +7,8 @@
 #include "common/paths.h"
 #include "common/seq_file.h"
 #include "common/settings_file.h"
+#include "estimator/calc/calc_commands.h"
+#include "estimator/project/project_file.h"
 
 namespace valkaro::app {
 
@@ -151,11 +153,17 @@ bool Hidden_Project_Name(const fs::path& chosen) {
     return name.empty() || name.front() == '.';
 }
 
-bool Bring_Result_Back(const fs::path& project_path, const fs::path& data_folder) {
-    if (project_path.empty() || Result_Copy_Clash(project_path)) return false;
-    auto copy = common::Find_Existing(Result_Copy_Name(project_path));
-    if (!copy) return false;
-    return common::Copy_File_Whole(*copy, common::Resolve_In(data_folder, Result_File_Name)).ok;
+Copy_Outcome Bring_Result_Back(Global_Block& g) {
+    Copy_Outcome out;
+    if (g.Project_Path.empty()) return out;
+    const fs::path project = Project_File_Path(g);
+    if (Result_Copy_Clash(project)) return out;
+    const auto copy = common::Find_Existing(Result_Copy_Name(project));
+    if (!copy) return out;
+    const calc::Earlier_Result_Taken taken = calc::Take_Earlier_Result(g, *copy);
+    out.copied = taken.ok;
+    out.message = taken.message;
+    return out;
 }
 
 Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path) {

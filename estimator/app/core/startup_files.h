@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "estimator/project/global_block.h"
+
 namespace valkaro::app {
 
 inline constexpr std::string_view Product_Title = "Quillon";
@@ -76,15 +78,17 @@ std::filesystem::path Proposed_Project_File(const std::string& project_path, con
 // project file and a hidden result copy; such a name is refused.
 bool Hidden_Project_Name(const std::filesystem::path& chosen);
 
-// Copies the result copy beside the project into the data folder's result file when it exists. True when
-// it was copied.
-bool Bring_Result_Back(const std::filesystem::path& project_path, const std::filesystem::path& data_folder);
-// Copies the data folder's result file beside the project, replacing an older copy. The message is empty
-// when there was no result file to copy (not an error) or when it was copied.
+// Copies the data folder's result file beside the project, replacing an older copy (Save_Result_Copy), or
+// the copy beside the project back (Bring_Result_Back). The message is empty when there was no file to copy
+// (not an error) or when it was copied.
 struct Copy_Outcome {
     bool copied = false;
-    std::string message;  // why a copy that was due failed
+    std::string message;  // why a copy that was due failed, or was not made
 };
+// Puts the result copy beside the open project (Result_Copy_Name of its file) back into the data folder's
+// result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's
+// owner); one that is there and is left says why.
+Copy_Outcome Bring_Result_Back(Global_Block& g);
 Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
                               const std::filesystem::path& project_path);
 
