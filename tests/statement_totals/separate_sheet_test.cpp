@@ -34,6 +34,7 @@ struct Separate_Estimate {
     int items;     // the design items
     int pages;     // of 内訳書
     double total;  // the design table's, when known
+    bool carried;  // the items carry direct expenses (without initial setting 12)
 };
 
 void PrintTo(const Separate_Estimate& e, std::ostream* out) {
@@ -41,10 +42,17 @@ void PrintTo(const Separate_Estimate& e, std::ostream* out) {
 }
 
 const Separate_Estimate Separate_Estimates[] = {
-    {"測量サンプル（設計の項目は 83 から）", 0, {}, 58, 4, 850819935},
-    {"測量サンプル（設計の項目は 83 から）、明細タイプ", 1, {}, 58, 4, 850814107},
-    {"設計のみ 58 項目", 0, test_support::Design_Only, 58, 4, 0},
-    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 58, 4, 0},
+    {"測量サンプル（設計の項目は 83 から）", 0, {}, 58, 4, 850819935, true},
+    {"測量サンプル（設計の項目は 83 から）、明細タイプ", 1, {}, 58, 4, 850814107, true},
+    {"設計のみ 58 項目", 0, test_support::Design_Only, 58, 4, 0, true},
+    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 58, 4, 0, true},
+    // Setting 12 lists the computer use and the draughtsman apart: the items carry none of it.
+    {"設計のみ 58 項目、明細タイプ、初期設定 12", 1,
+     [](valkaro::Global_Block& g) {
+         test_support::Design_Only(g);
+         g.Initial_Settings.Option(12) = 1;
+     },
+     58, 4, 0, false},
 };
 
 // The design table's overhead block (the row 諸経費 whose lines begin with 直接人件費).
@@ -170,10 +178,13 @@ TEST_P(Separate_Sheet, EveryItemOnItsPageAndTheDesignsTotalOnTheLast) {
         EXPECT_TRUE(page.technical.Is_Empty());
         EXPECT_EQ(page.total_label, "");
     }
-    ASSERT_EQ(taken_off.size(), 1u);
-    EXPECT_EQ(taken_off[0]->amount.number, -Carried_Expenses(*design));
-    EXPECT_EQ(taken_off[0]->ref, "下記直接経費へ");
-    EXPECT_EQ(&read.pages.back().entries.back(), taken_off[0]);
+    ASSERT_EQ(taken_off.size(), e.carried ? 1u : 0u);
+    EXPECT_EQ(Carried_Expenses(*design) != 0, e.carried);
+    if (e.carried) {
+        EXPECT_EQ(taken_off[0]->amount.number, -Carried_Expenses(*design));
+        EXPECT_EQ(taken_off[0]->ref, "下記直接経費へ");
+        EXPECT_EQ(&read.pages.back().entries.back(), taken_off[0]);
+    }
 
     // The last page closes the design table as the statement does: its 直接人件費 (the items less the
     // direct expenses they carry), 諸経費, 技術経費 and total.
