@@ -550,10 +550,12 @@ void Breakdown_Writer::Detail_Rows(const editor::Estimate_Row& row, const editor
             }
             Head_Value_Row = at;
             b_.Page_Row += 1;
+            // The classes whose man-days 内訳書 shows in its columns C to I head those columns on every page
+            // of it (the closing pass writes them).
             if (separate_design) {
-                workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
-                for (int j = 1; j <= 7; ++j)
-                    Check(detail.Set_Number(8, j + 2, item.Heads.Values(static_cast<std::size_t>(j))));
+                b_.Separate_Heads.clear();
+                for (std::size_t j = 1; j <= Separate_Form::Classes; ++j)
+                    b_.Separate_Heads.push_back({item.Heads.Names(j).Str(), item.Heads.Values(j)});
             }
         }
         const editor::Breakdown_Row& breakdown = item.Breakdown_Rows[static_cast<std::size_t>(q)];

@@ -2,9 +2,12 @@
 #include "editor/excel/table_lines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "common/code_page.h"
 #include "common/numbers.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/model/overhead_rate.h"
@@ -16,6 +19,10 @@ namespace {
 constexpr int Col_A = 1, Col_B = 2, Col_C = 3, Col_E = 5, Col_F = 6, Col_G = 7, Col_H = 8, Col_I = 9,
               Col_J = 10, Col_K = 11;
 constexpr const char* Indent3 = "　　　";  // three full-width spaces
+// The line of 内訳書 that takes the direct expenses the design items carry off their pages' direct
+// personnel cost, and its remark: the 直接経費 list under it shows them.
+constexpr const char* Carried_Expenses_Name = "　直接経費控除";
+constexpr const char* Carried_Expenses_Remark = "下記直接経費へ";
 using editor::Design_Work;
 using editor::Direct_Expenses_Line;
 using editor::Labour_Line;
@@ -46,6 +53,31 @@ bool Starts_With(const std::string& text, const std::string& prefix) {
 // "直接経費" itself or a row named "直接経費 ..." (half-width blank).
 bool Expense_Row(const std::string& name) {
     return name == Direct_Expenses_Line || Starts_With(name, std::string(Direct_Expenses_Line) + " ");
+}
+
+// What 内訳書 prints stays readable: a text that fits its cell at Least_Size points or more shrinks to fit
+// it; a longer name wraps at Wrapped_Size over the rows it needs, and a class name of the heading wraps in
+// its two rows, made smaller (not below Least_Size) where two lines do not hold it.
+constexpr double Least_Size = 7, Wrapped_Size = 9;
+// The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
+constexpr double Cell_Margin = 2;
+
+// The width of a text in ems of its font, as a fixed-pitch Japanese font sets it (and a proportional one no
+// wider): a full-width character one, another half (the bytes it takes in the code page of the files).
+double Text_Ems(const std::string& text) {
+    return static_cast<double>(common::Cp932_Length(text)) / 2;
+}
+// The room of a cell of column `col` for its text, in points.
+double Text_Room(const workbook::Sheet& sheet, int col) {
+    return sheet.Column_Points(col) - 2 * Cell_Margin;
+}
+// The lines a text `ems` wide takes wrapped at `size` points in `room`: a line holds the half-ems that fit
+// in it, less half an em for a character the wrap moves on to the next line (a bracket stays with what it
+// encloses).
+int Wrapped_Lines(double ems, double size, double room) {
+    const double line = std::floor(2 * room / size) / 2 - 0.5;
+    if (line <= 0) return Separate_Form::Page_Rows;
+    return std::max(1, static_cast<int>(std::ceil(ems / line)));
 }
 
 // A cell's formula (or constant, or nothing) with `terms` appended.
@@ -79,12 +111,14 @@ class Statement_Writer {
     void Row(editor::Estimate_Table& table, int t, int r);
     void Index_Entry(editor::Estimate_Table& table, int r, int n);
     void Reference_Line(const editor::Estimate_Item& item, int n);
-    int Detail_Next();
-    int Detail_Entry();
+    int Detail_Take(int entries);
+    int Detail_Place(const std::string& heading, const std::string& name);
+    int Column_A_Rows(const std::string& text, bool free);
+    void Column_A_Put(int row, int rows, const std::string& text);
     void Detail_Item(editor::Estimate_Item& item, int r, int n);
     void Base_Items(editor::Estimate_Row& row, int t, int r);
     void Base_Line(const editor::Estimate_Item& item, int t, int r, int k);
-    void Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line);
+    void Separate_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line);
     void Row_Rate_Term(const editor::Estimate_Row& row);
     void Item_Rank_Term(const editor::Estimate_Row& row, const editor::Estimate_Item& item);
     void Summary(int t);
@@ -96,7 +130,7 @@ class Statement_Writer {
     workbook::Sheet& sheet_;
     bool separate_ = false;  // the current table is the design table on 内訳書
     int Overhead_Base_Row = 0, Tech_Base_Row = 0;
-    bool Item_Seen = false;
+    std::string heading_;  // the name of the row on 内訳書 whose first entry is still to come
     std::string Prev_Name;
     std::vector<int> left_out_;  // tables the summary block has no room for
 };
@@ -204,7 +238,7 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
 
     if (row.Item_Count != 0) {
         if (separate_) {
-            Text(Detail_Sheet(), Detail_Next(), Col_A, row.Row_Name);
+            heading_ = row.Row_Name;
             row.Out_Line = Line();
         } else {
             Text(sheet_, Line(), Col_A, row.Row_Name);
@@ -212,7 +246,6 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
             Advance();
             Page_Check();
         }
-        Item_Seen = false;
         for (int n = 1; n <= row.Item_Count; ++n) {
             editor::Estimate_Item& item = row.Items[n];
             if (item.Has_Breakdown == 1) {
@@ -232,6 +265,8 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
                 }
             }
         }
+        // A row none of whose items has an entry there still names itself.
+        if (!heading_.empty()) Detail_Place(std::exchange(heading_, std::string()), {});
     } else {
         Base_Items(row, t, r);
     }
@@ -280,32 +315,75 @@ void Statement_Writer::Reference_Line(const editor::Estimate_Item& item, int n) 
     Text(sheet_, line, Col_K, "第 " + Num(n) + " 表参照");
 }
 
-// The next entry of 内訳書 (its upper row): on the page while the page has room, else the first of the next
-// page, which the sheet is given when its template has no more.
-int Statement_Writer::Detail_Next() {
-    b_.Detail_Off += 2;
-    if (b_.Detail_Off > 2 * Separate_Form::Entries) {
+// `entries` entries of 内訳書 one after the other (at most a page's), on the page while it has room for
+// them, else from the first of the next page, which the sheet is given when its template has no more.
+// Returns the upper row of the first.
+int Statement_Writer::Detail_Take(int entries) {
+    using F = Separate_Form;
+    entries = std::clamp(entries, 1, F::Entries);
+    if (b_.Detail_Off + 2 * entries > 2 * F::Entries) {
         b_.Detail_Page += 1;
-        b_.Detail_Off = 2;
+        b_.Detail_Off = 0;
         b_.Separate_Pages_Ensure(b_.Detail_Page);
     }
-    return Separate_Form::Row(b_.Detail_Page, Separate_Form::First_Entry - 2 + b_.Detail_Off);
+    const int first = b_.Detail_Base() + b_.Detail_Off + 2;
+    b_.Detail_Off += 2 * entries;
+    return first;
 }
 
-// The entry of an item or a line of a row: the row's first shares the entry of the row's heading; the
-// others, and one with no entry before it, take the next.
-int Statement_Writer::Detail_Entry() {
-    const bool next = Item_Seen || b_.Detail_Off == 0;
-    Item_Seen = true;
-    if (next) return Detail_Next();
-    return Separate_Form::Row(b_.Detail_Page, Separate_Form::First_Entry - 2 + b_.Detail_Off);
+// The rows of column A a text of 内訳書 takes: one where it fits at the form's size; else, when the row
+// beside it in its entry is `free`, the two (or the lines it takes wrapped at Wrapped_Size); else one where
+// it fits shrunk to Least_Size or more, or the lines it takes wrapped.
+int Statement_Writer::Column_A_Rows(const std::string& text, bool free) {
+    workbook::Sheet& detail = Detail_Sheet();
+    const double ems = Text_Ems(text), room = Text_Room(detail, Col_A);
+    if (ems * detail.Style_Of(Separate_Form::First_Entry, Col_A).font.size <= room) return 1;
+    if (!free && ems * Least_Size <= room) return 1;
+    return std::max(2, Wrapped_Lines(ems, Wrapped_Size, room));
+}
+
+// A text of column A over `rows` rows from `row`: one row as the form sets it (shrinking to fit), more
+// merged into one cell that wraps it at Wrapped_Size.
+void Statement_Writer::Column_A_Put(int row, int rows, const std::string& text) {
+    workbook::Sheet& detail = Detail_Sheet();
+    if (rows > 1) {
+        const workbook::Range cell{row, Col_A, Sheet_Row(static_cast<long long>(row) + rows - 1), Col_A};
+        workbook::Style style = detail.Style_Of(row, Col_A);
+        style.wrap = true;
+        style.shrink_to_fit = false;
+        style.font.size = Wrapped_Size;
+        Check(detail.Set_Style(cell, style));
+        Check(detail.Merge(cell));
+    }
+    Text(detail, row, Col_A, text);
+}
+
+// An entry of 内訳書 for an item or a line: its name on the lower row, its row's name (the first entry of a
+// row) on the upper row. A name that does not fit its row takes the upper row too where no row's name is
+// there, and wraps over the rows above it, and over the entries before the one it ends on where it needs
+// more, up to its row's name; a row's name that does not fit wraps over the rows down to the item's. Returns
+// the upper row of the entry the name ends on, where the item's quantity and man-days go (its amount, unit
+// and reference go on the row below).
+int Statement_Writer::Detail_Place(const std::string& heading, const std::string& name) {
+    const int above = heading.empty() ? 0 : Column_A_Rows(heading, false);
+    const int own = name.empty() ? 0 : Column_A_Rows(name, heading.empty());
+    const int first = Detail_Take((above + own + 1) / 2);
+    const int lower = Sheet_Row(static_cast<long long>(b_.Detail_Base()) + b_.Detail_Off + 1);
+    if (own == 0) {
+        Column_A_Put(first, std::min(above, lower - first + 1), heading);
+        return first;
+    }
+    int name_top = std::max(first, lower - own + 1);
+    if (own > 1) name_top = std::max(first, std::min(name_top, first + above));
+    Column_A_Put(name_top, lower - name_top + 1, name);
+    if (above > 0 && name_top > first) Column_A_Put(first, above > 1 ? name_top - first : 1, heading);
+    return lower - 1;
 }
 
 void Statement_Writer::Detail_Item(editor::Estimate_Item& item, int r, int n) {
-    const int u = Detail_Entry();
+    const int u = Detail_Place(std::exchange(heading_, std::string()), "　" + item.Sheet_Title.Str());
     b_.Row_Map[{r, n}] = u;
     workbook::Sheet& detail = Detail_Sheet();
-    Text(detail, u + 1, Col_A, "　" + item.Sheet_Title.Str());
     Text(detail, u + 1, Col_K, "第 " + Num(n) + " 表参照");
     Number(detail, u, Col_B, item.Value_16);
     Text(detail, u + 1, Col_B, item.Base_Unit.Str());
@@ -330,7 +408,7 @@ void Statement_Writer::Base_Items(editor::Estimate_Row& row, int t, int r) {
         }
         if (separate_) {
             for (int k = 1; k <= item.Line_Count; ++k)
-                Detail_Base_Line(row, item.Lines[static_cast<std::size_t>(k)]);
+                Separate_Base_Line(row, item.Lines[static_cast<std::size_t>(k)]);
             continue;
         }
         Prev_Name = "# ";
@@ -422,20 +500,26 @@ void Statement_Writer::Base_Line(const editor::Estimate_Item& item, int t, int r
     Page_Check();
 }
 
-void Statement_Writer::Detail_Base_Line(const editor::Estimate_Row& row, const editor::Estimate_Line& line) {
+// A line of a closing row of the design table on 内訳書: the rates of 諸経費 and 技術経費 and the 直接経費
+// list for the last page, an entry for each extra item of direct personnel cost.
+void Statement_Writer::Separate_Base_Line(const editor::Estimate_Row& row,
+                                          const editor::Estimate_Line& line) {
     if (line.Name == Overheads_Line) b_.Separate_Overhead_Rate = line.Qty / 100;
     if (line.Name == Technical_Expenses_Line) b_.Separate_Technical_Rate = line.Qty / 100;
-    // The direct expenses the design items carry are listed below and are not direct personnel cost, as
-    // on the statement.
-    if (line.Name == Direct_Expenses_Line && line.Unit_Price != 0)
-        b_.Separate_Labour_Less += "-" + common::Formula_Number_Text(line.Unit_Price);
+    workbook::Sheet& detail = Detail_Sheet();
+    // The direct expenses the design items carry are not direct personnel cost, as on the statement: a line
+    // of their own takes them off where the statement does, so that every page's 計 adds what it shows, and
+    // the list shows them.
+    if (line.Name == Direct_Expenses_Line && line.Unit_Price != 0) {
+        const int u = Detail_Place({}, Carried_Expenses_Name);
+        Number(detail, u + 1, Col_J, -line.Unit_Price);
+        Text(detail, u + 1, Col_K, Carried_Expenses_Remark);
+    }
     if (Expense_Row(row.Row_Name)) {
         if (line.Name == Direct_Expenses_Line || line.Unit_Price == 0) return;
         b_.Separate_Expenses.emplace_back(line.Name.Str(), line.Unit_Price);
     } else if (Starts_With(row.Row_Name, Labour_Line)) {
-        const int u = Detail_Entry();
-        workbook::Sheet& detail = Detail_Sheet();
-        Text(detail, u + 1, Col_A, "　" + line.Name.Str());
+        const int u = Detail_Place({}, "　" + line.Name.Str());
         Number(detail, u + 1, Col_J, line.Unit_Price);
     }
 }
@@ -484,6 +568,56 @@ void Statement_Writer::Finish() {
     Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Sheet_Row(top + 1));
 }
 
+// 内訳書 made `pages` pages of the form: the pages past them go, and the print shows those there are (none,
+// for an estimate with no design table on it).
+void Separate_Pages_Keep(Workbook_Builder& b, int pages) {
+    workbook::Sheet& detail = b.ctx.Sheet_Named(Separate_Sheet_Name);
+    const int end = Separate_Form::Row(pages + 1, 0);
+    const auto& rows = detail.Rows();
+    if (!rows.empty() && rows.rbegin()->first > end)
+        Check(b.ctx.book->Delete_Rows(detail, end + 1, rows.rbegin()->first));
+    workbook::Page_Setup& print = detail.Page();
+    print.print_area.reset();
+    if (pages > 0) print.print_area = workbook::Range{1, Col_A, end, Col_K};
+    print.row_breaks.clear();
+    for (int page = 1; page <= pages; ++page) print.row_breaks.insert(Separate_Form::Row(page + 1, 0));
+}
+
+// The heading of a page of 内訳書 in the detail type: 「内　　　容」 gives way to the classes whose man-days
+// the entries show in C to I, each over its column: its name wrapped in rows 6-7, its unit price in row 8.
+// The names take one size, the heading's or the largest below it at which two lines hold each of them (not
+// below Least_Size). A class the blocks do not have stays blank.
+void Separate_Heading(workbook::Sheet& detail, int page,
+                      const std::vector<Workbook_Builder::Class_Head>& heads) {
+    using F = Separate_Form;
+    const int top = F::Row(page, F::Heading_Top), prices = F::Row(page, F::Heading);
+    const int classes = std::min(F::Classes, static_cast<int>(heads.size()));
+    const workbook::Range content{top, Col_C, prices, Col_C + F::Classes - 1};
+    detail.Unmerge(content);
+    Check(detail.Clear_Contents(content));
+    workbook::Style style = detail.Style_Of(top, Col_C);
+    style.wrap = true;
+    style.shrink_to_fit = false;
+    for (int j = 0; j < classes; ++j) {
+        const double ems = Text_Ems(heads[static_cast<std::size_t>(j)].name);
+        const double room = Text_Room(detail, Col_C + j);
+        while (style.font.size > Least_Size && Wrapped_Lines(ems, style.font.size, room) > prices - top)
+            style.font.size -= 1;
+    }
+    for (int j = 0; j < F::Classes; ++j) {
+        const int col = Col_C + j;
+        const workbook::Range name{top, col, prices - 1, col};
+        Check(detail.Set_Style(name, style));
+        Check(detail.Merge(name));
+        if (j >= classes) continue;
+        const Workbook_Builder::Class_Head& head = heads[static_cast<std::size_t>(j)];
+        if (head.name.empty() && head.price == 0) continue;
+        Text(detail, top, col, head.name);
+        Number(detail, prices, col, head.price);
+        Check(detail.Set_Number_Format(workbook::Range{prices, col, prices, col}, "#,##0"));
+    }
+}
+
 // 内訳書 closed: each page's direct personnel cost (the pages before it carried), and on the last page the
 // design table's overheads, its 直接経費 list and its total. The list takes the last page's seven rows, and
 // as many pages before as it needs more; the pages before the last say no total. Returns the sheet row of
@@ -505,9 +639,10 @@ int Separate_Close(Workbook_Builder& b) {
             Text(detail, row(F::Carried), Col_A, "前頁より繰越");
             Formula(detail, row(F::Carried), Col_J, "=J" + Num(F::Row(page - 1, F::Labour_Total)));
         }
+        if (!b.Separate_Heads.empty()) Separate_Heading(detail, page, b.Separate_Heads);
+        // What the page shows adds up on it: its entries, and the pages before it carried.
         Formula(detail, row(F::Labour_Total), Col_J,
-                "=SUM(J" + Num(row(F::First_Entry)) + ":J" + Num(row(F::Carried)) + ")" +
-                    (page == last ? b.Separate_Labour_Less : std::string()));
+                "=SUM(J" + Num(row(F::First_Entry)) + ":J" + Num(row(F::Carried)) + ")");
         if (page >= first_list_page && page != last)
             total_terms += "+SUM(K" + Num(row(F::First_Expense)) + ":K" +
                            Num(row(F::First_Expense + F::Expenses - 1)) + ")";
@@ -518,6 +653,7 @@ int Separate_Close(Workbook_Builder& b) {
         for (const workbook::Range& empty :
              {workbook::Range{row(F::Labour_Total + 1), Col_A, row(list_end), Col_K},
               workbook::Range{row(F::Total), Col_A, row(F::Total), Col_K}}) {
+            detail.Unmerge(empty);
             Check(detail.Clear_Contents(empty));
             Check(detail.Set_Style(empty, workbook::Style{}));
         }
@@ -534,15 +670,7 @@ int Separate_Close(Workbook_Builder& b) {
     const int total = F::Row(last, F::Total);
     Formula(detail, total, Col_K, Extended(detail.Get_Formula(total, Col_K), total_terms));
 
-    // The pages past the last go; the print shows the pages there are.
-    const int end = F::Row(last + 1, 0);
-    const auto& rows = detail.Rows();
-    if (!rows.empty() && rows.rbegin()->first > end)
-        Check(b.ctx.book->Delete_Rows(detail, end + 1, rows.rbegin()->first));
-    workbook::Page_Setup& print = detail.Page();
-    print.print_area = workbook::Range{1, Col_A, end, Col_K};
-    print.row_breaks.clear();
-    for (int page = 1; page <= last; ++page) print.row_breaks.insert(F::Row(page + 1, 0));
+    Separate_Pages_Keep(b, last);
     return total;
 }
 
@@ -553,6 +681,7 @@ void Closing_Pass(Workbook_Builder& b) {
     editor::Estimate_Model& model = b.model;
     workbook::Sheet& sheet = b.Statement();
     int upper = static_cast<int>(model.Estimate_Tables.size()) - 1;
+    bool separate_closed = false;
     for (int t = 1; t <= upper; ++t) {
         const editor::Estimate_Table& table = model.Estimate_Tables[static_cast<std::size_t>(t)];
         if (t > Max_Table_Index && table.Row_Count == 0)
@@ -601,12 +730,15 @@ void Closing_Pass(Workbook_Builder& b) {
         }
         if (b.Kind_Total_Row(t) == 0 && b.Title_Row(t) == 0) continue;
         if (table.Domain_Name == Design_Work && ctx.Separate()) {
+            separate_closed = true;
             Formula(sheet, b.Title_Row(t), Col_J,
                     "=" + std::string(Separate_Sheet_Name) + "!K" + Num(Separate_Close(b)));
         } else {
             Formula(sheet, b.Title_Row(t), Col_J, "=J" + Num(b.Kind_Total_Row(t)));
         }
     }
+    // An estimate without design work on 内訳書 prints no page of it.
+    if (ctx.Separate() && !separate_closed) Separate_Pages_Keep(b, 0);
 }
 
 void Statement_Pass(Workbook_Builder& builder) {

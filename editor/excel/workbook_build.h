@@ -20,12 +20,17 @@ namespace editor_excel {
 // Per-table arrays of the frame hold the tables 0..10; a higher table index ends the build.
 inline constexpr int Max_Table_Index = 10;
 
-// The form of 内訳書: pages of 60 rows, each with room for 15 entries of two rows (rows 9-38 of the page),
-// the rows its closing pass fills (the page's first row is row 1), and the seven rows of its 直接経費 list.
+// The form of 内訳書: pages of 60 rows, each with its heading in rows 6-8 (C6:I8 「内　　　容」, which the
+// detail type splits into its seven classes: the class's name in rows 6-7, its unit price in row 8), room
+// for 15 entries of two rows (rows 9-38 of the page), the rows its closing pass fills (the page's first row
+// is row 1), and the seven rows of its 直接経費 list.
 struct Separate_Form {
     static constexpr int Page_Rows = 60;
+    static constexpr int Heading_Top = 6;
+    static constexpr int Heading = 8;      // the unit prices of the classes
     static constexpr int First_Entry = 9;  // upper row of the page's first entry
     static constexpr int Entries = 15;
+    static constexpr int Classes = 7;         // C to I: the man-days of the classes 1 to 7
     static constexpr int Title = 4;           // C: the job title
     static constexpr int Carried = 39;        // the direct personnel cost of the pages before
     static constexpr int Labour_Total = 40;   // J: 直接人件費　計
@@ -70,14 +75,22 @@ class Workbook_Builder {
     int Grand_Total_Row = 0;
     int Summary_Line = 0;
     // The design table on 内訳書, as the statement pass lays it out: the entry written last has its upper row
-    // Detail_Off rows below row 7 of page Detail_Page (Detail_Off 0: none yet), the last page with entries;
-    // the sheet holds Separate_Pages pages of the form. What the table closes with goes on the last page,
-    // which only the closing pass knows: the rates of its 諸経費 and 技術経費, the direct expenses the items
-    // carry (taken off the direct personnel cost, as terms such as "-1200") and the 直接経費 list.
+    // Detail_Off rows below Detail_Base(), the base row of page Detail_Page (Detail_Off 0: none yet), the
+    // last page with entries; the sheet holds Separate_Pages pages of the form. What the table closes with
+    // goes on the last page, which only the closing pass knows: the rates of its 諸経費 and 技術経費 and the
+    // 直接経費 list. The labour classes of the design's detail blocks (the last written), which head the
+    // class columns of every page; none in the summary type.
     int Detail_Off = 0, Detail_Page = 1, Separate_Pages = 0;
     std::optional<double> Separate_Overhead_Rate, Separate_Technical_Rate;
-    std::string Separate_Labour_Less;
     std::vector<std::pair<std::string, double>> Separate_Expenses;
+    struct Class_Head {
+        std::string name;
+        double price = 0;
+    };
+    std::vector<Class_Head> Separate_Heads;
+    // The base sheet row of the current item block of 内訳書 (row 7 of page Detail_Page): an entry's upper
+    // row is Detail_Base() + Detail_Off.
+    int Detail_Base() const { return Separate_Form::Row(Detail_Page, Separate_Form::First_Entry - 2); }
     // Row of 内訳書 per (row, item) of the design table: the upper row of the item's entry. Any numbers.
     std::map<std::pair<int, int>, int> Row_Map;
 

@@ -302,6 +302,12 @@ double Sheet::Column_Width(int col) const {
     return it->second.width;
 }
 
+double Sheet::Column_Points(int col) const {
+    auto it = columns_.find(col);
+    if (it != columns_.end() && it->second.hidden) return 0;
+    return std::floor(Column_Width(col) * 7 + 5) * 0.75;
+}
+
 std::optional<Cell_Pos> Sheet::Find(std::string_view text) const {
     if (text.empty()) return std::nullopt;
     std::string needle = Upper_Ascii(text);

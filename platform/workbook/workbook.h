@@ -229,6 +229,9 @@ class Sheet {
     // Height of a row in points and width of a column in characters, defaults applied.
     double Row_Height(int row) const;
     double Column_Width(int col) const;
+    // Width of a column in points as a page prints it (before the page's scale): its characters of the
+    // default font's digit, 7 pixels at 96 dpi, and 5 pixels of padding, in whole pixels; 0 when hidden.
+    double Column_Points(int col) const;
 
     // ---- search ----
     // The first cell, row by row from A1, whose formula text or value text contains `text` (letter case

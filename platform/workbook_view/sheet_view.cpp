@@ -22,9 +22,6 @@ using namespace workbook;
 
 namespace {
 
-// Digit width of the default font in pixels at 96 dpi; a column of width w characters is w * 7 + 5 pixels.
-constexpr double Digit_Pixels = 7;
-
 QPen Border_Pen(Border_Line line) {
     double width = 0.5;
     Qt::PenStyle style = Qt::SolidLine;
@@ -77,9 +74,7 @@ QSizeF Paper_Points(const Page_Setup& page) {
 }
 
 double Column_Points(const Sheet& sheet, int col) {
-    auto it = sheet.Columns().find(col);
-    if (it != sheet.Columns().end() && it->second.hidden) return 0;
-    return std::floor(sheet.Column_Width(col) * Digit_Pixels + 5) * 0.75;
+    return sheet.Column_Points(col);
 }
 
 double Row_Points(const Sheet& sheet, int row) {

@@ -459,7 +459,8 @@ void Design_Pages(editor::Estimate_Model& model, int rows, int items, int expens
 
 // The design table on 内訳書 takes the pages of the form its entries and its 直接経費 list need, the four of
 // the template and more: every item once, on the entry rows of a page, with its quantity and amount, whatever
-// its row's and its own number; each page's 直接人件費　計 adding the pages before; 諸経費, 技術経費, the end
+// its row's and its own number; each page's 直接人件費　計 the sum of what the page shows, the pages before
+// carried and the direct expenses the items carry taken off on a line of their own; 諸経費, 技術経費, the end
 // of the list and the one 合　　計 on the last page, that 合計 the design table's.
 TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
     using test_support::Separate_Rows;
@@ -471,7 +472,7 @@ TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
     const Case cases[] = {
         {"two items", 1, 2, 2, 1, 1, 1},
         {"sixteen items", 1, 16, 2, 1, 1, 2},
-        {"seventy-five items numbered from 83 in rows from 120", 3, 25, 2, 120, 83, 5},
+        {"seventy-five items numbered from 83 in rows from 120", 3, 25, 2, 120, 83, 6},
         {"fifteen direct expenses", 1, 2, 15, 1, 1, 3},
     };
     for (const Case& c : cases) {
@@ -488,7 +489,7 @@ TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
         // Every item once, with its quantity and amount.
         std::size_t entries = 0;
         for (const auto& page : read.pages)
-            for (const auto& e : page.entries) entries += e.ref.empty() ? 0 : 1;
+            for (const auto& e : page.entries) entries += e.ref.find("表参照") == std::string::npos ? 0 : 1;
         EXPECT_EQ(entries, static_cast<std::size_t>(c.rows * c.items)) << c.what;
         for (int r = 1; r <= design.Row_Count; ++r)
             for (const auto& [n, item] : design.Rows[static_cast<std::size_t>(r)].Items) {
@@ -506,31 +507,33 @@ TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
                 EXPECT_EQ(found, 1) << c.what << " " << item.Sheet_Title.Str();
             }
 
-        // Each page's direct personnel cost: its entries and the pages before; on the last, less the direct
-        // expenses the items carry, which the list shows.
-        double carried = 0, listed = 0;
+        // Each page's direct personnel cost: what the page shows, its entries and the pages before it; the
+        // last entry takes off the direct expenses the items carry, which the list shows.
+        double carried = 0, listed = 0, taken_off = 0;
         std::vector<std::pair<std::string, double>> list;
         for (std::size_t p = 0; p < read.pages.size(); ++p) {
             const test_support::Separate_Page& page = read.pages[p];
             const bool last = p + 1 == read.pages.size();
             const std::string where = std::string(c.what) + " page " + std::to_string(p + 1);
             EXPECT_EQ(page.carried_label, p == 0 ? "" : "前頁より繰越") << where;
-            if (p > 0) {
-                EXPECT_EQ(page.carried.number, carried) << where;
+            EXPECT_EQ(page.carried.number, carried) << where;
+            double shown = page.carried.number;
+            for (const auto& e : page.entries) {
+                shown += e.amount.number;
+                if (e.name == "　直接経費控除") taken_off += e.amount.number;
             }
-            double own = 0;
-            for (const auto& e : page.entries) own += e.amount.number;
             for (const auto& expense : page.expenses) {
                 list.push_back(expense);
                 listed += expense.second;
             }
-            carried += own;
-            EXPECT_EQ(page.labour_total.number, last ? carried - listed : carried) << where;
+            EXPECT_EQ(page.labour_total.number, shown) << where;
+            carried = page.labour_total.number;
             EXPECT_EQ(page.total_label, last ? "合　　計" : "") << where;
             EXPECT_EQ(page.overheads.Is_Empty(), !last) << where;
             EXPECT_EQ(page.technical.Is_Empty(), !last) << where;
         }
         ASSERT_EQ(list.size(), static_cast<std::size_t>(c.expenses)) << c.what;
+        EXPECT_EQ(taken_off, -listed) << c.what;
         for (int k = 1; k <= c.expenses; ++k)
             EXPECT_EQ(list[static_cast<std::size_t>(k) - 1],
                       std::make_pair("経費" + std::to_string(k), 100.0 * k))
@@ -557,6 +560,108 @@ TEST(Statement_Separate, EntriesAndTheListTakeThePagesTheyNeed) {
         EXPECT_EQ(print.print_area->last_row, Separate_Rows::Page_Rows * c.pages) << c.what;
         EXPECT_EQ(print.row_breaks.size(), static_cast<std::size_t>(c.pages)) << c.what;
     }
+}
+
+// The base row of the current page of 内訳書: an entry's upper row is Detail_Base() + Detail_Off. Sixteen
+// items in one row fill the first page (its heading shares the first item's entry) and put the sixteenth on
+// the second, two rows below its base row 67; the line that takes off the direct expenses follows.
+TEST(Statement_Separate, DetailBaseIsTheBaseRowOfThePageInUse) {
+    int base = 0, off = 0, page = 0;
+    Built b([&](Workbook_Builder& w) {
+        base = w.Detail_Base();
+        off = w.Detail_Off;
+        page = w.Detail_Page;
+    });
+    Design_Pages(b.model, 1, 16, 2, 1, 1);
+    ASSERT_TRUE(b.Run(true)) << b.Message();
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(base, 67);
+    EXPECT_EQ(off, 4);
+    EXPECT_EQ(b.Formula("K70", "内訳書"), "第 16 表参照");
+    EXPECT_EQ(b.Formula(base + off + 1, 1, "内訳書"), "　直接経費控除");
+}
+
+// A name of 内訳書 that does not fit its row at the form's size takes the entry's upper row where no row's
+// name stands there, else it shrinks (to 7 points at the least) or wraps over the rows it needs, its row's
+// name right above it; a row's name too long for its row wraps down to its first item. The item's quantity
+// stays on the upper row of the entry its name ends on, its amount and reference below it.
+TEST(Statement_Separate, LongNamesTakeTheRowsTheyNeed) {
+    struct Case {
+        const char* what;
+        const char* row_name;
+        std::vector<const char*> items;
+        std::vector<const char*> merged;  // the merged cells of column A from row 9
+        std::vector<int> item_rows;       // the upper row of each item's entry
+    };
+    const Case cases[] = {
+        {"short names", "道路設計", {"道路予備設計", "道路詳細設計"}, {}, {9, 11}},
+        {"a long second item",
+         "門型ラーメン",
+         {"門型ラーメン詳細設計", "門型ラーメン詳細設計 ウイングによる割増"},
+         {"A11:A12"},
+         {9, 11}},
+        {"a first item that shrinks beside its row's name",
+         "門型ラーメン",
+         {"門型ラーメン詳細設計 現地踏査"},
+         {},
+         {9}},
+        {"a first item too long to shrink",
+         "橋梁上部工",
+         {"(PC)単純プレテンションＴ桁橋(5～35m)"},
+         {"A10:A12"},
+         {11}},
+        {"a row's name too long to shrink",
+         "一般構造物　門型ラーメン・箱型函渠・擁壁・補強土設計",
+         {"予備設計", "詳細設計"},
+         {"A9:A11"},
+         {11, 13}},
+    };
+    for (const Case& c : cases) {
+        Built b;
+        Add_Table(b.model, "測量業務");
+        auto& row = Add_Row(Add_Table(b.model, "設計業務"), c.row_name);
+        for (const char* item : c.items) Add_Unit_Item(row, item, {{"作業", 1, "式", 0, 1000}}, 1, "橋", 2);
+        ASSERT_TRUE(b.Run(true)) << c.what << ": " << b.Message();
+        workbook::Sheet& sheet = b.Sheet("内訳書");
+        std::vector<std::string> merged;
+        for (const workbook::Range& range : sheet.Merges())
+            if (range.first_col == 1 && range.first_row >= 9)
+                merged.push_back(workbook::Cell_Name(range.first_row, 1) + ":" +
+                                 workbook::Cell_Name(range.last_row, 1));
+        EXPECT_EQ(merged, std::vector<std::string>(c.merged.begin(), c.merged.end())) << c.what;
+        for (std::size_t n = 0; n < c.items.size(); ++n) {
+            const int u = c.item_rows[n];
+            const std::string ref = "第 " + std::to_string(n + 1) + " 表参照";
+            EXPECT_EQ(b.Formula(u + 1, 11, "内訳書"), ref) << c.what;
+            EXPECT_EQ(sheet.Get_Value(u, 2).number, 2) << c.what << " " << ref;
+            EXPECT_EQ(b.Formula(u + 1, 2, "内訳書"), "橋") << c.what << " " << ref;
+            const workbook::Range name = test_support::Cell_Box(sheet, u + 1, 1);
+            EXPECT_EQ(workbook::Value_Text(sheet.Get_Value(name.first_row, 1)),
+                      std::string("　") + c.items[n])
+                << c.what;
+        }
+        const workbook::Range heading = test_support::Cell_Box(sheet, 9, 1);
+        EXPECT_EQ(b.Formula(heading.first_row, 1, "内訳書"), c.row_name) << c.what;
+        for (const workbook::Range& range : sheet.Merges()) {
+            if (range.first_col != 1 || range.first_row < 9) continue;
+            const workbook::Style& style = sheet.Style_Of(range.first_row, 1);
+            EXPECT_TRUE(style.wrap) << c.what;
+            EXPECT_FALSE(style.shrink_to_fit) << c.what;
+            EXPECT_EQ(style.font.size, 9) << c.what;
+        }
+    }
+}
+
+// An estimate without design work prints no page of 内訳書, though the option puts the design there: the
+// sheet holds nothing and has no print area.
+TEST(Statement_Separate, WithoutDesignWorkTheSheetHasNoPage) {
+    Built b;
+    Survey_Total(b.model, 1000000, "");
+    ASSERT_TRUE(b.Run(true)) << b.Message();
+    workbook::Sheet& sheet = b.Sheet("内訳書");
+    EXPECT_FALSE(sheet.Page().print_area);
+    EXPECT_TRUE(sheet.Page().row_breaks.empty());
+    EXPECT_FALSE(sheet.Used_Range());
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ TEST_F(Shipped_Template, BoundCellsHoldTheirFormulasLabelsOrNothing) {
         {"明細Ｐ縦Ｃ", "A54", "名　　称"},
         // the separate sheet's three blocks
         {"内訳Ｃ", "C4", ""},
-        {"内訳Ｃ", "C8", "内　　　　　容"},
+        {"内訳Ｃ", "C6", "内　　　　　容"},
+        {"内訳Ｃ", "C8", ""},
         {"内訳Ｃ", "A9", ""},
         {"内訳Ｃ", "J40", "=0"},
         {"内訳Ｃ", "F43", ""},
@@ -132,7 +133,7 @@ TEST_F(Shipped_Template, BoundCellsHoldTheirFormulasLabelsOrNothing) {
         {"内訳Ｃ", "F103", ""},
         {"内訳Ｃ", "F105", ""},
         {"内訳Ｃ", "K116", "=J100+J103+J105+SUM(K109:K115)"},
-        {"内訳Ｃ", "C188", "内　　　　　容"},
+        {"内訳Ｃ", "C186", "内　　　　　容"},
         {"内訳Ｃ", "A189", ""},
         // layouts 1 and 2: B5, B10 totalling the summary lines from row 14
         {"積算書", "B5", ""},

@@ -3,6 +3,7 @@
 // for it. For the tests of the design table on the separate sheet.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,10 +14,11 @@
 
 namespace test_support {
 
-// The form of 内訳書 as the template draws it: pages of 60 rows, fifteen entries of two rows from row 9 of a
-// page, and the rows of its closing lines.
+// The form of 内訳書 as the template draws it: pages of 60 rows, the heading in rows 6-8 (the unit prices of
+// the classes in row 8), fifteen entries of two rows from row 9 of a page, and the rows of its closing lines.
 struct Separate_Rows {
     static constexpr int Page_Rows = 60;
+    static constexpr int Heading_Top = 6, Prices = 8, Classes = 7;  // C to I
     static constexpr int First_Entry = 9, Entries = 15;
     static constexpr int Carried = 39, Labour_Total = 40, Overheads = 43, Technical = 45;
     static constexpr int Expense_Head = 48, First_Expense = 49, Expenses = 7, Total = 56;
@@ -25,7 +27,8 @@ struct Separate_Rows {
 };
 
 // One entry of two rows: a row's name and an item's quantity above, the item's or line's name, unit, amount
-// and reference below.
+// and reference below. A name over more rows is read where it ends: the name on the lower row, a row's name
+// right above it.
 struct Separate_Entry {
     int row = 0;  // the upper row
     std::string heading;
@@ -35,6 +38,11 @@ struct Separate_Entry {
 };
 
 struct Separate_Page {
+    // C to I of the heading, each column's text where a heading cell starts ("" in a column another cell
+    // covers), the unit prices in row 8, and the most of those columns one heading cell covers.
+    std::vector<std::string> heading;
+    std::vector<workbook::Value> prices;
+    int widest_heading = 0;
     std::vector<Separate_Entry> entries;
     std::string carried_label;
     workbook::Value carried, labour_total, overhead_rate, overheads, technical_rate, technical;
@@ -49,6 +57,15 @@ struct Separate_Read {
     std::vector<std::string> totals;   // "K56": the cells beside a 合　　計
 };
 
+// The merged range that covers a cell, or the cell alone.
+inline workbook::Range Cell_Box(const workbook::Sheet& sheet, int row, int col) {
+    for (const workbook::Range& merged : sheet.Merges())
+        if (merged.first_row <= row && row <= merged.last_row && merged.first_col <= col &&
+            col <= merged.last_col)
+            return merged;
+    return workbook::Range{row, col, row, col};
+}
+
 inline Separate_Read Read_Separate_Sheet(workbook::Sheet& sheet) {
     using F = Separate_Rows;
     Separate_Read read;
@@ -59,12 +76,22 @@ inline Separate_Read Read_Separate_Sheet(workbook::Sheet& sheet) {
         auto at = [page](int row) { return F::Row(page, row); };
         auto text = [&](int row, int col) { return workbook::Value_Text(sheet.Get_Value(at(row), col)); };
         Separate_Page p;
+        for (int col = 3; col < 3 + F::Classes; ++col) {
+            const workbook::Range box = Cell_Box(sheet, at(F::Heading_Top), col);
+            const bool starts = box.first_col == col && box.first_row == at(F::Heading_Top);
+            p.heading.push_back(starts ? text(F::Heading_Top, col) : "");
+            p.prices.push_back(sheet.Get_Value(at(F::Prices), col));
+            p.widest_heading = std::max(
+                p.widest_heading, std::min(box.last_col, 2 + F::Classes) - std::max(box.first_col, 3) + 1);
+        }
         for (int row = F::First_Entry; row < F::First_Entry + 2 * F::Entries; row += 2) {
             Separate_Entry e;
             e.row = at(row);
-            e.heading = text(row, 1);
+            const workbook::Range name = Cell_Box(sheet, at(row + 1), 1), above = Cell_Box(sheet, at(row), 1);
+            e.name = workbook::Value_Text(sheet.Get_Value(name.first_row, 1));
+            if (above.first_row != name.first_row)
+                e.heading = workbook::Value_Text(sheet.Get_Value(above.first_row, 1));
             e.qty = sheet.Get_Value(at(row), 2);
-            e.name = text(row + 1, 1);
             e.unit = text(row + 1, 2);
             e.ref = text(row + 1, 11);
             e.amount = sheet.Get_Value(at(row + 1), 10);
