@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -470,11 +471,36 @@ std::optional<Read_Stamp> Stamp_Of(const fs::path& path) {
                       static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
+// How long a file must have been left alone to be read at once: two seconds, the coarsest clock a file system
+// keeps its times by (one that changed within it may not show the change in its times yet). It is also how
+// long a file may go on changing before it is refused.
+std::atomic<std::int64_t> steady_settle_ns{2'000'000'000};
+// How far apart two reads of a file changed more lately are taken: far longer than a program that writes a
+// file in pieces pauses between them, short enough not to be noticed where a file has just been saved.
+std::atomic<std::int64_t> steady_quiet_ns{200'000'000};
+
+std::int64_t Clock_Now_Ns() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Nothing changed the file (its bytes or its standing) after `since`.
+bool Unchanged_Since(const Read_Stamp& stamp, std::int64_t since) {
+    return stamp.version.modified_ns <= since && stamp.changed_ns <= since;
+}
+
 }  // namespace
 
 Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_bytes) {
     Steady_Read_Result result;
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const std::int64_t settle = steady_settle_ns, quiet = steady_quiet_ns;
+    const std::int64_t first_read = Clock_Now_Ns();
+    // The last read that found the file the same before and after it, of a file changed lately.
+    std::optional<Read_Stamp> earlier_stamp;
+    std::string earlier_bytes;
+    for (int attempt = 0;; ++attempt) {
+        const std::int64_t started = Clock_Now_Ns();
         // Looked at by its name before and after: a file put in its place by renaming meanwhile counts as a
         // change too, and the read of the file now there is the one taken.
         const std::optional<Read_Stamp> before = Stamp_Of(path);
@@ -485,12 +511,22 @@ Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_byt
         }
         if (const auto& hook = Steady_Read_Hook()) hook(path);
         const std::optional<Read_Stamp> after = Stamp_Of(path);
-        if (before && after && *before == *after && read.text.size() == before->version.size) {
+        const bool whole = before && after && *before == *after && read.text.size() == before->version.size;
+        // A program that writes a file where it stands, in pieces, leaves its times as they were while it
+        // pauses between them: the bytes are taken only from a file left alone for a while before the read,
+        // or found the same, bytes and times, by a read `quiet` later.
+        if (whole && (Unchanged_Since(*before, started - settle) ||
+                      (earlier_stamp == before && earlier_bytes == read.text))) {
             result.ok = true;
             result.bytes = std::move(read.text);
             result.version = before->version;
             return result;
         }
+        earlier_stamp = whole ? before : std::nullopt;
+        earlier_bytes = whole ? std::move(read.text) : std::string();
+        if (attempt > 0 && Clock_Now_Ns() - first_read >= settle) break;
+        const timespec pause{static_cast<time_t>(quiet / 1000000000), static_cast<long>(quiet % 1000000000)};
+        ::nanosleep(&pause, nullptr);
     }
     result.changed = true;
     result.message = path.string() + " は読んでいる間に書き換えられたため、読めません。";
@@ -499,6 +535,11 @@ Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_byt
 
 void Set_Steady_Read_Hook(std::function<void(const fs::path&)> hook) {
     Steady_Read_Hook() = std::move(hook);
+}
+
+void Set_Steady_Read_Times(std::int64_t settle_ns, std::int64_t quiet_ns) {
+    steady_settle_ns = settle_ns;
+    steady_quiet_ns = quiet_ns;
 }
 
 Mapped_Bytes::Mapped_Bytes(Mapped_Bytes&& other) noexcept

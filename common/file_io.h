@@ -116,16 +116,19 @@ File_Check Check_Readable_File(const std::filesystem::path& path);
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes);
 // The raw bytes of a file that nobody wrote while they were read. A file rewritten in place by another
-// program (emptied and written again, cut short, grown) could give part of one version and part of another,
-// or a file empty for the moment: the bytes are taken only when the file was the same before the read and
-// after it (its device, inode, size and modification and change times) and they are as many as its size.
-// A file changed during the read is read once more; changed again, it is refused (`changed`) with a message
-// naming the file. Otherwise the refusals and messages are those of Read_File_Bytes.
+// program (emptied and written again, cut short, grown, or written over in pieces with pauses between them,
+// which leave its times as they were) could give part of one version and part of another, or a file empty
+// for the moment: the bytes are taken only when the file was the same before the read and after it (its
+// device, inode, size and modification and change times), they are as many as its size, and the file stood
+// still: nothing had changed it for two seconds before the read (a file left alone so long is read at once),
+// or a second read 0.2 seconds after the first found the same bytes and times. Until then it is read again;
+// a file that does not stand still within two seconds is refused (`changed`) with a message naming the file.
+// Otherwise the refusals and messages are those of Read_File_Bytes.
 struct Steady_Read_Result {
     bool ok = false;
     std::string bytes;
     File_Version version;  // of the file the bytes were read from
-    bool changed = false;  // refused: the file changed while it was read, twice
+    bool changed = false;  // refused: the file did not stand still
     std::string message;
 };
 Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
@@ -133,6 +136,9 @@ Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
 // Sets what is called between the read of a file's bytes and the look at the file after them (tests, which
 // cannot time a write inside a read); an empty one calls nothing.
 void Set_Steady_Read_Hook(std::function<void(const std::filesystem::path&)> hook);
+// Sets how long a file must be left alone to be read at once (and may go on changing before it is refused),
+// and how far apart two reads of a file changed more lately are taken (tests, which cannot wait seconds).
+void Set_Steady_Read_Times(std::int64_t settle_ns, std::int64_t quiet_ns);
 // The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
 // mapped for them alone: a large file is read onto huge pages where the system gives them, so that reading
 // it costs a few page faults instead of one for every 4 KB, and a reader may give back the pages it has

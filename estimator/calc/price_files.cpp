@@ -17,6 +17,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "estimator/calc/engine_support.h"
 #include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
@@ -39,7 +40,6 @@ std::string Trimmed(std::string_view text) {
 std::string Code_Of(std::string_view text) {
     return common::Left_Chars(Trimmed(text), 6);
 }
-
 
 void Clear_Labour_Row(Unit_Price_Table_Record& t, int r) {
     t.Code[r].clear();
@@ -80,7 +80,8 @@ bool Find_File(const std::string& name, Price_Read_Result& result, std::filesyst
 
 // Reads the file found, as bytes that stood whole while they were read: nothing when it is unreadable (or
 // kept changing), which `result` then says.
-std::optional<common::Steady_Read_Result> Read_File(Price_Read_Result& result, const std::filesystem::path& found) {
+std::optional<common::Steady_Read_Result> Read_File(Price_Read_Result& result,
+                                                    const std::filesystem::path& found) {
     common::Steady_Read_Result read = common::Read_File_Steady(found);
     if (!read.ok) {
         result.missing = true;
@@ -113,7 +114,7 @@ template <class Table>
 struct Kept_Parse {
     bool valid = false;
     std::string bytes;
-    std::filesystem::path path;                // where the bytes were read
+    std::filesystem::path path;               // where the bytes were read
     std::optional<tables::File_Stamp> stamp;  // settled, looked at before they were read
     std::unique_ptr<Table> table = std::make_unique<Table>();
     std::int16_t count = 0;
@@ -167,18 +168,28 @@ class Row_Lines {
         while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
         const std::string_view line = text_.substr(pos_, end - pos_);
         pos_ = end;
+        ended_ = pos_ < text_.size();
         if (pos_ < text_.size() && text_[pos_] == '\r') {
             ++pos_;
-            if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+            if (pos_ < text_.size() && text_[pos_] == '\n') {
+                ++pos_;
+            } else {
+                // A CR that ends the text is a CR LF cut in two.
+                ended_ = pos_ < text_.size();
+            }
         } else if (pos_ < text_.size()) {
             ++pos_;
         }
         return line;
     }
+    // Whether the line Next gave last ended with its line end. Every writer ends each row with one: a row
+    // without it is the end of a file cut short, and its last value may be cut too ("4970" of "49700").
+    bool Ended() const { return ended_; }
 
   private:
     std::string_view text_;
     std::size_t pos_;
+    bool ended_ = true;
 };
 
 // Every field of one row line, unquoted and trimmed.
@@ -220,6 +231,11 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
     return true;
 }
 
+// A price: a whole number (Long_Field) of 0 or more. A price below 0 is no price: its row does not read.
+bool Price_Field(const std::vector<std::string>& fields, std::size_t i, std::int32_t& out) {
+    return Long_Field(fields, i, out) && out >= 0;
+}
+
 // True when every one is: the arguments are all worked out first, so each Long_Field assigns its member.
 template <class... Results>
 bool All_Of(Results... results) {
@@ -231,21 +247,40 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t i) 
     return i < fields.size() ? fields[i] : none;
 }
 
-// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole; `filled`
-// adds what was put in the table for them (the masters keep the rows so, where a calculation stops).
-std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows, bool filled) {
+// A material price field, its text put in `out` as written: true when it is a price, a number as the
+// engines price it (Price_Text_Number) of 0 or more. Otherwise its row does not read.
+bool Material_Price_Field(const std::vector<std::string>& fields, std::size_t i, std::string& out) {
+    out = Field(fields, i);
+    const std::optional<double> price = Price_Text_Number(out);
+    return price && *price >= 0;
+}
+
+// What a read puts in the table for a row that cannot be read whole, as the masters say it: the labour table
+// holds numbers (a price below 0 as it is written), the material table the texts of its prices (a price that
+// is not a number is shown as written, and its master refuses to save it).
+constexpr std::string_view Labour_Filled = "（読めた値だけを入れ、読めない値は 0 または空にしました）";
+constexpr std::string_view Material_Filled =
+    "（読めない径と単位は 0 にし、ほかの値は書かれたとおりに入れました）";
+
+// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole, the last
+// of them without its line end when `unended`; `filled`, when given, says what was put in the table for them
+// (the masters keep the rows so, where a calculation stops).
+std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows, bool unended,
+                         std::string_view filled = {}) {
     std::string message;
     if (!bad_rows.empty()) {
         message = "行 ";
         const std::size_t shown = std::min<std::size_t>(bad_rows.size(), 10);
         for (std::size_t i = 0; i < shown; ++i) message += (i ? "、" : "") + std::to_string(bad_rows[i]);
         if (bad_rows.size() > shown) message += " ほか " + std::to_string(bad_rows.size() - shown) + " 行";
-        message += filled ? " が読めません（読めた値だけを入れ、読めない値は 0 または空にしました）。"
-                          : " が読めません。";
+        message += " が読めません" + std::string(filled) + "。";
     }
     if (rows < limit) {
         message += "ファイルが途中で切れています（" + std::to_string(wanted) + " 行のうち " +
                    std::to_string(rows) + " 行を読みました）。";
+    } else if (unended) {
+        message +=
+            "ファイルが途中で切れています（行 " + std::to_string(rows) + " の終わりに改行がありません）。";
     } else if (wanted > limit) {
         message += std::to_string(limit) + " 行を超える分は読みません。";
     }
@@ -306,6 +341,44 @@ std::string Surplus_Message(const Surplus_Rows& surplus, int count) {
            " 行）を超えているため読みません。単価マスターで保存すると、これらの行はなくなります。";
 }
 
+// How far a read of the rows went.
+struct Rows_Taken {
+    int rows = 0;        // rows read, whole or not
+    int wanted = 0;      // rows the count holds
+    int limit = 0;       // of those, the rows the table takes
+    int table_rows = 0;  // the rows the table has
+};
+
+// The rest of `result` once the rows are read (`lines` stands after them): the rows read, rows past the
+// count, whether every counted row was read whole, and what went wrong; `filled` says what the table holds
+// for a row that cannot be read whole. `no_layout` says why a first value names no layout the rows could be
+// read in (empty when it names one).
+void Finish_Read(Price_Read_Result& result, std::string_view text, const Count_Field& count_field,
+                 const Rows_Taken& taken, Row_Lines lines, std::string_view filled,
+                 const std::string& no_layout) {
+    const auto& [rows, wanted, limit, table_rows] = taken;
+    const bool first = count_field.value.has_value() && no_layout.empty();
+    // A row read last without its line end is the end of a file cut short (told once the rows it holds are).
+    const bool unended = rows > 0 && !lines.Ended();
+    result.rows = rows;
+    const Surplus_Rows surplus = rows == limit && first && wanted <= table_rows
+                                     ? Rows_Past_Count(text, count_field.offset, rows, lines)
+                                     : Surplus_Rows{};
+    result.surplus_rows = surplus.rows;
+    result.complete = rows == wanted && first && result.bad_rows.empty() && !unended && surplus.rows == 0;
+    if (count_field.junk) {
+        result.message = result.damage = Junk_Message;
+    } else if (!count_field.value) {
+        result.message = result.damage = "単価ファイルが空です。";
+    } else if (!no_layout.empty()) {
+        result.message = result.damage = no_layout;
+    } else {
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, unended, filled);
+        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, unended);
+        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
+    }
+}
+
 }  // namespace
 
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count) {
@@ -326,8 +399,9 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
         const bool whole =
             fields.size() == 5 &&
-            All_Of(Long_Field(fields, 2, p1), Long_Field(fields, 3, p2), Long_Field(fields, 4, p3));
+            All_Of(Price_Field(fields, 2, p1), Price_Field(fields, 3, p2), Price_Field(fields, 4, p3));
         if (!whole) {
+            // A price below 0 is kept as it is written, so that the master shows it.
             if (!Long_Field(fields, 2, p1)) p1 = 0;
             if (!Long_Field(fields, 3, p2)) p2 = 0;
             if (!Long_Field(fields, 4, p3)) p3 = 0;
@@ -342,21 +416,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     }
     for (int r = rows + 1; r <= Labour_Row_Limit; ++r) Clear_Labour_Row(table, r);
     count = static_cast<std::int16_t>(rows);
-    result.rows = rows;
-    const Surplus_Rows surplus = rows == limit && first && wanted <= Labour_Row_Limit
-                                     ? Rows_Past_Count(text, count_field.offset, rows, lines)
-                                     : Surplus_Rows{};
-    result.surplus_rows = surplus.rows;
-    result.complete = rows == wanted && first.has_value() && result.bad_rows.empty() && surplus.rows == 0;
-    if (count_field.junk) {
-        result.message = result.damage = Junk_Message;
-    } else if (!first) {
-        result.message = result.damage = "単価ファイルが空です。";
-    } else {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, true);
-        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, false);
-        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
-    }
+    Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {});
     return result;
 }
 
@@ -395,9 +455,11 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         if (!line) break;
         Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
-        const bool whole =
-            fields.size() == field_count &&
-            All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
+        const bool prices = All_Of(Material_Price_Field(fields, 5, table.Price_1[r]),
+                                   Material_Price_Field(fields, 6, table.Price_2[r]),
+                                   Material_Price_Field(fields, 7, table.Price_3[r]));
+        const bool whole = fields.size() == field_count && prices &&
+                           All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
         if (!whole) {
             if (!Long_Field(fields, 3, diameter)) diameter = 0;
             if (!Long_Field(fields, 4, unit)) unit = 0;
@@ -408,9 +470,6 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         table.Spec[r] = Field(fields, 2);
         table.Diameter[r] = diameter;
         table.Unit[r] = unit;
-        table.Price_1[r] = Field(fields, 5);
-        table.Price_2[r] = Field(fields, 6);
-        table.Price_3[r] = Field(fields, 7);
         table.Page_1[r] = field_count >= 10 ? Field(fields, 8) : std::string();
         table.Page_2[r] = field_count >= 10 ? Field(fields, 9) : std::string();
         table.Daily_Qty[r] = field_count >= 11 ? Field(fields, 10) : std::string();
@@ -418,25 +477,10 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     }
     for (int r = rows + 1; r <= Material_Row_Limit; ++r) Clear_Material_Row(table, r);
     count = static_cast<std::int16_t>(rows);
-    result.rows = rows;
-    const Surplus_Rows surplus =
-        rows == limit && first && layout != Material_Layout::None && wanted <= Material_Row_Limit
-            ? Rows_Past_Count(text, count_field.offset, rows, lines)
-            : Surplus_Rows{};
-    result.surplus_rows = surplus.rows;
-    result.complete = rows == wanted && first.has_value() && layout != Material_Layout::None &&
-                      result.bad_rows.empty() && surplus.rows == 0;
-    if (count_field.junk) {
-        result.message = result.damage = Junk_Message;
-    } else if (!first) {
-        result.message = result.damage = "単価ファイルが空です。";
-    } else if (layout == Material_Layout::None) {
-        result.message = result.damage = "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。";
-    } else {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, true);
-        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, false);
-        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
-    }
+    Finish_Read(result, text, count_field, {rows, wanted, limit, Material_Row_Limit}, lines, Material_Filled,
+                layout == Material_Layout::None
+                    ? "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。"
+                    : std::string());
     return result;
 }
 
@@ -532,11 +576,10 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
     std::optional<common::Steady_Read_Result> read;
     std::optional<std::string> text;
     if (Find_File(g.Price_File_Name, result, found, look)) {
-        const bool unchanged = kept.valid && look.regular && look.settled && kept.stamp == look.stamp &&
-                               kept.path == found;
+        const bool unchanged =
+            kept.valid && look.regular && look.settled && kept.stamp == look.stamp && kept.path == found;
         if (!unchanged) read = Read_File(result, found);
-        if (read && !(kept.valid && kept.bytes == read->bytes))
-            text = Decode(found, read->bytes, result);
+        if (read && !(kept.valid && kept.bytes == read->bytes)) text = Decode(found, read->bytes, result);
     }
     if (result.missing) {
         std::int16_t none = 0;

@@ -362,41 +362,76 @@ TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
 }
 
 // Another program writes a file in place while it is read (here just after the bytes were taken, before the
-// look after them): a file changed during one read is read again and gives the bytes it holds now; one that
-// changes at every read is refused, naming it; what Read_File_Bytes refuses is refused with its message.
-TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsReadAgainOrRefused) {
+// look after them): the bytes are taken only once the file stands still. A file left alone for the settle
+// time is read once; one changed lately is read again after the quiet time and taken when it is the same; one
+// changed during a read is read again and gives the bytes it holds once it stands still; one written over in
+// two pieces, paused between them while it is read (its times as they were), gives the bytes written whole;
+// one that changes at every read is refused, naming it; what Read_File_Bytes refuses is refused with its
+// message.
+TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyOnceItStandsStill) {
+    constexpr std::int64_t Settle = 100'000'000, Quiet = 5'000'000;
+    struct Times {
+        Times() { Set_Steady_Read_Times(Settle, Quiet); }
+        ~Times() { Set_Steady_Read_Times(2'000'000'000, 200'000'000); }
+    } const times;
     const fs::path file = dir / "TANKA17.tnk";
     const std::string whole = "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n";
+    const std::string other = "2\r\nC001,技師長,700,800,900\r\nC002,主任技師,60,160,260\r\n";
+    const std::size_t half = whole.size() / 2;
+    // As a program writes a file where it stands, without emptying it first.
+    const auto write_at = [](const fs::path& path, std::size_t at, std::string_view bytes) {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at)),
+                  static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
     struct Case {
         const char* what;
-        int rewrites;  // reads after which the file is written again in place, each time one byte shorter
+        bool left_alone;  // the settle time passed between the write and the read
+        bool paused;      // the first half of the other bytes written over the file when the read begins
+        std::function<void(int read, const fs::path&)> meanwhile;  // after the read-th read's bytes
         bool ok;
-        std::size_t size;  // of the bytes taken
+        std::string bytes;  // taken
+        int reads;          // how many times the file was read
     };
     const Case cases[] = {
-        {"left alone", 0, true, whole.size()},
-        {"rewritten during the first read", 1, true, whole.size() - 1},
-        {"rewritten during every read", 2, false, 0},
+        {"left alone", true, false, {}, true, whole, 1},
+        {"changed lately", false, false, {}, true, whole, 2},
+        {"emptied and written again during the first read", false, false,
+         [&](int read, const fs::path& path) {
+             if (read == 1) test_support::Write_Bytes(path, other);
+         },
+         true, other, 3},
+        {"written over in two pieces, paused between them", false, true,
+         [&](int read, const fs::path& path) {
+             if (read == 2) write_at(path, half, std::string_view(other).substr(half));
+         },
+         true, other, 4},
+        {"written again during every read", false, false,
+         [&](int read, const fs::path& path) { test_support::Write_Bytes(path, read % 2 ? other : whole); },
+         false, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Put(file, whole);
-        int left = c.rewrites;
-        std::size_t size = whole.size();
+        if (c.paused) write_at(file, 0, std::string_view(other).substr(0, half));
+        if (c.left_alone) {
+            const timespec settle{0, Settle + Quiet};
+            ::nanosleep(&settle, nullptr);
+        }
+        int reads = 0;
         Set_Steady_Read_Hook([&](const fs::path& read) {
-            if (left-- <= 0) return;
-            // As a program writes a file again where it stands: emptied, then written.
-            const int fd = ::open(read.c_str(), O_WRONLY | O_TRUNC);
-            ASSERT_GE(fd, 0);
-            ASSERT_TRUE(Write_All(fd, whole.substr(0, --size)));
-            ::close(fd);
+            ++reads;
+            if (c.meanwhile) c.meanwhile(reads, read);
         });
         const Steady_Read_Result r = Read_File_Steady(file);
         Set_Steady_Read_Hook({});
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.changed, !c.ok);
-        EXPECT_EQ(r.bytes, whole.substr(0, c.size));
+        EXPECT_EQ(r.bytes, c.bytes);
         if (c.ok) {
+            EXPECT_EQ(reads, c.reads);
             EXPECT_EQ(r.version, Version_Of(file));
             EXPECT_TRUE(r.message.empty());
         } else {

@@ -1,8 +1,8 @@
 // The shipped magnetic sample: its labour tables are in the program's own table form; its project,
 // calculated in the summary and the detail type, gives result files equal to reviewed golden files, the same
 // bytes on every run and whatever switch an earlier domain left, which the editor reads with every entry in
-// an item of its own; a missing table, a price that is not a number and a missing machine-operation table
-// each leave the rest of the domain and are named at the end of the run.
+// an item of its own; a missing table and a missing machine-operation table each leave the rest of the domain
+// and are named at the end of the run, where a price that is not a number stops the run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,14 +65,19 @@ TEST(JikiSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
     test_support::Sample_Calc::Expect_Golden(text, Golden / "missing_table.dat");
 }
 
-TEST(JikiSample, APriceThatIsNotANumberIsPricedZeroAndNamed) {
+// A material price that is not a number is a row of the master that does not read: nothing is priced from
+// it, the run stops naming the file and the row, and the last result stays.
+TEST(JikiSample, APriceThatIsNotANumberStopsTheRunAndIsNamed) {
     Jiki_Sample s;
-    s.Replace_In(s.folder / "data" / "ZAITANKA17.ztn", "12000 ", "abc   ");
-    std::string text;
-    const calc::Calc_Run_Result r = s.Run(text);
-    EXPECT_TRUE(r.missing_tables.empty());
-    EXPECT_EQ(r.unpriced_codes, std::vector<std::string>{"K220（磁気探査機）: 「abc」"});
-    test_support::Sample_Calc::Expect_Golden(text, Golden / "unpriced_code.dat");
+    const fs::path material = s.folder / "data" / "ZAITANKA17.ztn",
+                   result = s.folder / "data" / "orsen_calc.dat";
+    s.Replace_In(material, "12000 ", "abc   ");
+    test_support::Write_Bytes(result, "the last result\r\n");
+    const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
+    EXPECT_FALSE(r.result_written);
+    EXPECT_EQ(r.price_damage, std::vector<std::string>{material.string() + ": 行 20 が読めません。"});
+    EXPECT_TRUE(r.unpriced_codes.empty());
+    EXPECT_EQ(test_support::Read_Bytes(result), "the last result\r\n");
 }
 
 TEST(JikiSample, AMissingMachineTableLeavesItsCostZeroAndTheRunGoesOn) {

@@ -146,8 +146,9 @@ TEST_F(Price_File_Test, AnUnreadableRowIsKeptAndNamed) {
     EXPECT_EQ(r.bad_rows, std::vector<int>{8});
     EXPECT_EQ(m->Spec[8], "規格");
     EXPECT_EQ(m->Code[15], "M115");
+    // Row 8 has no prices: it is written as it was read, and still does not read whole.
     auto mb = std::make_unique<Material_Price_Table_Record>();
-    EXPECT_TRUE(Parse_Zaitanka(Compose_Zaitanka(*m, count), *mb, count).complete);
+    EXPECT_EQ(Parse_Zaitanka(Compose_Zaitanka(*m, count), *mb, count).bad_rows, std::vector<int>{8});
     EXPECT_EQ(count, 15);
 }
 
@@ -162,8 +163,15 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
     const Case cases[] = {
         {"cut at a line end", "3\r\nC001,a,1,2,3\r\nC002,b,1,2,3\r\n", 2,
          "途中で切れています（3 行のうち 2 行"},
-        {"cut after the last comma", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,", 2, "行 2 が読めません"},
-        {"cut inside a value", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,3", 2, ""},
+        {"cut after the last comma", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,", 2,
+         "行 2 が読めません（読めた値だけを入れ、読めない値は 0 または空にしました）。"
+         "ファイルが途中で切れています（行 2 の終わりに改行がありません）。"},
+        // "30" of "300": every writer ends each row with CR LF, so a last row without it is cut.
+        {"cut inside a value", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,30", 2,
+         "ファイルが途中で切れています（行 2 の終わりに改行がありません）。"},
+        {"cut between CR and LF", "2\r\nC001,a,1,2,3\r\nC002,b,1,2,300 \r", 2,
+         "行 2 の終わりに改行がありません"},
+        {"whole, its line ends LF alone", "2\nC001,a,1,2,3\nC002,b,1,2,300\n", 2, ""},
         {"junk", "これは単価ファイルではありません\r\nx,y\r\n", 0, "行数ではありません"},
         {"empty", "", 0, "空です"},
         {"price out of range", "1\r\nC001,a,99999999999,2,3\r\n", 1, "行 1 が読めません"},
@@ -180,6 +188,54 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
             EXPECT_FALSE(r.complete);
         else
             EXPECT_TRUE(r.complete) << r.message;
+    }
+}
+
+// A price that is not a number or is below 0 is no price, in either file: its row does not read, and is
+// named. The table keeps it as written for the master to show (a labour price that is not a whole number is
+// 0 there). A number the engines price from ("147.5" for a material) reads.
+TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
+    struct Case {
+        const char* what;
+        bool labour;
+        std::string row;
+        const char* kept;  // the row's three prices in the table; nothing: the row reads
+    };
+    const Case cases[] = {
+        {"labour below 0", true, "C002,主任技師,-47800,48700,49700", "-47800,48700,49700"},
+        {"labour third below 0", true, "C002,主任技師,47800,48700,-1", "47800,48700,-1"},
+        {"labour not a number", true, "C002,主任技師,47800,4S700,49700", "47800,0,49700"},
+        {"labour 0", true, "C002,主任技師,0,0,0", nullptr},
+        {"material not a number", false, "Z002,軽油,,0,6,abc,150,153,,", "abc,150,153"},
+        {"material third not a number", false, "Z002,軽油,,0,6,147,150,1S3,,", "147,150,1S3"},
+        {"material empty", false, "Z002,軽油,,0,6,147,,153,,", "147,,153"},
+        {"material below 0", false, "Z002,軽油,,0,6,147,-150,153,,", "147,-150,153"},
+        {"material with decimals", false, "Z002,軽油,,0,6,147.5,150,153,,", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::int16_t count = 0;
+        Price_Read_Result r;
+        std::string kept;
+        if (c.labour) {
+            Unit_Price_Table_Record t;
+            r = Parse_Tanka("2\r\nC001,技師長,100,200,300\r\n" + c.row + "\r\n", t, count);
+            kept = std::to_string(t.Price_1[2]) + "," + std::to_string(t.Price_2[2]) + "," +
+                   std::to_string(t.Price_3[2]);
+        } else {
+            auto m = std::make_unique<Material_Price_Table_Record>();
+            r = Parse_Zaitanka("10002\r\nZ001,ガソリン,,0,6,168,171,175,,\r\n" + c.row + "\r\n", *m, count);
+            kept = m->Price_1[2] + "," + m->Price_2[2] + "," + m->Price_3[2];
+        }
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(r.complete, !c.kept) << r.message;
+        if (!c.kept) {
+            EXPECT_TRUE(r.damage.empty()) << r.damage;
+            continue;
+        }
+        EXPECT_EQ(r.bad_rows, std::vector<int>{2});
+        EXPECT_EQ(r.damage, "行 2 が読めません。");
+        EXPECT_EQ(kept, c.kept);
     }
 }
 
@@ -330,7 +386,7 @@ TEST_F(Price_File_Test, LabourFileRoundTrips) {
         g->Unit_Price_Table.Code[r] = codes[r];
         g->Unit_Price_Table.Name[r] = "名前" + std::to_string(r);
         g->Unit_Price_Table.Price_1[r] = 10000 * r;
-        g->Unit_Price_Table.Price_2[r] = -r;
+        g->Unit_Price_Table.Price_2[r] = r - 1;
         g->Unit_Price_Table.Price_3[r] = 2147483647;
     }
     ASSERT_TRUE(Tanka_Write(*g).ok);
