@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -360,12 +362,30 @@ Replace_Target Replace_Target_Of(const fs::path& path) {
 
 namespace {
 
+// Whether the file open at `fd` is `handed`, the version handed on to this program.
+bool Is_Handed_Version(int fd, const File_Version& handed) {
+    struct stat st {};
+    return handed.exists && ::fstat(fd, &st) == 0 && Version_From(st) == handed;
+}
+
+// The refusal of a file opened in place of the version handed on; `fd` is closed.
+Read_Result Not_Handed_Version(const fs::path& path, int fd) {
+    ::close(fd);
+    Read_Result result;
+    result.replaced = true;
+    result.message = Handed_File_Replaced_Message(path);
+    return result;
+}
+
 // The checks and the reading of Read_File_Bytes, with what is read handed to `take`: first the size the
 // file has when it is opened (bytes null), then each piece as it is read into the room `room` gives (where
 // and how many bytes). `take` returns false to stop the reading (the result is then not ok, and its caller
-// says why). A file that grows while it is read is held to the same limit.
+// says why). A file that grows while it is read is held to the same limit. Given `handed`, the file opened
+// is read only when it is that version, and its bytes count only when it still is once they are read (a
+// writer in place meanwhile changes its size or time).
 template <class Take, class Room>
-Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take, Room&& room) {
+Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed,
+                        Take&& take, Room&& room) {
     Read_Result result;
     Open_Result opened = Open_Regular_File(path, O_RDONLY);
     if (opened.fd < 0) {
@@ -373,6 +393,7 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
         return result;
     }
     const int fd = opened.fd;
+    if (handed && !Is_Handed_Version(fd, *handed)) return Not_Handed_Version(path, fd);
     if (opened.size > max_bytes) {
         ::close(fd);
         result.message = path.string() + " は大きすぎます（" + Size_Text(opened.size) + "、読めるのは " +
@@ -419,6 +440,7 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
         result.message = path.string() + " を読めません（メモリが足りません）。";
         return result;
     }
+    if (handed && !Is_Handed_Version(fd, *handed)) return Not_Handed_Version(path, fd);
     ::close(fd);
     result.ok = true;
     return result;
@@ -426,24 +448,54 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& t
 
 // The same with each piece read into a buffer of its own, with one byte of room before it.
 template <class Take>
-Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, Take&& take) {
+Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed,
+                        Take&& take) {
     // One byte before the buffer for a character that the previous piece ended inside.
     char buffer[1 + 65536];
-    return Read_Pieces(path, max_bytes, std::forward<Take>(take),
+    return Read_Pieces(path, max_bytes, handed, std::forward<Take>(take),
                        [&] { return std::pair<char*, std::size_t>(buffer + 1, sizeof buffer - 1); });
 }
 
 }  // namespace
 
-Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes) {
+std::string Handed_Version_Entry(const File_Version& version) {
+    return std::string(Handed_Version_Variable) + "=" + std::to_string(version.device) + ":" +
+           std::to_string(version.inode) + ":" + std::to_string(version.size) + ":" +
+           std::to_string(version.modified_ns);
+}
+
+std::optional<File_Version> Take_Handed_Version() {
+    const char* value = std::getenv(Handed_Version_Variable);
+    if (!value) return std::nullopt;
+    File_Version version;
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0;
+    int used = 0;
+    // The whole value, four numbers and nothing after them; anything else stands for no file.
+    if (std::sscanf(value, "%llu:%llu:%llu:%lld%n", &device, &inode, &size, &modified, &used) == 4 &&
+        value[used] == '\0') {
+        version = {true, device, inode, size, modified};
+    }
+    ::unsetenv(Handed_Version_Variable);
+    return version;
+}
+
+std::string Handed_File_Replaced_Message(const fs::path& path) {
+    return path.string() +
+           " は、書き込んだあとでほかの計算などに書き換えられました。"
+           "ほかの業務の計算結果かもしれないため、表示しません。";
+}
+
+Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed) {
     Read_Result result;
-    Read_Result read = Read_Pieces(path, max_bytes, [&](std::size_t size, const char* bytes, std::size_t n) {
-        if (bytes)
-            result.text.append(bytes, n);
-        else if (size > 0)
-            result.text.reserve(size);
-        return true;
-    });
+    Read_Result read =
+        Read_Pieces(path, max_bytes, handed, [&](std::size_t size, const char* bytes, std::size_t n) {
+            if (bytes)
+                result.text.append(bytes, n);
+            else if (size > 0)
+                result.text.reserve(size);
+            return true;
+        });
     if (!read.ok) return read;
     result.ok = true;
     return result;
@@ -607,7 +659,8 @@ bool Mapped_Bytes::Append(const char* bytes, std::size_t n) {
     return true;
 }
 
-Mapped_Read_Result Read_File_Mapped(const fs::path& path, std::uintmax_t max_bytes) {
+Mapped_Read_Result Read_File_Mapped(const fs::path& path, std::uintmax_t max_bytes,
+                                    const File_Version* handed) {
     Mapped_Read_Result result;
     Mapped_Bytes& mapped = result.bytes;
     bool no_memory = false;
@@ -631,7 +684,7 @@ Mapped_Read_Result Read_File_Mapped(const fs::path& path, std::uintmax_t max_byt
             return std::pair<char*, std::size_t>(mapped.data_ + mapped.size_, mapped.room_ - mapped.size_);
         return std::pair<char*, std::size_t>(buffer, sizeof buffer);
     };
-    Read_Result read = Read_Pieces(path, max_bytes, take, room);
+    Read_Result read = Read_Pieces(path, max_bytes, handed, take, room);
     if (no_memory) {
         result.bytes = Mapped_Bytes();
         result.message = path.string() + " を読めません（メモリが足りません）。";
@@ -640,6 +693,7 @@ Mapped_Read_Result Read_File_Mapped(const fs::path& path, std::uintmax_t max_byt
     if (!read.ok) {
         result.bytes = Mapped_Bytes();
         result.message = std::move(read.message);
+        result.replaced = read.replaced;
         return result;
     }
     result.ok = true;
@@ -687,7 +741,7 @@ Read_Result Read_Cp932_File(const fs::path& path, std::uintmax_t max_bytes) {
     bool carrying = false;
     Read_Result read;
     try {
-        read = Read_Pieces(path, max_bytes, [&](std::size_t size, char* bytes, std::size_t n) {
+        read = Read_Pieces(path, max_bytes, nullptr, [&](std::size_t size, char* bytes, std::size_t n) {
             if (!bytes) {
                 if (size > 0) result.text.reserve(size + size / 2 + 16);
                 return true;

@@ -18,6 +18,8 @@ struct Read_Result {
     bool ok = false;
     std::string text;     // UTF-8
     std::string message;  // why it failed (no file, unreadable, bad byte at offset N)
+    // Refused because the file opened is not the version handed on (a `handed` reading of Read_File_Bytes).
+    bool replaced = false;
 };
 
 // One version of a file on disk. A file written over, or replaced by renaming another into place, has
@@ -110,11 +112,33 @@ struct File_Check {
 // this user may not read are each told in the same words by every program, never in the library's.
 File_Check Check_Readable_File(const std::filesystem::path& path);
 
+// A file handed on: a program that starts another on a file it has just put in place (a calculation hands
+// its result on to brevak or nimboEdit) gives the started program the version it put there, in that
+// program's environment (Handed_Version_Entry), for that start alone. The program started takes it out of
+// its environment as it starts (Take_Handed_Version), so that the programs it starts in turn never have it,
+// and reads the file (Read_File_Bytes and Read_File_Mapped given `handed`) only when the file it opens,
+// looked at through the descriptor opened, is that version: another program may have put another file at the
+// name in the moment between the start and the opening (a second calculation in the same program folder), and
+// that one is not shown as the one handed on.
+inline constexpr const char* Handed_Version_Variable = "VALKARO_HANDED_RESULT";
+// The entry of the environment ("NAME=value") that hands `version` on.
+std::string Handed_Version_Entry(const File_Version& version);
+// The version handed on to this program, taken out of its environment; nothing when it was started without
+// one. A value that no hand-off writes hands on a version no file has. It changes the environment: it is
+// called before the program starts a thread of its own.
+std::optional<File_Version> Take_Handed_Version();
+// What a program says of a file handed on to it when another stands in its place: the words of the
+// calculation that finds its result replaced before it hands it on, naming the file.
+std::string Handed_File_Replaced_Message(const std::filesystem::path& path);
+
 // Raw bytes of a file. A missing file, a folder, a pipe or device (refused as Open_Regular_File refuses it,
 // so it cannot hang the read), a file above `max_bytes` and a read error each fail with a Japanese message
-// naming the file.
+// naming the file. Given `handed`, the file opened that is not that version is refused too (`replaced`, with
+// Handed_File_Replaced_Message) before a byte of it is read, and so is one written over where it stands
+// while it was read.
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
-                            std::uintmax_t max_bytes = Default_Max_File_Bytes);
+                            std::uintmax_t max_bytes = Default_Max_File_Bytes,
+                            const File_Version* handed = nullptr);
 // The raw bytes of a file that nobody wrote while they were read. A file rewritten in place by another
 // program (emptied and written again, cut short, grown, or written over in pieces with pauses between them,
 // which leave its times as they were) could give part of one version and part of another, or a file empty
@@ -160,7 +184,7 @@ class Mapped_Bytes {
 
   private:
     friend struct Mapped_Read_Result Read_File_Mapped(const std::filesystem::path& path,
-                                                      std::uintmax_t max_bytes);
+                                                      std::uintmax_t max_bytes, const File_Version* handed);
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t room_ = 0;
@@ -169,9 +193,11 @@ struct Mapped_Read_Result {
     bool ok = false;
     Mapped_Bytes bytes;
     std::string message;
+    bool replaced = false;  // as Read_Result's
 };
 Mapped_Read_Result Read_File_Mapped(const std::filesystem::path& path,
-                                    std::uintmax_t max_bytes = Default_Max_File_Bytes);
+                                    std::uintmax_t max_bytes = Default_Max_File_Bytes,
+                                    const File_Version* handed = nullptr);
 
 // The bytes of the CP932 file at `path`, already read, decoded to UTF-8 as Read_Cp932_File decodes them:
 // a bad byte sequence, or too little memory, fails with the same message naming the file.

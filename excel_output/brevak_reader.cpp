@@ -24,10 +24,11 @@ editor::Read_Report Checked(editor::Read_Report report, const std::string& path,
 
 // A reading afresh in `dialect`: the model's Work_Path becomes `path`, which the scratch table's reset looks at.
 editor::Read_Report File_Read(const std::string& path, editor::Estimate_Model& model,
-                              const editor::Reader_Dialect& dialect) {
+                              const editor::Reader_Dialect& dialect, const common::File_Version* handed) {
     model = editor::Estimate_Model{};
     model.Work_Path = path;
-    return Checked(editor::Estimate_File_Read(path, model, {.dialect = dialect}), path, model);
+    return Checked(editor::Estimate_File_Read(path, model, {.dialect = dialect, .handed = handed}), path,
+                   model);
 }
 
 editor::Read_Report Text_Read(std::string_view text, const std::string& path, editor::Estimate_Model& model,
@@ -117,8 +118,9 @@ std::string Amount_Refusal(const editor::Estimate_Model& model) {
     return {};
 }
 
-editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model) {
-    return File_Read(path, model, editor::Brevak_TT_Dialect);
+editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model,
+                                          const common::File_Version* handed) {
+    return File_Read(path, model, editor::Brevak_TT_Dialect, handed);
 }
 
 editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
@@ -126,8 +128,9 @@ editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::stri
     return Text_Read(text, path, model, editor::Brevak_TT_Dialect);
 }
 
-editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model) {
-    return File_Read(path, model, editor::Brevak_Dialect);
+editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model,
+                                           const common::File_Version* handed) {
+    return File_Read(path, model, editor::Brevak_Dialect, handed);
 }
 
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,

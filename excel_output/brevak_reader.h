@@ -16,14 +16,17 @@ namespace brevak {
 // 終了します。" and its title "入力データチェック"; the caller shows it and ends the program. A file that
 // ends inside a record is such an error: a workbook is never built from part of an estimate. So is a
 // statement with an amount beyond what a statement holds (Amount_Refusal), its detail saying which.
-editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model);
+// Given `handed`, only the file of that version is read (editor::Reader_Settings::handed).
+editor::Read_Report Estimate_File_Read_Old(const std::string& path, editor::Estimate_Model& model,
+                                           const common::File_Version* handed = nullptr);
 // The same on a decoded text (tests and the fuzz target).
 editor::Read_Report Estimate_Text_Read_Old(std::string_view text, const std::string& path,
                                            editor::Estimate_Model& model);
 
 // The new layout's reading, as Estimate_File_Read_Old otherwise: "$TT" items with their heads, breakdown
 // rows and own lines; an item without breakdown rows counts its own lines.
-editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model);
+editor::Read_Report Estimate_File_Read_TT(const std::string& path, editor::Estimate_Model& model,
+                                          const common::File_Version* handed = nullptr);
 editor::Read_Report Estimate_Text_Read_TT(std::string_view text, const std::string& path,
                                           editor::Estimate_Model& model);
 

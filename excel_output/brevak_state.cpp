@@ -22,9 +22,11 @@ Command_Line Command_Line_Split(std::string_view text) {
     return line;
 }
 
-std::string Layout_Refusal(const Command_Line& line) {
+std::string Layout_Refusal(const Command_Line& line, const common::File_Version* handed) {
     if (line.Excel_Layout != 1 && line.Excel_Layout != 2) return {};
-    if (editor::Statement_Type_Of_File(line.Result_Path) != editor::Statement_Type::Detail) return {};
+    const common::Read_Result read =
+        common::Read_File_Bytes(line.Result_Path, common::Default_Max_File_Bytes, handed);
+    if (!read.ok || editor::Statement_Type_Of(read.text) != editor::Statement_Type::Detail) return {};
     return line.Result_Path +
            "\nは明細タイプの計算書です。出力様式 1（縦）と 2（横）は集計タイプの計算書だけを作成します。\n"
            "明細タイプの計算書は nimboEdit で開くか、出力様式 3 で作成してください。";

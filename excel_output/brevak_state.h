@@ -2,16 +2,21 @@
 // of the build and the estimate read from the result file. One instance lives as long as the program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "editor/model/estimate_model.h"
 
 namespace brevak {
 
 struct Brevak_State {
     std::string Result_Path;
+    // The version of the result file that the calculation which started brevak handed on
+    // (common::Take_Handed_Version): only that file is read and built. Nothing when started otherwise.
+    std::optional<common::File_Version> Handed_Result;
     int Excel_Layout = 0;  // 1 portrait, 2 landscape, 3 the new layout; any other builds nothing
     int Page_No = 0;
     int Page_Base = 0;
@@ -34,7 +39,8 @@ Command_Line Command_Line_Split(std::string_view text);
 
 // Layouts 1 and 2 read the summary type's statement only: the message that refuses them a result file of
 // the detail type (明細タイプ), naming the file and what takes it instead; empty when the file and the layout
-// go together, and when the file cannot be read (its reading says why).
-std::string Layout_Refusal(const Command_Line& line);
+// go together, and when the file cannot be read (its reading says why), as when it is not the version
+// `handed` on.
+std::string Layout_Refusal(const Command_Line& line, const common::File_Version* handed = nullptr);
 
 }  // namespace brevak

@@ -41,7 +41,8 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         }
         // One that is there but cannot be read says why, as every program says it of that file.
         if (!found.ok) throw editor_excel::Build_Error(found.message);
-        result.read = read_file(state.Result_Path, state.Model);
+        result.read =
+            read_file(state.Result_Path, state.Model, state.Handed_Result ? &*state.Handed_Result : nullptr);
         if (!result.read.ok) {
             if (ctx.window) ctx.window->Busy(false);
             result.outcome = Build_Outcome::Read_Error;

@@ -16,6 +16,10 @@ Read_Report Read_Error_Report(const std::string& path_text, std::string detail, 
             ends_early};
 }
 
+Read_Report Handed_Replaced_Report(std::string message) {
+    return {false, std::move(message), "入力データチェック", {}, false};
+}
+
 namespace {
 
 // The largest result file read: far above any statement.
@@ -156,7 +160,8 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         const std::uintmax_t size = std::filesystem::file_size(path, size_error);
         if (!size_error && size >= Map_From) {
             common::Mapped_Read_Result mapped =
-                common::Read_File_Mapped(path, common::Default_Max_File_Bytes);
+                common::Read_File_Mapped(path, common::Default_Max_File_Bytes, settings.handed);
+            if (mapped.replaced) return Handed_Replaced_Report(std::move(mapped.message));
             if (!mapped.ok) return Read_Error_Report(path_text, mapped.message);
             const std::string_view bytes = mapped.bytes.View();
             return Read_Bytes(bytes, bytes.size() >= settings.give_back_from, path_text, model, settings,
@@ -164,10 +169,11 @@ Read_Report Estimate_File_Read(const std::filesystem::path& path, Estimate_Model
         }
         common::Read_Result file;
         try {
-            file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes);
+            file = common::Read_File_Bytes(path, common::Default_Max_File_Bytes, settings.handed);
         } catch (const std::bad_alloc&) {
             return Read_Error_Report(path_text, Out_Of_Memory);
         }
+        if (file.replaced) return Handed_Replaced_Report(std::move(file.message));
         if (!file.ok) return Read_Error_Report(path_text, file.message);
         // The bytes are this reading's own: for a large statement the filling pass gives back what it has
         // passed, so that memory stays within a few times the file. Below that size the pages given back

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_io.h"
 #include "editor/model/estimate_model.h"
 #include "editor/model/result_file_grammar.h"
 
@@ -20,6 +21,9 @@ struct Reader_Settings {
     // A file that ends inside a record keeps what was read before the end (the report says so with
     // `cut_short`); otherwise, as every program reads, it is a read error.
     bool keep_cut_short = false;
+    // The version of the file handed on to the program (common::Take_Handed_Version): the file opened is
+    // read only when it is that one, and otherwise refused with Handed_Replaced_Report. Null: any file.
+    const common::File_Version* handed = nullptr;
     // A file read from disk of at least this many bytes gives the memory of what has been read back to the
     // system as the reading passes it, so that a large statement is not held whole beside its items.
     std::size_t give_back_from = std::size_t{32} << 20;
@@ -44,6 +48,10 @@ struct Read_Report {
 // The report of a reading that failed for `detail`, with the message and title the user is shown:
 // "<path_text>にエラーがありました。終了します。", "入力データチェック"; `ends_early` for a file cut short.
 Read_Report Read_Error_Report(const std::string& path_text, std::string detail, bool ends_early = false);
+
+// The report of a reading refused because the file opened is not the version handed on: `message` (the
+// reading's, common::Handed_File_Replaced_Message) under the reader's title, with no detail.
+Read_Report Handed_Replaced_Report(std::string message);
 
 // Reads the result file at `path` into the model (tables, header blocks read, statement head,
 // Corr15_Flag, Progress_Scale; Grand_Total becomes 0). The records are read whatever the file's name.

@@ -49,11 +49,19 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();
     }
+    // A program started by a test (Messages_To_Stderr) tells its notices and failures on stderr, as a box
+    // nobody could close would keep it from ending.
     void Message(QWidget* parent, const QString& text, const QString& title) override {
-        valkaro::platform::Notice_Box(parent, title, text);
+        if (valkaro::platform::Messages_To_Stderr())
+            valkaro::platform::Print_Message(title, text);
+        else
+            valkaro::platform::Notice_Box(parent, title, text);
     }
     void Warning(QWidget* parent, const QString& text, const QString& title) override {
-        valkaro::platform::Warning_Box(parent, title, text);
+        if (valkaro::platform::Messages_To_Stderr())
+            valkaro::platform::Print_Message(title, text);
+        else
+            valkaro::platform::Warning_Box(parent, title, text);
     }
     std::optional<QString> Open_File(QWidget* parent, const QString& folder,
                                      const QStringList& filters) override {

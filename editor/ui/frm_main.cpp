@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/file_report.h"
@@ -198,14 +199,15 @@ class Table_Tree_Model : public QAbstractItemModel {
     std::array<std::int32_t, 4> last_of_level_{};
 };
 
-std::future<Early_Statement> Read_Early(fs::path path) {
+std::future<Early_Statement> Read_Early(fs::path path, std::optional<common::File_Version> handed) {
     try {
-        return std::async(std::launch::async, [path = std::move(path)] {
+        return std::async(std::launch::async, [path = std::move(path), handed] {
             Early_Statement early;
             early.path = path;
             early.version = common::Version_Of(path);
+            early.handed = handed;
             // The bytes go as soon as the statement is read from them.
-            early.read = Read_Statement(Read_Statement_Bytes(path), early.model);
+            early.read = Read_Statement(Read_Statement_Bytes(path, handed ? &*handed : nullptr), early.model);
             return early;
         });
     } catch (const std::system_error&) {
@@ -221,7 +223,7 @@ frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Window
     if (session_.Program_Folder.empty()) session_.Program_Folder = common::Program_Folder();
     // The load step begins with the data folder's result file: a large one takes a while to come from the
     // disk and to be read, and the controls are built meanwhile.
-    if (!early_.valid()) early_ = Read_Early(session_.Data_File());
+    if (!early_.valid()) early_ = Read_Early(session_.Data_File(), session_.Handed_Result);
     session_.Replace_Changed_File = [this](const fs::path& path) {
         return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認");
     };
@@ -441,7 +443,9 @@ bool frmMain::Form_Load() {
         if (!report->ok) unread += (unread.empty() ? "" : "\n") + report->message;
     if (!unread.empty())
         dialogs_.Warning(this, Q(unread + "\n読めなかった設定は初期値のままにしました。"), "設定データ");
-    if (!Read_Into_Session(data_file)) return false;
+    // A statement handed on by a calculation is read from the file it handed on alone, this once.
+    const std::optional<common::File_Version> handed = std::exchange(session_.Handed_Result, std::nullopt);
+    if (!Read_Into_Session(data_file, handed)) return false;
     session_.Snapshot_Path = (session_.Program_Folder / "data" / Snapshot_File_Name).string();
     // The tree and the recalculation come after the snapshot's text, while its file goes to the disk; what
     // they show, and the order of any message, is as the snapshot written first and FileOpen_View after.
@@ -467,14 +471,15 @@ bool frmMain::Form_Load() {
     return true;
 }
 
-bool frmMain::Read_Into_Session(const fs::path& path) {
+bool frmMain::Read_Into_Session(const fs::path& path, const std::optional<common::File_Version>& handed) {
     std::optional<Early_Statement> early;
     if (early_.valid()) early = early_.get();
     // The version is taken before the read: a file replaced while it is read counts as changed. A statement
-    // read earlier serves while the file is the version it was read from.
+    // read earlier serves while the file is the version it was read from, read as this reading reads.
     common::File_Version version;
     Statement_Read read;
-    if (early && early->path == path && common::Version_Of(path) == early->version) {
+    if (early && early->path == path && early->handed == handed &&
+        common::Version_Of(path) == early->version) {
         version = early->version;
         read = std::move(early->read);
         if (read.report.ok) {
@@ -488,11 +493,12 @@ bool frmMain::Read_Into_Session(const fs::path& path) {
     } else {
         early.reset();
         version = common::Version_Of(path);
-        read = Read_Statement(Read_Statement_Bytes(path), session_.model);
+        read = Read_Statement(Read_Statement_Bytes(path, handed ? &*handed : nullptr), session_.model);
     }
     if (!read.report.ok) {
-        dialogs_.Warning(this, Q(read.report.message + "\n" + common::Read_Detail_Text(read.report.detail)),
-                         Q(read.report.title));
+        std::string text = read.report.message;
+        if (!read.report.detail.empty()) text += "\n" + common::Read_Detail_Text(read.report.detail);
+        dialogs_.Warning(this, Q(text), Q(read.report.title));
         return false;
     }
     session_.Known_Versions.Note(path, version);

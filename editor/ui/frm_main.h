@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "editor/ui/editor_dialogs.h"
@@ -39,11 +40,14 @@ class Table_Tree_Model;
 struct Early_Statement {
     std::filesystem::path path;
     common::File_Version version;  // taken before the bytes were read
+    std::optional<common::File_Version> handed;  // the only version it was to read (Read_Early's `handed`)
     Statement_Read read;
     Estimate_Model model;
 };
-// An empty future when no thread can be had: the load step then reads the file itself.
-std::future<Early_Statement> Read_Early(std::filesystem::path path);
+// An empty future when no thread can be had: the load step then reads the file itself. Given `handed` (the
+// version a calculation handed on, Editor_Session::Handed_Result), only the file of that version is read.
+std::future<Early_Statement> Read_Early(std::filesystem::path path,
+                                        std::optional<common::File_Version> handed = std::nullopt);
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -145,8 +149,10 @@ class frmMain : public QMainWindow {
     QString Data_Folder_Text() const;
     // Reads a result file into the session (with the cut-short notice). False when the reader refused it:
     // its message has been shown and the session is as it was. The bytes of the data folder's file read
-    // while the window was built are taken when the file is still the one they were read from.
-    bool Read_Into_Session(const std::filesystem::path& path);
+    // while the window was built are taken when the file is still the one they were read from. Given
+    // `handed`, only the file of that version is read.
+    bool Read_Into_Session(const std::filesystem::path& path,
+                           const std::optional<common::File_Version>& handed = std::nullopt);
     // Writes the statement to `path` through the writer: asks before writing over a file that another
     // program changed since this editor read or wrote it (the edits may go to another file instead), over a
     // file read cut short or (`confirm_replace`) over any existing file; a failure is shown with the file

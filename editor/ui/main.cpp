@@ -6,6 +6,7 @@
 #include <memory>
 #include <system_error>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "editor/ui/frm_main.h"
 #include "platform/desktop/desktop.h"
@@ -18,9 +19,13 @@ int main(int argc, char** argv) {
     const std::filesystem::path program_folder = common::Program_Folder();
     auto session = std::make_unique<editor::Editor_Session>();
     session->Program_Folder = program_folder;
+    // Started by a calculation's hand-off: the version of the result it handed on, taken out of the
+    // environment before any thread starts (the programs this one starts are not handed it).
+    session->Handed_Result = common::Take_Handed_Version();
     // The result file is read and its statement parsed while Qt starts and the window is built; nothing is
     // written before the lock below is held.
-    std::future<editor::ui::Early_Statement> early = editor::ui::Read_Early(session->Data_File());
+    std::future<editor::ui::Early_Statement> early =
+        editor::ui::Read_Early(session->Data_File(), session->Handed_Result);
     // The system's font configuration, read now without fontconfig's folder of templates.
     valkaro::platform::Read_Font_Config();
     QApplication app(argc, argv);

@@ -36,6 +36,11 @@ struct Editor_Session {
     // version before a write was put there by another program since (a new calculation, a copied result):
     // the editor does not write over it without asking.
     common::Known_Versions Known_Versions;
+    // The version of the data folder's result file that the calculation which started this editor handed
+    // on (common::Take_Handed_Version): the load step shows the statement only from that file, and says so
+    // and ends when another stands there. Nothing when the editor was started otherwise, and once the load
+    // step has read.
+    std::optional<common::File_Version> Handed_Result;
     // Asked before a redraw of an editor window writes over such a file: true to replace it. Unset, or
     // false, the file stays as the other program left it and the edits stay in the editor.
     std::function<bool(const std::filesystem::path&)> Replace_Changed_File;

@@ -47,7 +47,7 @@ Statement_Read Read_Again_If_Cut_Short(Statement_Read result, std::string_view t
 
 }  // namespace
 
-Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path) {
+Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path, const common::File_Version* handed) {
     Statement_Bytes file;
     file.path_text = path.string();
     if (auto problem = common::Whole_File_Problem(path, Max_Statement_Bytes)) {
@@ -56,7 +56,11 @@ Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path) {
         return file;
     }
     // The file's own bytes are parsed: only its texts are decoded, as they are taken.
-    common::Read_Result read = common::Read_File_Bytes(path, Max_Statement_Bytes);
+    common::Read_Result read = common::Read_File_Bytes(path, Max_Statement_Bytes, handed);
+    if (read.replaced) {
+        file.failure = Handed_Replaced_Report(std::move(read.message));
+        return file;
+    }
     if (!read.ok) {
         file.failure = {false, file.path_text + "にエラーがありました。終了します。", "入力データチェック",
                         read.message};

@@ -30,13 +30,15 @@ Statement_Read Read_Statement(const std::filesystem::path& path, Estimate_Model&
 
 // A result file's bytes as Read_Statement takes them from the disk, or the report of why they could not be
 // (the bytes are then empty). Taken apart from the reading of the statement so that a window can have the
-// bytes read while it builds its controls.
+// bytes read while it builds its controls. Given `handed`, only the file of that version is read
+// (Reader_Settings::handed).
 struct Statement_Bytes {
     std::string path_text;
     Read_Report failure;  // ok when the bytes were read
     std::string bytes;
 };
-Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path);
+Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path,
+                                     const common::File_Version* handed = nullptr);
 // Read_Statement on bytes so read.
 Statement_Read Read_Statement(const Statement_Bytes& file, Estimate_Model& model);
 

@@ -132,11 +132,12 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     }
     bool Close_Editor() override { return w_.Editor_Closed(0.1f); }
     void Form_Close() override { w_.nav_.Form_Close(); }
-    bool Start_Program(const std::filesystem::path& program,
-                       const std::vector<std::string>& arguments) override {
-        QStringList args;
+    bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment) override {
+        QStringList args, added;
         for (const std::string& a : arguments) args << QString::fromStdString(a);
-        return w_.start_program_(program, args);
+        for (const std::string& e : environment) added << QString::fromStdString(e);
+        return w_.start_program_(program, args, added);
     }
     void Enable_Project_Commands() override { w_.Enable_Project_Menus(); }
     void Show_Display_Name(const std::string& display_name) override {
@@ -162,8 +163,9 @@ class Answered_Host : public calc::Command_Host {
     }
     bool Close_Editor() override { return true; }  // the toolbar asked already
     void Form_Close() override { h_.Form_Close(); }
-    bool Start_Program(const std::filesystem::path& p, const std::vector<std::string>& a) override {
-        return h_.Start_Program(p, a);
+    bool Start_Program(const std::filesystem::path& p, const std::vector<std::string>& a,
+                       const std::vector<std::string>& e) override {
+        return h_.Start_Program(p, a, e);
     }
     void Enable_Project_Commands() override { h_.Enable_Project_Commands(); }
     void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
@@ -188,8 +190,9 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
     probe_.wait = [](float s) { platform::Wait_Sec(s); };
     probe_.running = [] { return platform::Program_Running("nimboedit", common::Program_Folder()); };
     open_document_ = [](const QString& file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
-    start_program_ = [](const std::filesystem::path& program, const QStringList& args) {
-        return platform::Program_Start(program, args);
+    start_program_ = [](const std::filesystem::path& program, const QStringList& args,
+                        const QStringList& environment) {
+        return platform::Program_Start(program, args, environment);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
     price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);

@@ -96,10 +96,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Key_Message(int key_code, int shift);
     // The toolbar's "計算表示".
     void Toolbar_Calc();
-    // How another program is started; tests replace it.
-    void Set_Program_Starter(std::function<bool(const std::filesystem::path&, const QStringList&)> start) {
-        start_program_ = std::move(start);
-    }
+    // How another program is started (its arguments, and entries added to its environment); tests replace it.
+    using Program_Starter =
+        std::function<bool(const std::filesystem::path&, const QStringList&, const QStringList&)>;
+    void Set_Program_Starter(Program_Starter start) { start_program_ = std::move(start); }
     // The hidden "表書編集": the cover workbook of the program folder in the spreadsheet application.
     void Cover_Workbook_Open();
     // The older agricultural tree, which no command shows.
@@ -192,7 +192,7 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     bool project_exists_ = false;
     Editor_Probe probe_;
     std::function<bool(const QString&)> open_document_;
-    std::function<bool(const std::filesystem::path&, const QStringList&)> start_program_;
+    Program_Starter start_program_;
     std::function<bool()> app_active_;
     QString dialog_folder_;  // the open dialog's start folder, as the last command that set one left it
     class Calc_Host;

@@ -104,17 +104,14 @@ bool Still_In_Place(const common::File_Version& handed) {
 }
 
 // Starts the result program on the data folder's result file while it is `handed`: a result another
-// calculation (of another project, in another Valkaro) put there since is not handed on as this one.
+// calculation (of another project, in another Valkaro) put there since is not handed on as this one, neither
+// before the start nor (the program is given `handed`) before the program opens the file.
 void Hand_Off(Global_Block& g, Command_Host& host, const common::File_Version& handed) {
     if (!Still_In_Place(handed)) {
-        host.Message(
-            Result_File_Path().string() +
-                " は、書き込んだあとでほかの計算などに書き換えられました。ほかの業務の計算結果かもしれない"
-                "ため、表示しません。",
-            Calc_Title);
+        host.Message(common::Handed_File_Replaced_Message(Result_File_Path()), Calc_Title);
         return;
     }
-    Program_Start(g, host);
+    Program_Start(g, host, &handed);
 }
 
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
@@ -201,9 +198,11 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
     return {program_folder / Output_Program, {result.string(), digit}};
 }
 
-void Program_Start(Global_Block& g, Command_Host& host) {
+void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed) {
     const Start_Plan plan = Plan_Program_Start(g, common::Program_Folder());
-    if (!host.Start_Program(plan.program, plan.arguments)) {
+    std::vector<std::string> environment;
+    if (handed) environment.push_back(common::Handed_Version_Entry(*handed));
+    if (!host.Start_Program(plan.program, plan.arguments, environment)) {
         host.Message(plan.program.string() + " を起動できませんでした。", Calc_Title);
     }
 }

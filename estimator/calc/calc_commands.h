@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_io.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/project/global_block.h"
 
@@ -32,9 +33,11 @@ class Command_Host {
     virtual bool Close_Editor() = 0;
     // Closes the open data-entry form so that its entries are stored.
     virtual void Form_Close() = 0;
-    // Starts a program without waiting; false when it could not be started.
+    // Starts a program without waiting, `environment` ("NAME=value") added to this program's environment for
+    // it alone; false when it could not be started.
     virtual bool Start_Program(const std::filesystem::path& program,
-                               const std::vector<std::string>& arguments) = 0;
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment) = 0;
     // What an opened project enables: the tree window, the calculation, output and data-entry menus, the
     // toolbar buttons 2 to 11.
     virtual void Enable_Project_Commands() = 0;
@@ -66,8 +69,12 @@ struct Start_Plan {
 };
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder);
 
-// Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started.
-void Program_Start(Global_Block& g, Command_Host& host);
+// Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started. A
+// hand-off gives the program the version of the result it hands on (`handed`, in its environment as
+// common::Handed_Version_Entry): the program then reads the result only while it is that file, since
+// another run may put its own in place in the moment before the program opens it. Without it (the output
+// command) the program reads whatever result stands there.
+void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed = nullptr);
 
 // The project's earlier result `copy` (its result copy beside the project file, Earlier_Result_Path) put in
 // the data folder's result file, which then counts as the project's own (Project_Result_Version). One save

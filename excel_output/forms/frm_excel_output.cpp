@@ -72,7 +72,8 @@ bool frmEXCEL::Form_Start() {
         ended_ = true;
         return false;
     }
-    if (const std::string refusal = Layout_Refusal(line); !refusal.empty()) {
+    const common::File_Version* handed = state_.Handed_Result ? &*state_.Handed_Result : nullptr;
+    if (const std::string refusal = Layout_Refusal(line, handed); !refusal.empty()) {
         message_box_(Caption, refusal, editor_excel::Message_Icon::Exclamation);
         ended_ = true;
         return false;

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/excel/block_operations.h"
@@ -47,6 +49,10 @@ class frmEXCEL : public editor_excel::Workbook_Window {
     void CommandEE_Click() override;
 
     const Brevak_State& State() const { return state_; }
+    // The version of the result file the calculation that started brevak handed on (Brevak_State).
+    void Set_Handed_Result(std::optional<common::File_Version> handed) {
+        state_.Handed_Result = std::move(handed);
+    }
     workbook::Workbook* Book() { return ctx_.book.get(); }
     bool Ended() const { return ended_; }
 

@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "common/file_io.h"
 #include "excel_output/brevak_state.h"
 #include "excel_output/forms/frm_excel_output.h"
 #include "platform/desktop/desktop.h"
@@ -18,6 +21,9 @@
 int main(int argc, char** argv) {
     // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
     valkaro::platform::Japanese_System_Locale();
+    // Started by a calculation's hand-off: the version of the result it handed on, taken out of the
+    // environment before any thread starts (the programs this one starts are not handed it).
+    std::optional<common::File_Version> handed = common::Take_Handed_Version();
     // The system's font configuration is read while Qt starts.
     valkaro::platform::Read_Font_Config_Early();
     QApplication app(argc, argv);
@@ -38,6 +44,7 @@ int main(int argc, char** argv) {
     for (qsizetype i = 1; i < args.size(); ++i) arguments.push_back(args[i].toStdString());
     brevak::frmEXCEL window(brevak::Command_Line_Get(arguments),
                             std::filesystem::path(QApplication::applicationDirPath().toStdString()));
+    window.Set_Handed_Result(std::move(handed));
     window.Set_Instance_Test([&lock, &held] { return held.valid() ? held.get() : lock->Acquire(); },
                              lock.get());
     if (valkaro::platform::Messages_To_Stderr()) {

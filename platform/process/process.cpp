@@ -51,8 +51,19 @@ char Process_State(const fs::path& dir) {
 
 }  // namespace
 
-bool Program_Start(const fs::path& program, const QStringList& arguments) {
-    return QProcess::startDetached(QString::fromStdString(program.string()), arguments);
+bool Program_Start(const fs::path& program, const QStringList& arguments, const QStringList& environment) {
+    QProcess process;
+    process.setProgram(QString::fromStdString(program.string()));
+    process.setArguments(arguments);
+    if (!environment.isEmpty()) {
+        QProcessEnvironment given = QProcessEnvironment::systemEnvironment();
+        for (const QString& entry : environment) {
+            const qsizetype equals = entry.indexOf('=');
+            if (equals > 0) given.insert(entry.left(equals), entry.mid(equals + 1));
+        }
+        process.setProcessEnvironment(given);
+    }
+    return process.startDetached();
 }
 
 int Start_And_Wait(const fs::path& program, const QStringList& arguments) {

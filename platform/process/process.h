@@ -19,8 +19,10 @@ class QSocketNotifier;
 
 namespace valkaro::platform {
 
-// Starts a program in its own process and does not wait. False when it could not be started.
-bool Program_Start(const std::filesystem::path& program, const QStringList& arguments = {});
+// Starts a program in its own process and does not wait. False when it could not be started. `environment`
+// ("NAME=value") is added to this program's environment for that program alone.
+bool Program_Start(const std::filesystem::path& program, const QStringList& arguments = {},
+                   const QStringList& environment = {});
 // Starts a program and waits for it to end; its exit code, or -1 when it could not be started or crashed.
 int Start_And_Wait(const std::filesystem::path& program, const QStringList& arguments = {});
 

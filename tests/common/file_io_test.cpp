@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -538,6 +540,68 @@ TEST_F(Temp_Folder, ReplacementsReportTheVersionTheyPutInPlace) {
     const Write_Result refused = Replace_File_Whole(dir / "folder.ork", "x");
     EXPECT_FALSE(refused.ok);
     EXPECT_FALSE(refused.version.exists);
+}
+
+// A version handed on to a program in its environment: the program takes it out of its environment (the
+// programs it starts do not inherit it) and reads it back whole; a value no hand-off writes is a version no
+// file has. Given it, the reads take the file only in that version: another put at the name, even with the
+// same bytes, one written over where it stands and one merely touched are refused with the calculation's
+// words before a byte is read, by the read of bytes and the mapped read alike.
+TEST_F(Temp_Folder, AFileHandedOnIsReadOnlyInTheVersionHandedOn) {
+    const fs::path file = dir / "orsen_calc.dat";
+    const std::string bytes = "$HEAD1\r\n";
+    const Write_Result written = Replace_File_Whole(file, bytes);
+    ASSERT_TRUE(written.ok);
+    const std::string entry = Handed_Version_Entry(written.version);
+    EXPECT_FALSE(Take_Handed_Version());
+    const std::string variable = std::string(Handed_Version_Variable) + "=";
+    ASSERT_EQ(entry.rfind(variable, 0), 0u);
+    ASSERT_EQ(::setenv(Handed_Version_Variable, entry.substr(variable.size()).c_str(), 1), 0);
+    EXPECT_EQ(Take_Handed_Version(), written.version);
+    EXPECT_EQ(std::getenv(Handed_Version_Variable), nullptr);
+    EXPECT_FALSE(Take_Handed_Version());
+    for (const char* value : {"", "1:2:3", "1:2:3:4:5", "1:2:3:x"}) {
+        ASSERT_EQ(::setenv(Handed_Version_Variable, value, 1), 0);
+        const std::optional<File_Version> taken = Take_Handed_Version();
+        ASSERT_TRUE(taken) << value;
+        EXPECT_FALSE(taken->exists) << value;
+        EXPECT_EQ(Read_File_Bytes(file, Default_Max_File_Bytes, &*taken).replaced, true) << value;
+    }
+
+    const std::string words = Handed_File_Replaced_Message(file);
+    EXPECT_EQ(words,
+              file.string() +
+                  " は、書き込んだあとでほかの計算などに書き換えられました。ほかの業務の計算結果かもしれ"
+                  "ないため、表示しません。");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"unchanged", [] {}},
+        {"another put in its place", [&] { ASSERT_TRUE(Replace_File_Whole(file, "$HEAD2\r\n").ok); }},
+        {"the same bytes put in its place", [&] { ASSERT_TRUE(Replace_File_Whole(file, bytes).ok); }},
+        {"written over where it stands", [&] { Put(file, "$HEAD1\r\n$HEAD2\r\n"); }},
+        {"touched",
+         [&] {
+             const timespec times[2] = {{0, UTIME_OMIT}, {1, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Replace_File_Whole(file, bytes).ok);
+        const File_Version handed = Version_Of(file);
+        change();
+        const bool same = std::string(name) == "unchanged";
+        const Read_Result read = Read_File_Bytes(file, Default_Max_File_Bytes, &handed);
+        Mapped_Read_Result mapped = Read_File_Mapped(file, Default_Max_File_Bytes, &handed);
+        for (const auto& [ok, replaced, message] : {std::tuple(read.ok, read.replaced, read.message),
+                                                    std::tuple(mapped.ok, mapped.replaced, mapped.message)}) {
+            EXPECT_EQ(ok, same);
+            EXPECT_EQ(replaced, !same);
+            EXPECT_EQ(message, same ? "" : words);
+        }
+        EXPECT_EQ(read.text, same ? bytes : "");
+        EXPECT_EQ(mapped.bytes.View(), read.text);
+        EXPECT_TRUE(Read_File_Bytes(file).ok);  // without a version handed on, whatever stands there
+    }
 }
 
 TEST_F(Temp_Folder, ExistingFilesAreFoundWithoutRegardToCase) {

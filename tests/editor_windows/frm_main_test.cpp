@@ -162,6 +162,47 @@ TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
     EXPECT_TRUE(e.answers.warnings.empty());
 }
 
+// Started by a calculation that handed on the data folder's result: the statement is shown only from the
+// file of the version handed on. Replaced before the statement is read, or after it was read before the
+// window and before the load step, the file is not shown: the load step says so in the calculation's words
+// and fails, and nothing is written (no snapshot). Left as handed on, it is shown as always.
+TEST(FrmMain, OnlyTheResultACalculationHandedOnIsShown) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const fs::path snapshot = e.folder / "data" / "orsen_calc.tmp";
+    const auto replace = [&] {
+        ASSERT_TRUE(common::Replace_File_Whole(e.data_file, test_support::Read_Bytes(Sample_Summary)).ok);
+    };
+    for (const char* when : {"never", "before the read", "after the read"}) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(common::Replace_File_Whole(e.data_file, test_support::Read_Bytes(Sample_Detail)).ok);
+        fs::remove(snapshot);
+        e.answers.warnings.clear();
+        editor::Editor_Session next;
+        next.Program_Folder = e.folder;
+        next.Handed_Result = common::Version_Of(e.data_file);
+        if (std::string(when) == "before the read") replace();
+        std::future<editor::ui::Early_Statement> early =
+            editor::ui::Read_Early(next.Data_File(), next.Handed_Result);
+        early.wait();
+        if (std::string(when) == "after the read") replace();
+        editor::ui::frmMain again(next, e.answers, {}, nullptr, std::move(early));
+        const bool shown = std::string(when) == "never";
+        EXPECT_EQ(again.Form_Load(), shown);
+        EXPECT_EQ(fs::exists(snapshot), shown);
+        EXPECT_FALSE(next.Handed_Result);
+        if (shown) {
+            EXPECT_TRUE(e.answers.warnings.empty());
+            EXPECT_EQ(Cp932_Text(snapshot), Written_Form(Sample_Detail));
+        } else {
+            ASSERT_EQ(e.answers.warnings, std::vector<QString>{QString::fromStdString(
+                                              common::Handed_File_Replaced_Message(e.data_file))});
+            EXPECT_EQ(e.answers.titles.back(), "入力データチェック");
+            EXPECT_EQ(e.Data_Bytes(), test_support::Read_Bytes(Sample_Summary));
+        }
+    }
+}
+
 // Another user put a link at the snapshot's name in a shared data folder, into this user's private folder:
 // starting the editor writes nothing through it and says why.
 TEST(FrmMain, ASnapshotLinkAnotherUserPutThereIsNotWrittenThrough) {

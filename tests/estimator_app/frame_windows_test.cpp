@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "common/file_io.h"
 #include "estimator/app/core/main_menu.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/file_drive.h"
@@ -354,8 +355,10 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
     Frame f;
     f.New_Project("Job");
     std::vector<std::pair<std::string, QStringList>> started;
-    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList& a) {
+    std::vector<QStringList> environments;
+    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList& a, const QStringList& e) {
         started.emplace_back(p.filename().string(), a);
+        environments.push_back(e);
         return true;
     });
     f.g->Initial_Settings.Breakdown_Type_Setting() = 0;  // summary: the output program
@@ -378,6 +381,9 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
     ASSERT_EQ(started[0].second.size(), 2);
     EXPECT_EQ(started[0].second[1], "2");
     EXPECT_TRUE(fs::exists(f.t.Path() / "data/orsen_calc.dat"));
+    // It is handed the version of the result the run wrote, which it alone is to show.
+    EXPECT_EQ(environments[0], QStringList{QString::fromStdString(common::Handed_Version_Entry(
+                                   common::Version_Of(f.t.Path() / "data/orsen_calc.dat")))});
 
     // An earlier result of the job name: the toolbar asks the rerun question even with the summary type;
     // No copies it into place and hands it on without a calculation.
@@ -399,9 +405,10 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
     EXPECT_NE(f.t.Read("data/orsen_calc.dat"), "earlier");
     EXPECT_EQ(started.size(), 3u);
 
-    // The output command hands on the current result.
+    // The output command hands on the current result, whichever it is.
     f.w->Run_Menu_Item("Excel_out");
-    EXPECT_EQ(started.size(), 4u);
+    ASSERT_EQ(started.size(), 4u);
+    EXPECT_TRUE(environments[3].isEmpty());
 }
 
 TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
@@ -410,7 +417,7 @@ TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
     // The start-up read the material prices of the settings' year (none in the fixture: empty table).
     EXPECT_FALSE(f.g->Price_File_Name.empty());
     std::vector<std::string> started;
-    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList&) {
+    f.w->Set_Program_Starter([&](const fs::path& p, const QStringList&, const QStringList&) {
         started.push_back(p.filename().string());
         return true;
     });

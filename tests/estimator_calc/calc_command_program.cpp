@@ -2,7 +2,8 @@
 // program folder named by the first argument, the project named by the second (when there is one) opened
 // and calculated by every generator, then "計算表示" answered yes. Every message is printed, one "message:"
 // line each (the lines of a message joined by "|"), and the program it would hand the result to as a
-// "start:" line. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
+// "start:" line, followed by an "environment:" line for each entry it would add to that program's
+// environment. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
 // waits to be answered. For the tests of what another user may put in a program folder its users share, and
 // of what another program does to its files meanwhile.
 #include <cstdio>
@@ -45,8 +46,10 @@ struct Printing_Host : calc::Command_Host {
     }
     bool Close_Editor() override { return true; }
     void Form_Close() override {}
-    bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>&) override {
+    bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>&,
+                       const std::vector<std::string>& environment) override {
         Print("start", program.filename().string());
+        for (const std::string& entry : environment) Print("environment", entry);
         return true;
     }
     void Enable_Project_Commands() override {}

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "common/file_io.h"
@@ -14,6 +16,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/project/syoki.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
@@ -39,6 +42,7 @@ struct Recording_Host : Command_Host {
     bool start_ok = true;
     bool editor_closes = true;  // no editor is left after the close request
     std::vector<std::string> events;
+    std::vector<std::vector<std::string>> environments;  // of each program started
     Generator_Table table;
     std::function<void(const std::string&)> on_message;  // what happens while a message is on the screen
 
@@ -63,10 +67,12 @@ struct Recording_Host : Command_Host {
         return editor_closes;
     }
     void Form_Close() override { events.push_back("form_close"); }
-    bool Start_Program(const fs::path& program, const std::vector<std::string>& arguments) override {
+    bool Start_Program(const fs::path& program, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment) override {
         std::string e = "start:" + program.filename().string();
         for (const auto& a : arguments) e += " [" + a + "]";
         events.push_back(e);
+        environments.push_back(environment);
         return start_ok;
     }
     void Enable_Project_Commands() override { events.push_back("enable"); }
@@ -229,6 +235,39 @@ TEST_F(Command_Test, AResultAnotherRunPutInPlaceMeanwhileIsNotHandedOn) {
         } else {
             EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u) << host.events[4];
         }
+    }
+}
+
+// Each hand-off gives the program it starts the version of the result it hands on, in that program's
+// environment, so that the program reads the result only while it is that file: the run's result, the
+// earlier result put in place at No to the question to calculate again, the file Ｅｄｉｔで開く copied. 出力
+// hands on whatever stands there, and gives none.
+TEST_F(Command_Test, AHandOffGivesTheProgramTheVersionItHandsOn) {
+    g->Initial_Settings.Option(10) = 1;
+    Write("other/x.dat", "chosen result");
+    host.chosen = folder / "other" / "x.dat";
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"calculation", [&] { Main_calc_Click(*g, host); }},
+        {"earlier result",
+         [&] {
+             Write("data/業務A.dat", "earlier");
+             host.answer = false;
+             Main_calc_Click(*g, host);
+         }},
+        {"Ｅｄｉｔで開く", [&] { Edit_open_Click(*g, host); }},
+        {"出力", [&] { Excel_out_Click(*g, host); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        host.environments.clear();
+        command();
+        ASSERT_EQ(host.environments.size(), 1u);
+        if (std::string(name) == "出力")
+            EXPECT_TRUE(host.environments[0].empty());
+        else
+            EXPECT_EQ(
+                host.environments[0],
+                std::vector<std::string>{common::Handed_Version_Entry(common::Version_Of(Result_Path()))});
     }
 }
 
@@ -533,6 +572,107 @@ TEST(Calc_Process_Test, ARunThatCannotWriteShowsNoOtherUsersResult) {
     EXPECT_EQ(magnetic.output.find("start:"), std::string::npos) << magnetic.output;
     EXPECT_EQ(test_support::Read_Bytes(result), soil_result);
 }
+
+#if defined(BREVAK_PROGRAM) && defined(NIMBO_EDIT_PROGRAM)
+// The programs a hand-off starts, brevak and nimboEdit themselves, started by the test in the program
+// folder as the hand-off of a calculation in a process of its own starts them: offscreen, their messages on
+// stderr, and with `entry` (the version handed on) added to their environment where one is given.
+struct Handed_Programs {
+    fs::path folder, brevak, editor, snapshot;
+    std::vector<std::string> layout;  // brevak's arguments, as the hand-off gives them
+    explicit Handed_Programs(const fs::path& program_folder)
+        : folder(program_folder),
+          brevak(Install(BREVAK_PROGRAM)),
+          editor(Install(NIMBO_EDIT_PROGRAM)),
+          snapshot(folder / "data" / "orsen_calc.tmp") {
+        fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "POut.ini", folder / "POut.ini");
+    }
+    fs::path Install(const fs::path& built) const {
+        const fs::path at = folder / built.filename();
+        std::error_code ec;
+        fs::create_hard_link(built, at, ec);
+        if (ec) fs::copy_file(built, at);
+        return at;
+    }
+    std::unique_ptr<test_support::Running_Program> Start(const fs::path& program,
+                                                         const std::string& entry) const {
+        std::vector<std::string> command{program.string()};
+        if (program == brevak) command.insert(command.end(), layout.begin(), layout.end());
+        std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen", "VALKARO_MESSAGES_TO_STDERR=1"};
+        if (!entry.empty()) environment.push_back(entry);
+        return std::make_unique<test_support::Running_Program>(command, environment);
+    }
+    // Started on the result file, brevak builds and nimboEdit shows it (it writes its snapshot once it has
+    // read the statement): neither ends by itself, and neither says anything of a file replaced. They are
+    // ended then.
+    void Expect_Shown(const std::string& entry) const {
+        fs::remove(snapshot);
+        auto shown = Start(editor, entry);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!fs::exists(snapshot) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(fs::exists(snapshot)) << "nimboEdit";
+        const test_support::Run_Ended editor_ended = shown->Wait(std::chrono::milliseconds(0));
+        EXPECT_FALSE(editor_ended.in_time) << editor_ended.output;
+        EXPECT_EQ(editor_ended.output.find(Replaced), std::string::npos) << editor_ended.output;
+        auto built = Start(brevak, entry);
+        EXPECT_FALSE(built->Wait_For(Replaced, std::chrono::seconds(3)));
+        const test_support::Run_Ended brevak_ended = built->Wait(std::chrono::milliseconds(0));
+        EXPECT_FALSE(brevak_ended.in_time) << brevak_ended.output;
+        EXPECT_EQ(brevak_ended.output.find(Replaced), std::string::npos) << brevak_ended.output;
+    }
+};
+
+// A calculation in a process of its own hands its result on (the soil sample's), and another run (of the
+// surveying sample) puts its result in place before the program started opens the file: the moment between
+// the start and the opening, made to last here by starting the program after the other run. Handed the
+// version of the soil result, brevak and nimboEdit say so in the calculation's words, show nothing, write
+// nothing (not even nimboEdit's snapshot) and end with status 1; the surveying result stays. Given the
+// version that stands there, and started without one (by hand, by 出力), they show the file as always.
+TEST(Calc_Process_Test, AResultReplacedBeforeTheStartedProgramReadsItIsNotShown) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    const auto calculate = [&](const char* project) {
+        const test_support::Run_Ended run = test_support::Run_Until(
+            {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / project).string()},
+            std::chrono::minutes(2));
+        EXPECT_TRUE(run.in_time) << run.output;
+        return run.output;
+    };
+    const std::string soil_run = calculate("サンプル地質.ork");
+    const std::string soil_entry = common::Handed_Version_Entry(common::Version_Of(result));
+    ASSERT_NE(soil_run.find("start:brevak\nenvironment:" + soil_entry + "\n"), std::string::npos) << soil_run;
+    Handed_Programs programs(folder);
+    const auto settings = std::make_unique<Global_Block>();
+    ASSERT_TRUE(Syoki_Read(*settings).message.empty());
+    programs.layout = Plan_Program_Start(*settings, folder).arguments;
+    ASSERT_EQ(programs.layout.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(soil_entry));
+
+    const std::string survey_run = calculate("サンプル測量.ork");
+    ASSERT_NE(survey_run.find("start:brevak\n"), std::string::npos) << survey_run;
+    const std::string survey_result = test_support::Read_Bytes(result);
+    fs::remove(folder / "brevak.xls");
+    for (const fs::path& program : {programs.brevak, programs.editor}) {
+        SCOPED_TRACE(program.filename().string());
+        fs::remove(programs.snapshot);
+        const test_support::Run_Ended ended =
+            programs.Start(program, soil_entry)->Wait(std::chrono::minutes(1));
+        EXPECT_TRUE(ended.in_time) << ended.output;
+        EXPECT_EQ(ended.code, 1) << ended.output;
+        EXPECT_NE(ended.output.find("入力データチェック|" + result.string() + Replaced + "\n"),
+                  std::string::npos)
+            << ended.output;
+        EXPECT_FALSE(fs::exists(programs.snapshot));
+        EXPECT_FALSE(fs::exists(folder / "brevak.xls"));
+        EXPECT_EQ(test_support::Read_Bytes(result), survey_result);
+    }
+    ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(""));
+    ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(common::Handed_Version_Entry(common::Version_Of(result))));
+}
+#endif
 
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     host.table.Set(Generator::Soku, [](Global_Block& gb) {

@@ -355,7 +355,8 @@ TEST_F(Price_Form_Test, RegionalChoice) {
 namespace {
 
 // The hand-off through the process layer: a stand-in brevak and nimboEdit in a program folder whose path
-// holds blanks write the arguments they were given.
+// holds blanks write the arguments they were given, and the version of the result handed on to them
+// ("none" when they were given none).
 struct Started_Host : valkaro::calc::Process_Command_Host {
     Generator_Table table;
     QStringList messages;
@@ -380,7 +381,9 @@ class Hand_Off_Test : public Price_Form_Test {
         common::Set_Program_Folder(program);
         for (const char* name : {"brevak", "nimboEdit"}) {
             Write(program.lexically_relative(folder) / name,
-                  "#!/bin/sh\n{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > \"$(dirname \"$0\")/" +
+                  "#!/bin/sh\necho \"${" + std::string(common::Handed_Version_Variable) +
+                      "-none}\" > \"$(dirname \"$0\")/" + name + ".handed\"\n" +
+                      "{ echo $#; for a in \"$@\"; do echo \"[$a]\"; done; } > \"$(dirname \"$0\")/" +
                       std::string(name) + ".args\"\n");
             fs::permissions(program / name, fs::perms::owner_all);
         }
@@ -390,6 +393,13 @@ class Hand_Off_Test : public Price_Form_Test {
         EXPECT_TRUE(QTest::qWaitFor([&] { return fs::exists(path) && fs::file_size(path) > 0; }, 5000))
             << name;
         return common::Read_File_Bytes(path).text;
+    }
+    // The version handed on to the program, as it found it in its environment; once it has started.
+    std::string Handed(const char* name) {
+        Args(name);
+        const std::string handed = common::Read_File_Bytes(program / (std::string(name) + ".handed")).text;
+        fs::remove(program / (std::string(name) + ".args"));
+        return handed;
     }
     fs::path program;
     Started_Host host;
@@ -404,6 +414,25 @@ TEST_F(Hand_Off_Test, ArgumentsArriveWholeWithBlanksInThePath) {
     Excel_out_Click(*g, host);
     EXPECT_EQ(Args("nimboEdit"), "0\n");  // started without arguments
     EXPECT_TRUE(host.messages.isEmpty());
+}
+
+// The calculation hands the program it starts the version of the result the run wrote, in the program's
+// environment; the output command hands on whatever stands there and gives none.
+TEST_F(Hand_Off_Test, TheProgramStartedIsGivenTheVersionHandedOn) {
+    const fs::path data = program.lexically_relative(folder) / "data";
+    Write(data / "TANKA17.tnk", "1\r\nC001,技師長,100,200,300\r\n");
+    Write(data / "ZAITANKA17.ztn", "10001\r\nK113,ライトバン,,0,7,8000,8500,9000,,\r\n");
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
+    g->Initial_Settings.Option(10) = 0;
+    Main_calc_Click(*g, host);
+    const std::string entry =
+        common::Handed_Version_Entry(common::Version_Of(program / "data" / "orsen_calc.dat"));
+    EXPECT_EQ(Handed("brevak"), entry.substr(entry.find('=') + 1) + "\n");
+    Excel_out_Click(*g, host);
+    EXPECT_EQ(Handed("brevak"), "none\n");
+    EXPECT_EQ(std::getenv(common::Handed_Version_Variable), nullptr);  // given to that program alone
+    EXPECT_TRUE(host.messages.isEmpty()) << host.messages.join("\n").toStdString();
 }
 
 // An editor of this program folder that refuses the close request (it asks its user something, or is

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/file_io.h"
 #include "platform/process/instance_lock.h"
 #include "platform/process/process.h"
 #include "platform/workbook/xlsx.h"
@@ -194,6 +195,45 @@ TEST(BrevakWindow, ADetailStatementIsRefusedToLayoutsOneAndTwo) {
     Launch launch(detail.string() + " 3");
     ASSERT_TRUE(launch.form->Form_Load()) << (launch.messages.empty() ? "" : launch.messages[0]);
     EXPECT_TRUE(launch.messages.empty());
+}
+
+// Started by a calculation that handed its result on: the workbook is built only from the file of the
+// version handed on. Another put in its place before the start (a detail statement, which layouts 1 and 2
+// would refuse, is not told of as one) or between the start and the build is not built: the window says so
+// in the calculation's words and the program ends. Left as handed on, it is built as always.
+TEST(BrevakWindow, OnlyTheResultACalculationHandedOnIsBuilt) {
+    const fs::path detail = Sample.parent_path() / "sample_detail.dat";
+    struct Case {
+        const char* when;
+        const char* layout;
+    };
+    for (const Case& c : {Case{"never", "1"}, Case{"before the start", "1"}, Case{"before the build", "3"}}) {
+        SCOPED_TRACE(c.when);
+        test_support::Temp_Folder files;
+        const fs::path result = files.Write("data/orsen_calc.dat", test_support::Read_Bytes(Sample));
+        Launch launch(result.string() + " " + c.layout);
+        launch.form->Set_Handed_Result(common::Version_Of(result));
+        const auto replace = [&] {
+            ASSERT_TRUE(common::Replace_File_Whole(result, test_support::Read_Bytes(detail)).ok);
+        };
+        if (std::string(c.when) == "before the start") replace();
+        const bool started = launch.form->Form_Start();
+        if (std::string(c.when) == "before the build") replace();
+        const bool built = started && launch.form->Form_Build();
+        if (std::string(c.when) == "never") {
+            EXPECT_TRUE(built);
+            EXPECT_TRUE(launch.messages.empty());
+            EXPECT_EQ(launch.previews.size(), 1u);
+            continue;
+        }
+        EXPECT_TRUE(started);
+        EXPECT_FALSE(built);
+        EXPECT_TRUE(launch.form->Ended());
+        EXPECT_EQ(launch.messages, std::vector<std::string>{"入力データチェック|" +
+                                                            common::Handed_File_Replaced_Message(result)});
+        EXPECT_TRUE(launch.previews.empty());
+        EXPECT_EQ(launch.form->Book(), nullptr);
+    }
 }
 
 // A result file that cannot be read: the window's message, then why, in the words nimboEdit uses for the

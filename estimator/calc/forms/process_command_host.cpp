@@ -21,10 +21,12 @@ bool Process_Command_Host::Close_Editor() {
 }
 
 bool Process_Command_Host::Start_Program(const std::filesystem::path& program,
-                                         const std::vector<std::string>& arguments) {
-    QStringList list;
+                                         const std::vector<std::string>& arguments,
+                                         const std::vector<std::string>& environment) {
+    QStringList list, added;
     for (const std::string& a : arguments) list << QString::fromStdString(a);
-    return platform::Program_Start(program, list);
+    for (const std::string& e : environment) added << QString::fromStdString(e);
+    return platform::Program_Start(program, list, added);
 }
 
 }  // namespace valkaro::calc

@@ -12,8 +12,8 @@ class Process_Command_Host : public Command_Host {
     // Window_Close("nimboedit") of the program folder; an editor that took it is given Wait_Sec(0.1) and then
     // up to five seconds more while its process ends; then the walk for a running editor.
     bool Close_Editor() override;
-    bool Start_Program(const std::filesystem::path& program,
-                       const std::vector<std::string>& arguments) override;
+    bool Start_Program(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment) override;
 };
 
 }  // namespace valkaro::calc
