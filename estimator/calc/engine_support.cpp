@@ -198,6 +198,12 @@ const std::string& Figure_Text(double value) {
     return k.text;
 }
 
+std::string Remark_Figure(double value) {
+    std::string text = common::Formula_Number_Text(value);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+}
+
 std::string Entry_Code(std::string_view prefix, int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');

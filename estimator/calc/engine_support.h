@@ -188,6 +188,11 @@ class Known_Tables {
 // table's few figures come back item after item, so the texts are kept per thread by the value's bits.
 const std::string& Figure_Text(double value);
 
+// A figure a remark multiplies, whole and with at least one decimal ("3.0", "2.75", "12.345", "0.0004"): a
+// remark that writes out a product shows every digit the product takes, where "#0.0#" would round 12.345
+// to 12.35.
+std::string Remark_Figure(double value);
+
 // "$T007", "$M042", "$T1000": the prefix and the number with at least three digits; item 999 is "$T0999"
 // (Keep_Off_Unit_Price_Table_Code, item_counter.h).
 std::string Entry_Code(std::string_view prefix, int number);

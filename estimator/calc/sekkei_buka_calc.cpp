@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -182,6 +183,23 @@ void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f) {
         ci.Corr_Labels[15] = "電子計算機使用料直接人件費×" + common::Str_Text(p) + "％を計上する";
     }
     ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
+}
+
+// Option 12: the draughtsman's remark, the product his amount is. His line's days at their price, then the
+// item's quantity Q where the amount is for more than the line's base `base` (against that base when it is
+// not 1), then the factor where the standard figures leave it to the amount: "(2.75×30,800)を計上する",
+// "(12.0×30,800)×120.0m÷100.0mを計上する", "(3.0×30,800)×2.5km×1.1を計上する".
+std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q, double base,
+                             std::optional<double> factor) {
+    const std::string& unit = g.Calc_Item.Base_Unit;
+    std::string remark = "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
+                         common::Format_Comma_0(price) + ")";
+    if (q != base) {
+        remark += "×" + Remark_Figure(q) + unit;
+        if (base != 1) remark += "÷" + Remark_Figure(base) + unit;
+    }
+    if (factor) remark += "×" + Remark_Figure(*factor);
+    return remark + "を計上する\"";
 }
 
 int Free_Pair(const Global_Block& g) {
@@ -381,12 +399,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
-            ci.Corr_Labels[pair] = "\"" + std::string(common::Draftsman_Split_Label) + "(" +
-                                   common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
-                                   common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
-                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit +
-                                   (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") +
-                                   "を計上する\"";
+            ci.Corr_Labels[pair] =
+                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q, ci.Base_Qty,
+                                 standard_qty ? std::optional<double>(f_factor) : std::nullopt);
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
         }
         if (standard_qty) {
