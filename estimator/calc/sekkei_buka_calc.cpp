@@ -277,7 +277,7 @@ void Add_Direct_Expenses(Global_Block& g, double printed, double computer, doubl
     Running_Totals_Record& rt = g.Running_Totals;
     rt.Computer_Use_Total += computer;
     rt.Draughtsman_Total += draughtsman;
-    const bool printed_in_item = g.Initial_Settings.Option(12) != 1;
+    const bool printed_in_item = !g.Initial_Settings.Expenses_Apart();
     rt.Item_Personnel_Total = printed - (printed_in_item ? computer + draughtsman : 0);
 }
 
@@ -340,9 +340,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // Option 12 moves the computer use and the draughtsman out of the item to the design statement's direct
     // expenses (直接経費). Only the design tables print those lines: a compensation meeting priced by this
     // engine keeps both in its item.
-    const bool option_12 = s.Option(12) == 1 && ci.Domain_Code == "$K002";
+    const bool option_12 = s.Expenses_Apart() && ci.Domain_Code == "$K002";
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
-    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    const bool standard_qty = Standard_Figures(g);
     double d = 0, c = 0;
     bool written = false;
 
@@ -354,9 +354,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         Clear_One_Shot(g);
         int n = 0;
         int draughtsman_line = 0;
-        const bool actual = s.Option(1) != 0;
-        const bool standard = s.Option(13) != 0;
-        const bool standard_remark = s.Option(6) == 1;
+        const bool actual = s.Actual_Figures();
+        const bool standard = s.Standard_Quantities();
+        const bool standard_remark = s.Standard_Remark();
         for (int grade = 1; grade <= 8; ++grade) {
             const double sum = sums[grade];
             double x;
