@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -184,6 +185,23 @@ void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f) {
     ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
 }
 
+// Option 12: the draughtsman's remark, the product his amount is. His line's days at their price, then the
+// item's quantity Q where the amount is for more than the line's base `base` (against that base when it is
+// not 1), then the factor where the standard figures leave it to the amount: "(2.75×30,800)を計上する",
+// "(12.0×30,800)×120.0m÷100.0mを計上する", "(3.0×30,800)×2.5km×1.1を計上する".
+std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q, double base,
+                             std::optional<double> factor) {
+    const std::string& unit = g.Calc_Item.Base_Unit;
+    std::string remark = "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
+                         common::Format_Comma_0(price) + ")";
+    if (q != base) {
+        remark += "×" + Remark_Figure(q) + unit;
+        if (base != 1) remark += "÷" + Remark_Figure(base) + unit;
+    }
+    if (factor) remark += "×" + Remark_Figure(*factor);
+    return remark + "を計上する\"";
+}
+
 int Free_Pair(const Global_Block& g) {
     return g.Calc_Item.Corr_Labels[15].empty() ? 15 : 14;
 }
@@ -259,7 +277,7 @@ void Add_Direct_Expenses(Global_Block& g, double printed, double computer, doubl
     Running_Totals_Record& rt = g.Running_Totals;
     rt.Computer_Use_Total += computer;
     rt.Draughtsman_Total += draughtsman;
-    const bool printed_in_item = g.Initial_Settings.Option(12) != 1;
+    const bool printed_in_item = !g.Initial_Settings.Expenses_Apart();
     rt.Item_Personnel_Total = printed - (printed_in_item ? computer + draughtsman : 0);
 }
 
@@ -322,9 +340,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // Option 12 moves the computer use and the draughtsman out of the item to the design statement's direct
     // expenses (直接経費). Only the design tables print those lines: a compensation meeting priced by this
     // engine keeps both in its item.
-    const bool option_12 = s.Option(12) == 1 && ci.Domain_Code == "$K002";
+    const bool option_12 = s.Expenses_Apart() && ci.Domain_Code == "$K002";
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
-    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    const bool standard_qty = Standard_Figures(g);
     double d = 0, c = 0;
     bool written = false;
 
@@ -336,9 +354,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         Clear_One_Shot(g);
         int n = 0;
         int draughtsman_line = 0;
-        const bool actual = s.Option(1) != 0;
-        const bool standard = s.Option(13) != 0;
-        const bool standard_remark = s.Option(6) == 1;
+        const bool actual = s.Actual_Figures();
+        const bool standard = s.Standard_Quantities();
+        const bool standard_remark = s.Standard_Remark();
         for (int grade = 1; grade <= 8; ++grade) {
             const double sum = sums[grade];
             double x;
@@ -381,12 +399,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
-            ci.Corr_Labels[pair] = "\"" + std::string(common::Draftsman_Split_Label) + "(" +
-                                   common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
-                                   common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
-                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit +
-                                   (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") +
-                                   "を計上する\"";
+            ci.Corr_Labels[pair] =
+                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q, ci.Base_Qty,
+                                 standard_qty ? std::optional<double>(f_factor) : std::nullopt);
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
         }
         if (standard_qty) {
