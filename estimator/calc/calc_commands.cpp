@@ -189,14 +189,14 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
     // may be of the other type. A result of lump-sum items alone reads in either, as the setting has it.
     const editor::Statement_Type type = editor::Statement_Type_Of_File(result);
     const bool detail =
-        type == editor::Statement_Type::Unshown ? s.Option(10) == 1 : type == editor::Statement_Type::Detail;
+        type == editor::Statement_Type::Unshown ? s.Detail_Type() : type == editor::Statement_Type::Detail;
     std::string digit;
     if (detail) {
         const auto editor = common::Find_Existing(program_folder / "nimboedit");
         if (editor && editor->filename() == Editor_Program) return {*editor, {}};
         digit = "3";
     } else {
-        digit = s.Option(11) != 0 ? "2" : "1";
+        digit = s.Landscape() ? "2" : "1";
     }
     return {program_folder / Output_Program, {result.string(), digit}};
 }
@@ -281,7 +281,7 @@ void Main_calc_Click(Global_Block& g, Command_Host& host) {
     auto earlier = common::Find_Existing(Earlier_Result_Path(g));
     // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
     if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
-    if (g.Initial_Settings.Option(10) != 0 && earlier) {
+    if (g.Initial_Settings.Detail_Type() && earlier) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
             Hand_Off_Earlier_Result(g, host, *earlier);
             return;

@@ -173,33 +173,39 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     return true;
 }
 
-// Option 12: the computer-usage amount goes to pair 15 instead of a line.
-void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f) {
-    Calc_Item_Record& ci = g.Calc_Item;
+// Option 12: what a remark of a split-off amount writes after the figure its block gives for the table's
+// base: the item's quantity Q where the amount is for more than that base (against the base when it is not
+// 1), then the factor where the standard figures leave it to the amount. "×120.0m÷100.0m", "×2.5km×1.1".
+std::string Quantity_Factor_Text(const Global_Block& g, double q, std::optional<double> factor) {
+    const Calc_Item_Record& ci = g.Calc_Item;
+    std::string text;
     if (q != ci.Base_Qty) {
-        ci.Corr_Labels[15] = "電子計算機使用料 直接人件費×" + common::Str_Text(p) + "％×" +
-                             common::Format_Number(q, "#0.0#") + ci.Base_Unit + "を計上する";
-    } else {
-        ci.Corr_Labels[15] = "電子計算機使用料直接人件費×" + common::Str_Text(p) + "％を計上する";
+        text += "×" + Remark_Figure(q) + ci.Base_Unit;
+        if (ci.Base_Qty != 1) text += "÷" + Remark_Figure(ci.Base_Qty) + ci.Base_Unit;
     }
+    if (factor) text += "×" + Remark_Figure(*factor);
+    return text;
+}
+
+// Option 12: the computer-usage amount goes to pair 15 instead of a line; its label writes out the product
+// its amount is, the block's direct personnel cost at the rate, then Quantity_Factor_Text. `f` is the factor
+// the amount holds; `factor_shown` when the block's lines do not hold it already.
+void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f, bool factor_shown) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    const std::string tail =
+        Quantity_Factor_Text(g, q, factor_shown ? std::optional<double>(f) : std::nullopt);
+    ci.Corr_Labels[15] = std::string("電子計算機使用料") + (q != ci.Base_Qty ? " " : "") + "直接人件費×" +
+                         common::Str_Text(p) + "％" + tail + "を計上する";
     ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
 }
 
-// Option 12: the draughtsman's remark, the product his amount is. His line's days at their price, then the
-// item's quantity Q where the amount is for more than the line's base `base` (against that base when it is
-// not 1), then the factor where the standard figures leave it to the amount: "(2.75×30,800)を計上する",
-// "(12.0×30,800)×120.0m÷100.0mを計上する", "(3.0×30,800)×2.5km×1.1を計上する".
-std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q, double base,
+// Option 12: the draughtsman's remark, the product his amount is: his line's days at their price, then
+// Quantity_Factor_Text. "(2.75×30,800)を計上する", "(12.0×30,800)×120.0m÷100.0mを計上する",
+// "(3.0×30,800)×2.5km×1.1を計上する".
+std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q,
                              std::optional<double> factor) {
-    const std::string& unit = g.Calc_Item.Base_Unit;
-    std::string remark = "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
-                         common::Format_Comma_0(price) + ")";
-    if (q != base) {
-        remark += "×" + Remark_Figure(q) + unit;
-        if (base != 1) remark += "÷" + Remark_Figure(base) + unit;
-    }
-    if (factor) remark += "×" + Remark_Figure(*factor);
-    return remark + "を計上する\"";
+    return "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
+           common::Format_Comma_0(price) + ")" + Quantity_Factor_Text(g, q, factor) + "を計上する\"";
 }
 
 int Free_Pair(const Global_Block& g) {
@@ -394,13 +400,13 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && computer) {
             --n;
             // The summary lines carry the factor already, but for standard figures.
-            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1);
+            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1, standard_qty);
         }
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
             ci.Corr_Labels[pair] =
-                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q, ci.Base_Qty,
+                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q,
                                  standard_qty ? std::optional<double>(f_factor) : std::nullopt);
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
         }
@@ -475,7 +481,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             n = 1;
             if (option_12) {
                 n = 0;
-                Computer_To_Pair(g, p, q, c, f_factor);
+                Computer_To_Pair(g, p, q, c, f_factor, false);
             }
         }
         if (option_12 && d > 0) {

@@ -268,6 +268,10 @@ struct Initial_Settings_Record {
 
     // １）代価表出力タイプ: "実数値タイプ" (any other value "歩掛数値タイプ").
     bool Actual_Figures() const { return Option(1) == 1; }
+    // １０）代価表集計タイプ: "明細タイプ" (any other value "集計タイプ").
+    bool Detail_Type() const { return Option(10) == 1; }
+    // １1）用紙タイプ: "横" (any other value "縦").
+    bool Landscape() const { return Option(11) == 1; }
     // ６）代価表適用欄に標準歩掛を表示
     bool Standard_Remark() const { return Option(6) != 0; }
     // １２）電子計算機使用料・労務費を代価表に合計しない

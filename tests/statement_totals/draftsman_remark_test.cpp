@@ -1,10 +1,11 @@
-// The draughtsman's remark of a design item under initial setting 12 ("電子計算機使用料・労務費を代価表に
-// 合計しない"): "労務費 製図工(d×price)…を計上する" beside the amount the item no longer carries. The remark
-// writes out the product that is its amount: the days the item's line used, their price, the item's quantity
-// against the table's base where the amount takes it, and the factor where the standard figures (setting 13)
-// leave it to the amount. The surveying sample's design of 58 items and an estimate of our own whose road
-// lengths and days have three decimals, calculated in the summary type with setting 12 alone and with
-// settings 1, 7 and 13 beside it, and read as nimboEdit reads the result.
+// The remarks of the amounts a design item no longer carries under initial setting 12 ("電子計算機使用料・
+// 労務費を代価表に合計しない"): the draughtsman's "労務費 製図工(d×price)…を計上する" and the computer use's
+// "電子計算機使用料 直接人件費×P％…を計上する". Each writes out the product that is its amount: the days the
+// item's line used and their price (the computer use: the direct personnel cost its lines show, at the rate),
+// the item's quantity against the table's base where the amount takes it, and the factor where the standard
+// figures (setting 13) leave it to the amount. The surveying sample's design of 58 items and an estimate of
+// our own whose road lengths and days have three decimals, calculated in the summary type with setting 12
+// alone and with settings 1, 7 and 13 beside it, and read as nimboEdit reads the result.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,6 +57,33 @@ void Take_Unit(std::string_view& text) {
         text.remove_prefix(1);
 }
 
+// The quantity, base and factor after the figure of a remark's block: "[×q unit[÷base unit]][×F]を計上する"
+// (a quote after it allowed); false when the text is not of that form.
+bool Read_Quantity_And_Factor(std::string_view text, Product& p) {
+    bool quantity = false;
+    while (Take(text, "×")) {
+        const auto figure = Take_Number(text);
+        if (!figure) return false;
+        if (!quantity && !text.starts_with("×") && !text.starts_with("を")) {
+            // A figure with its unit is the quantity, and may stand against the base.
+            quantity = true;
+            p.qty = *figure;
+            Take_Unit(text);
+            if (Take(text, "÷")) {
+                const auto base = Take_Number(text);
+                if (!base) return false;
+                p.base = *base;
+                Take_Unit(text);
+            }
+        } else {
+            p.factor = *figure;
+        }
+    }
+    if (!Take(text, "を計上する")) return false;
+    Take(text, "\"");
+    return text.empty();
+}
+
 // The product a draughtsman's remark writes out, or nothing when it is not of the form
 // "労務費 製図工(d×price)[×q unit[÷base unit]][×F]を計上する" (quotes around it allowed).
 std::optional<Product> Read_Remark(std::string_view text) {
@@ -68,28 +96,23 @@ std::optional<Product> Read_Remark(std::string_view text) {
     if (!price || !Take(text, ")")) return std::nullopt;
     p.days = *days;
     p.price = *price;
-    bool quantity = false;
-    while (Take(text, "×")) {
-        const auto figure = Take_Number(text);
-        if (!figure) return std::nullopt;
-        if (!quantity && !text.starts_with("×") && !text.starts_with("を")) {
-            // A figure with its unit is the quantity, and may stand against the base.
-            quantity = true;
-            p.qty = *figure;
-            Take_Unit(text);
-            if (Take(text, "÷")) {
-                const auto base = Take_Number(text);
-                if (!base) return std::nullopt;
-                p.base = *base;
-                Take_Unit(text);
-            }
-        } else {
-            p.factor = *figure;
-        }
-    }
-    if (!Take(text, "を計上する")) return std::nullopt;
-    Take(text, "\"");
-    if (!text.empty()) return std::nullopt;
+    if (!Read_Quantity_And_Factor(text, p)) return std::nullopt;
+    return p;
+}
+
+// The product the computer use's remark writes out, or nothing when it is not of the form
+// "電子計算機使用料[ ]直接人件費× P％[×q unit[÷base unit]][×F]を計上する": the rate stands in `days`, to be
+// taken of the direct personnel cost the item's lines show.
+std::optional<Product> Read_Computer_Remark(std::string_view text) {
+    Product p;
+    if (!Take(text, "電子計算機使用料")) return std::nullopt;
+    Take(text, " ");
+    if (!Take(text, "直接人件費×")) return std::nullopt;
+    Take(text, " ");
+    const auto rate = Take_Number(text);
+    if (!rate || !Take(text, "％")) return std::nullopt;
+    p.days = *rate;
+    if (!Read_Quantity_And_Factor(text, p)) return std::nullopt;
     return p;
 }
 
@@ -100,9 +123,18 @@ double Amount(const Product& p) {
     return std::floor(line / p.base * p.qty * p.factor + 0.00001);
 }
 
+// The amount the computer use's product comes to: its rate of the direct personnel cost `labour` in whole
+// yen, then for the quantity and the factor.
+double Computer_Amount(const Product& p, double labour) {
+    const double line = std::floor(labour * p.days / 100 + 0.00001);
+    return std::floor(line / p.base * p.qty * p.factor + 0.00001);
+}
+
 struct Remarks {
     int count = 0;
     int wrong = 0;
+    int computer_count = 0;
+    int computer_wrong = 0;
 };
 
 // Every draughtsman remark of the statement `result` against the amount beside it.
@@ -115,6 +147,20 @@ Remarks Check_Remarks(const fs::path& result) {
             for (const auto& [n, item] : row.Items)
                 for (std::size_t k = 1; k <= 20; ++k) {
                     const std::string& label = item.Corr_Labels(k);
+                    if (label.starts_with("電子計算機使用料")) {
+                        ++remarks.computer_count;
+                        double labour = 0;
+                        for (std::size_t l = 1; l < item.Lines.size(); ++l)
+                            if (item.Lines[l].Name == "直接人件費") labour += item.Lines[l].Amount;
+                        const std::optional<Product> product = Read_Computer_Remark(label);
+                        const double amount = item.Corr_Rates(k);
+                        if (!product || Computer_Amount(*product, labour) != amount) {
+                            ++remarks.computer_wrong;
+                            ADD_FAILURE() << row.Row_Name << " " << std::string(item.Sheet_Title) << ": "
+                                          << label << " of " << labour << " beside " << amount;
+                        }
+                        continue;
+                    }
                     if (label.find("製図工(") == std::string::npos) continue;
                     ++remarks.count;
                     const std::optional<Product> product = Read_Remark(label);
@@ -164,6 +210,8 @@ TEST(Draftsman_Remark, EachRemarkOfTheSurveyingSampleWritesOutItsAmount) {
         const Remarks remarks = Calculate(c, {});
         EXPECT_EQ(remarks.count, 58);
         EXPECT_EQ(remarks.wrong, 0);
+        EXPECT_GT(remarks.computer_count, 0);
+        EXPECT_EQ(remarks.computer_wrong, 0);
     }
 }
 
@@ -180,6 +228,8 @@ TEST(Draftsman_Remark, EachRemarkOfARoadDesignOfOddLengthsWritesOutItsAmount) {
         const Remarks remarks = Calculate(c, estimate);
         EXPECT_GT(remarks.count, 0);
         EXPECT_EQ(remarks.wrong, 0);
+        EXPECT_GT(remarks.computer_count, 0);
+        EXPECT_EQ(remarks.computer_wrong, 0);
     }
 }
 

@@ -1,8 +1,8 @@
 // A "syoki.ini" edited by hand to hold a value the initial-settings form never writes is read by every
-// engine as the form shows it: "１）代価表出力タイプ" at 2 shows no choice and reads as the list's first,
-// "歩掛数値タイプ"; a check box at 2 shows ticked and reads as on; the choice of option 15 at −1 shows
-// "歩掛項目番号". Every shipped sample calculated from such a file writes, byte for byte, the result the
-// form's own value writes, in both statement types.
+// engine as the form shows it: "１）代価表出力タイプ" and "１０）代価表集計タイプ" at 2 show no choice and
+// read as their lists' first, "歩掛数値タイプ" and "集計タイプ"; a check box at 2 shows ticked and reads as
+// on; the choice of option 15 at −1 shows "歩掛項目番号". Every shipped sample calculated from such a file
+// writes, byte for byte, the result the form's own value writes, in both statement types.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +71,15 @@ TEST_P(Settings_Reading, AValueTypedIntoSyokiIniReadsAsTheSettingsFormShowsIt) {
             EXPECT_TRUE(Result_With_Settings(project, type, r.typed) ==
                         Result_With_Settings(project, type, r.shown));
         }
+    }
+}
+
+// "１０）代価表集計タイプ" at 2 shows no choice and reads as "集計タイプ": the engines write the summary
+// statement, not the detail one the copy of the setting gave them when it was anything but 0.
+TEST(Settings_Reading_Type, ABreakdownTypeOf2ReadsAsTheSummaryType) {
+    for (const std::string& project : test_support::Shipped_Sample_Projects()) {
+        SCOPED_TRACE(project);
+        EXPECT_TRUE(Result_With_Settings(project, 2, {}) == Result_With_Settings(project, 0, {}));
     }
 }
 
