@@ -175,11 +175,16 @@ bool Editor_Gone(Command_Host& host) {
     return false;
 }
 
+std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path) {
+    std::filesystem::path p = project_path;
+    if (p.has_extension()) return p.replace_extension(".dat");
+    p += ".dat";
+    return p;
+}
+
 std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
-    std::string path = g.Project_Path;
-    path = path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
-    return path + ".dat";
+    return Result_Copy_Name(g.Project_Path);
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {

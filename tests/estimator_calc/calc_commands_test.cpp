@@ -665,9 +665,17 @@ TEST_F(Command_Test, AResultThatCannotBePutInPlaceIsNotHandedOn) {
                                               "message:計算結果をコピーできませんでした。"}));
 }
 
+// The earlier result is the copy a save of the project writes beside it, whatever the project's name: a
+// project saved as "projQ" has its copy in "projQ.dat", not in "p.dat", which may be another project's.
 TEST_F(Command_Test, EarlierResultPath) {
+    for (const char* project : {"/p/q/工事.ork", "/p/q/projQ", "/p/q/abcdefgh.x", "/p/q.r/s"}) {
+        g->Project_Path = project;
+        EXPECT_EQ(Earlier_Result_Path(*g), Result_Copy_Name(project)) << project;
+    }
     g->Project_Path = "/p/q/工事.ork";
     EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/工事.dat"));
+    g->Project_Path = "/p/q/projQ";
+    EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/projQ.dat"));
     g->Project_Path.clear();
     EXPECT_EQ(Earlier_Result_Path(*g), folder / "data" / "業務A.dat");
 }
