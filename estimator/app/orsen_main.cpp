@@ -314,7 +314,7 @@ void orsen_main::Load_Step() {
     for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(false);
     for (int i = 2; i <= 11; ++i) buttons_[std::to_string(i)]->setEnabled(false);
     Menu_Action_Of("Edit_open")
-        ->setVisible(g_.Initial_Settings.Breakdown_Type_Setting() == 1 &&
+        ->setVisible(g_.Initial_Settings.Detail_Type() &&
                      Editor_Present(common::Program_Folder()));
     g_.Project_State = 2;
 }
@@ -773,7 +773,7 @@ void orsen_main::Toolbar_Calc() {
     // As the menu's command, but the rerun question comes whenever an earlier result exists, whatever the
     // breakdown type. The editor's window is asked to close first, as the menu's command does.
     const auto earlier = common::Find_Existing(calc::Earlier_Result_Path(g_));
-    if (!earlier || g_.Initial_Settings.Breakdown_Type_Setting() != 0) {
+    if (!earlier || g_.Initial_Settings.Detail_Type()) {
         calc::Main_calc_Click(g_, *calc_host_);
         return;
     }

@@ -172,11 +172,16 @@ bool Editor_Gone(Command_Host& host) {
     return false;
 }
 
+std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path) {
+    std::filesystem::path p = project_path;
+    if (p.has_extension()) return p.replace_extension(".dat");
+    p += ".dat";
+    return p;
+}
+
 std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
-    std::string path = g.Project_Path;
-    path = path.size() > 4 ? path.substr(0, path.size() - 4) : std::string();
-    return path + ".dat";
+    return Result_Copy_Name(g.Project_Path);
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
@@ -186,14 +191,14 @@ Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path
     // may be of the other type. A result of lump-sum items alone reads in either, as the setting has it.
     const editor::Statement_Type type = editor::Statement_Type_Of_File(result);
     const bool detail =
-        type == editor::Statement_Type::Unshown ? s.Option(10) == 1 : type == editor::Statement_Type::Detail;
+        type == editor::Statement_Type::Unshown ? s.Detail_Type() : type == editor::Statement_Type::Detail;
     std::string digit;
     if (detail) {
         const auto editor = common::Find_Existing(program_folder / "nimboedit");
         if (editor && editor->filename() == Editor_Program) return {*editor, {}};
         digit = "3";
     } else {
-        digit = s.Option(11) != 0 ? "2" : "1";
+        digit = s.Landscape() ? "2" : "1";
     }
     return {program_folder / Output_Program, {result.string(), digit}};
 }
@@ -280,7 +285,7 @@ void Main_calc_Click(Global_Block& g, Command_Host& host) {
     auto earlier = common::Find_Existing(Earlier_Result_Path(g));
     // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
     if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
-    if (g.Initial_Settings.Option(10) != 0 && earlier) {
+    if (g.Initial_Settings.Detail_Type() && earlier) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
             Hand_Off_Earlier_Result(g, host, *earlier);
             return;

@@ -55,8 +55,13 @@ inline constexpr const char* Editor_Running_Title = "nimboEdit";
 // command that writes the result file then writes nothing.
 bool Editor_Gone(Command_Host& host);
 
-// The earlier result of the project: the project path with ".dat" in place of its last four characters,
-// or the data folder, the job name and ".dat" when no project path is set.
+// The result copy beside a project file: the project path with its extension replaced by ".dat" (a path
+// without an extension gets ".dat" added). Saving writes it, opening takes it back, and the calculation looks
+// for it as the project's earlier result: one name for all three.
+std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path);
+
+// The earlier result of the project: its result copy (Result_Copy_Name), or the data folder, the job name and
+// ".dat" when no project path is set.
 std::filesystem::path Earlier_Result_Path(const Global_Block& g);
 
 // What the hand-off starts: the editor (no arguments) or the output program with the result path and

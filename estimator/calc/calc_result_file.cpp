@@ -118,8 +118,8 @@ std::string Compose_Calc_Head(const Global_Block& g) {
     } else {
         w.Integer(0);
     }
-    w.Integer(s.Option(14) == 1 ? 1 : 0);
-    w.Integer(s.Option(15) > 0 ? 1 : 0);
+    w.Integer(s.Labour_Subtotal() ? 1 : 0);
+    w.Integer(s.Reference_Shown() != Initial_Settings_Record::Reference::None ? 1 : 0);
     for (int i = 5; i <= 9; ++i) w.Integer(0);
     w.Integer(s.Option(7));
     // "$HEAD2": design; the desired price only when its check box is on, as for surveying.
@@ -209,7 +209,7 @@ const std::string& Correction_Label(bool multiply, const double* rates) {
 
 void Prepare_Calc_Item(Global_Block& g) {
     Calc_Item_Record& c = g.Calc_Item;
-    if (g.Initial_Settings.Option(17) == 0) g.Correction_Text = "1";
+    if (!g.Initial_Settings.Correction_Formula()) g.Correction_Text = "1";
     if (g.Correction_Text.empty()) {
         const std::string& text = Correction_Label(g.Multiply_Corrections != 0, &c.Corr_Rates[1]);
         if (!text.empty()) {
@@ -279,12 +279,12 @@ void Write_Calc_Item(Global_Block& g, Writer& w) {
     Values(w, c.Label_13, c.Sheet_Title, c.Base_Qty, c.Value_16, c.Base_Unit);
     common::Text_Number_Pairs(w, &c.Corr_Labels[1], &c.Corr_Rates[1], 15);
     Values(w, c.Value_48, c.Text_49, c.Value_50, b.Value_51, b.Spare_52);
-    if (s.Option(15) != 0) {
+    if (s.Reference_Shown() != Initial_Settings_Record::Reference::None) {
         w.String(b.Ref_Text);
     } else {
         w.Integer(0);
     }
-    if (s.Option(16) == 1) {
+    if (s.Condition_Text()) {
         const int count = Clamp_Count(b.Content_Count, Max_Content);
         w.String("$NAIYOU");
         w.Integer(count);

@@ -77,7 +77,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.repeated_material_rows = Repeated_Material_Rows_Message(
         g.Material_Price_Table, g.Price_Counts.Material_Count, g.Price_File_Name);
     if (!result.repeated_material_rows.empty() && report) report(result.repeated_material_rows);
-    g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
+    g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
     g.Item_Counter[1] = 1;
     g.Item_Counter[2] = 1;
     g.Item_Written_Mark = std::int16_t{0};

@@ -33,12 +33,12 @@ double Normalise_Factor(Global_Block& g) {
 }
 
 bool Standard_Figures(const Global_Block& g) {
-    return g.Initial_Settings.Option(13) != 0 && g.Initial_Settings.Option(1) != 1;
+    return g.Initial_Settings.Standard_Quantities() && !g.Initial_Settings.Actual_Figures();
 }
 
 double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder) {
     double x;
-    if (g.Initial_Settings.Option(1) == 1) {
+    if (g.Initial_Settings.Actual_Figures()) {
         x = sum * Ratio(q, base) * f;
     } else {
         x = Standard_Figures(g) ? sum : sum * f;
@@ -46,6 +46,11 @@ double Crew_Days(Global_Block& g, double sum, double q, double base, double f, d
     }
     const double days = Step_Round(x, Round_Factor(g), adder);
     return days == 0 ? x : days;
+}
+
+double Material_Quantity(const Global_Block& g, double qty, double q, double base, double f) {
+    if (g.Initial_Settings.Actual_Figures()) return qty * Ratio(q, base) * f;
+    return Standard_Figures(g) ? qty : qty * f;
 }
 
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
@@ -198,6 +203,12 @@ const std::string& Figure_Text(double value) {
     return k.text;
 }
 
+std::string Remark_Figure(double value) {
+    std::string text = common::Formula_Number_Text(value);
+    if (text.find('.') == std::string::npos) text += ".0";
+    return text;
+}
+
 std::string Entry_Code(std::string_view prefix, int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
@@ -208,14 +219,15 @@ std::string Entry_Code(std::string_view prefix, int number) {
 
 std::string Reference_Text(const Global_Block& g, const std::string& page_text,
                            const std::string& item_text) {
-    switch (g.Initial_Settings.Option(15)) {
-        case 0:
+    switch (g.Initial_Settings.Reference_Shown()) {
+        case Initial_Settings_Record::Reference::None:
             return {};
-        case 1:
+        case Initial_Settings_Record::Reference::Page:
             return g.Page_Prefix + page_text;
-        default:
-            return g.Page_Prefix + item_text;
+        case Initial_Settings_Record::Reference::Item_Number:
+            break;
     }
+    return g.Page_Prefix + item_text;
 }
 
 void Take_Reference(Global_Block& g, const tables::Labour_Table_Buffer& t, double version) {

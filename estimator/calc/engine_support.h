@@ -91,17 +91,22 @@ double Round_Factor(const Global_Block& g);
 // priced at nothing by a factor too small to show.
 double Normalise_Factor(Global_Block& g);
 
-// Whether the summary type shows standard figures: option 13 on without actual figures (option 1 = 1). Its
+// Whether the summary type shows standard figures: option 13 on without actual figures (option 1). Its
 // lines show the table's figures unfactored and the closing applies the factor once, to the block, by the
 // rate written negated. Actual figures put the factor into the lines' quantities already, so with both
 // options on the lines are the actual ones and the closing adds them as they stand: a setting that only
 // changes how the lines show never prices the item twice.
 bool Standard_Figures(const Global_Block& g);
 
-// The days of a crew sum by the output options: actual figures (option 1 = 1: sum × q / base × f), standard
+// The days of a crew sum by the output options: actual figures (option 1: sum × q / base × f), standard
 // figures (Standard_Figures: the sum) or the factored sum, Base_Qty becoming `base` in the last two; rounded
 // to the step of Round_Digits_Setting with `adder`, the unrounded figure kept when it rounds to 0.
 double Crew_Days(Global_Block& g, double sum, double q, double base, double f, double adder);
+
+// A material's or machine's quantity on a summary line, by the output options as Crew_Days takes the days:
+// for the item's quantity with actual figures (qty × q / base × f), the table's figure with standard figures
+// (the closing applies the factor, once), else the factored figure. Not rounded.
+double Material_Quantity(const Global_Block& g, double qty, double q, double base, double f);
 
 // Writes one line of Line_Block (1-based); out-of-range lines are ignored.
 void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view spec, double qty,
@@ -187,6 +192,11 @@ class Known_Tables {
 // common::Format_Number(value, "#0.0#"): the figures the engines show in their remarks ("標準数量= 1.5"). A
 // table's few figures come back item after item, so the texts are kept per thread by the value's bits.
 const std::string& Figure_Text(double value);
+
+// A figure a remark multiplies, whole and with at least one decimal ("3.0", "2.75", "12.345", "0.0004"): a
+// remark that writes out a product shows every digit the product takes, where "#0.0#" would round 12.345
+// to 12.35.
+std::string Remark_Figure(double value);
 
 // "$T007", "$M042", "$T1000": the prefix and the number with at least three digits; item 999 is "$T0999"
 // (Keep_Off_Unit_Price_Table_Code, item_counter.h).

@@ -12,7 +12,7 @@ Heiban_Factor Heiban_Work_Correction(Global_Block& g, double area, double rate, 
         h.correction = Step_Round((area * 486.38 + 51.362) / 100, 100, 0.5001);
         g.Engine_Given_Flag = 1;
         f = Step_Round(f * h.correction, 100, 0.5);
-        if (g.Initial_Settings.Option(17) == 1 && rate > 0) {
+        if (g.Initial_Settings.Correction_Formula() && rate > 0) {
             g.Correction_Text = "(1+" + common::Plain_Number_Text(rate) + ")×" +
                                 common::Plain_Number_Text(h.correction) + "=";
             h.formula = g.Correction_Text;

@@ -302,12 +302,12 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
     if (base == 0) base = q;
     const bool detail = g.Breakdown_Type_Copy != 0;
     // With options 1 and 13 both on, F is applied once (in the quantities), not again in the closing.
-    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
-    // The material and machine lines of the summary type: with actual figures (initial setting 1) for the
-    // item's whole quantity, as its crews' days, since the block is then for that quantity; else per base.
+    const bool standard_qty = Standard_Figures(g);
+    // The material and machine lines of the summary type take the factor as the crews' days do: with
+    // actual figures for the item's whole quantity, since the block is then for that quantity; with standard
+    // figures not at all, the closing applying it to the block.
     const auto expense_qty = [&](double qty) {
-        if (detail) return qty;
-        return s.Option(1) != 0 ? qty * Ratio(q, base) * f_factor : qty * f_factor;
+        return detail ? qty : Material_Quantity(g, qty, q, base, f_factor);
     };
     // The soil entry adds to the soil running sum and has no accuracy-control line.
     double& running_sum = soil ? rt.Soil_Total : rt.Survey_Total;
@@ -419,22 +419,12 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             for (int c = 1; c <= 10; ++c) sums[c] += t.Crew_Counts[r][c];
         for (int grade = 1; grade <= 6; ++grade) {
             const double sum = sums[grade];
-            double x;
-            if (s.Option(1) != 0) {
-                const double raw = sum * Ratio(q, base) * f_factor;
-                x = Step_Round(raw, f, 0.5);
-                if (x == 0) x = raw;
-            } else {
-                const double raw = s.Option(13) != 0 ? sum : sum * f_factor;
-                x = Step_Round(raw, f, 0.5);
-                if (x == 0) x = raw;
-                ci.Base_Qty = base;
-            }
+            const double x = Crew_Days(g, sum, q, base, f_factor, 0.5);
             if (!(x > 0)) continue;
             const double price = Survey_Grade_Price(g, grade);
             const double amount = Yen(price * x);
             std::string remark;
-            if (s.Option(6) == 1) remark = incremented ? formula : "標準歩掛= " + Figure_Text(sum);
+            if (s.Standard_Remark()) remark = incremented ? formula : "標準歩掛= " + Figure_Text(sum);
             Set_Line(g, ++n, "直接人件費", Survey_Grades[grade - 1].name, x, "人", price, amount, remark);
             if (grade <= 4) rt.Item_Labour_Total += amount;
             if (grade == 5) w += amount;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -172,16 +173,39 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     return true;
 }
 
-// Option 12: the computer-usage amount goes to pair 15 instead of a line.
-void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f) {
-    Calc_Item_Record& ci = g.Calc_Item;
+// Option 12: what a remark of a split-off amount writes after the figure its block gives for the table's
+// base: the item's quantity Q where the amount is for more than that base (against the base when it is not
+// 1), then the factor where the standard figures leave it to the amount. "×120.0m÷100.0m", "×2.5km×1.1".
+std::string Quantity_Factor_Text(const Global_Block& g, double q, std::optional<double> factor) {
+    const Calc_Item_Record& ci = g.Calc_Item;
+    std::string text;
     if (q != ci.Base_Qty) {
-        ci.Corr_Labels[15] = "電子計算機使用料 直接人件費×" + common::Str_Text(p) + "％×" +
-                             common::Format_Number(q, "#0.0#") + ci.Base_Unit + "を計上する";
-    } else {
-        ci.Corr_Labels[15] = "電子計算機使用料直接人件費×" + common::Str_Text(p) + "％を計上する";
+        text += "×" + Remark_Figure(q) + ci.Base_Unit;
+        if (ci.Base_Qty != 1) text += "÷" + Remark_Figure(ci.Base_Qty) + ci.Base_Unit;
     }
+    if (factor) text += "×" + Remark_Figure(*factor);
+    return text;
+}
+
+// Option 12: the computer-usage amount goes to pair 15 instead of a line; its label writes out the product
+// its amount is, the block's direct personnel cost at the rate, then Quantity_Factor_Text. `f` is the factor
+// the amount holds; `factor_shown` when the block's lines do not hold it already.
+void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f, bool factor_shown) {
+    Calc_Item_Record& ci = g.Calc_Item;
+    const std::string tail =
+        Quantity_Factor_Text(g, q, factor_shown ? std::optional<double>(f) : std::nullopt);
+    ci.Corr_Labels[15] = std::string("電子計算機使用料") + (q != ci.Base_Qty ? " " : "") + "直接人件費×" +
+                         common::Str_Text(p) + "％" + tail + "を計上する";
     ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
+}
+
+// Option 12: the draughtsman's remark, the product his amount is: his line's days at their price, then
+// Quantity_Factor_Text. "(2.75×30,800)を計上する", "(12.0×30,800)×120.0m÷100.0mを計上する",
+// "(3.0×30,800)×2.5km×1.1を計上する".
+std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q,
+                             std::optional<double> factor) {
+    return "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
+           common::Format_Comma_0(price) + ")" + Quantity_Factor_Text(g, q, factor) + "を計上する\"";
 }
 
 int Free_Pair(const Global_Block& g) {
@@ -259,7 +283,7 @@ void Add_Direct_Expenses(Global_Block& g, double printed, double computer, doubl
     Running_Totals_Record& rt = g.Running_Totals;
     rt.Computer_Use_Total += computer;
     rt.Draughtsman_Total += draughtsman;
-    const bool printed_in_item = g.Initial_Settings.Option(12) != 1;
+    const bool printed_in_item = !g.Initial_Settings.Expenses_Apart();
     rt.Item_Personnel_Total = printed - (printed_in_item ? computer + draughtsman : 0);
 }
 
@@ -322,9 +346,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     // Option 12 moves the computer use and the draughtsman out of the item to the design statement's direct
     // expenses (直接経費). Only the design tables print those lines: a compensation meeting priced by this
     // engine keeps both in its item.
-    const bool option_12 = s.Option(12) == 1 && ci.Domain_Code == "$K002";
+    const bool option_12 = s.Expenses_Apart() && ci.Domain_Code == "$K002";
     // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
-    const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+    const bool standard_qty = Standard_Figures(g);
     double d = 0, c = 0;
     bool written = false;
 
@@ -336,9 +360,9 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         Clear_One_Shot(g);
         int n = 0;
         int draughtsman_line = 0;
-        const bool actual = s.Option(1) != 0;
-        const bool standard = s.Option(13) != 0;
-        const bool standard_remark = s.Option(6) == 1;
+        const bool actual = s.Actual_Figures();
+        const bool standard = s.Standard_Quantities();
+        const bool standard_remark = s.Standard_Remark();
         for (int grade = 1; grade <= 8; ++grade) {
             const double sum = sums[grade];
             double x;
@@ -376,17 +400,14 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && computer) {
             --n;
             // The summary lines carry the factor already, but for standard figures.
-            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1);
+            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1, standard_qty);
         }
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
-            ci.Corr_Labels[pair] = "\"" + std::string(common::Draftsman_Split_Label) + "(" +
-                                   common::Format_Number(b.Qty[draughtsman_line], "#0.0#") + "×" +
-                                   common::Format_Comma_0(b.Unit_Price[draughtsman_line]) + ")×" +
-                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit +
-                                   (standard_qty ? "×" + common::Format_Number(f_factor, "#0.0#") : "") +
-                                   "を計上する\"";
+            ci.Corr_Labels[pair] =
+                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q,
+                                 standard_qty ? std::optional<double>(f_factor) : std::nullopt);
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
         }
         if (standard_qty) {
@@ -460,7 +481,7 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
             n = 1;
             if (option_12) {
                 n = 0;
-                Computer_To_Pair(g, p, q, c, f_factor);
+                Computer_To_Pair(g, p, q, c, f_factor, false);
             }
         }
         if (option_12 && d > 0) {

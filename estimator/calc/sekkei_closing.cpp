@@ -65,7 +65,7 @@ void Sekkei_Cap_Write(Global_Block& g) {
 void Sekkei_Keihi_Write(Global_Block& g) {
     const double computer = g.Running_Totals.Computer_Use_Total;
     const double draughtsman = g.Running_Totals.Draughtsman_Total;
-    const bool lump = g.Initial_Settings.Option(12) == 1;
+    const bool lump = g.Initial_Settings.Expenses_Apart();
     int n = 0;
     auto line = [&](const char* text, double qty, double amount) {
         ++n;

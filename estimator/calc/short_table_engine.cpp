@@ -125,11 +125,11 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         for (std::size_t k = 1; k <= setup.grades.size(); ++k) {
             const double sum = sums[k];
             double raw, adder = 0.5;
-            if (s.Option(1) != 0) {
+            if (s.Actual_Figures()) {
                 raw = Ratio(q, base) * sum * f;
             } else {
-                raw = s.Option(13) == 0 ? sum * f : sum;
-                if (s.Option(13) == 0) adder = setup.plain_adder;
+                raw = s.Standard_Quantities() ? sum : sum * f;
+                if (!s.Standard_Quantities()) adder = setup.plain_adder;
                 ci.Base_Qty = base;
             }
             double x = Step_Round(raw, d, adder);
@@ -139,13 +139,13 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
             const double price = Labour_Price(g, grade.code);
             const double amount = Yen(price * x);
             const std::string remark =
-                s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : std::string();
+                s.Standard_Remark() ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : std::string();
             Set_Line(g, ++n, "直接人件費", grade.name, x, "人", price, amount, remark);
             if (k <= Labour_Grades) rt.Item_Labour_Total += amount;
         }
         b.Head_Count = 0;
         // Option 1 puts the factor into the line quantities already; option 13 must not apply it again.
-        const bool standard_qty = s.Option(13) != 0 && s.Option(1) == 0;
+        const bool standard_qty = Standard_Figures(g);
         double sum = 0;
         for (int i = 1; i <= n; ++i) sum += standard_qty ? Yen(f * b.Amount[i]) : b.Amount[i];
         b.Value_51 = standard_qty ? Yen(Ratio(sum, ci.Base_Qty) * ci.Value_16) : sum;

@@ -259,6 +259,37 @@ struct Initial_Settings_Record {
     // Initial-settings option n (1 to 17); any other n throws std::out_of_range.
     std::int16_t& Option(int n);
     std::int16_t Option(int n) const { return const_cast<Initial_Settings_Record*>(this)->Option(n); }
+
+    // What the settings the calculation asks for say, read as the initial-settings form shows them, so that
+    // a value typed into "syoki.ini" by hand means one thing to every engine and to the form. A list shows a
+    // value it does not hold as no choice and keeps it when the form is saved, and the value reads as the
+    // list's first choice (as option 7 does); a check box shows every value but 0 ticked; option 15 shows
+    // every value but 0 and 1 as "歩掛項目番号".
+
+    // １）代価表出力タイプ: "実数値タイプ" (any other value "歩掛数値タイプ").
+    bool Actual_Figures() const { return Option(1) == 1; }
+    // １０）代価表集計タイプ: "明細タイプ" (any other value "集計タイプ").
+    bool Detail_Type() const { return Option(10) == 1; }
+    // １1）用紙タイプ: "横" (any other value "縦").
+    bool Landscape() const { return Option(11) == 1; }
+    // ６）代価表適用欄に標準歩掛を表示
+    bool Standard_Remark() const { return Option(6) != 0; }
+    // １２）電子計算機使用料・労務費を代価表に合計しない
+    bool Expenses_Apart() const { return Option(12) != 0; }
+    // １３）代価表集計タイプで数量を標準数値表示
+    bool Standard_Quantities() const { return Option(13) != 0; }
+    // １４）明細タイプ代価表で人件費縦計を表示
+    bool Labour_Subtotal() const { return Option(14) != 0; }
+    // １５）代価表に歩掛情報を表示: "無し", "歩掛頁" or "歩掛項目番号".
+    enum class Reference { None, Page, Item_Number };
+    Reference Reference_Shown() const {
+        const int r = Option(15);
+        return r == 0 ? Reference::None : r == 1 ? Reference::Page : Reference::Item_Number;
+    }
+    // １６）代価表に入力条件を表示
+    bool Condition_Text() const { return Option(16) != 0; }
+    // １７）代価表に補正計算式を表示
+    bool Correction_Formula() const { return Option(17) != 0; }
 };
 
 // Where option n lives: its group (1 to 4) and element. Index 0 is unused.

@@ -57,14 +57,14 @@ class Sekou_Engine_Test : public test_support::Program_Folder_Test {
         Material(203, "K115", 0);
         return t;
     }
-    bool Van(const Labour_Table_Buffer_Record& t, double qty) {
+    bool Van(const Labour_Table_Buffer_Record& t, double qty, double factor = 1) {
         Write_Table("roro17", "NORIN_SOKUF-00.bug", t, tables::Agri_Survey_Format);
         g->Result_Output.Text.clear();
         g->Engine_Args.Table_File_Name = "NORIN_SOKUF-00.bug";
         g->Calc_Item.Type_Code = "$T005";
         g->Calc_Item.Block_Mode = 5;
         g->Calc_Item.Base_Qty = qty;
-        g->Calc_Item.Value_48 = 1;
+        g->Calc_Item.Value_48 = factor;
         return sekou::Sekou_Soku_Buka_Calc(*g);
     }
     // Line i of the entries written since the last call, as the result file holds it.
@@ -133,6 +133,19 @@ TEST_F(Sekou_Engine_Test, LightVanByDaysAndByMonths) {
     EXPECT_EQ(Line(2), "機械経費,機械運転損料  ライトバン1500cc, .3 ,時, 6000 , 1800 ,標準数量= 0.3, 1 , 0 ");
     EXPECT_EQ(Line(3), "機械経費,機械供用損料  ライトバン1500cc, 1 ,日, 0 , 0 ,標準数量= 1.0, 1 , 0 ");
     EXPECT_EQ(g->Vehicle_Used_Flag, 1);
+}
+
+// With standard figures (initial setting 13) the van's material and machine lines show the table's
+// quantities, as its crews do, and the closing applies the factor to their amounts once. The generator hands
+// the van a factor of 1; the engine takes any other once too: at 1.2, 93, 53 and 711 yen come to 111, 63 and
+// 853.
+TEST_F(Sekou_Engine_Test, StandardFiguresLeaveTheFactorToTheClosing) {
+    g->Initial_Settings.Option(13) = 1;
+    ASSERT_TRUE(Van(Van_Table(), 1, 1.2));
+    EXPECT_EQ(Line(1), "材料費,ガソリン  レギュラー, .8 ,㍑, 117 , 93 ,標準数量= 0.8, 1 , 0 ");
+    EXPECT_EQ(Line(2), "機械経費,機械運転損料  ライトバン1500cc, .3 ,時, 179 , 53 ,標準数量= 0.3, 1 , 0 ");
+    EXPECT_EQ(Line(3), "機械経費,機械供用損料  ライトバン1500cc, 1 ,日, 711 , 711 ,標準数量= 1.0, 1 , 0 ");
+    EXPECT_EQ(g->Line_Block.Value_51, 111 + 63 + 853);
 }
 
 TEST_F(Sekou_Engine_Test, SundriesAndEquipmentRates) {

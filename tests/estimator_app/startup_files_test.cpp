@@ -240,8 +240,12 @@ TEST(StartupFiles, AResultCopyIsTakenBackOnlyWithTheProjectFilesOwner) {
         SCOPED_TRACE(c.what);
         for (const std::string& file : {project, copy, forged}) ::unlink(file.c_str());
         if (!c.project_of_other) test_support::Write_Bytes(project, "");
-        if (c.plant) ASSERT_EQ(test_support::As_Other_User(c.plant), 0);
-        if (c.own) ASSERT_NO_FATAL_FAILURE(c.own());
+        if (c.plant) {
+            ASSERT_EQ(test_support::As_Other_User(c.plant), 0);
+        }
+        if (c.own) {
+            ASSERT_NO_FATAL_FAILURE(c.own());
+        }
         t.Write("data/orsen_calc.dat", "current result");
         g->Project_Path = project;
         g->Project_Result_Version = {};

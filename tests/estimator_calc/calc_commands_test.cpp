@@ -162,6 +162,14 @@ TEST_F(Command_Test, AResultGoesWhereItsOwnTypeIsRead) {
     EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "3");
     g->Initial_Settings.Option(10) = 0;
     EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "1");
+    // A value typed into "syoki.ini" by hand goes as the settings form shows it: 2 is no choice of either
+    // list, which reads as its first, 集計タイプ and 縦.
+    g->Initial_Settings.Option(10) = 2;
+    g->Initial_Settings.Option(11) = 2;
+    EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "1");
+    g->Initial_Settings.Option(10) = 0;
+    g->Initial_Settings.Option(11) = 1;
+    EXPECT_EQ(Plan_Program_Start(*g, folder).arguments.back(), "2");
 }
 
 TEST_F(Command_Test, CalculationAsksToStartAndCancelStopsEverything) {
@@ -185,11 +193,14 @@ TEST_F(Command_Test, DetailTypeWithAnEarlierResultOffersToKeepIt) {
     Main_calc_Click(*g, host);
     EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
     EXPECT_EQ(Result_Text(), "earlier");
-    // A summary-type project asks to start even with an earlier result.
-    g->Initial_Settings.Option(10) = 0;
-    host.events.clear();
-    Main_calc_Click(*g, host);
-    EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算");
+    // A summary-type project asks to start even with an earlier result, and so does one whose "syoki.ini"
+    // was given 2 by hand: the settings form shows it as no choice, read as 集計タイプ.
+    for (const int type : {0, 2}) {
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+        host.events.clear();
+        Main_calc_Click(*g, host);
+        EXPECT_EQ(host.events[1], "ok_cancel:計算を開始します。|委託計算") << type;
+    }
 }
 
 TEST_F(Command_Test, NoJobNameMeansNoEarlierResult) {
@@ -355,8 +366,9 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
         EXPECT_TRUE(ended.in_time) << "still waiting after a minute:\n" << ended.output;
         EXPECT_EQ(ended.code, 0) << ended.output;
         EXPECT_NE(ended.output.find(c.told), std::string::npos) << ended.output;
-        if (c.file == std::string("data/orsen_calc.dat"))
+        if (c.file == std::string("data/orsen_calc.dat")) {
             EXPECT_EQ(ended.output.find("start:"), std::string::npos) << ended.output;
+        }
         EXPECT_NE(ended.output.find(pipe + " は通常のファイルではありません（パイプや装置など）。"),
                   std::string::npos)
             << ended.output;
@@ -767,7 +779,8 @@ TEST_F(Command_Test, NothingReplacesTheResultWhileAnEditorIsLeft) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"close_editor", refused}));
     host.events.clear();
     Edit_open_Click(*g, host);
-    EXPECT_EQ(host.events, (std::vector<std::string>{"open:Editデータ (*.dat)|*.dat|", "close_editor", refused}));
+    EXPECT_EQ(host.events,
+              (std::vector<std::string>{"open:Editデータ (*.dat)|*.dat|", "close_editor", refused}));
     EXPECT_EQ(Result_Text(), "the editor's statement");
 }
 
@@ -792,9 +805,17 @@ TEST_F(Command_Test, AResultThatCannotBePutInPlaceIsNotHandedOn) {
                                               "message:計算結果をコピーできませんでした。"}));
 }
 
+// The earlier result is the copy a save of the project writes beside it, whatever the project's name: a
+// project saved as "projQ" has its copy in "projQ.dat", not in "p.dat", which may be another project's.
 TEST_F(Command_Test, EarlierResultPath) {
+    for (const char* project : {"/p/q/工事.ork", "/p/q/projQ", "/p/q/abcdefgh.x", "/p/q.r/s"}) {
+        g->Project_Path = project;
+        EXPECT_EQ(Earlier_Result_Path(*g), Result_Copy_Name(project)) << project;
+    }
     g->Project_Path = "/p/q/工事.ork";
     EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/工事.dat"));
+    g->Project_Path = "/p/q/projQ";
+    EXPECT_EQ(Earlier_Result_Path(*g), fs::path("/p/q/projQ.dat"));
     g->Project_Path.clear();
     EXPECT_EQ(Earlier_Result_Path(*g), folder / "data" / "業務A.dat");
 }

@@ -144,7 +144,8 @@ TEST_F(Design_Engine_Test, OptionTwelveMovesTheExpensesToPairs) {
     EXPECT_EQ(g->Line_Block.Value_51, 10000);
     const std::string text = Result_Text();
     EXPECT_NE(text.find("電子計算機使用料直接人件費× 2％を計上する\r\n 200 \r\n"), std::string::npos);
-    EXPECT_NE(text.find("\"労務費 製図工(2.0×80,000)×2.0橋を計上する\"\r\n 160000 \r\n"), std::string::npos);
+    // The line's two days are for the item's two bridges already: the remark's product is its amount.
+    EXPECT_NE(text.find("\"労務費 製図工(2.0×80,000)を計上する\"\r\n 160000 \r\n"), std::string::npos);
     EXPECT_EQ(g->Running_Totals.Draughtsman_Total, 160000);
 }
 

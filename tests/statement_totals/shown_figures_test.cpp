@@ -11,6 +11,9 @@
 #include <map>
 #include <string>
 
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "estimator/tables/labour_table_file.h"
 #include "statement_totals/read_and_build.h"
 #include "support/own_estimates.h"
 #include "support/program_folder_calc.h"
@@ -149,6 +152,65 @@ TEST(Shown_Figures, ActualAndStandardFiguresTogetherApplyTheFactorOnce) {
         EXPECT_EQ(standard.items, detail.items);
         EXPECT_NEAR(both.grand, detail.grand, detail.grand * 0.005)
             << "実数値・標準数値 " << both.grand << "、明細タイプ " << detail.grand;
+    }
+}
+
+// The agricultural sample made an estimate of our own, priced from a table set of edition 16 whose tables
+// are of the agricultural-surveying layout (material and machine lines): one 4級基準点測量 of 10 points in a
+// forest on high mountains (factor 1.3), without accuracy control, from our own table of 技  師 1 day and
+// 助  手 2 days a point, 3 wooden stakes (120 yen), 2 metal studs (95 yen) and half a day of the total
+// station (4,300 yen); the set's design tables are those of 17. Its materials and machine take the factor
+// once, as its crews do: 131,300 yen a point in the summary type, with standard or actual figures (options 13
+// and 1) and in the detail type alike.
+void Forest_Control_Points_Of_Edition_16(valkaro::Global_Block& g) {
+    valkaro::Labour_Table_Buffer_Record t;
+    t.Crew_Names[1] = "観測";
+    t.Crew_Counts[1][2] = 1;
+    t.Crew_Counts[1][4] = 2;
+    t.Material_Codes[1] = "Z011";
+    t.Material_Fields[1] = {"", "木杭", "4.5×4.5×45cm", "3", "3", ""};
+    t.Material_Codes[2] = "Z013";
+    t.Material_Fields[2] = {"", "金属鋲", "", "2", "2", ""};
+    t.Machine_Codes[1] = "K101";
+    t.Machine_Fields[1] = {"", "トータルステーション", "", "7", "0.5", ""};
+    t.Base_Quantity = 1;
+    // The set of edition 16 takes the agricultural design's tables of 17 as they are.
+    const fs::path set = common::Program_Folder() / "roro16";
+    fs::create_directories(set);
+    for (const auto& entry : fs::directory_iterator(common::Program_Folder() / "roro17"))
+        if (entry.path().filename().string().starts_with("NORIN_SEKE"))
+            fs::copy_file(entry.path(), set / entry.path().filename());
+    const fs::path table = set / "NORIN_SOKUA-30.bug";
+    ASSERT_TRUE(common::Write_Cp932_File(
+                    table, valkaro::tables::Compose_Labour_Table(t, valkaro::tables::Agri_Survey_Format))
+                    .ok);
+    g.Initial_Settings.Option(3) = 16;
+    g.NSOKU_KIJYUN_1 = {};
+    g.NSOKU_SUIJYUN = {};
+    g.NSOKU_HEIBAN = {};
+    g.NSOKU_ROSEN = {};
+    g.NSOKU_ROSEN1 = {};
+    g.NSOKU_ROSEN2 = {};
+    g.NSOKU_YOUCHI = {};
+    g.NSOKU_YOUCHI1 = {};
+    g.NSOKU_KOKYOU = {};
+    g.JYOKEN.D1[3] = 0;  // no accuracy control
+    auto& r = g.NSOKU_KIJYUN_1;
+    r.I1[4] = 1;
+    r.D1[47] = 6;   // 森　林
+    r.D1[48] = 3;   // 高山地
+    r.D1[50] = 10;  // points
+}
+
+TEST(Shown_Figures, AgriculturalMaterialsOfAnOlderEditionTakeTheFactorOnce) {
+    const std::string item = "測量業務 基準点測量 ４級基準点測量";
+    for (const Statement_Type& type : {Summary, Standard, Actual, Actual_And_Standard, Detail}) {
+        SCOPED_TRACE(type.name);
+        const Statement s = Calculate("サンプル農林測量.ork", type, Forest_Control_Points_Of_Edition_16);
+        double amount = NAN;
+        for (const auto& [name, value] : s.items)
+            if (name.starts_with(item)) amount = value;
+        EXPECT_EQ(amount, 10 * 131300);
     }
 }
 

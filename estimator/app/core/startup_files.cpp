@@ -121,13 +121,6 @@ bool Editor_Present(const fs::path& program_folder) {
     return found && found->filename() == std::string(Editor_Program) && fs::is_regular_file(*found);
 }
 
-fs::path Result_Copy_Name(const fs::path& project_path) {
-    fs::path p = project_path;
-    if (p.has_extension()) return p.replace_extension(".dat");
-    p += ".dat";
-    return p;
-}
-
 bool Result_Copy_Clash(const fs::path& project_path) {
     std::string extension = project_path.extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "estimator/calc/calc_commands.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::app {
@@ -58,9 +59,8 @@ std::filesystem::path Material_Price_File(const std::filesystem::path& data_fold
 // The editor counts as present when the program folder holds a file stored exactly as "nimboEdit".
 bool Editor_Present(const std::filesystem::path& program_folder);
 
-// The result copy beside a project file: the project path with its extension replaced by ".dat" (a path
-// without an extension gets ".dat" added).
-std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path);
+// The result copy beside a project file (calc::Result_Copy_Name).
+using calc::Result_Copy_Name;
 
 // Whether a project file of this name would be the file its own result copy is written to (a name ending in
 // ".dat", in any letter case).

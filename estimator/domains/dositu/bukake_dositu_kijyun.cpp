@@ -85,19 +85,14 @@ class Soil_Call {
     void Machines();
     void Total_And_Write();
 
-    bool Opt1() const { return s_.Option(1) != 0; }
-    bool Opt13() const { return s_.Option(13) != 0; }
     // The factor applied once more at the closing: the detail type, or the standard figures without the
     // actual ones (with both, the actual quantities already carry it).
     bool Factored_Closing() const { return Detail(g_) || Standard_Figures(); }
     // The summary type's standard figures (option 13 without the actual quantities of option 1): every line
     // shows its table figure for the table's base, unfactored, and the factor is applied once, to the block,
     // by the rate written negated with the entry, so the statement prices the item as without option 13.
-    bool Standard_Figures() const { return !Detail(g_) && Opt13() && !Opt1(); }
-    double Scaled(double q) const {
-        if (Opt1()) return Ratio(q_, b_) * q * f_;
-        return Standard_Figures() ? q : q * f_;
-    }
+    bool Standard_Figures() const { return !Detail(g_) && calc::Standard_Figures(g_); }
+    double Scaled(double q) const { return calc::Material_Quantity(g_, q, q_, b_, f_); }
     void Line(std::string_view name, std::string_view spec, double qty, std::string_view unit, double price,
               std::string_view remark) {
         calc::Set_Line(g_, n_, name, spec, qty, unit, price, Yen(price * qty), remark);
@@ -192,7 +187,7 @@ void Soil_Call::Crew_Block(bool labour_block) {
             q *= sw_.Qty_Multiplier;
             const calc::Grade gr = grade(k);
             const std::string remark =
-                s_.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(own[kk], "#0.0#") : std::string();
+                s_.Standard_Remark() ? "標準歩掛= " + common::Format_Number(own[kk], "#0.0#") : std::string();
             Line(name, gr.name, q, "人", calc::Labour_Price(g_, gr.code), remark);
             if (labour_block || k <= 7) total += Amount();
             if (q > 0) Keep();
@@ -328,7 +323,7 @@ void Soil_Call::Sundries() {
     calc::Set_Line(g_, n_, Material_Name(), sw_.Sundries_Line_Label == 1 ? "機械経費" : "雑　　品", 1, "式",
                    price, Yen(price), remark);
     const bool kept = Amount() > 0;
-    if (personnel_case && s_.Option(12) == 1) {
+    if (personnel_case && s_.Expenses_Apart()) {
         // Noted with the entry instead of a line.
         std::string label = "雑　品　直接人件費×" + Percent_Text(p_) + "％";
         if (ci_.Base_Qty == ci_.Value_16)
@@ -623,7 +618,7 @@ void Dositu_Material_Write(Global_Block& g) {
     Line_Block_Record& lb = g.Line_Block;
     const double k = g.Soil_Switches.Sundries_Total;
     lb.Head_Count = 0;
-    if (g.Initial_Settings.Option(12) == 1) {
+    if (g.Initial_Settings.Expenses_Apart()) {
         calc::Set_Line(g, 1, "材料費", "材料費", 0, "", 0, 0, "");
         calc::Set_Line(g, 2, "雑　品", "雑　品", 1, "式", k, k, "");
     } else {

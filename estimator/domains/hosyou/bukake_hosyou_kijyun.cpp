@@ -56,7 +56,6 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     for (std::size_t k = 1; k <= calc::Compensation_Grades.size(); ++k)
         prices[k] = calc::Labour_Price(g, calc::Compensation_Grades[k - 1].code);
     const bool detail = g.Breakdown_Type_Copy != 0;
-    const bool actual = s.Option(1) == 1;
     int n = 0;
     auto van_line = [&](double qty) {
         calc::Note_Held(g, g.Van_Day_Cost_Notes);
@@ -76,13 +75,13 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
                                                  : std::string_view();
             const double amount = Yen(prices[k] * qty);
             calc::Set_Line(g, n + 1, "直接人件費", spec, qty, "人", prices[k], amount,
-                           s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sums[k], "#0.0#") : "");
+                           s.Standard_Remark() ? "標準歩掛= " + common::Format_Number(sums[k], "#0.0#") : "");
             if (k <= 7) total += amount;
             if (qty > 0) ++n;
         }
         // The van as the crew lines show their days: for the item's quantity with actual figures, the
         // table's figure with standard figures (the closing applies the factor), else factored.
-        if (van > 0) van_line(actual ? van * Ratio(q, b) * f : calc::Standard_Figures(g) ? van : van * f);
+        if (van > 0) van_line(calc::Material_Quantity(g, van, q, b, f));
         Write_Summary_Entry(g, n, f, true, total);
     } else {
         for (std::size_t k = 1; k <= calc::Compensation_Grades.size(); ++k) {

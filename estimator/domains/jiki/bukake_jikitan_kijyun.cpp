@@ -79,7 +79,7 @@ class Jiki_Call {
     void Scale_Totals();
 
     bool Detail() const { return g_.Breakdown_Type_Copy != 0; }
-    bool Actual_Figures() const { return s_.Option(1) == 1; }
+    bool Actual_Figures() const { return s_.Actual_Figures(); }
     bool Standard_Figures() const { return calc::Standard_Figures(g_); }
     double& Rate(int k) { return ci_.Corr_Rates[static_cast<std::size_t>(k)]; }
     // Days of a crew or wage sum by the three rules of the output options, rounded with the zero fallback.
@@ -92,7 +92,7 @@ class Jiki_Call {
         return !Detail() && Actual_Figures() ? Ratio(q_, b_) * figure : figure;
     }
     std::string Standard_Remark(double standard) const {
-        return s_.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(standard, "#0.0#") : std::string();
+        return s_.Standard_Remark() ? "標準歩掛= " + common::Format_Number(standard, "#0.0#") : std::string();
     }
     void Line(std::string_view name, std::string_view spec, double qty, std::string_view unit, double price,
               std::string_view remark) {
@@ -213,9 +213,7 @@ double Jiki_Call::Days(double sum) {
 }
 
 double Jiki_Call::Scaled(double qty) const {
-    if (Detail()) return qty;
-    if (Actual_Figures()) return Ratio(q_, b_) * qty * f_;
-    return Standard_Figures() ? qty : f_ * qty;
+    return Detail() ? qty : calc::Material_Quantity(g_, qty, q_, b_, f_);
 }
 
 void Jiki_Call::Personnel() {

@@ -122,7 +122,7 @@ void Close_Design_Table(Norin_Frame& f) {
         f.Next_Row();
     }
 
-    if (g.Initial_Settings.Option(12) == 0) {
+    if (!g.Initial_Settings.Expenses_Apart()) {
         g.Rank_Posting_Saved = 0;
         jyoken.D2[6] = 0;
     }

@@ -14,7 +14,6 @@ namespace valkaro::sekou {
 namespace {
 
 using calc::Floor_Cut;
-using calc::Ratio;
 using calc::Yen;
 
 std::string Sign_Text(double v) {
@@ -60,7 +59,7 @@ void Sekou_Buka_Calc(Global_Block& g) {
             const double qty = calc::Crew_Days(g, sum, q, base, f, 0.50001);
             const double amount = Yen(prices[c] * qty);
             calc::Set_Line(g, n + 1, "直接人件費", Sekou_Grades[c - 1].name, qty, "人", prices[c], amount,
-                           s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
+                           s.Standard_Remark() ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
             total += amount;
             if (qty > 0) ++n;
         }
@@ -166,8 +165,9 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
             for (std::size_t r = 1; r <= 15; ++r) sum += t.Crew_Counts[r][c];
             const double qty = calc::Crew_Days(g, sum, q, base, f, 0.5);
             const double amount = Yen(prices[c] * qty);
-            calc::Set_Line(g, n + 1, "直接人件費", calc::Survey_Grades[c - 1].name, qty, "人", prices[c], amount,
-                           s.Option(6) == 1 ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
+            calc::Set_Line(g, n + 1, "直接人件費", calc::Survey_Grades[c - 1].name, qty, "人", prices[c],
+                           amount,
+                           s.Standard_Remark() ? "標準歩掛= " + common::Format_Number(sum, "#0.0#") : "");
             if (c <= 4) total += amount;
             if (c == 5) worker += amount;
             if (qty > 0) ++n;
@@ -202,12 +202,12 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
             rows_total += Yen(f * amount);
         }
     }
-    // Actual figures (initial setting 1) show the lines for the whole period, as the crews' days above: the
-    // block is then for the Q days or months, and the van costs what it costs without the setting.
-    const bool actual = s.Option(1) == 1;
+    // The summary lines take the factor as the crews' days above: actual figures (initial setting 1) show
+    // them for the whole period, the block then being for the Q days or months, and the van costs what it
+    // costs without the setting; standard figures (setting 13) leave the factor to the closing.
     const auto quantity_line = [&](const char* name, const auto& fields, double price) {
         const double qty = common::Val(fields[4]);
-        const double shown = detail ? qty : actual ? qty * Ratio(q, base) * f : qty * f;
+        const double shown = detail ? qty : calc::Material_Quantity(g, qty, q, base, f);
         const double amount = Yen(price * shown);
         calc::Set_Line(g, ++n, name, fields[1], shown, tables::Unit_Text(static_cast<int>(common::Val(fields[3]))),
                        price, amount, detail ? "" : "標準数量= " + common::Format_Number(qty, "#0.0#"));

@@ -267,8 +267,8 @@ void Price_And_Write(Global_Block& g, const tables::Labour_Table_Buffer& t, cons
     if (g.Breakdown_Type_Copy == 0) {
         const double r = calc::Round_Factor(g);
         // The output options, as they stand for this item (nothing below changes them).
-        const bool actual = s.Option(1) != 0, standard_figures = s.Option(13) != 0,
-                   standard_remark = s.Option(6) == 1;
+        const bool actual = s.Actual_Figures(), standard_figures = s.Standard_Quantities(),
+                   standard_remark = s.Standard_Remark();
         // Each grade's crews summed from row 1 down, as one sum per grade: the six sums go row by row
         // together, so that none waits for the other five (each is added in the same order as alone).
         std::array<double, 7> standards{};

@@ -17,7 +17,7 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     result.price_problems = calc::Load_Run_Prices(g).problems;
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
-    g.Breakdown_Type_Copy = g.Initial_Settings.Option(10);
+    g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
     calc::Item_Number(g) = 1;
     calc::Row_Number(g) = 1;
     // The entries go to a buffer that is dropped at the end: only the days are wanted here.
