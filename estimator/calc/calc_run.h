@@ -85,7 +85,8 @@ struct Calc_Run_Result {
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
     // Entries passed over for want of anything to price, or for a quantity that cannot be priced.
     std::vector<std::string> unpriced_entries;
-    // Material lines priced 0: a price that is not a number, or a code no price row has (or none).
+    // Material lines priced 0: a material no row of the material master prices (a master whose rows do not
+    // all read stops the run before any line is priced).
     std::vector<std::string> unpriced_codes;
     bool entry_write_failed = false;          // an entry could not be appended
     std::string generator_failure;            // the generator that ended the run early, and why

@@ -492,7 +492,8 @@ struct Calc_Run_Notes_Record {
     // Entries a generator passed over because the input named nothing it can price (a bridge type
     // without a table, a market row without a code), each told once in the user's words.
     std::vector<std::string> Unpriced_Entries;
-    // Material codes found in the prices whose price is not a number, priced 0, each told once.
+    // Material lines priced 0, each told once: a material no row of the material master prices (the master
+    // is read whole before, so a price that is not a number is met only in prices not read from it).
     std::vector<std::string> Unpriced_Codes;
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
