@@ -377,12 +377,47 @@ Read_Result Not_Handed_Version(const fs::path& path, int fd) {
     return result;
 }
 
-// The checks and the reading of Read_File_Bytes, with what is read handed to `take`: first the size the
-// file has when it is opened (bytes null), then each piece as it is read into the room `room` gives (where
-// and how many bytes). `take` returns false to stop the reading (the result is then not ok, and its caller
-// says why). A file that grows while it is read is held to the same limit. Given `handed`, the file opened
-// is read only when it is that version, and its bytes count only when it still is once they are read (a
-// writer in place meanwhile changes its size or time).
+// Reads the file open at `fd` (`path` names it in the reasons) to its end, what is read handed to `take`:
+// first `size`, what the file held when it was opened (bytes null), then each piece as it is read into the
+// room `room` gives (where and how many bytes). `take` returns false to stop the reading (the result is then
+// not ok, and its caller says why). A file that grows while it is read is held to `max_bytes`. `fd` is left
+// open.
+template <class Take, class Room>
+Read_Result Read_Open(int fd, const fs::path& path, std::uintmax_t max_bytes, std::uintmax_t size,
+                      Take&& take, Room&& room) {
+    Read_Result result;
+    try {
+        std::size_t read_so_far = 0;
+        if (!take(static_cast<std::size_t>(size), nullptr, 0)) return result;
+        for (;;) {
+            const auto [into, room_size] = room();
+            ssize_t n = ::read(fd, into, room_size);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                result.message = path.string() + " を読めません（" + Error_Reason(errno) + "）。";
+                return result;
+            }
+            if (n == 0) break;
+            if (read_so_far + static_cast<std::size_t>(n) > max_bytes) {
+                result.message =
+                    path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
+                return result;
+            }
+            read_so_far += static_cast<std::size_t>(n);
+            if (!take(0, into, static_cast<std::size_t>(n))) return result;
+        }
+    } catch (const std::bad_alloc&) {
+        result.message = path.string() + " を読めません（メモリが足りません）。";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+// The checks and the reading of Read_File_Bytes, as Read_Open reads: the file at `path` opened as every file
+// is, refused above `max_bytes`. Given `handed`, the file opened is read only when it is that version, and
+// its bytes count only when it still is once they are read (a writer in place meanwhile changes its size or
+// time).
 template <class Take, class Room>
 Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed,
                         Take&& take, Room&& room) {
@@ -400,49 +435,9 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const Fi
                          Size_Text(max_bytes) + " まで）。";
         return result;
     }
-    try {
-        std::size_t read_so_far = 0;
-        if (!take(static_cast<std::size_t>(opened.size), nullptr, 0)) {
-            ::close(fd);
-            return result;
-        }
-        for (;;) {
-            const auto [into, room_size] = room();
-            ssize_t n = ::read(fd, into, room_size);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                int err = errno;
-                ::close(fd);
-                result.message = path.string() + " を読めません（" + Error_Reason(err) + "）。";
-                result.text.clear();
-                return result;
-            }
-            if (n == 0) break;
-            // A file that grows while it is read is held to the same limit.
-            if (read_so_far + static_cast<std::size_t>(n) > max_bytes) {
-                ::close(fd);
-                result.text.clear();
-                result.text.shrink_to_fit();
-                result.message =
-                    path.string() + " は大きすぎます（読めるのは " + Size_Text(max_bytes) + " まで）。";
-                return result;
-            }
-            read_so_far += static_cast<std::size_t>(n);
-            if (!take(0, into, static_cast<std::size_t>(n))) {
-                ::close(fd);
-                return result;
-            }
-        }
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        result.text.clear();
-        result.text.shrink_to_fit();
-        result.message = path.string() + " を読めません（メモリが足りません）。";
-        return result;
-    }
-    if (handed && !Is_Handed_Version(fd, *handed)) return Not_Handed_Version(path, fd);
+    result = Read_Open(fd, path, max_bytes, opened.size, std::forward<Take>(take), std::forward<Room>(room));
+    if (result.ok && handed && !Is_Handed_Version(fd, *handed)) return Not_Handed_Version(path, fd);
     ::close(fd);
-    result.ok = true;
     return result;
 }
 
@@ -486,16 +481,34 @@ std::string Handed_File_Replaced_Message(const fs::path& path) {
            "ほかの業務の計算結果かもしれないため、表示しません。";
 }
 
+namespace {
+
+// What Read_File_Bytes and Read_Open_File hand to the reading: the bytes kept whole in `text`.
+auto Keep_Bytes(std::string& text) {
+    return [&text](std::size_t size, const char* bytes, std::size_t n) {
+        if (bytes)
+            text.append(bytes, n);
+        else if (size > 0)
+            text.reserve(size);
+        return true;
+    };
+}
+
+}  // namespace
+
 Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed) {
     Read_Result result;
-    Read_Result read =
-        Read_Pieces(path, max_bytes, handed, [&](std::size_t size, const char* bytes, std::size_t n) {
-            if (bytes)
-                result.text.append(bytes, n);
-            else if (size > 0)
-                result.text.reserve(size);
-            return true;
-        });
+    Read_Result read = Read_Pieces(path, max_bytes, handed, Keep_Bytes(result.text));
+    if (!read.ok) return read;
+    result.ok = true;
+    return result;
+}
+
+Read_Result Read_Open_File(int fd, const fs::path& path, std::uintmax_t max_bytes) {
+    Read_Result result;
+    char buffer[65536];
+    Read_Result read = Read_Open(fd, path, max_bytes, 0, Keep_Bytes(result.text),
+                                 [&] { return std::pair<char*, std::size_t>(buffer, sizeof buffer); });
     if (!read.ok) return read;
     result.ok = true;
     return result;

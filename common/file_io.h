@@ -139,6 +139,11 @@ std::string Handed_File_Replaced_Message(const std::filesystem::path& path);
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes,
                             const File_Version* handed = nullptr);
+// The bytes of the file open at `fd`, from where it stands to its end, as Read_File_Bytes reads them (`path`
+// names the file in the reasons); `fd` stays open. For a file a caller looked at through its descriptor
+// before it reads it.
+Read_Result Read_Open_File(int fd, const std::filesystem::path& path,
+                           std::uintmax_t max_bytes = Default_Max_File_Bytes);
 // The raw bytes of a file that nobody wrote while they were read. A file rewritten in place by another
 // program (emptied and written again, cut short, grown, or written over in pieces with pauses between them,
 // which leave its times as they were) could give part of one version and part of another, or a file empty

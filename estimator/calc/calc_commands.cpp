@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
@@ -60,30 +58,6 @@ std::optional<Not_Owned> Not_Owned_By(const std::filesystem::path& path, uid_t o
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
     return std::nullopt;
-}
-
-// The bytes of the file open at `fd` (`path` names it in the reasons), all of them up to `max_bytes`.
-common::Read_Result Read_Open_File(int fd, const std::filesystem::path& path, std::uintmax_t max_bytes) {
-    common::Read_Result read;
-    char piece[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, piece, sizeof piece);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            read.text.clear();
-            read.message = path.string() + " を読めません（" + common::Error_Reason(errno) + "）。";
-            return read;
-        }
-        if (n == 0) break;
-        if (read.text.size() + static_cast<std::size_t>(n) > max_bytes) {
-            read.text.clear();
-            read.message = path.string() + " は大きすぎます。";
-            return read;
-        }
-        read.text.append(piece, static_cast<std::size_t>(n));
-    }
-    read.ok = true;
-    return read;
 }
 
 // Copies `from` over the result file; the version put in place, or nothing after telling why it failed.
@@ -249,7 +223,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
         taken.message = not_owned(Not_Owned{copy, file.st_uid, false});
         return taken;
     }
-    const common::Read_Result read = Read_Open_File(opened.fd, copy, common::Default_Max_File_Bytes);
+    const common::Read_Result read = common::Read_Open_File(opened.fd, copy);
     ::close(opened.fd);
     if (!read.ok) {
         taken.message = not_put + read.message;
