@@ -795,7 +795,14 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
         return;
     }
     target_ = std::move(target.path);
-    // A replaced file keeps its permissions; a new one gets the usual ones.
+    // A replaced file of this user's keeps its permissions; a new one gets the usual ones, and so does one
+    // that replaces another user's file (root may): the file becomes this user's, and the other user's
+    // permissions (anybody may write it) are not this user's word for it.
+    const auto usual_mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0666 & ~mask);
+    };
     struct stat old_stat {};
     mode_t mode = 0644;
     if (::stat(target_.c_str(), &old_stat) == 0) {
@@ -809,12 +816,10 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             message_ = given.string() + " は読み取り専用のため、書き込めません。";
             return;
         }
-        mode = old_stat.st_mode & 07777;
+        mode = old_stat.st_uid == ::geteuid() ? old_stat.st_mode & 07777 : usual_mode();
         old_size_ = old_stat.st_size;
     } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = usual_mode();
     }
     fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     // The temporary name carries the file's name when there is room for it; a name near the file-system

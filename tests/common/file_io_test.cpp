@@ -306,6 +306,36 @@ TEST_F(Temp_Folder, TheCheckOfAFileToReadSaysWhatStandsThereInTheReadersWords) {
               0);
 }
 
+// A save keeps the permissions of a file of this user's it replaces; one that replaces another user's file
+// (root may) gets the usual ones: another user's result that anybody may write, replaced by root's, left
+// root's result for anybody to write over (and for every program to take as root's).
+TEST_F(Temp_Folder, AFileReplacingAnotherUsersTakesTheUsualPermissions) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    const mode_t mask = ::umask(022);
+    struct Case {
+        const char* name;
+        bool other_users;
+        mode_t before, after;
+    };
+    for (const Case& c :
+         {Case{"own, private", false, 0600, 0600}, Case{"own, for the group", false, 0664, 0664},
+          Case{"another user's, for anybody", true, 0666, 0644},
+          Case{"another user's, read by others", true, 0644, 0644},
+          Case{"another user's, private", true, 0600, 0644}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir / "orsen_calc.dat";
+        Put(file, "before\r\n");
+        ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
+        if (c.other_users) ASSERT_EQ(::chown(file.c_str(), test_support::Nobody, test_support::Nobody), 0);
+        ASSERT_TRUE(Replace_File_Whole(file, "after\r\n").ok);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    }
+    ::umask(mask);
+}
+
 // A save onto links that go round is refused with that reason, and the links stay as they were (the file
 // is not put in place of one of them); a chain of the 40 links the system follows is written through, one
 // more is refused as the system refuses it.
