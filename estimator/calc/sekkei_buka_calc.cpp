@@ -188,14 +188,18 @@ std::string Quantity_Factor_Text(const Global_Block& g, double q, std::optional<
 }
 
 // Option 12: the computer-usage amount goes to pair 15 instead of a line; its label writes out the product
-// its amount is, the block's direct personnel cost at the rate, then Quantity_Factor_Text. `f` is the factor
-// the amount holds; `factor_shown` when the block's lines do not hold it already.
+// its amount is: the block's direct personnel cost at the rate, and where Quantity_Factor_Text follows, that
+// figure in whole yen `c` as the block's line has it, which the quantity and the factor multiply (the rate
+// of the cost alone would come a yen or two above the amount). `f` is the factor the amount holds;
+// `factor_shown` when the block's lines do not hold it already.
 void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f, bool factor_shown) {
     Calc_Item_Record& ci = g.Calc_Item;
     const std::string tail =
         Quantity_Factor_Text(g, q, factor_shown ? std::optional<double>(f) : std::nullopt);
-    ci.Corr_Labels[15] = std::string("電子計算機使用料") + (q != ci.Base_Qty ? " " : "") + "直接人件費×" +
-                         common::Str_Text(p) + "％" + tail + "を計上する";
+    const std::string rate = "直接人件費×" + common::Str_Text(p) + "％";
+    ci.Corr_Labels[15] = tail.empty() ? "電子計算機使用料" + rate + "を計上する"
+                                      : "電子計算機使用料 (" + rate + "=" + common::Format_Comma_0(c) + ")" +
+                                            tail + "を計上する";
     ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
 }
 
@@ -487,8 +491,8 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         if (option_12 && d > 0) {
             const int pair = Free_Pair(g);
             // The label that tells every reader of the statement the draftsman is split off.
-            ci.Corr_Labels[pair] = std::string(common::Draftsman_Split_Label) + "×" +
-                                   common::Format_Number(q, "#0.0#") + ci.Base_Unit;
+            ci.Corr_Labels[pair] =
+                std::string(common::Draftsman_Split_Label) + "×" + Remark_Figure(q) + ci.Base_Unit;
             ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
         }
         double line_sum = 0;

@@ -263,9 +263,8 @@ TEST_F(Design_Engine_Test, OptionTwelveNotesWhatTheDirectExpensesCarry) {
         const char* domain;
         int type, option_1, option_13;
     };
-    const Case cases[] = {{"$K002", 0, 0, 0}, {"$K002", 0, 1, 0}, {"$K002", 0, 0, 1},
-                          {"$K002", 0, 1, 1}, {"$K002", 1, 0, 0}, {"$K007", 0, 0, 0},
-                          {"$K007", 1, 0, 0}};
+    const Case cases[] = {{"$K002", 0, 0, 0}, {"$K002", 0, 1, 0}, {"$K002", 0, 0, 1}, {"$K002", 0, 1, 1},
+                          {"$K002", 1, 0, 0}, {"$K007", 0, 0, 0}, {"$K007", 1, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.domain) + " type " + std::to_string(c.type) + ", option 1 = " +
                      std::to_string(c.option_1) + ", option 13 = " + std::to_string(c.option_13));
@@ -289,10 +288,14 @@ TEST_F(Design_Engine_Test, OptionTwelveNotesWhatTheDirectExpensesCarry) {
         if (std::string(c.domain) == "$K002") {
             EXPECT_EQ(g->Running_Totals.Computer_Use_Total, 300);
             EXPECT_EQ(g->Running_Totals.Draughtsman_Total, 120000);
-            EXPECT_EQ(noted("電子計算機使用料直接人件費×"), " 300 ");
+            // Under standard figures the label writes the figure the factor multiplies.
+            EXPECT_EQ(noted(c.option_13 && !c.option_1 ? "電子計算機使用料 (直接人件費×"
+                                                       : "電子計算機使用料直接人件費×"),
+                      " 300 ");
             EXPECT_EQ(noted("労務費 製図工"), " 120000 ");
         } else {
             EXPECT_EQ(text.find("電子計算機使用料直接人件費"), std::string::npos) << "no pair";
+            EXPECT_EQ(text.find("電子計算機使用料 (直接人件費"), std::string::npos) << "no pair";
             EXPECT_EQ(text.find("労務費 製図工"), std::string::npos) << "no pair";
             EXPECT_NE(text.find(",電子計算機使用料"), std::string::npos) << "the line stays";
             EXPECT_NE(text.find(c.type == 0 ? ",製図工" : "製図工"), std::string::npos);

@@ -1,11 +1,11 @@
 // The remarks of the amounts a design item no longer carries under initial setting 12 ("電子計算機使用料・
 // 労務費を代価表に合計しない"): the draughtsman's "労務費 製図工(d×price)…を計上する" and the computer use's
-// "電子計算機使用料 直接人件費×P％…を計上する". Each writes out the product that is its amount: the days the
-// item's line used and their price (the computer use: the direct personnel cost its lines show, at the rate),
-// the item's quantity against the table's base where the amount takes it, and the factor where the standard
-// figures (setting 13) leave it to the amount. The surveying sample's design of 58 items and an estimate of
-// our own whose road lengths and days have three decimals, calculated in the summary type with setting 12
-// alone and with settings 1, 7 and 13 beside it, and read as nimboEdit reads the result.
+// "電子計算機使用料 (直接人件費×P％=C)…を計上する". Each writes out the product that is its amount: the days
+// the item's line used and their price (the computer use: the direct personnel cost its lines show at the
+// rate, in whole yen), the item's quantity against the table's base where the amount takes it, and the factor
+// where the standard figures (setting 13) leave it to the amount. The surveying sample's design of 58 items
+// and an estimate of our own whose road lengths and days have three decimals, calculated in the summary type
+// with setting 12 alone and with settings 1, 7 and 13 beside it, and read as nimboEdit reads the result.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,18 +101,28 @@ std::optional<Product> Read_Remark(std::string_view text) {
 }
 
 // The product the computer use's remark writes out, or nothing when it is not of the form
-// "電子計算機使用料[ ]直接人件費× P％[×q unit[÷base unit]][×F]を計上する": the rate stands in `days`, to be
-// taken of the direct personnel cost the item's lines show.
+// "電子計算機使用料直接人件費× P％を計上する" or, with a quantity or a factor after it,
+// "電子計算機使用料 (直接人件費× P％=C)[×q unit[÷base unit]][×F]を計上する": the rate stands in `days`, to be
+// taken of the direct personnel cost the item's lines show, and the figure C it comes to in `price` (0 where
+// the remark writes none).
 std::optional<Product> Read_Computer_Remark(std::string_view text) {
     Product p;
     if (!Take(text, "電子計算機使用料")) return std::nullopt;
-    Take(text, " ");
+    const bool figure = Take(text, " (");
     if (!Take(text, "直接人件費×")) return std::nullopt;
     Take(text, " ");
     const auto rate = Take_Number(text);
     if (!rate || !Take(text, "％")) return std::nullopt;
     p.days = *rate;
+    if (figure) {
+        if (!Take(text, "=")) return std::nullopt;
+        const auto written = Take_Number(text);
+        if (!written || !Take(text, ")")) return std::nullopt;
+        p.price = *written;
+    }
     if (!Read_Quantity_And_Factor(text, p)) return std::nullopt;
+    // A quantity or a factor multiplies the figure written out, and only one written out.
+    if (!figure && (p.qty != p.base || p.factor != 1)) return std::nullopt;
     return p;
 }
 
@@ -123,11 +133,14 @@ double Amount(const Product& p) {
     return std::floor(line / p.base * p.qty * p.factor + 0.00001);
 }
 
-// The amount the computer use's product comes to: its rate of the direct personnel cost `labour` in whole
-// yen, then for the quantity and the factor.
-double Computer_Amount(const Product& p, double labour) {
+// The amount the computer use's product comes to, as a reader multiplies what the remark writes: the figure
+// it writes (which is the rate of the direct personnel cost `labour` in whole yen) for the quantity and the
+// factor, or the rate of the cost alone; nothing when the figure written is not that rate of the cost.
+std::optional<double> Computer_Amount(const Product& p, double labour) {
     const double line = std::floor(labour * p.days / 100 + 0.00001);
-    return std::floor(line / p.base * p.qty * p.factor + 0.00001);
+    if (p.price == 0) return line;
+    if (p.price != line) return std::nullopt;
+    return std::floor(p.price / p.base * p.qty * p.factor + 0.00001);
 }
 
 struct Remarks {
@@ -231,6 +244,38 @@ TEST(Draftsman_Remark, EachRemarkOfARoadDesignOfOddLengthsWritesOutItsAmount) {
         EXPECT_GT(remarks.computer_count, 0);
         EXPECT_EQ(remarks.computer_wrong, 0);
     }
+}
+
+// In the detail type the draughtsman's label writes the quantity his amount is for as the item has it, every
+// digit: "労務費 製図工×123.45m" beside the amount for 123.45 m (it wrote "×123.45m" but "×1.23km" for
+// 1.2345 km).
+TEST(Draftsman_Remark, TheDetailTypesLabelWritesTheItemsQuantityWhole) {
+    test_support::Temp_Folder temp;
+    const fs::path result = test_support::Calculate_In_Program_Copy(
+        temp.Path(), "サンプル測量.ork", 1, false, [](valkaro::Global_Block& g) {
+            test_support::Road_Design(g);
+            test_support::Scale_Road_Lengths(g, 1.2345);
+            g.Initial_Settings.Option(12) = 1;
+        });
+    editor::Estimate_Model model;
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(result, model));
+    int labels = 0, fine_quantities = 0;
+    for (const editor::Estimate_Table& table : model.Estimate_Tables)
+        for (const editor::Estimate_Row& row : table.Rows)
+            for (const auto& [n, item] : row.Items)
+                for (std::size_t k = 1; k <= 20; ++k) {
+                    std::string_view label = item.Corr_Labels(k);
+                    if (!Take(label, "労務費 製図工×")) continue;
+                    ++labels;
+                    const std::optional<double> written = Take_Number(label);
+                    ASSERT_TRUE(written) << item.Corr_Labels(k);
+                    EXPECT_DOUBLE_EQ(*written, item.Value_16)
+                        << row.Row_Name << " " << std::string(item.Sheet_Title) << ": "
+                        << item.Corr_Labels(k);
+                    if (std::round(item.Value_16 * 100) != item.Value_16 * 100) ++fine_quantities;
+                }
+    EXPECT_GT(labels, 0);
+    EXPECT_GT(fine_quantities, 0);  // quantities "#0.0#" would round
 }
 
 }  // namespace draftsman_remark
