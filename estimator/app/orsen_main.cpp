@@ -314,8 +314,7 @@ void orsen_main::Load_Step() {
     for (std::string_view m : Project_Menus()) Menu_Action_Of(m)->setEnabled(false);
     for (int i = 2; i <= 11; ++i) buttons_[std::to_string(i)]->setEnabled(false);
     Menu_Action_Of("Edit_open")
-        ->setVisible(g_.Initial_Settings.Detail_Type() &&
-                     Editor_Present(common::Program_Folder()));
+        ->setVisible(g_.Initial_Settings.Detail_Type() && Editor_Present(common::Program_Folder()));
     g_.Project_State = 2;
 }
 
@@ -859,9 +858,12 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file);
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_.Project_Result_Version);
     if (!s.ok || !c.message.empty()) {
-        dialogs_.Warning(this, QString::fromStdString(s.ok ? c.message : s.message), "データ保存");
+        const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
+                                        Result_Copy_Name(file).string() + " を保存できませんでした。\n";
+        dialogs_.Warning(this, QString::fromStdString(s.ok ? copy_failed + c.message : s.message),
+                         "データ保存");
         return Save_Outcome::Failed;
     }
     project_exists_ = true;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/dialogs.h"
@@ -61,7 +62,8 @@ struct Frame {
     bool editor_closing = false;  // an editor takes the close request
     int waits = 0;
     // `prepare` changes the program folder before the window starts on it.
-    explicit Frame(bool with_page = false, const std::function<void(test_support::Temp_Folder&)>& prepare = {}) {
+    explicit Frame(bool with_page = false,
+                   const std::function<void(test_support::Temp_Folder&)>& prepare = {}) {
         test_support::Lasting_App();
         fs::copy(fs::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", t.Path(),
                  fs::copy_options::recursive);
@@ -91,6 +93,12 @@ struct Frame {
         w->New_Form()->Text1(0)->setText(name);
         w->New_Form()->Command1(0)->click();
         QApplication::processEvents();
+    }
+    // The data folder's result file with `bytes`, as the open project's run wrote it: the result a save
+    // copies beside the project.
+    void Result_Of_The_Project(const std::string& bytes) {
+        t.Write("data/orsen_calc.dat", bytes);
+        g->Project_Result_Version = common::Version_Of(t.Path() / "data" / "orsen_calc.dat");
     }
 };
 

@@ -178,7 +178,7 @@ TEST(ValkaroFile, TheHeaderFormFillsInNoDateOfItsOwn) {
 TEST(ValkaroFile, SaveOpenAndTheResultCopy) {
     Frame f;
     f.New_Project("Bridge");
-    f.t.Write("data/orsen_calc.dat", "result");
+    f.Result_Of_The_Project("result");
     // Save as proposes the job name in the data folder; cancelled, nothing is written.
     EXPECT_FALSE(f.w->File_new_save());
     ASSERT_EQ(f.answers.proposals.size(), 1u);
@@ -410,7 +410,7 @@ TEST(ValkaroFile, AnEditorThatIsClosingIsWaitedForUntilItHasEnded) {
 TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
     Frame f;
     f.New_Project("");
-    f.t.Write("data/orsen_calc.dat", "result");
+    f.Result_Of_The_Project("result");
     // No job name: the dialog proposes the data folder and no name; ".ork" is refused and asked again.
     const fs::path data = f.t.Path() / "data";
     f.answers.files = {QString::fromStdString((data / ".ork").string()),
@@ -430,7 +430,7 @@ TEST(ValkaroFile, ANameWithoutAJobNameIsNoHiddenFile) {
 TEST(ValkaroFile, SavesThatWouldLoseTheProjectAreRefusedAndTold) {
     Frame f;
     f.New_Project("工事A");
-    f.t.Write("data/orsen_calc.dat", "result");
+    f.Result_Of_The_Project("result");
     // "工事A.dat" is refused and asked again; the name typed next is saved, its result copy beside it.
     f.answers.files = {QString::fromStdString((f.t.Path() / "工事A.dat").string()),
                        QString::fromStdString((f.t.Path() / "工事A").string())};
@@ -739,7 +739,7 @@ TEST(ValkaroFile, ANameWithABackslashIsTheFilesOwnName) {
     const std::string in_folder = f.t.Read("x/y.ork");
 
     f.New_Project("with a backslash");
-    f.t.Write("data/orsen_calc.dat", "its result");
+    f.Result_Of_The_Project("its result");
     const fs::path named = f.t.Path() / "x\\y.ork";
     const QString chosen = QString::fromStdString(named.string());
     f.answers.files.push_back(chosen);

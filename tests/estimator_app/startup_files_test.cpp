@@ -159,16 +159,20 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
         return Bring_Result_Back(*g);
     };
     // Nothing to copy either way.
-    EXPECT_FALSE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
-    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").message.empty());
+    const auto save = [&](const fs::path& project) {
+        return Save_Result_Copy(data, project, common::Version_Of(data / "orsen_calc.dat"));
+    };
+    EXPECT_FALSE(save(t.Path() / "p/a.ork").copied);
+    EXPECT_TRUE(save(t.Path() / "p/a.ork").message.empty());
     EXPECT_FALSE(bring_back("p/a.ork").copied);
     EXPECT_TRUE(bring_back("p/a.ork").message.empty());
 
+    // The project's own result (its run's, say) is copied beside it.
     t.Write("data/orsen_calc.dat", "result 1");
-    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);
+    EXPECT_TRUE(save(t.Path() / "p/a.ork").copied);
     EXPECT_EQ(t.Read("p/a.dat"), "result 1");
     t.Write("data/orsen_calc.dat", "result 2");
-    EXPECT_TRUE(Save_Result_Copy(data, t.Path() / "p/a.ork").copied);  // replaced without asking
+    EXPECT_TRUE(save(t.Path() / "p/a.ork").copied);  // replaced without asking
     EXPECT_EQ(t.Read("p/a.dat"), "result 2");
 
     t.Write("p/b.DAT", "old result of b");
@@ -177,9 +181,45 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     // It is the project's result now.
     EXPECT_EQ(g->Project_Result_Version, common::Version_Of(data / "orsen_calc.dat"));
 
-    const auto failed = Save_Result_Copy(data, t.Path() / "missing_folder/c.ork");
+    const auto failed = save(t.Path() / "missing_folder/c.ork");
     EXPECT_FALSE(failed.copied);
     EXPECT_FALSE(failed.message.empty());
+}
+
+// A save copies the data folder's result beside the project only while it is the project's own: the result
+// of another project calculated last, another user's result in a shared data folder, or one put there after
+// this project's run, is not copied, silently, and the project's copy from before stays (it used to be
+// replaced by the other result, which opening the project then took back as its own).
+TEST(StartupFiles, OnlyTheProjectsOwnResultIsSavedBesideIt) {
+    test_support::Temp_Folder t;
+    const fs::path data = t.Path() / "data";
+    fs::create_directories(data);
+    fs::create_directories(t.Path() / "p");
+    const fs::path result = data / "orsen_calc.dat";
+    t.Write("p/a.dat", "a's earlier result");
+    t.Write("data/orsen_calc.dat", "a's result");
+    const common::File_Version own = common::Version_Of(result);
+    struct Case {
+        const char* name;
+        std::function<common::File_Version()> then;  // the project's own result as the save knows it
+    };
+    for (const Case& c : {Case{"no result of its own", [] { return common::File_Version{}; }},
+                          Case{"another project's put there since",
+                               [&] {
+                                   EXPECT_TRUE(common::Replace_File_Whole(result, "b's result").ok);
+                                   return own;
+                               }},
+                          Case{"its own, written over where it stands", [&] {
+                                   t.Write("data/orsen_calc.dat", "b's result, longer");
+                                   return own;
+                               }}}) {
+        SCOPED_TRACE(c.name);
+        const common::File_Version known = c.then();
+        const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", known);
+        EXPECT_FALSE(out.copied);
+        EXPECT_EQ(out.message, "");
+        EXPECT_EQ(t.Read("p/a.dat"), "a's earlier result");
+    }
 }
 
 // Root's project in a folder every user writes, and beside it a result copy of its name: one save writes

@@ -159,16 +159,28 @@ Copy_Outcome Bring_Result_Back(Global_Block& g) {
     return out;
 }
 
-Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path) {
+Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path,
+                              const common::File_Version& own_result) {
     Copy_Outcome out;
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
-    if (!result) return out;
+    // Only the project's own result goes beside it: the data folder's result file may be another project's
+    // (calculated last, put there by another user, chosen with Ｅｄｉｔで開く), which opening this project
+    // would take back as its own. A copy of its own left from before stays as it is.
+    if (!result || !own_result.exists) return out;
     if (Result_Copy_Clash(project_path)) {
         out.message =
             project_path.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
         return out;
     }
-    common::Write_Result w = common::Copy_File_Whole(*result, Result_Copy_Name(project_path));
+    // Read as the version that is the project's, by the file opened: another put there since is not.
+    const common::Read_Result read =
+        common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own_result);
+    if (read.replaced) return out;
+    if (!read.ok) {
+        out.message = read.message;
+        return out;
+    }
+    common::Write_Result w = common::Replace_File_Whole(Result_Copy_Name(project_path), read.text);
     out.copied = w.ok;
     if (!w.ok) out.message = w.message;
     return out;

@@ -89,8 +89,12 @@ struct Copy_Outcome {
 // result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's
 // owner); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
+// Save_Result_Copy copies the result file only while it is `own_result`, the project's own
+// (Global_Block::Project_Result_Version): nothing is copied, and nothing said, when the project has no result
+// there.
 Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
-                              const std::filesystem::path& project_path);
+                              const std::filesystem::path& project_path,
+                              const common::File_Version& own_result);
 
 // The two-digit years 13 to 50 for which a file exists, in ascending order:
 std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"
