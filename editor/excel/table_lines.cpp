@@ -96,7 +96,12 @@ class Statement_Writer {
 
   private:
     int Line() const { return Sheet_Row(static_cast<long long>(b_.Body_Top) + b_.Page_Row); }
-    void Advance() { b_.Page_Row = Sheet_Row(static_cast<long long>(b_.Page_Row) + 1); }
+    // The lines the design table on 内訳書 leaves empty on 計算書 take the room its page has left and no
+    // more: a page begun for them would print nothing but its ruled rows.
+    void Advance() {
+        if (separate_ && b_.Page_Row + 1 >= b_.Page_Len - 4) return;
+        b_.Page_Row = Sheet_Row(static_cast<long long>(b_.Page_Row) + 1);
+    }
     void Page_Check() {
         if (!b_.Line_Fits()) b_.New_Statement_Page(false);
     }
@@ -197,6 +202,7 @@ void Statement_Writer::Table(int t) {
         }
         b_.Kind_Total_Row(t) = Line();
     }
+    separate_ = false;
 }
 
 void Statement_Writer::Index_Entry(editor::Estimate_Table& table, int r, int n) {

@@ -2,7 +2,8 @@
 // shipped surveying sample, that sample made a design of its own (of 58 items, and of a few), in either
 // statement type, and the magnetic sample, which has no design work. Every text of its pages readable (6
 // points at the least on paper) and whole, a long name wrapped over the rows it takes; an estimate without
-// design work has no page of it, in the preview or in the saved workbook.
+// design work has no page of it, in the preview or in the saved workbook; the statement 計算書 beside it
+// prints no page without entries.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -185,6 +187,125 @@ TEST(Separate_Sheet_Print, AnEstimateWithoutDesignWorkPrintsNoPageOfIt) {
     EXPECT_FALSE(kept->Page().print_area);
     EXPECT_FALSE(kept->Used_Range());
     EXPECT_EQ(Paginate(*kept).size(), 0u);
+}
+
+// The page of 計算書 that says 設計業務 … 別紙　内訳書 is the last of the statement: the lines the design's
+// rows leave empty there begin no page of ruled rows after it, and the statement's pages, in the preview and
+// in the saved workbook, each show entries under their label "Page N", numbered on without a gap. What the
+// statement carries is unchanged: its amount B10 is the workbook's without 内訳書 (the summary's and the
+// cover's), and every reference from one sheet to another lands where it should: 内訳書's entry of 第 n 表
+// on the per-unit line (and the 補正合計 line) of the block of 第 n 表, the design's title line on 内訳書's
+// 合　　計, the cover on B10.
+TEST(Separate_Sheet_Print, TheStatementBesideItPrintsNoPageWithoutEntries) {
+    test_support::App();
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type == 1 ? "明細タイプ" : "集計タイプ");
+        Separate_Build built("サンプル測量.ork", type);
+        ASSERT_TRUE(built.workbook->built);
+        editor_excel::Excel_Context& ctx = built.Ctx();
+        workbook::Sheet& statement = ctx.Sheet_Named("計算書");
+        workbook::Sheet& detail = ctx.Sheet_Named("内訳書");
+        auto text = [](workbook::Sheet& sheet, int row, int col) {
+            return workbook::Value_Text(sheet.Get_Value(row, col));
+        };
+
+        // Every page under its label shows an entry; "Page N" from the first body page on.
+        auto pages_checked = [&](workbook::Sheet& sheet, const std::string& which) {
+            SCOPED_TRACE(which);
+            const std::vector<Page_Cells> pages = Paginate(sheet);
+            ASSERT_GT(pages.size(), 2u);
+            for (std::size_t p = 0; p < pages.size(); ++p) {
+                const Page_Cells& page = pages[p];
+                EXPECT_EQ(page.first_row % 50, 1) << page.first_row;
+                if (p > 0) EXPECT_EQ(text(sheet, page.first_row, 11), "Page " + std::to_string(p));
+                bool entries = false;
+                for (int row = page.first_row + 4; row <= page.last_row && !entries; ++row)
+                    for (int col = page.first_col; col <= page.last_col && !entries; ++col)
+                        entries = !sheet.Get_Formula(row, col).empty();
+                EXPECT_TRUE(entries) << "page " << p + 1 << " of " << pages.size() << ", rows "
+                                     << page.first_row << "-" << page.last_row << " has no entry";
+            }
+        };
+        pages_checked(statement, "preview");
+        const fs::path saved = built.temp.Path() / "見積.xlsx";
+        const workbook::Status status = editor_excel::Statement_Copy_Save(*ctx.book, saved);
+        ASSERT_TRUE(status.ok) << status.message;
+        workbook::Read_Result read = workbook::Read_Xlsx_File(saved);
+        ASSERT_TRUE(read.ok()) << read.message;
+        ASSERT_NE(read.book->Find_Sheet("計算書"), nullptr);
+        pages_checked(*read.book->Find_Sheet("計算書"), "saved");
+
+        // The amount of the workbook without 内訳書, carried to the cover.
+        editor::Estimate_Model whole;
+        ASSERT_TRUE(
+            statement_totals::Read_And_Recalculate(built.temp.Path() / "data" / "orsen_calc.dat", whole));
+        statement_totals::Editor_Build without(built.temp.Path(), whole, false);
+        ASSERT_TRUE(without.built) << without.Told();
+        const double amount = statement.Get_Value(10, 2).number;
+        EXPECT_EQ(amount, without.ctx.Sheet_Named("計算書").Get_Value(10, 2).number);
+        EXPECT_GT(amount, 0);
+
+        // The block of 第 n 表 that holds a row of the statement: n, or 0 above the first.
+        auto block_of = [&](int row) {
+            for (int at = row; at > 0; --at) {
+                const std::string a = text(statement, at, 1);
+                if (a.rfind("第 ", 0) == 0 && a.size() > 6 && a.compare(a.size() - 4, 4, " 表") == 0)
+                    return std::stoi(a.substr(4));
+            }
+            return 0;
+        };
+        const std::regex reference("(計算書|内訳書)!\\$?([A-Z]+)\\$?([0-9]+)");
+        int to_blocks = 0, to_total = 0, to_amount = 0;
+        for (const std::string& name : editor_excel::Output_Sheets(ctx)) {
+            workbook::Sheet& sheet = ctx.Sheet_Named(name);
+            for (const auto& [row, line] : sheet.Rows())
+                for (const auto& [col, cell] : line.cells) {
+                    const std::string formula = sheet.Get_Formula(row, col);
+                    for (std::sregex_iterator it(formula.begin(), formula.end(), reference), end; it != end;
+                         ++it) {
+                        const std::string where = name + "!" + workbook::Cell_Name(row, col) + " " + formula;
+                        const int to_col = *workbook::Column_Number((*it)[2].str());
+                        const int to_row = std::stoi((*it)[3].str());
+                        if (name == "内訳書" && (*it)[1] == "計算書") {
+                            // An entry: its reference 第 n 表参照 on its lower row.
+                            const int lower = col == 10 ? row : row + 1;
+                            const std::string ref = text(detail, lower, 11);
+                            ASSERT_EQ(ref.rfind("第 ", 0), 0u) << where;
+                            EXPECT_EQ(block_of(to_row), std::stoi(ref.substr(4))) << where;
+                            // The per-unit line (named in A in a detail block, in B in the others) or
+                            // the 補正合計 line.
+                            const std::string line = text(statement, to_row, 1) + text(statement, to_row, 2);
+                            if (col == 10)
+                                EXPECT_NE(line.find("当たり"), std::string::npos) << where << ": " << line;
+                            else
+                                EXPECT_EQ(text(statement, to_row, 1), "補正合計") << where;
+                            ++to_blocks;
+                        } else if (name == "計算書" && (*it)[1] == "内訳書") {
+                            EXPECT_EQ(text(statement, row, 11), "別紙　内訳書") << where;
+                            EXPECT_EQ(text(detail, to_row, 1), "合　　計") << where;
+                            EXPECT_EQ(to_col, 11) << where;
+                            EXPECT_EQ(statement.Get_Value(row, col).number,
+                                      detail.Get_Value(to_row, to_col).number)
+                                << where;
+                            ++to_total;
+                        } else if (name == "鑑" && (*it)[1] == "計算書") {
+                            // The job title B8, or the amount B10.
+                            const std::string to = workbook::Cell_Name(to_row, to_col);
+                            EXPECT_TRUE(to == "B8" || to == "B10") << where;
+                            if (formula == "=計算書!B10") {
+                                EXPECT_EQ(sheet.Get_Value(row, col).number, amount);
+                                ++to_amount;
+                            }
+                        } else {
+                            ADD_FAILURE() << "a reference of no known kind: " << where;
+                        }
+                    }
+                }
+        }
+        EXPECT_GE(to_blocks, 58);
+        EXPECT_EQ(to_total, 1);
+        EXPECT_EQ(to_amount, 1);
+    }
 }
 
 }  // namespace
