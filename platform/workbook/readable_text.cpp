@@ -112,6 +112,19 @@ double Drawn_Size(double size) {
     return std::max(size, std::round(size));
 }
 
+// Sets the text of a cell (each cell of its merged range, whose borders stay their own) at `size` points,
+// shrinking to fit or wrapping.
+void Restyle(Sheet& sheet, const Range& box, double size, bool shrink, bool wrap) {
+    for (int r = box.first_row; r <= box.last_row; ++r)
+        for (int c = box.first_col; c <= box.last_col; ++c) {
+            Style style = sheet.Style_Of(r, c);
+            style.font.size = size;
+            style.shrink_to_fit = shrink;
+            style.wrap = wrap;
+            (void)sheet.Set_Style(Range{r, c, r, c}, style);
+        }
+}
+
 // The least size on the sheet that prints at `least` points, in whole points.
 double Least_On_Sheet(const Sheet& sheet, double least) {
     return std::ceil(least / Page_Scale(sheet) - 1e-9);
@@ -210,7 +223,8 @@ std::vector<Cell_Pos> Keep_Readable(Sheet& sheet, double least) {
         const std::string shown = Format_Value(value, style.number_format);
         if (shown.empty()) continue;
         const Range box = Box_Of(sheet, at.row, at.col);
-        const auto [width, height] = Room_Of(sheet, box);
+        const Points_Size room = Room_Of(sheet, box);
+        const double width = room.width, height = room.height;
         const double ems = Text_Ems(shown);
         if (!style.shrink_to_fit) {
             // A size the form sets too small for its page's scale is raised. A text that did not fit its cell
@@ -219,7 +233,7 @@ std::vector<Cell_Pos> Keep_Readable(Sheet& sheet, double least) {
             const bool fitted = ems * Drawn_Size(style.font.size) <= width;
             style.font.size = smallest;
             if (!fitted || style.wrap || ems * smallest <= width || width <= 0) {
-                (void)sheet.Set_Style(box, style);
+                Restyle(sheet, box, smallest, false, style.wrap);
                 continue;
             }
             style.shrink_to_fit = true;
@@ -229,9 +243,9 @@ std::vector<Cell_Pos> Keep_Readable(Sheet& sheet, double least) {
         // then has nothing to shrink.
         const double one_line = std::min(Point_Below(style.font.size), Point_Below(width / ems));
         if (one_line >= smallest || value.Is_Number()) {
-            style.font.size = std::max(smallest, one_line);
-            if (ems * style.font.size > width) unfitted.push_back(at);
-            (void)sheet.Set_Style(box, style);
+            const double size = std::max(smallest, one_line);
+            if (ems * size > width) unfitted.push_back(at);
+            Restyle(sheet, box, size, true, style.wrap);
             continue;
         }
         double size = std::max(smallest, Point_Below(style.font.size));
@@ -244,17 +258,13 @@ std::vector<Cell_Pos> Keep_Readable(Sheet& sheet, double least) {
         const double needed = lines > 0 ? Wrapped_Height(lines, size) - height : 0;
         if (lines == 0 || needed > Row_Slack(sheet, box.last_row)) {
             // No room for it: it keeps shrinking to fit, from the least size.
-            style.font.size = size;
-            (void)sheet.Set_Style(box, style);
+            Restyle(sheet, box, size, true, style.wrap);
             unfitted.push_back(at);
             continue;
         }
         if (needed > 0)
             (void)sheet.Set_Row_Height(box.last_row, Printed_Row_Height(sheet, box.last_row) + needed);
-        style.font.size = size;
-        style.shrink_to_fit = false;
-        style.wrap = true;
-        (void)sheet.Set_Style(box, style);
+        Restyle(sheet, box, size, false, true);
     }
     return unfitted;
 }

@@ -1,11 +1,13 @@
 // Texts that shrink to fit their cells kept readable on paper. Shrink-to-fit lets the spreadsheet (and the
 // sheet view) set a long text as small as its cell needs, down to dots; a sheet passed through
 // Keep_Readable prints no such text below the least size it is given, wherever it is printed, as the
-// workbook itself (its styles and row heights) says so.
+// workbook itself (its styles, row heights and column widths) says so.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "platform/workbook/cell_ref.h"
 #include "platform/workbook/workbook.h"
 
 namespace workbook {
@@ -27,16 +29,23 @@ int Wrapped_Line_Count(std::string_view text, double size, double room);
 // below them.
 double Wrapped_Height(int lines, double size);
 
-// Each text or number of the sheet whose style shrinks it to fit and which would print below `least` points
-// on paper (the page's scale applied) so shrunk:
-// - a number is set at the largest half point that holds it on one line (shrink-to-fit stays, for a
-//   spreadsheet whose font sets it a little wider); where not even `least` holds it, it is set at `least`
-//   and shrinks from there, and is returned among the cells that did not fit;
-// - a text wraps at the largest size from its own down to `least` at which its lines fit in its cell (its
-//   merged range, or its row); where they do not fit even at `least`, the last row of the cell is made
-//   taller, as far as the page it lies on keeps within the paper (the page ends at the sheet's row breaks);
-//   beyond that it keeps shrinking to fit from `least`, and is returned among the cells that did not fit.
-// A text that fits, or shrinks no further than `least`, stays as it is.
+// Each text or figure of the sheet that would print below `least` points on paper (the page's scale applied),
+// shrunk to fit its cell or set in a size the form made too small, in whole points (the sheet view draws a
+// font at whole points):
+// - a figure is never wrapped: on a sheet fitted to its pages' width, a column too narrow for a figure at the
+//   least size (or for the widest unbreakable piece of a text that shrinks) is first made wide enough, the
+//   least size taken again at the page's new scale; a figure is then set at the largest size that holds it
+//   on one line, `least` at the least (shrink-to-fit stays, for a spreadsheet whose font sets it a little
+//   wider), and is returned among the cells that did not fit where not even that holds it;
+// - a text that holds on one line at `least` or more is set at the largest such size;
+// - a longer text wraps at the largest size from its own down to `least` at which its lines fit in its cell
+//   (its merged range, or its row); where they do not fit even at `least`, the last row of the cell is made
+//   taller, as far as the page it lies on keeps within the paper (a page ends at the sheet's row breaks, so
+//   a page of a fixed number of rows keeps them); where the page has no such room the text shrinks to fit
+//   from `least` and is returned among the cells that did not fit;
+// - a text a form set too small is raised to the least size; a text that fitted its cell and no longer does
+//   is then taken as above.
+// A text that fits its cell at its own size stays as it is.
 std::vector<Cell_Pos> Keep_Readable(Sheet& sheet, double least = Least_Print_Size);
 
 }  // namespace workbook
