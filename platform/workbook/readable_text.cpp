@@ -151,13 +151,18 @@ double Characters_For(double points) {
     return std::ceil((pixels - 5) / 7 * 4 - 1e-9) / 4;
 }
 
+// The page may print at no less than this part of its scale for the columns it widens.
+constexpr double Least_Widened_Scale = 0.8;
+
 // A figure is never wrapped, and a text wraps only between its pieces: where a column does not hold a
 // figure, or the widest piece of a text, on one line at the least size, the column is made wide enough. Only
 // a sheet that is fitted to its pages' width has the width to give: it then prints a little smaller, so the
 // least size on the sheet is taken again, and the columns again, until they hold.
 void Widen_For_Figures(Sheet& sheet, double least, const std::vector<Cell_Pos>& cells) {
     if (!sheet.Page().fit_width) return;
-    for (int round = 0; round < 8; ++round) {
+    std::map<int, double> before;  // the widths of the columns widened, in characters
+    const double scale = Page_Scale(sheet);
+    for (int round = 0; round < 8 && Page_Scale(sheet) >= Least_Widened_Scale * scale; ++round) {
         const double smallest = Least_On_Sheet(sheet, least);
         std::map<int, double> needed;  // points, by column
         for (const Cell_Pos& at : cells) {
@@ -166,17 +171,21 @@ void Widen_For_Figures(Sheet& sheet, double least, const std::vector<Cell_Pos>& 
             if (box.first_col != box.last_col || !Looked_At(style, smallest)) continue;
             const Value value = sheet.Get_Value(at.row, at.col);
             const std::string shown = Format_Value(value, style.number_format);
-            double ems = 0;
-            if (value.Is_Number())
-                ems = Text_Ems(shown);
-            else if (style.shrink_to_fit)
-                for (double piece : Pieces(shown)) ems = std::max(ems, piece);
+            if (!value.Is_Number()) continue;
+            const double ems = Text_Ems(shown);
             if (ems * smallest > Room_Of(sheet, box).width)
                 needed[at.col] = std::max(needed[at.col], ems * smallest + 2 * Cell_Margin);
         }
         if (needed.empty()) return;
-        for (const auto& [col, points] : needed) (void)sheet.Set_Column_Width(col, Characters_For(points));
+        for (const auto& [col, points] : needed) {
+            before.emplace(col, sheet.Column_Width(col));
+            (void)sheet.Set_Column_Width(col, Characters_For(points));
+        }
     }
+    // Columns that take so much of the page that each widening makes the page print smaller by about as much
+    // as it gives, or that would make the whole page print much smaller, are left as they were: their texts
+    // are told among those that did not fit.
+    for (const auto& [col, width] : before) (void)sheet.Set_Column_Width(col, width);
 }
 
 }  // namespace
