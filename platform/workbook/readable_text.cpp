@@ -154,8 +154,8 @@ double Characters_For(double points) {
 // The page may print at no less than this part of its scale for the columns it widens.
 constexpr double Least_Widened_Scale = 0.8;
 
-// A figure is never wrapped, and a text wraps only between its pieces: where a column does not hold a
-// figure, or the widest piece of a text, on one line at the least size, the column is made wide enough. Only
+// A figure is never wrapped: where a column does not hold a figure on one line at the least size, the
+// column is made wide enough. Only
 // a sheet that is fitted to its pages' width has the width to give: it then prints a little smaller, so the
 // least size on the sheet is taken again, and the columns again, until they hold.
 void Widen_For_Figures(Sheet& sheet, double least, const std::vector<Cell_Pos>& cells) {

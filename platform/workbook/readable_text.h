@@ -32,11 +32,11 @@ double Wrapped_Height(int lines, double size);
 // Each text or figure of the sheet that would print below `least` points on paper (the page's scale applied),
 // shrunk to fit its cell or set in a size the form made too small, in whole points (the sheet view draws a
 // font at whole points):
-// - a figure is never wrapped: on a sheet fitted to its pages' width, a column too narrow for a figure at the
-//   least size (or for the widest unbreakable piece of a text that shrinks) is first made wide enough, the
-//   least size taken again at the page's new scale; a figure is then set at the largest size that holds it
-//   on one line, `least` at the least (shrink-to-fit stays, for a spreadsheet whose font sets it a little
-//   wider), and is returned among the cells that did not fit where not even that holds it;
+// - a figure is never wrapped: on a sheet fitted to its pages' width, a single column too narrow for a
+//   figure at the least size is first made wide enough (while the page prints at 80 % of its scale or
+//   more), the least size taken again at the page's new scale; a figure is then set at the largest size that
+//   holds it on one line, `least` at the least (shrink-to-fit stays, for a spreadsheet whose font sets it a
+//   little wider), and is returned among the cells that did not fit where not even that holds it;
 // - a text that holds on one line at `least` or more is set at the largest such size;
 // - a longer text wraps at the largest size from its own down to `least` at which its lines fit in its cell
 //   (its merged range, or its row); where they do not fit even at `least`, the last row of the cell is made
