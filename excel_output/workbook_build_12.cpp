@@ -60,6 +60,7 @@ Build_12_Result Build_Frame(editor_excel::Excel_Context& ctx, Brevak_State& stat
         body(builder, result);
         state.Page_No = ctx.Page_No;
         state.Page_Base = ctx.Page_Base;
+        editor_excel::Keep_Printed_Texts_Readable(ctx);
         Build_Finish(ctx);
         result.outcome = Build_Outcome::Built;
         return result;

@@ -6,6 +6,7 @@
 #include "editor/excel/output_file.h"
 #include "editor/excel/template_sheet_list.h"
 #include "platform/workbook/number_format.h"
+#include "platform/workbook/readable_text.h"
 #include "platform/workbook/xlsx.h"
 
 namespace editor_excel {
@@ -223,16 +224,11 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
         std::string_view format;  // empty: the cell keeps its own
     };
     const Fill fills[] = {
-        {"★業務名", job_title, {}},
-        {"★金額", "=計算書!B10", yen},
-        {"★位置", head.Location, {}},
-        {"★工期１", head.Period_From, era},
-        {"★工期２", head.Period_To, era},
-        {"★業務概要", head.Summary, {}},
-        {"★提出先", head.Submit_To, {}},
-        {"★日付", head.Issue_Date, era},
-        {"★消費税", "=" + tax, yen},
-        {"★合計", "=計算書!B10 + " + tax, yen},
+        {"★業務名", job_title, {}},       {"★金額", "=計算書!B10", yen},
+        {"★位置", head.Location, {}},     {"★工期１", head.Period_From, era},
+        {"★工期２", head.Period_To, era}, {"★業務概要", head.Summary, {}},
+        {"★提出先", head.Submit_To, {}},  {"★日付", head.Issue_Date, era},
+        {"★消費税", "=" + tax, yen},      {"★合計", "=計算書!B10 + " + tax, yen},
     };
     static_assert(std::size(fills) == Cover_Markers.size());
     for (const Fill& fill : fills) {
@@ -250,6 +246,16 @@ std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {
     if (ctx.Separate()) sheets.emplace_back(Separate_Sheet_Name);
     sheets.emplace_back(Statement_Sheet_Name);
     return sheets;
+}
+
+void Keep_Printed_Texts_Readable(Excel_Context& ctx) {
+    const std::string_view cover = ctx.Excel_Layout == 1   ? "表書"
+                                   : ctx.Excel_Layout == 2 ? "表書横"
+                                                           : Cover_Sheet_Name;
+    const std::string_view separate = ctx.Separate() ? Separate_Sheet_Name : std::string_view();
+    for (std::string_view name : {cover, separate, std::string_view(Statement_Sheet_Name)})
+        if (workbook::Sheet* sheet = name.empty() ? nullptr : ctx.book->Find_Sheet(name))
+            workbook::Keep_Readable(*sheet);
 }
 
 bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
@@ -293,6 +299,7 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         Cover_Rows_Copy(ctx, 1, 25);
         builder.Statement_Pages_Set();
         builder.Cover_Sheet_Fill();
+        Keep_Printed_Texts_Readable(ctx);
         Build_Done(ctx);
         return true;
     } catch (...) {

@@ -144,4 +144,8 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
 // The sheets the preview shows and a saved workbook keeps, in order: 鑑, [内訳書,] 計算書.
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx);
 
+// Keeps every text of the sheets a build prints readable on paper (workbook::Keep_Readable): the cover of its
+// layout (表書 in layout 1, 表書横 in layout 2, 鑑 otherwise), 内訳書 when the design goes there, and 計算書.
+void Keep_Printed_Texts_Readable(Excel_Context& ctx);
+
 }  // namespace editor_excel

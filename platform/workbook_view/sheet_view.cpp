@@ -12,7 +12,7 @@
 #include "platform/printer/page_printer.h"
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
-#include "platform/workbook/paper.h"
+#include "platform/workbook/print_measure.h"
 #include "platform/workbook_view/cell_fonts.h"
 #include "platform/workbook_view/print_preview.h"
 
@@ -59,18 +59,14 @@ const Range* Merge_At(const Sheet& sheet, int row, int col) {
 }
 
 Range Area_Of(const Sheet& sheet) {
-    if (sheet.Page().print_area) return *sheet.Page().print_area;
-    return sheet.Used_Range().value_or(Range{1, 1, 1, 1});
+    return workbook::Print_Area_Of(sheet);
 }
 
 }  // namespace
 
 QSizeF Paper_Points(const Page_Setup& page) {
-    // A paper this layer does not know prints on A4, as the spreadsheet falls back to its default paper.
-    workbook::Paper paper = workbook::Paper_Of_Code(page.paper_size).value_or(*workbook::Paper_Of_Code(9));
-    QSizeF size(paper.width_mm * 72 / 25.4, paper.height_mm * 72 / 25.4);
-    if (page.orientation == Orientation::Landscape) size.transpose();
-    return size;
+    const workbook::Points_Size size = workbook::Paper_Of_Page(page);
+    return QSizeF(size.width, size.height);
 }
 
 double Column_Points(const Sheet& sheet, int col) {
@@ -78,32 +74,18 @@ double Column_Points(const Sheet& sheet, int col) {
 }
 
 double Row_Points(const Sheet& sheet, int row) {
-    auto it = sheet.Rows().find(row);
-    if (it != sheet.Rows().end() && it->second.hidden) return 0;
-    return sheet.Row_Height(row);
+    return workbook::Printed_Row_Height(sheet, row);
 }
 
 namespace {
 QSizeF Printable(const Sheet& sheet) {
-    const Page_Setup& page = sheet.Page();
-    QSizeF paper = Paper_Points(page);
-    return QSizeF(std::max(36.0, paper.width() - (page.margin_left + page.margin_right) * 72),
-                  std::max(36.0, paper.height() - (page.margin_top + page.margin_bottom) * 72));
+    const workbook::Points_Size size = workbook::Printable_Of_Page(sheet.Page());
+    return QSizeF(size.width, size.height);
 }
 }  // namespace
 
 double Print_Scale(const Sheet& sheet) {
-    const Page_Setup& page = sheet.Page();
-    if (!page.fit_width && !page.fit_height) return page.scale / 100.0;
-    Range area = Area_Of(sheet);
-    double width = 0, height = 0;
-    for (int c = area.first_col; c <= area.last_col; ++c) width += Column_Points(sheet, c);
-    for (int r = area.first_row; r <= area.last_row; ++r) height += Row_Points(sheet, r);
-    QSizeF printable = Printable(sheet);
-    double scale = 1;
-    if (page.fit_width && width > 0) scale = std::min(scale, printable.width() * page.fit_width / width);
-    if (page.fit_height && height > 0) scale = std::min(scale, printable.height() * page.fit_height / height);
-    return std::max(0.1, scale);
+    return workbook::Page_Scale(sheet);
 }
 
 std::vector<Page_Cells> Paginate(const Sheet& sheet) {

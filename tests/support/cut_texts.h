@@ -49,14 +49,20 @@ struct Page_Text {
     bool whole = true;
 };
 
-// Every text of the named sheets' pages but the wrapped ones.
+// Every text of the named sheets' pages; a wrapped one is whole where its lines are no wider than its cell.
 inline std::vector<Page_Text> Page_Texts(workbook::Workbook& book, const std::vector<std::string>& sheets) {
     const QImage device(1, 1, QImage::Format_RGB32);
     std::vector<Page_Text> texts;
     for (const workbook_view::Job_Page& page : workbook_view::Job_Pages(book, sheets))
         for (const workbook_view::Placed_Text& text :
              workbook_view::Page_Texts(*page.sheet, page.cells, &device)) {
-            if (text.flags & Qt::TextWordWrap) continue;
+            if (text.flags & Qt::TextWordWrap) {
+                const QRectF needed =
+                    QFontMetricsF(text.font, &device).boundingRect(text.room, text.flags, text.text);
+                texts.push_back({page.sheet->Name() + "!" + workbook::Cell_Name(text.row, text.col),
+                                 text.text.toStdString(), needed.width() <= text.room.width() + 0.01});
+                continue;
+            }
             const double width = QFontMetricsF(text.font, &device).horizontalAdvance(text.text);
             double left = text.room.left();
             if (text.flags & Qt::AlignRight)
