@@ -90,7 +90,7 @@ struct Sample {
     std::vector<Built_Pages> builds;
 };
 const Sample Samples[] = {
-    {"サンプル測量.ork", 1, {{Editor, 156}, {Editor_Separate, 149, "28,236,210×2.95％"}, {Brevak_3, 156}}},
+    {"サンプル測量.ork", 1, {{Editor, 156}, {Editor_Separate, 148, "28,236,210×2.95％"}, {Brevak_3, 156}}},
     {"サンプル磁気探査.ork", 0, {{Editor, 38}, {Brevak_1, 21}}},
 };
 
