@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "common/code_page.h"
 #include "common/numbers.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/model/overhead_rate.h"
+#include "platform/workbook/readable_text.h"
 
 namespace editor_excel {
 
@@ -62,11 +62,7 @@ constexpr double Least_Size = 7, Wrapped_Size = 9;
 // The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
 constexpr double Cell_Margin = 2;
 
-// The width of a text in ems of its font, as a fixed-pitch Japanese font sets it (and a proportional one no
-// wider): a full-width character one, another half (the bytes it takes in the code page of the files).
-double Text_Ems(const std::string& text) {
-    return static_cast<double>(common::Cp932_Length(text)) / 2;
-}
+using workbook::Text_Ems;
 // The room of a cell of column `col` for its text, in points.
 double Text_Room(const workbook::Sheet& sheet, int col) {
     return sheet.Column_Points(col) - 2 * Cell_Margin;

@@ -86,4 +86,24 @@ inline std::vector<std::string> Cut_Texts(workbook::Workbook& book, const std::v
     return cut;
 }
 
+// "sheet!K31 text (4.1 pt)" for each text of the page `cells` of `sheet` set smaller than `least` points on
+// paper (its font on the device, scaled as the sheet prints), and "sheet!K31 text" for each wrapped text its
+// cell does not hold; appended to `found`.
+inline void Unreadable_Page_Texts(workbook::Sheet& sheet, const workbook_view::Page_Cells& cells,
+                                  double least, std::vector<std::string>& found) {
+    const QImage device(1, 1, QImage::Format_RGB32);
+    const double scale = workbook_view::Print_Scale(sheet);
+    for (const workbook_view::Placed_Text& text : workbook_view::Page_Texts(sheet, cells, &device)) {
+        const std::string where =
+            sheet.Name() + "!" + workbook::Cell_Name(text.row, text.col) + " " + text.text.toStdString();
+        const double size = text.font.pointSizeF() * device.logicalDpiY() / 72 * scale;
+        if (size < least) found.push_back(where + " (" + std::to_string(size) + " pt)");
+        if (!(text.flags & Qt::TextWordWrap)) continue;
+        const QRectF needed =
+            QFontMetricsF(text.font, &device).boundingRect(text.room, text.flags, text.text);
+        if (needed.height() > text.room.height() + 0.01 || needed.width() > text.room.width() + 0.01)
+            found.push_back(where);
+    }
+}
+
 }  // namespace test_support

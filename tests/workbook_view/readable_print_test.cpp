@@ -3,8 +3,6 @@
 // a text that shrinks to fit its cell is whole, and the pages of the forms keep their rows.
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
 #include "statement_totals/read_and_build.h"
+#include "support/cut_texts.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -26,30 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The size a page sets a text in on paper: its font on the device, scaled as the sheet prints.
-double Paper_Size(const workbook::Sheet& sheet, const Placed_Text& text, const QPaintDevice& device) {
-    return text.font.pointSizeF() * device.logicalDpiY() / 72 * Print_Scale(sheet);
-}
-
 // "sheet!K31 text (4.1 pt)" for each text of the named sheets' pages under `least` points on paper, and
 // "sheet!K31 text" for each wrapped text its cell does not hold.
 std::vector<std::string> Small_Texts(workbook::Workbook& book, const std::vector<std::string>& sheets,
                                      double least) {
-    const QImage device(1, 1, QImage::Format_RGB32);
     std::vector<std::string> found;
-    for (const Job_Page& page : Job_Pages(book, sheets)) {
-        for (const Placed_Text& text : Page_Texts(*page.sheet, page.cells, &device)) {
-            const std::string where = page.sheet->Name() + "!" + workbook::Cell_Name(text.row, text.col) +
-                                      " " + text.text.toStdString();
-            const double size = Paper_Size(*page.sheet, text, device);
-            if (size < least) found.push_back(where + " (" + std::to_string(size) + " pt)");
-            if (!(text.flags & Qt::TextWordWrap)) continue;
-            const QRectF needed =
-                QFontMetricsF(text.font, &device).boundingRect(text.room, text.flags, text.text);
-            if (needed.height() > text.room.height() + 0.01 || needed.width() > text.room.width() + 0.01)
-                found.push_back(where);
-        }
-    }
+    for (const Job_Page& page : Job_Pages(book, sheets))
+        test_support::Unreadable_Page_Texts(*page.sheet, page.cells, least, found);
     return found;
 }
 

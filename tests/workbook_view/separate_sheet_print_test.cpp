@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
@@ -61,23 +60,9 @@ struct Separate_Build {
 // "内訳書!A31 text (5.2 pt)" for each text of the sheet's pages set smaller than `least` points on paper, and
 // "内訳書!A31 text" for each wrapped text its cell cannot hold.
 std::vector<std::string> Unreadable_Texts(workbook::Sheet& sheet, double least) {
-    const QImage device(1, 1, QImage::Format_RGB32);
-    const double scale = Print_Scale(sheet);
     std::vector<std::string> found;
     for (const Page_Cells& page : Paginate(sheet))
-        for (const Placed_Text& text : Page_Texts(sheet, page, &device)) {
-            const std::string where =
-                sheet.Name() + "!" + workbook::Cell_Name(text.row, text.col) + " " + text.text.toStdString();
-            // The page sets its fonts for a painter in points (Cell_Font): the size on paper is the font's
-            // on the device, scaled as the page prints.
-            const double size = text.font.pointSizeF() * device.logicalDpiY() / 72 * scale;
-            if (size < least) found.push_back(where + " (" + std::to_string(size) + " pt)");
-            if (!(text.flags & Qt::TextWordWrap)) continue;
-            const QRectF needed =
-                QFontMetricsF(text.font, &device).boundingRect(text.room, text.flags, text.text);
-            if (needed.height() > text.room.height() + 0.01 || needed.width() > text.room.width() + 0.01)
-                found.push_back(where);
-        }
+        test_support::Unreadable_Page_Texts(sheet, page, least, found);
     return found;
 }
 
