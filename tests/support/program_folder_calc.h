@@ -17,6 +17,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
 #include "support/all_generators.h"
+#include "support/built_program_folder.h"
 
 namespace test_support {
 
@@ -28,17 +29,6 @@ inline std::vector<std::string> Shipped_Sample_Projects() {
         if (entry.path().extension() == ".ork") names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Copies the built program folder's data, sample tables and workbook template into `folder` and makes it the
-// program folder.
-inline void Copy_Built_Program_Folder(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    const fs::path program = VALKARO_PROGRAM_DIR;
-    fs::copy(program / "data", folder / "data", fs::copy_options::recursive);
-    fs::copy(program / "roro17", folder / "roro17", fs::copy_options::recursive);
-    fs::copy_file(program / "brevak.org", folder / "brevak.org");
-    common::Set_Program_Folder(folder);
 }
 
 // Opens the shipped sample `project` of the program folder `folder`, lets `change` change it (as the
