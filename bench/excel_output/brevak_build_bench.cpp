@@ -48,9 +48,9 @@ struct Folder {
                                             std::to_string(layout) + "_" + std::to_string(pages));
         fs::create_directories(path);
         fs::copy_file(BREVAK_TEMPLATE, path / "brevak.org", fs::copy_options::overwrite_existing);
-        common::Write_Cp932_File(path / "orsen_calc.dat",
-                                 layout == 3 ? bench_results::Detail_File(pages * 2 / 3)
-                                             : bench_results::Result_File(Rows_For(pages)));
+        common::Write_Cp932_File(path / "orsen_calc.dat", layout == 3
+                                                              ? bench_results::Detail_File(pages * 2 / 3)
+                                                              : bench_results::Result_File(Rows_For(pages)));
     }
     ~Folder() {
         std::error_code ignored;

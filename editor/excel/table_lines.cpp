@@ -55,9 +55,9 @@ bool Expense_Row(const std::string& name) {
     return name == Direct_Expenses_Line || Starts_With(name, std::string(Direct_Expenses_Line) + " ");
 }
 
-// What 内訳書 prints stays readable: a text that fits its cell at Least_Size points or more shrinks to fit
-// it; a longer name wraps at Wrapped_Size over the rows it needs, and a class name of the heading wraps in
-// its two rows, made smaller (not below Least_Size) where two lines do not hold it.
+// What 内訳書 prints stays readable: a name longer than its row wraps at Wrapped_Size over the rows it needs,
+// and a class name of the heading wraps in its two rows, made smaller (not below Least_Size) where two lines
+// do not hold it.
 constexpr double Least_Size = 7, Wrapped_Size = 9;
 // The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
 constexpr double Cell_Margin = 2;
@@ -67,13 +67,11 @@ using workbook::Text_Ems;
 double Text_Room(const workbook::Sheet& sheet, int col) {
     return sheet.Column_Points(col) - 2 * Cell_Margin;
 }
-// The lines a text `ems` wide takes wrapped at `size` points in `room`: a line holds the half-ems that fit
-// in it, less half an em for a character the wrap moves on to the next line (a bracket stays with what it
-// encloses).
-int Wrapped_Lines(double ems, double size, double room) {
-    const double line = std::floor(2 * room / size) / 2 - 0.5;
-    if (line <= 0) return Separate_Form::Page_Rows;
-    return std::max(1, static_cast<int>(std::ceil(ems / line)));
+// The lines a text takes wrapped at `size` points of the font `font` in `room`, as a line breaks it
+// (workbook::Wrapped_Line_Count); a page's rows for a text with a piece wider than the room.
+int Wrapped_Lines(std::string_view text, std::string_view font, double size, double room) {
+    const int lines = workbook::Wrapped_Line_Count(text, font, size, room);
+    return lines > 0 ? lines : Separate_Form::Page_Rows;
 }
 
 // A cell's formula (or constant, or nothing) with `terms` appended.
@@ -114,7 +112,7 @@ class Statement_Writer {
     void Reference_Line(const editor::Estimate_Item& item, int n);
     int Detail_Take(int entries);
     int Detail_Place(const std::string& heading, const std::string& name);
-    int Column_A_Rows(const std::string& text, bool free);
+    int Column_A_Rows(const std::string& text);
     void Column_A_Put(int row, int rows, const std::string& text);
     void Detail_Item(editor::Estimate_Item& item, int r, int n);
     void Base_Items(editor::Estimate_Row& row, int t, int r);
@@ -249,6 +247,8 @@ void Statement_Writer::Row(editor::Estimate_Table& table, int t, int r) {
             Page_Check();
         }
         for (int n = 1; n <= row.Item_Count; ++n) {
+            // Item numbers run on through the table: most places of a row's list are empty, and stay so.
+            if (!row.Items.Find(n)) continue;
             editor::Estimate_Item& item = row.Items[n];
             if (item.Has_Breakdown == 1) {
                 Index_Entry(table, r, n);
@@ -333,15 +333,14 @@ int Statement_Writer::Detail_Take(int entries) {
     return first;
 }
 
-// The rows of column A a text of 内訳書 takes: one where it fits at the form's size; else, when the row
-// beside it in its entry is `free`, the two (or the lines it takes wrapped at Wrapped_Size); else one where
-// it fits shrunk to Least_Size or more, or the lines it takes wrapped.
-int Statement_Writer::Column_A_Rows(const std::string& text, bool free) {
+// The rows of column A a text of 内訳書 takes: one where it fits at the form's size; else the lines it
+// takes wrapped at Wrapped_Size, two at the least (it wraps rather than shrinks beside the names that fit).
+int Statement_Writer::Column_A_Rows(const std::string& text) {
     workbook::Sheet& detail = Detail_Sheet();
-    const double ems = Text_Ems(text), room = Text_Room(detail, Col_A);
-    if (ems * detail.Style_Of(Separate_Form::First_Entry, Col_A).font.size <= room) return 1;
-    if (!free && ems * Least_Size <= room) return 1;
-    return std::max(2, Wrapped_Lines(ems, Wrapped_Size, room));
+    const workbook::Font& font = detail.Style_Of(Separate_Form::First_Entry, Col_A).font;
+    const double room = Text_Room(detail, Col_A);
+    if (Text_Ems(text, font.name) * font.size <= room) return 1;
+    return std::max(2, Wrapped_Lines(text, font.name, Wrapped_Size, room));
 }
 
 // A text of column A over `rows` rows from `row`: one row as the form sets it (shrinking to fit), more
@@ -367,8 +366,8 @@ void Statement_Writer::Column_A_Put(int row, int rows, const std::string& text) 
 // the upper row of the entry the name ends on, where the item's quantity and man-days go (its amount, unit
 // and reference go on the row below).
 int Statement_Writer::Detail_Place(const std::string& heading, const std::string& name) {
-    const int above = heading.empty() ? 0 : Column_A_Rows(heading, false);
-    const int own = name.empty() ? 0 : Column_A_Rows(name, heading.empty());
+    const int above = heading.empty() ? 0 : Column_A_Rows(heading);
+    const int own = name.empty() ? 0 : Column_A_Rows(name);
     const int first = Detail_Take((above + own + 1) / 2);
     const int lower = Sheet_Row(static_cast<long long>(b_.Detail_Base()) + b_.Detail_Off + 1);
     if (own == 0) {
@@ -601,9 +600,10 @@ void Separate_Heading(workbook::Sheet& detail, int page,
     style.wrap = true;
     style.shrink_to_fit = false;
     for (int j = 0; j < classes; ++j) {
-        const double ems = Text_Ems(heads[static_cast<std::size_t>(j)].name);
+        const std::string& name = heads[static_cast<std::size_t>(j)].name;
         const double room = Text_Room(detail, Col_C + j);
-        while (style.font.size > Least_Size && Wrapped_Lines(ems, style.font.size, room) > prices - top)
+        while (style.font.size > Least_Size &&
+               Wrapped_Lines(name, style.font.name, style.font.size, room) > prices - top)
             style.font.size -= 1;
     }
     for (int j = 0; j < F::Classes; ++j) {

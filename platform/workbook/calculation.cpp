@@ -200,17 +200,23 @@ void Workbook::Recalculate() {
         for (auto& [row, data] : sheet->rows_)
             for (auto& [col, root] : data.cells)
                 if (root.Has_Formula() && root.calc_generation != generation) Compute(*this, source, generation, sheet.get(), root);
-    calc_dirty_ = false;
+    calc_dirty_ = changed_since_generation_ = false;
 }
 
 Value Workbook::Computed_Value(Sheet& sheet, int row, int col) {
     Cell* cell = sheet.Mutable_Cell(row, col);
     if (!cell) return Value{};
     if (calc_dirty_ && cell->Has_Formula()) {
-        // Only what this cell depends on, in a calculation of its own; the rest waits for the next read.
-        ++calc_generation_;
-        Book_Cells source(*this);
-        Compute(*this, source, calc_generation_, &sheet, *cell);
+        // Only what this cell depends on; the rest waits for the next read. Nothing changed since this
+        // generation began: what it computed holds, and the next read computes only what it has not.
+        if (changed_since_generation_) {
+            ++calc_generation_;
+            changed_since_generation_ = false;
+        }
+        if (cell->calc_generation != calc_generation_) {
+            Book_Cells source(*this);
+            Compute(*this, source, calc_generation_, &sheet, *cell);
+        }
     }
     return cell->value;
 }

@@ -1,9 +1,12 @@
 // Number-format rendering: sections, digit placeholders, literals, dates with the Japanese era.
 #include "platform/workbook/number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "common/dates.h"
@@ -130,52 +133,70 @@ std::vector<Piece> Pieces(std::string_view section, bool& is_date, bool& has_dig
 
 // ---- numbers ----
 
-std::string Group(const std::string& digits) {
-    std::string out;
-    int count = 0;
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (count > 0 && count % 3 == 0) out.insert(out.begin(), ',');
-        out.insert(out.begin(), *it);
-        ++count;
-    }
-    return out;
-}
+// The digit placeholders of a section ("#,##0.00"), read once.
+struct Number_Pattern {
+    bool has_dot = false, grouping = false;
+    int min_int = 0, min_frac = 0, max_frac = 0, frac_spaces = 0;
+};
 
-std::string Number_Pattern(double value, const std::string& pattern) {
-    std::size_t dot = pattern.find('.');
-    std::string int_part = pattern.substr(0, dot);
-    std::string frac_part = dot == std::string::npos ? "" : pattern.substr(dot + 1);
-    int min_int = 0, min_frac = 0, max_frac = 0;
-    bool grouping = false;
-    std::size_t last_digit = int_part.find_last_of("0#?");
+Number_Pattern Pattern_Of(const std::string& pattern) {
+    Number_Pattern parsed;
+    const std::size_t dot = pattern.find('.');
+    parsed.has_dot = dot != std::string::npos;
+    const std::string_view int_part = std::string_view(pattern).substr(0, dot);
+    const std::string_view frac_part = parsed.has_dot ? std::string_view(pattern).substr(dot + 1) : "";
+    const std::size_t last_digit = int_part.find_last_of("0#?");
     for (std::size_t i = 0; i < int_part.size(); ++i) {
-        if (int_part[i] == '0') ++min_int;
-        if (int_part[i] == ',' && last_digit != std::string::npos && i < last_digit) grouping = true;
+        if (int_part[i] == '0') ++parsed.min_int;
+        if (int_part[i] == ',' && last_digit != std::string_view::npos && i < last_digit)
+            parsed.grouping = true;
     }
-    int frac_spaces = 0;
     for (char c : frac_part) {
         if (c == '0')
-            ++min_frac, ++max_frac;
+            ++parsed.min_frac, ++parsed.max_frac;
         else if (c == '#')
-            ++max_frac;
+            ++parsed.max_frac;
         else if (c == '?')
-            ++max_frac, ++frac_spaces;
+            ++parsed.max_frac, ++parsed.frac_spaces;
     }
-    double rounded = common::Round_Half_Away(value, max_frac);
+    return parsed;
+}
+
+std::string Number_Text(double value, const Number_Pattern& pattern) {
     char buf[400];
-    std::snprintf(buf, sizeof buf, "%.*f", max_frac, rounded);
-    std::string text = buf;
-    std::size_t point = text.find('.');
-    std::string digits = text.substr(0, point);
-    std::string frac = point == std::string::npos ? "" : text.substr(point + 1);
-    if (digits == "0" && min_int == 0) digits.clear();
-    while (static_cast<int>(digits.size()) < min_int) digits.insert(digits.begin(), '0');
-    while (static_cast<int>(frac.size()) > min_frac && !frac.empty() && frac.back() == '0') frac.pop_back();
-    std::string out = grouping ? Group(digits) : digits;
-    if (dot != std::string::npos) {
+    std::string_view text;
+    if (std::fabs(value) < 1e15 && value == std::trunc(value) && pattern.max_frac < 300) {
+        // A whole number (an amount, mostly) rounds to itself, and its digits are those of the integer.
+        char* end = std::to_chars(buf, buf + 32, static_cast<long long>(value)).ptr;
+        if (pattern.max_frac > 0) {
+            *end++ = '.';
+            end = std::fill_n(end, pattern.max_frac, '0');
+        }
+        text = std::string_view(buf, static_cast<std::size_t>(end - buf));
+    } else {
+        const double rounded = common::Round_Half_Away(value, pattern.max_frac);
+        std::snprintf(buf, sizeof buf, "%.*f", pattern.max_frac, rounded);
+        text = buf;
+    }
+    const std::size_t point = text.find('.');
+    std::string_view digits = text.substr(0, point);
+    std::string_view frac = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if (digits == "0" && pattern.min_int == 0) digits = "";
+    while (static_cast<int>(frac.size()) > pattern.min_frac && !frac.empty() && frac.back() == '0')
+        frac.remove_suffix(1);
+    std::string out;
+    const int zeros = std::max(0, pattern.min_int - static_cast<int>(digits.size()));
+    out.reserve(static_cast<std::size_t>(zeros) + digits.size() * 4 / 3 + frac.size() + 8);
+    const std::size_t integer = static_cast<std::size_t>(zeros) + digits.size();
+    for (std::size_t i = 0; i < integer; ++i) {
+        if (pattern.grouping && i > 0 && (integer - i) % 3 == 0) out += ',';
+        out += i < static_cast<std::size_t>(zeros) ? '0' : digits[i - static_cast<std::size_t>(zeros)];
+    }
+    if (pattern.has_dot) {
         out += '.';
         out += frac;
-        for (int i = static_cast<int>(frac.size()); i < min_frac + frac_spaces && i < max_frac; ++i)
+        for (int i = static_cast<int>(frac.size());
+             i < pattern.min_frac + pattern.frac_spaces && i < pattern.max_frac; ++i)
             out += ' ';
     }
     return out;
@@ -364,17 +385,63 @@ bool Is_General_Format(std::string_view format) {
     return Is_General(format);
 }
 
+namespace {
+
+// A section of a format as Format_Value takes it, read once.
+struct Parsed_Section {
+    std::string text;
+    std::vector<Piece> pieces;
+    bool general = false, is_date = false, percent = false;
+    Number_Pattern pattern;
+};
+
+// The sections of a format, read once per thread: a sheet names few formats, and a page or a pass over a
+// sheet formats every cell.
+const std::vector<Parsed_Section>& Parsed_Format(std::string_view format) {
+    thread_local std::unordered_map<std::string, std::vector<Parsed_Section>> known;
+    thread_local std::string key;
+    // Cells one after the other mostly share a format.
+    thread_local const std::vector<Parsed_Section>* last = nullptr;
+    if (last && format == key) return *last;
+    key.assign(format);
+    auto found = known.find(key);
+    if (found != known.end()) return *(last = &found->second);
+    std::vector<Parsed_Section> parsed;
+    for (std::string& text : Sections(format)) {
+        Parsed_Section section;
+        section.general = Is_General(text);
+        bool has_digits = false;
+        section.pieces = Pieces(text, section.is_date, has_digits);
+        std::string pattern;
+        for (const auto& p : section.pieces)
+            if (!p.literal) {
+                if (p.text.find('%') != std::string::npos) section.percent = true;
+                pattern += p.text;
+            }
+        std::erase(pattern, '%');
+        section.pattern = Pattern_Of(pattern);
+        section.text = std::move(text);
+        parsed.push_back(std::move(section));
+    }
+    return *(last = &known.emplace(key, std::move(parsed)).first->second);
+}
+
+}  // namespace
+
+bool Shows_Text_As_Is(std::string_view format) {
+    const std::vector<Parsed_Section>& sections = Parsed_Format(format);
+    return (sections.size() >= 4 ? sections[3] : sections[0]).text.find('@') == std::string::npos;
+}
+
 std::string Format_Value(const Value& value, std::string_view format) {
     if (value.Is_Empty()) return "";
     if (value.Is_Error() || value.kind == Value::Kind::Boolean) return Value_Text(value);
-    std::vector<std::string> sections = Sections(format);
+    const std::vector<Parsed_Section>& sections = Parsed_Format(format);
     if (value.Is_Text()) {
-        std::string section = sections.size() >= 4 ? sections[3] : sections[0];
-        if (section.find('@') == std::string::npos) return value.text;
-        bool is_date = false, has_digits = false;
+        if (Shows_Text_As_Is(format)) return value.text;
+        const Parsed_Section& section = sections.size() >= 4 ? sections[3] : sections[0];
         std::string out;
-        for (const auto& p : Pieces(section, is_date, has_digits))
-            out += p.literal ? p.text : (p.text == "@" ? value.text : "");
+        for (const auto& p : section.pieces) out += p.literal ? p.text : (p.text == "@" ? value.text : "");
         return out;
     }
     double v = value.number;
@@ -389,26 +456,15 @@ std::string Format_Value(const Value& value, std::string_view format) {
         negative_sign = true;
         v = -v;
     }
-    const std::string& section = sections[index];
-    if (index > 0 && section.empty()) return "";
-    if (Is_General(section)) return (negative_sign ? "-" : "") + General_Number_Text(v);
-    bool is_date = false, has_digits = false;
-    std::vector<Piece> pieces = Pieces(section, is_date, has_digits);
-    if (is_date) return Date_Text(negative_sign ? -v : v, pieces);
-    bool percent = false;
-    std::string pattern;
-    for (const auto& p : pieces)
-        if (!p.literal) {
-            for (char c : p.text)
-                if (c == '%') percent = true;
-            pattern += p.text;
-        }
-    std::erase(pattern, '%');
-    if (percent) v *= 100;
-    std::string number = Number_Pattern(v, pattern);
+    const Parsed_Section& section = sections[index];
+    if (index > 0 && section.text.empty()) return "";
+    if (section.general) return (negative_sign ? "-" : "") + General_Number_Text(v);
+    if (section.is_date) return Date_Text(negative_sign ? -v : v, section.pieces);
+    if (section.percent) v *= 100;
+    const std::string number = Number_Text(v, section.pattern);
     std::string out;
     bool placed = false;
-    for (const auto& p : pieces) {
+    for (const auto& p : section.pieces) {
         if (p.literal) {
             out += p.text;
         } else if (!placed) {

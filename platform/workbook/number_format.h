@@ -22,6 +22,8 @@ inline constexpr std::string_view Era_Date_Format = "[$-411]ggge年m月d日";
 // or "@"; errors and truth values show as they are. An empty section shows nothing. A locale in square
 // brackets ([$-411]) shows nothing.
 std::string Format_Value(const Value& value, std::string_view format);
+// Whether `format` shows a text as it is (Format_Value gives the text itself): its text section has no "@".
+bool Shows_Text_As_Is(std::string_view format);
 
 // The text the General format shows for a number: up to 11 characters, as a cell shows it.
 std::string General_Number_Text(double value);

@@ -1,7 +1,10 @@
 // What a sheet's page setup makes of its cells on paper, in points (1/72 inch): the paper, the part of it
-// the margins leave, the rows and the scale the sheet prints at. The renderers and the builders measure
-// with these alike.
+// the margins leave, the rows and the scale the sheet prints at, the merged range a cell is set in and the
+// neighbours a text spills over. The renderers and the builders measure with these alike.
 #pragma once
+
+#include <unordered_map>
+#include <vector>
 
 #include "platform/workbook/workbook.h"
 
@@ -22,5 +25,38 @@ double Printed_Row_Height(const Sheet& sheet, int row);
 Range Print_Area_Of(const Sheet& sheet);
 // The scale the page setup prints at (1 = 100 %), fit-to-pages applied.
 double Page_Scale(const Sheet& sheet);
+
+// The merged ranges of a sheet by the cells they cover, for the many look-ups of a pass over every cell or a
+// page: each is found in time that does not grow with the sheet. Made from the sheet as it is; a change to
+// its merged ranges needs a new one.
+class Merge_Index {
+  public:
+    explicit Merge_Index(const Sheet& sheet);
+    // Only the merged ranges that cross the rows first_row..last_row (a page's): what lies outside them is
+    // not found.
+    Merge_Index(const Sheet& sheet, int first_row, int last_row);
+    // The merged range holding (row, col), or null.
+    const Range* Find(int row, int col) const;
+    // The cell a text of (row, col) is set in: its merged range, or itself.
+    Range Box(int row, int col) const;
+
+  private:
+    // By row, the merged ranges crossing it in the order of their first columns (their places in merges_).
+    std::unordered_map<int, std::vector<std::size_t>> rows_;
+    std::vector<Range> merges_;
+};
+
+// Which way a cell's text spills over its neighbours, as the spreadsheet lets it: a text (never a number)
+// that neither wraps nor shrinks, by its alignment.
+enum class Spill { None, Right, Left, Both };
+Spill Spill_Of(const Style& style, const Value& value);
+// The columns a text of the cell (row, col), which is not merged and spills `spill`, may cover: its own and
+// the run of neighbours beside it in its direction that hold nothing (no value, no formula) and are not
+// merged, up to the edges of `area` (the print area).
+struct Column_Span {
+    int first_col = 0, last_col = 0;
+};
+Column_Span Spill_Span(const Sheet& sheet, const Merge_Index& merges, const Range& area, int row, int col,
+                       Spill spill);
 
 }  // namespace workbook

@@ -1,4 +1,6 @@
 // Row insert, row-block copy, row delete and range paste, with the reference updates of the spreadsheet.
+#include <algorithm>
+
 #include "platform/workbook/workbook.h"
 
 namespace workbook {
@@ -59,17 +61,18 @@ Status Workbook::Insert_Rows(Sheet& sheet, int at, int count) {
         node.key() += count;
         sheet.rows_.insert(std::move(node));
     }
-    std::vector<Range> merges;
-    for (const auto& m : sheet.merges_)
-        if (auto moved = Range_For_Insert(m, at, count)) merges.push_back(*moved);
-    sheet.merges_ = std::move(merges);
+    // A workbook builder inserts block after block near the end of a long sheet: only what lies below the
+    // insertion moves, in place.
+    std::size_t kept = 0;
+    for (const Range& m : sheet.merges_)
+        if (const std::optional<Range> moved = Range_For_Insert(m, at, count)) sheet.merges_[kept++] = *moved;
+    sheet.merges_.resize(kept);
     if (sheet.page_.print_area) sheet.page_.print_area = Range_For_Insert(*sheet.page_.print_area, at, count);
-    std::set<int> breaks;
-    for (int b : sheet.page_.row_breaks) {
-        int moved = b >= at ? b + count : b;
-        if (moved <= Max_Row) breaks.insert(moved);
-    }
-    sheet.page_.row_breaks = std::move(breaks);
+    std::set<int>& breaks = sheet.page_.row_breaks;
+    std::vector<int> moved_breaks(breaks.lower_bound(at), breaks.end());
+    breaks.erase(breaks.lower_bound(at), breaks.end());
+    for (int b : moved_breaks)
+        if (b + count <= Max_Row) breaks.insert(breaks.end(), b + count);
     Rewrite_All(
         [&](const Reference& ref, const Sheet& holder) {
             return Shift_For_Insert(ref, Points_At(ref, holder, sheet), at, count);
@@ -154,12 +157,18 @@ Status Workbook::Insert_Copied_Rows(Sheet& from, int first, int last, Sheet& to,
             if (!target.cells.count(col)) target.cells[col].style = style;
         if (target.cells.empty() && target.height == 0 && !target.hidden) to.rows_.erase(row + offset);
     }
-    for (Range m : block_merges) {
+    for (Range& m : block_merges) {
         m.first_row += offset;
         m.last_row += offset;
-        std::erase_if(to.merges_, [&](const Range& old) { return Overlaps(old, m); });
-        to.merges_.push_back(m);
     }
+    // Only a merged range across the insertion can reach into the rows inserted, which the block's own take.
+    if (!block_merges.empty())
+        std::erase_if(to.merges_, [&](const Range& old) {
+            return old.last_row >= at && old.first_row < at + count &&
+                   std::any_of(block_merges.begin(), block_merges.end(),
+                               [&](const Range& m) { return Overlaps(old, m); });
+        });
+    to.merges_.insert(to.merges_.end(), block_merges.begin(), block_merges.end());
     Mark_Changed();
     return Status::Ok();
 }

@@ -226,6 +226,10 @@ Status Sheet::Set_Style(const Range& range, const Style& style) {
     return Change_Styles(range, [&](Style& s) { s = style; });
 }
 
+const Style& Sheet::Style_Of(const Cell& cell) const {
+    return book_->Style_At(cell.style);
+}
+
 const Style& Sheet::Style_Of(int row, int col) const {
     if (const Cell* cell = Find_Cell(row, col)) return book_->Style_At(cell->style);
     auto column = columns_.find(col);

@@ -202,6 +202,8 @@ class Sheet {
     Status Set_Style(const Range& range, const Style& style);
     // The style of a cell (the column's style for an unwritten cell).
     const Style& Style_Of(int row, int col) const;
+    // The style of a cell of the sheet (a pass over Rows() has the cell at hand).
+    const Style& Style_Of(const Cell& cell) const;
 
     // ---- comments ----
     // Adds a comment; fails when the cell has one already, as the automation interface does.
@@ -337,9 +339,10 @@ class Workbook {
     // Recomputes when something changed since the last calculation.
     void Ensure_Calculated();
     // The value of one cell, its formula computed first (with the formulas it depends on, and nothing
-    // else) when something changed since the last calculation.
+    // else) when something changed since the last calculation. The formulas computed so are kept computed
+    // until the next change: reading the cells of a sheet one by one computes each formula once.
     Value Computed_Value(Sheet& sheet, int row, int col);
-    void Mark_Changed() { calc_dirty_ = true; }
+    void Mark_Changed() { calc_dirty_ = changed_since_generation_ = true; }
 
     // ---- formats ----
     // The index of a style record equal to `style`, adding one when there is none.
@@ -365,6 +368,8 @@ class Workbook {
     std::vector<Style> styles_;
     std::unordered_map<Style, std::uint32_t, Style_Hash> style_index_;
     bool calc_dirty_ = true;
+    // A change since the present calculation generation began: a cell computed in it may be out of date.
+    bool changed_since_generation_ = true;
     std::uint32_t calc_generation_ = 0;
 };
 

@@ -3,71 +3,13 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <algorithm>
-#include <array>
+
+#include "platform/workbook/font_names.h"
 
 namespace workbook_view {
 
-namespace {
-
-// A font name as it is compared: full-width letters and digits made half-width, blanks (the full-width
-// one too) left out, letters in lower case. "ＭＳ Ｐゴシック", "MS Pゴシック" and "ms pゴシック" are one
-// name.
-QString Name_Key(std::string_view name) {
-    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    QString key;
-    for (QChar ch : text) {
-        if (ch.unicode() >= 0xFF01 && ch.unicode() <= 0xFF5E) ch = QChar(ch.unicode() - 0xFEE0);
-        if (ch == QLatin1Char(' ') || ch.unicode() == 0x3000) continue;
-        key += ch.toLower();
-    }
-    return key;
-}
-
-struct Font_Family {
-    std::string_view name;    // as a workbook names it
-    std::string_view family;  // the installed family with its widths
-};
-
-constexpr std::array<Font_Family, 16> Font_Families{{
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"MS PGothic", "IPAPGothic"},
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"MS Gothic", "IPAGothic"},
-    {"ＭＳ Ｐ明朝", "IPAPMincho"},
-    {"MS PMincho", "IPAPMincho"},
-    {"ＭＳ 明朝", "IPAMincho"},
-    {"MS Mincho", "IPAMincho"},
-    {"IPA Pゴシック", "IPAPGothic"},
-    {"IPAPGothic", "IPAPGothic"},
-    {"IPAゴシック", "IPAGothic"},
-    {"IPAGothic", "IPAGothic"},
-    {"IPA P明朝", "IPAPMincho"},
-    {"IPAPMincho", "IPAPMincho"},
-    {"IPA明朝", "IPAMincho"},
-    {"IPAMincho", "IPAMincho"},
-}};
-
-QString Family(std::string_view family) {
-    return QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size()));
-}
-
-}  // namespace
-
 QString Installed_Family(std::string_view name) {
-    // A page asks for every cell it draws: the table's names are made keys once.
-    static const std::array<QString, Font_Families.size()> keys = [] {
-        std::array<QString, Font_Families.size()> made;
-        for (std::size_t i = 0; i < Font_Families.size(); ++i) made[i] = Name_Key(Font_Families[i].name);
-        return made;
-    }();
-    const QString key = Name_Key(name);
-    for (std::size_t i = 0; i < Font_Families.size(); ++i)
-        if (keys[i] == key) return Family(Font_Families[i].family);
-    if (key.contains(QStringLiteral("明朝")) || key.contains(QStringLiteral("mincho")))
-        return Family("IPAPMincho");
-    if (key.isEmpty() || key.contains(QStringLiteral("ゴシック")) || key.contains(QStringLiteral("gothic")))
-        return Family("IPAPGothic");
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromStdString(workbook::Font_Of_Name(name).family);
 }
 
 QFont Cell_Font(const workbook::Font& font, const QPaintDevice* device) {

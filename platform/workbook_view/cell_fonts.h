@@ -13,12 +13,7 @@ class QPaintDevice;
 
 namespace workbook_view {
 
-// The installed family that draws a font a workbook names. The Japanese fonts of the spreadsheet's own
-// system are drawn by the IPA fonts made to their widths: the proportional ＭＳ Ｐゴシック and ＭＳ Ｐ明朝 by
-// IPAPGothic and IPAPMincho, the fixed-width ＭＳ ゴシック and ＭＳ 明朝 by IPAGothic and IPAMincho; the IPA
-// fonts are themselves. A name is known in Japanese or English, in full- or half-width letters, with or
-// without blanks. Another gothic or mincho is drawn by the proportional IPA font of its kind, an unnamed font
-// by IPAPGothic (ＭＳ Ｐゴシック is the workbooks' default), any other font by its own name.
+// The installed family that draws a font a workbook names (workbook::Font_Of_Name).
 QString Installed_Family(std::string_view name);
 
 // A style's font as a page draws it on `device`, whose painter works in points: the installed family, the

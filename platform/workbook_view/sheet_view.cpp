@@ -13,6 +13,7 @@
 #include "platform/workbook/header_footer.h"
 #include "platform/workbook/number_format.h"
 #include "platform/workbook/print_measure.h"
+#include "platform/workbook/readable_text.h"
 #include "platform/workbook_view/cell_fonts.h"
 #include "platform/workbook_view/print_preview.h"
 
@@ -52,12 +53,6 @@ QPen Border_Pen(Border_Line line) {
     return pen;
 }
 
-const Range* Merge_At(const Sheet& sheet, int row, int col) {
-    for (const auto& m : sheet.Merges())
-        if (m.Contains(row, col)) return &m;
-    return nullptr;
-}
-
 Range Area_Of(const Sheet& sheet) {
     return workbook::Print_Area_Of(sheet);
 }
@@ -88,6 +83,12 @@ double Print_Scale(const Sheet& sheet) {
     return workbook::Page_Scale(sheet);
 }
 
+namespace {
+// A sheet fitted to its page's width fills it exactly, up to the rounding of its scale: within this many
+// points the page still holds a column or a row.
+constexpr double Page_Tolerance = 1e-6;
+}  // namespace
+
 std::vector<Page_Cells> Paginate(const Sheet& sheet) {
     std::vector<Page_Cells> pages;
     if (!sheet.Page().print_area && !sheet.Used_Range()) return pages;
@@ -99,7 +100,7 @@ std::vector<Page_Cells> Paginate(const Sheet& sheet) {
     int start = area.first_row;
     for (int r = area.first_row; r <= area.last_row; ++r) {
         double h = Row_Points(sheet, r) * scale;
-        if (r > start && used + h > printable.height()) {
+        if (r > start && used + h > printable.height() + Page_Tolerance) {
             row_bands.emplace_back(start, r - 1);
             start = r;
             used = 0;
@@ -116,7 +117,7 @@ std::vector<Page_Cells> Paginate(const Sheet& sheet) {
     start = area.first_col;
     for (int c = area.first_col; c <= area.last_col; ++c) {
         double w = Column_Points(sheet, c) * scale;
-        if (c > start && used + w > printable.width()) {
+        if (c > start && used + w > printable.width() + Page_Tolerance) {
             col_bands.emplace_back(start, c - 1);
             start = c;
             used = 0;
@@ -205,8 +206,8 @@ class Page_Grid {
 // The range a page draws at a cell: the cell, or its merged range at the first of the range's cells that
 // lies on the page (a range that begins above or left of the page is drawn once, at the page's edge).
 // Nothing for the other cells of a merged range.
-std::optional<Range> Drawn_Box(const Sheet& sheet, const Page_Cells& cells, int row, int col) {
-    const Range* merge = Merge_At(sheet, row, col);
+std::optional<Range> Drawn_Box(const Merge_Index& merges, const Page_Cells& cells, int row, int col) {
+    const Range* merge = merges.Find(row, col);
     if (!merge) return Range{row, col, row, col};
     if (row != std::max(merge->first_row, cells.first_row) ||
         col != std::max(merge->first_col, cells.first_col))
@@ -214,36 +215,11 @@ std::optional<Range> Drawn_Box(const Sheet& sheet, const Page_Cells& cells, int 
     return *merge;
 }
 
-// Which way a cell's text spills over its neighbours, as the spreadsheet lets it: a text (never a number)
-// that neither wraps nor shrinks, by its alignment.
-enum class Spill { None, Right, Left, Both };
-Spill Spill_Of(const Style& style, const Value& value) {
-    if (!value.Is_Text() || style.wrap || style.shrink_to_fit) return Spill::None;
-    switch (style.h_align) {
-        case H_Align::General:
-        case H_Align::Left:
-            return Spill::Right;
-        case H_Align::Right:
-            return Spill::Left;
-        case H_Align::Center:
-        case H_Align::Center_Continuous:
-            return Spill::Both;
-        default:
-            return Spill::None;
-    }
-}
-
-// Whether a text may spill over a cell: it holds nothing (no value, no formula) and is not merged.
-bool Open_To_Spill(const Sheet& sheet, int row, int col) {
-    const Cell* cell = sheet.Find_Cell(row, col);
-    if (cell && (!cell->value.Is_Empty() || cell->Has_Formula())) return false;
-    return !Merge_At(sheet, row, col);
-}
-
 }  // namespace
 
 std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const QPaintDevice* device) {
     const Range area = Area_Of(sheet);
+    const Merge_Index merges(sheet, cells.first_row, cells.last_row);
     const Page_Grid grid(sheet, cells, area.first_col, area.last_col);
     const int first_col = std::min(area.first_col, cells.first_col),
               last_col = std::max(area.last_col, cells.last_col);
@@ -252,8 +228,8 @@ std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const
         for (int col = first_col; col <= last_col; ++col) {
             // Beside the page (a print area wider than the page) a cell that is not merged may spill into it.
             const bool on_page = col >= cells.first_col && col <= cells.last_col;
-            if (!on_page && Merge_At(sheet, row, col)) continue;
-            const std::optional<Range> drawn = Drawn_Box(sheet, cells, row, col);
+            if (!on_page && merges.Find(row, col)) continue;
+            const std::optional<Range> drawn = Drawn_Box(merges, cells, row, col);
             if (!drawn || !sheet.Find_Cell(drawn->first_row, drawn->first_col)) continue;
             const Range box = *drawn;
             const bool merged = box.first_row != box.last_row || box.first_col != box.last_col;
@@ -296,23 +272,37 @@ std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const
             align |= style.v_align == V_Align::Top      ? Qt::AlignTop
                      : style.v_align == V_Align::Bottom ? Qt::AlignBottom
                                                         : Qt::AlignVCenter;
-            text.flags = static_cast<int>(align) | (style.wrap ? Qt::TextWordWrap : 0) | Qt::TextDontClip;
+            text.flags = static_cast<int>(align) | Qt::TextDontClip;
+            // Where the text is not shrunk its font is the style's own, which the measures below use.
+            const QFontMetricsF metrics(text.font, device);
             const double room = text.room.width();
+            if (style.wrap && value.Is_Text()) {
+                // Lines broken where the workbook layer breaks them, as far apart as it measures them (a
+                // number is never wrapped).
+                const std::vector<std::string> lines =
+                    workbook::Wrapped_Lines(shown, room, [&](std::string_view piece) {
+                        return metrics.horizontalAdvance(
+                            QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())));
+                    });
+                if (lines.size() > 1) {
+                    QStringList joined;
+                    for (const std::string& line : lines) joined << QString::fromStdString(line);
+                    text.text = joined.join(QLatin1Char('\n'));
+                    text.line_height = workbook::Wrapped_Line_Height(style.font.size);
+                }
+            }
             double needed = set.natural_width;
             const Spill spill = merged || needed <= room ? Spill::None : Spill_Of(style, value);
             // The whole run of empty neighbours: a spilled text is cut only where a filled or merged cell or
             // the print area's edge stops it.
-            if (spill == Spill::Right || spill == Spill::Both)
-                while (text.last_col < area.last_col && Open_To_Spill(sheet, row, text.last_col + 1))
-                    ++text.last_col;
-            if (spill == Spill::Left || spill == Spill::Both)
-                while (text.first_col > area.first_col && Open_To_Spill(sheet, row, text.first_col - 1))
-                    --text.first_col;
+            if (spill != Spill::None) {
+                const Column_Span span = Spill_Span(sheet, merges, area, row, col, spill);
+                text.first_col = span.first_col;
+                text.last_col = span.last_col;
+            }
             text.clip.setLeft(std::max(grid.X(text.first_col), 0.0));
             text.clip.setRight(std::min(grid.X(text.last_col + 1), grid.Width()));
             if (!on_page && text.clip.width() <= 0) continue;
-            // Where the text is not shrunk its font is the style's own, which the measures below use.
-            const QFontMetricsF metrics(text.font, device);
             if (value.Is_Number() && needed > room && !style.shrink_to_fit &&
                 workbook::Is_General_Format(style.number_format)) {
                 // The General format gives up decimals, then goes to the exponent form, before "#".
@@ -338,6 +328,25 @@ std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const
     return placed;
 }
 
+void Draw_Text(QPainter& painter, const Placed_Text& text) {
+    if (text.line_height <= 0) {
+        painter.drawText(text.room, text.flags, text.text);
+        return;
+    }
+    const QStringList lines = text.text.split(QLatin1Char('\n'));
+    const double block = static_cast<double>(lines.size()) * text.line_height;
+    double top = text.room.top() + (text.room.height() - block) / 2;
+    if (text.flags & Qt::AlignTop)
+        top = text.room.top();
+    else if (text.flags & Qt::AlignBottom)
+        top = text.room.bottom() - block;
+    const int across = (text.flags & ~static_cast<int>(Qt::AlignVertical_Mask)) | Qt::AlignVCenter;
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(
+            QRectF(text.room.left(), top + i * text.line_height, text.room.width(), text.line_height), across,
+            lines[i]);
+}
+
 void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int page_number, int page_count) {
     Draw_Header_Footer(painter, sheet, page_number, page_count);
     const Page_Setup& page = sheet.Page();
@@ -354,10 +363,11 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     // Fills first and borders last, as the spreadsheet draws them: a text that spills over its neighbours
     // lies over their fill and under their borders.
+    const Merge_Index merges(sheet, cells.first_row, cells.last_row);
     auto each_box = [&](const std::function<void(const Range&, const QRectF&, bool merged)>& draw) {
         for (int row = cells.first_row; row <= cells.last_row; ++row)
             for (int col = cells.first_col; col <= cells.last_col; ++col) {
-                const std::optional<Range> box = Drawn_Box(sheet, cells, row, col);
+                const std::optional<Range> box = Drawn_Box(merges, cells, row, col);
                 if (!box) continue;
                 draw(*box,
                      QRectF(QPointF(grid.Page_X(box->first_col), grid.Y(box->first_row)),
@@ -374,7 +384,7 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
         painter.save();
         painter.setClipRect(text.clip);
         painter.setFont(text.font);
-        painter.drawText(text.room, text.flags, text.text);
+        Draw_Text(painter, text);
         painter.restore();
     }
     each_box([&](const Range& box, const QRectF& rect, bool merged) {

@@ -41,20 +41,25 @@ std::vector<Page_Cells> Paginate(const workbook::Sheet& sheet);
 // that does not fit shows "#" or, in the General format, fewer digits) of a cell that neither wraps nor
 // shrinks and is not merged: it spills, as in the spreadsheet, over the neighbours in its direction (a
 // left-aligned text to the right, a right-aligned one to the left, a centred one both ways) while they hold
-// nothing (no value, no formula) and are not merged, up to the print area's edge. A cell beside the page
-// spills into it in the same way.
+// nothing (no value, no formula) and are not merged, up to the print area's edge (workbook::Spill_Span). A
+// cell beside the page spills into it in the same way. A text that wraps is broken into lines where the
+// workbook layer breaks them (workbook::Wrapped_Lines), each line as far below the one before as it measures
+// (workbook::Wrapped_Line_Height), the lines together aligned in the cell.
 struct Placed_Text {
     int row = 0, col = 0;  // the cell (the first of a merged range)
-    QString text;          // as shown
+    QString text;          // as shown; a wrapped text's lines apart by "\n"
     QFont font;            // the style's, or smaller where the style shrinks the text to fit
-    int flags = 0;         // Qt alignment and wrap flags
+    int flags = 0;         // Qt alignment flags
     QRectF room;           // the cell (or merged range) less its margins: what the text is aligned in
     QRectF clip;           // what the text may cover, within the page
     int first_col = 0, last_col = 0;  // the columns the text may cover (before the page cuts them)
+    double line_height = 0;           // of a text of several lines: from one to the next; 0 for one line
 };
 // The texts of one page as Draw_Page draws them on `device`, whose painter works in points.
 std::vector<Placed_Text> Page_Texts(workbook::Sheet& sheet, const Page_Cells& cells,
                                     const QPaintDevice* device);
+// Draws a placed text (the painter clipped to it before).
+void Draw_Text(QPainter& painter, const Placed_Text& text);
 
 // Draws one page of a sheet; the painter's unit is the point, with the paper's top-left corner at (0, 0).
 // Values are read from the sheet, so formulas are recalculated first when needed. `page_number` and

@@ -582,8 +582,8 @@ TEST(Statement_Separate, DetailBaseIsTheBaseRowOfThePageInUse) {
 }
 
 // A name of 内訳書 that does not fit its row at the form's size takes the entry's upper row where no row's
-// name stands there, else it shrinks (to 7 points at the least) or wraps over the rows it needs, its row's
-// name right above it; a row's name too long for its row wraps down to its first item. The item's quantity
+// name stands there, else it wraps over the rows it needs below its row's name (it never shrinks beside the
+// names that fit); a row's name too long for its row wraps down to its first item. The item's quantity
 // stays on the upper row of the entry its name ends on, its amount and reference below it.
 TEST(Statement_Separate, LongNamesTakeTheRowsTheyNeed) {
     struct Case {
@@ -600,17 +600,17 @@ TEST(Statement_Separate, LongNamesTakeTheRowsTheyNeed) {
          {"門型ラーメン詳細設計", "門型ラーメン詳細設計 ウイングによる割増"},
          {"A11:A12"},
          {9, 11}},
-        {"a first item that shrinks beside its row's name",
+        {"a first item that wraps below its row's name",
          "門型ラーメン",
          {"門型ラーメン詳細設計 現地踏査"},
-         {},
-         {9}},
-        {"a first item too long to shrink",
+         {"A10:A12"},
+         {11}},
+        {"a first item of a longer name",
          "橋梁上部工",
          {"(PC)単純プレテンションＴ桁橋(5～35m)"},
          {"A10:A12"},
          {11}},
-        {"a row's name too long to shrink",
+        {"a long row's name",
          "一般構造物　門型ラーメン・箱型函渠・擁壁・補強土設計",
          {"予備設計", "詳細設計"},
          {"A9:A11"},

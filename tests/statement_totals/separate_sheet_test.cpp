@@ -5,7 +5,7 @@
 // line of their own); each page headed by the labour classes whose man-days it shows (the detail type); the
 // overheads and the one 合　　計 on the last page, those of the statement. The shipped surveying sample,
 // whose design items the item counter numbers from 83 on, and that sample made a design of its own of 58
-// items over four pages, in either statement type.
+// items over five pages, in either statement type.
 #include "support/separate_sheet.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +42,17 @@ void PrintTo(const Separate_Estimate& e, std::ostream* out) {
 }
 
 const Separate_Estimate Separate_Estimates[] = {
-    {"測量サンプル（設計の項目は 83 から）", 0, {}, 58, 4, 850819935, true},
-    {"測量サンプル（設計の項目は 83 から）、明細タイプ", 1, {}, 58, 4, 850814107, true},
-    {"設計のみ 58 項目", 0, test_support::Design_Only, 58, 4, 0, true},
-    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 58, 4, 0, true},
+    {"測量サンプル（設計の項目は 83 から）", 0, {}, 58, 5, 850819935, true},
+    {"測量サンプル（設計の項目は 83 から）、明細タイプ", 1, {}, 58, 5, 850814107, true},
+    {"設計のみ 58 項目", 0, test_support::Design_Only, 58, 5, 0, true},
+    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 58, 5, 0, true},
     // Setting 12 lists the computer use and the draughtsman apart: the items carry none of it.
     {"設計のみ 58 項目、明細タイプ、初期設定 12", 1,
      [](valkaro::Global_Block& g) {
          test_support::Design_Only(g);
          g.Initial_Settings.Option(12) = 1;
      },
-     58, 4, 0, false},
+     58, 5, 0, false},
 };
 
 // The design table's overhead block (the row 諸経費 whose lines begin with 直接人件費).

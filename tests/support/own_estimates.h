@@ -2,6 +2,8 @@
 // for the tests that follow an estimate from the calculation through nimboEdit and brevak.
 #pragma once
 
+#include <string>
+
 #include "estimator/domains/sekkei/sekkei_sections.h"
 #include "estimator/project/global_block.h"
 
@@ -196,6 +198,22 @@ inline void Design_Only(valkaro::Global_Block& g) {
     g.SOKU_YOUCHI_MIYAGI = {};
     g.SOKU_SINSAN = {};
     g.SOKU_RYOHI = {};
+}
+
+// The sample's names made long, as an estimator types a job's full names: the job, its place, its outline
+// and its addressee, the job title of every domain, and the design's extra item of direct personnel cost.
+inline void Long_Names(valkaro::Global_Block& g) {
+    const std::string job = std::string("一級河川○○川水系△△川広域河川改修事業に伴う測量及び") +
+                            "道路詳細設計並びに関連構造物予備設計業務委託（その２）";
+    g.Project_Header.Job_Name = job;
+    g.Project_Header.Job_Location =
+        "○○県○○市大字△△字□□地内から同市大字◇◇字☆☆地内まで（延長約十二キロメートル区間）";
+    g.Project_Header.Work_Summary =
+        "基準点測量・水準測量・路線測量・河川測量・用地測量及び道路予備設計・詳細設計、橋梁予備設計一式";
+    g.Project_Header.Header_Texts[1] = "○○県○○土木事務所長（道路河川整備課広域事業推進室）";
+    for (std::string* title : g.Job_Titles()) *title = job;
+    g.SEKI_JYOKEN_1.S1[1] = "関係機関協議資料作成及び地元説明会資料作成補助（合同会議三回分）";
+    g.SEKI_JYOKEN_1.S1[2] = "250,000";
 }
 
 }  // namespace test_support

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/workbook/cell_ref.h"
+#include "platform/workbook/print_measure.h"
 #include "platform/workbook/workbook.h"
 
 namespace test_support {
@@ -59,11 +60,7 @@ struct Separate_Read {
 
 // The merged range that covers a cell, or the cell alone.
 inline workbook::Range Cell_Box(const workbook::Sheet& sheet, int row, int col) {
-    for (const workbook::Range& merged : sheet.Merges())
-        if (merged.first_row <= row && row <= merged.last_row && merged.first_col <= col &&
-            col <= merged.last_col)
-            return merged;
-    return workbook::Range{row, col, row, col};
+    return workbook::Merge_Index(sheet, row, row).Box(row, col);
 }
 
 inline Separate_Read Read_Separate_Sheet(workbook::Sheet& sheet) {

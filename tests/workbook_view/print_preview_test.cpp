@@ -410,7 +410,7 @@ TEST(Print_Preview_Texts, NimboEditsSamplesShowEveryTextWhole) {
 
 // The design on the separate sheet 内訳書 as the preview shows it: a design of few items (a surveying
 // estimate whose design is road and intersection design with an extra item of direct personnel cost), and the
-// surveying sample's design of 58 items numbered from 83 over the four pages of the form, in either statement
+// surveying sample's design of 58 items numbered from 83 over the five pages of the form, in either statement
 // type. Every text whole, no number too wide for its cell ("###", here or on the statement sheet beside it), and
 // the one 合　　計 the design table's;
 // the pictures of the sample's pages are kept beside the tests.
@@ -423,8 +423,8 @@ TEST(Print_Preview_Texts, TheDesignOnTheSeparateSheetShowsEveryTextWholeAndTheTa
     };
     const Case cases[] = {
         {"domain_sekkei_calc/road_design_summary.dat", 1, ""},
-        {"domain_sekkei_calc/design_sample_summary.dat", 4, "preview_separate_sheet_"},
-        {"domain_sekkei_calc/design_sample_detail.dat", 4, "preview_separate_sheet_detail_"},
+        {"domain_sekkei_calc/design_sample_summary.dat", 5, "preview_separate_sheet_"},
+        {"domain_sekkei_calc/design_sample_detail.dat", 5, "preview_separate_sheet_detail_"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

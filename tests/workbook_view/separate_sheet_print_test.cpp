@@ -75,10 +75,10 @@ struct Print_Case {
 };
 
 const Print_Case Print_Cases[] = {
-    {"測量サンプル", 0, {}, 4, "separate_sheet_summary_"},
-    {"測量サンプル、明細タイプ", 1, {}, 4, "separate_sheet_detail_"},
-    {"設計のみ 58 項目", 0, test_support::Design_Only, 4, ""},
-    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 4, ""},
+    {"測量サンプル", 0, {}, 5, "separate_sheet_summary_"},
+    {"測量サンプル、明細タイプ", 1, {}, 5, "separate_sheet_detail_"},
+    {"設計のみ 58 項目", 0, test_support::Design_Only, 5, ""},
+    {"設計のみ 58 項目、明細タイプ", 1, test_support::Design_Only, 5, ""},
     {"道路設計と交差点設計", 0, test_support::Road_Design, 1, ""},
     {"道路設計と交差点設計、明細タイプ", 1, test_support::Road_Design, 1, ""},
 };
@@ -128,6 +128,28 @@ TEST(Separate_Sheet_Print, EveryTextOfEveryPageReadableAndWhole) {
         });
         Show_Print_Preview(book, {"内訳書"}, nullptr);
         EXPECT_TRUE(shown);
+    }
+}
+
+// A name whose entry's upper row holds its row's heading, too long for its row, wraps below the heading over
+// the rows it takes, at the size the long names beside it wrap at, rather than shrinking there: the
+// agricultural sample's 「基本設計 Q＜2m3/S 概略路線の検討」, in either statement type.
+TEST(Separate_Sheet_Print, ANameBelowItsRowsHeadingWraps) {
+    test_support::App();
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type);
+        Separate_Build built("サンプル農林測量.ork", type);
+        ASSERT_TRUE(built.workbook->built);
+        workbook::Sheet& sheet = built.Ctx().Sheet_Named("内訳書");
+        const std::optional<workbook::Cell_Pos> name = sheet.Find("基本設計 Q＜2m3/S 概略路線の検討");
+        ASSERT_TRUE(name);
+        const workbook::Range box = test_support::Cell_Box(sheet, name->row, 1);
+        EXPECT_GT(box.last_row, name->row);
+        const workbook::Style& style = sheet.Style_Of(name->row, 1);
+        EXPECT_TRUE(style.wrap);
+        EXPECT_FALSE(style.shrink_to_fit);
+        EXPECT_EQ(style.font.size, 9);  // as every long name of the sheet wraps
+        EXPECT_EQ(Unreadable_Texts(sheet, 6), std::vector<std::string>{});
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "common/dates.h"
 #include "platform/workbook/number_format.h"
+#include "platform/workbook/readable_text.h"
 #include "support/test_app.h"
 
 namespace workbook_view {
@@ -284,6 +285,34 @@ TEST_F(Sheet_Texts, ATextSpillsAcrossThePageEdge) {
     EXPECT_NEAR(next[0].room.left(), -2 * column + Cell_Text_Margin, 1e-9);
     EXPECT_EQ(next[0].clip.left(), 0);
     EXPECT_NEAR(next[0].clip.right(), 3 * column, 1e-9);
+}
+
+// A text that wraps breaks into lines where the workbook layer breaks it, after the operators of a worked-out
+// figure too, each line within the cell and as far below the one before as the readable pass measures them.
+TEST_F(Sheet_Texts, AWrappedTextBreaksWhereTheWorkbookBreaksIt) {
+    Area(5, 2, 2, 12);
+    Style style;
+    style.font.size = 9;
+    style.wrap = true;
+    sheet->Set_Style(Range{2, 2, 2, 2}, style);
+    sheet->Set_Row_Height(2, 40);
+    sheet->Set_Text(2, 2, "1.66×0.16+1.66×0.18");
+    const std::vector<Placed_Text> texts = Texts(Paginate(*sheet)[0]);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text.toStdString(), "1.66×0.16+\n1.66×0.18");
+    EXPECT_DOUBLE_EQ(texts[0].line_height, Wrapped_Line_Height(9));
+    const QFontMetricsF metrics(texts[0].font, &device);
+    for (const QString& line : texts[0].text.split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), texts[0].room.width()) << line.toStdString();
+}
+
+// A sheet fitted to the width of its page fills it to the rounding of its scale: its last column stays on the
+// page.
+TEST_F(Sheet_Texts, AFittedSheetKeepsItsColumnsOnOnePage) {
+    Area(5, 11, 11, 9.75);
+    sheet->Set_Column_Width(3, 23.3);
+    sheet->Page().fit_width = 1;
+    for (const Page_Cells& page : Paginate(*sheet)) EXPECT_EQ(page.last_col, 11) << page.first_col;
 }
 
 // A merged range that begins above or left of a page is drawn once on it, in the part that lies on it.
