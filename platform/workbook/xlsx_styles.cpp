@@ -116,8 +116,9 @@ std::string Border_Xml(const Style& s) {
 // The font of the Normal style, font 0 of the file. The applications take a file's column widths in digits
 // of this font (LibreOffice the digit's width at its size, Excel the digit's pixels at 96 dpi), so it is one
 // whose digit is the 7 pixels (5.25 points) the workbook counts widths in: half an em at 10.5 points. The
-// IPA gothic is installed with the programs; where it is missing, the applications take another Japanese
-// gothic, whose digits are half an em as well. No cell shows it: every cell format names its own font.
+// IPA gothic comes with the IPA fonts the cells are set in; where it is missing, the applications take
+// another Japanese gothic, whose digits are half an em as well. No cell shows it: every cell format names
+// its own font.
 const Font Normal_Font{"IPAゴシック", 10.5};
 
 // Keeps each distinct part text once and gives its index.
