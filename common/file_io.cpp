@@ -50,13 +50,27 @@ int Open_To_Lock(const fs::path& path, int flags) {
     return ::open(path.c_str(), O_RDONLY | flags);
 }
 
-// Whether the file at `path` (`st` its state) is not to be written by this user: a file without any write
+// Why this user may not replace the file at `path` (`st` its state; `path` is no link) where it stands, in
+// words to follow its name ("読み取り専用のため"); empty when the user may. A file without any write
 // permission is the user's word that it is not to be changed (whoever runs us), and a file this user could
-// not write itself is another user's to change. The system decides as it would for opening the file to write
-// (owner, group, access lists).
-bool Not_To_Be_Written(const fs::path& path, const struct stat& st) {
-    return (st.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
-                                        (errno == EACCES || errno == EPERM));
+// not write itself is another user's to change: the system decides as it would for opening the file to
+// write (owner, group, access lists). A save puts a new file in its place through its folder, so the user
+// must also be let make a file there (write and pass through it), and in a sticky folder rename it over
+// this file, which the system lets only the file's owner, the folder's owner and root do. The one rule of a
+// save and of the lock: a user whom a save would refuse keeps no writer of the file out.
+std::string Replace_Refusal(const fs::path& path, const struct stat& st) {
+    const auto refused = [](int result) { return result != 0 && (errno == EACCES || errno == EPERM); };
+    if ((st.st_mode & 0222) == 0 || refused(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS)))
+        return "読み取り専用のため";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (refused(::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS)))
+        return "ファイルを作れないフォルダにあるため";
+    const uid_t user = ::geteuid();
+    struct stat folder_stat {};
+    if (user != 0 && st.st_uid != user && ::stat(folder.c_str(), &folder_stat) == 0 &&
+        (folder_stat.st_mode & S_ISVTX) != 0 && folder_stat.st_uid != user)
+        return "所有者しか置き換えられないフォルダにあるため";
+    return {};
 }
 
 // Whether `st` may be a temporary file that a save of this user's made: a regular file of the user's own
@@ -811,9 +825,10 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             return;
         }
         // A file not to be written is refused, also another user's in a folder others may write: the rename
-        // would go through on the folder's permission and make the file this user's.
-        if (Not_To_Be_Written(target_, old_stat)) {
-            message_ = given.string() + " は読み取り専用のため、書き込めません。";
+        // would go through on the folder's permission and make the file this user's. So is one whose
+        // folder would refuse the temporary file or its rename, before anything is made there.
+        if (const std::string refusal = Replace_Refusal(target_, old_stat); !refusal.empty()) {
+            message_ = given.string() + " は" + refusal + "、書き込めません。";
             return;
         }
         mode = old_stat.st_uid == ::geteuid() ? old_stat.st_mode & 07777 : usual_mode();
@@ -1164,11 +1179,17 @@ File_Lock::State Hold_File(const fs::path& path, int& fd, int& error) {
     return File_Lock::State::Unavailable;
 }
 
-// Whether this user may read the file at `path` but not write it, as a save decides (Not_To_Be_Written).
-bool Only_To_Read(const fs::path& path) {
+// Why this user may read the file at `path` but not replace it, as a save decides (Replace_Refusal, of the
+// file a link leads to, in that file's folder); empty when the user may replace it, or may not read it.
+std::string Only_To_Read(const fs::path& path) {
+    const Path_Place place = Place_Of(path);
+    if (place.error != 0) return {};
+    const fs::path file = place.folder / place.name;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Not_To_Be_Written(path, st) &&
-           ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::string refusal = Replace_Refusal(file, st);
+    if (refusal.empty() || ::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0) return {};
+    return refusal;
 }
 
 // Whether another program holds the path: its mark on the name's place in the folder (Hold_Path), looked at
@@ -1205,8 +1226,9 @@ File_Lock::State Look_At_File(const fs::path& path, int& error) {
 
 File_Lock::Outcome File_Lock::Take(const fs::path& path) {
     Outcome out;
-    if (Only_To_Read(path)) {
+    if (std::string refusal = Only_To_Read(path); !refusal.empty()) {
         out.state = Path_Held_Elsewhere(path) ? State::Held : Look_At_File(path, out.error);
+        out.refusal = std::move(refusal);
         return out;
     }
     Path_Hold hold = Hold_Path(path);
@@ -1235,8 +1257,9 @@ File_Lock::Outcome File_Lock::Take_File_Again() {
         return out;
     }
     // The path is this program's own: only the file is looked at.
-    if (Only_To_Read(path_)) {
+    if (std::string refusal = Only_To_Read(path_); !refusal.empty()) {
         out.state = Look_At_File(path_, out.error);
+        out.refusal = std::move(refusal);
         return out;
     }
     int fd = -1;

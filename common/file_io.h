@@ -231,7 +231,10 @@ class File_Lock;
 // user could write it itself, as the system decides for opening it to write: renaming a new file over it
 // needs no more than leave to write its folder, so in a folder that others may write another user's file
 // would otherwise become this user's. A file that is not to be written (no write permission for anybody, or
-// none for this user) and a folder or pipe standing at the name are refused. The temporary file is made anew
+// none for this user) and a folder or pipe standing at the name are refused. So is a file this user may write
+// but not put another in place of: in a folder the user may not write (or pass through), and another user's
+// file in a sticky folder of another user's, whose rename the system refuses. The rule is the lock's too
+// (File_Lock): who may not replace a file keeps none of its writers out. The temporary file is made anew
 // (nothing that stood at its name is written through) and locked while it is written; the temporary files of
 // the same name that this user's saves made and no process has locked, left by a save that was killed, are
 // removed (another user's file of such a name stays). A failure leaves the old file whole and says why, in
@@ -313,9 +316,10 @@ Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::files
 // its lock on the name's place in the folder (a link followed to where it leads), let go when the holder
 // drops it or ends, however it ends; nothing is written for it. In a folder this user may pass through but
 // not list, the path cannot be locked, and the file's own lock stands alone. A file replaced with the lock
-// handed over (Keep_Lock) stays locked. A user who may read the file but not write it (as a save decides)
-// takes nothing, so that one who cannot write the file never keeps its writers out; such a user is still
-// refused the file while another program holds it.
+// handed over (Keep_Lock) stays locked. A user who may read the file but not replace it where it stands, by
+// the rule of a save (Replace_File_Whole: the file, or its folder, closed to the user), takes nothing, so
+// that one who cannot save the file never keeps its writers out; such a user is still refused the file while
+// another program holds it.
 class File_Lock {
   public:
     enum class State {
@@ -328,6 +332,9 @@ class File_Lock {
         State state = State::Unavailable;
         std::unique_ptr<File_Lock> lock;  // set when Taken by Take
         int error = 0;                    // the system's error number when Unavailable
+        // For a user who may only read the file (Read_Only, or Held as such a user finds it): why a save
+        // may not replace it, in the words a save refuses it with, to follow its name ("読み取り専用のため").
+        std::string refusal;
     };
     // Tries to take the lock of the file at `path`, and of the path, without waiting.
     static Outcome Take(const std::filesystem::path& path);

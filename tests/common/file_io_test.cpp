@@ -945,6 +945,84 @@ TEST_F(Temp_Folder, ReadersLookingAtALockNeverKeepItsWriterOut) {
     EXPECT_EQ(refused, 0);
 }
 
+// A user who may not put a new file in place of a file where it stands (the temporary file a save writes
+// beside it, and its rename over it) may only read it, whatever the file's own permissions: the lock and the
+// save say so in the same words, the lock takes nothing, and the save leaves the file as it was. nobody,
+// beside root (real processes): root's file 0666 in root's folder 0755, by its name or through a link of
+// nobody's own; nobody's own file in root's folder 0711; root's file 0666 in root's sticky folder 1777
+// (nobody may make files there, not rename one over root's). While nobody has such a file open, root takes
+// its lock. Who may replace a file is its writer as before, and keeps root out: nobody's own file in root's
+// sticky folder, root's file in nobody's sticky folder, root's file 0666 in a folder every user may write.
+TEST_F(Temp_Folder, WhoMayNotReplaceAFileInItsFolderOnlyReadsIt) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    using test_support::Nobody;
+    ::chmod(dir.c_str(), 0755);
+    const fs::path links = dir / "links";  // nobody's own folder
+    fs::create_directory(links);
+    ASSERT_EQ(::chown(links.c_str(), Nobody, Nobody), 0);
+    struct Case {
+        const char* folder;
+        mode_t folder_mode;
+        uid_t folder_owner;
+        uid_t file_owner;
+        mode_t file_mode;
+        bool through_link;    // nobody names the file by a link of its own in its own folder
+        const char* refusal;  // why nobody may not replace the file; empty when it may
+    };
+    const Case cases[] = {
+        {"closed", 0755, 0, 0, 0666, false, "ファイルを作れないフォルダにあるため"},
+        {"closed, linked", 0755, 0, 0, 0666, true, "ファイルを作れないフォルダにあるため"},
+        {"unlisted", 0711, 0, Nobody, 0644, false, "ファイルを作れないフォルダにあるため"},
+        {"sticky", 01777, 0, 0, 0666, false, "所有者しか置き換えられないフォルダにあるため"},
+        {"sticky, own file", 01777, 0, Nobody, 0644, false, ""},
+        {"sticky, own folder", 01777, Nobody, 0, 0666, false, ""},
+        {"shared", 0777, 0, 0, 0666, false, ""},
+        {"shared, read-only file", 0777, 0, 0, 0644, false, "読み取り専用のため"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = dir / c.folder;
+        const fs::path file = folder / "p.ork";
+        fs::create_directory(folder);
+        Put(file, "root's");
+        ASSERT_EQ(::chown(file.c_str(), c.file_owner, c.file_owner), 0);
+        ::chmod(file.c_str(), c.file_mode);
+        ASSERT_EQ(::chown(folder.c_str(), c.folder_owner, c.folder_owner), 0);
+        ::chmod(folder.c_str(), c.folder_mode);
+        const std::string path = c.through_link ? (links / c.folder).string() : file.string();
+        const std::string target = file.string();
+        if (c.through_link) {
+            ASSERT_EQ(test_support::As_Other_User(
+                          [&] { return ::symlink(target.c_str(), path.c_str()) == 0 ? 0 : 1; }),
+                      0);
+        }
+        const bool replaces = *c.refusal == '\0';
+        {
+            // nobody's program with the file open: the state it found, 9 with a refusal not as expected.
+            File_Lock::Outcome kept;  // the child's copy holds what it took while it runs
+            const test_support::Running_Child opened(
+                [&] {
+                    kept = File_Lock::Take(path);
+                    return kept.refusal == c.refusal ? static_cast<int>(kept.state) : 9;
+                },
+                true);
+            EXPECT_EQ(opened.Told(),
+                      static_cast<int>(replaces ? File_Lock::State::Taken : File_Lock::State::Read_Only));
+            EXPECT_EQ(File_Lock::Take(file).state,
+                      replaces ? File_Lock::State::Held : File_Lock::State::Taken);
+        }
+        // nobody's save: 0 saved, 1 refused in the lock's words, 2 refused otherwise.
+        EXPECT_EQ(test_support::As_Other_User([&] {
+                      const Write_Result written = Replace_File_Whole(path, "nobody's");
+                      if (written.ok) return 0;
+                      return written.message == path + " は" + c.refusal + "、書き込めません。" ? 1 : 2;
+                  }),
+                  replaces ? 0 : 1);
+        EXPECT_EQ(Get(file), replaces ? "nobody's" : "root's");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
+}
+
 // Programs that ask for the path of a file not made yet at the same moment: one gets it, the others are
 // refused, each time.
 TEST_F(Temp_Folder, OfProgramsTakingAPathAtOnceOneGetsIt) {
