@@ -684,6 +684,38 @@ TEST(Calc_Process_Test, AResultReplacedBeforeTheStartedProgramReadsItIsNotShown)
     ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(""));
     ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(common::Handed_Version_Entry(common::Version_Of(result))));
 }
+
+// A version handed on that is empty or no version at all: brevak and nimboEdit say that the version handed
+// on cannot be read, naming the file (not that the file was rewritten, which nothing did), show nothing,
+// write nothing and end with status 1.
+TEST(Calc_Process_Test, AHandedVersionThatCannotBeReadIsToldSo) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    test_support::Write_Bytes(result, test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) /
+                                                               "domain_soku_calc" / "sample_summary.dat"));
+    Handed_Programs programs(folder);
+    programs.layout = {result.string(), "1"};
+    const std::string unreadable = common::Handed_Version_Unreadable_Message(result);
+    ASSERT_NE(unreadable.find("渡された版の情報を読み取れませんでした"), std::string::npos);
+    for (const char* value : {"", "1:2:x:4"}) {
+        for (const fs::path& program : {programs.brevak, programs.editor}) {
+            SCOPED_TRACE(program.filename().string() + " given \"" + value + "\"");
+            fs::remove(programs.snapshot);
+            const test_support::Run_Ended ended =
+                programs.Start(program, std::string(common::Handed_Version_Variable) + "=" + value)
+                    ->Wait(std::chrono::minutes(1));
+            EXPECT_TRUE(ended.in_time) << ended.output;
+            EXPECT_EQ(ended.code, 1) << ended.output;
+            EXPECT_NE(ended.output.find("入力データチェック|" + unreadable + "\n"), std::string::npos)
+                << ended.output;
+            EXPECT_EQ(ended.output.find(Replaced), std::string::npos) << ended.output;
+            EXPECT_FALSE(fs::exists(programs.snapshot));
+            EXPECT_FALSE(fs::exists(folder / "brevak.xls"));
+        }
+    }
+}
 #endif
 
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
