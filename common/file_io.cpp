@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,6 +156,29 @@ File_Version Version_From(const struct stat& st) {
 File_Version Version_Of(const std::filesystem::path& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? Version_From(st) : File_Version{};
+}
+
+std::string Version_Text(const File_Version& version) {
+    return std::to_string(version.device) + ":" + std::to_string(version.inode) + ":" +
+           std::to_string(version.size) + ":" + std::to_string(version.modified_ns);
+}
+
+std::optional<File_Version> Version_From_Text(std::string_view text) {
+    File_Version version;
+    version.exists = true;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    // Each number whole, as from_chars reads it: digits only (a minus for the time alone), within its kind.
+    const auto number = [&](auto& value, bool last) {
+        const auto [after, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc() || (last ? after != end : after == end || *after != ':')) return false;
+        at = last ? after : after + 1;
+        return true;
+    };
+    if (!number(version.device, false) || !number(version.inode, false) || !number(version.size, false) ||
+        !number(version.modified_ns, true))
+        return std::nullopt;
+    return version;
 }
 
 namespace {
@@ -436,6 +460,12 @@ template <class Take, class Room>
 Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed,
                         Take&& take, Room&& room) {
     Read_Result result;
+    if (handed && !handed->exists) {
+        // No version could be read from the hand-off: no file is the one meant.
+        result.replaced = true;
+        result.message = Handed_Version_Unreadable_Message(path);
+        return result;
+    }
     Open_Result opened = Open_Regular_File(path, O_RDONLY);
     if (opened.fd < 0) {
         result.message = Not_Opened(path, std::move(opened)).message;
@@ -468,23 +498,14 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const Fi
 }  // namespace
 
 std::string Handed_Version_Entry(const File_Version& version) {
-    return std::string(Handed_Version_Variable) + "=" + std::to_string(version.device) + ":" +
-           std::to_string(version.inode) + ":" + std::to_string(version.size) + ":" +
-           std::to_string(version.modified_ns);
+    return std::string(Handed_Version_Variable) + "=" + Version_Text(version);
 }
 
 std::optional<File_Version> Take_Handed_Version() {
     const char* value = std::getenv(Handed_Version_Variable);
     if (!value) return std::nullopt;
-    File_Version version;
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0;
-    int used = 0;
-    // The whole value, four numbers and nothing after them; anything else stands for no file.
-    if (std::sscanf(value, "%llu:%llu:%llu:%lld%n", &device, &inode, &size, &modified, &used) == 4 &&
-        value[used] == '\0') {
-        version = {true, device, inode, size, modified};
-    }
+    // Anything but a version stands for none: no file is that one.
+    const File_Version version = Version_From_Text(value).value_or(File_Version{});
     ::unsetenv(Handed_Version_Variable);
     return version;
 }
@@ -493,6 +514,12 @@ std::string Handed_File_Replaced_Message(const fs::path& path) {
     return path.string() +
            " は、書き込んだあとでほかの計算などに書き換えられました。"
            "ほかの業務の計算結果かもしれないため、表示しません。";
+}
+
+std::string Handed_Version_Unreadable_Message(const fs::path& path) {
+    return path.string() +
+           " は、計算から渡された版の情報を読み取れませんでした。"
+           "どの計算の結果か確かめられないため、表示しません。";
 }
 
 namespace {

@@ -54,6 +54,12 @@ std::string Error_Reason(int err);
 // a folder or anything else that is no regular file stands there.
 File_Version Version_Of(const std::filesystem::path& path);
 
+// A version as a text ("device:inode:size:modified_ns", the four numbers of a file that exists) and back: a
+// text that is not exactly four such numbers, each within its kind (no sign but the time's, nothing before
+// or after them), is no version.
+std::string Version_Text(const File_Version& version);
+std::optional<File_Version> Version_From_Text(std::string_view text);
+
 // The version of each file a program last read or wrote, by path (the same file by any spelling of its
 // path). A file found in another version before a write was written over, or replaced, by another program
 // since: the program does not replace it without asking. The one rule of every program that writes a file
@@ -124,18 +130,23 @@ inline constexpr const char* Handed_Version_Variable = "VALKARO_HANDED_RESULT";
 // The entry of the environment ("NAME=value") that hands `version` on.
 std::string Handed_Version_Entry(const File_Version& version);
 // The version handed on to this program, taken out of its environment; nothing when it was started without
-// one. A value that no hand-off writes hands on a version no file has. It changes the environment: it is
-// called before the program starts a thread of its own.
+// one. A value that is no version (empty, cut short, not numbers, beyond what they hold) hands on none: a
+// version that does not exist, which no file is. It changes the environment: it is called before the program
+// starts a thread of its own.
 std::optional<File_Version> Take_Handed_Version();
 // What a program says of a file handed on to it when another stands in its place: the words of the
 // calculation that finds its result replaced before it hands it on, naming the file.
 std::string Handed_File_Replaced_Message(const std::filesystem::path& path);
+// What it says when the version handed on with the file cannot be read (Take_Handed_Version gave one that
+// does not exist): which file was meant cannot be told, so none is shown.
+std::string Handed_Version_Unreadable_Message(const std::filesystem::path& path);
 
 // Raw bytes of a file. A missing file, a folder, a pipe or device (refused as Open_Regular_File refuses it,
 // so it cannot hang the read), a file above `max_bytes` and a read error each fail with a Japanese message
 // naming the file. Given `handed`, the file opened that is not that version is refused too (`replaced`, with
 // Handed_File_Replaced_Message) before a byte of it is read, and so is one written over where it stands
-// while it was read.
+// while it was read; a handed version that does not exist (one that could not be read) is refused before
+// the file is opened (`replaced`, with Handed_Version_Unreadable_Message).
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes,
                             const File_Version* handed = nullptr);

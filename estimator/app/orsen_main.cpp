@@ -144,6 +144,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         w_.setWindowTitle(QString::fromStdString(Main_Caption(display_name, "", "")));
     }
     const calc::Generator_Table& Generators() override { return Valkaro_Generators(); }
+    std::filesystem::path Result_Notes_File() override {
+        return platform::Result_Notes_File(common::Program_Folder());
+    }
 
   private:
     orsen_main& w_;
@@ -170,6 +173,7 @@ class Answered_Host : public calc::Command_Host {
     void Enable_Project_Commands() override { h_.Enable_Project_Commands(); }
     void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
     const calc::Generator_Table& Generators() override { return h_.Generators(); }
+    std::filesystem::path Result_Notes_File() override { return h_.Result_Notes_File(); }
 
   private:
     calc::Command_Host& h_;
@@ -858,7 +862,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_.Project_Result_Version);
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, calc_host_->Result_Notes_File());
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
                                         Result_Copy_Name(file).string() + " を保存できませんでした。\n";
@@ -866,6 +870,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
                          "データ保存");
         return Save_Outcome::Failed;
     }
+    // The result there is not the project's since it was calculated: the copy beside it stays, and why.
+    if (!c.notice.empty()) dialogs_.Message(this, QString::fromStdString(c.notice), "データ保存");
     project_exists_ = true;
     Note_Unchanged();
     return Save_Outcome::Saved;

@@ -574,9 +574,10 @@ TEST_F(Temp_Folder, ReplacementsReportTheVersionTheyPutInPlace) {
 
 // A version handed on to a program in its environment: the program takes it out of its environment (the
 // programs it starts do not inherit it) and reads it back whole; a value no hand-off writes is a version no
-// file has. Given it, the reads take the file only in that version: another put at the name, even with the
-// same bytes, one written over where it stands and one merely touched are refused with the calculation's
-// words before a byte is read, by the read of bytes and the mapped read alike.
+// file has, and the reads refuse the file for it saying that the version handed on could not be read (not
+// that the file was rewritten). Given a version, the reads take the file only in that version: another put
+// at the name, even with the same bytes, one written over where it stands and one merely touched are refused
+// with the calculation's words before a byte is read, by the read of bytes and the mapped read alike.
 TEST_F(Temp_Folder, AFileHandedOnIsReadOnlyInTheVersionHandedOn) {
     const fs::path file = dir / "orsen_calc.dat";
     const std::string bytes = "$HEAD1\r\n";
@@ -590,13 +591,29 @@ TEST_F(Temp_Folder, AFileHandedOnIsReadOnlyInTheVersionHandedOn) {
     EXPECT_EQ(Take_Handed_Version(), written.version);
     EXPECT_EQ(std::getenv(Handed_Version_Variable), nullptr);
     EXPECT_FALSE(Take_Handed_Version());
-    for (const char* value : {"", "1:2:3", "1:2:3:4:5", "1:2:3:x"}) {
+    const std::string unreadable = file.string() +
+                                   " は、計算から渡された版の情報を読み取れませんでした。どの計算の結果か確か"
+                                   "められないため、表示しません。";
+    EXPECT_EQ(Handed_Version_Unreadable_Message(file), unreadable);
+    for (const char* value :
+         {"", "1:2:3", "1:2:3:4:5", "1:2:3:x", "x", ":::", "1:2:3:", " 1:2:3:4", "1:2:3:4 ", "+1:2:3:4",
+          "-1:2:3:4", "18446744073709551616:2:3:4", "1:2:3:9223372036854775808", "１:2:3:4"}) {
         ASSERT_EQ(::setenv(Handed_Version_Variable, value, 1), 0);
         const std::optional<File_Version> taken = Take_Handed_Version();
         ASSERT_TRUE(taken) << value;
         EXPECT_FALSE(taken->exists) << value;
-        EXPECT_EQ(Read_File_Bytes(file, Default_Max_File_Bytes, &*taken).replaced, true) << value;
+        const Read_Result read = Read_File_Bytes(file, Default_Max_File_Bytes, &*taken);
+        const Mapped_Read_Result mapped = Read_File_Mapped(file, Default_Max_File_Bytes, &*taken);
+        for (const auto& [replaced, message] :
+             {std::pair(read.replaced, read.message), std::pair(mapped.replaced, mapped.message)}) {
+            EXPECT_TRUE(replaced) << value;
+            EXPECT_EQ(message, unreadable) << value;
+        }
     }
+    // A version's text is read back as it was, the greatest numbers and a time before 1970 included.
+    for (const File_Version v : {written.version, File_Version{true, 18446744073709551615ull, 0, 0, -1},
+                                 File_Version{true, 1, 2, 3, 9223372036854775807ll}})
+        EXPECT_EQ(Version_From_Text(Version_Text(v)), v) << Version_Text(v);
 
     const std::string words = Handed_File_Replaced_Message(file);
     EXPECT_EQ(words,

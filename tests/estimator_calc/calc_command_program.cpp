@@ -55,6 +55,7 @@ struct Printing_Host : calc::Command_Host {
     void Enable_Project_Commands() override {}
     void Show_Display_Name(const std::string&) override {}
     const calc::Generator_Table& Generators() override { return table; }
+    std::filesystem::path Result_Notes_File() override { return {}; }
 };
 
 }  // namespace
