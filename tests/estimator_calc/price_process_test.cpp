@@ -58,9 +58,11 @@ class Price_Process_Test : public ::testing::Test {
 };
 
 // Masters that every writer would have written otherwise: the labour master cut inside the last value of its
-// last row ("2230" of "22300", no line end after it), a labour price below 0, a material price that is not a
-// number or is below 0. Each stops the run with the file and the row; a material no row has is priced 0 and
-// told after the run, as it always was.
+// last row ("2230" of "22300", no line end after it), counting 0 rows (with none after its count, or with its
+// rows after it) or fewer than it has, a labour price below 0, a material price that is not a number, is
+// below 0 or is beyond what an amount holds (1e308), a material master counting 0 rows. Each stops the run
+// with the file and what is wrong; a material no row has is priced 0 and told after the run, as it always
+// was.
 TEST_F(Price_Process_Test, APriceThatDoesNotReadStopsTheRun) {
     struct Case {
         const char* what;
@@ -72,12 +74,27 @@ TEST_F(Price_Process_Test, APriceThatDoesNotReadStopsTheRun) {
         {"labour cut inside its last value", "サンプル測量.ork",
          labour_whole.substr(0, labour_whole.size() - 4), material_whole,
          ": ファイルが途中で切れています（行 26 の終わりに改行がありません）。"},
+        {"labour counting 0 rows, none after it", "サンプル測量.ork", " 0 \r\n", material_whole,
+         ": 先頭の行数が 0 で、単価の行がありません。"},
+        {"labour counting 0 rows, its rows after it", "サンプル測量.ork",
+         " 0 " + labour_whole.substr(labour_whole.find("\r\n")), material_whole,
+         ": 先頭の行数が 0 ですが、その後に単価の行が 26 行あります（2 行目から後の 26 "
+         "行が行数を超えています）。"},
+        {"labour counting 6 of its 26 rows", "サンプル測量.ork",
+         " 6 " + labour_whole.substr(labour_whole.find("\r\n")), material_whole,
+         ": 先頭の行数が 6 ですが、その後に単価の行が 26 行あります（8 行目から後の 20 "
+         "行が行数を超えています）。"},
         {"labour price below 0", "サンプル測量.ork", Row_Changed(labour_whole, "S002", " 47800", "-47800"),
          material_whole, ": 行 12 が読めません。"},
         {"material price not a number", "サンプル磁気探査.ork", labour_whole,
          Row_Changed(material_whole, "Z002", "147", "abc"), ": 行 4 が読めません。"},
         {"material price below 0", "サンプル磁気探査.ork", labour_whole,
          Row_Changed(material_whole, "K113", " 6200", "-6200"), ": 行 1 が読めません。"},
+        {"material price beyond what an amount holds", "サンプル磁気探査.ork", labour_whole,
+         Row_Changed(material_whole, "Z002", "147", "1e308"),
+         ": 行 4 が読めません。行 4 の単価は、金額として扱える 999,999,999,999,999 円を超えています。"},
+        {"material counting 0 rows", "サンプル磁気探査.ork", labour_whole, " 10000 \r\n",
+         ": 先頭の値が 10000（0 行）で、単価の行がありません。"},
         {"material without a row", "サンプル磁気探査.ork", labour_whole,
          Row_Changed(material_whole, "Z002", "Z002", "Z902"), ""},
     };
