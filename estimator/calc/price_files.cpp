@@ -129,6 +129,8 @@ Price_Write_Result Write_File(const std::string& name, const std::string& text) 
         return result;
     }
     const common::Write_Result w = common::Write_Cp932_File(name, text);
+    // The master a window saved is read at once by the calculation that follows: it was put in place whole.
+    if (w.ok) common::Note_Own_Version(name, w.version);
     result.ok = w.ok;
     result.message = w.message;
     return result;
@@ -644,14 +646,8 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
         kept.valid = true;
     }
     if (read) {
-        // The stamp stands for the bytes only when it is the file they were read from, as it stood then.
-        const common::File_Version& v = read->version;
-        const bool same = v.device == look.stamp.device && v.inode == look.stamp.inode &&
-                          static_cast<std::int64_t>(v.size) == look.stamp.size &&
-                          v.modified_ns == look.stamp.modified_ns;
         kept.path = found;
-        kept.stamp = look.regular && look.settled && same ? std::optional<tables::File_Stamp>(look.stamp)
-                                                          : std::nullopt;
+        kept.stamp = tables::Stamp_For_Read(look, *read);
     }
     Copy_Rows(*kept.table, table);
     count = kept.count;

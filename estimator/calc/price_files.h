@@ -76,7 +76,9 @@ std::string Print_Zone_Row(const std::vector<std::string>& fields);
 
 // The four operations on the file named by Price_File_Name. The readers take the file's bytes only once it
 // stood still (common::Read_File_Steady): a file another program rewrites meanwhile, even in pieces with
-// pauses between them, is read again once it is left alone, or said to be unreadable.
+// pauses of a second between them, is read once it has been left alone longer than that, or said to be
+// unreadable. The writers note the version they put in place (common::Note_Own_Version), which a read that
+// follows takes at once.
 Price_Read_Result Tanka_Read(Global_Block& g);
 Price_Read_Result Zaitanka_Read(Global_Block& g);
 Price_Write_Result Tanka_Write(Global_Block& g);
