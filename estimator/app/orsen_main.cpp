@@ -40,6 +40,7 @@
 #include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/forms/price_master_commands.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
@@ -199,6 +200,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
         return platform::Program_Start(program, args, environment);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
+    read_wait_ = std::make_unique<calc::Read_Wait_Scope>(this);
     price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);
     app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
     Build_Menus();

@@ -23,6 +23,7 @@
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
 #include "support/run_until.h"
+#include "support/steady_reads.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -426,6 +427,7 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
 // the last result stays byte for byte, and no program is started on it; after the start question as after
 // the question to calculate again.
 TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothing) {
+    const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
     const fs::path labour = folder / "data" / "TANKA17.tnk", material = folder / "data" / "ZAITANKA17.ztn";
     const std::string labour_whole = test_support::Read_Bytes(labour);
     const std::string material_whole = test_support::Read_Bytes(material);
@@ -444,7 +446,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
         {"material prices cut short", material, "10002\r\nK113,ライトバン,,0,7,8000,8500,9000,,\r\n",
          material.string() + ": ファイルが途中で切れています（2 行のうち 1 行を読みました）。"},
         {"labour prices rewritten at every read", labour, nullptr,
-         labour.string() + " は読んでいる間に書き換えられたため、読めません。"},
+         labour.string() + " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。"},
         {"material prices removed", material, "", material.string() + ": ファイルがありません。", true},
     };
     const std::string previous = "前回の計算結果\r\n";
@@ -484,7 +486,8 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
 // the program folder, its labour prices as another program or a careless hand leaves them: cut at 1,500
 // bytes, emptied, or written again in place (emptied, then written in two pieces) while calculations run. A
 // run that meets prices it cannot read whole stops with the reason, leaves the last result byte for byte and
-// starts nothing; every other run hands off the statement of the whole prices.
+// starts nothing; every other run hands off the statement of the whole prices. (A master must stand still
+// 20 ms here, and one that keeps changing is given up after a second.)
 TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     const test_support::Temp_Folder temp;
     const fs::path folder = temp.Path();
@@ -493,9 +496,11 @@ TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     const std::string whole = test_support::Read_Bytes(labour);
     ASSERT_GT(whole.size(), 1500u);
     const auto calculate = [&] {
-        const test_support::Run_Ended ended = test_support::Run_Until(
-            {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
-            std::chrono::minutes(2));
+        const test_support::Run_Ended ended =
+            test_support::Running_Program(
+                {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
+                {"CALC_COMMAND_STEADY_READ=20,1000"})
+                .Wait(std::chrono::minutes(2));
         EXPECT_TRUE(ended.in_time) << ended.output;
         EXPECT_EQ(ended.code, 0) << ended.output;
         return ended.output;
