@@ -10,13 +10,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/worker_threads.h"
@@ -50,13 +53,27 @@ int Open_To_Lock(const fs::path& path, int flags) {
     return ::open(path.c_str(), O_RDONLY | flags);
 }
 
-// Whether the file at `path` (`st` its state) is not to be written by this user: a file without any write
+// Why this user may not replace the file at `path` (`st` its state; `path` is no link) where it stands, in
+// words to follow its name ("読み取り専用のため"); empty when the user may. A file without any write
 // permission is the user's word that it is not to be changed (whoever runs us), and a file this user could
-// not write itself is another user's to change. The system decides as it would for opening the file to write
-// (owner, group, access lists).
-bool Not_To_Be_Written(const fs::path& path, const struct stat& st) {
-    return (st.st_mode & 0222) == 0 || (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
-                                        (errno == EACCES || errno == EPERM));
+// not write itself is another user's to change: the system decides as it would for opening the file to
+// write (owner, group, access lists). A save puts a new file in its place through its folder, so the user
+// must also be let make a file there (write and pass through it), and in a sticky folder rename it over
+// this file, which the system lets only the file's owner, the folder's owner and root do. The one rule of a
+// save and of the lock: a user whom a save would refuse keeps no writer of the file out.
+std::string Replace_Refusal(const fs::path& path, const struct stat& st) {
+    const auto refused = [](int result) { return result != 0 && (errno == EACCES || errno == EPERM); };
+    if ((st.st_mode & 0222) == 0 || refused(::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS)))
+        return "読み取り専用のため";
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (refused(::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS)))
+        return "ファイルを作れないフォルダにあるため";
+    const uid_t user = ::geteuid();
+    struct stat folder_stat {};
+    if (user != 0 && st.st_uid != user && ::stat(folder.c_str(), &folder_stat) == 0 &&
+        (folder_stat.st_mode & S_ISVTX) != 0 && folder_stat.st_uid != user)
+        return "所有者しか置き換えられないフォルダにあるため";
+    return {};
 }
 
 // Whether `st` may be a temporary file that a save of this user's made: a regular file of the user's own
@@ -141,6 +158,29 @@ File_Version Version_From(const struct stat& st) {
 File_Version Version_Of(const std::filesystem::path& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 ? Version_From(st) : File_Version{};
+}
+
+std::string Version_Text(const File_Version& version) {
+    return std::to_string(version.device) + ":" + std::to_string(version.inode) + ":" +
+           std::to_string(version.size) + ":" + std::to_string(version.modified_ns);
+}
+
+std::optional<File_Version> Version_From_Text(std::string_view text) {
+    File_Version version;
+    version.exists = true;
+    const char* at = text.data();
+    const char* const end = text.data() + text.size();
+    // Each number whole, as from_chars reads it: digits only (a minus for the time alone), within its kind.
+    const auto number = [&](auto& value, bool last) {
+        const auto [after, ec] = std::from_chars(at, end, value);
+        if (ec != std::errc() || (last ? after != end : after == end || *after != ':')) return false;
+        at = last ? after : after + 1;
+        return true;
+    };
+    if (!number(version.device, false) || !number(version.inode, false) || !number(version.size, false) ||
+        !number(version.modified_ns, true))
+        return std::nullopt;
+    return version;
 }
 
 namespace {
@@ -422,6 +462,12 @@ template <class Take, class Room>
 Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const File_Version* handed,
                         Take&& take, Room&& room) {
     Read_Result result;
+    if (handed && !handed->exists) {
+        // No version could be read from the hand-off: no file is the one meant.
+        result.replaced = true;
+        result.message = Handed_Version_Unreadable_Message(path);
+        return result;
+    }
     Open_Result opened = Open_Regular_File(path, O_RDONLY);
     if (opened.fd < 0) {
         result.message = Not_Opened(path, std::move(opened)).message;
@@ -454,23 +500,14 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const Fi
 }  // namespace
 
 std::string Handed_Version_Entry(const File_Version& version) {
-    return std::string(Handed_Version_Variable) + "=" + std::to_string(version.device) + ":" +
-           std::to_string(version.inode) + ":" + std::to_string(version.size) + ":" +
-           std::to_string(version.modified_ns);
+    return std::string(Handed_Version_Variable) + "=" + Version_Text(version);
 }
 
 std::optional<File_Version> Take_Handed_Version() {
     const char* value = std::getenv(Handed_Version_Variable);
     if (!value) return std::nullopt;
-    File_Version version;
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0;
-    int used = 0;
-    // The whole value, four numbers and nothing after them; anything else stands for no file.
-    if (std::sscanf(value, "%llu:%llu:%llu:%lld%n", &device, &inode, &size, &modified, &used) == 4 &&
-        value[used] == '\0') {
-        version = {true, device, inode, size, modified};
-    }
+    // Anything but a version stands for none: no file is that one.
+    const File_Version version = Version_From_Text(value).value_or(File_Version{});
     ::unsetenv(Handed_Version_Variable);
     return version;
 }
@@ -479,6 +516,12 @@ std::string Handed_File_Replaced_Message(const fs::path& path) {
     return path.string() +
            " は、書き込んだあとでほかの計算などに書き換えられました。"
            "ほかの業務の計算結果かもしれないため、表示しません。";
+}
+
+std::string Handed_Version_Unreadable_Message(const fs::path& path) {
+    return path.string() +
+           " は、計算から渡された版の情報を読み取れませんでした。"
+           "どの計算の結果か確かめられないため、表示しません。";
 }
 
 namespace {
@@ -521,6 +564,11 @@ std::function<void(const fs::path&)>& Steady_Read_Hook() {
     return hook;
 }
 
+Steady_Read_Waiter& Steady_Waiter() {
+    static Steady_Read_Waiter waiter;
+    return waiter;
+}
+
 // The file at `path` as the system tells it without reading it; nothing where no file stands. The change time
 // moves with every write and cannot be set back, where the modification time can.
 struct Read_Stamp {
@@ -536,36 +584,117 @@ std::optional<Read_Stamp> Stamp_Of(const fs::path& path) {
                       static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
 }
 
-// How long a file must have been left alone to be read at once: two seconds, the coarsest clock a file system
-// keeps its times by (one that changed within it may not show the change in its times yet). It is also how
-// long a file may go on changing before it is refused.
-std::atomic<std::int64_t> steady_settle_ns{2'000'000'000};
-// How far apart two reads of a file changed more lately are taken: far longer than a program that writes a
-// file in pieces pauses between them, short enough not to be noticed where a file has just been saved.
-std::atomic<std::int64_t> steady_quiet_ns{200'000'000};
+std::atomic<std::int64_t> steady_still_ns{Steady_Read_Times{}.still_ns};
+std::atomic<std::int64_t> steady_give_up_ns{Steady_Read_Times{}.give_up_ns};
+std::atomic<std::int64_t> steady_time_step_ns{Steady_Read_Times{}.time_step_ns};
 
-std::int64_t Clock_Now_Ns() {
+// Elapsed time is measured by the monotonic clock, which nothing sets: a clock set back or forward while a
+// read waits neither keeps it waiting nor cuts its wait short.
+std::int64_t Monotonic_Now_Ns() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The wall clock, which a file's times were taken by.
+std::int64_t Wall_Now_Ns() {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// Nothing changed the file (its bytes or its standing) after `since`.
-bool Unchanged_Since(const Read_Stamp& stamp, std::int64_t since) {
-    return stamp.version.modified_ns <= since && stamp.changed_ns <= since;
+// How long the file had stood still when it was looked at (`wall_now`), as far as its own times can tell.
+// They tell when it last changed by the wall clock of the moment (the later of its modification time, which
+// any program may set, and its change time, which the system sets at every change and nobody can set back),
+// a time step late at most (`time_step`). They cannot tell how long ago that was when the clock has been
+// moved since: a time ahead of the clock now (a clock set back, a file given a time to come) says nothing,
+// and the file counts as changed just now; a clock set forward meanwhile, or a file written by another
+// machine whose clock is behind ours (a network share), makes a change look older than it is, which no
+// look at the file can tell apart.
+std::int64_t Still_By_Its_Times(const Read_Stamp& stamp, std::int64_t wall_now, std::int64_t time_step) {
+    const std::int64_t last_change = std::max(stamp.version.modified_ns, stamp.changed_ns);
+    if (last_change > wall_now) return 0;
+    return std::max<std::int64_t>(0, wall_now - last_change - time_step);
+}
+
+// The versions this program knows to be whole, the latest last: those it put in place itself
+// (Note_Own_Version) and those it has read as one version, each by its times and a hash of its bytes. A file
+// found in such a version, its bytes the same, has not changed since (its change time cannot go back, and a
+// write within the same tick of the file system's clock changes the bytes), and is read at once: a run reads
+// each of its tables once, whatever the file's times say (a clock set back makes them say nothing for a
+// while). As many as the tables and masters of a large run.
+struct Whole_Version {
+    Read_Stamp stamp;
+    std::size_t bytes_hash = 0;
+    bool operator==(const Whole_Version&) const = default;
+};
+struct Known_Whole {
+    std::mutex mutex;
+    std::vector<Whole_Version> versions;
+};
+Known_Whole& Known() {
+    static Known_Whole* const known = new Known_Whole;  // left to the end of the process, workers included
+    return *known;
+}
+constexpr std::size_t Known_Whole_Kept = 256;
+
+bool Known_To_Be_Whole(const Whole_Version& version) {
+    Known_Whole& known = Known();
+    std::lock_guard lock(known.mutex);
+    return std::find(known.versions.begin(), known.versions.end(), version) != known.versions.end();
+}
+
+void Note_Whole(const Whole_Version& version) {
+    Known_Whole& known = Known();
+    std::lock_guard lock(known.mutex);
+    std::erase_if(known.versions, [&](const Whole_Version& v) {
+        return v.stamp.version.device == version.stamp.version.device &&
+               v.stamp.version.inode == version.stamp.version.inode;
+    });
+    if (known.versions.size() >= Known_Whole_Kept) known.versions.erase(known.versions.begin());
+    known.versions.push_back(version);
+}
+
+std::size_t Bytes_Hash(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
+// Waits `ns` as the program's waiter does it, or sleeps.
+void Steady_Wait(const fs::path& path, std::int64_t ns) {
+    const Steady_Read_Waiter& waiter = Steady_Waiter();
+    if (waiter.wait) {
+        waiter.wait(path, ns);
+        return;
+    }
+    const std::int64_t until = Monotonic_Now_Ns() + ns;
+    const timespec at{static_cast<time_t>(until / 1000000000), static_cast<long>(until % 1000000000)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
 }
 
 }  // namespace
 
 Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_bytes) {
     Steady_Read_Result result;
-    const std::int64_t settle = steady_settle_ns, quiet = steady_quiet_ns;
-    const std::int64_t first_read = Clock_Now_Ns();
-    // The last read that found the file the same before and after it, of a file changed lately.
-    std::optional<Read_Stamp> earlier_stamp;
-    std::string earlier_bytes;
-    for (int attempt = 0;; ++attempt) {
-        const std::int64_t started = Clock_Now_Ns();
+    const std::int64_t still = steady_still_ns, give_up = steady_give_up_ns, time_step = steady_time_step_ns;
+    const std::int64_t started = Monotonic_Now_Ns();
+    // However the read ends, a waiter told of a wait hears that it is over.
+    struct Waited {
+        bool told = false;
+        ~Waited() {
+            if (told && Steady_Waiter().done) Steady_Waiter().done();
+        }
+    } waited;
+    // The last read that found the file the same before and after it, and since when (monotonic) it is known
+    // to have stood still as it was then.
+    struct Seen {
+        Read_Stamp stamp;
+        std::string bytes;
+        std::int64_t still_since = 0;
+    };
+    std::optional<Seen> seen;
+    for (;;) {
+        const std::int64_t looked = Monotonic_Now_Ns(), wall = Wall_Now_Ns();
         // Looked at by its name before and after: a file put in its place by renaming meanwhile counts as a
         // change too, and the read of the file now there is the one taken.
         const std::optional<Read_Stamp> before = Stamp_Of(path);
@@ -577,24 +706,38 @@ Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_byt
         if (const auto& hook = Steady_Read_Hook()) hook(path);
         const std::optional<Read_Stamp> after = Stamp_Of(path);
         const bool whole = before && after && *before == *after && read.text.size() == before->version.size;
-        // A program that writes a file where it stands, in pieces, leaves its times as they were while it
-        // pauses between them: the bytes are taken only from a file left alone for a while before the read,
-        // or found the same, bytes and times, by a read `quiet` later.
-        if (whole && (Unchanged_Since(*before, started - settle) ||
-                      (earlier_stamp == before && earlier_bytes == read.text))) {
-            result.ok = true;
-            result.bytes = std::move(read.text);
-            result.version = before->version;
-            return result;
+        // After a read that met a change, the file is looked at again soon, to begin watching it.
+        std::int64_t wait = still / 10;
+        if (whole) {
+            // Stood still since then: as its times tell, or as an earlier read found it, the same bytes under
+            // the same times (which a change in a coarse file system's tick does not move).
+            std::int64_t since = looked - Still_By_Its_Times(*before, wall, time_step);
+            if (seen && seen->stamp == *before && seen->bytes == read.text)
+                since = std::min(since, seen->still_since);
+            const Whole_Version version{*before, Bytes_Hash(read.text)};
+            const bool known = Known_To_Be_Whole(version);
+            if (looked - since >= still || known) {
+                if (!known) Note_Whole(version);
+                result.ok = true;
+                result.bytes = std::move(read.text);
+                result.version = before->version;
+                result.changed_ns = before->changed_ns;
+                return result;
+            }
+            wait = since + still - looked;
+            seen = Seen{*before, std::move(read.text), since};
+        } else {
+            seen.reset();
         }
-        earlier_stamp = whole ? before : std::nullopt;
-        earlier_bytes = whole ? std::move(read.text) : std::string();
-        if (attempt > 0 && Clock_Now_Ns() - first_read >= settle) break;
-        const timespec pause{static_cast<time_t>(quiet / 1000000000), static_cast<long>(quiet % 1000000000)};
-        ::nanosleep(&pause, nullptr);
+        const std::int64_t waited_so_far = Monotonic_Now_Ns() - started;
+        if (waited_so_far >= give_up) break;
+        waited.told = true;
+        Steady_Wait(path, std::min(wait, give_up - waited_so_far));
     }
     result.changed = true;
-    result.message = path.string() + " は読んでいる間に書き換えられたため、読めません。";
+    result.message = path.string() + " は書き換えが続いていて、" +
+                     std::to_string((give_up + 999'999'999) / 1'000'000'000) +
+                     " 秒待っても終わらなかったため、読めません。";
     return result;
 }
 
@@ -602,9 +745,23 @@ void Set_Steady_Read_Hook(std::function<void(const fs::path&)> hook) {
     Steady_Read_Hook() = std::move(hook);
 }
 
-void Set_Steady_Read_Times(std::int64_t settle_ns, std::int64_t quiet_ns) {
-    steady_settle_ns = settle_ns;
-    steady_quiet_ns = quiet_ns;
+void Set_Steady_Read_Times(const Steady_Read_Times& times) {
+    steady_still_ns = times.still_ns;
+    steady_give_up_ns = times.give_up_ns;
+    steady_time_step_ns = times.time_step_ns;
+}
+
+void Note_Own_Version(const fs::path& path, const File_Version& written) {
+    // Only while the file there is still the one written, its bytes read back as it stood: a change since
+    // belongs to another program.
+    const std::optional<Read_Stamp> stamp = Stamp_Of(path);
+    if (!written.exists || !stamp || stamp->version != written) return;
+    const Read_Result read = Read_File_Bytes(path);
+    if (read.ok && Stamp_Of(path) == stamp) Note_Whole({*stamp, Bytes_Hash(read.text)});
+}
+
+void Set_Steady_Read_Waiter(Steady_Read_Waiter waiter) {
+    Steady_Waiter() = std::move(waiter);
 }
 
 Mapped_Bytes::Mapped_Bytes(Mapped_Bytes&& other) noexcept
@@ -811,9 +968,10 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             return;
         }
         // A file not to be written is refused, also another user's in a folder others may write: the rename
-        // would go through on the folder's permission and make the file this user's.
-        if (Not_To_Be_Written(target_, old_stat)) {
-            message_ = given.string() + " は読み取り専用のため、書き込めません。";
+        // would go through on the folder's permission and make the file this user's. So is one whose
+        // folder would refuse the temporary file or its rename, before anything is made there.
+        if (const std::string refusal = Replace_Refusal(target_, old_stat); !refusal.empty()) {
+            message_ = given.string() + " は" + refusal + "、書き込めません。";
             return;
         }
         mode = old_stat.st_uid == ::geteuid() ? old_stat.st_mode & 07777 : usual_mode();
@@ -1164,11 +1322,17 @@ File_Lock::State Hold_File(const fs::path& path, int& fd, int& error) {
     return File_Lock::State::Unavailable;
 }
 
-// Whether this user may read the file at `path` but not write it, as a save decides (Not_To_Be_Written).
-bool Only_To_Read(const fs::path& path) {
+// Why this user may read the file at `path` but not replace it, as a save decides (Replace_Refusal, of the
+// file a link leads to, in that file's folder); empty when the user may replace it, or may not read it.
+std::string Only_To_Read(const fs::path& path) {
+    const Path_Place place = Place_Of(path);
+    if (place.error != 0) return {};
+    const fs::path file = place.folder / place.name;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Not_To_Be_Written(path, st) &&
-           ::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) == 0;
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    std::string refusal = Replace_Refusal(file, st);
+    if (refusal.empty() || ::faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0) return {};
+    return refusal;
 }
 
 // Whether another program holds the path: its mark on the name's place in the folder (Hold_Path), looked at
@@ -1205,8 +1369,9 @@ File_Lock::State Look_At_File(const fs::path& path, int& error) {
 
 File_Lock::Outcome File_Lock::Take(const fs::path& path) {
     Outcome out;
-    if (Only_To_Read(path)) {
+    if (std::string refusal = Only_To_Read(path); !refusal.empty()) {
         out.state = Path_Held_Elsewhere(path) ? State::Held : Look_At_File(path, out.error);
+        out.refusal = std::move(refusal);
         return out;
     }
     Path_Hold hold = Hold_Path(path);
@@ -1235,8 +1400,9 @@ File_Lock::Outcome File_Lock::Take_File_Again() {
         return out;
     }
     // The path is this program's own: only the file is looked at.
-    if (Only_To_Read(path_)) {
+    if (std::string refusal = Only_To_Read(path_); !refusal.empty()) {
         out.state = Look_At_File(path_, out.error);
+        out.refusal = std::move(refusal);
         return out;
     }
     int fd = -1;

@@ -54,6 +54,12 @@ std::string Error_Reason(int err);
 // a folder or anything else that is no regular file stands there.
 File_Version Version_Of(const std::filesystem::path& path);
 
+// A version as a text ("device:inode:size:modified_ns", the four numbers of a file that exists) and back: a
+// text that is not exactly four such numbers, each within its kind (no sign but the time's, nothing before
+// or after them), is no version.
+std::string Version_Text(const File_Version& version);
+std::optional<File_Version> Version_From_Text(std::string_view text);
+
 // The version of each file a program last read or wrote, by path (the same file by any spelling of its
 // path). A file found in another version before a write was written over, or replaced, by another program
 // since: the program does not replace it without asking. The one rule of every program that writes a file
@@ -124,18 +130,23 @@ inline constexpr const char* Handed_Version_Variable = "VALKARO_HANDED_RESULT";
 // The entry of the environment ("NAME=value") that hands `version` on.
 std::string Handed_Version_Entry(const File_Version& version);
 // The version handed on to this program, taken out of its environment; nothing when it was started without
-// one. A value that no hand-off writes hands on a version no file has. It changes the environment: it is
-// called before the program starts a thread of its own.
+// one. A value that is no version (empty, cut short, not numbers, beyond what they hold) hands on none: a
+// version that does not exist, which no file is. It changes the environment: it is called before the program
+// starts a thread of its own.
 std::optional<File_Version> Take_Handed_Version();
 // What a program says of a file handed on to it when another stands in its place: the words of the
 // calculation that finds its result replaced before it hands it on, naming the file.
 std::string Handed_File_Replaced_Message(const std::filesystem::path& path);
+// What it says when the version handed on with the file cannot be read (Take_Handed_Version gave one that
+// does not exist): which file was meant cannot be told, so none is shown.
+std::string Handed_Version_Unreadable_Message(const std::filesystem::path& path);
 
 // Raw bytes of a file. A missing file, a folder, a pipe or device (refused as Open_Regular_File refuses it,
 // so it cannot hang the read), a file above `max_bytes` and a read error each fail with a Japanese message
 // naming the file. Given `handed`, the file opened that is not that version is refused too (`replaced`, with
 // Handed_File_Replaced_Message) before a byte of it is read, and so is one written over where it stands
-// while it was read.
+// while it was read; a handed version that does not exist (one that could not be read) is refused before
+// the file is opened (`replaced`, with Handed_Version_Unreadable_Message).
 Read_Result Read_File_Bytes(const std::filesystem::path& path,
                             std::uintmax_t max_bytes = Default_Max_File_Bytes,
                             const File_Version* handed = nullptr);
@@ -144,30 +155,63 @@ Read_Result Read_File_Bytes(const std::filesystem::path& path,
 // before it reads it.
 Read_Result Read_Open_File(int fd, const std::filesystem::path& path,
                            std::uintmax_t max_bytes = Default_Max_File_Bytes);
-// The raw bytes of a file that nobody wrote while they were read. A file rewritten in place by another
-// program (emptied and written again, cut short, grown, or written over in pieces with pauses between them,
-// which leave its times as they were) could give part of one version and part of another, or a file empty
-// for the moment: the bytes are taken only when the file was the same before the read and after it (its
-// device, inode, size and modification and change times), they are as many as its size, and the file stood
-// still: nothing had changed it for two seconds before the read (a file left alone so long is read at once),
-// or a second read 0.2 seconds after the first found the same bytes and times. Until then it is read again;
-// a file that does not stand still within two seconds is refused (`changed`) with a message naming the file.
+// The raw bytes of a file as one version of it, whole. A program that writes a file where it stands, in
+// pieces (emptied and written again, cut short, grown, or written over a piece at a time, pausing between
+// pieces while it works out or fetches the next), leaves part of one version and part of another in it until
+// it is done, and its times say nothing while it pauses: a reading in that moment would take the mix for a
+// file. So the bytes are taken only when the file was the same before the read and after it (its device,
+// inode, size and modification and change times), they are as many as its size, and the file had stood
+// still (nothing changed it) for longer than such a writer pauses, `Steady_Read_Times::still_ns`:
+// - a file whose own times say it has not changed for that long (an untouched file: read once, at once);
+// - a file this program wrote itself, or has read so before, and that is still that version
+//   (Note_Own_Version), at once;
+// - any other file is watched: read, and read again once it would have stood still that long, and taken
+//   when it is then the same, bytes and times. Meanwhile the program's Steady_Read_Waiter tells the user.
+// A file that does not stand still within `give_up_ns` is refused (`changed`) with a message naming the file.
 // Otherwise the refusals and messages are those of Read_File_Bytes.
 struct Steady_Read_Result {
     bool ok = false;
     std::string bytes;
     File_Version version;  // of the file the bytes were read from
+    // Its change time then, which no program can set back: with `version`, what tells this version apart
+    // from any later one.
+    std::int64_t changed_ns = 0;
     bool changed = false;  // refused: the file did not stand still
     std::string message;
 };
 Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
                                     std::uintmax_t max_bytes = Default_Max_File_Bytes);
+// The times of Read_File_Steady.
+struct Steady_Read_Times {
+    // How long a file must have stood still to be read: longer than a program that writes a file in pieces
+    // pauses between them (for what it works out, fetches or waits for: up to a second, over a network share
+    // or on a busy machine), with half a second to spare for such a writer woken late. A calculation started
+    // just after another program saved a master waits that long, once.
+    std::int64_t still_ns = 1'500'000'000;
+    // How long a file may go on changing before it is refused: several such writes one after the other.
+    std::int64_t give_up_ns = 10'000'000'000;
+    // How far a file's times may lag behind the change they stand for: the coarsest clock a file system
+    // keeps them by (two seconds), so that a change in the same tick is not taken for an older one.
+    std::int64_t time_step_ns = 2'000'000'000;
+};
+// Sets the times (tests, which cannot wait seconds, and set them back to Steady_Read_Times{}).
+void Set_Steady_Read_Times(const Steady_Read_Times& times);
+// Notes that this program has just written the file at `path` itself and put `written` in place (a master or
+// a labour table its own window saved): a version a program puts in place whole is one version, and
+// Read_File_Steady reads it at once for as long as it is still that version.
+void Note_Own_Version(const std::filesystem::path& path, const File_Version& written);
+// What a program does while Read_File_Steady waits for a file to stand still: `wait` waits `ns`
+// nanoseconds (by a monotonic clock) and may tell the user, naming the file; `done` follows once the read
+// that waited has ended, whichever way. Without one (an empty `wait`) the thread sleeps, telling nobody.
+// A program with a window sets one so that the window goes on drawing and says why the work waits.
+struct Steady_Read_Waiter {
+    std::function<void(const std::filesystem::path& path, std::int64_t ns)> wait;
+    std::function<void()> done;
+};
+void Set_Steady_Read_Waiter(Steady_Read_Waiter waiter);
 // Sets what is called between the read of a file's bytes and the look at the file after them (tests, which
 // cannot time a write inside a read); an empty one calls nothing.
 void Set_Steady_Read_Hook(std::function<void(const std::filesystem::path&)> hook);
-// Sets how long a file must be left alone to be read at once (and may go on changing before it is refused),
-// and how far apart two reads of a file changed more lately are taken (tests, which cannot wait seconds).
-void Set_Steady_Read_Times(std::int64_t settle_ns, std::int64_t quiet_ns);
 // The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
 // mapped for them alone: a large file is read onto huge pages where the system gives them, so that reading
 // it costs a few page faults instead of one for every 4 KB, and a reader may give back the pages it has
@@ -231,7 +275,10 @@ class File_Lock;
 // user could write it itself, as the system decides for opening it to write: renaming a new file over it
 // needs no more than leave to write its folder, so in a folder that others may write another user's file
 // would otherwise become this user's. A file that is not to be written (no write permission for anybody, or
-// none for this user) and a folder or pipe standing at the name are refused. The temporary file is made anew
+// none for this user) and a folder or pipe standing at the name are refused. So is a file this user may write
+// but not put another in place of: in a folder the user may not write (or pass through), and another user's
+// file in a sticky folder of another user's, whose rename the system refuses. The rule is the lock's too
+// (File_Lock): who may not replace a file keeps none of its writers out. The temporary file is made anew
 // (nothing that stood at its name is written through) and locked while it is written; the temporary files of
 // the same name that this user's saves made and no process has locked, left by a save that was killed, are
 // removed (another user's file of such a name stays). A failure leaves the old file whole and says why, in
@@ -313,9 +360,10 @@ Write_Result Copy_File_Whole(const std::filesystem::path& from, const std::files
 // its lock on the name's place in the folder (a link followed to where it leads), let go when the holder
 // drops it or ends, however it ends; nothing is written for it. In a folder this user may pass through but
 // not list, the path cannot be locked, and the file's own lock stands alone. A file replaced with the lock
-// handed over (Keep_Lock) stays locked. A user who may read the file but not write it (as a save decides)
-// takes nothing, so that one who cannot write the file never keeps its writers out; such a user is still
-// refused the file while another program holds it.
+// handed over (Keep_Lock) stays locked. A user who may read the file but not replace it where it stands, by
+// the rule of a save (Replace_File_Whole: the file, or its folder, closed to the user), takes nothing, so
+// that one who cannot save the file never keeps its writers out; such a user is still refused the file while
+// another program holds it.
 class File_Lock {
   public:
     enum class State {
@@ -328,6 +376,9 @@ class File_Lock {
         State state = State::Unavailable;
         std::unique_ptr<File_Lock> lock;  // set when Taken by Take
         int error = 0;                    // the system's error number when Unavailable
+        // For a user who may only read the file (Read_Only, or Held as such a user finds it): why a save
+        // may not replace it, in the words a save refuses it with, to follow its name ("読み取り専用のため").
+        std::string refusal;
     };
     // Tries to take the lock of the file at `path`, and of the path, without waiting.
     static Outcome Take(const std::filesystem::path& path);

@@ -677,11 +677,12 @@ void Breakdown_Writer::Detail_Totals(const editor::Estimate_Item& item) {
             else
                 explained = "合計×補正率（" + rate + "）×（" + v16 + "）" + unit;
             Text(c, Col_K, explained);
-            workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
-            if (const int u = Separate_Row(); u > 0)
+            if (const int u = Separate_Row(); u > 0) {
+                workbook::Sheet& detail = ctx_.Sheet_Named(Separate_Sheet_Name);
                 for (int col = Col_C; col <= Col_I; ++col)
                     Check(detail.Set_Formula(Sheet_Row(u), col,
                                              "=ROUND( 計算書!" + Letter(col - 1) + Num(c) + ",2)"));
+            }
             amounts(item.Head_Count - 1);
         }
     }

@@ -129,7 +129,9 @@ class Statement_Writer {
     workbook::Sheet& sheet_;
     bool separate_ = false;  // the current table is the design table on 内訳書
     int Overhead_Base_Row = 0, Tech_Base_Row = 0;
-    std::string heading_;  // the name of the row on 内訳書 whose first entry is still to come
+    // The name of the row on 内訳書 whose first entry is still to come (`Item_Seen` is 0 while it holds one):
+    // that entry shares its upper row with it.
+    std::string heading_;
     std::string Prev_Name;
     std::vector<int> left_out_;  // tables the summary block has no room for
 };
@@ -569,8 +571,7 @@ void Statement_Writer::Finish() {
     Breakdown_Block_Insert(ctx_, 1, b_.Page_Len, Sheet_Row(top + 1));
 }
 
-// 内訳書 made `pages` pages of the form: the pages past them go, and the print shows those there are (none,
-// for an estimate with no design table on it).
+// 内訳書 made `pages` pages of the form: the pages past them go, and the print shows those there are.
 void Separate_Pages_Keep(Workbook_Builder& b, int pages) {
     workbook::Sheet& detail = b.ctx.Sheet_Named(Separate_Sheet_Name);
     const int end = Separate_Form::Row(pages + 1, 0);
@@ -739,8 +740,9 @@ void Closing_Pass(Workbook_Builder& b) {
             Formula(sheet, b.Title_Row(t), Col_J, "=J" + Num(b.Kind_Total_Row(t)));
         }
     }
-    // An estimate without design work on 内訳書 prints no page of it.
-    if (ctx.Separate() && !separate_closed) Separate_Pages_Keep(b, 0);
+    // An estimate without design work has no 内訳書: no page of it is printed, and the saved workbook has no
+    // empty sheet of that name.
+    if (ctx.Separate() && !separate_closed) Check(ctx.book->Delete_Sheet(Separate_Sheet_Name));
 }
 
 void Statement_Pass(Workbook_Builder& builder) {

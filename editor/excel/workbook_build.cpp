@@ -243,7 +243,9 @@ void Cover_Markers_Fill(Excel_Context& ctx, workbook::Sheet& cover, const editor
 
 std::vector<std::string> Output_Sheets(const Excel_Context& ctx) {
     std::vector<std::string> sheets{std::string(Cover_Sheet_Name)};
-    if (ctx.Separate()) sheets.emplace_back(Separate_Sheet_Name);
+    // 内訳書 is there only for an estimate with design work on it.
+    if (ctx.Separate() && ctx.book && ctx.book->Find_Sheet(Separate_Sheet_Name))
+        sheets.emplace_back(Separate_Sheet_Name);
     sheets.emplace_back(Statement_Sheet_Name);
     return sheets;
 }

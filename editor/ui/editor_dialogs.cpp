@@ -13,6 +13,7 @@
 
 #include "editor/ui/form_kit.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/message_box.h"
 #include "platform/process/process.h"
 
 namespace editor::ui {
@@ -22,18 +23,23 @@ namespace {
 class Qt_Editor_Dialogs : public Editor_Dialogs {
   public:
     bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                     QMessageBox::Ok) == QMessageBox::Ok;
+        return valkaro::platform::Message_Box(parent, QMessageBox::Question, title, text,
+                                              QMessageBox::Ok | QMessageBox::Cancel,
+                                              QMessageBox::Ok) == QMessageBox::Ok;
     }
     bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return valkaro::platform::Message_Box(parent, QMessageBox::Question, title, text,
+                                              QMessageBox::Yes | QMessageBox::No,
+                                              QMessageBox::No) == QMessageBox::Yes;
     }
-    int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) override {
+    int Choose(QWidget* parent, const QString& text, const QString& title,
+               const QStringList& buttons) override {
         QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
         std::vector<QAbstractButton*> added;
-        for (const QString& caption : buttons) added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+        for (const QString& caption : buttons)
+            added.push_back(box.addButton(caption, QMessageBox::ActionRole));
         if (!added.empty()) box.setEscapeButton(added.back());
+        valkaro::platform::Fit_To_Screen(box);
         box.exec();
         const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());
         return chosen == added.end() ? -1 : static_cast<int>(chosen - added.begin());

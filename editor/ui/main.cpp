@@ -1,62 +1,9 @@
 // nimboEdit: the estimate editor. Its main window's load step reads the data folder's result file; the
 // program ends when that window closes. One editor per user and program folder: a second one would read the
 // same result file and, closing later, write its older statement over the first one's work.
-#include <QApplication>
-#include <future>
-#include <memory>
-#include <system_error>
-
-#include "common/file_io.h"
-#include "common/paths.h"
-#include "editor/ui/frm_main.h"
-#include "platform/desktop/desktop.h"
-#include "platform/process/instance_lock.h"
-#include "platform/process/process.h"
+#include "editor/ui/program_main.h"
 
 int main(int argc, char** argv) {
-    // The file dialogs' dates and sizes in Japanese; the environment is changed before any thread starts.
-    valkaro::platform::Japanese_System_Locale();
-    const std::filesystem::path program_folder = common::Program_Folder();
-    auto session = std::make_unique<editor::Editor_Session>();
-    session->Program_Folder = program_folder;
-    // Started by a calculation's hand-off: the version of the result it handed on, taken out of the
-    // environment before any thread starts (the programs this one starts are not handed it).
-    session->Handed_Result = common::Take_Handed_Version();
-    // The result file is read and its statement parsed while Qt starts and the window is built; nothing is
-    // written before the lock below is held.
-    std::future<editor::ui::Early_Statement> early =
-        editor::ui::Read_Early(session->Data_File(), session->Handed_Result);
-    // The system's font configuration, read now without fontconfig's folder of templates.
-    valkaro::platform::Read_Font_Config();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("nimboEdit");
-    // The lock file is written to the disk: that wait passes while the fonts and the window are made.
-    valkaro::platform::Instance_Lock lock("nimboEdit", program_folder);
-    std::future<bool> held;
-    try {
-        held = std::async(std::launch::async, [&lock] { return lock.Acquire(); });
-    } catch (const std::system_error&) {
-    }
-    valkaro::platform::Desktop_Setup(app, valkaro::platform::Program::nimboEdit);
-    editor::ui::frmMain main_window(
-        *session, editor::ui::Standard_Editor_Dialogs(),
-        editor::ui::Plugged_Windows({VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}),
-        nullptr, std::move(early));
-    if (!(held.valid() ? held.get() : lock.Acquire())) {
-        // Refused because another editor runs, or because no lock can be had here at all: each says its own.
-        const QString text = QString::fromStdString(
-            lock.Refusal("nimboEditは既に起動されています。\n（" + program_folder.string() + "）"));
-        if (valkaro::platform::Messages_To_Stderr())
-            valkaro::platform::Print_Message("nimboEdit", text);
-        else
-            valkaro::platform::Warning_Box(nullptr, "nimboEdit", text);
-        return 1;
-    }
-    if (!main_window.Form_Load()) return 1;
-    QObject::connect(&main_window, &editor::ui::frmMain::Closed, &app, &QCoreApplication::quit);
-    // Valkaro's editor check asks the window of this name and program folder to close.
-    valkaro::platform::Close_Request_Listener listener(editor::ui::frmMain::Close_Request_Title, program_folder,
-                                                       [&main_window] { return main_window.Close_Request(); });
-    main_window.show();
-    return app.exec();
+    return editor::ui::Run_nimboEdit(argc, argv,
+                                     {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH});
 }

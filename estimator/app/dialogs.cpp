@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/message_box.h"
 
 namespace valkaro::app {
 
@@ -14,15 +15,15 @@ namespace {
 class Qt_Dialogs : public Dialogs {
   public:
     bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
+        return platform::Message_Box(parent, QMessageBox::Question, title, text,
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
     bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
-               QMessageBox::Yes;
+        return platform::Message_Box(parent, QMessageBox::Question, title, text,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     Save_Choice Save_Discard_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        switch (QMessageBox::question(parent, title, text,
+        switch (platform::Message_Box(parent, QMessageBox::Question, title, text,
                                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                       QMessageBox::Save)) {
             case QMessageBox::Save:

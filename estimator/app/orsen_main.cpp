@@ -40,6 +40,7 @@
 #include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/forms/price_master_commands.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/project/project_clear.h"
 #include "estimator/project/project_file.h"
@@ -144,6 +145,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         w_.setWindowTitle(QString::fromStdString(Main_Caption(display_name, "", "")));
     }
     const calc::Generator_Table& Generators() override { return Valkaro_Generators(); }
+    std::filesystem::path Result_Notes_File() override {
+        return platform::Result_Notes_File(common::Program_Folder());
+    }
 
   private:
     orsen_main& w_;
@@ -170,6 +174,7 @@ class Answered_Host : public calc::Command_Host {
     void Enable_Project_Commands() override { h_.Enable_Project_Commands(); }
     void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
     const calc::Generator_Table& Generators() override { return h_.Generators(); }
+    std::filesystem::path Result_Notes_File() override { return h_.Result_Notes_File(); }
 
   private:
     calc::Command_Host& h_;
@@ -195,6 +200,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
         return platform::Program_Start(program, args, environment);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
+    read_wait_ = std::make_unique<calc::Read_Wait_Scope>(this);
     price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);
     app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
     Build_Menus();
@@ -858,7 +864,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_.Project_Result_Version);
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, calc_host_->Result_Notes_File());
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
                                         Result_Copy_Name(file).string() + " を保存できませんでした。\n";
@@ -866,6 +872,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
                          "データ保存");
         return Save_Outcome::Failed;
     }
+    // The result there is not the project's since it was calculated: the copy beside it stays, and why.
+    if (!c.notice.empty()) dialogs_.Message(this, QString::fromStdString(c.notice), "データ保存");
     project_exists_ = true;
     Note_Unchanged();
     return Save_Outcome::Saved;

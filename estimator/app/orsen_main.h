@@ -30,6 +30,10 @@ class QMenu;
 class QTimer;
 class QToolBar;
 
+namespace valkaro::calc {
+class Read_Wait_Scope;
+}
+
 namespace valkaro::app {
 
 class Dialogs;
@@ -199,6 +203,8 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::unique_ptr<Price_Dialogs_Adapter> price_dialogs_;
     std::unique_ptr<Data_Form_Frame> data_frame_;
     std::unique_ptr<Calc_Host> calc_host_;
+    // While the window lives, a price master or labour table read as it waits to stand still says so here.
+    std::unique_ptr<calc::Read_Wait_Scope> read_wait_;
     QPointer<orsen_norin_treeview> older_tree_;
     // The lock of the project file this program has open or saved last; another running Valkaro is refused
     // that file while it is held.

@@ -8,6 +8,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/result_notes.h"
 #include "common/seq_file.h"
 #include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
@@ -88,6 +89,21 @@ void Hand_Off(Global_Block& g, Command_Host& host, const common::File_Version& h
     Program_Start(g, host, &handed);
 }
 
+// Whether the data folder's result file is the project's own now (Project_Result_Now).
+Project_Result Own_Result_Now(const Global_Block& g, Command_Host& host) {
+    return Project_Result_Now(g, Result_File_Path(), host.Result_Notes_File());
+}
+
+// Hands the project's own result on, as it stands now (nimboEdit may have written it over since).
+void Hand_Off_Own_Result(Global_Block& g, Command_Host& host) {
+    const Project_Result own = Own_Result_Now(g, host);
+    if (own.standing != Project_Result::Standing::Own) {
+        host.Message(common::Handed_File_Replaced_Message(Result_File_Path()), Calc_Title);
+        return;
+    }
+    Hand_Off(g, host, own.version);
+}
+
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,
 // after which nothing is handed off: the last result stays, and no program is started on it; false too when
 // the run could not write its result and what stands there is not this project's earlier one.
@@ -107,7 +123,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
             run.result_write_message.empty() ? std::string() : "\n" + run.result_write_message;
         // The earlier result is shown only when it is this project's: in a data folder others write, what
         // stands there may be another user's project (or their link, a pipe, a folder).
-        if (Still_In_Place(g.Project_Result_Version)) {
+        if (Own_Result_Now(g, host).standing == Project_Result::Standing::Own) {
             host.Message("計算結果を書き込めませんでした。前回の計算結果を表示します。" + why, Calc_Title);
             return true;
         }
@@ -156,6 +172,26 @@ std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path
 std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     if (g.Project_Path.empty()) return common::Data_Folder() / (g.Project_Header.Job_Name + ".dat");
     return Result_Copy_Name(g.Project_Path);
+}
+
+Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::path& result_file,
+                                  const std::filesystem::path& notes_file) {
+    Project_Result now;
+    if (!g.Project_Result_Version.exists) return now;
+    now.version = common::Version_Of(result_file);
+    if (common::Result_Written_From(notes_file, g.Project_Result_Version, now.version)) {
+        now.standing = Project_Result::Standing::Own;
+        return now;
+    }
+    now.standing = Project_Result::Standing::Replaced;
+    struct stat file {};
+    if (!now.version.exists || ::stat(result_file.c_str(), &file) != 0)
+        now.replaced_by = "ほかのもの";
+    else if (file.st_uid != ::geteuid())
+        now.replaced_by = "ユーザー " + User_Name(file.st_uid) + " のファイル";
+    else
+        now.replaced_by = "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
+    return now;
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
@@ -251,7 +287,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
         host.Message(taken.message, Calc_Title);
         return;
     }
-    Hand_Off(g, host, g.Project_Result_Version);
+    Hand_Off_Own_Result(g, host);
 }
 
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
@@ -268,7 +304,7 @@ void Main_calc_Click(Global_Block& g, Command_Host& host) {
         return;
     }
     if (!Run_And_Report(g, host)) return;
-    Hand_Off(g, host, g.Project_Result_Version);
+    Hand_Off_Own_Result(g, host);
 }
 
 void Excel_out_Click(Global_Block& g, Command_Host& host) {

@@ -45,6 +45,9 @@ class Command_Host {
     virtual void Show_Display_Name(const std::string& display_name) = 0;
     // The generators of the run.
     virtual const Generator_Table& Generators() = 0;
+    // Where this user's notes of the results nimboEdit wrote in place of those it read are kept
+    // (common/result_notes); empty where there are none.
+    virtual std::filesystem::path Result_Notes_File() = 0;
 };
 
 // What the estimating program says while an editor of its result file still runs.
@@ -74,6 +77,26 @@ struct Start_Plan {
 };
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder);
 
+// The data folder's result file as it stands for the open project. The project's own result is the version
+// its run wrote or its earlier result put in place (Global_Block::Project_Result_Version), and what nimboEdit
+// wrote over it since, once or over again, from a statement it read there (the version handed to it, or the
+// file it opened while it was the project's): the notes in `notes_file` (common::Result_Written_From) lead
+// from the one to the other. Anything else put there since is not: another project's run, another user's
+// file, a result chosen with Ｅｄｉｔで開く, and what nimboEdit wrote from those.
+struct Project_Result {
+    enum class Standing {
+        None,      // the project has no result of its own in this session
+        Own,       // the file there, in `version`, is the project's own
+        Replaced,  // another file stands there, or none
+    };
+    Standing standing = Standing::None;
+    common::File_Version version;  // of the file there now
+    // For Replaced: what stands there instead, in Japanese ("ユーザー … のファイル").
+    std::string replaced_by;
+};
+Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::path& result_file,
+                                  const std::filesystem::path& notes_file);
+
 // Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started. A
 // hand-off gives the program the version of the result it hands on (`handed`, in its environment as
 // common::Handed_Version_Entry): the program then reads the result only while it is that file, since
@@ -100,10 +123,11 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
 
 // "計算表示": the questions, the run and the hand-off. A run stopped for price masters it could not read
 // whole hands nothing off: the reason is told, and the last result stays without a program started on it.
-// What is handed on is the project's own result as the command left it (Project_Result_Version): the one
-// the run wrote, or the project's earlier one when the run could not write or was not asked for. A result
-// another run put in its place meanwhile (two calculations in one program folder), or another project's
-// standing where a run could not write, is not handed on: the command says so and starts nothing.
+// What is handed on is the project's own result as the command left it (Project_Result_Now): the one the
+// run wrote, or the project's earlier one (as nimboEdit last wrote it) when the run could not write or was
+// not asked for. A result another run put in its place meanwhile (two calculations in one program folder),
+// or another project's standing where a run could not write, is not handed on: the command says so and
+// starts nothing.
 void Main_calc_Click(Global_Block& g, Command_Host& host);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);

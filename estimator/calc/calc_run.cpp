@@ -63,16 +63,12 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
     result.price_problems = std::move(prices.problems);
-    // Prices missing or read in part would price the entries they lack at 0 and put that statement in place
-    // of the last good one: the run ends here, before the result file is opened, and the command says why.
+    // Prices missing or read in part (a count that is not the number of rows among them) would price the
+    // entries they lack at 0 and put that statement in place of the last good one: the run ends here, before
+    // the result file is opened, and the command says why. Every master that is not read whole is damage.
     if (!prices.damage.empty()) {
         result.price_damage = std::move(prices.damage);
         return result;
-    }
-    if (!result.price_problems.empty() && report) {
-        std::string text = "単価読込エラーです。";
-        for (const std::string& p : result.price_problems) text += "\n" + p;
-        report(text);
     }
     result.repeated_material_rows = Repeated_Material_Rows_Message(
         g.Material_Price_Table, g.Price_Counts.Material_Count, g.Price_File_Name);

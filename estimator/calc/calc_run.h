@@ -75,7 +75,7 @@ struct Calc_Run_Result {
     // (Project_Result_Version is its version).
     bool result_written = false;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
-    std::vector<std::string> price_problems;  // missing, empty or partly read price files, each named
+    std::vector<std::string> price_problems;  // price files not read whole, each named (all are damage)
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
     // before the result file, which stays as it was, and before any generator.
     std::vector<std::string> price_damage;
@@ -93,10 +93,10 @@ struct Calc_Run_Result {
 };
 
 // Runs the calculation. A price file that is not there, or whose prices cannot be read whole
-// (Price_Read_Result's damage), stops the run at once: nothing is priced from part of a master, and the last
-// result stays. `report` is told of a price file without rows or with rows after its count, and of material
-// rows the look-up cannot tell apart, before the generators run (the run goes on with the rows read); it may
-// be empty.
+// (Price_Read_Result's damage: among them a count that is 0 or not the number of rows, a price beyond what
+// an amount holds), stops the run at once: nothing is priced from part of a master, and the last result
+// stays. `report` is told of material rows the look-up cannot tell apart, before the generators run (the run
+// goes on); it may be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 

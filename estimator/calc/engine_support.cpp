@@ -209,6 +209,33 @@ std::string Remark_Figure(double value) {
     return text;
 }
 
+std::string Quantity_Factor_Text(const Amount_Scale& scale) {
+    std::string text;
+    if (scale.qty != scale.base) {
+        text += "×" + Remark_Figure(scale.qty);
+        text += scale.unit;
+        if (scale.base != 1) {
+            text += "÷" + Remark_Figure(scale.base);
+            text += scale.unit;
+        }
+    }
+    if (scale.factor != 1) text += "×" + Remark_Figure(scale.factor);
+    return text;
+}
+
+std::string Rate_Remark(std::string_view plain_name, std::string_view product_name, std::string_view rate,
+                        double figure, const Amount_Scale& scale) {
+    const std::string tail = Quantity_Factor_Text(scale);
+    std::string text;
+    if (tail.empty()) {
+        text.append(plain_name).append(rate);
+    } else {
+        text.append(product_name).append("(").append(rate).append("=");
+        text += common::Format_Comma_0(figure) + ")" + tail;
+    }
+    return text + "を計上する";
+}
+
 std::string Entry_Code(std::string_view prefix, int number) {
     std::string digits = std::to_string(number < 0 ? -number : number);
     if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');

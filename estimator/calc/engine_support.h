@@ -198,6 +198,28 @@ const std::string& Figure_Text(double value);
 // to 12.35.
 std::string Remark_Figure(double value);
 
+// What an amount that setting 12 notes in a correction pair takes beyond its figure for the table's base:
+// the item's quantity `qty` in `unit` against that base, and the correction factor the amount takes (1
+// where the figure holds it already).
+struct Amount_Scale {
+    double qty = 1;
+    double base = 1;
+    std::string_view unit;
+    double factor = 1;
+};
+
+// The one rule by which a remark writes out every factor its amount takes after the figure for the table's
+// base: the quantity where it differs from the base (against the base when that is not 1), then the factor
+// where it is not 1. "×120.0m÷100.0m", "×2.5km×1.2", "×1.2", or nothing.
+std::string Quantity_Factor_Text(const Amount_Scale& scale);
+
+// The label of an amount that is `rate` of a cost ("直接人件費× 2％"), noted in a correction pair instead of
+// a line: `plain_name` and the rate where the amount is the rate's `figure` (in whole yen) itself
+// ("電子計算機使用料直接人件費× 2％を計上する"), else `product_name` and the product the amount is
+// ("電子計算機使用料 (直接人件費× 2％=87,872)×2.5km×1.2を計上する").
+std::string Rate_Remark(std::string_view plain_name, std::string_view product_name, std::string_view rate,
+                        double figure, const Amount_Scale& scale);
+
 // "$T007", "$M042", "$T1000": the prefix and the number with at least three digits; item 999 is "$T0999"
 // (Keep_Off_Unit_Price_Table_Code, item_counter.h).
 std::string Entry_Code(std::string_view prefix, int number);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/entry_amount.h"
 #include "common/file_io.h"
 #include "common/numbers.h"
 #include "common/paths.h"
@@ -128,6 +129,8 @@ Price_Write_Result Write_File(const std::string& name, const std::string& text) 
         return result;
     }
     const common::Write_Result w = common::Write_Cp932_File(name, text);
+    // The master a window saved is read at once by the calculation that follows: it was put in place whole.
+    if (w.ok) common::Note_Own_Version(name, w.version);
     result.ok = w.ok;
     result.message = w.message;
     return result;
@@ -231,9 +234,19 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
     return true;
 }
 
-// A price: a whole number (Long_Field) of 0 or more. A price below 0 is no price: its row does not read.
+// Whether a row may hold `price`: 0 or more, and an amount the statement can hold. A line is priced at its
+// quantity times its unit price, and the unit price is itself a figure of the statement: the result file
+// carries it as number text of 15 significant digits and the statement totals in 64 bits, both up to
+// common::Max_Amount yen. A price beyond that cannot stand on any line, not even for one unit, so its row
+// does not read; what a quantity makes of a price within it is the entry's to hold, which the run checks as
+// it writes each entry (and names the entry it leaves out).
+bool Price_Held(double price) {
+    return price >= 0 && price <= static_cast<double>(common::Max_Amount);
+}
+
+// A price: a whole number (Long_Field) that Price_Held holds. Otherwise its row does not read.
 bool Price_Field(const std::vector<std::string>& fields, std::size_t i, std::int32_t& out) {
-    return Long_Field(fields, i, out) && out >= 0;
+    return Long_Field(fields, i, out) && Price_Held(out);
 }
 
 // True when every one is: the arguments are all worked out first, so each Long_Field assigns its member.
@@ -248,11 +261,17 @@ const std::string& Field(const std::vector<std::string>& fields, std::size_t i) 
 }
 
 // A material price field, its text put in `out` as written: true when it is a price, a number as the
-// engines price it (Price_Text_Number) of 0 or more. Otherwise its row does not read.
+// engines price it (Price_Text_Number) that Price_Held holds. Otherwise its row does not read.
 bool Material_Price_Field(const std::vector<std::string>& fields, std::size_t i, std::string& out) {
     out = Field(fields, i);
     const std::optional<double> price = Price_Text_Number(out);
-    return price && *price >= 0;
+    return price && Price_Held(*price);
+}
+
+// Whether a material price field holds a number beyond what an amount holds, which the message names.
+bool Beyond_Amount(const std::vector<std::string>& fields, std::size_t i) {
+    const std::optional<double> price = Price_Text_Number(Field(fields, i));
+    return price && *price > static_cast<double>(common::Max_Amount);
 }
 
 // What a read puts in the table for a row that cannot be read whole, as the masters say it: the labour table
@@ -262,18 +281,26 @@ constexpr std::string_view Labour_Filled = "（読めた値だけを入れ、読
 constexpr std::string_view Material_Filled =
     "（読めない径と単位は 0 にし、ほかの値は書かれたとおりに入れました）";
 
-// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole, the last
-// of them without its line end when `unended`; `filled`, when given, says what was put in the table for them
-// (the masters keep the rows so, where a calculation stops).
-std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows, bool unended,
-                         std::string_view filled = {}) {
+// Rows named in a message: "行 2、5 ほか 3 行" (ten at most by number).
+std::string Rows_Named(const std::vector<int>& rows) {
+    std::string text = "行 ";
+    const std::size_t shown = std::min<std::size_t>(rows.size(), 10);
+    for (std::size_t i = 0; i < shown; ++i) text += (i ? "、" : "") + std::to_string(rows[i]);
+    if (rows.size() > shown) text += " ほか " + std::to_string(rows.size() - shown) + " 行";
+    return text;
+}
+
+// The message of a read that took `rows` of `wanted` rows, some of which could not be read whole (those of
+// `beyond` for a price beyond what an amount holds), the last of them without its line end when `unended`;
+// `filled`, when given, says what was put in the table for them (the masters keep the rows so, where a
+// calculation stops).
+std::string Rows_Message(int rows, int wanted, int limit, const std::vector<int>& bad_rows,
+                         const std::vector<int>& beyond, bool unended, std::string_view filled = {}) {
     std::string message;
-    if (!bad_rows.empty()) {
-        message = "行 ";
-        const std::size_t shown = std::min<std::size_t>(bad_rows.size(), 10);
-        for (std::size_t i = 0; i < shown; ++i) message += (i ? "、" : "") + std::to_string(bad_rows[i]);
-        if (bad_rows.size() > shown) message += " ほか " + std::to_string(bad_rows.size() - shown) + " 行";
-        message += " が読めません" + std::string(filled) + "。";
+    if (!bad_rows.empty()) message = Rows_Named(bad_rows) + " が読めません" + std::string(filled) + "。";
+    if (!beyond.empty()) {
+        message += Rows_Named(beyond) + " の単価は、金額として扱える " +
+                   common::Format_Comma_0(static_cast<double>(common::Max_Amount)) + " 円を超えています。";
     }
     if (rows < limit) {
         message += "ファイルが途中で切れています（" + std::to_string(wanted) + " 行のうち " +
@@ -341,6 +368,14 @@ std::string Surplus_Message(const Surplus_Rows& surplus, int count) {
            " 行）を超えているため読みません。単価マスターで保存すると、これらの行はなくなります。";
 }
 
+// Why a master with rows past its count does not read whole: its count (`count_words`, as Finish_Read has
+// it) is not the number of its rows, so which rows it meant to price is not known.
+std::string Surplus_Damage(const Surplus_Rows& surplus, int rows_read, const std::string& count_words) {
+    return count_words + "ですが、その後に単価の行が " + std::to_string(rows_read + surplus.rows) +
+           " 行あります（" + std::to_string(surplus.first_line) + " 行目から後の " +
+           std::to_string(surplus.rows) + " 行が行数を超えています）。";
+}
+
 // How far a read of the rows went.
 struct Rows_Taken {
     int rows = 0;        // rows read, whole or not
@@ -351,11 +386,15 @@ struct Rows_Taken {
 
 // The rest of `result` once the rows are read (`lines` stands after them): the rows read, rows past the
 // count, whether every counted row was read whole, and what went wrong; `filled` says what the table holds
-// for a row that cannot be read whole. `no_layout` says why a first value names no layout the rows could be
-// read in (empty when it names one).
+// for a row that cannot be read whole, `beyond` which of those hold a price beyond what an amount holds.
+// `no_layout` says why a first value names no layout the rows could be read in (empty when it names one);
+// `count_words` says what the first value counts ("先頭の行数が 6 ", "先頭の値が 10006（6 行）"). A count of
+// 0 or less, or one that is not the number of rows the file holds, does not read: the rows the count leaves
+// out or lacks would be priced 0.
 void Finish_Read(Price_Read_Result& result, std::string_view text, const Count_Field& count_field,
                  const Rows_Taken& taken, Row_Lines lines, std::string_view filled,
-                 const std::string& no_layout) {
+                 const std::vector<int>& beyond, const std::string& no_layout,
+                 const std::string& count_words) {
     const auto& [rows, wanted, limit, table_rows] = taken;
     const bool first = count_field.value.has_value() && no_layout.empty();
     // A row read last without its line end is the end of a file cut short (told once the rows it holds are).
@@ -365,17 +404,24 @@ void Finish_Read(Price_Read_Result& result, std::string_view text, const Count_F
                                      ? Rows_Past_Count(text, count_field.offset, rows, lines)
                                      : Surplus_Rows{};
     result.surplus_rows = surplus.rows;
-    result.complete = rows == wanted && first && result.bad_rows.empty() && !unended && surplus.rows == 0;
+    result.complete =
+        rows == wanted && wanted > 0 && first && result.bad_rows.empty() && !unended && surplus.rows == 0;
     if (count_field.junk) {
         result.message = result.damage = Junk_Message;
     } else if (!count_field.value) {
         result.message = result.damage = "単価ファイルが空です。";
     } else if (!no_layout.empty()) {
         result.message = result.damage = no_layout;
+    } else if (surplus.rows > 0) {
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended, filled) +
+                         Surplus_Message(surplus, wanted);
+        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended) +
+                        Surplus_Damage(surplus, rows, count_words);
+    } else if (wanted == 0) {
+        result.message = result.damage = count_words + "で、単価の行がありません。";
     } else {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, unended, filled);
-        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, unended);
-        if (surplus.rows > 0) result.message += Surplus_Message(surplus, wanted);
+        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended, filled);
+        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended);
     }
 }
 
@@ -416,7 +462,9 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     }
     for (int r = rows + 1; r <= Labour_Row_Limit; ++r) Clear_Labour_Row(table, r);
     count = static_cast<std::int16_t>(rows);
-    Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {});
+    // A labour price is a 32-bit number, never beyond what an amount holds.
+    Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {},
+                {}, "先頭の行数が " + common::Plain_Number_Text(n) + " ");
     return result;
 }
 
@@ -449,6 +497,7 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     const int limit = std::min(wanted, Material_Row_Limit);
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
+    std::vector<int> beyond;
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
@@ -464,6 +513,8 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
             if (!Long_Field(fields, 3, diameter)) diameter = 0;
             if (!Long_Field(fields, 4, unit)) unit = 0;
             result.bad_rows.push_back(r);
+            if (Beyond_Amount(fields, 5) || Beyond_Amount(fields, 6) || Beyond_Amount(fields, 7))
+                beyond.push_back(r);
         }
         table.Code[r] = Code_Of(Field(fields, 0));
         table.Name[r] = Field(fields, 1);
@@ -477,10 +528,11 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     }
     for (int r = rows + 1; r <= Material_Row_Limit; ++r) Clear_Material_Row(table, r);
     count = static_cast<std::int16_t>(rows);
-    Finish_Read(result, text, count_field, {rows, wanted, limit, Material_Row_Limit}, lines, Material_Filled,
-                layout == Material_Layout::None
-                    ? "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。"
-                    : std::string());
+    Finish_Read(
+        result, text, count_field, {rows, wanted, limit, Material_Row_Limit}, lines, Material_Filled, beyond,
+        layout == Material_Layout::None ? "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。"
+                                        : std::string(),
+        "先頭の値が " + common::Plain_Number_Text(v) + "（" + std::to_string(wanted) + " 行）");
     return result;
 }
 
@@ -594,14 +646,8 @@ Price_Read_Result Price_Read(Global_Block& g, Table& table, std::int16_t& count,
         kept.valid = true;
     }
     if (read) {
-        // The stamp stands for the bytes only when it is the file they were read from, as it stood then.
-        const common::File_Version& v = read->version;
-        const bool same = v.device == look.stamp.device && v.inode == look.stamp.inode &&
-                          static_cast<std::int64_t>(v.size) == look.stamp.size &&
-                          v.modified_ns == look.stamp.modified_ns;
         kept.path = found;
-        kept.stamp = look.regular && look.settled && same ? std::optional<tables::File_Stamp>(look.stamp)
-                                                          : std::nullopt;
+        kept.stamp = tables::Stamp_For_Read(look, *read);
     }
     Copy_Rows(*kept.table, table);
     count = kept.count;

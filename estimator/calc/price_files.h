@@ -33,11 +33,12 @@ struct Price_Read_Result {
     // master asks before it leaves them out.
     int surplus_rows = 0;
     std::string message;  // what went wrong, naming the file
-    // Why the prices the file holds are not all in the table, naming the file: it could not be read (or did
-    // not stand still to be read), it is empty, it does not begin with its count (or a layout), it ends
-    // before its counted rows or inside its last one (no line end after it), a row cannot be read whole, or
-    // it holds more rows than the table. Empty when every counted row was read whole, and for an absent
-    // file. Rows after the count are no matter here: the count says they are not prices.
+    // Why the file does not read as a master, naming the file: it could not be read (or did not stand still
+    // to be read), it is empty, it does not begin with its count (or a layout), its count is 0 or less or is
+    // not the number of its rows (it ends before its counted rows or inside its last one, with no line end
+    // after it, or rows stand after them), a row cannot be read whole (a price that is not a number, is below
+    // 0 or is beyond what an amount holds), or it holds more rows than the table. Empty when every counted
+    // row was read whole and none stands after them, and for an absent file.
     std::string damage;
 };
 
@@ -54,12 +55,12 @@ std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA
 // Readers over a decoded text, one row a line after the count. Rows above the count read are cleared;
 // codes are trimmed and cut to six characters; at most 50 labour and 300 material rows are taken, whatever
 // the count says. A row that cannot be read whole (a field missing, a number that is none, a price that is
-// not a number or is below 0, in either file) is kept with what could be read of it (a labour price that is
-// not a number is 0; a price below 0 and a material price's text are kept as written) and named in
-// `bad_rows` and the message, so that a save does not drop it; a file with fewer lines than its count, or
-// whose last row read has no line end after it (every writer ends each row with one), is read as far as it
-// goes and said to be cut short; rows after the count are not read and are named, with the line of the first,
-// in `surplus_rows` and the message.
+// not a number, is below 0 or is beyond common::Max_Amount, in either file) is kept with what could be read
+// of it (a labour price that is not a number is 0; a price below 0 and a material price's text are kept as
+// written) and named in `bad_rows` and the message, so that a save does not drop it; a file with fewer lines
+// than its count, or whose last row read has no line end after it (every writer ends each row with one), is
+// read as far as it goes and said to be cut short; rows after the count are not read and are named, with the
+// line of the first, in `surplus_rows` and the message. A count of 0 (or less) reads no row and is damage.
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count);
@@ -75,7 +76,9 @@ std::string Print_Zone_Row(const std::vector<std::string>& fields);
 
 // The four operations on the file named by Price_File_Name. The readers take the file's bytes only once it
 // stood still (common::Read_File_Steady): a file another program rewrites meanwhile, even in pieces with
-// pauses between them, is read again once it is left alone, or said to be unreadable.
+// pauses of a second between them, is read once it has been left alone longer than that, or said to be
+// unreadable. The writers note the version they put in place (common::Note_Own_Version), which a read that
+// follows takes at once.
 Price_Read_Result Tanka_Read(Global_Block& g);
 Price_Read_Result Zaitanka_Read(Global_Block& g);
 Price_Write_Result Tanka_Write(Global_Block& g);

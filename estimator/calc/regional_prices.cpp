@@ -66,6 +66,8 @@ Install_Result Install_Prefecture_Prices(const std::filesystem::path& program_fo
         }
         const common::Write_Result w = common::Copy_File_Whole(from, data / name);
         if (w.ok) {
+            // Put in place whole by this program: the calculation that follows reads it at once.
+            common::Note_Own_Version(data / name, w.version);
             result.copied.push_back(name);
         } else {
             result.failed.push_back(name + ": " + w.message);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -173,43 +172,36 @@ bool Computer_Line(Global_Block& g, int line, double labour_total, double p, dou
     return true;
 }
 
-// Option 12: what a remark of a split-off amount writes after the figure its block gives for the table's
-// base: the item's quantity Q where the amount is for more than that base (against the base when it is not
-// 1), then the factor where the standard figures leave it to the amount. "×120.0m÷100.0m", "×2.5km×1.1".
-std::string Quantity_Factor_Text(const Global_Block& g, double q, std::optional<double> factor) {
-    const Calc_Item_Record& ci = g.Calc_Item;
-    std::string text;
-    if (q != ci.Base_Qty) {
-        text += "×" + Remark_Figure(q) + ci.Base_Unit;
-        if (ci.Base_Qty != 1) text += "÷" + Remark_Figure(ci.Base_Qty) + ci.Base_Unit;
-    }
-    if (factor) text += "×" + Remark_Figure(*factor);
-    return text;
+// Option 12: what an amount moved out of the item takes beyond its figure for the table's base: the item's
+// quantity against the base its lines are for, and `factor` where those lines do not hold it already.
+Amount_Scale Item_Scale(const Global_Block& g, double q, double factor) {
+    return {q, g.Calc_Item.Base_Qty, g.Calc_Item.Base_Unit, factor};
+}
+
+// The amount `figure` of the table's base comes to for the item.
+double Scaled(double figure, const Amount_Scale& scale) {
+    return Yen(Ratio(figure, scale.base) * scale.qty * scale.factor);
 }
 
 // Option 12: the computer-usage amount goes to pair 15 instead of a line; its label writes out the product
-// its amount is: the block's direct personnel cost at the rate, and where Quantity_Factor_Text follows, that
-// figure in whole yen `c` as the block's line has it, which the quantity and the factor multiply (the rate
-// of the cost alone would come a yen or two above the amount). `f` is the factor the amount holds;
-// `factor_shown` when the block's lines do not hold it already.
-void Computer_To_Pair(Global_Block& g, double p, double q, double c, double f, bool factor_shown) {
+// its amount is: the block's direct personnel cost at the rate, and where the quantity or the factor
+// multiplies it, that figure in whole yen `c` as the block's line has it (the rate of the cost alone would
+// come a yen or two above the amount).
+void Computer_To_Pair(Global_Block& g, double p, double c, const Amount_Scale& scale) {
     Calc_Item_Record& ci = g.Calc_Item;
-    const std::string tail =
-        Quantity_Factor_Text(g, q, factor_shown ? std::optional<double>(f) : std::nullopt);
-    const std::string rate = "直接人件費×" + common::Str_Text(p) + "％";
-    ci.Corr_Labels[15] = tail.empty() ? "電子計算機使用料" + rate + "を計上する"
-                                      : "電子計算機使用料 (" + rate + "=" + common::Format_Comma_0(c) + ")" +
-                                            tail + "を計上する";
-    ci.Corr_Rates[15] = Yen(Ratio(c, ci.Base_Qty) * q * f);
+    ci.Corr_Labels[15] = Rate_Remark("電子計算機使用料", "電子計算機使用料 ",
+                                     "直接人件費×" + common::Str_Text(p) + "％", c, scale);
+    ci.Corr_Rates[15] = Scaled(c, scale);
 }
 
-// Option 12: the draughtsman's remark, the product his amount is: his line's days at their price, then
-// Quantity_Factor_Text. "(2.75×30,800)を計上する", "(12.0×30,800)×120.0m÷100.0mを計上する",
-// "(3.0×30,800)×2.5km×1.1を計上する".
-std::string Draftsman_Remark(const Global_Block& g, double days, double price, double q,
-                             std::optional<double> factor) {
-    return "\"" + std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
-           common::Format_Comma_0(price) + ")" + Quantity_Factor_Text(g, q, factor) + "を計上する\"";
+// Option 12: the draughtsman's remark, the product his amount is: his days for the table's base (the
+// summary type's line, the detail type's column) at their price, then Quantity_Factor_Text.
+// "(2.75×30,800)を計上する", "(12.0×30,800)×120.0m÷100.0mを計上する", "(3.0×30,800)×2.5km×1.1を計上する".
+// It begins with the label every reader of the statement knows the draughtsman split off by; the summary
+// type writes it in double quotes.
+std::string Draftsman_Remark(double days, double price, const Amount_Scale& scale) {
+    return std::string(common::Draftsman_Split_Label) + "(" + Remark_Figure(days) + "×" +
+           common::Format_Comma_0(price) + ")" + Quantity_Factor_Text(scale) + "を計上する";
 }
 
 int Free_Pair(const Global_Block& g) {
@@ -223,11 +215,12 @@ struct Priced_Rows {
     std::array<std::uint8_t, Rows + 1> source{};  // the table's row of each priced row
     std::array<double, Rows + 1> amount{};
     double labour = 0, draughtsman = 0;
+    double draughtsman_days = 0;  // the draughtsman's column
 };
 
 void Price_Rows(const tables::Labour_Table_Buffer& t, const std::array<double, 11>& prices, Priced_Rows& p) {
     p.count = 0;
-    double labour = 0, d = 0;
+    double labour = 0, d = 0, days = 0;
     for (int r = 1; r <= Rows; ++r) {
         const auto& fig = t.Crew_Counts[r];
         double figures = 0;
@@ -243,6 +236,7 @@ void Price_Rows(const tables::Labour_Table_Buffer& t, const std::array<double, 1
         }
         const double draughtsman = prices[8] * fig[8];
         d += draughtsman;
+        days += fig[8];
         if (draughtsman != 0) row_total += Yen(draughtsman);
         for (int col = 9; col <= 10; ++col) {
             const double cost = prices[col] * fig[col];
@@ -254,6 +248,7 @@ void Price_Rows(const tables::Labour_Table_Buffer& t, const std::array<double, 1
     }
     p.labour = labour;
     p.draughtsman = d;
+    p.draughtsman_days = days;
 }
 
 // The priced rows of each table the run shares, for the items after the first that name it: they depend
@@ -401,18 +396,19 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         }
         const bool computer = Computer_Line(g, n + 1, rt.Item_Labour_Total, p, c);
         if (computer) ++n;
+        // The summary lines carry the factor already, but for standard figures.
+        const Amount_Scale scale = Item_Scale(g, q, standard_qty ? f_factor : 1);
         if (option_12 && computer) {
             --n;
-            // The summary lines carry the factor already, but for standard figures.
-            Computer_To_Pair(g, p, q, c, standard_qty ? f_factor : 1, standard_qty);
+            Computer_To_Pair(g, p, c, scale);
         }
         if (option_12 && d > 0 && draughtsman_line == n) {
             --n;
             const int pair = Free_Pair(g);
             ci.Corr_Labels[pair] =
-                Draftsman_Remark(g, b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], q,
-                                 standard_qty ? std::optional<double>(f_factor) : std::nullopt);
-            ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * (standard_qty ? f_factor : 1));
+                "\"" + Draftsman_Remark(b.Qty[draughtsman_line], b.Unit_Price[draughtsman_line], scale) +
+                "\"";
+            ci.Corr_Rates[pair] = Scaled(d, scale);
         }
         if (standard_qty) {
             double sum = 0;
@@ -481,19 +477,19 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
         rt.Item_Labour_Total = priced->labour;
         g.Engine_Args.Engine_Mode = 0;
         int n = 0;
+        // The breakdown rows are for the table's base, unfactored: the amounts moved out take both.
+        const Amount_Scale scale = Item_Scale(g, q, f_factor);
         if (Computer_Line(g, 1, rt.Item_Labour_Total, p, c)) {
             n = 1;
             if (option_12) {
                 n = 0;
-                Computer_To_Pair(g, p, q, c, f_factor, false);
+                Computer_To_Pair(g, p, c, scale);
             }
         }
         if (option_12 && d > 0) {
             const int pair = Free_Pair(g);
-            // The label that tells every reader of the statement the draftsman is split off.
-            ci.Corr_Labels[pair] =
-                std::string(common::Draftsman_Split_Label) + "×" + Remark_Figure(q) + ci.Base_Unit;
-            ci.Corr_Rates[pair] = Yen(Ratio(d, ci.Base_Qty) * q * f_factor);
+            ci.Corr_Labels[pair] = Draftsman_Remark(priced->draughtsman_days, prices[8], scale);
+            ci.Corr_Rates[pair] = Scaled(d, scale);
         }
         double line_sum = 0;
         for (int i = 1; i <= n; ++i) line_sum += Yen(f_factor * b.Amount[i]);

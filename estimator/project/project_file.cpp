@@ -360,8 +360,8 @@ Project_Lock::Outcome Told(const std::filesystem::path& project_path,
             break;
         case common::File_Lock::State::Read_Only:
             out.state = Project_Lock::State::Read_Only;
-            out.message = project_path.string() +
-                          " は読み取り専用のため、上書きできません。別の名前で保存してください。";
+            out.message = project_path.string() + " は" + taken.refusal +
+                          "、上書きできません。別の名前で保存してください。";
             break;
         case common::File_Lock::State::Unavailable:
             out.message = project_path.string() +

@@ -106,8 +106,9 @@ Project_Read_Result Project_Read_Text(Global_Block& g, std::string_view utf8_tex
 // path (a link, another name of the file) reached it, and the path whatever file was moved there since (a
 // copy renamed into its place is not another Valkaro's to open). A save with the lock keeps it on the file
 // written. The system lets it go when the program ends, however it ends. A user who may read the project but
-// not write it takes no lock, so that the project's owner and its other writers are not kept out: such a
-// user opens it while no other program holds it, and saves it only under another name.
+// not save over it (the file, or its folder, closed to the user as a save finds it) takes no lock, so that
+// the project's owner and its other writers are not kept out: such a user opens it while no other program
+// holds it, and saves it only under another name.
 class Project_Lock {
   public:
     enum class State {

@@ -393,16 +393,17 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
     if (look.regular && look.settled) {
         if (auto kept = Parse_Of_Stamp(key, layout, look.stamp)) return kept;
     }
-    const std::optional<File_Stamp> stamp =
-        look.regular && look.settled ? std::optional<File_Stamp>(look.stamp) : std::nullopt;
     auto record = std::make_shared<Parse_Record>();
-    common::Read_Result bytes = common::Read_File_Bytes(found);
+    // One version of the table, whole: one another program is writing over in pieces is read once it has
+    // stood still, or not at all.
+    common::Steady_Read_Result bytes = common::Read_File_Steady(found);
     if (!bytes.ok) {
         record->file_message = bytes.message;
         return record;
     }
-    if (auto kept = Parse_Of_Bytes(key, layout, bytes.text, stamp)) return kept;
-    common::Read_Result file = common::Decode_Cp932_Bytes(found, bytes.text);
+    const std::optional<File_Stamp> stamp = Stamp_For_Read(look, bytes);
+    if (auto kept = Parse_Of_Bytes(key, layout, bytes.bytes, stamp)) return kept;
+    common::Read_Result file = common::Decode_Cp932_Bytes(found, bytes.bytes);
     if (!file.ok) {
         record->file_message = file.message;
         return record;
@@ -422,7 +423,7 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
         Field_Source recording(file.text, record.get());
         Parse_Fields(recording, format, scratch);
     }
-    Keep_Parse_Of_Bytes(key, layout, std::move(bytes.text), stamp, record);
+    Keep_Parse_Of_Bytes(key, layout, std::move(bytes.bytes), stamp, record);
     return record;
 }
 
@@ -571,7 +572,13 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         result.message = name + " がありません。";
         return result;
     }
-    common::Read_Result file = common::Read_Cp932_File(*found);
+    // Read as in a run: one version of the table, whole.
+    const common::Steady_Read_Result bytes = common::Read_File_Steady(*found);
+    common::Read_Result file;
+    if (bytes.ok)
+        file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
+    else
+        file.message = bytes.message;
     if (!file.ok) {
         result.message = name + " が読めません（" + file.message + "）。";
         return result;
@@ -588,6 +595,8 @@ Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_For
                               const Labour_Table_Buffer& table) {
     Forget_Table_Reads();
     common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format));
+    // The table an editor saved is read at once by the calculation that follows: it was put in place whole.
+    if (written.ok) common::Note_Own_Version(path, written.version);
     Table_Write_Result result;
     result.ok = written.ok;
     if (!written.ok)

@@ -496,6 +496,16 @@ Stamp_Look Look_At_File(const std::filesystem::path& path) {
     return look;
 }
 
+std::optional<File_Stamp> Stamp_For_Read(const Stamp_Look& look, const common::Steady_Read_Result& read) {
+    const common::File_Version& v = read.version;
+    const File_Stamp& s = look.stamp;
+    const bool same = v.device == s.device && v.inode == s.inode &&
+                      static_cast<std::int64_t>(v.size) == s.size && v.modified_ns == s.modified_ns &&
+                      read.changed_ns == s.changed_ns;
+    if (!look.regular || !look.settled || !same) return std::nullopt;
+    return s;
+}
+
 Stamp_Look Run_Look_At_File(const std::filesystem::path& path) {
     Run_Cache* const cache = active_cache;
     if (cache && cache->early) return cache->early->Look(path);

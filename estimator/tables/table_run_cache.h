@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 
 namespace valkaro {
@@ -61,6 +62,10 @@ struct Stamp_Look {
     File_Stamp stamp;
 };
 Stamp_Look Look_At_File(const std::filesystem::path& path);
+// The stamp of `look`, taken before `read` read the file, when it stands for the bytes the read gave: it was
+// settled, and is the version they were read from, as it stood then (a read that waited for the file to stand
+// still may have found another). Nothing otherwise.
+std::optional<File_Stamp> Stamp_For_Read(const Stamp_Look& look, const common::Steady_Read_Result& read);
 // Look_At_File within a run: the files of the parses kept from the runs before are looked at on a worker
 // thread as the run begins (when there are many), and the run takes that look as its own; after a table is
 // written through Buka_Write in the run, every file is looked at again.

@@ -43,6 +43,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/file_dialogs.h"
 
 namespace valkaro::platform {
@@ -447,11 +448,11 @@ bool Desktop_Setup(QApplication& app, Program program) {
 }
 
 void Notice_Box(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::information(parent, title, text);
+    Message_Box(parent, QMessageBox::Information, title, text);
 }
 
 void Warning_Box(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::warning(parent, title, text);
+    Message_Box(parent, QMessageBox::Warning, title, text);
 }
 
 bool Messages_To_Stderr() {

@@ -167,6 +167,13 @@ Private_Folder_Found Find_Private_Folder() {
     return found;
 }
 
+fs::path Result_Notes_File(const fs::path& program_folder) {
+    const fs::path folder = Private_Folder();
+    if (folder.empty()) return {};
+    return folder /
+           ("nimboEdit-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".results");
+}
+
 QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {
     return QStringLiteral("valkaro-window-%1-%2-%3")
         .arg(static_cast<qulonglong>(::getuid()))

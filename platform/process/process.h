@@ -45,6 +45,11 @@ struct Private_Folder_Found {
 };
 Private_Folder_Found Find_Private_Folder();
 
+// Where this user keeps the notes of the results nimboEdit wrote in place of those it read
+// (common/result_notes) for the programs of `program_folder`: a file of the private folder named after the
+// program folder; empty when there is no private folder.
+std::filesystem::path Result_Notes_File(const std::filesystem::path& program_folder);
+
 // The local socket name of a window with this title (compared without regard to case) of a program that
 // this user runs from `program_folder`.
 QString Window_Socket_Name(std::string_view title, const std::filesystem::path& program_folder);

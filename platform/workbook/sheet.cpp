@@ -306,10 +306,14 @@ double Sheet::Column_Width(int col) const {
     return it->second.width;
 }
 
+int Column_Pixels(double characters) {
+    return static_cast<int>(std::floor(characters * Digit_Pixels + Column_Padding_Pixels));
+}
+
 double Sheet::Column_Points(int col) const {
     auto it = columns_.find(col);
     if (it != columns_.end() && it->second.hidden) return 0;
-    return std::floor(Column_Width(col) * 7 + 5) * 0.75;
+    return Column_Pixels(Column_Width(col)) * 0.75;
 }
 
 std::optional<Cell_Pos> Sheet::Find(std::string_view text) const {

@@ -116,6 +116,12 @@ struct Row {
     std::int32_t ref_row_max = 0;
 };
 
+// A column `characters` wide in whole pixels at 96 dpi: that many digits of the default font, 7 pixels
+// each, and 5 pixels of padding, as the spreadsheet applications lay a width out.
+inline constexpr int Digit_Pixels = 7;
+inline constexpr int Column_Padding_Pixels = 5;
+int Column_Pixels(double characters);
+
 struct Column {
     double width = 0;  // characters of the default font's digit width; 0 means the default width
     std::uint32_t style = 0;
@@ -231,8 +237,8 @@ class Sheet {
     // Height of a row in points and width of a column in characters, defaults applied.
     double Row_Height(int row) const;
     double Column_Width(int col) const;
-    // Width of a column in points as a page prints it (before the page's scale): its characters of the
-    // default font's digit, 7 pixels at 96 dpi, and 5 pixels of padding, in whole pixels; 0 when hidden.
+    // Width of a column in points as a page prints it (before the page's scale): its Column_Pixels; 0 when
+    // hidden.
     double Column_Points(int col) const;
 
     // ---- search ----

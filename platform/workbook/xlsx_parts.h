@@ -34,6 +34,14 @@ class Shared_Strings {
     int uses_ = 0;
 };
 
+// A column width as a file keeps it: the column's pixels (Column_Pixels) counted in digits of the Normal
+// style's font, padding included, in 256ths of a digit, so that the applications, which turn it back into
+// pixels so, lay the column out as wide as the workbook does. Column_Characters is the width in characters
+// that lays out a file's width in the same pixels: the shortest decimal that does, so that the whole and
+// half widths the templates give read back as they were written.
+double File_Column_Width(double characters);
+double Column_Characters(double file_width);
+
 // ---- writers ----
 std::string Styles_Part(const Workbook& book);                   // xl/styles.xml
 std::string Shared_Strings_Part(const Shared_Strings& strings);  // xl/sharedStrings.xml

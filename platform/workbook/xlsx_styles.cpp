@@ -113,6 +113,14 @@ std::string Border_Xml(const Style& s) {
     return out;
 }
 
+// The font of the Normal style, font 0 of the file. The applications take a file's column widths in digits
+// of this font (LibreOffice the digit's width at its size, Excel the digit's pixels at 96 dpi), so it is one
+// whose digit is the 7 pixels (5.25 points) the workbook counts widths in: half an em at 10.5 points. The
+// IPA gothic comes with the IPA fonts the cells are set in; where it is missing, the applications take
+// another Japanese gothic, whose digits are half an em as well. No cell shows it: every cell format names
+// its own font.
+const Font Normal_Font{"IPAゴシック", 10.5};
+
 // Keeps each distinct part text once and gives its index.
 struct Table {
     std::map<std::string, int> index;
@@ -129,6 +137,7 @@ struct Table {
 std::string Styles_Part(const Workbook& book) {
     std::map<std::string, int> custom_formats;
     Table fonts, fills, borders;
+    fonts.Add(Font_Xml(Normal_Font));
     fills.Add("<fill><patternFill patternType=\"none\"/></fill>");
     fills.Add("<fill><patternFill patternType=\"gray125\"/></fill>");
     struct Xf {

@@ -77,6 +77,21 @@ std::string Shared_Strings_Part(const Shared_Strings& strings) {
     return out;
 }
 
+double File_Column_Width(double characters) {
+    return std::trunc(Column_Pixels(characters) * 256.0 / Digit_Pixels) / 256;
+}
+
+double Column_Characters(double file_width) {
+    // The applications' own rounding of a file's width to pixels.
+    const int pixels =
+        static_cast<int>((256 * file_width + static_cast<double>(128 / Digit_Pixels)) / 256 * Digit_Pixels);
+    const int digits = pixels - Column_Padding_Pixels;
+    if (digits <= 0) return 0.1;  // the narrowest the workbook lays out: the padding alone
+    // Whole characters where the pixels are, else the tenth above them (a tenth of a digit is under a pixel).
+    if (digits % Digit_Pixels == 0) return digits / Digit_Pixels;
+    return (10 * digits + Digit_Pixels - 1) / Digit_Pixels / 10.0;
+}
+
 namespace {
 
 void Append_Int(std::string& out, long long value) {
@@ -162,6 +177,9 @@ void Append_Cell(std::string& out, int row, int col, const Cell& cell, Shared_St
     out += "</c>";
 }
 
+// The widest column a file may give: 255 characters.
+const double Max_File_Width = File_Column_Width(255);
+
 void Append_Columns(std::string& out, const Sheet& sheet) {
     if (sheet.Columns().empty()) return;
     out += "<cols>";
@@ -178,7 +196,7 @@ void Append_Columns(std::string& out, const Sheet& sheet) {
         }
         double width = c.width > 0 ? c.width : sheet.Default_Column_Width();
         out += "<col min=\"" + std::to_string(first) + "\" max=\"" + std::to_string(last) + "\" width=\"" +
-               Number_Text(width) + "\"";
+               Number_Text(File_Column_Width(width)) + "\"";
         if (c.style != 0) out += " style=\"" + std::to_string(c.style) + "\"";
         if (c.hidden) out += " hidden=\"1\"";
         if (c.width > 0) out += " customWidth=\"1\"";
@@ -271,7 +289,7 @@ void Worksheet_Stream::Head(std::string& out) const {
     out += selected_ ? "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
                      : "<sheetViews><sheetView workbookViewId=\"0\"/></sheetViews>";
     out += "<sheetFormatPr defaultRowHeight=\"" + Number_Text(sheet_.Default_Row_Height()) +
-           "\" defaultColWidth=\"" + Number_Text(sheet_.Default_Column_Width()) + "\"/>";
+           "\" defaultColWidth=\"" + Number_Text(File_Column_Width(sheet_.Default_Column_Width())) + "\"/>";
     Append_Columns(out, sheet_);
     out += "<sheetData>";
 }
@@ -359,15 +377,17 @@ std::string Read_Worksheet(const pugi::xml_document& doc, const Workbook& book, 
         double height = format.attribute("defaultRowHeight").as_double(13.5);
         if (height > 0 && height <= 409.5) sheet.Set_Default_Row_Height(height);
         double width = format.attribute("defaultColWidth").as_double(0);
-        if (width > 0 && width <= 255) sheet.Set_Default_Column_Width(width);
+        if (width > 0 && width <= Max_File_Width) sheet.Set_Default_Column_Width(Column_Characters(width));
     }
     for (pugi::xml_node col : ws.child("cols").children("col")) {
         int min = col.attribute("min").as_int(0), max = col.attribute("max").as_int(0);
         if (min < 1 || max < min || max > Max_Column) return "列の範囲が正しくありません";
         double width = col.attribute("width").as_double(0);
         bool custom = col.attribute("customWidth").as_bool() || col.attribute("width");
+        const double characters =
+            custom && width > 0 && width <= Max_File_Width ? Column_Characters(width) : 0;
         for (int c = min; c <= max; ++c) {
-            if (custom && width > 0 && width <= 255) sheet.Set_Column_Width(c, width);
+            if (characters > 0) sheet.Set_Column_Width(c, characters);
             if (col.attribute("hidden").as_bool()) sheet.Set_Column_Hidden(c, true);
             if (col.attribute("style")) {
                 sheet.Set_Column_Style(c, book.Style_At(style_of(col.attribute("style"))));

@@ -20,6 +20,7 @@
 #include "common/paths.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
+#include "support/steady_reads.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -393,19 +394,20 @@ TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
     }
 }
 
-// Another program writes a file in place while it is read (here just after the bytes were taken, before the
-// look after them): the bytes are taken only once the file stands still. A file left alone for the settle
-// time is read once; one changed lately is read again after the quiet time and taken when it is the same; one
-// changed during a read is read again and gives the bytes it holds once it stands still; one written over in
-// two pieces, paused between them while it is read (its times as they were), gives the bytes written whole;
-// one that changes at every read is refused, naming it; what Read_File_Bytes refuses is refused with its
-// message.
-TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyOnceItStandsStill) {
-    constexpr std::int64_t Settle = 100'000'000, Quiet = 5'000'000;
-    struct Times {
-        Times() { Set_Steady_Read_Times(Settle, Quiet); }
-        ~Times() { Set_Steady_Read_Times(2'000'000'000, 200'000'000); }
-    } const times;
+// Another program writes a file where it stands while it is read: the bytes are taken only once the file has
+// stood still for longer than a writer pauses (here 100 ms), as one version whole, never the first piece of
+// one with the rest of another. A file its times say was left alone that long, or that this program put in
+// place itself and nobody has changed since, is read once, at once. Any other is read, waited for (the
+// program's waiter told, naming the file, and told when the read is over) and read again, and taken once it
+// is the same; a piece written while the read waits (a writer's pause shorter than the stand-still) is waited
+// out too; a file whose times lie ahead of the clock (a clock set back) says nothing of how long it stood
+// still; one that changes at every read is refused after the give-up time, naming the file; what
+// Read_File_Bytes refuses is refused with its message.
+TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyAsOneVersionOnceItStandsStill) {
+    constexpr std::int64_t Still = 100'000'000;
+    // The system's clock for file times moves a tick at a time (a few milliseconds): a change within the tick
+    // of the one before leaves the times as they were.
+    const test_support::Steady_Read_Times_Scope times({Still, 500'000'000, 20'000'000});
     const fs::path file = dir / "TANKA17.tnk";
     const std::string whole = "2\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n";
     const std::string other = "2\r\nC001,技師長,700,800,900\r\nC002,主任技師,60,160,260\r\n";
@@ -418,56 +420,123 @@ TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyOnceItStandsStill) {
                   static_cast<ssize_t>(bytes.size()));
         ::close(fd);
     };
+    const fs::path left_alone =
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_hosyou_sekou_calc" / "site_work_summary.dat";
     struct Case {
         const char* what;
-        bool left_alone;  // the settle time passed between the write and the read
-        bool paused;      // the first half of the other bytes written over the file when the read begins
-        std::function<void(int read, const fs::path&)> meanwhile;  // after the read-th read's bytes
+        fs::path path;                              // empty: `file`
+        std::function<void()> before;               // what was done to the file before the read
+        std::function<void(int read)> during_read;  // after the read-th read's bytes
+        std::function<void(int wait)> during_wait;  // as the wait-th wait begins
         bool ok;
-        std::string bytes;  // taken
-        int reads;          // how many times the file was read
+        std::string bytes;  // taken (the file's own for `left_alone`)
+        int reads, waits;
     };
     const Case cases[] = {
-        {"left alone", true, false, {}, true, whole, 1},
-        {"changed lately", false, false, {}, true, whole, 2},
-        {"emptied and written again during the first read", false, false,
-         [&](int read, const fs::path& path) {
-             if (read == 1) test_support::Write_Bytes(path, other);
+        {"left alone", left_alone, {}, {}, {}, true, test_support::Read_Bytes(left_alone), 1, 0},
+        {"put in place by this program",
+         {},
+         [&] { Note_Own_Version(file, Replace_File_Whole(file, whole).version); },
+         {},
+         {},
+         true,
+         whole,
+         1,
+         0},
+        {"put in place by this program, then written over by another",
+         {},
+         [&] {
+             Note_Own_Version(file, Replace_File_Whole(file, other).version);
+             write_at(file, 0, whole);
          },
-         true, other, 3},
-        {"written over in two pieces, paused between them", false, true,
-         [&](int read, const fs::path& path) {
-             if (read == 2) write_at(path, half, std::string_view(other).substr(half));
+         {},
+         {},
+         true,
+         whole,
+         2,
+         1},
+        {"changed lately", {}, {}, {}, {}, true, whole, 2, 1},
+        {"its time ahead of the clock",
+         {},
+         [&] {
+             const timespec ahead[2] = {{::time(nullptr) + 3600, 0}, {::time(nullptr) + 3600, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), ahead, 0), 0);
          },
-         true, other, 4},
-        {"written again during every read", false, false,
-         [&](int read, const fs::path& path) { test_support::Write_Bytes(path, read % 2 ? other : whole); },
-         false, "", 0},
+         {},
+         {},
+         true,
+         whole,
+         2,
+         1},
+        {"written over in two pieces, the second while the read waits",
+         {},
+         [&] { write_at(file, 0, std::string_view(other).substr(0, half)); },
+         {},
+         [&](int wait) {
+             if (wait == 1) write_at(file, half, std::string_view(other).substr(half));
+         },
+         true,
+         other,
+         3,
+         2},
+        {"emptied and written again during the first read",
+         {},
+         {},
+         [&](int read) {
+             if (read == 1) test_support::Write_Bytes(file, other);
+         },
+         {},
+         true,
+         other,
+         3,
+         2},
+        {"written again during every read",
+         {},
+         {},
+         [&](int read) { test_support::Write_Bytes(file, read % 2 ? other : whole); },
+         {},
+         false,
+         "",
+         0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Put(file, whole);
-        if (c.paused) write_at(file, 0, std::string_view(other).substr(0, half));
-        if (c.left_alone) {
-            const timespec settle{0, Settle + Quiet};
-            ::nanosleep(&settle, nullptr);
-        }
-        int reads = 0;
-        Set_Steady_Read_Hook([&](const fs::path& read) {
+        const fs::path path = c.path.empty() ? file : c.path;
+        if (c.path.empty()) Put(file, whole);
+        if (c.before) c.before();
+        int reads = 0, waits = 0, dones = 0;
+        std::vector<std::string> waited_for;
+        Set_Steady_Read_Hook([&](const fs::path&) {
             ++reads;
-            if (c.meanwhile) c.meanwhile(reads, read);
+            if (c.during_read) c.during_read(reads);
         });
-        const Steady_Read_Result r = Read_File_Steady(file);
+        Set_Steady_Read_Waiter({[&](const fs::path& waited, std::int64_t ns) {
+                                    ++waits;
+                                    waited_for.push_back(waited.string());
+                                    EXPECT_GT(ns, 0);
+                                    EXPECT_LE(ns, Still);
+                                    if (c.during_wait) c.during_wait(waits);
+                                    const timespec pause{0, static_cast<long>(ns)};
+                                    ::nanosleep(&pause, nullptr);  // the wait the program would make
+                                },
+                                [&] { ++dones; }});
+        const Steady_Read_Result r = Read_File_Steady(path);
         Set_Steady_Read_Hook({});
+        Set_Steady_Read_Waiter({});
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.changed, !c.ok);
         EXPECT_EQ(r.bytes, c.bytes);
+        EXPECT_EQ(dones, waits > 0 ? 1 : 0);
+        for (const std::string& w : waited_for) EXPECT_EQ(w, path.string());
         if (c.ok) {
             EXPECT_EQ(reads, c.reads);
-            EXPECT_EQ(r.version, Version_Of(file));
+            EXPECT_EQ(waits, c.waits);
+            EXPECT_EQ(r.version, Version_Of(path));
             EXPECT_TRUE(r.message.empty());
         } else {
-            EXPECT_EQ(r.message, file.string() + " は読んでいる間に書き換えられたため、読めません。");
+            EXPECT_EQ(r.message, file.string() +
+                                     " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。");
         }
     }
     for (const char* name : {"missing.ork", "folder.ork"}) {
@@ -574,9 +643,10 @@ TEST_F(Temp_Folder, ReplacementsReportTheVersionTheyPutInPlace) {
 
 // A version handed on to a program in its environment: the program takes it out of its environment (the
 // programs it starts do not inherit it) and reads it back whole; a value no hand-off writes is a version no
-// file has. Given it, the reads take the file only in that version: another put at the name, even with the
-// same bytes, one written over where it stands and one merely touched are refused with the calculation's
-// words before a byte is read, by the read of bytes and the mapped read alike.
+// file has, and the reads refuse the file for it saying that the version handed on could not be read (not
+// that the file was rewritten). Given a version, the reads take the file only in that version: another put
+// at the name, even with the same bytes, one written over where it stands and one merely touched are refused
+// with the calculation's words before a byte is read, by the read of bytes and the mapped read alike.
 TEST_F(Temp_Folder, AFileHandedOnIsReadOnlyInTheVersionHandedOn) {
     const fs::path file = dir / "orsen_calc.dat";
     const std::string bytes = "$HEAD1\r\n";
@@ -590,13 +660,29 @@ TEST_F(Temp_Folder, AFileHandedOnIsReadOnlyInTheVersionHandedOn) {
     EXPECT_EQ(Take_Handed_Version(), written.version);
     EXPECT_EQ(std::getenv(Handed_Version_Variable), nullptr);
     EXPECT_FALSE(Take_Handed_Version());
-    for (const char* value : {"", "1:2:3", "1:2:3:4:5", "1:2:3:x"}) {
+    const std::string unreadable = file.string() +
+                                   " は、計算から渡された版の情報を読み取れませんでした。どの計算の結果か確か"
+                                   "められないため、表示しません。";
+    EXPECT_EQ(Handed_Version_Unreadable_Message(file), unreadable);
+    for (const char* value :
+         {"", "1:2:3", "1:2:3:4:5", "1:2:3:x", "x", ":::", "1:2:3:", " 1:2:3:4", "1:2:3:4 ", "+1:2:3:4",
+          "-1:2:3:4", "18446744073709551616:2:3:4", "1:2:3:9223372036854775808", "１:2:3:4"}) {
         ASSERT_EQ(::setenv(Handed_Version_Variable, value, 1), 0);
         const std::optional<File_Version> taken = Take_Handed_Version();
         ASSERT_TRUE(taken) << value;
         EXPECT_FALSE(taken->exists) << value;
-        EXPECT_EQ(Read_File_Bytes(file, Default_Max_File_Bytes, &*taken).replaced, true) << value;
+        const Read_Result read = Read_File_Bytes(file, Default_Max_File_Bytes, &*taken);
+        const Mapped_Read_Result mapped = Read_File_Mapped(file, Default_Max_File_Bytes, &*taken);
+        for (const auto& [replaced, message] :
+             {std::pair(read.replaced, read.message), std::pair(mapped.replaced, mapped.message)}) {
+            EXPECT_TRUE(replaced) << value;
+            EXPECT_EQ(message, unreadable) << value;
+        }
     }
+    // A version's text is read back as it was, the greatest numbers and a time before 1970 included.
+    for (const File_Version v : {written.version, File_Version{true, 18446744073709551615ull, 0, 0, -1},
+                                 File_Version{true, 1, 2, 3, 9223372036854775807ll}})
+        EXPECT_EQ(Version_From_Text(Version_Text(v)), v) << Version_Text(v);
 
     const std::string words = Handed_File_Replaced_Message(file);
     EXPECT_EQ(words,
@@ -943,6 +1029,84 @@ TEST_F(Temp_Folder, ReadersLookingAtALockNeverKeepItsWriterOut) {
     }
     ::close(ready[0]);
     EXPECT_EQ(refused, 0);
+}
+
+// A user who may not put a new file in place of a file where it stands (the temporary file a save writes
+// beside it, and its rename over it) may only read it, whatever the file's own permissions: the lock and the
+// save say so in the same words, the lock takes nothing, and the save leaves the file as it was. nobody,
+// beside root (real processes): root's file 0666 in root's folder 0755, by its name or through a link of
+// nobody's own; nobody's own file in root's folder 0711; root's file 0666 in root's sticky folder 1777
+// (nobody may make files there, not rename one over root's). While nobody has such a file open, root takes
+// its lock. Who may replace a file is its writer as before, and keeps root out: nobody's own file in root's
+// sticky folder, root's file in nobody's sticky folder, root's file 0666 in a folder every user may write.
+TEST_F(Temp_Folder, WhoMayNotReplaceAFileInItsFolderOnlyReadsIt) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    using test_support::Nobody;
+    ::chmod(dir.c_str(), 0755);
+    const fs::path links = dir / "links";  // nobody's own folder
+    fs::create_directory(links);
+    ASSERT_EQ(::chown(links.c_str(), Nobody, Nobody), 0);
+    struct Case {
+        const char* folder;
+        mode_t folder_mode;
+        uid_t folder_owner;
+        uid_t file_owner;
+        mode_t file_mode;
+        bool through_link;    // nobody names the file by a link of its own in its own folder
+        const char* refusal;  // why nobody may not replace the file; empty when it may
+    };
+    const Case cases[] = {
+        {"closed", 0755, 0, 0, 0666, false, "ファイルを作れないフォルダにあるため"},
+        {"closed, linked", 0755, 0, 0, 0666, true, "ファイルを作れないフォルダにあるため"},
+        {"unlisted", 0711, 0, Nobody, 0644, false, "ファイルを作れないフォルダにあるため"},
+        {"sticky", 01777, 0, 0, 0666, false, "所有者しか置き換えられないフォルダにあるため"},
+        {"sticky, own file", 01777, 0, Nobody, 0644, false, ""},
+        {"sticky, own folder", 01777, Nobody, 0, 0666, false, ""},
+        {"shared", 0777, 0, 0, 0666, false, ""},
+        {"shared, read-only file", 0777, 0, 0, 0644, false, "読み取り専用のため"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = dir / c.folder;
+        const fs::path file = folder / "p.ork";
+        fs::create_directory(folder);
+        Put(file, "root's");
+        ASSERT_EQ(::chown(file.c_str(), c.file_owner, c.file_owner), 0);
+        ::chmod(file.c_str(), c.file_mode);
+        ASSERT_EQ(::chown(folder.c_str(), c.folder_owner, c.folder_owner), 0);
+        ::chmod(folder.c_str(), c.folder_mode);
+        const std::string path = c.through_link ? (links / c.folder).string() : file.string();
+        const std::string target = file.string();
+        if (c.through_link) {
+            ASSERT_EQ(test_support::As_Other_User(
+                          [&] { return ::symlink(target.c_str(), path.c_str()) == 0 ? 0 : 1; }),
+                      0);
+        }
+        const bool replaces = *c.refusal == '\0';
+        {
+            // nobody's program with the file open: the state it found, 9 with a refusal not as expected.
+            File_Lock::Outcome kept;  // the child's copy holds what it took while it runs
+            const test_support::Running_Child opened(
+                [&] {
+                    kept = File_Lock::Take(path);
+                    return kept.refusal == c.refusal ? static_cast<int>(kept.state) : 9;
+                },
+                true);
+            EXPECT_EQ(opened.Told(),
+                      static_cast<int>(replaces ? File_Lock::State::Taken : File_Lock::State::Read_Only));
+            EXPECT_EQ(File_Lock::Take(file).state,
+                      replaces ? File_Lock::State::Held : File_Lock::State::Taken);
+        }
+        // nobody's save: 0 saved, 1 refused in the lock's words, 2 refused otherwise.
+        EXPECT_EQ(test_support::As_Other_User([&] {
+                      const Write_Result written = Replace_File_Whole(path, "nobody's");
+                      if (written.ok) return 0;
+                      return written.message == path + " は" + c.refusal + "、書き込めません。" ? 1 : 2;
+                  }),
+                  replaces ? 0 : 1);
+        EXPECT_EQ(Get(file), replaces ? "nobody's" : "root's");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
 
 // Programs that ask for the path of a file not made yet at the same moment: one gets it, the others are

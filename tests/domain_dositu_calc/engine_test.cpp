@@ -192,7 +192,8 @@ TEST_F(Dositu_Engine_Test, SundriesLineOrItsNoteUnderOption12) {
 }
 
 // The sundries noted under option 12 take the item's factor once, as the sundries total does, whatever the
-// output options show: 主任技術者 1 day at 1.5, 5 % of 105,000.
+// output options show: 主任技術者 1 day at 1.5, 5 % of 105,000. Where the lines show the day unfactored (the
+// detail type, standard figures) the note writes the factor its amount takes after the rate's figure.
 TEST_F(Dositu_Engine_Test, TheSundriesNoteTakesTheFactorOnce) {
     auto t = Table(1);
     t.Crew_Names[1] = "解析";
@@ -201,8 +202,12 @@ TEST_F(Dositu_Engine_Test, TheSundriesNoteTakesTheFactorOnce) {
     g->Initial_Settings.Option(12) = 1;
     struct Case {
         int detail, option_1, option_13;
+        const char* note;
     };
-    for (const Case c : {Case{0, 0, 0}, Case{0, 0, 1}, Case{0, 1, 0}, Case{0, 1, 1}, Case{1, 0, 0}}) {
+    const char* factored = "雑　品　直接人件費× 5％を計上する";
+    const char* unfactored = "\"雑　品 (直接人件費× 5％=3,500)×1.5を計上する\"";  // quoted for its comma
+    for (const Case c : {Case{0, 0, 0, factored}, Case{0, 0, 1, unfactored}, Case{0, 1, 0, factored},
+                         Case{0, 1, 1, factored}, Case{1, 0, 0, unfactored}}) {
         SCOPED_TRACE("detail " + std::to_string(c.detail) + ", option 1 = " + std::to_string(c.option_1) +
                      ", option 13 = " + std::to_string(c.option_13));
         g->Breakdown_Type_Copy = c.detail;
@@ -211,8 +216,8 @@ TEST_F(Dositu_Engine_Test, TheSundriesNoteTakesTheFactorOnce) {
         g->Soil_Switches.Sundries_Total = 0;
         g->Result_Output.Text.clear();
         ASSERT_TRUE(Price(t, 1, 1.5));
-        EXPECT_NE(g->Result_Output.Text.find("雑　品　直接人件費× 5％を計上する\r\n 5250 \r\n"),
-                  std::string::npos);
+        EXPECT_NE(g->Result_Output.Text.find(std::string(c.note) + "\r\n 5250 \r\n"), std::string::npos)
+            << g->Result_Output.Text;
         EXPECT_EQ(g->Soil_Switches.Sundries_Total, 5250);
     }
 }

@@ -652,16 +652,14 @@ TEST(Statement_Separate, LongNamesTakeTheRowsTheyNeed) {
     }
 }
 
-// An estimate without design work prints no page of 内訳書, though the option puts the design there: the
-// sheet holds nothing and has no print area.
-TEST(Statement_Separate, WithoutDesignWorkTheSheetHasNoPage) {
+// An estimate without design work has no 内訳書, though the option puts the design there: the workbook
+// keeps no sheet of that name, and the sheets shown and saved are 鑑 and 計算書.
+TEST(Statement_Separate, WithoutDesignWorkThereIsNoSheet) {
     Built b;
     Survey_Total(b.model, 1000000, "");
     ASSERT_TRUE(b.Run(true)) << b.Message();
-    workbook::Sheet& sheet = b.Sheet("内訳書");
-    EXPECT_FALSE(sheet.Page().print_area);
-    EXPECT_TRUE(sheet.Page().row_breaks.empty());
-    EXPECT_FALSE(sheet.Used_Range());
+    EXPECT_EQ(b.ctx.book->Find_Sheet("内訳書"), nullptr);
+    EXPECT_EQ(editor_excel::Output_Sheets(b.ctx), (std::vector<std::string>{"鑑", "計算書"}));
 }
 
 }  // namespace

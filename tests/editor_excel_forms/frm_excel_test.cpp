@@ -158,7 +158,9 @@ TEST(frmEXCEL, LoadBuildsThenPreviewsTheOutputSheetsAndHidesItself) {
     }
 }
 
-TEST(frmEXCEL, SaveModeKeepsTheThreeSheetsUnderTheNameWithXlsx) {
+// The saved workbook holds 鑑 and 計算書, under the name chosen with ".xlsx"; with the design to go on 内訳書
+// it holds no empty 内訳書 for an estimate that has no design work (this one has none).
+TEST(frmEXCEL, SaveModeKeepsItsSheetsUnderTheNameWithXlsx) {
     for (const char* flag : {"F", ""}) {
         Launch launch;
         launch.chosen = (launch.folder.Path() / "見積").string();
@@ -172,9 +174,7 @@ TEST(frmEXCEL, SaveModeKeepsTheThreeSheetsUnderTheNameWithXlsx) {
         ASSERT_TRUE(read.ok()) << read.message;
         std::set<std::string> names;
         for (const std::string& name : read.book->Sheet_Names()) names.insert(name);
-        std::set<std::string> expected{"鑑", "計算書"};
-        if (*flag) expected.insert("内訳書");
-        EXPECT_EQ(names, expected) << flag;
+        EXPECT_EQ(names, (std::set<std::string>{"鑑", "計算書"})) << flag;
         EXPECT_EQ(read.book->Active_Sheet()->Name(), "鑑");
     }
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "common/file_io.h"
+#include "common/result_notes.h"
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor_session.h"
@@ -245,6 +246,31 @@ TEST(CloseRequest, EveryEditorWindowClosesThenTheMainOne) {
     EXPECT_TRUE(e.w->Close_Request());
     EXPECT_FALSE(editor_window.isVisible());
     EXPECT_EQ(Cp932_Text(e.data_file), expected);
+}
+
+// Closing writes the statement over the result it read, and notes so for Valkaro; a note that cannot be
+// written is told (as a failure), and the window closes, the statement written.
+TEST(CloseRequest, AWriteThatCannotBeNotedForValkaroIsTold) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const common::File_Version read = common::Version_Of(e.data_file);
+    const fs::path notes = e.folder / "notes";
+    for (const bool notable : {true, false}) {
+        SCOPED_TRACE(notable);
+        e.s->Result_Notes_File = notable ? notes : e.folder / "no such folder" / "notes";
+        e.answers.warnings.clear();
+        e.w->mnuFileSave_Click();  // 上書保存 of the data folder's file, as closing writes it
+        if (notable) {
+            EXPECT_TRUE(e.answers.warnings.empty());
+            EXPECT_TRUE(common::Result_Written_From(notes, read, common::Version_Of(e.data_file)));
+            continue;
+        }
+        ASSERT_EQ(e.answers.warnings.size(), 1u);
+        EXPECT_TRUE(e.answers.warnings[0].startsWith(QString::fromStdString(
+            e.data_file.string() + " は保存しましたが、Valkaro が業務の計算結果として")));
+        EXPECT_EQ(e.answers.titles.back(), "保存エラー");
+    }
+    EXPECT_TRUE(e.w->Close_Request());
 }
 
 TEST(CloseRequest, AFailedWriteLetsTheEstimatorStay) {

@@ -26,15 +26,20 @@ std::set<std::string> Files_In(const fs::path& folder) {
 struct Output {
     Session e;
     std::vector<std::string> events;
+    std::vector<int> page_rows;  // the rows of the statement's first page, at each preview
     std::string chosen;  // the save-as dialog's answer; empty: cancelled
     Output() { fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "brevak.org", e.folder / "brevak.org"); }
     void Launch(const char* menu) {
         e.w->Run_Menu(menu);
         editor::ui::Output_Launch(*e.w, [this](editor_excel::frmEXCEL& form) {
-            form.Set_Preview([this](workbook::Workbook&, const std::vector<std::string>& sheets) {
+            form.Set_Preview([this](workbook::Workbook& book, const std::vector<std::string>& sheets) {
                 std::string names;
                 for (const std::string& sheet : sheets) names += " " + sheet;
                 events.push_back("preview" + names);
+                // The statement's pages are longer where the design goes on 内訳書.
+                const workbook::Sheet* statement = book.Find_Sheet("計算書");
+                if (statement && !statement->Page().row_breaks.empty())
+                    page_rows.push_back(*statement->Page().row_breaks.begin());
             });
             form.Set_Name_Dialog([this] {
                 events.push_back("name");
@@ -76,8 +81,10 @@ TEST(OutputLauncher, TheSeparateSheetSettingCountsAtTheNextLaunch) {
     o.Launch("mnuFilePrint");
     o.e.s->settings.Opt_Separate_Sheet = "N";
     o.Launch("mnuFilePrint");
-    EXPECT_EQ(o.events, (std::vector<std::string>{"preview 鑑 計算書", "preview 鑑 内訳書 計算書",
-                                                  "preview 鑑 計算書"}));
+    // This estimate has no design work, so there is no 内訳書 to preview; the statement is laid out for it.
+    EXPECT_EQ(o.events,
+              (std::vector<std::string>{"preview 鑑 計算書", "preview 鑑 計算書", "preview 鑑 計算書"}));
+    EXPECT_EQ(o.page_rows, (std::vector<int>{25, 50, 25}));
 }
 
 TEST(AboutBox, TextsFontsAndPlace) {

@@ -557,6 +557,32 @@ TEST(ValkaroFile, ARefusedOpenOrSaveLeavesTheLockWithTheOpenProject) {
     }
 }
 
+namespace {
+
+// The owner's Valkaro `f` opens the project `name` (that nobody's program has open, only to read it) without
+// a word, holds it against every other program, and saves it.
+void Expect_Owner_Opens_And_Saves(Frame& f, const std::string& name) {
+    const QString chosen = QString::fromStdString(name);
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    ASSERT_TRUE(f.answers.warnings.empty()) << f.answers.warnings.front().toStdString();
+    EXPECT_TRUE(f.answers.messages.empty()) << f.answers.messages.front().toStdString();
+    EXPECT_EQ(f.g->Project_Path, name);
+    EXPECT_EQ(f.g->Project_Header.Job_Name, "工事A");
+    EXPECT_EQ(
+        test_support::In_Other_Process([&] { return static_cast<int>(Project_Lock::Take(name).state); }),
+        static_cast<int>(Project_Lock::State::Held));
+    f.w->New_Form()->Text1(0)->setText("所有者が保存");
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_save());
+    auto back = std::make_unique<Global_Block>();
+    back->Project_Path = name;
+    ASSERT_TRUE(Project_Read(*back, {}).ok());
+    EXPECT_EQ(back->Project_Header.Job_Name, "所有者が保存");
+}
+
+}  // namespace
+
 // The owner of a project is not kept out by a user who may only read it (real processes: nobody beside
 // root). With root's project (0644, in a folder every user may write) open in a program of nobody's, root's
 // Valkaro opens and saves it as usual (it was refused "使用中"). A project this user may only read (no write
@@ -586,18 +612,7 @@ TEST(ValkaroFile, AProjectOneMayOnlyReadKeepsNoWriterOut) {
         },
         true);
     EXPECT_EQ(reader.Told(), static_cast<int>(Project_Lock::State::Read_Only));
-    f.answers.files.push_back(chosen);
-    f.w->File_open();
-    EXPECT_TRUE(f.answers.messages.empty()) << f.answers.messages.front().toStdString();
-    EXPECT_EQ(f.g->Project_Path, name);
-    EXPECT_EQ(f.g->Project_Header.Job_Name, "工事A");
-    f.w->New_Form()->Text1(0)->setText("所有者が保存");
-    f.answers.files.push_back(chosen);
-    ASSERT_TRUE(f.w->File_save());
-    auto back = std::make_unique<Global_Block>();
-    back->Project_Path = name;
-    ASSERT_TRUE(Project_Read(*back, {}).ok());
-    EXPECT_EQ(back->Project_Header.Job_Name, "所有者が保存");
+    ASSERT_NO_FATAL_FAILURE(Expect_Owner_Opens_And_Saves(f, name));
 
     // This user may only read it.
     f.w->File_new();
@@ -630,6 +645,68 @@ TEST(ValkaroFile, AProjectOneMayOnlyReadKeepsNoWriterOut) {
     ASSERT_TRUE(f.w->File_new_save());
     EXPECT_EQ(f.g->Project_Path, other.string());
     EXPECT_EQ(Found(other), static_cast<int>(Project_Lock::State::Held));
+}
+
+// Nor is it kept out by a user who may write the project but not save it in place, where a save cannot put
+// a new file in its place (real processes: nobody beside root). root's project 0666 in root's folder 0755,
+// or in root's sticky folder 1777: nobody's program opens it holding nothing, told why it is saved only
+// under another name, and root's Valkaro opens it without a word, holds it and saves it (it was refused
+// "使用中"). In a folder every user may write nobody saves it in place, and holds it as its writer: root is
+// refused.
+TEST(ValkaroFile, AProjectOneMayNotReplaceInItsFolderKeepsNoWriterOut) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    struct Case {
+        const char* what;
+        mode_t folder_mode;
+        const char* refusal;  // why nobody may not save over the project; empty when it may
+    };
+    const Case cases[] = {
+        {"root's folder", 0755, "ファイルを作れないフォルダにあるため"},
+        {"root's sticky folder", 01777, "所有者しか置き換えられないフォルダにあるため"},
+        {"a folder every user may write", 0777, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Frame f;
+        ::chmod(f.t.Path().c_str(), 0755);
+        const fs::path folder = f.t.Path() / "projects";
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), c.folder_mode);
+        f.New_Project("工事A");
+        const fs::path project = folder / "工事A.ork";
+        const std::string name = project.string();
+        const QString chosen = QString::fromStdString(name);
+        f.answers.files.push_back(chosen);
+        ASSERT_TRUE(f.w->File_new_save());
+        f.w->File_new();
+        ::chmod(project.c_str(), 0666);
+        const bool writer = *c.refusal == '\0';
+        const std::string told =
+            writer ? "" : name + " は" + c.refusal + "、上書きできません。別の名前で保存してください。";
+        // nobody's program with the project open: the state of its lock (9: a reader not told so, or one
+        // that could not read the project).
+        Project_Lock::Outcome kept;  // the child's copy holds its lock, if it took one, while it runs
+        const test_support::Running_Child opened(
+            [&] {
+                kept = Project_Lock::Take(name);
+                auto read = std::make_unique<Global_Block>();
+                read->Project_Path = name;
+                return kept.message == told && Project_Read(*read, {}).ok() ? static_cast<int>(kept.state)
+                                                                            : 9;
+            },
+            true);
+        EXPECT_EQ(opened.Told(),
+                  static_cast<int>(writer ? Project_Lock::State::Taken : Project_Lock::State::Read_Only));
+        if (!writer) {
+            Expect_Owner_Opens_And_Saves(f, name);
+            continue;
+        }
+        f.answers.files.push_back(chosen);
+        f.w->File_open();
+        ASSERT_EQ(f.answers.warnings.size(), 1u);
+        EXPECT_TRUE(f.answers.warnings[0].contains("使用中")) << f.answers.warnings[0].toStdString();
+        EXPECT_TRUE(f.g->Project_Header.Job_Name.empty()) << f.g->Project_Header.Job_Name;
+    }
 }
 
 // A project that another program changed while this one had it open is not saved over unasked: written

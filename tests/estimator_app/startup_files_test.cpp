@@ -11,6 +11,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "support/edited_result.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"
 
@@ -160,7 +161,8 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     };
     // Nothing to copy either way.
     const auto save = [&](const fs::path& project) {
-        return Save_Result_Copy(data, project, common::Version_Of(data / "orsen_calc.dat"));
+        g->Project_Result_Version = common::Version_Of(data / "orsen_calc.dat");
+        return Save_Result_Copy(data, project, *g, {});
     };
     EXPECT_FALSE(save(t.Path() / "p/a.ork").copied);
     EXPECT_TRUE(save(t.Path() / "p/a.ork").message.empty());
@@ -186,40 +188,101 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     EXPECT_FALSE(failed.message.empty());
 }
 
-// A save copies the data folder's result beside the project only while it is the project's own: the result
-// of another project calculated last, another user's result in a shared data folder, or one put there after
-// this project's run, is not copied, silently, and the project's copy from before stays (it used to be
-// replaced by the other result, which opening the project then took back as its own).
+// A save copies the data folder's result beside the project while it is the project's own: the version its
+// run wrote, or what nimboEdit wrote over that, once or over and over, by its notes. The result of another
+// project calculated last, another user's result in a shared data folder, or one put there after this
+// project's run, and what nimboEdit wrote over those, is not copied: the project's copy from before stays,
+// and the save says so and why (it used to copy the other result, which opening the project then took back
+// as its own, and later to leave nimboEdit's edits behind without a word). A project with no result of its
+// own in this session saves silently.
 TEST(StartupFiles, OnlyTheProjectsOwnResultIsSavedBesideIt) {
     test_support::Temp_Folder t;
-    const fs::path data = t.Path() / "data";
+    ::chmod(t.Path().c_str(), 0755);
+    const fs::path data = t.Path() / "data", notes = t.Path() / "notes";
     fs::create_directories(data);
     fs::create_directories(t.Path() / "p");
     const fs::path result = data / "orsen_calc.dat";
-    t.Write("p/a.dat", "a's earlier result");
-    t.Write("data/orsen_calc.dat", "a's result");
-    const common::File_Version own = common::Version_Of(result);
+    const auto edited = [&](const char* statement) {
+        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, statement));
+    };
+    const auto replaced = [&](const char* statement) {
+        ASSERT_TRUE(common::Replace_File_Whole(result, statement).ok);
+    };
+    const std::string left_because =
+        result.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで";
+    const std::string left =
+        "に置き換えられたため、この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
+        (t.Path() / "p/a.dat").string() + " は前のままです。";
+    const std::string another_result =
+        "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
     struct Case {
         const char* name;
-        std::function<common::File_Version()> then;  // the project's own result as the save knows it
+        bool own;                    // the project has a result of its own in this session
+        std::function<void()> then;  // what happens to the result file after
+        const char* beside;          // the copy beside the project afterwards
+        std::string told;            // the notice
     };
-    for (const Case& c : {Case{"no result of its own", [] { return common::File_Version{}; }},
-                          Case{"another project's put there since",
-                               [&] {
-                                   EXPECT_TRUE(common::Replace_File_Whole(result, "b's result").ok);
-                                   return own;
-                               }},
-                          Case{"its own, written over where it stands", [&] {
-                                   t.Write("data/orsen_calc.dat", "b's result, longer");
-                                   return own;
-                               }}}) {
+    const Case cases[] = {
+        {"no result of its own", false, [] {}, "a's earlier result", ""},
+        {"its own", true, [] {}, "a's result", ""},
+        {"its own, written over by nimboEdit", true, [&] { edited("a's edited result"); },
+         "a's edited result", ""},
+        {"its own, written over by nimboEdit again and again", true,
+         [&] {
+             edited("a's edited result");
+             edited("a's result edited again");
+             edited("a's result edited a third time");
+         },
+         "a's result edited a third time", ""},
+        {"another project's put there since", true, [&] { replaced("b's result"); }, "a's earlier result",
+         left_because + another_result + left},
+        {"another project's, written over by nimboEdit", true,
+         [&] {
+             replaced("b's result");
+             edited("b's edited result");
+         },
+         "a's earlier result", left_because + another_result + left},
+        {"its own, written over where it stands by another program", true,
+         [&] { t.Write("data/orsen_calc.dat", "b's result, longer"); }, "a's earlier result",
+         left_because + another_result + left},
+        {"no result of its own, another's edited", false,
+         [&] {
+             replaced("b's result");
+             edited("b's edited result");
+         },
+         "a's earlier result", ""},
+    };
+    const auto g = std::make_unique<valkaro::Global_Block>();
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const common::File_Version known = c.then();
-        const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", known);
-        EXPECT_FALSE(out.copied);
+        fs::remove(notes);
+        t.Write("p/a.dat", "a's earlier result");
+        replaced("a's result");
+        g->Project_Result_Version = c.own ? common::Version_Of(result) : common::File_Version{};
+        c.then();
+        const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", *g, notes);
+        EXPECT_EQ(out.copied, c.told.empty() && c.own);
         EXPECT_EQ(out.message, "");
-        EXPECT_EQ(t.Read("p/a.dat"), "a's earlier result");
+        EXPECT_EQ(out.notice, c.told);
+        EXPECT_EQ(t.Read("p/a.dat"), c.beside);
     }
+    // Another user's file put in its place in a data folder every user writes: whose it is is said.
+    if (!test_support::Other_User_Available()) return;
+    test_support::Share_Folder(data);
+    fs::remove(notes);
+    t.Write("p/a.dat", "a's earlier result");
+    replaced("a's result");
+    g->Project_Result_Version = common::Version_Of(result);
+    const std::string others = (data / "other.dat").string(), at = result.string();
+    ASSERT_EQ(test_support::As_Other_User([&] {
+                  test_support::Write_Bytes(others, "nobody's result");
+                  return ::rename(others.c_str(), at.c_str()) == 0 ? 0 : 1;
+              }),
+              0);
+    const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", *g, notes);
+    EXPECT_FALSE(out.copied);
+    EXPECT_EQ(out.notice, left_because + "ユーザー nobody のファイル" + left);
+    EXPECT_EQ(t.Read("p/a.dat"), "a's earlier result");
 }
 
 // Root's project in a folder every user writes, and beside it a result copy of its name: one save writes

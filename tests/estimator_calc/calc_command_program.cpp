@@ -4,14 +4,18 @@
 // line each (the lines of a message joined by "|"), and the program it would hand the result to as a
 // "start:" line, followed by an "environment:" line for each entry it would add to that program's
 // environment. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
-// waits to be answered. For the tests of what another user may put in a program folder its users share, and
-// of what another program does to its files meanwhile.
+// waits to be answered. CALC_COMMAND_STEADY_READ ("still,give up" in milliseconds) scales down how long a
+// price master or labour table must stand still to be read and how long one that keeps changing is waited
+// for, for a test that does not time a writer's pauses; otherwise they are the program's own. For the tests
+// of what another user may put in a program folder its users share, and of what another program does to its
+// files meanwhile.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
 
+#include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/project_file.h"
@@ -55,12 +59,18 @@ struct Printing_Host : calc::Command_Host {
     void Enable_Project_Commands() override {}
     void Show_Display_Name(const std::string&) override {}
     const calc::Generator_Table& Generators() override { return table; }
+    std::filesystem::path Result_Notes_File() override { return {}; }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) return 2;
+    if (const char* times = std::getenv("CALC_COMMAND_STEADY_READ")) {
+        long still = 0, give_up = 0;
+        if (std::sscanf(times, "%ld,%ld", &still, &give_up) != 2) return 2;
+        common::Set_Steady_Read_Times({still * 1'000'000, give_up * 1'000'000, 0});
+    }
     common::Set_Program_Folder(argv[1]);
     auto g = std::make_unique<Global_Block>();
     const Syoki_Read_Result settings = Syoki_Read(*g);

@@ -17,11 +17,13 @@
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
 #include "estimator/project/syoki.h"
+#include "support/edited_result.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
 #include "support/run_until.h"
+#include "support/steady_reads.h"
 
 using namespace valkaro;
 using namespace valkaro::calc;
@@ -78,6 +80,8 @@ struct Recording_Host : Command_Host {
     void Enable_Project_Commands() override { events.push_back("enable"); }
     void Show_Display_Name(const std::string& name) override { events.push_back("caption:" + name); }
     const Generator_Table& Generators() override { return table; }
+    fs::path notes;  // of nimboEdit's results; none unless given
+    fs::path Result_Notes_File() override { return notes; }
 };
 
 class Command_Test : public test_support::Program_Folder_Test {
@@ -316,6 +320,45 @@ TEST_F(Command_Test, ARunThatCannotWriteShowsOnlyThisProjectsEarlierResult) {
     EXPECT_EQ(test_support::Read_Bytes(Result_Path()), other);
 }
 
+// What nimboEdit wrote over the project's result (by its notes, over and over) is the project's own: a run
+// that cannot write shows it and hands on the version that stands there. What it wrote over another
+// project's result is not: nothing is shown or started.
+TEST_F(Command_Test, ARunThatCannotWriteHandsOnWhatNimboEditWroteOverTheProjectsResult) {
+    host.notes = folder / "notes";
+    Main_calc_Click(*g, host);
+    ASSERT_EQ(host.events.back().rfind("start:brevak", 0), 0u);
+    const auto edited = [&](const std::string& statement) {
+        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, statement));
+    };
+    const auto calculate_on_a_full_disk = [&] {
+        host.events.clear();
+        host.environments.clear();
+        const test_support::File_Size_Limit full(64);
+        ASSERT_TRUE(full.Set());
+        Main_calc_Click(*g, host);
+    };
+    ASSERT_NO_FATAL_FAILURE(edited("この業務の計算結果、調整額を入れたもの\r\n"));
+    ASSERT_NO_FATAL_FAILURE(edited("この業務の計算結果、もう一度編集したもの\r\n"));
+    ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
+    ASSERT_EQ(host.events.size(), 5u);
+    EXPECT_EQ(
+        host.events[3].rfind("message:計算結果を書き込めませんでした。前回の計算結果を表示します。\n", 0), 0u)
+        << host.events[3];
+    EXPECT_EQ(host.events[4].rfind("start:brevak", 0), 0u);
+    EXPECT_EQ(host.environments, std::vector<std::vector<std::string>>{
+                                     {common::Handed_Version_Entry(common::Version_Of(Result_Path()))}});
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), "この業務の計算結果、もう一度編集したもの\r\n");
+
+    test_support::Write_Bytes(Result_Path(), "ほかの業務の計算結果\r\n");
+    ASSERT_NO_FATAL_FAILURE(edited("ほかの業務の計算結果、編集したもの\r\n"));
+    ASSERT_NO_FATAL_FAILURE(calculate_on_a_full_disk());
+    ASSERT_EQ(host.events.size(), 4u);
+    EXPECT_NE(host.events[3].find(" にこの業務の前回の計算結果がないため、何も表示しません。"),
+              std::string::npos)
+        << host.events[3];
+    EXPECT_TRUE(host.environments.empty());
+}
+
 // Another user put a link at the result file's name in a shared data folder, into this user's private
 // folder: the calculation writes nothing through it and says why.
 TEST_F(Command_Test, AResultLinkAnotherUserPutThereIsNotWrittenThrough) {
@@ -384,6 +427,7 @@ TEST_F(Command_Test, APipeAnotherUserPutInTheSharedFolderIsRefusedNotWaitedOn) {
 // the last result stays byte for byte, and no program is started on it; after the start question as after
 // the question to calculate again.
 TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothing) {
+    const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
     const fs::path labour = folder / "data" / "TANKA17.tnk", material = folder / "data" / "ZAITANKA17.ztn";
     const std::string labour_whole = test_support::Read_Bytes(labour);
     const std::string material_whole = test_support::Read_Bytes(material);
@@ -402,7 +446,7 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
         {"material prices cut short", material, "10002\r\nK113,ライトバン,,0,7,8000,8500,9000,,\r\n",
          material.string() + ": ファイルが途中で切れています（2 行のうち 1 行を読みました）。"},
         {"labour prices rewritten at every read", labour, nullptr,
-         labour.string() + " は読んでいる間に書き換えられたため、読めません。"},
+         labour.string() + " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。"},
         {"material prices removed", material, "", material.string() + ": ファイルがありません。", true},
     };
     const std::string previous = "前回の計算結果\r\n";
@@ -442,7 +486,8 @@ TEST_F(Command_Test, PricesThatCannotBeReadWholeStopTheCalculationAndStartNothin
 // the program folder, its labour prices as another program or a careless hand leaves them: cut at 1,500
 // bytes, emptied, or written again in place (emptied, then written in two pieces) while calculations run. A
 // run that meets prices it cannot read whole stops with the reason, leaves the last result byte for byte and
-// starts nothing; every other run hands off the statement of the whole prices.
+// starts nothing; every other run hands off the statement of the whole prices. (A master must stand still
+// 20 ms here, and one that keeps changing is given up after a second.)
 TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     const test_support::Temp_Folder temp;
     const fs::path folder = temp.Path();
@@ -451,9 +496,11 @@ TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     const std::string whole = test_support::Read_Bytes(labour);
     ASSERT_GT(whole.size(), 1500u);
     const auto calculate = [&] {
-        const test_support::Run_Ended ended = test_support::Run_Until(
-            {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
-            std::chrono::minutes(2));
+        const test_support::Run_Ended ended =
+            test_support::Running_Program(
+                {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
+                {"CALC_COMMAND_STEADY_READ=20,1000"})
+                .Wait(std::chrono::minutes(2));
         EXPECT_TRUE(ended.in_time) << ended.output;
         EXPECT_EQ(ended.code, 0) << ended.output;
         return ended.output;
@@ -683,6 +730,38 @@ TEST(Calc_Process_Test, AResultReplacedBeforeTheStartedProgramReadsItIsNotShown)
     }
     ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(""));
     ASSERT_NO_FATAL_FAILURE(programs.Expect_Shown(common::Handed_Version_Entry(common::Version_Of(result))));
+}
+
+// A version handed on that is empty or no version at all: brevak and nimboEdit say that the version handed
+// on cannot be read, naming the file (not that the file was rewritten, which nothing did), show nothing,
+// write nothing and end with status 1.
+TEST(Calc_Process_Test, AHandedVersionThatCannotBeReadIsToldSo) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    const fs::path result = folder / "data" / "orsen_calc.dat";
+    test_support::Write_Bytes(result, test_support::Read_Bytes(fs::path(VALKARO_FIXTURES_DIR) /
+                                                               "domain_soku_calc" / "sample_summary.dat"));
+    Handed_Programs programs(folder);
+    programs.layout = {result.string(), "1"};
+    const std::string unreadable = common::Handed_Version_Unreadable_Message(result);
+    ASSERT_NE(unreadable.find("渡された版の情報を読み取れませんでした"), std::string::npos);
+    for (const char* value : {"", "1:2:x:4"}) {
+        for (const fs::path& program : {programs.brevak, programs.editor}) {
+            SCOPED_TRACE(program.filename().string() + " given \"" + value + "\"");
+            fs::remove(programs.snapshot);
+            const test_support::Run_Ended ended =
+                programs.Start(program, std::string(common::Handed_Version_Variable) + "=" + value)
+                    ->Wait(std::chrono::minutes(1));
+            EXPECT_TRUE(ended.in_time) << ended.output;
+            EXPECT_EQ(ended.code, 1) << ended.output;
+            EXPECT_NE(ended.output.find("入力データチェック|" + unreadable + "\n"), std::string::npos)
+                << ended.output;
+            EXPECT_EQ(ended.output.find(Replaced), std::string::npos) << ended.output;
+            EXPECT_FALSE(fs::exists(programs.snapshot));
+            EXPECT_FALSE(fs::exists(folder / "brevak.xls"));
+        }
+    }
 }
 #endif
 

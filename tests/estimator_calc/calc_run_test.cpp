@@ -110,6 +110,43 @@ TEST_F(Calc_Run_Test, MissingPriceFilesStopTheRunAndLeaveTheLastResult) {
     }
 }
 
+// A master that reads but not as a master would price what it does not hold at 0: a count of 0 (alone, or
+// over rows), a count that is not the number of its rows, a price beyond what an amount holds. The run stops
+// before the result file, naming the file and what is wrong, and no generator runs.
+TEST_F(Calc_Run_Test, MastersWhoseCountIsNotTheirRowsOrWhosePricesNoAmountHoldsStopTheRun) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"data/TANKA17.tnk", " 0 \r\n", "先頭の行数が 0 で、単価の行がありません。"},
+        {"data/TANKA17.tnk", " 0 \r\nC001,技師長,100,200,300\r\n",
+         "先頭の行数が 0 ですが、その後に単価の行が 1 行あります（2 行目から後の 1 "
+         "行が行数を超えています）。"},
+        {"data/TANKA17.tnk", " 1 \r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n",
+         "先頭の行数が 1 ですが、その後に単価の行が 2 行あります（3 行目から後の 1 "
+         "行が行数を超えています）。"},
+        {"data/ZAITANKA17.ztn", " 10000 \r\n", "先頭の値が 10000（0 行）で、単価の行がありません。"},
+        {"data/ZAITANKA17.ztn", "10001\r\nK113,ライトバン,1500cc,0,7,1e308,8500,9000,,\r\n",
+         "行 1 が読めません。行 1 の単価は、金額として扱える 999,999,999,999,999 円を超えています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Prices();
+        Write(c.file, c.text);
+        Write("data/orsen_calc.dat", "the last good result\r\n");
+        bool ran = false;
+        Generator_Table table;
+        table.Set(Generator::Soku, [&](Global_Block&) { ran = true; });
+        const Calc_Run_Result r = Calc_Run(*g, table);
+        EXPECT_FALSE(ran);
+        EXPECT_FALSE(r.result_written);
+        EXPECT_EQ(Result_Text(), "the last good result\r\n");
+        EXPECT_EQ(r.price_damage, std::vector<std::string>{(folder / c.file).string() + ": " + c.reason});
+    }
+}
+
 // A material row the look-up cannot reach is told once before the generators, naming the file, the code
 // and both rows; rows of one code told apart by their diameters are no matter for a message.
 TEST_F(Calc_Run_Test, MaterialRowsTheLookUpCannotTellApartAreToldOnceBeforeTheGenerators) {

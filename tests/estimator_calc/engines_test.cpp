@@ -288,11 +288,15 @@ TEST_F(Design_Engine_Test, OptionTwelveNotesWhatTheDirectExpensesCarry) {
         if (std::string(c.domain) == "$K002") {
             EXPECT_EQ(g->Running_Totals.Computer_Use_Total, 300);
             EXPECT_EQ(g->Running_Totals.Draughtsman_Total, 120000);
-            // Under standard figures the label writes the figure the factor multiplies.
-            EXPECT_EQ(noted(c.option_13 && !c.option_1 ? "電子計算機使用料 (直接人件費×"
-                                                       : "電子計算機使用料直接人件費×"),
+            // Where the lines leave the factor to the amount (the detail type, standard figures) the label
+            // writes the figure the factor multiplies, and the factor.
+            const bool factor_apart = c.type == 1 || (c.option_13 && !c.option_1);
+            EXPECT_EQ(noted(factor_apart ? "電子計算機使用料 (直接人件費× 2％=200)×1.5を計上する"
+                                         : "電子計算機使用料直接人件費× 2％を計上する"),
                       " 300 ");
-            EXPECT_EQ(noted("労務費 製図工"), " 120000 ");
+            EXPECT_EQ(noted(factor_apart ? "労務費 製図工(1.0×80,000)×1.5を計上する"
+                                         : "労務費 製図工(1.5×80,000)を計上する"),
+                      " 120000 ");
         } else {
             EXPECT_EQ(text.find("電子計算機使用料直接人件費"), std::string::npos) << "no pair";
             EXPECT_EQ(text.find("電子計算機使用料 (直接人件費"), std::string::npos) << "no pair";

@@ -191,15 +191,17 @@ TEST_F(Price_File_Test, HostileFilesAreReadAsFarAsTheyGoAndNamed) {
     }
 }
 
-// A price that is not a number or is below 0 is no price, in either file: its row does not read, and is
-// named. The table keeps it as written for the master to show (a labour price that is not a whole number is
-// 0 there). A number the engines price from ("147.5" for a material) reads.
+// A price that is not a number, is below 0 or is beyond what an amount holds (999,999,999,999,999 yen) is no
+// price, in either file: its row does not read, and is named. The table keeps it as written for the master to
+// show (a labour price that is not a whole number is 0 there). A number the engines price from ("147.5" for a
+// material, the largest amount itself) reads.
 TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
     struct Case {
         const char* what;
         bool labour;
         std::string row;
         const char* kept;  // the row's three prices in the table; nothing: the row reads
+        const char* damage = "行 2 が読めません。";
     };
     const Case cases[] = {
         {"labour below 0", true, "C002,主任技師,-47800,48700,49700", "-47800,48700,49700"},
@@ -211,6 +213,12 @@ TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
         {"material empty", false, "Z002,軽油,,0,6,147,,153,,", "147,,153"},
         {"material below 0", false, "Z002,軽油,,0,6,147,-150,153,,", "147,-150,153"},
         {"material with decimals", false, "Z002,軽油,,0,6,147.5,150,153,,", nullptr},
+        {"material at the largest amount", false, "Z002,軽油,,0,6,999999999999999,150,153,,", nullptr},
+        {"material beyond the largest amount", false, "Z002,軽油,,0,6,1e308,150,153,,", "1e308,150,153",
+         "行 2 が読めません。行 2 の単価は、金額として扱える 999,999,999,999,999 円を超えています。"},
+        {"material second beyond the largest amount", false, "Z002,軽油,,0,6,147,1000000000000000,153,,",
+         "147,1000000000000000,153",
+         "行 2 が読めません。行 2 の単価は、金額として扱える 999,999,999,999,999 円を超えています。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,7 +242,7 @@ TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
             continue;
         }
         EXPECT_EQ(r.bad_rows, std::vector<int>{2});
-        EXPECT_EQ(r.damage, "行 2 が読めません。");
+        EXPECT_EQ(r.damage, c.damage);
         EXPECT_EQ(kept, c.kept);
     }
 }
@@ -292,20 +300,34 @@ TEST_F(Price_File_Test, ARunNamesAPartlyReadPriceFile) {
 }
 
 // Rows after those the count holds are not read, and the read says so, with the line of the first and how
-// many there are: a save of the master would leave them out. Blank lines after the rows are none.
+// many there are: a save of the master would leave them out. Blank lines after the rows are none. A count
+// that is not the number of rows, or of 0 (or below), does not read: the damage that stops a calculation
+// says what the count is and how many rows the file holds.
 TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
     struct Case {
         bool labour;
         const char* text;
         int rows, surplus;
         const char* told;
+        const char* damage;  // "" for none
     };
     const Case cases[] = {
-        {true, "1\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n", 1, 1, "3 行目から後の 1 行は"},
-        {true, "1\r\nC001,技師長,100,200,300\r\n\r\n  \r\n", 1, 0, ""},
+        {true, "1\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\n", 1, 1, "3 行目から後の 1 行は",
+         "先頭の行数が 1 ですが、その後に単価の行が 2 行あります（3 行目から後の 1 "
+         "行が行数を超えています）。"},
+        {true, "1\r\nC001,技師長,100,200,300\r\n\r\n  \r\n", 1, 0, "", ""},
+        {true, " 0 \r\n", 0, 0, "", "先頭の行数が 0 で、単価の行がありません。"},
+        {true, " 0 \r\nC001,技師長,100,200,300\r\n", 0, 1, "2 行目から後の 1 行は",
+         "先頭の行数が 0 ですが、その後に単価の行が 1 行あります（2 行目から後の 1 "
+         "行が行数を超えています）。"},
+        {true, "-2\r\n", 0, 0, "", "先頭の行数が -2 で、単価の行がありません。"},
         {false, "10001\r\nM1,n,s,0,2,1,2,3,p,q\r\n\r\nM2,n,s,0,2,1,2,3,p,q\r\nM3,n,s,0,2,1,2,3,p,q\r\n", 1, 2,
-         "4 行目から後の 2 行は"},
-        {false, "10001\r\nM1,n,s,0,2,1,2,3,p,q\r\n", 1, 0, ""},
+         "4 行目から後の 2 行は",
+         "先頭の値が 10001（1 行）ですが、その後に単価の行が 3 行あります（4 行目から後の 2 "
+         "行が行数を超えています）。"},
+        {false, "10001\r\nM1,n,s,0,2,1,2,3,p,q\r\n", 1, 0, "", ""},
+        {false, " 10000 \r\n", 0, 0, "", "先頭の値が 10000（0 行）で、単価の行がありません。"},
+        {false, " 0 \r\n", 0, 0, "", "先頭の値が 0（0 行）で、単価の行がありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -320,7 +342,8 @@ TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
         }
         EXPECT_EQ(count, c.rows);
         EXPECT_EQ(read.surplus_rows, c.surplus);
-        EXPECT_EQ(read.complete, c.surplus == 0);
+        EXPECT_EQ(read.complete, !*c.damage);
+        EXPECT_EQ(read.damage, c.damage);
         if (c.surplus > 0) {
             EXPECT_NE(read.message.find(c.told), std::string::npos) << read.message;
             EXPECT_NE(read.message.find("保存すると、これらの行はなくなります"), std::string::npos)

@@ -6,16 +6,20 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 
+#include "common/code_page.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/forms/data_syoki_tanka.h"
 #include "estimator/calc/forms/price_master_commands.h"
 #include "estimator/calc/forms/process_command_host.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/calc/forms/zaitanka_main.h"
 #include "estimator/calc/price_files.h"
 #include "support/program_folder_test.h"
+#include "support/steady_reads.h"
 #include "support/test_app.h"
 #include "support/typed_into_boxes.h"
 
@@ -246,6 +250,50 @@ TEST_F(Price_Form_Test, GridSavesIntoItsOwnFileAfterARun) {
     Tanka_save_Click(*area);
     EXPECT_NE(File(labour).find("技師長改"), std::string::npos);
     EXPECT_EQ(File(material), "10000\r\n");  // the material file is left alone
+}
+
+// A master the grid saved is read at once by the calculation that follows: this program put it in place
+// whole. One another program wrote a moment ago is read only once it has stood still (here 300 ms): the wait
+// is told in the notice over the window, naming the file, while the window's events go on (a timer fires
+// meanwhile, input goes to the notice alone), and the notice goes once the master is read.
+TEST_F(Price_Form_Test, AMasterWrittenAMomentAgoIsWaitedForWhereTheEstimatorSeesIt) {
+    const test_support::Steady_Read_Times_Scope times({300'000'000, 3'000'000'000, 0});
+    const Read_Wait_Scope waits(area.get());
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    Edit(*form, 1, 3, "62500");
+    Tanka_save_Click(*area);
+    EXPECT_EQ(Calc_Run(*g, Generator_Table{}).price_damage, std::vector<std::string>{});
+    EXPECT_EQ(g->Unit_Price_Table.Price_1[1], 62500);
+    EXPECT_FALSE(waits.Notice()) << "a master the grid saved was waited for";
+
+    // Another program's master, a moment old.
+    ASSERT_TRUE(common::Replace_File_Whole(
+                    labour, common::Utf8_To_Cp932_Lossy("2\r\nC001,技師長,70000,63000,64000\r\n"
+                                                        "C002,主任技師,51000,52000,53000\r\n")
+                                .text)
+                    .ok);
+    bool seen = false;
+    QString text;
+    bool modal = false, covers = false;
+    QTimer::singleShot(100, [&] {
+        seen = waits.Notice() && waits.Notice()->isVisible();
+        if (!seen) return;
+        text = waits.Notice()->Text();
+        modal = QApplication::activeModalWidget() == waits.Notice();
+        covers = waits.Notice()->parentWidget() == area.get();
+    });
+    EXPECT_EQ(Calc_Run(*g, Generator_Table{}).price_damage, std::vector<std::string>{});
+    EXPECT_EQ(g->Unit_Price_Table.Price_1[1], 70000);
+    ASSERT_TRUE(seen) << "the window's events stood still while the run waited";
+    EXPECT_EQ(text, QString::fromStdString(
+                        "次のファイルが書き換えられたばかりのため、書き換えが終わるのを待っています。\n" +
+                        labour + "\nしばらく変わらないのを確かめてから読み込みます。"));
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(covers);
+    EXPECT_FALSE(waits.Notice()->isVisible());
 }
 
 TEST_F(Price_Form_Test, SaveAsMovesTheGridToTheNewFile) {

@@ -813,17 +813,18 @@ TEST(ProjectLock, AUserWhoMayOnlyReadKeepsNoWriterOut) {
     EXPECT_EQ(second.Told(), Held);
 }
 
-// A project in a folder its user may pass through but not list (another user's folder, mode 0711): the
-// folder cannot be locked, and the file's own lock stands alone (refused before as a file that cannot be
-// locked). nobody opens nobody's project there; a second program, nobody's or root's, is refused it by its
-// name and through a link from another folder while it is open, and takes it once it is let go.
+// A project in a folder its user may pass through and write but not list (another user's folder, mode
+// 0733, where the user's save can still put a new file in place): the folder cannot be locked, and the
+// file's own lock stands alone (refused before as a file that cannot be locked). nobody opens nobody's
+// project there; a second program, nobody's or root's, is refused it by its name and through a link from
+// another folder while it is open, and takes it once it is let go.
 TEST(ProjectLock, InAFolderThatCannotBeListedTheFilesOwnLockStandsAlone) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     Temp_Dir dir;
     ::chmod(dir.Path().c_str(), 0755);
     const std::filesystem::path folder = dir / "unlisted";
     std::filesystem::create_directory(folder);
-    ::chmod(folder.c_str(), 0711);
+    ::chmod(folder.c_str(), 0733);
     const std::filesystem::path project = folder / "工事N.ork";
     auto g = Reset_Block();
     g->Project_Path = project.string();

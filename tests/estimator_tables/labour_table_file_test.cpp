@@ -2,6 +2,7 @@
 // rules, misspelt tags, damaged files, and the look-up of folders and files.
 #include "estimator/tables/labour_table_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -10,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/worker_threads.h"
 #include "estimator/tables/table_run_cache.h"
+#include "support/steady_reads.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -534,6 +537,74 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
     Table_Read_Result gone = Buka_Read(whole, Short_15_Format, t);
     EXPECT_TRUE(gone.missing);
     EXPECT_EQ(Table_File_Path(program.Path(), "17", "sokua-011.bug"), cut);
+}
+
+// A table another program writes over where it stands is read as one version, in a run as outside one: the
+// second piece of a write that lands while the read waits for the table to stand still (a writer's pause) is
+// waited out, and the table read is the version written, never the first piece of one over the rest of the
+// other; a table written again at every read is not read at all, and the read says why, naming it.
+TEST(Labour_Table_File, ATableWrittenOverInPiecesIsReadOnlyAsOneVersion) {
+    const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
+    Temp_Folder program;
+    const std::string original = Bytes("short15_v2.bug");
+    const fs::path path = program.Write("roro17/SOKUA-010.bug", original);
+    // Another version of as many bytes: its first crew figure and its base quantity another.
+    std::string other = original;
+    other[other.find(", 1.5 ") + 2] = '2';
+    const std::size_t base = other.find("KIJYUN\r\n") + 9;
+    other[other.find_first_of("123456789", base)] = '7';
+    const std::size_t half = original.size() / 2;
+    ASSERT_LT(other.find(", 2.5 "), half);
+    ASSERT_GT(base, half);
+    const auto write_at = [&](std::size_t at, std::string_view bytes) {
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(at)),
+                  static_cast<ssize_t>(bytes.size()));
+        ::close(fd);
+    };
+    Labour_Table_Buffer whole_other;
+    ASSERT_TRUE(Parse_Labour_Table(common::Cp932_To_Utf8(other).text, Short_15_Format, whole_other).ok);
+    for (const bool in_run : {false, true}) {
+        SCOPED_TRACE(in_run ? "in a run" : "outside a run");
+        test_support::Write_Bytes(path, original);
+        write_at(0, std::string_view(other).substr(0, half));
+        int waits = 0;
+        common::Set_Steady_Read_Waiter({[&](const fs::path&, std::int64_t ns) {
+                                            if (++waits == 1)
+                                                write_at(half, std::string_view(other).substr(half));
+                                            const timespec pause{0, static_cast<long>(ns)};
+                                            ::nanosleep(&pause, nullptr);
+                                        },
+                                        {}});
+        std::optional<Table_Run_Scope> run;
+        if (in_run) run.emplace();
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Buka_Read(path, Short_15_Format, t);
+        common::Set_Steady_Read_Waiter({});
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_GE(waits, 2);
+        EXPECT_EQ(t.Crew_Counts[1][1], 2.5);
+        EXPECT_EQ(t.Base_Quantity, whole_other.Base_Quantity);
+    }
+    for (const bool in_run : {false, true}) {
+        SCOPED_TRACE(in_run ? "written at every read, in a run" : "written at every read, outside a run");
+        common::Set_Steady_Read_Hook([&](const fs::path& read) {
+            if (read == path) test_support::Write_Bytes(path, test_support::Read_Bytes(path) + "\r\n");
+        });
+        std::optional<Table_Run_Scope> run;
+        if (in_run) run.emplace();
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Buka_Read(path, Short_15_Format, t);
+        common::Set_Steady_Read_Hook({});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "歩掛ファイル " + path.string() + " が読めません（" + path.string() +
+                                 " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。）。");
+        if (in_run) {
+            Table_Read_Result shared;
+            EXPECT_FALSE(Run_Table(path, Short_15_Format, shared));
+        }
+    }
 }
 
 // Every run reads its tables again: a table changed between two runs, in the table editor or behind its

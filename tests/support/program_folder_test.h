@@ -32,10 +32,13 @@ class Program_Folder_Test : public ::testing::Test {
     }
     void TearDown() override { temp.reset(); }
 
-    // Writes a text file (UTF-8 in, CP932 on disk) below the program folder.
+    // Writes a text file (UTF-8 in, CP932 on disk) below the program folder, put in place whole by this
+    // program, as its windows save a master or a table: a read that follows takes it at once.
     void Write(const std::filesystem::path& relative, const std::string& utf8) {
         std::filesystem::create_directories((folder / relative).parent_path());
-        ASSERT_TRUE(common::Write_Cp932_File(folder / relative, utf8).ok) << relative;
+        const common::Write_Result written = common::Write_Cp932_File(folder / relative, utf8);
+        ASSERT_TRUE(written.ok) << relative;
+        common::Note_Own_Version(folder / relative, written.version);
     }
     void Write_Table(const std::string& subfolder, const std::string& name,
                      const valkaro::Labour_Table_Buffer_Record& t,

@@ -9,11 +9,15 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QImage>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
@@ -95,6 +99,48 @@ TEST(Desktop, FailuresWarnNoticesInform) {
         });
         show(nullptr, "データ保存", "書き込めませんでした。");
         EXPECT_EQ(shown, icon);
+    }
+}
+
+// A message as long as the calculation's list of the labour tables it could not read stays on the screen:
+// the box is no taller than the screen's free area, its button can be clicked, and the list scrolls to its
+// last line. A short message keeps the box as it was, its text shown whole.
+TEST(Desktop, ALongMessageFitsTheScreenItsListScrolling) {
+    Desktop_App();
+    QString list = "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
+    for (int n = 1; n <= 80; ++n)
+        list += QString("\n/opt/valkaro/roro17/SEKEA-%1.bug").arg(n, 2, 10, QChar('0'));
+    struct Case {
+        const char* what;
+        QString text;
+        bool scrolls;
+    };
+    const Case cases[] = {{"long", list, true}, {"short", "書き込めませんでした。", false}};
+    for (const Case& c : cases) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box) << c.what;
+            seen = true;
+            const QRect free = box->screen()->availableGeometry();
+            EXPECT_LE(box->frameGeometry().height(), free.height()) << c.what;
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            ASSERT_TRUE(ok) << c.what;
+            const QRect button(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+            EXPECT_TRUE(free.contains(button)) << c.what;
+            auto* pane = box->findChild<QScrollArea*>();
+            EXPECT_EQ(pane != nullptr, c.scrolls) << c.what;
+            if (pane) {
+                QScrollBar* bar = pane->verticalScrollBar();
+                EXPECT_GT(bar->maximum(), 0) << c.what;
+                auto* label = qobject_cast<QLabel*>(pane->widget());
+                ASSERT_TRUE(label);
+                EXPECT_EQ(label->text(), c.text);
+            }
+            ok->click();
+        });
+        valkaro::platform::Warning_Box(nullptr, "計算", c.text);
+        EXPECT_TRUE(seen) << c.what;
     }
 }
 

@@ -1,13 +1,20 @@
 // Pictures of the main window at 1024×768, kept beside the tests for a person to look at (they are not
 // compared with anything): the sample project's tree opened out, the travel-cost calculator and the labour
-// price master.
+// price master; the calculation stopped by price masters that do not read, and waiting for one another
+// program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
+// the whole screen, the message boxes over the window.
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/calc/forms/price_grid_form.h"
+#include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "support/steady_reads.h"
 #include "valkaro_session.h"
 
 using namespace valkaro_session;
@@ -17,7 +24,20 @@ namespace {
 void Save(QWidget* w, const char* name) {
     QApplication::processEvents();
     const fs::path out = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / name;
-    EXPECT_TRUE(w->grab().save(QString::fromStdString(out.string()))) << out;
+    const bool screen = QGuiApplication::platformName() == "xcb";
+    const QPixmap picture = screen ? QGuiApplication::primaryScreen()->grabWindow(0) : w->grab();
+    EXPECT_TRUE(picture.save(QString::fromStdString(out.string()))) << out;
+}
+
+// Shows `text` as Valkaro shows a failure of the calculation, and takes its picture.
+void Save_Warning(QWidget* w, const QString& text, const char* name) {
+    QTimer::singleShot(300, [name] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        Save(box, name);
+        box->close();
+    });
+    valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算");
 }
 
 }  // namespace
@@ -43,4 +63,70 @@ TEST(ValkaroScreenshots, SampleTreeTravelCalculatorAndPriceMaster) {
     s.w->Run_Menu_Item("Tanka_open");
     ASSERT_TRUE(valkaro::calc::Find_Price_Form<valkaro::calc::tanka_main>(*s.w->Mdi()));
     Save(s.w.get(), "valkaro_labour_price_master.png");
+}
+
+// 計算表示 on the sample with price masters that do not read: a labour master counting 0 rows, one counting 6
+// of its 26, a material price beyond what an amount holds, and a labour master written again at every read.
+// Each stops the calculation with its reason and starts nothing. Then the labour master written a moment ago
+// by another program: the calculation waits for it to stand still, says so over the window, and goes on.
+TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
+    Session s;
+    s.Open_Sample();
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    const fs::path labour = s.Data() / "TANKA17.tnk", material = s.Data() / "ZAITANKA17.ztn";
+    const std::string labour_whole = test_support::Read_Bytes(labour),
+                      material_whole = test_support::Read_Bytes(material);
+    const std::string rows = labour_whole.substr(labour_whole.find("\r\n"));
+    std::string beyond = material_whole;
+    beyond.replace(beyond.find("147", beyond.find("Z002")), 3, "1e308");
+    struct Case {
+        const char* picture;
+        std::string labour, material;
+        bool rewritten;  // written again at every read
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"valkaro_price_count_0.png", " 0 \r\n", material_whole, false,
+         "先頭の行数が 0 で、単価の行がありません。"},
+        {"valkaro_price_count_6_of_26.png", " 6 " + rows, material_whole, false,
+         "先頭の行数が 6 ですが、その後に単価の行が 26 行あります"},
+        {"valkaro_price_beyond_amount.png", labour_whole, beyond, false, "円を超えています。"},
+        {"valkaro_price_rewritten.png", labour_whole, material_whole, true, "1 秒待っても終わらなかったため"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
+        test_support::Write_Bytes(labour, c.labour);
+        test_support::Write_Bytes(material, c.material);
+        if (c.rewritten)
+            common::Set_Steady_Read_Hook([&](const fs::path& read) {
+                if (read == labour) test_support::Write_Bytes(read, test_support::Read_Bytes(read) + "\r\n");
+            });
+        s.answers.warnings.clear();
+        s.answers.ok_cancel.push_back(true);
+        s.w->Run_Menu_Item("Main_calc");
+        common::Set_Steady_Read_Hook({});
+        ASSERT_EQ(s.answers.warnings.size(), 1u);
+        EXPECT_TRUE(s.answers.warnings[0].contains(QString::fromStdString(c.reason)))
+            << s.answers.warnings[0].toStdString();
+        EXPECT_EQ(started, 0);
+        Save_Warning(s.w.get(), s.answers.warnings[0], c.picture);
+    }
+
+    // As the program waits, for a master written a moment ago.
+    const test_support::Steady_Read_Times_Scope own_times({});
+    test_support::Write_Bytes(labour, labour_whole);
+    test_support::Write_Bytes(material, material_whole);
+    bool shown = false;
+    QTimer::singleShot(500, [&] {
+        QWidget* notice = QApplication::activeModalWidget();
+        shown = notice && notice->objectName() == "Read_Wait_Notice";
+        if (shown) Save(s.w.get(), "valkaro_price_read_wait.png");
+    });
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(started, 1);
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include "platform/workbook/number_format.h"
@@ -93,7 +94,8 @@ TEST(Xlsx, PageMergesAndNamesOfTheSheetAndWorkbookParts) {
     std::string bytes;
     ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
     std::string sheet = Part_Of(bytes, "xl/worksheets/sheet1.xml");
-    EXPECT_NE(sheet.find("<cols><col min=\"2\" max=\"3\" width=\"12.5\" customWidth=\"1\"/></cols>"),
+    EXPECT_NE(sheet.find("<sheetFormatPr defaultRowHeight=\"13.5\" defaultColWidth=\"9\"/>"
+                         "<cols><col min=\"2\" max=\"3\" width=\"13.140625\" customWidth=\"1\"/></cols>"),
               std::string::npos);
     EXPECT_NE(sheet.find("<mergeCells count=\"1\"><mergeCell ref=\"B5:H5\"/></mergeCells>"
                          "<printOptions horizontalCentered=\"1\"/>"
@@ -131,14 +133,15 @@ TEST(Xlsx, StylesPartSharesIdenticalFormats) {
     EXPECT_NE(styles.find(
                   "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"###,##0.0#### \"/></numFmts>"),
               std::string::npos);
-    EXPECT_NE(
-        styles.find(
-            "<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-            "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
-            "applyNumberFormat=\"1\"/>"
-            "<xf numFmtId=\"3\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>"
-            "</cellXfs>"),
-        std::string::npos);
+    EXPECT_NE(styles.find("<cellXfs count=\"3\"><xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" "
+                          "xfId=\"0\" applyFont=\"1\"/>"
+                          "<xf numFmtId=\"164\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                          "applyNumberFormat=\"1\" applyFont=\"1\"/>"
+                          "<xf numFmtId=\"3\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+                          "applyNumberFormat=\"1\" applyFont=\"1\"/>"
+                          "</cellXfs>"),
+              std::string::npos)
+        << styles;
 }
 
 void Expect_Same(Workbook& a, Workbook& b) {
@@ -234,6 +237,94 @@ std::string Edited(const std::string& bytes, const char* name, const char* data)
         parts.emplace_back(part_name, content);
     }
     return Zip_Of(parts);
+}
+
+// The applications lay a column out from its width in the file, counted in digits of the Normal style's font
+// with the padding: the Normal font (font 0, which no cell format takes; the cells keep their own) is one
+// whose digit is the 7 pixels, 5.25 points, the workbook counts widths in, and each width is written as the
+// workbook's pixels in such digits, in 256ths. Excel's rule for turning the written width back into pixels
+// gives the workbook's pixels for every width from the padding alone to 255 characters, LibreOffice's (the
+// written width times the digit's 5.25 points) the workbook's points, and reading the file here the same
+// pixels, the whole and half widths as they were; a width another application wrote reads as it lays out.
+TEST(Xlsx, ColumnWidthsAreWrittenInDigitsOfTheNormalFont) {
+    struct Width_Case {
+        double characters;
+        const char* written;
+    };
+    const Width_Case cases[] = {
+        {22, "22.7109375"},     {7, "7.7109375"},  {18, "18.7109375"},   {12.5, "13.140625"},
+        {10.25, "10.85546875"}, {0.5, "1.140625"}, {255, "255.7109375"},
+    };
+    Workbook book;
+    Sheet* s = nullptr;
+    book.Add_Sheet("S", &s);
+    s->Set_Text(1, 1, "工種");
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_TRUE(s->Set_Column_Width(static_cast<int>(i) + 1, cases[i].characters).ok);
+    std::string bytes;
+    ASSERT_TRUE(Write_Xlsx_Bytes(book, bytes).ok);
+    const std::string styles = Part_Of(bytes, "xl/styles.xml");
+    EXPECT_NE(styles.find(
+                  "<fonts count=\"2\"><font><sz val=\"10.5\"/><name val=\"IPAゴシック\"/><family val=\"3\"/>"
+                  "<charset val=\"128\"/></font><font><sz val=\"11\"/><name val=\"ＭＳ Ｐゴシック\"/>"),
+              std::string::npos)
+        << styles;
+    EXPECT_NE(styles.find("<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\""), std::string::npos);
+    const std::string sheet = Part_Of(bytes, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("defaultColWidth=\"9\""), std::string::npos);
+    Read_Result read = Read_Xlsx_Bytes(bytes);
+    ASSERT_TRUE(read.ok()) << read.message;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Width_Case& c = cases[i];
+        SCOPED_TRACE(c.characters);
+        const std::string col = std::to_string(i + 1);
+        EXPECT_NE(sheet.find("<col min=\"" + col + "\" max=\"" + col + "\" width=\"" + c.written + "\""),
+                  std::string::npos)
+            << sheet;
+        const double points = s->Column_Points(static_cast<int>(i) + 1);
+        EXPECT_NEAR(std::stod(c.written) * 5.25, points, 5.25 / 256);
+        EXPECT_EQ(read.book->Sheet_At(0)->Column_Points(static_cast<int>(i) + 1), points);
+    }
+    EXPECT_EQ(read.book->Sheet_At(0)->Column_Width(4), 12.5);
+    EXPECT_EQ(read.book->Sheet_At(0)->Column_Width(7), 255);
+
+    // Every pixel width: column c is (c + 4) pixels wide.
+    Workbook widths;
+    Sheet* w = nullptr;
+    widths.Add_Sheet("W", &w);
+    const int last = Column_Pixels(255) - 4;
+    for (int c = 1; c <= last; ++c)
+        ASSERT_TRUE(w->Set_Column_Width(c, std::min(255.0, (c - 0.5) / 7)).ok) << c;
+    std::string wide;
+    ASSERT_TRUE(Write_Xlsx_Bytes(widths, wide).ok);
+    const std::string cols = Part_Of(wide, "xl/worksheets/sheet1.xml");
+    const std::regex col_element("<col min=\"([0-9]+)\" max=\"([0-9]+)\" width=\"([0-9.]+)\"");
+    int seen = 0;
+    for (auto it = std::sregex_iterator(cols.begin(), cols.end(), col_element); it != std::sregex_iterator();
+         ++it) {
+        const int c = std::stoi((*it)[1]);
+        ASSERT_EQ(std::stoi((*it)[2]), c);
+        const double written = std::stod((*it)[3]);
+        EXPECT_EQ(static_cast<int>((256 * written + 128 / 7) / 256 * 7), c + 4) << c;  // Excel's pixels
+        ++seen;
+    }
+    EXPECT_EQ(seen, last);
+    Read_Result wide_read = Read_Xlsx_Bytes(wide);
+    ASSERT_TRUE(wide_read.ok()) << wide_read.message;
+    for (int c = 1; c <= last; ++c)
+        ASSERT_EQ(wide_read.book->Sheet_At(0)->Column_Points(c), (c + 4) * 0.75) << c;
+
+    // Excel's own widths: 8.43 characters (64 pixels) and 22 characters (159 pixels).
+    const std::string excel = Edited(
+        bytes, "xl/worksheets/sheet1.xml",
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><cols>"
+        "<col min=\"1\" max=\"1\" width=\"9.140625\" customWidth=\"1\"/>"
+        "<col min=\"2\" max=\"2\" width=\"22.7109375\" customWidth=\"1\"/></cols><sheetData/></worksheet>");
+    Read_Result other = Read_Xlsx_Bytes(excel);
+    ASSERT_TRUE(other.ok()) << other.message;
+    EXPECT_EQ(other.book->Sheet_At(0)->Column_Points(1), 48);
+    EXPECT_EQ(other.book->Sheet_At(0)->Column_Points(2), 119.25);
+    EXPECT_EQ(other.book->Sheet_At(0)->Column_Width(2), 22);
 }
 
 // A zip archive of the parts, deflated or stored.

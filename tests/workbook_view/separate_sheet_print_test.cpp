@@ -153,24 +153,20 @@ TEST(Separate_Sheet_Print, ANameBelowItsRowsHeadingWraps) {
     }
 }
 
-// The magnetic sample has no design work: with the design to go on 内訳書, the workbook still holds the
-// sheet (the preview and the save keep 鑑, 内訳書 and 計算書) but no page of it prints, in the preview or
-// from the saved workbook, which has no print area on it.
-TEST(Separate_Sheet_Print, AnEstimateWithoutDesignWorkPrintsNoPageOfIt) {
+// The magnetic sample has no design work: with the design to go on 内訳書, the workbook has no such sheet,
+// so no page of it prints, in the preview or from the saved workbook, which holds 鑑 and 計算書 alone (no
+// blank tab of that name in a spreadsheet application).
+TEST(Separate_Sheet_Print, AnEstimateWithoutDesignWorkHasNoSheetOfIt) {
     test_support::App();
     Separate_Build built("サンプル磁気探査.ork", 0);
     ASSERT_TRUE(built.workbook->built);
     editor_excel::Excel_Context& ctx = built.Ctx();
     const std::vector<std::string> sheets = editor_excel::Output_Sheets(ctx);
-    ASSERT_EQ(sheets, (std::vector<std::string>{"鑑", "内訳書", "計算書"}));
-    workbook::Sheet& sheet = ctx.Sheet_Named("内訳書");
-    EXPECT_FALSE(sheet.Page().print_area);
-    EXPECT_EQ(Paginate(sheet).size(), 0u);
+    ASSERT_EQ(sheets, (std::vector<std::string>{"鑑", "計算書"}));
+    EXPECT_EQ(ctx.book->Find_Sheet("内訳書"), nullptr);
     int statement_pages = 0;
-    for (const Job_Page& page : Job_Pages(*ctx.book, sheets)) {
-        EXPECT_NE(page.sheet, &sheet) << page.cells.first_row << "-" << page.cells.last_row;
+    for (const Job_Page& page : Job_Pages(*ctx.book, sheets))
         statement_pages += page.sheet->Name() == "計算書" ? 1 : 0;
-    }
     EXPECT_GT(statement_pages, 0);
 
     bool shown = false;
@@ -189,11 +185,9 @@ TEST(Separate_Sheet_Print, AnEstimateWithoutDesignWorkPrintsNoPageOfIt) {
     ASSERT_TRUE(status.ok) << status.message;
     workbook::Read_Result read = workbook::Read_Xlsx_File(saved);
     ASSERT_TRUE(read.ok()) << read.message;
-    workbook::Sheet* kept = read.book->Find_Sheet("内訳書");
-    ASSERT_NE(kept, nullptr);
-    EXPECT_FALSE(kept->Page().print_area);
-    EXPECT_FALSE(kept->Used_Range());
-    EXPECT_EQ(Paginate(*kept).size(), 0u);
+    std::vector<std::string> kept = read.book->Sheet_Names();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"計算書", "鑑"}));
 }
 
 // The page of 計算書 that says 設計業務 … 別紙　内訳書 is the last of the statement: the lines the design's

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "platform/desktop/message_box.h"
 #include "platform/workbook_view/sheet_view.h"
 
 namespace editor_excel {
@@ -78,8 +79,9 @@ Workbook_Window::Workbook_Window(const char* caption, const Window_Texts& texts,
         Message_Box_Shown(title, text, icon);
     };
     question_ = [this](const std::string& title, const std::string& text) {
-        return QMessageBox::question(this, Q(title), Q(text), QMessageBox::Ok | QMessageBox::Cancel,
-                                     QMessageBox::Cancel) == QMessageBox::Ok;
+        return valkaro::platform::Message_Box(this, QMessageBox::Question, Q(title), Q(text),
+                                              QMessageBox::Ok | QMessageBox::Cancel,
+                                              QMessageBox::Cancel) == QMessageBox::Ok;
     };
 }
 
@@ -87,13 +89,12 @@ Workbook_Window::~Workbook_Window() {
     if (busy_) QApplication::restoreOverrideCursor();
 }
 
-void Workbook_Window::Message_Box_Shown(const std::string& title, const std::string& text, Message_Icon icon) {
-    if (icon == Message_Icon::Critical)
-        QMessageBox::critical(this, Q(title), Q(text));
-    else if (icon == Message_Icon::Information)
-        QMessageBox::information(this, Q(title), Q(text));
-    else
-        QMessageBox::warning(this, Q(title), Q(text));
+void Workbook_Window::Message_Box_Shown(const std::string& title, const std::string& text,
+                                        Message_Icon icon) {
+    const QMessageBox::Icon shown = icon == Message_Icon::Critical      ? QMessageBox::Critical
+                                    : icon == Message_Icon::Information ? QMessageBox::Information
+                                                                        : QMessageBox::Warning;
+    valkaro::platform::Message_Box(this, shown, Q(title), Q(text));
 }
 
 void Workbook_Window::Buttons_Visible(bool visible) {

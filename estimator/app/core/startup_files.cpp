@@ -160,22 +160,30 @@ Copy_Outcome Bring_Result_Back(Global_Block& g) {
 }
 
 Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path,
-                              const common::File_Version& own_result) {
+                              const Global_Block& g, const fs::path& notes_file) {
     Copy_Outcome out;
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
     // Only the project's own result goes beside it: the data folder's result file may be another project's
     // (calculated last, put there by another user, chosen with Ｅｄｉｔで開く), which opening this project
     // would take back as its own. A copy of its own left from before stays as it is.
-    if (!result || !own_result.exists) return out;
+    if (!result || !g.Project_Result_Version.exists) return out;
     if (Result_Copy_Clash(project_path)) {
         out.message =
             project_path.string() + " と計算結果のコピーが同じ名前になるため、コピーしませんでした。";
         return out;
     }
+    const calc::Project_Result own = calc::Project_Result_Now(g, *result, notes_file);
+    const auto left = [&](const std::string& replaced_by) {
+        out.notice = result->string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
+                     replaced_by + "に置き換えられたため、この業務の計算結果としてコピーしませんでした。" +
+                     "計算結果のコピー " + Result_Copy_Name(project_path).string() + " は前のままです。";
+        return out;
+    };
+    if (own.standing != calc::Project_Result::Standing::Own) return left(own.replaced_by);
     // Read as the version that is the project's, by the file opened: another put there since is not.
     const common::Read_Result read =
-        common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own_result);
-    if (read.replaced) return out;
+        common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own.version);
+    if (read.replaced) return left("ほかのもの");
     if (!read.ok) {
         out.message = read.message;
         return out;

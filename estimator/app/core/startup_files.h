@@ -84,17 +84,20 @@ bool Hidden_Project_Name(const std::filesystem::path& chosen);
 struct Copy_Outcome {
     bool copied = false;
     std::string message;  // why a copy that was due failed, or was not made
+    std::string notice;   // why the copy beside the project was left as it was, which is no failure
 };
 // Puts the result copy beside the open project (Result_Copy_Name of its file) back into the data folder's
 // result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's
 // owner); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
-// Save_Result_Copy copies the result file only while it is `own_result`, the project's own
-// (Global_Block::Project_Result_Version): nothing is copied, and nothing said, when the project has no result
-// there.
+// Save_Result_Copy copies the result file only while it is the project's own (calc::Project_Result_Now, by
+// the notes of nimboEdit's results in `notes_file`): the one its run wrote or its earlier result put back,
+// or what nimboEdit wrote over that. Nothing is copied, and nothing said, when the project has no result of
+// its own in this session; a result that replaced its own since is not copied either, and `notice` says so
+// and why.
 Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
-                              const std::filesystem::path& project_path,
-                              const common::File_Version& own_result);
+                              const std::filesystem::path& project_path, const Global_Block& g,
+                              const std::filesystem::path& notes_file);
 
 // The two-digit years 13 to 50 for which a file exists, in ascending order:
 std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/message_box.h"
 
 namespace valkaro::calc {
 
@@ -20,8 +21,8 @@ namespace {
 class Qt_Price_Dialogs : public Price_Dialogs {
   public:
     bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return QMessageBox::question(parent, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
+        return platform::Message_Box(parent, QMessageBox::Question, title, text,
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         platform::Notice_Box(parent, title, text);

@@ -324,16 +324,14 @@ void Soil_Call::Sundries() {
                    price, Yen(price), remark);
     const bool kept = Amount() > 0;
     if (personnel_case && s_.Expenses_Apart()) {
-        // Noted with the entry instead of a line.
-        std::string label = "雑　品　直接人件費×" + Percent_Text(p_) + "％";
-        if (ci_.Base_Qty == ci_.Value_16)
-            label += "を計上する";
-        else
-            label += "×" + common::Format_Number(ci_.Value_16, "#0.0#") + ci_.Base_Unit + "を計上する";
-        double v = Ratio(item_total_ * p_ / 100, ci_.Base_Qty) * ci_.Value_16;
-        if (Factored_Closing()) v *= f_;  // actual figures carry the factor in their days already
-        ci_.Corr_Labels[15] = label;
-        ci_.Corr_Rates[15] = Floor_Cut(v + 0.50001);
+        // Noted with the entry instead of a line, by the product its amount is: the line's price for the
+        // quantity and the factor (actual figures carry the factor in their days already).
+        const calc::Amount_Scale scale{ci_.Value_16, ci_.Base_Qty, ci_.Base_Unit,
+                                       Factored_Closing() ? f_ : 1};
+        ci_.Corr_Labels[15] =
+            calc::Rate_Remark("雑　品　", "雑　品 ", "直接人件費×" + Percent_Text(p_) + "％", price, scale);
+        ci_.Corr_Rates[15] =
+            Floor_Cut(Ratio(item_total_ * p_ / 100, scale.base) * scale.qty * scale.factor + 0.50001);
         return;
     }
     if (kept) Keep();

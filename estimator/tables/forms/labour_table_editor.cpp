@@ -15,7 +15,9 @@
 #include "common/paths.h"
 #include "common/twips.h"
 #include "platform/desktop/area_window.h"
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/heading_grid.h"
+#include "platform/desktop/message_box.h"
 #include "platform/desktop/number_box.h"
 
 namespace valkaro::tables {
@@ -24,14 +26,14 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     : QWidget(parent), g_(g), setup_(setup) {
     setWindowTitle(QString::fromUtf8(setup.caption));
     Ask_Overwrite = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text, QMessageBox::Ok | QMessageBox::Cancel) ==
-               QMessageBox::Ok;
+        return platform::Message_Box(this, QMessageBox::Question, title, text,
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
     };
     Report_Failure = [this](const QString& title, const QString& text) {
-        QMessageBox::warning(this, title, text);
+        platform::Warning_Box(this, title, text);
     };
     Report_Refusal = [this](const QString& title, const QString& text) {
-        QMessageBox::warning(this, title, text);
+        platform::Warning_Box(this, title, text);
     };
 
     auto* outer = new QVBoxLayout(this);

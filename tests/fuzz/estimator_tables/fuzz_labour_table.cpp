@@ -42,7 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     common::Convert_Result decoded = common::Cp932_To_Utf8(bytes);
     static const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("fuzz_labour_table_" + std::to_string(::getpid()) + ".bug");
-    const bool on_disk = common::Replace_File_Whole(file, bytes).ok;
+    const common::Write_Result written = common::Replace_File_Whole(file, bytes);
+    const bool on_disk = written.ok;
+    // Put in place whole by this program: read at once, without waiting for it to stand still.
+    if (on_disk) common::Note_Own_Version(file, written.version);
     for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format,
                                 Agri_Survey_Format, Table_Format{Table_Layout::Short, 18, 0}}) {
         Labour_Table_Buffer table;

@@ -1,0 +1,120 @@
+// nimboEdit's saved workbook as LibreOffice Calc lays it out, where it is installed: the shipped surveying
+// sample in the detail type, with the design on 内訳書, saved and converted to flat ODF. Every column of each
+// sheet's print area is as wide as the workbook's own pages make it, and every row as high, within 3 %, so
+// that LibreOffice fits the sheets to the paper at the scale our preview and print use.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+#include "editor/excel/output_file.h"
+#include "platform/workbook/cell_ref.h"
+#include "platform/workbook/print_measure.h"
+#include "statement_totals/read_and_build.h"
+#include "support/program_folder_calc.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A length of the flat ODF file ("1.2188in", "0.45cm") in points; -1 for a unit it does not use.
+double Points_Of(const std::string& length) {
+    char* unit = nullptr;
+    const double value = std::strtod(length.c_str(), &unit);
+    const std::map<std::string, double> per_unit{{"in", 72}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"pt", 1}};
+    auto it = per_unit.find(unit);
+    return it == per_unit.end() ? -1 : value * it->second;
+}
+
+// The widths of the columns (or heights of the rows) of one table of the file, in points, in order; a
+// repeated run of more than `limit` (the empty rest of the sheet) is taken `limit` times.
+std::vector<double> Table_Lengths(const pugi::xml_node& table, const char* element, const char* repeated,
+                                  const std::map<std::string, double>& by_style, int limit) {
+    std::vector<double> lengths;
+    for (const pugi::xpath_node& found : table.select_nodes((std::string(".//") + element).c_str())) {
+        const pugi::xml_node node = found.node();
+        const auto style = by_style.find(node.attribute("table:style-name").as_string());
+        const int times = std::min(limit, node.attribute(repeated).as_int(1));
+        lengths.insert(lengths.end(), static_cast<std::size_t>(times),
+                       style == by_style.end() ? -1 : style->second);
+    }
+    return lengths;
+}
+
+// "計算書!C 39 pt, LibreOffice 47.25 pt" where LibreOffice's length is more than 3 % off ours; hidden ones (0
+// in ours) are not laid out.
+void Compare(const std::string& what, double ours, double theirs, std::vector<std::string>& off) {
+    if (ours > 0 && std::abs(theirs / ours - 1) > 0.03)
+        off.push_back(what + " " + std::to_string(ours) + " pt, LibreOffice " + std::to_string(theirs) +
+                      " pt");
+}
+
+TEST(Saved_Workbook_In_LibreOffice, EveryColumnAndRowAsOurPagesLayThemOut) {
+    const char* office = nullptr;
+    for (const char* candidate :
+         {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
+        if (fs::exists(candidate)) office = candidate;
+    if (!office)
+        GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    test_support::Temp_Folder temp;
+    editor::Estimate_Model model;
+    const fs::path result = test_support::Calculate_In_Program_Copy(temp.Path(), "サンプル測量.ork", 1);
+    ASSERT_TRUE(statement_totals::Read_And_Recalculate(result, model));
+    statement_totals::Editor_Build built(temp.Path(), model, true);
+    ASSERT_TRUE(built.built) << built.Told();
+    workbook::Workbook& book = *built.ctx.book;
+    const fs::path dir = temp.Path() / "lo";
+    fs::create_directories(dir);
+    ASSERT_TRUE(editor_excel::Statement_Copy_Save(book, dir / "sample").ok);
+    const std::string log = " > '" + (dir / "log").string() + "' 2>&1";
+    const std::string convert = "timeout 200 '" + std::string(office) + "' -env:UserInstallation=file://" +
+                                (dir / "profile").string() +
+                                " --headless --norestore --convert-to fods --outdir '" + dir.string() +
+                                "' '" + (dir / "sample.xlsx").string() + "'" + log;
+    ASSERT_EQ(std::system(convert.c_str()), 0) << test_support::Read_Bytes(dir / "log");
+
+    pugi::xml_document flat;
+    ASSERT_TRUE(flat.load_file((dir / "sample.fods").c_str())) << "no flat ODF of the workbook";
+    std::map<std::string, double> column_widths, row_heights;
+    for (const pugi::xpath_node& found : flat.select_nodes("//style:style")) {
+        const pugi::xml_node style = found.node();
+        const std::string name = style.attribute("style:name").as_string();
+        if (auto column = style.child("style:table-column-properties"))
+            column_widths[name] = Points_Of(column.attribute("style:column-width").as_string());
+        if (auto row = style.child("style:table-row-properties"))
+            row_heights[name] = Points_Of(row.attribute("style:row-height").as_string());
+    }
+    std::vector<std::string> sheets, off;
+    for (const pugi::xpath_node& found : flat.select_nodes("//table:table")) {
+        const pugi::xml_node table = found.node();
+        const std::string name = table.attribute("table:name").as_string();
+        sheets.push_back(name);
+        const workbook::Sheet* sheet = book.Find_Sheet(name);
+        ASSERT_NE(sheet, nullptr) << name;
+        const workbook::Range area = workbook::Print_Area_Of(*sheet);
+        const std::vector<double> widths = Table_Lengths(
+            table, "table:table-column", "table:number-columns-repeated", column_widths, area.last_col);
+        const std::vector<double> heights =
+            Table_Lengths(table, "table:table-row", "table:number-rows-repeated", row_heights, area.last_row);
+        ASSERT_GE(widths.size(), static_cast<std::size_t>(area.last_col)) << name;
+        ASSERT_GE(heights.size(), static_cast<std::size_t>(area.last_row)) << name;
+        for (int col = area.first_col; col <= area.last_col; ++col)
+            Compare(name + "!" + workbook::Column_Letters(col), sheet->Column_Points(col),
+                    widths[static_cast<std::size_t>(col - 1)], off);
+        for (int row = area.first_row; row <= area.last_row; ++row)
+            Compare(name + "!" + std::to_string(row), workbook::Printed_Row_Height(*sheet, row),
+                    heights[static_cast<std::size_t>(row - 1)], off);
+    }
+    EXPECT_EQ(sheets, (std::vector<std::string>{"計算書", "内訳書", "鑑"}));
+    const std::size_t all = off.size();
+    if (off.size() > 20) off.resize(20);
+    EXPECT_EQ(off, std::vector<std::string>{}) << all << " in all";
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// What a save puts beside a project, with Valkaro's main window and the program nimboEdit itself on a copy
+// of the built program folder: the calculation hands its result on to nimboEdit (or, for a summary
+// statement, which goes to brevak, the estimator starts nimboEdit by hand on it), the estimator edits there
+// or not, and Valkaro's editor check closes it as it does before a save. The save puts what nimboEdit wrote
+// beside the project, opening the project again brings that back, and 計算表示 > いいえ hands it on. A
+// result that is not the project's stands there instead (another user's file, one chosen with Ｅｄｉｔで開く
+// and edited): the copy beside the project stays as it was, and the save says why.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/file_io.h"
+#include "common/paths.h"
+#include "editor/model/estimate_reader.h"
+#include "estimator/app/orsen_main.h"
+#include "estimator/app/orsen_new.h"
+#include "estimator/program/registration.h"
+#include "platform/desktop/desktop.h"
+#include "platform/process/close_protocol.h"
+#include "platform/process/process.h"
+#include "support/dialog_answers.h"
+#include "support/font_cache_leaks.h"
+#include "support/other_user.h"
+#include "support/program_folder_calc.h"
+#include "support/program_run.h"
+#include "support/qt_app.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using valkaro::app::orsen_main;
+
+constexpr const char* Magnetic = "サンプル磁気探査.ork";
+constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
+
+enum class Statement { Summary = 0, Detail = 1 };
+
+// The statement of a result file as nimboEdit reads it.
+editor::Estimate_Model Statement_Of(const fs::path& file) {
+    editor::Estimate_Model model;
+    const editor::Read_Report read = editor::Estimate_File_Read(file, model);
+    EXPECT_TRUE(read.ok) << file << ": " << read.message << " " << read.detail;
+    return model;
+}
+
+// Valkaro's main window on a copy of the built program folder, with `editor` installed there as nimboEdit.
+// The programs it starts run offscreen with their messages on stderr, and keep their locks, sockets and the
+// notes of nimboEdit's results in a private folder of the test's own. The hand-off starts nimboEdit itself
+// (with the version it hands on in its environment); brevak, which a summary statement goes to, is only
+// noted.
+struct Valkaro_And_Editor {
+    test_support::Temp_Folder temp;
+    test_support::Temp_Folder runtime;
+    test_support::Scoped_Environment env;
+    test_support::Answers answers;
+    std::unique_ptr<valkaro::Global_Block> g = std::make_unique<valkaro::Global_Block>();
+    std::unique_ptr<orsen_main> w;
+    fs::path folder = temp / "Valkaro";
+    fs::path data = folder / "data";
+    fs::path result = data / "orsen_calc.dat";
+    fs::path project = data / Magnetic;
+    fs::path copy = data / "サンプル磁気探査.dat";
+    std::vector<std::string> handed_to_brevak;
+
+    explicit Valkaro_And_Editor(const fs::path& editor) {
+        ::chmod(temp.Path().c_str(), 0755);
+        ::chmod(runtime.Path().c_str(), 0700);
+        env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+        env.Set("VALKARO_MESSAGES_TO_STDERR", "1");
+        valkaro::platform::Desktop_Setup(test_support::Lasting_App(), valkaro::platform::Program::Valkaro);
+        fs::create_directories(folder);
+        test_support::Copy_Built_Program_Folder(folder);
+        fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "POut.ini", folder / "POut.ini");
+        Install_Editor(editor);
+        valkaro::program::Register_Valkaro(answers);
+        w = std::make_unique<orsen_main>(*g, answers);
+        w->Set_Program_Starter(
+            [this](const fs::path& program, const QStringList& arguments, const QStringList& environment) {
+                if (program.filename() == "brevak") {
+                    handed_to_brevak.push_back(environment.join(" ").toStdString());
+                    return true;
+                }
+                return valkaro::platform::Program_Start(program, arguments, environment);
+            });
+        w->show();
+        QApplication::processEvents();
+    }
+    ~Valkaro_And_Editor() {
+        // No editor of the test's is left running.
+        if (valkaro::platform::Program_Running("nimboedit", folder)) w->Editor_Check(0.2f);
+        answers.ok_cancel.clear();
+        w->hide();
+    }
+    void Install_Editor(const fs::path& editor) {
+        fs::remove(folder / "nimboEdit");
+        test_support::Install_Program(editor, folder / "nimboEdit");
+    }
+
+    // ﾌｧｲﾙ→開く on the sample, then ＯＫ in the header form, with the statement type given.
+    void Open(Statement type) {
+        answers.files.push_back(QString::fromStdString(project.string()));
+        w->File_open();
+        ASSERT_TRUE(w->New_Form());
+        w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+    }
+    // 計算表示, answered: the start question OK, or the question to calculate again with `again`.
+    void Calculate(bool again = true) {
+        answers.ok_cancel.push_back(true);
+        answers.yes_no.push_back(again);
+        w->Run_Menu_Item("Main_calc");
+        answers.ok_cancel.clear();
+        answers.yes_no.clear();
+    }
+    // ﾌｧｲﾙ→上書保存 onto the project's own file; true when saved.
+    bool Save() {
+        answers.files.push_back(QString::fromStdString(project.string()));
+        return w->File_save();
+    }
+    // Starts nimboEdit as the estimator does, without a version handed on.
+    void Start_Editor_By_Hand() { ASSERT_TRUE(valkaro::platform::Program_Start(folder / "nimboEdit")); }
+    // Waits until the nimboEdit started has loaded its statement and listens for the close request.
+    bool Editor_Listening() const {
+        const QByteArray socket = valkaro::platform::close_protocol::Socket_File(
+            valkaro::platform::Window_Socket_Name("nimboEdit", folder));
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            QLocalSocket probe;
+            probe.connectToServer(QString::fromLocal8Bit(socket));
+            if (probe.waitForConnected(100)) return true;
+            valkaro::platform::Wait_Sec(0.05f);
+        }
+        return false;
+    }
+    bool Editor_Running() const { return valkaro::platform::Program_Running("nimboedit", folder); }
+    std::vector<QString> Notices() const {
+        std::vector<QString> notices;
+        for (const QString& m : answers.messages)
+            if (std::find(answers.warnings.begin(), answers.warnings.end(), m) == answers.warnings.end())
+                notices.push_back(m);
+        return notices;
+    }
+};
+
+// Detail type: the calculation's hand-off starts nimboEdit, which is edited (調整額 100,000) or not, and
+// Valkaro's save closes it through the editor check; the save copies what nimboEdit wrote beside the
+// project. Reopened, the project brings it back, and 計算表示 > いいえ hands it on: nimboEdit shows the
+// edited statement. Summary type: brevak is handed the result; the estimator starts nimboEdit on it by
+// hand, while it is the project's; the save copies what nimboEdit wrote, and reopening brings it back.
+// (The save used to leave the .dat beside the project as it was, or not make it at all, without a word.)
+TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
+    struct Case {
+        Statement type;
+        bool edited;
+    };
+    for (const Case& c : {Case{Statement::Detail, true}, Case{Statement::Detail, false},
+                          Case{Statement::Summary, true}, Case{Statement::Summary, false}}) {
+        SCOPED_TRACE(std::string(c.type == Statement::Detail ? "detail" : "summary") +
+                     (c.edited ? ", edited" : ", not edited"));
+        Valkaro_And_Editor v(c.edited ? NIMBO_EDIT_ADJUSTING : NIMBO_EDIT);
+        ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        ASSERT_FALSE(fs::exists(v.copy));
+        v.Calculate();
+        ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        ASSERT_TRUE(v.g->Project_Result_Version.exists);
+        const std::string calculated = test_support::Read_Bytes(v.result);
+        if (c.type == Statement::Summary) {
+            EXPECT_EQ(v.handed_to_brevak.size(), 1u);
+            ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        }
+        ASSERT_TRUE(v.Editor_Listening());
+        EXPECT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 0);
+
+        ASSERT_TRUE(v.Save());
+        EXPECT_FALSE(v.Editor_Running());
+        EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        const std::string written = test_support::Read_Bytes(v.result);
+        EXPECT_NE(common::Version_Of(v.result), v.g->Project_Result_Version);  // nimboEdit wrote it
+        ASSERT_TRUE(fs::exists(v.copy));
+        EXPECT_EQ(test_support::Read_Bytes(v.copy), written);
+        EXPECT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, c.edited ? Typed_Adjustment : 0);
+        if (c.edited) {
+            EXPECT_NE(written, calculated);
+        }
+
+        // Another result in the data folder meanwhile; opening the project brings its own back.
+        test_support::Write_Bytes(v.result, "ほかの業務の計算結果\r\n");
+        ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        EXPECT_EQ(test_support::Read_Bytes(v.result), written);
+        if (c.type == Statement::Summary) continue;
+
+        // 計算表示 > いいえ hands it on to nimboEdit, which shows it as it read it (its snapshot).
+        v.Install_Editor(NIMBO_EDIT);
+        const fs::path snapshot = v.data / "orsen_calc.tmp";
+        fs::remove(snapshot);
+        v.Calculate(false);
+        EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        ASSERT_TRUE(v.Editor_Listening());
+        EXPECT_EQ(Statement_Of(snapshot).Statement_Head.Adjust_Amount, c.edited ? Typed_Adjustment : 0);
+        EXPECT_TRUE(v.w->Editor_Check(0.2f));
+    }
+}
+
+// A result that is not the project's stands in the data folder when it is saved: another user's file put in
+// its place since it was calculated (`other_user`), or a result chosen with Ｅｄｉｔで開く and edited in
+// nimboEdit. The save leaves the copy beside the project as it was and says so, with why (what stands there,
+// `replaced_by`), as a notice; the project file itself is saved. (It used to say nothing.)
+void Expect_Copy_Left_As_It_Was(bool other_user, const std::string& replaced_by) {
+    const fs::path other_statement =
+        fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat";
+    Valkaro_And_Editor v(other_user ? NIMBO_EDIT : NIMBO_EDIT_ADJUSTING);
+    ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+    v.Calculate();
+    ASSERT_TRUE(v.Editor_Listening());
+    ASSERT_TRUE(v.Save());  // the project's own result, as nimboEdit left it, beside the project
+    const std::string saved = test_support::Read_Bytes(v.copy);
+    ASSERT_FALSE(saved.empty());
+    if (other_user) {
+        test_support::Share_Folder(v.data);
+        const std::string others = (v.data / "others.dat").string(), at = v.result.string();
+        ASSERT_EQ(test_support::As_Other_User([&] {
+                      test_support::Write_Bytes(others, test_support::Read_Bytes(other_statement));
+                      return ::rename(others.c_str(), at.c_str()) == 0 ? 0 : 1;
+                  }),
+                  0);
+    } else {
+        v.answers.files.push_back(QString::fromStdString(other_statement.string()));
+        v.w->Run_Menu_Item("Edit_open");
+        ASSERT_TRUE(v.Editor_Listening());
+    }
+    const std::string standing = test_support::Read_Bytes(v.result);
+    v.answers.messages.clear();
+    ASSERT_TRUE(v.Save());
+    EXPECT_FALSE(v.Editor_Running());
+    EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    EXPECT_EQ(v.Notices(),
+              std::vector<QString>{QString::fromStdString(
+                  v.result.string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
+                  replaced_by +
+                  "に置き換えられたため、この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
+                  v.copy.string() + " は前のままです。")});
+    EXPECT_EQ(v.answers.titles.back(), "データ保存");
+    EXPECT_EQ(test_support::Read_Bytes(v.copy), saved);
+    if (!other_user) {
+        EXPECT_NE(test_support::Read_Bytes(v.result), standing);  // nimboEdit wrote it
+    }
+}
+
+TEST(ResultCopy, AnotherUsersResultLeavesTheCopyAsItWasAndSaysWhose) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Expect_Copy_Left_As_It_Was(true, "ユーザー nobody のファイル");
+}
+
+TEST(ResultCopy, AResultChosenWithEditOpenAndEditedLeavesTheCopyAsItWasAndSaysWhy) {
+    Expect_Copy_Left_As_It_Was(
+        false, "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）");
+}
+
+}  // namespace
