@@ -17,6 +17,7 @@
 
 #include "bench/editor_excel/peer_writer.h"
 #include "bench/support/pairs.h"
+#include "bench/support/quiet_build_window.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/table_lines.h"
@@ -60,18 +61,6 @@ const fs::path& Sample_Folder(int times) {
     return made.emplace(times, program).first->second;
 }
 
-struct Told : editor_excel::Build_Window {
-    std::string message;
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string&, editor_excel::Message_Icon) override {
-        message += text + "\n";
-    }
-    void Form_Visible(bool) override {}
-};
-
 // Repetitions of the sample that give a statement of at least `lines` lines.
 int Times_For_Lines(std::size_t lines) {
     editor::Estimate_Model once;
@@ -98,7 +87,7 @@ void Build_Both(benchmark::State& state, int times, const std::string& what) {
         editor::Estimate_Recalc(model, calc, 0, result.string());
         lines = test_support::Statement_Lines(model);
         {
-            Told window;
+            bench_window::Quiet_Build_Window window;
             editor_excel::Excel_Context ctx;
             ctx.window = &window;
             ctx.program_folder = program;
@@ -118,7 +107,7 @@ void Build_Both(benchmark::State& state, int times, const std::string& what) {
                 [&] { saved = editor_excel::Statement_Copy_Save(*ctx.book, program / "built.xlsx"); });
             if (!saved.ok) state.SkipWithError(("nimboEdit's save failed: " + saved.message).c_str());
         }
-        Told window;
+        bench_window::Quiet_Build_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = program;
@@ -172,7 +161,7 @@ void Statement_5000_Lines_Against_Libxlsxwriter(benchmark::State& state) {
         editor::nimboCalc calc;
         editor::Estimate_Recalc(model, calc, 0, result.string());
         lines = test_support::Statement_Lines(model);
-        Told window;
+        bench_window::Quiet_Build_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = program;

@@ -17,6 +17,7 @@
 
 #include "bench/editor_excel/peer_writer.h"
 #include "bench/support/pairs.h"
+#include "bench/support/quiet_build_window.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/output_file.h"
 #include "editor/excel/table_lines.h"
@@ -80,15 +81,6 @@ editor::Estimate_Model Detail_Statement(int items) {
     return model;
 }
 
-struct Quiet : editor_excel::Build_Window {
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string&, const std::string&, editor_excel::Message_Icon) override {}
-    void Form_Visible(bool) override {}
-};
-
 // The whole build and the save (the seconds of the save alone in `save_seconds`); the book stays in `ctx`
 // for the peer to copy.
 bool Build_Ours(editor_excel::Excel_Context& ctx, editor::Estimate_Model& model, const fs::path& saved,
@@ -117,7 +109,7 @@ void Statement_Blocks(benchmark::State& state) {
     std::unique_ptr<workbook::Workbook> last;
     auto ours = [&] {
         editor::Estimate_Model model = Detail_Statement(items);
-        Quiet window;
+        bench_window::Quiet_Build_Window window;
         editor_excel::Excel_Context ctx;
         ctx.window = &window;
         ctx.program_folder = folder;

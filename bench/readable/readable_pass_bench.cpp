@@ -1,8 +1,7 @@
 // The readable pass (workbook::Keep_Readable, run by every build on each sheet it prints) timed inside whole
 // builds: the pass's own time is taken where the build calls it (the linker hands the build's calls to the
 // wrapper below), so one build gives its time with the pass and without it (the same less the pass).
-// A build here computes its formulas' values, as the preview and the save that follow it do. A build
-// here computes its formulas' values, as the preview and the save that follow it do.
+// A build here computes its formulas' values, as the preview and the save that follow it do.
 // - Real builds: brevak's layout 1 of the shipped agricultural-surveying sample (summary type), nimboEdit's
 //   workbook of the shipped surveying sample (detail type, the design on 内訳書 too) and brevak's layout 3
 //   of it. Target: each build with the pass at most 1.2 times its time without it (the median over the
@@ -22,6 +21,7 @@
 
 #include "bench/support/generated_results.h"
 #include "bench/support/pairs.h"
+#include "bench/support/quiet_build_window.h"
 #include "common/file_io.h"
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
@@ -65,18 +65,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Quiet_Window : editor_excel::Build_Window {
-    std::string message;
-    void Buttons_Visible(bool) override {}
-    void Progress_Bar(bool, double) override {}
-    void Label_Text(const std::string&) override {}
-    void Busy(bool) override {}
-    void Message(const std::string& text, const std::string&, editor_excel::Message_Icon) override {
-        message += text + "\n";
-    }
-    void Form_Visible(bool) override {}
-};
-
 // A build's time in seconds and the pass's part of it.
 struct Timed {
     double build = 0, pass = 0, values = 0;
@@ -95,7 +83,7 @@ Timed Timed_Build(const std::function<bool()>& build, const std::function<void()
 }
 
 bool Brevak_Built(const fs::path& program, const fs::path& result, int layout) {
-    Quiet_Window window;
+    bench_window::Quiet_Build_Window window;
     editor_excel::Excel_Context ctx;
     ctx.window = &window;
     ctx.program_folder = program;
@@ -107,7 +95,7 @@ bool Brevak_Built(const fs::path& program, const fs::path& result, int layout) {
 
 // nimboEdit's build of the statement as the editor holds it (read and recalculated before, not timed).
 bool Editor_Built(const fs::path& program, editor::Estimate_Model& model, bool separate) {
-    Quiet_Window window;
+    bench_window::Quiet_Build_Window window;
     editor_excel::Excel_Context ctx;
     ctx.window = &window;
     ctx.program_folder = program;
