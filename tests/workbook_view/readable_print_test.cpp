@@ -1,9 +1,9 @@
 // Every printed page of every shipped sample, laid out by the preview's own pagination and measures, reads
-// whole: in either statement type, with the settings 12 and 1+12+13, in nimboEdit's workbook (the design on
-// 内訳書 and not) and in brevak's layouts 1, 2 and 3 (1 and 2 take the summary type only), and in the saved
-// workbook read back: no figure shown as "###", no text under 6 points on paper, no text cut, and the pages
-// of the forms keep their rows. So do estimates of our own whose totals run to 10, 12 and 15 digits, and the
-// surveying sample with long names.
+// whole: in either statement type, as shipped and with the settings 12 and 1+12+13, in nimboEdit's workbook
+// (the design on 内訳書 and not) and in brevak's layouts 1, 2 and 3 (1 and 2 take the summary type only),
+// and in the saved workbook read back: no figure shown as "###", no text under 6 points on paper, no text
+// cut, and the pages of the forms keep their rows. So do estimates of our own whose totals run to 10, 12
+// and 15 digits, and the surveying sample with long names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,11 +52,13 @@ std::string Type_Name(int type) {
     return type == 1 ? "明細" : "集計";
 }
 
-// The shipped samples, with the settings 12 and 1+12+13; the saved workbooks are read back with the first.
+// The shipped samples, as shipped and with the settings 12 and 1+12+13; the saved workbooks are read back
+// with 12.
 std::vector<Print_Case> Shipped_Cases() {
     std::vector<Print_Case> cases;
     for (const std::string& project : test_support::Shipped_Sample_Projects())
         for (int type : {0, 1}) {
+            cases.push_back({project + " " + Type_Name(type), project, type, {}, false});
             cases.push_back({project + " " + Type_Name(type) + " 12", project, type, {12}, true});
             cases.push_back(
                 {project + " " + Type_Name(type) + " 1+12+13", project, type, {1, 12, 13}, false});
