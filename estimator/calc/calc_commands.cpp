@@ -94,14 +94,11 @@ Project_Result Own_Result_Now(const Global_Block& g, Command_Host& host) {
     return Project_Result_Now(g, Result_File_Path(), host.Result_Notes_File());
 }
 
-// Hands the project's own result on, as it stands now (nimboEdit may have written it over since).
+// Hands the project's own result on, as it stands now (nimboEdit may have written it over since). What is not
+// the project's is handed no version, which no file is: Hand_Off refuses it as a result replaced since.
 void Hand_Off_Own_Result(Global_Block& g, Command_Host& host) {
     const Project_Result own = Own_Result_Now(g, host);
-    if (own.standing != Project_Result::Standing::Own) {
-        host.Message(common::Handed_File_Replaced_Message(Result_File_Path()), Calc_Title);
-        return;
-    }
-    Hand_Off(g, host, own.version);
+    Hand_Off(g, host, own.standing == Project_Result::Standing::Own ? own.version : common::File_Version{});
 }
 
 // Runs the calculation and tells what it met; false when the run stopped for prices it could not read whole,

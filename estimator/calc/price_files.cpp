@@ -412,16 +412,15 @@ void Finish_Read(Price_Read_Result& result, std::string_view text, const Count_F
         result.message = result.damage = "単価ファイルが空です。";
     } else if (!no_layout.empty()) {
         result.message = result.damage = no_layout;
-    } else if (surplus.rows > 0) {
-        result.message = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended, filled) +
-                         Surplus_Message(surplus, wanted);
-        result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended) +
-                        Surplus_Damage(surplus, rows, count_words);
-    } else if (wanted == 0) {
+    } else if (wanted == 0 && surplus.rows == 0) {
         result.message = result.damage = count_words + "で、単価の行がありません。";
     } else {
         result.message = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended, filled);
         result.damage = Rows_Message(rows, wanted, limit, result.bad_rows, beyond, unended);
+        if (surplus.rows > 0) {
+            result.message += Surplus_Message(surplus, wanted);
+            result.damage += Surplus_Damage(surplus, rows, count_words);
+        }
     }
 }
 

@@ -13,7 +13,7 @@ namespace valkaro::platform {
 
 namespace {
 
-// The screen a box shows on: its parent's, else the one under the pointer's window, else the first.
+// The screen a box shows on: its parent's, else the active window's, else the primary one.
 QScreen* Screen_Of(const QMessageBox& box) {
     if (const QWidget* parent = box.parentWidget()) return parent->screen();
     if (const QWidget* active = QApplication::activeWindow()) return active->screen();
