@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "common/file_io.h"
+#include "support/steady_reads.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro::app;
@@ -46,4 +50,20 @@ TEST(TableSetCopy, FailuresAreReportedAndCopyNothing) {
         EXPECT_EQ(r.copied, 0);
     }
     EXPECT_EQ(t.Read("roro1/x.bug"), "X1");
+}
+
+// The tables a set copy put in place are read at once by the calculation that follows, as those the table
+// editor saves: this program wrote them whole. A table another program wrote a moment ago would be waited
+// for until it had stood still (here a minute).
+TEST(TableSetCopy, TheCopiedTablesAreReadAtOnce) {
+    test_support::Temp_Folder t;
+    t.Write("roro3/x.bug", "X3");
+    const test_support::Steady_Read_Times_Scope times({60'000'000'000, 120'000'000'000, 2'000'000'000});
+    const Set_Copy_Result r = Copy_Table_Set(t.Path(), 3, 0, 1);
+    ASSERT_TRUE(r.ok) << r.message;
+    const auto start = std::chrono::steady_clock::now();
+    const common::Steady_Read_Result read = common::Read_File_Steady(t.Path() / "roro1/x.bug");
+    EXPECT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.bytes, "X3");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }

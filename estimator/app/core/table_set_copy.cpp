@@ -59,9 +59,11 @@ Set_Copy_Result Copy_Table_Set(const fs::path& program_folder, int source_set, i
         // A file of the same name in another letter case is replaced, as the copy did on the original system.
         const fs::path to = common::Resolve_In(target, f.filename().string());
         common::Write_Result w = common::Copy_File_Whole(f, to);
-        if (w.ok)
+        if (w.ok) {
+            // The calculation that follows reads the copies at once: they were put in place whole.
+            common::Note_Own_Version(to, w.version);
             ++r.copied;
-        else
+        } else
             failed += "\n" + f.filename().string() + ": " + w.message;
     }
     r.ok = failed.empty();
