@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "common/file_io.h"
+#include "platform/desktop/message_box.h"
 
 namespace valkaro::platform {
 
@@ -232,7 +233,7 @@ void Print_Preview(QWidget* parent, const Draw_Function& draw) {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
         const Print_Result result = Print_Document(*target, draw);
         if (result.outcome == Print_Outcome::Failed)
-            QMessageBox::warning(&dialog, dialog.windowTitle(), result.message);
+            Message_Box(&dialog, QMessageBox::Warning, dialog.windowTitle(), result.message);
     });
     dialog.exec();
 }

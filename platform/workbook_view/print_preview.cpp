@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/desktop/message_box.h"
 #include "platform/printer/page_printer.h"
 
 namespace workbook_view {
@@ -175,7 +176,7 @@ void Print_Preview::Print() {
                                                              : valkaro::platform::Print_Not_Begun(file);
         });
     if (printed.outcome != valkaro::platform::Print_Outcome::Printed) {
-        QMessageBox::warning(this, windowTitle(), printed.message);
+        valkaro::platform::Message_Box(this, QMessageBox::Warning, windowTitle(), printed.message);
         return;
     }
     accept();
