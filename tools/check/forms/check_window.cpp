@@ -14,6 +14,7 @@
 #include "common/twips.h"
 #include "editor/model/editor_settings.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/message_box.h"
 #include "platform/process/instance_lock.h"
 
 namespace check_forms {
@@ -56,6 +57,7 @@ Check_Services Standard_Check_Services() {
     services.refusal = [](QWidget* parent, const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
         box.setWindowModality(Qt::ApplicationModal);
+        valkaro::platform::Fit_To_Screen(box);
         box.exec();
     };
     services.open_url = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
