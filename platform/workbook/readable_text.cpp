@@ -17,8 +17,6 @@ namespace workbook {
 
 namespace {
 
-// The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
-constexpr double Cell_Margin = 2;
 // A line of a wrapped text takes this many times its size (the IPA fonts' own lines take 1.08 to 1.1).
 constexpr double Line_Spacing = 1.25;
 
@@ -363,12 +361,12 @@ class Pass {
     // spills over, as far on each side of its middle as its alignment lets it reach.
     double Line_Room(const Look& look) const {
         const double own = Width_Of(look.box.first_col, look.box.last_col);
-        if (look.spill == Spill::None) return own - 2 * Cell_Margin;
+        if (look.spill == Spill::None) return own - 2 * Cell_Text_Margin;
         const Column_Span span = Spill_Span(sheet_, merges_, area_, look.at.row, look.at.col, look.spill);
-        if (look.spill != Spill::Both) return Width_Of(span.first_col, span.last_col) - 2 * Cell_Margin;
+        if (look.spill != Spill::Both) return Width_Of(span.first_col, span.last_col) - 2 * Cell_Text_Margin;
         const double left = Width_Of(span.first_col, look.at.col - 1) + own / 2;
         const double right = Width_Of(look.at.col + 1, span.last_col) + own / 2;
-        return 2 * std::min(left, right) - 2 * Cell_Margin;
+        return 2 * std::min(left, right) - 2 * Cell_Text_Margin;
     }
 
     // The look's text as shown.
@@ -451,7 +449,7 @@ class Pass {
             plan.widths[col].push_back({needed / smallest, Width_Of(col, col) - room});
         };
         Each_Look([&](const Look& look) {
-            const double box_room = Width_Of(look.box.first_col, look.box.last_col) - 2 * Cell_Margin;
+            const double box_room = Width_Of(look.box.first_col, look.box.last_col) - 2 * Cell_Text_Margin;
             const double drawn = Drawn_Size(look.size);
             if (!look.text) {
                 const double extra = Width_Of(look.box.last_col, look.box.last_col) - box_room;
