@@ -126,10 +126,10 @@ double Drawn_Size(double size) {
 }
 
 // The width in characters that gives a column at least `points` points: whole pixels at 96 dots per inch,
-// 7 to a character and 5 of padding, in quarters of a character.
+// laid out as Column_Pixels lays a width out, in quarters of a character.
 double Characters_For(double points) {
     const double pixels = std::ceil(points * 96 / 72 - 1e-9);
-    return std::ceil((pixels - 5) / 7 * 4 - 1e-9) / 4;
+    return std::ceil((pixels - Column_Padding_Pixels) / Digit_Pixels * 4 - 1e-9) / 4;
 }
 
 // The part of the printable width one column may take on paper for what it must hold: a column wider than
