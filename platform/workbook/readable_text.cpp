@@ -57,9 +57,9 @@ bool Half_Width_Katakana(char32_t code) {
     return code >= 0xFF61 && code <= 0xFF9F;
 }
 
-double Glyph_Ems(char32_t code, bool fixed_pitch) {
-    if (Half_Width_Katakana(code)) return 0.5;
-    if (code >= 0x80) return 1;
+// An ASCII character's width: half an em in a fixed-pitch font (a control character's too), its own in a
+// proportional one.
+double Ascii_Ems(unsigned char code, bool fixed_pitch) {
     if (fixed_pitch || code < 0x20 || code > 0x7E) return 0.5;
     return Proportional_Widths[code - 0x20] / 1000.0;
 }
@@ -69,7 +69,7 @@ double Ems_Of(std::string_view text, bool fixed_pitch) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
-            ems += Glyph_Ems(lead, fixed_pitch);
+            ems += Ascii_Ems(lead, fixed_pitch);
             ++i;
             continue;
         }
