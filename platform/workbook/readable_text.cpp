@@ -471,13 +471,14 @@ class Pass {
             // The text's pieces, cut the first time they are asked for.
             std::string shown;
             std::optional<Text_Pieces> cut;
-            auto lines_at = [&](double size, double room) {
+            auto pieces = [&]() -> const Text_Pieces& {
                 if (!cut) {
                     shown = Shown(look);
                     cut = Pieces_In_Ems(shown, look.fixed_pitch);
                 }
-                return Line_Count(*cut, size, room);
+                return *cut;
             };
+            auto lines_at = [&](double size, double room) { return Line_Count(pieces(), size, room); };
             if (look.size >= smallest) {
                 if (wraps) {
                     const int lines = lines_at(drawn, box_room);
@@ -523,9 +524,8 @@ class Pass {
             if (look.text) {
                 const int lines = std::max(
                     1, static_cast<int>((height + slack(look.box.last_row) - 2) / (Line_Spacing * smallest)));
-                (void)lines_at(smallest, box_room);
                 need_width(look, lines > 1 ? box_room : line_room,
-                           Room_For_Lines(look.ems, *cut, smallest, lines));
+                           Room_For_Lines(look.ems, pieces(), smallest, lines));
             } else {
                 need_width(look, box_room, look.ems * smallest);
             }
