@@ -87,45 +87,39 @@ void Build_Both(benchmark::State& state, int times, const std::string& what) {
         editor::Estimate_Recalc(model, calc, 0, result.string());
         lines = test_support::Statement_Lines(model);
         {
-            bench_window::Quiet_Build_Window window;
-            editor_excel::Excel_Context ctx;
-            ctx.window = &window;
-            ctx.program_folder = program;
+            bench_window::Quiet_Build job(program);
             editor::Output_Settings settings;
             settings.Opt_Cover_Type = 2;
             build += Seconds_Of([&] {
                 built = editor_excel::Workbook_Build(
-                    ctx, model, settings, editor_excel::Statement_Passes(editor_excel::Breakdown_Pass));
+                    job.ctx, model, settings, editor_excel::Statement_Passes(editor_excel::Breakdown_Pass));
             });
             if (!built) {
-                state.SkipWithError(("nimboEdit's build failed: " + window.message).c_str());
+                state.SkipWithError(("nimboEdit's build failed: " + job.window.message).c_str());
                 break;
             }
-            if (const auto used = ctx.Statement().Used_Range()) last_row = used->last_row;
+            if (const auto used = job.ctx.Statement().Used_Range()) last_row = used->last_row;
             workbook::Status saved;
             save += Seconds_Of(
-                [&] { saved = editor_excel::Statement_Copy_Save(*ctx.book, program / "built.xlsx"); });
+                [&] { saved = editor_excel::Statement_Copy_Save(*job.ctx.book, program / "built.xlsx"); });
             if (!saved.ok) state.SkipWithError(("nimboEdit's save failed: " + saved.message).c_str());
         }
-        bench_window::Quiet_Build_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = program;
+        bench_window::Quiet_Build job(program);
         brevak::Brevak_State brevak_state;
         brevak_state.Result_Path = result.string();
         brevak_state.Excel_Layout = 3;
         brevak_build += Seconds_Of([&] {
             brevak_built =
-                brevak::Workbook_Build_3(ctx, brevak_state).outcome == brevak::Build_Outcome::Built;
+                brevak::Workbook_Build_3(job.ctx, brevak_state).outcome == brevak::Build_Outcome::Built;
         });
         if (!brevak_built) {
-            state.SkipWithError(("brevak's build failed: " + window.message).c_str());
+            state.SkipWithError(("brevak's build failed: " + job.window.message).c_str());
             break;
         }
-        brevak::Preview_Sheets(*ctx.book, 3);
+        brevak::Preview_Sheets(*job.ctx.book, 3);
         bool brevak_saved = false;
         brevak_save +=
-            Seconds_Of([&] { brevak_saved = brevak::Copy_Save(*ctx.book, program / "brevak.xlsx").ok; });
+            Seconds_Of([&] { brevak_saved = brevak::Copy_Save(*job.ctx.book, program / "brevak.xlsx").ok; });
         if (!brevak_saved) state.SkipWithError("brevak's save failed");
     }
     const double n = static_cast<double>(state.iterations());
@@ -161,18 +155,15 @@ void Statement_5000_Lines_Against_Libxlsxwriter(benchmark::State& state) {
         editor::nimboCalc calc;
         editor::Estimate_Recalc(model, calc, 0, result.string());
         lines = test_support::Statement_Lines(model);
-        bench_window::Quiet_Build_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = program;
+        bench_window::Quiet_Build job(program);
         editor::Output_Settings settings;
         settings.Opt_Cover_Type = 2;
         const double seconds = bench_pairs::Seconds_Of([&] {
-            ok = editor_excel::Workbook_Build(ctx, model, settings,
+            ok = editor_excel::Workbook_Build(job.ctx, model, settings,
                                               editor_excel::Statement_Passes(editor_excel::Breakdown_Pass)) &&
-                 editor_excel::Statement_Copy_Save(*ctx.book, program / "built.xlsx").ok && ok;
+                 editor_excel::Statement_Copy_Save(*job.ctx.book, program / "built.xlsx").ok && ok;
         });
-        last = std::move(ctx.book);
+        last = std::move(job.ctx.book);
         return seconds;
     };
     auto peer = [&] {

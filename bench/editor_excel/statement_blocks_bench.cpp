@@ -109,15 +109,12 @@ void Statement_Blocks(benchmark::State& state) {
     std::unique_ptr<workbook::Workbook> last;
     auto ours = [&] {
         editor::Estimate_Model model = Detail_Statement(items);
-        bench_window::Quiet_Build_Window window;
-        editor_excel::Excel_Context ctx;
-        ctx.window = &window;
-        ctx.program_folder = folder;
+        bench_window::Quiet_Build job(folder);
         const double seconds =
-            bench_pairs::Seconds_Of([&] { ok = Build_Ours(ctx, model, folder / "ours", save) && ok; });
+            bench_pairs::Seconds_Of([&] { ok = Build_Ours(job.ctx, model, folder / "ours", save) && ok; });
         ++builds;
-        pages = ctx.Page_No;
-        if (ctx.book) last = std::move(ctx.book);
+        pages = job.ctx.Page_No;
+        if (job.ctx.book) last = std::move(job.ctx.book);
         return seconds;
     };
     auto peer = [&] {

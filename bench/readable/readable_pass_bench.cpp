@@ -83,25 +83,19 @@ Timed Timed_Build(const std::function<bool()>& build, const std::function<void()
 }
 
 bool Brevak_Built(const fs::path& program, const fs::path& result, int layout) {
-    bench_window::Quiet_Build_Window window;
-    editor_excel::Excel_Context ctx;
-    ctx.window = &window;
-    ctx.program_folder = program;
+    bench_window::Quiet_Build job(program);
     brevak::Brevak_State state;
     state.Result_Path = result.string();
     state.Excel_Layout = layout;
-    return brevak::Layout_Build(ctx, state).outcome == brevak::Build_Outcome::Built;
+    return brevak::Layout_Build(job.ctx, state).outcome == brevak::Build_Outcome::Built;
 }
 
 // nimboEdit's build of the statement as the editor holds it (read and recalculated before, not timed).
 bool Editor_Built(const fs::path& program, editor::Estimate_Model& model, bool separate) {
-    bench_window::Quiet_Build_Window window;
-    editor_excel::Excel_Context ctx;
-    ctx.window = &window;
-    ctx.program_folder = program;
-    ctx.Separate_Flag = separate ? "F" : "";
+    bench_window::Quiet_Build job(program);
+    job.ctx.Separate_Flag = separate ? "F" : "";
     editor::Output_Settings settings;
-    return editor_excel::Workbook_Build(ctx, model, settings,
+    return editor_excel::Workbook_Build(job.ctx, model, settings,
                                         editor_excel::Statement_Passes(editor_excel::Breakdown_Pass));
 }
 

@@ -1,6 +1,8 @@
-// A workbook build's window for the benchmarks: nothing drawn, the messages kept for a failed build to show.
+// A workbook build's window for the benchmarks: nothing drawn, the messages kept for a failed build to show;
+// and a build's context on a program folder that reports to such a window.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "editor/excel/block_operations.h"
@@ -17,6 +19,15 @@ struct Quiet_Build_Window : editor_excel::Build_Window {
         message += text + "\n";
     }
     void Form_Visible(bool) override {}
+};
+
+struct Quiet_Build {
+    Quiet_Build_Window window;
+    editor_excel::Excel_Context ctx;
+    explicit Quiet_Build(const std::filesystem::path& program_folder) {
+        ctx.window = &window;
+        ctx.program_folder = program_folder;
+    }
 };
 
 }  // namespace bench_window

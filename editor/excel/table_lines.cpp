@@ -10,6 +10,7 @@
 #include "common/numbers.h"
 #include "editor/excel/template_sheet_list.h"
 #include "editor/model/overhead_rate.h"
+#include "platform/workbook/print_measure.h"
 #include "platform/workbook/readable_text.h"
 
 namespace editor_excel {
@@ -59,13 +60,11 @@ bool Expense_Row(const std::string& name) {
 // and a class name of the heading wraps in its two rows, made smaller (not below Least_Size) where two lines
 // do not hold it.
 constexpr double Least_Size = 7, Wrapped_Size = 9;
-// The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
-constexpr double Cell_Margin = 2;
 
 using workbook::Text_Ems;
 // The room of a cell of column `col` for its text, in points.
 double Text_Room(const workbook::Sheet& sheet, int col) {
-    return sheet.Column_Points(col) - 2 * Cell_Margin;
+    return sheet.Column_Points(col) - 2 * workbook::Cell_Text_Margin;
 }
 // The lines a text takes wrapped at `size` points of the font `font` in `room`, as a line breaks it
 // (workbook::Wrapped_Line_Count); a page's rows for a text with a piece wider than the room.

@@ -426,11 +426,15 @@ const std::vector<Parsed_Section>& Parsed_Format(std::string_view format) {
     return *(last = &known.emplace(key, std::move(parsed)).first->second);
 }
 
+// The section a text is shown by: the fourth, or the first of a format with fewer.
+const Parsed_Section& Text_Section(const std::vector<Parsed_Section>& sections) {
+    return sections.size() >= 4 ? sections[3] : sections[0];
+}
+
 }  // namespace
 
 bool Shows_Text_As_Is(std::string_view format) {
-    const std::vector<Parsed_Section>& sections = Parsed_Format(format);
-    return (sections.size() >= 4 ? sections[3] : sections[0]).text.find('@') == std::string::npos;
+    return Text_Section(Parsed_Format(format)).text.find('@') == std::string::npos;
 }
 
 std::string Format_Value(const Value& value, std::string_view format) {
@@ -439,9 +443,9 @@ std::string Format_Value(const Value& value, std::string_view format) {
     const std::vector<Parsed_Section>& sections = Parsed_Format(format);
     if (value.Is_Text()) {
         if (Shows_Text_As_Is(format)) return value.text;
-        const Parsed_Section& section = sections.size() >= 4 ? sections[3] : sections[0];
         std::string out;
-        for (const auto& p : section.pieces) out += p.literal ? p.text : (p.text == "@" ? value.text : "");
+        for (const auto& p : Text_Section(sections).pieces)
+            out += p.literal ? p.text : (p.text == "@" ? value.text : "");
         return out;
     }
     double v = value.number;

@@ -1,6 +1,7 @@
 // What a sheet's page setup makes of its cells on paper, in points (1/72 inch): the paper, the part of it
-// the margins leave, the rows and the scale the sheet prints at, the merged range a cell is set in and the
-// neighbours a text spills over. The renderers and the builders measure with these alike.
+// the margins leave, the rows and the scale the sheet prints at, the room a cell leaves its text, the merged
+// range a cell is set in and the neighbours a text spills over. The renderers and the builders measure with
+// these alike.
 #pragma once
 
 #include <unordered_map>
@@ -13,6 +14,10 @@ namespace workbook {
 struct Points_Size {
     double width = 0, height = 0;
 };
+
+// Points between a cell's left and right edges and the room for its text, as the sheet view and the
+// spreadsheet leave them.
+inline constexpr double Cell_Text_Margin = 2;
 
 // Paper of a page setup, orientation applied. A paper this layer does not know prints on A4, as the
 // spreadsheet falls back to its default paper.

@@ -17,8 +17,6 @@ namespace workbook {
 
 namespace {
 
-// The room the sheet view and the spreadsheet leave each side of a cell's text, in points.
-constexpr double Cell_Margin = 2;
 // A line of a wrapped text takes this many times its size (the IPA fonts' own lines take 1.08 to 1.1).
 constexpr double Line_Spacing = 1.25;
 
@@ -59,9 +57,9 @@ bool Half_Width_Katakana(char32_t code) {
     return code >= 0xFF61 && code <= 0xFF9F;
 }
 
-double Glyph_Ems(char32_t code, bool fixed_pitch) {
-    if (Half_Width_Katakana(code)) return 0.5;
-    if (code >= 0x80) return 1;
+// An ASCII character's width: half an em in a fixed-pitch font (a control character's too), its own in a
+// proportional one.
+double Ascii_Ems(unsigned char code, bool fixed_pitch) {
     if (fixed_pitch || code < 0x20 || code > 0x7E) return 0.5;
     return Proportional_Widths[code - 0x20] / 1000.0;
 }
@@ -71,7 +69,7 @@ double Ems_Of(std::string_view text, bool fixed_pitch) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
-            ems += Glyph_Ems(lead, fixed_pitch);
+            ems += Ascii_Ems(lead, fixed_pitch);
             ++i;
             continue;
         }
@@ -128,10 +126,10 @@ double Drawn_Size(double size) {
 }
 
 // The width in characters that gives a column at least `points` points: whole pixels at 96 dots per inch,
-// 7 to a character and 5 of padding, in quarters of a character.
+// laid out as Column_Pixels lays a width out, in quarters of a character.
 double Characters_For(double points) {
     const double pixels = std::ceil(points * 96 / 72 - 1e-9);
-    return std::ceil((pixels - 5) / 7 * 4 - 1e-9) / 4;
+    return std::ceil((pixels - Column_Padding_Pixels) / Digit_Pixels * 4 - 1e-9) / 4;
 }
 
 // The part of the printable width one column may take on paper for what it must hold: a column wider than
@@ -363,12 +361,12 @@ class Pass {
     // spills over, as far on each side of its middle as its alignment lets it reach.
     double Line_Room(const Look& look) const {
         const double own = Width_Of(look.box.first_col, look.box.last_col);
-        if (look.spill == Spill::None) return own - 2 * Cell_Margin;
+        if (look.spill == Spill::None) return own - 2 * Cell_Text_Margin;
         const Column_Span span = Spill_Span(sheet_, merges_, area_, look.at.row, look.at.col, look.spill);
-        if (look.spill != Spill::Both) return Width_Of(span.first_col, span.last_col) - 2 * Cell_Margin;
+        if (look.spill != Spill::Both) return Width_Of(span.first_col, span.last_col) - 2 * Cell_Text_Margin;
         const double left = Width_Of(span.first_col, look.at.col - 1) + own / 2;
         const double right = Width_Of(look.at.col + 1, span.last_col) + own / 2;
-        return 2 * std::min(left, right) - 2 * Cell_Margin;
+        return 2 * std::min(left, right) - 2 * Cell_Text_Margin;
     }
 
     // The look's text as shown.
@@ -451,7 +449,7 @@ class Pass {
             plan.widths[col].push_back({needed / smallest, Width_Of(col, col) - room});
         };
         Each_Look([&](const Look& look) {
-            const double box_room = Width_Of(look.box.first_col, look.box.last_col) - 2 * Cell_Margin;
+            const double box_room = Width_Of(look.box.first_col, look.box.last_col) - 2 * Cell_Text_Margin;
             const double drawn = Drawn_Size(look.size);
             if (!look.text) {
                 const double extra = Width_Of(look.box.last_col, look.box.last_col) - box_room;
@@ -473,13 +471,14 @@ class Pass {
             // The text's pieces, cut the first time they are asked for.
             std::string shown;
             std::optional<Text_Pieces> cut;
-            auto lines_at = [&](double size, double room) {
+            auto pieces = [&]() -> const Text_Pieces& {
                 if (!cut) {
                     shown = Shown(look);
                     cut = Pieces_In_Ems(shown, look.fixed_pitch);
                 }
-                return Line_Count(*cut, size, room);
+                return *cut;
             };
+            auto lines_at = [&](double size, double room) { return Line_Count(pieces(), size, room); };
             if (look.size >= smallest) {
                 if (wraps) {
                     const int lines = lines_at(drawn, box_room);
@@ -525,9 +524,8 @@ class Pass {
             if (look.text) {
                 const int lines = std::max(
                     1, static_cast<int>((height + slack(look.box.last_row) - 2) / (Line_Spacing * smallest)));
-                (void)lines_at(smallest, box_room);
                 need_width(look, lines > 1 ? box_room : line_room,
-                           Room_For_Lines(look.ems, *cut, smallest, lines));
+                           Room_For_Lines(look.ems, pieces(), smallest, lines));
             } else {
                 need_width(look, box_room, look.ems * smallest);
             }

@@ -215,11 +215,10 @@ std::optional<Range> Drawn_Box(const Merge_Index& merges, const Page_Cells& cell
     return *merge;
 }
 
-}  // namespace
-
-std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const QPaintDevice* device) {
+// The texts of the page, its merged ranges found in `merges` (made for its rows at least).
+std::vector<Placed_Text> Texts_Of_Page(Sheet& sheet, const Page_Cells& cells, const Merge_Index& merges,
+                                       const QPaintDevice* device) {
     const Range area = Area_Of(sheet);
-    const Merge_Index merges(sheet, cells.first_row, cells.last_row);
     const Page_Grid grid(sheet, cells, area.first_col, area.last_col);
     const int first_col = std::min(area.first_col, cells.first_col),
               last_col = std::max(area.last_col, cells.last_col);
@@ -328,6 +327,12 @@ std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const
     return placed;
 }
 
+}  // namespace
+
+std::vector<Placed_Text> Page_Texts(Sheet& sheet, const Page_Cells& cells, const QPaintDevice* device) {
+    return Texts_Of_Page(sheet, cells, Merge_Index(sheet, cells.first_row, cells.last_row), device);
+}
+
 void Draw_Text(QPainter& painter, const Placed_Text& text) {
     if (text.line_height <= 0) {
         painter.drawText(text.room, text.flags, text.text);
@@ -380,7 +385,7 @@ void Draw_Page(QPainter& painter, Sheet& sheet, const Page_Cells& cells, int pag
         if (style.fill_rgb != Style::No_Fill) painter.fillRect(rect, QColor::fromRgb(style.fill_rgb));
     });
     painter.setPen(Qt::black);
-    for (const Placed_Text& text : Page_Texts(sheet, cells, painter.device())) {
+    for (const Placed_Text& text : Texts_Of_Page(sheet, cells, merges, painter.device())) {
         painter.save();
         painter.setClipRect(text.clip);
         painter.setFont(text.font);

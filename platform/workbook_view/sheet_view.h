@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/workbook/print_measure.h"
 #include "platform/workbook/workbook.h"
 
 namespace workbook_view {
@@ -21,8 +22,8 @@ struct Page_Cells {
     int first_row = 1, last_row = 1, first_col = 1, last_col = 1;
 };
 
-// Points between a cell's left and right edges and the room for its text.
-inline constexpr double Cell_Text_Margin = 2;
+// Points between a cell's left and right edges and the room for its text (the readable pass's own).
+using workbook::Cell_Text_Margin;
 
 // Paper of a sheet in points (1/72 inch), orientation applied.
 QSizeF Paper_Points(const workbook::Page_Setup& page);

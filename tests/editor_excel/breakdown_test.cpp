@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/excel/breakdown_blocks.h"
+#include "support/libre_office.h"
 #include "support/statement_fixture.h"
 
 namespace {
@@ -868,10 +869,8 @@ std::vector<std::string> Csv_Fields(const std::string& line) {
 // The saved workbook of the surveying sample, opened by LibreOffice Calc: its 計算書 shows the editor's
 // title-line totals and amount before tax.
 TEST(Breakdown_Totals, TheSavedSampleShowsTheSameTotalsInLibreOffice) {
-    const char* office = nullptr;
-    for (const char* candidate : {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
-        if (fs::exists(candidate)) office = candidate;
-    if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    const char* office = test_support::Libre_Office();
+    if (!office) GTEST_SKIP() << test_support::No_Libre_Office;
     Built b(Breakdown_Pass);
     ASSERT_TRUE(editor::Estimate_File_Read(fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat",
                                            b.model)

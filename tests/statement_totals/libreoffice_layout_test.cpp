@@ -23,6 +23,7 @@
 #include "platform/workbook/cell_ref.h"
 #include "platform/workbook/print_measure.h"
 #include "statement_totals/read_and_build.h"
+#include "support/libre_office.h"
 #include "support/program_folder_calc.h"
 #include "support/temp_folder.h"
 
@@ -148,12 +149,8 @@ void PrintTo(const Sample_Case& sample, std::ostream* os) {
 class Saved_Workbook_In_LibreOffice : public ::testing::TestWithParam<Sample_Case> {};
 
 TEST_P(Saved_Workbook_In_LibreOffice, EveryColumnAndRowAsOurPagesLayThemOutAndNoTextUnder6Pt) {
-    const char* office = nullptr;
-    for (const char* candidate :
-         {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
-        if (fs::exists(candidate)) office = candidate;
-    if (!office)
-        GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    const char* office = test_support::Libre_Office();
+    if (!office) GTEST_SKIP() << test_support::No_Libre_Office;
     test_support::Temp_Folder temp;
     editor::Estimate_Model model;
     const fs::path result = test_support::Calculate_In_Program_Copy(temp.Path(), GetParam().project,

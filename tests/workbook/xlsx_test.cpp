@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "platform/workbook/number_format.h"
+#include "support/libre_office.h"
 #include "support/temp_folder.h"
 
 namespace workbook {
@@ -906,12 +907,8 @@ TEST(Xlsx, SharedFormulasOfOtherApplicationsAreExpanded) {
 
 // LibreOffice Calc opens a file written here and its CSV export shows the values our evaluator computed.
 TEST(Xlsx, LibreOfficeReadsTheSameValues) {
-    const char* office = nullptr;
-    for (const char* candidate :
-         {"/usr/bin/soffice", "/usr/bin/libreoffice", "/usr/lib/libreoffice/program/soffice"})
-        if (std::filesystem::exists(candidate)) office = candidate;
-    if (!office)
-        GTEST_SKIP() << "LibreOffice Calc is not installed (libreoffice-calc-nogui); the check is skipped";
+    const char* office = test_support::Libre_Office();
+    if (!office) GTEST_SKIP() << test_support::No_Libre_Office;
     auto dir = std::filesystem::temp_directory_path() / ("wb_lo_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     Workbook book;
