@@ -26,6 +26,7 @@
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
 #include "support/font_cache_leaks.h"
+#include "support/libre_office.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -248,10 +249,8 @@ TEST(frmEXCEL, AFailedBuildIsToldWithTheCriticalIcon) {
 // title in B5 and the amount before tax in B10, and that of 鑑 the period and the issue date in the Japanese
 // era, as the format names its locale (a format without it shows "CE786年1月14日" there).
 TEST(frmEXCEL, SavedWorkbookOpensInLibreOfficeWithOurValues) {
-    const char* office = nullptr;
-    for (const char* candidate : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
-        if (fs::exists(candidate)) office = candidate;
-    if (!office) GTEST_SKIP() << "LibreOffice Calc is not installed; the check is skipped";
+    const char* office = test_support::Libre_Office();
+    if (!office) GTEST_SKIP() << test_support::No_Libre_Office;
     Launch launch;
     launch.chosen = (launch.folder.Path() / "estimate").string();
     launch.model.Statement_Head.Period_From = "2026/04/01";
