@@ -148,6 +148,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     std::filesystem::path Result_Notes_File() override {
         return platform::Result_Notes_File(common::Program_Folder());
     }
+    bool Let_Own_Result_Go() override {
+        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。");
+    }
 
   private:
     orsen_main& w_;
@@ -175,6 +178,7 @@ class Answered_Host : public calc::Command_Host {
     void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
     const calc::Generator_Table& Generators() override { return h_.Generators(); }
     std::filesystem::path Result_Notes_File() override { return h_.Result_Notes_File(); }
+    bool Let_Own_Result_Go() override { return h_.Let_Own_Result_Go(); }
 
   private:
     calc::Command_Host& h_;
@@ -777,7 +781,7 @@ void orsen_main::Key_Message(int key_code, int shift) {
 void orsen_main::Toolbar_Calc() {
     // As the menu's command, but the rerun question comes whenever an earlier result exists, whatever the
     // breakdown type. The editor's window is asked to close first, as the menu's command does.
-    const auto earlier = common::Find_Existing(calc::Earlier_Result_Path(g_));
+    const auto earlier = calc::Find_Earlier_Result(g_);
     if (!earlier || g_.Initial_Settings.Detail_Type()) {
         calc::Main_calc_Click(g_, *calc_host_);
         return;
@@ -891,6 +895,10 @@ std::string orsen_main::Project_Text_Shown() {
     return text;
 }
 
+bool orsen_main::Result_Unsaved() {
+    return calc::Project_Result_Unsaved(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
+}
+
 bool orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
     if (!ask) return true;
     switch (dialogs_.Save_Discard_Cancel(this, "データを上書保存します。", "データ保存")) {
@@ -919,6 +927,9 @@ void orsen_main::file_end() {
 }
 
 void orsen_main::File_close() {
+    // An editor still open may yet write the project's result: it is closed first, as for new and open, so
+    // that what is asked about is the result as it will stay.
+    if (!Editor_Check(0.2f)) return;
     if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。")) return;
     Project_Clear(g_, {});
     Set_Caption("");

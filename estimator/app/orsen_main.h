@@ -170,7 +170,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::string Project_Text_Shown();
     // The project as last started, read or saved counts as unchanged from here on.
     void Note_Unchanged() { unchanged_text_ = Project_Text_Shown(); }
-    bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_; }
+    // Entries changed since, or the project's own result not yet its copy beside it (calculated or edited in
+    // nimboEdit since the last save or bring-back: calc::Project_Result_Unsaved).
+    bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_ || Result_Unsaved(); }
+    bool Result_Unsaved();
     // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
     // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. True when
     // the command goes on.

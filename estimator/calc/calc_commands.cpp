@@ -171,6 +171,13 @@ std::filesystem::path Earlier_Result_Path(const Global_Block& g) {
     return Result_Copy_Name(g.Project_Path);
 }
 
+std::optional<std::filesystem::path> Find_Earlier_Result(const Global_Block& g) {
+    auto earlier = common::Find_Existing(Earlier_Result_Path(g));
+    // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
+    if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
+    return earlier;
+}
+
 Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::path& result_file,
                                   const std::filesystem::path& notes_file) {
     Project_Result now;
@@ -189,6 +196,21 @@ Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::
     else
         now.replaced_by = "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
     return now;
+}
+
+bool Project_Result_Unsaved(const Global_Block& g, const std::filesystem::path& result_file,
+                            const std::filesystem::path& notes_file) {
+    const Project_Result own = Project_Result_Now(g, result_file, notes_file);
+    if (own.standing != Project_Result::Standing::Own) return false;
+    const auto copy = Find_Earlier_Result(g);
+    if (!copy) return true;
+    // Read as the project's version, by the file opened: another put there meanwhile is not the project's.
+    const common::Read_Result now =
+        common::Read_File_Bytes(result_file, common::Default_Max_File_Bytes, &own.version);
+    if (now.replaced) return false;
+    if (!now.ok) return true;
+    const common::Read_Result saved = common::Read_File_Bytes(*copy);
+    return !saved.ok || saved.text != now.text;
 }
 
 Start_Plan Plan_Program_Start(const Global_Block& g, const std::filesystem::path& program_folder) {
@@ -279,6 +301,13 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
 }
 
 void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier) {
+    // The copy beside the project is what was saved; a result of the project's own standing in the data
+    // folder is that or newer (an edit in nimboEdit since the save), and copying the older one over it would
+    // drop the edit unasked.
+    if (Own_Result_Now(g, host).standing == Project_Result::Standing::Own) {
+        Hand_Off_Own_Result(g, host);
+        return;
+    }
     const Earlier_Result_Taken taken = Take_Earlier_Result(g, earlier);
     if (!taken.ok) {
         host.Message(taken.message, Calc_Title);
@@ -289,9 +318,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
 
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
     if (!Editor_Gone(host)) return;
-    auto earlier = common::Find_Existing(Earlier_Result_Path(g));
-    // A name of four characters or fewer (".dat" of a project without a job name) is no earlier result.
-    if (earlier && earlier->filename().string().size() <= 4) earlier.reset();
+    const auto earlier = Find_Earlier_Result(g);
     if (g.Initial_Settings.Detail_Type() && earlier) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
             Hand_Off_Earlier_Result(g, host, *earlier);
@@ -312,6 +339,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     const auto chosen = host.Open_File(common::Data_Folder(), "Editデータ (*.dat)|*.dat|");
     if (!chosen) return;
     if (!Editor_Gone(host)) return;
+    if (!host.Let_Own_Result_Go()) return;
     // The chosen file is a result, not a project: the project path stays as it was.
     g.Project_State = 2;
     host.Enable_Project_Commands();

@@ -48,6 +48,11 @@ class Command_Host {
     // Where this user's notes of the results nimboEdit wrote in place of those it read are kept
     // (common/result_notes); empty where there are none.
     virtual std::filesystem::path Result_Notes_File() = 0;
+    // Before another result is put over the data folder's result file (Ｅｄｉｔで開く): whether the project's
+    // own result there may go. One not yet its copy beside the project (Project_Result_Unsaved) is an unsaved
+    // change of the project, which the window asks to save first; false keeps it and ends the command. A host
+    // with no project to keep lets it go.
+    virtual bool Let_Own_Result_Go() { return true; }
 };
 
 // What the estimating program says while an editor of its result file still runs.
@@ -66,6 +71,9 @@ std::filesystem::path Result_Copy_Name(const std::filesystem::path& project_path
 // The earlier result of the project: its result copy (Result_Copy_Name), or the data folder, the job name and
 // ".dat" when no project path is set.
 std::filesystem::path Earlier_Result_Path(const Global_Block& g);
+// The earlier result there, found without regard to letter case; nothing when there is none, or when its
+// name is no more than ".dat" (a project without a job name has no earlier result).
+std::optional<std::filesystem::path> Find_Earlier_Result(const Global_Block& g);
 
 // What the hand-off starts: the editor (no arguments) or the output program with the result path and
 // the layout digit. A result of the detail type goes to the editor, or to layout 3 where no editor is
@@ -97,6 +105,16 @@ struct Project_Result {
 Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::path& result_file,
                                   const std::filesystem::path& notes_file);
 
+// Whether the project's own result (Project_Result_Now) is not yet the copy beside the project
+// (Earlier_Result_Path): calculated, or written over by nimboEdit, since the project was last saved or its
+// copy brought back, and other than that copy. It belongs to the project as its entries do, and is an
+// unsaved change of it like them: what lets the project go (新規作成, 開く, 閉じる) asks first, and 計算表示 >
+// いいえ shows it rather than the older copy. A project with no result of its own in this session, or whose
+// result another has replaced, has none; an own result that cannot be read counts as unsaved (only the
+// estimator's answer lets it go).
+bool Project_Result_Unsaved(const Global_Block& g, const std::filesystem::path& result_file,
+                            const std::filesystem::path& notes_file);
+
 // Program_Start: starts what Plan_Program_Start names; tells the user when it could not be started. A
 // hand-off gives the program the version of the result it hands on (`handed`, in its environment as
 // common::Handed_Version_Entry): the program then reads the result only while it is that file, since
@@ -116,9 +134,10 @@ struct Earlier_Result_Taken {
 };
 Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy);
 
-// The answer No to the question to calculate again: the project's earlier result put in place
-// (Take_Earlier_Result) and handed on, or, when it is not the project's or cannot be put there, the reason
-// told and nothing started.
+// The answer No to the question to calculate again: the project's newest own result handed on as it stands
+// (calculated or edited since the copy beside the project was made, it is newer than that copy); only when
+// the data folder holds none of the project's own, its earlier result put in place (Take_Earlier_Result) and
+// handed on, or, when that is not the project's or cannot be put there, the reason told and nothing started.
 void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier);
 
 // "計算表示": the questions, the run and the hand-off. A run stopped for price masters it could not read
@@ -131,7 +150,8 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
 void Main_calc_Click(Global_Block& g, Command_Host& host);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);
-// "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off, while it is the file copied.
+// "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off, while it is the file copied. The
+// project's own result not yet saved beside it goes only as the host lets it (Let_Own_Result_Go).
 void Edit_open_Click(Global_Block& g, Command_Host& host);
 
 }  // namespace valkaro::calc

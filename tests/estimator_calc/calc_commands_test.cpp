@@ -286,6 +286,58 @@ TEST_F(Command_Test, AHandOffGivesTheProgramTheVersionItHandsOn) {
     }
 }
 
+// The project's own result that is not its copy beside the project (calculated, or edited in nimboEdit,
+// since the copy was made) is an unsaved change of the project, and 計算表示 > いいえ hands it on as it
+// stands: the older copy is put in place only when the data folder holds no result of the project's own.
+// (No used to copy the saved copy over an edit made since, and nothing counted the result as unsaved.)
+TEST_F(Command_Test, TheProjectsNewerOwnResultIsUnsavedAndNoHandsItOn) {
+    g->Initial_Settings.Option(10) = 1;
+    Write("nimboEdit", "");
+    host.notes = folder / "notes";
+    const fs::path copy = folder / "data" / "業務A.dat";  // a new project's copy: under the job name
+    const auto unsaved = [&] { return Project_Result_Unsaved(*g, Result_Path(), host.notes); };
+    const auto answer_no = [&] {
+        host.answer = false;
+        host.events.clear();
+        host.environments.clear();
+        Main_calc_Click(*g, host);
+        host.answer = true;
+    };
+    EXPECT_FALSE(unsaved());  // no result of its own in this session
+
+    Main_calc_Click(*g, host);
+    const std::string calculated = test_support::Read_Bytes(Result_Path());
+    EXPECT_TRUE(unsaved());  // calculated, no copy yet
+    test_support::Write_Bytes(copy, calculated);  // what a save puts beside the project
+    EXPECT_FALSE(unsaved());
+
+    const std::string edited = "この業務の計算結果、調整額 200,000 を入れたもの\r\n";
+    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, edited));
+    EXPECT_TRUE(unsaved());
+    answer_no();
+    EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), edited);
+    EXPECT_EQ(host.events.back(), "start:nimboEdit");
+    EXPECT_EQ(host.environments, std::vector<std::vector<std::string>>{
+                                     {common::Handed_Version_Entry(common::Version_Of(Result_Path()))}});
+    EXPECT_TRUE(unsaved());
+
+    // Saved: the copy is the result, written by another program or the same bytes again.
+    test_support::Write_Bytes(copy, edited);
+    EXPECT_FALSE(unsaved());
+    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(Result_Path(), host.notes, edited));
+    EXPECT_FALSE(unsaved());
+
+    // Another project's result in its place: the project has none of its own there, nothing is unsaved,
+    // and No brings the copy back.
+    test_support::Write_Bytes(Result_Path(), "ほかの業務の計算結果\r\n");
+    EXPECT_FALSE(unsaved());
+    answer_no();
+    EXPECT_EQ(test_support::Read_Bytes(Result_Path()), edited);
+    EXPECT_EQ(host.events.back(), "start:nimboEdit");
+    EXPECT_FALSE(unsaved());
+}
+
 // A calculation that cannot write its result (a full disk) shows the earlier result only while it is this
 // project's: the one its last run wrote. Once another project's result stands there (another run's, another
 // user's), nothing is shown and nothing started, and the message says why.

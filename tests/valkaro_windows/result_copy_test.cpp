@@ -213,6 +213,113 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
     }
 }
 
+// An adjustment made in nimboEdit after the last save belongs to the project until the estimator lets it go.
+// The estimator calculates, adjusts 100,000 in nimboEdit and saves (Valkaro's editor check closes it); then
+// looks again (計算表示 > いいえ in the detail type, nimboEdit started by hand in the summary type), adjusts
+// 200,000 and closes nimboEdit as Valkaro closes it. 計算表示 > いいえ (the toolbar's in the summary type)
+// shows that result as it stands; 開く of this project or another, 閉じる, 新規作成 and Ｅｄｉｔで開く each ask
+// as for changed entries, and キャンセル keeps everything; 閉じる answered 保存 puts it beside the project, and opening the
+// project again brings the 200,000 back. (Each of those used to put the saved copy with 100,000 over it
+// without a word.)
+TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo) {
+    for (const Statement type : {Statement::Detail, Statement::Summary}) {
+        const bool detail = type == Statement::Detail;
+        SCOPED_TRACE(detail ? "detail" : "summary");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "100000");
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        v.Calculate();
+        if (!detail) {
+            ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        }
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.Save());
+        ASSERT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, 100000);
+
+        // Looked at again and adjusted once more, then nimboEdit closed as Valkaro closes it.
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "200000");
+        if (detail) {
+            v.Calculate(false);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        }
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 200000);
+        v.Install_Editor(NIMBO_EDIT);
+        v.answers.messages.clear();
+        v.answers.asked.clear();
+
+        // 計算表示 > いいえ shows it as it stands.
+        v.handed_to_brevak.clear();
+        if (detail) {
+            const fs::path snapshot = v.data / "orsen_calc.tmp";
+            fs::remove(snapshot);
+            v.Calculate(false);
+            ASSERT_TRUE(v.Editor_Listening());
+            EXPECT_EQ(Statement_Of(snapshot).Statement_Head.Adjust_Amount, 200000);
+            EXPECT_TRUE(v.w->Editor_Check(0.2f));
+        } else {
+            v.answers.yes_no.push_back(false);
+            v.w->Toolbar_Calc();
+            EXPECT_EQ(v.handed_to_brevak,
+                      std::vector<std::string>{common::Handed_Version_Entry(common::Version_Of(v.result))});
+        }
+        EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+
+        // Each command that lets the project go asks, and キャンセル keeps the result and the project.
+        const QString asked = "データを上書保存します。";
+        const fs::path other = v.data / "サンプル測量.ork";
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"開く", [&] {
+                 v.answers.files.push_back(QString::fromStdString(v.project.string()));
+                 v.w->File_open();
+             }},
+            {"開く（ほかの業務）", [&] {
+                 v.answers.files.push_back(QString::fromStdString(other.string()));
+                 v.w->File_open();
+             }},
+            {"ツールバーの開く", [&] {
+                 v.answers.files.push_back(QString::fromStdString(v.project.string()));
+                 v.w->Toolbar_Open();
+             }},
+            {"閉じる", [&] { v.w->File_close(); }},
+            {"新規作成", [&] { v.w->File_new(); }},
+            {"Ｅｄｉｔで開く", [&] {
+                 v.answers.files.push_back(QString::fromStdString(
+                     (fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat").string()));
+                 v.w->Run_Menu_Item("Edit_open");
+             }},
+        };
+        for (const auto& [name, command] : commands) {
+            SCOPED_TRACE(name);
+            v.answers.asked.clear();
+            v.answers.files.clear();
+            v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+            command();
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{asked});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_EQ(v.g->Project_Path, v.project.string());
+        }
+
+        // 閉じる, answered 保存: the result goes beside the project; opening it again asks nothing and brings
+        // the 200,000 back.
+        v.answers.asked.clear();
+        v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
+        v.answers.files.push_back(QString::fromStdString(v.project.string()));
+        v.w->File_close();
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{asked});
+        EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
+        v.answers.asked.clear();
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 200000);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
 // A result that is not the project's stands in the data folder when it is saved: another user's file put in
 // its place since it was calculated (`other_user`), or a result chosen with Ｅｄｉｔで開く and edited in
 // nimboEdit. The save leaves the copy beside the project as it was and says so, with why (what stands there,
