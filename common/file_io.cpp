@@ -481,9 +481,12 @@ Read_Result Read_Pieces(const fs::path& path, std::uintmax_t max_bytes, const Fi
                          Size_Text(max_bytes) + " まで）。";
         return result;
     }
+    struct stat st {};
+    const File_Version version = ::fstat(fd, &st) == 0 ? Version_From(st) : File_Version{};
     result = Read_Open(fd, path, max_bytes, opened.size, std::forward<Take>(take), std::forward<Room>(room));
     if (result.ok && handed && !Is_Handed_Version(fd, *handed)) return Not_Handed_Version(path, fd);
     ::close(fd);
+    result.version = version;
     return result;
 }
 
@@ -544,6 +547,7 @@ Read_Result Read_File_Bytes(const fs::path& path, std::uintmax_t max_bytes, cons
     Read_Result read = Read_Pieces(path, max_bytes, handed, Keep_Bytes(result.text));
     if (!read.ok) return read;
     result.ok = true;
+    result.version = read.version;
     return result;
 }
 

@@ -14,14 +14,6 @@
 
 namespace common {
 
-struct Read_Result {
-    bool ok = false;
-    std::string text;     // UTF-8
-    std::string message;  // why it failed (no file, unreadable, bad byte at offset N)
-    // Refused because the file opened is not the version handed on (a `handed` reading of Read_File_Bytes).
-    bool replaced = false;
-};
-
 // One version of a file on disk. A file written over, or replaced by renaming another into place, has
 // another version (its device and inode, size or modification time change); a missing file has none. A
 // program that must not replace another program's work notes the version it read and compares before it
@@ -33,6 +25,18 @@ struct File_Version {
     std::uint64_t size = 0;
     std::int64_t modified_ns = 0;
     bool operator==(const File_Version&) const = default;
+};
+
+struct Read_Result {
+    bool ok = false;
+    std::string text;     // UTF-8
+    std::string message;  // why it failed (no file, unreadable, bad byte at offset N)
+    // Refused because the file opened is not the version handed on (a `handed` reading of Read_File_Bytes).
+    bool replaced = false;
+    // Read_File_Bytes: the version of the file the bytes were read from, looked at through the descriptor
+    // they were read by before they were read (so that one written over where it stands meanwhile counts
+    // as changed), whatever was put at its name before or after.
+    File_Version version;
 };
 
 struct Write_Result {

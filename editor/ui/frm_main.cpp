@@ -204,10 +204,12 @@ std::future<Early_Statement> Read_Early(fs::path path, std::optional<common::Fil
         return std::async(std::launch::async, [path = std::move(path), handed] {
             Early_Statement early;
             early.path = path;
-            early.version = common::Version_Of(path);
             early.handed = handed;
-            // The bytes go as soon as the statement is read from them.
-            early.read = Read_Statement(Read_Statement_Bytes(path, handed ? &*handed : nullptr), early.model);
+            {
+                const Statement_Bytes bytes = Read_Statement_Bytes(path, handed ? &*handed : nullptr);
+                early.version = bytes.version;
+                early.read = Read_Statement(bytes, early.model);
+            }  // the bytes go as soon as the statement is read from them
             return early;
         });
     } catch (const std::system_error&) {
@@ -474,8 +476,10 @@ bool frmMain::Form_Load() {
 bool frmMain::Read_Into_Session(const fs::path& path, const std::optional<common::File_Version>& handed) {
     std::optional<Early_Statement> early;
     if (early_.valid()) early = early_.get();
-    // The version is taken before the read: a file replaced while it is read counts as changed. A statement
-    // read earlier serves while the file is the version it was read from, read as this reading reads.
+    // The version is the one of the file the bytes were read from, looked at through the reading itself: a
+    // file another program puts at the name before or after is not taken for it, and one written over where
+    // it stands while it is read counts as changed. A statement read earlier serves while the file is the
+    // version it was read from, read as this reading reads.
     common::File_Version version;
     Statement_Read read;
     if (early && early->path == path && early->handed == handed &&
@@ -492,8 +496,9 @@ bool frmMain::Read_Into_Session(const fs::path& path, const std::optional<common
         }
     } else {
         early.reset();
-        version = common::Version_Of(path);
-        read = Read_Statement(Read_Statement_Bytes(path, handed ? &*handed : nullptr), session_.model);
+        const Statement_Bytes bytes = Read_Statement_Bytes(path, handed ? &*handed : nullptr);
+        version = bytes.version;
+        read = Read_Statement(bytes, session_.model);
     }
     if (!read.report.ok) {
         std::string text = read.report.message;

@@ -39,7 +39,7 @@ class Table_Tree_Model;
 // model of the thread's own, which the load step takes over while the file is still the version read.
 struct Early_Statement {
     std::filesystem::path path;
-    common::File_Version version;  // taken before the bytes were read
+    common::File_Version version;  // of the file the bytes were read from (Statement_Bytes::version)
     std::optional<common::File_Version> handed;  // the only version it was to read (Read_Early's `handed`)
     Statement_Read read;
     Estimate_Model model;

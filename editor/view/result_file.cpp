@@ -1,7 +1,9 @@
 #include "editor/view/result_file.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/file_io.h"
 #include "common/file_limits.h"
@@ -45,9 +47,19 @@ Statement_Read Read_Again_If_Cut_Short(Statement_Read result, std::string_view t
     return result;
 }
 
+std::function<void(const std::filesystem::path&)>& Statement_Read_Hook() {
+    static std::function<void(const std::filesystem::path&)> hook;
+    return hook;
+}
+
 }  // namespace
 
+void Set_Statement_Read_Hook(std::function<void(const std::filesystem::path&)> hook) {
+    Statement_Read_Hook() = std::move(hook);
+}
+
 Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path, const common::File_Version* handed) {
+    if (const auto& hook = Statement_Read_Hook()) hook(path);
     Statement_Bytes file;
     file.path_text = path.string();
     if (auto problem = common::Whole_File_Problem(path, Max_Statement_Bytes)) {
@@ -67,6 +79,7 @@ Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path, const co
         return file;
     }
     file.bytes = std::move(read.text);
+    file.version = read.version;
     return file;
 }
 

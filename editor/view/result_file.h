@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,9 +37,15 @@ struct Statement_Bytes {
     std::string path_text;
     Read_Report failure;  // ok when the bytes were read
     std::string bytes;
+    // The version of the file the bytes were read from (common::Read_File_Bytes): the statement's version,
+    // whatever another program put at the name before or after the read.
+    common::File_Version version;
 };
 Statement_Bytes Read_Statement_Bytes(const std::filesystem::path& path,
                                      const common::File_Version* handed = nullptr);
+// Sets what Read_Statement_Bytes calls first, before it looks at the file (tests, which put another file in
+// its place then, as a calculation may); an empty one calls nothing.
+void Set_Statement_Read_Hook(std::function<void(const std::filesystem::path&)> hook);
 // Read_Statement on bytes so read.
 Statement_Read Read_Statement(const Statement_Bytes& file, Estimate_Model& model);
 

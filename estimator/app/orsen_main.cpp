@@ -868,7 +868,10 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, calc_host_->Result_Notes_File());
+    // Where no folder of the user's own can be had, nimboEdit noted nothing: the save says so, and why.
+    const std::filesystem::path notes = calc_host_->Result_Notes_File();
+    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, notes,
+                                            notes.empty() ? platform::Find_Private_Folder().reason : "");
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
                                         Result_Copy_Name(file).string() + " を保存できませんでした。\n";

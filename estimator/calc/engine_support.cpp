@@ -231,7 +231,7 @@ std::string Rate_Remark(std::string_view plain_name, std::string_view product_na
         text.append(plain_name).append(rate);
     } else {
         text.append(product_name).append("(").append(rate).append("=");
-        text += common::Format_Comma_0(figure) + ")" + tail;
+        text += common::Format_Number(figure, "##,##0.##########") + ")" + tail;
     }
     return text + "を計上する";
 }

@@ -214,9 +214,12 @@ struct Amount_Scale {
 std::string Quantity_Factor_Text(const Amount_Scale& scale);
 
 // The label of an amount that is `rate` of a cost ("直接人件費× 2％"), noted in a correction pair instead of
-// a line: `plain_name` and the rate where the amount is the rate's `figure` (in whole yen) itself
+// a line: `plain_name` and the rate where the amount is the rate's `figure` itself
 // ("電子計算機使用料直接人件費× 2％を計上する"), else `product_name` and the product the amount is
-// ("電子計算機使用料 (直接人件費× 2％=87,872)×2.5km×1.2を計上する").
+// ("電子計算機使用料 (直接人件費× 2％=87,872)×2.5km×1.2を計上する"). `figure` is what the rate comes to as
+// the amount is built from it: in whole yen where the engine rounds it first, with its fraction where the
+// engine scales it unrounded ("=3,616.4" of the soil sundries), so that the product written comes to the
+// amount as the statement rounds it.
 std::string Rate_Remark(std::string_view plain_name, std::string_view product_name, std::string_view rate,
                         double figure, const Amount_Scale& scale);
 

@@ -424,9 +424,24 @@ void Finish_Read(Price_Read_Result& result, std::string_view text, const Count_F
     }
 }
 
+// The text of a price file without the DOS end-of-file mark (0x1A) that some editors close a file with,
+// after its last line (and at most a line end after the mark): the mark is the file's end, not a row, and
+// what stands before it is read as a file that ends there. A mark anywhere else is a byte of its line.
+std::string_view Before_End_Mark(std::string_view text) {
+    std::string_view marked = text;
+    if (marked.ends_with("\r\n"))
+        marked.remove_suffix(2);
+    else if (marked.ends_with('\n'))
+        marked.remove_suffix(1);
+    if (!marked.ends_with('\x1A')) return text;
+    marked.remove_suffix(1);
+    return marked;
+}
+
 }  // namespace
 
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count) {
+    text = Before_End_Mark(text);
     Price_Read_Result result;
     const Count_Field count_field = Read_Count(text);
     const auto& first = count_field.value;
@@ -469,6 +484,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
 
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count) {
+    text = Before_End_Mark(text);
     Price_Read_Result result;
     const Count_Field count_field = Read_Count(text);
     const auto& first = count_field.value;

@@ -61,6 +61,7 @@ std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA
 // than its count, or whose last row read has no line end after it (every writer ends each row with one), is
 // read as far as it goes and said to be cut short; rows after the count are not read and are named, with the
 // line of the first, in `surplus_rows` and the message. A count of 0 (or less) reads no row and is damage.
+// A DOS end-of-file mark (0x1A) after the last line is the file's end, not a row; one elsewhere is damage.
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
                                  std::int16_t& count);

@@ -17,11 +17,13 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <utility>
 
 #include "editor/model/estimate_reader.h"
 #include "editor/model/estimate_writer.h"
 #include "editor/ui/form_kit.h"
 #include "editor/view/main_view.h"
+#include "editor/view/result_file.h"
 #include "editor_session.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
@@ -158,6 +160,50 @@ TEST(FrmMain, StatementReadBeforeTheWindowServesWhileTheFileIsUnchanged) {
         std::size_t nodes = 0;
         editor::Visit_Tree(read, [&nodes](const editor::Tree_Place&, const editor::Tree_Text&) { ++nodes; });
         EXPECT_EQ(Tree_Nodes(again.TreeView1).size(), nodes) << name;
+    }
+    EXPECT_TRUE(e.answers.warnings.empty());
+}
+
+// Started by hand, the editor takes the statement's version from the file it read the statement from: the
+// version its note for Valkaro goes on from, and whose replacement a save asks about. Another run's result
+// put in place just before the bytes are read (by the load step itself, or before the window, the first file
+// put back after that read) leaves the statement shown with the version of its own file, never another's.
+TEST(FrmMain, TheStatementShownHasTheVersionOfTheFileItWasReadFrom) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    const fs::path aside = e.folder / "data" / "aside.dat";
+    struct Hook_Cleared {
+        ~Hook_Cleared() { editor::Set_Statement_Read_Hook({}); }
+    } cleared;
+    for (const bool before_the_window : {false, true}) {
+        SCOPED_TRACE(before_the_window ? "read before the window" : "read by the load step");
+        ASSERT_TRUE(common::Replace_File_Whole(e.data_file, test_support::Read_Bytes(Sample_Detail)).ok);
+        // Once: the detail statement is put aside and another run's summary statement takes its name.
+        bool replaced = false;
+        editor::Set_Statement_Read_Hook([&](const fs::path& path) {
+            if (std::exchange(replaced, true)) return;
+            fs::rename(path, aside);
+            test_support::Write_Bytes(path, test_support::Read_Bytes(Sample_Summary));
+        });
+        editor::Editor_Session next;
+        next.Program_Folder = e.folder;
+        std::future<editor::ui::Early_Statement> early;
+        if (before_the_window) {
+            early = editor::ui::Read_Early(next.Data_File());
+            early.wait();
+            fs::rename(aside, e.data_file);  // the same file as before, its version with it
+        } else {
+            // A statement read before of no file: the load step reads the file itself.
+            early = std::async(std::launch::deferred, [] { return editor::ui::Early_Statement{}; });
+        }
+        editor::ui::frmMain again(next, e.answers, {}, nullptr, std::move(early));
+        ASSERT_TRUE(again.Form_Load());
+        ASSERT_TRUE(replaced);
+        const fs::path shown = before_the_window ? Sample_Detail : Sample_Summary;
+        EXPECT_EQ(Cp932_Text(e.folder / "data" / "orsen_calc.tmp"), Written_Form(shown));
+        EXPECT_EQ(next.Statement_Version, common::Version_Of(e.data_file));
+        EXPECT_FALSE(next.Known_Versions.Changed_Since_Known(e.data_file));
+        editor::Set_Statement_Read_Hook({});
     }
     EXPECT_TRUE(e.answers.warnings.empty());
 }

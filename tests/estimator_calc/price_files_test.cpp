@@ -352,6 +352,52 @@ TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
     }
 }
 
+// A DOS end-of-file mark (0x1A) that an editor closed the file with after its last line, with or without a
+// line end after it, is the file's end, not a row past the count: the file reads whole. What stands before
+// it is read as a file that ends there (a last row without its line end is cut); a mark anywhere else, a
+// second one among them, is damage as any byte there would be.
+TEST_F(Price_File_Test, AnEndOfFileMarkAfterTheLastLineEndsTheFile) {
+    struct Case {
+        const char* name;
+        bool labour;
+        std::string text;
+        int rows;
+        const char* damage;  // what it says, "" for none
+    };
+    const std::string labour = "2\r\nC001,a,1,2,3\r\nC002,b,1,2,300";
+    const std::string material = "10001\r\nM1,n,s,0,2,1,2,3,p,q";
+    const Case cases[] = {
+        {"after the last line end", true, labour + "\r\n\x1A", 2, ""},
+        {"with a line end after it", true, labour + "\r\n\x1A\r\n", 2, ""},
+        {"in a material file", false, material + "\r\n\x1A", 1, ""},
+        {"right after the last row", true, labour + "\x1A", 2,
+         "ファイルが途中で切れています（行 2 の終わりに改行がありません）。"},
+        {"two of them", true, labour + "\r\n\x1A\x1A", 2,
+         "その後に単価の行が 3 行あります（4 行目から後の 1 行が行数を超えています）。"},
+        {"between the rows", true, "2\r\nC001,a,1,2,3\r\n\x1A\r\nC002,b,1,2,300\r\n", 2,
+         "行 2 が読めません。"},
+        {"inside a price", true, "2\r\nC001,a,1,2,3\x1A\r\nC002,b,1,2,300\r\n", 2, "行 1 が読めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int16_t count = 0;
+        Price_Read_Result read;
+        if (c.labour) {
+            Unit_Price_Table_Record t;
+            read = Parse_Tanka(c.text, t, count);
+        } else {
+            auto m = std::make_unique<Material_Price_Table_Record>();
+            read = Parse_Zaitanka(c.text, *m, count);
+        }
+        EXPECT_EQ(count, c.rows);
+        EXPECT_EQ(read.complete, !*c.damage);
+        if (*c.damage)
+            EXPECT_NE(read.damage.find(c.damage), std::string::npos) << read.damage;
+        else
+            EXPECT_EQ(read.damage, "");
+    }
+}
+
 TEST_F(Price_File_Test, ReadersStopAtTheTableLimits) {
     std::string labour = "60\r\n", material = "10400\r\n";
     for (int i = 1; i <= 60; ++i) labour += "C" + std::to_string(i) + ",n,1,2,3\r\n";

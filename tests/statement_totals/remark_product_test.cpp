@@ -29,9 +29,9 @@ namespace remark_product {
 
 namespace fs = std::filesystem;
 
-// Where a figure a remark writes out lies: a figure in whole yen stands for the engine's amount, which may
-// lie up to a yen above it ("=87,872" of a rate of the direct personnel cost), and the product of figures in
-// parentheses for a line amount in whole yen, which may lie below it ("(2.75×30,800)").
+// Where a figure a remark writes out lies: the product of figures in parentheses stands for a line amount in
+// whole yen, which may lie below it ("(2.75×30,800)"); every other figure is what it says, so the product
+// of the figures a remark writes comes to the amount beside it as the statement rounds it.
 struct Span {
     double lo = 0, hi = 0;
 };
@@ -191,8 +191,8 @@ class Product_Reader {
         }
         return value;
     }
-    // A group in parentheses is an amount in whole yen: the figure after "=" that what it names at its rate
-    // comes to (and must come to), or the line amount the product of its figures makes.
+    // A group in parentheses is the figure after "=" that what it names at its rate comes to (and must come
+    // to), taken as it is written, or the line amount in whole yen the product of its figures makes.
     std::optional<Span> Group() {
         const std::size_t equals = text_.find("=");
         const std::size_t close = text_.find(")");
@@ -204,7 +204,7 @@ class Product_Reader {
             Product_Reader rate(words, named_);
             const std::optional<Span> named = rate.Read();
             if (!named || !Comes_To(*named, *figure)) return std::nullopt;
-            return Span{*figure, *figure + 1};
+            return Span{*figure, *figure};
         }
         const std::optional<Span> product = Sum();
         if (!product) return std::nullopt;
@@ -336,7 +336,9 @@ const Settings Every_Settings[] = {
 // Every shipped sample in both types with the settings that change what a remark writes. While the detail
 // type's remarks (and the soil sundries' under standard figures) left out the factor, and the detail type's
 // draughtsman wrote his quantity alone, 244 of the 1,096 computer-use remarks, 420 of the 1,368 draughtsman's
-// and 30 of the 72 sundries' came to another amount than the one beside them.
+// and 30 of the 72 sundries' came to another amount than the one beside them; while the sundries wrote the
+// rate of the personnel cost in whole yen, which their amount scales unrounded, 5 of the 72 came a yen short
+// ("(直接人件費× 2％=3,616)×1.2" beside 4,340, of 3,616.4).
 TEST(Remark_Product, EveryRemarkOfTheShippedSamplesComesToTheAmountBesideIt) {
     Remarks all;
     for (const std::string& project : test_support::Shipped_Sample_Projects()) {

@@ -375,4 +375,38 @@ TEST(ResultCopy, AResultChosenWithEditOpenAndEditedLeavesTheCopyAsItWasAndSaysWh
         false, "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）");
 }
 
+// Where no folder of the user's own can be had, nimboEdit notes nothing of what it writes over the project's
+// result, and Valkaro finds no notes to follow: a result of this user's put in its place since may be
+// nimboEdit's edit of it or another, which cannot be told. The save leaves the copy beside the project as it
+// was and says so, and why, naming the folders looked at and what stands in the way there (it used to say
+// that another calculation had replaced it). The project's result as its run left it is still copied.
+TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
+    Valkaro_And_Editor v(NIMBO_EDIT);
+    ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
+    v.Calculate();
+    ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    const std::string calculated = test_support::Read_Bytes(v.result);
+    const test_support::No_Private_Folder none;
+    const std::string reason = valkaro::platform::Find_Private_Folder().reason;
+    ASSERT_NE(reason.find(none.in_temp.string()), std::string::npos) << reason;
+    v.answers.messages.clear();
+    ASSERT_TRUE(v.Save());
+    EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+    EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
+
+    ASSERT_TRUE(common::Replace_File_Whole(v.result, "書き換えた計算結果\r\n").ok);
+    ASSERT_TRUE(v.Save());
+    EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    EXPECT_EQ(v.Notices(),
+              std::vector<QString>{QString::fromStdString(
+                  v.result.string() +
+                  " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
+                  "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
+                  "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
+                  "この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
+                  v.copy.string() + " は前のままです。\n" + reason)});
+    EXPECT_EQ(v.answers.titles.back(), "データ保存");
+    EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "estimator/app/core/startup_files.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 
@@ -160,7 +163,8 @@ Copy_Outcome Bring_Result_Back(Global_Block& g) {
 }
 
 Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path,
-                              const Global_Block& g, const fs::path& notes_file) {
+                              const Global_Block& g, const fs::path& notes_file,
+                              std::string_view no_notes_folder) {
     Copy_Outcome out;
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
     // Only the project's own result goes beside it: the data folder's result file may be another project's
@@ -179,7 +183,23 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
                      "計算結果のコピー " + Result_Copy_Name(project_path).string() + " は前のままです。";
         return out;
     };
-    if (own.standing != calc::Project_Result::Standing::Own) return left(own.replaced_by);
+    if (own.standing != calc::Project_Result::Standing::Own) {
+        // Without the notes, what this user's nimboEdit wrote over the project's result cannot be told from
+        // another result of this user's; another user's file, or none, is still not the project's.
+        struct stat file {};
+        if (notes_file.empty() && own.version.exists && ::stat(result->c_str(), &file) == 0 &&
+            file.st_uid == ::geteuid()) {
+            out.notice = result->string() +
+                         " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
+                         "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
+                         "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
+                         "この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
+                         Result_Copy_Name(project_path).string() + " は前のままです。";
+            if (!no_notes_folder.empty()) out.notice += "\n" + std::string(no_notes_folder);
+            return out;
+        }
+        return left(own.replaced_by);
+    }
     // Read as the version that is the project's, by the file opened: another put there since is not.
     const common::Read_Result read =
         common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own.version);

@@ -94,10 +94,13 @@ Copy_Outcome Bring_Result_Back(Global_Block& g);
 // the notes of nimboEdit's results in `notes_file`): the one its run wrote or its earlier result put back,
 // or what nimboEdit wrote over that. Nothing is copied, and nothing said, when the project has no result of
 // its own in this session; a result that replaced its own since is not copied either, and `notice` says so
-// and why.
+// and why. With no `notes_file`, where no folder of the user's own can be had for the notes
+// (`no_notes_folder` says why: the folders looked at and what stands in the way there), nimboEdit could
+// note nothing: a result of this user's in place of the project's since may be its edit of it or another,
+// which cannot be told, and `notice` says that, and why.
 Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
                               const std::filesystem::path& project_path, const Global_Block& g,
-                              const std::filesystem::path& notes_file);
+                              const std::filesystem::path& notes_file, std::string_view no_notes_folder = {});
 
 // The two-digit years 13 to 50 for which a file exists, in ascending order:
 std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"

@@ -324,14 +324,16 @@ void Soil_Call::Sundries() {
                    price, Yen(price), remark);
     const bool kept = Amount() > 0;
     if (personnel_case && s_.Expenses_Apart()) {
-        // Noted with the entry instead of a line, by the product its amount is: the line's price for the
-        // quantity and the factor (actual figures carry the factor in their days already).
+        // Noted with the entry instead of a line, by the product its amount is: the rate of the direct
+        // personnel cost for the quantity and the factor (actual figures carry the factor in their days
+        // already). The amount scales that figure unrounded, and so does the remark: the line's price in
+        // whole yen would come a yen short of it ("3,616×1.2" beside 4,340).
+        const double figure = item_total_ * p_ / 100;
         const calc::Amount_Scale scale{ci_.Value_16, ci_.Base_Qty, ci_.Base_Unit,
                                        Factored_Closing() ? f_ : 1};
         ci_.Corr_Labels[15] =
-            calc::Rate_Remark("雑　品　", "雑　品 ", "直接人件費×" + Percent_Text(p_) + "％", price, scale);
-        ci_.Corr_Rates[15] =
-            Floor_Cut(Ratio(item_total_ * p_ / 100, scale.base) * scale.qty * scale.factor + 0.50001);
+            calc::Rate_Remark("雑　品　", "雑　品 ", "直接人件費×" + Percent_Text(p_) + "％", figure, scale);
+        ci_.Corr_Rates[15] = Floor_Cut(Ratio(figure, scale.base) * scale.qty * scale.factor + 0.50001);
         return;
     }
     if (kept) Keep();
