@@ -386,13 +386,20 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
                                    common::Version_Of(f.t.Path() / "data/orsen_calc.dat")))});
 
     // An earlier result of the job name: the toolbar asks the rerun question even with the summary type;
-    // No copies it into place and hands it on without a calculation.
+    // No hands on the project's own result as it stands, newer than the copy, without a calculation.
     f.t.Write("data/Job.dat", "earlier");
+    const std::string calculated = f.t.Read("data/orsen_calc.dat");
     f.answers.yes_no = {false};
     f.w->Run_Toolbar("計算表示");
     EXPECT_EQ(f.answers.asked.back(), "再度計算を行います、前回の計算結果は上書されます");
-    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "earlier");
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), calculated);
     EXPECT_EQ(started.size(), 2u);
+    // Once another project's result stands there, No copies the earlier one into place and hands it on.
+    f.t.Write("data/orsen_calc.dat", "another project's result");
+    f.answers.yes_no = {false};
+    f.w->Run_Toolbar("計算表示");
+    EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "earlier");
+    EXPECT_EQ(started.size(), 3u);
     // The menu asks it only with the detail type: here the start question again.
     f.answers.ok_cancel = {false};
     f.w->Run_Menu_Item("Main_calc");
@@ -403,12 +410,12 @@ TEST(ValkaroCalc, MenuAndToolbarCalculationAndHandOff) {
     f.w->Run_Toolbar("計算表示");
     EXPECT_EQ(f.answers.asked.size(), asked + 1);
     EXPECT_NE(f.t.Read("data/orsen_calc.dat"), "earlier");
-    EXPECT_EQ(started.size(), 3u);
+    EXPECT_EQ(started.size(), 4u);
 
     // The output command hands on the current result, whichever it is.
     f.w->Run_Menu_Item("Excel_out");
-    ASSERT_EQ(started.size(), 4u);
-    EXPECT_TRUE(environments[3].isEmpty());
+    ASSERT_EQ(started.size(), 5u);
+    EXPECT_TRUE(environments[4].isEmpty());
 }
 
 TEST(ValkaroCalc, OpenResultWithTheEditorAndStartUpPrices) {
