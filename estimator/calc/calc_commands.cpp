@@ -265,7 +265,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
     std::error_code ec;
     common::Write_Result w;
     if (std::filesystem::equivalent(copy, Result_File_Path(), ec)) {
-        w = {true, {}, common::Version_Of(copy)};
+        w = {true, {}, common::Version_Of(copy), {}};
     } else {
         w = common::Replace_File_Whole(Result_File_Path(), read.text);
     }
