@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -136,6 +138,101 @@ int Make_Locked_Temporary(std::string& pattern) {
     }
     errno = EEXIST;
     return -1;
+}
+
+// The system's entry of `user`, its texts held in `texts`; nothing where it has none.
+const struct passwd* User_Entry(uid_t user, struct passwd& entry, std::vector<char>& texts) {
+    struct passwd* found = nullptr;
+    texts.resize(4096);
+    while (::getpwuid_r(user, &entry, texts.data(), texts.size(), &found) == ERANGE &&
+           texts.size() < (1u << 20))
+        texts.resize(texts.size() * 4);
+    return found;
+}
+
+// The name of a user, or of a group, as a message gives it: its number where the system has none for it.
+std::string User_Name(uid_t user) {
+    struct passwd entry {};
+    std::vector<char> texts;
+    const struct passwd* found = User_Entry(user, entry, texts);
+    return found ? std::string(found->pw_name) : "番号 " + std::to_string(user);
+}
+std::string Group_Name(gid_t group) {
+    struct group entry {};
+    struct group* found = nullptr;
+    std::vector<char> texts(4096);
+    while (::getgrgid_r(group, &entry, texts.data(), texts.size(), &found) == ERANGE &&
+           texts.size() < (1u << 20))
+        texts.resize(texts.size() * 4);
+    return found ? std::string(found->gr_name) : "番号 " + std::to_string(group);
+}
+
+// Whether `user` belongs to `group`: its own group, or one it is listed in. A user the system has no entry
+// for belongs to none.
+bool In_Group(uid_t user, gid_t group) {
+    struct passwd entry {};
+    std::vector<char> texts;
+    const struct passwd* found = User_Entry(user, entry, texts);
+    if (!found) return false;
+    if (found->pw_gid == group) return true;
+    std::vector<gid_t> groups(64);
+    int count = static_cast<int>(groups.size());
+    while (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) < 0) {
+        if (count <= static_cast<int>(groups.size())) return false;
+        groups.resize(static_cast<std::size_t>(count));
+    }
+    return std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
+}
+
+// Whether `user` may write a file of `st`'s owner, group and permission bits, by the class of them the
+// system puts the user in. Root writes any file a save lets it replace.
+bool Writes(uid_t user, const struct stat& st) {
+    if (user == 0) return true;
+    if (user == st.st_uid) return (st.st_mode & S_IWUSR) != 0;
+    if (In_Group(user, st.st_gid)) return (st.st_mode & S_IWGRP) != 0;
+    return (st.st_mode & S_IWOTH) != 0;
+}
+
+// Gives the new file open at `fd` who may write the file at `target` that it is to replace, so that a shared
+// file saved by one of its users stays everybody's it was: its owner where this user may give the file away
+// (root), its group where this user may give it that group (one the user belongs to), and its permission
+// bits, but for the set-user and set-group-ID bits, which no data file needs and which on a file that runs
+// hand its owner's or group's rights to whoever runs it. A new file (none replaced) takes `usual_mode`.
+// Says who could write the old file and cannot write the new one, and why, in words to follow "... は保存
+// しましたが、"; empty when nobody. Access lists beyond the bits are not carried over.
+std::string Keep_Writers(int fd, const fs::path& target, mode_t usual_mode) {
+    struct stat old {};
+    if (::lstat(target.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
+        ::fchmod(fd, usual_mode);
+        return {};
+    }
+    // The owner and group first: a change of owner by a user who is not root drops the set-ID bits anyway.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    const mode_t mode = old.st_mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID);
+    ::fchmod(fd, mode);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0) return {};
+    std::vector<std::string> who;
+    if (Writes(old.st_uid, old) && !Writes(old.st_uid, now))
+        who.push_back("ユーザー " + User_Name(old.st_uid) + " ");
+    // The old group's members wrote it by the group's bits; the new file's group may be another.
+    const bool group_writes =
+        (now.st_mode & S_IWOTH) != 0 || (now.st_gid == old.st_gid && (now.st_mode & S_IWGRP) != 0);
+    if ((old.st_mode & S_IWGRP) != 0 && !group_writes)
+        who.push_back("グループ " + Group_Name(old.st_gid) + " のユーザー");
+    if ((old.st_mode & S_IWOTH) != 0 && (now.st_mode & S_IWOTH) == 0) who.push_back("ほかのユーザー");
+    if (who.empty()) return {};
+    std::vector<std::string> not_kept;
+    if (now.st_uid != old.st_uid) not_kept.push_back("所有者");
+    if (now.st_gid != old.st_gid) not_kept.push_back("グループ");
+    if ((now.st_mode & 07777) != mode) not_kept.push_back("アクセス許可");
+    const auto joined = [](const std::vector<std::string>& parts) {
+        std::string text;
+        for (const std::string& part : parts) text += (text.empty() ? "" : "と") + part;
+        return text;
+    };
+    return joined(not_kept) + "を元のままにできなかったため、これまで書き込めた" + joined(who) +
+           "は書き込めなくなりました。";
 }
 
 }  // namespace
@@ -956,16 +1053,11 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
         return;
     }
     target_ = std::move(target.path);
-    // A replaced file of this user's keeps its permissions; a new one gets the usual ones, and so does one
-    // that replaces another user's file (root may): the file becomes this user's, and the other user's
-    // permissions (anybody may write it) are not this user's word for it.
-    const auto usual_mode = [] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return static_cast<mode_t>(0666 & ~mask);
-    };
+    // Taken here, on the thread that asks for the save: the mask is read only by setting it.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    usual_mode_ = 0666 & ~mask;
     struct stat old_stat {};
-    mode_t mode = 0644;
     if (::stat(target_.c_str(), &old_stat) == 0) {
         if (!S_ISREG(old_stat.st_mode)) {
             message_ = Not_A_File(given, old_stat.st_mode);
@@ -978,10 +1070,7 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
             message_ = given.string() + " は" + refusal + "、書き込めません。";
             return;
         }
-        mode = old_stat.st_uid == ::geteuid() ? old_stat.st_mode & 07777 : usual_mode();
         old_size_ = old_stat.st_size;
-    } else {
-        mode = usual_mode();
     }
     fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     // The temporary name carries the file's name when there is room for it; a name near the file-system
@@ -990,12 +1079,10 @@ File_Replacement::File_Replacement(const fs::path& given) : given_(given) {
     std::string temp_leaf = leaf.size() <= 200 ? "." + leaf + ".tmp-XXXXXX" : ".tmp-XXXXXX";
     if (leaf.size() <= 200) Remove_Stale_Temporaries(folder, leaf);
     temp_ = (folder / temp_leaf).string();
+    // The file stays this user's alone (as it is made) until it is whole: who may write it is settled as it
+    // goes into place (Keep_Writers).
     fd_ = Make_Locked_Temporary(temp_);
-    if (fd_ < 0) {
-        Fail(errno);
-        return;
-    }
-    ::fchmod(fd_, mode);
+    if (fd_ < 0) Fail(errno);
 }
 
 // The temporary file goes while it is still locked: it is this save's own to remove.
@@ -1030,6 +1117,8 @@ Write_Result File_Replacement::Commit() {
         result.message = message_;
         return result;
     }
+    // Settled before the flush, so that the disk has it with the bytes.
+    const std::string lost = Keep_Writers(fd_, target_, usual_mode_);
     if (::fsync(fd_) != 0) {
         Fail(errno);
         result.message = message_;
@@ -1057,6 +1146,7 @@ Write_Result File_Replacement::Commit() {
     else
         ::close(fd);
     result.ok = true;
+    if (!lost.empty()) result.notice = given_.string() + " は保存しましたが、" + lost;
     return result;
 }
 
@@ -1105,7 +1195,7 @@ Write_Result Cp932_File_Replacement::Commit() {
 
 Write_Result Copy_File_Whole(const fs::path& from, const fs::path& to) {
     Read_Result source = Read_File_Bytes(from);
-    if (!source.ok) return Write_Result{false, source.message, {}};
+    if (!source.ok) return Write_Result{false, source.message, {}, {}};
     return Replace_File_Whole(to, source.text);
 }
 

@@ -45,6 +45,9 @@ struct Write_Result {
     // The version of the file written, taken from the file itself as it was put in place: the version a
     // writer notes (Known_Versions), which a write by another program straight after cannot pass for.
     File_Version version;
+    // A save that went through but left somebody who could write the file it replaced unable to write the
+    // new one (its owner or group could not be kept): the file and who, in Japanese. Empty otherwise.
+    std::string notice;
 };
 
 // The largest file a reader takes whole, far above any file the programs write: a larger one is refused with
@@ -286,7 +289,11 @@ class File_Lock;
 // (nothing that stood at its name is written through) and locked while it is written; the temporary files of
 // the same name that this user's saves made and no process has locked, left by a save that was killed, are
 // removed (another user's file of such a name stays). A failure leaves the old file whole and says why, in
-// Japanese.
+// Japanese. The new file keeps who may write the one it replaces: its permission bits (without the set-user
+// and set-group-ID bits), its group where this user may give it that group, and its owner where this user
+// may give it away (root): a shared file saved by another user stays open to everybody who wrote it. Where
+// that cannot be kept, so that somebody who could write the old file cannot write the new one, the file is
+// still saved and `notice` says who. A new file (none replaced) takes the usual permissions.
 Write_Result Replace_File_Whole(const std::filesystem::path& path, std::string_view bytes);
 
 // The same replacement with the bytes handed over in pieces: a temporary file beside the file takes them as
@@ -321,7 +328,8 @@ class File_Replacement {
     std::filesystem::path given_;
     std::filesystem::path target_;
     std::string temp_;
-    long long old_size_ = 0;  // of the file replaced
+    long long old_size_ = 0;      // of the file replaced
+    unsigned usual_mode_ = 0644;  // of a new file, none replaced
     int fd_ = -1;
     std::string message_;
     File_Lock* lock_ = nullptr;

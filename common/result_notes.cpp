@@ -82,7 +82,7 @@ std::string Result_Notes_Text(const std::vector<Result_Note>& notes) {
 Write_Result Note_Result_Written(const fs::path& notes_file, const File_Version& read,
                                  const File_Version& written) {
     Notes_Read kept = Read_Notes(notes_file);
-    if (!kept.ok) return {false, kept.message, {}};
+    if (!kept.ok) return {false, kept.message, {}, {}};
     std::vector<Result_Note>& notes = kept.notes;
     // The statement written again goes on from its note, which becomes the newest; a statement read from a
     // result nothing noted yet starts one of its own.

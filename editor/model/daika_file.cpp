@@ -410,6 +410,7 @@ Daika_Register_Result Register_Breakdown(const std::filesystem::path& file, Esti
     result.status = Daika_Register_Status::Written;
     if (!lossless)
         result.message = file.string() + " に Shift-JIS で書けない文字があったため「?」として登録しました。";
+    if (!written.notice.empty()) result.message += (result.message.empty() ? "" : "\n") + written.notice;
     return result;
 }
 

@@ -113,7 +113,9 @@ struct Daika_Register_Result {
     Daika_Register_Status status = Daika_Register_Status::Failed;
     int Block_No = 0;
     std::string Name;
-    std::string message;  // what the user is told (a failure, the refusal, or the question to ask)
+    // What the user is told (a failure, the refusal, or the question to ask; of a registration that went
+    // through, a character written as "?" and who can no longer write the file).
+    std::string message;
 };
 Daika_Register_Result Register_Breakdown(const std::filesystem::path& file, Estimate_Model& model,
                                          const std::string& name, bool rewrite_damaged = false);

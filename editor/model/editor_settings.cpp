@@ -136,10 +136,9 @@ std::string POut_Text(const Output_Settings& settings) {
     return out.Text();
 }
 
-Settings_Report POut_Write(const std::filesystem::path& program_folder, const Output_Settings& settings) {
-    const std::filesystem::path path = common::Resolve_In(program_folder, POut_Name);
-    common::Write_Result result = common::Write_Cp932_File(path, POut_Text(settings));
-    return {result.ok, result.message};
+common::Write_Result POut_Write(const std::filesystem::path& program_folder,
+                                const Output_Settings& settings) {
+    return common::Write_Cp932_File(common::Resolve_In(program_folder, POut_Name), POut_Text(settings));
 }
 
 namespace {

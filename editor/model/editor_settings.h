@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_io.h"
+
 namespace editor {
 
 // The output and product settings; 0 and the empty text until a file is read.
@@ -37,7 +39,7 @@ struct Settings_Report {
 Settings_Report POut_Read(const std::filesystem::path& program_folder, Output_Settings& settings);
 Settings_Report POut_Text_Read(std::string_view text, Output_Settings& settings);
 // Writes the nine output settings as "POut.ini": ten lines of ten values, replacing the file whole.
-Settings_Report POut_Write(const std::filesystem::path& program_folder, const Output_Settings& settings);
+common::Write_Result POut_Write(const std::filesystem::path& program_folder, const Output_Settings& settings);
 std::string POut_Text(const Output_Settings& settings);
 
 // Reads "data/orsensettei.ini" below the program folder: an integer, then the display name.

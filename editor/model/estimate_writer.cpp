@@ -407,7 +407,7 @@ void Adjust_Record(const Record& record) {
 }
 
 Write_Report Report_Of(const common::Write_Result& result, const std::filesystem::path& path, bool clean) {
-    Write_Report report{result.ok, result.message, result.version};
+    Write_Report report{result.ok, result.message, result.version, result.notice};
     // As the file functions say it of a text written whole.
     if (result.ok && !clean)
         report.message = path.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。";

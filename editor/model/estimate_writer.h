@@ -17,6 +17,7 @@ struct Write_Report {
     bool ok = true;
     std::string message;
     common::File_Version version;  // of the file put in place, taken from the file itself
+    std::string notice;            // of a write that went through: who can no longer write the file
 };
 
 // The whole file as UTF-8 text with CR LF line ends. Writing sets a few fields of the model as the

@@ -22,12 +22,14 @@ namespace editor::ui {
 namespace {
 
 // A refused scaling is said (nothing was kept), and so is a failed write or read-back of the data folder's
-// file (the model keeps the adjustment).
+// file (the model keeps the adjustment), and the notice of the write.
 void Tell_Closing(frmMain& main, QWidget* window, const KPer_Outcome& outcome) {
     if (!outcome.refusal.empty())
         main.Dialogs().Warning(window, Q(outcome.refusal), Q(KPer_Caption));
     else if (outcome.written && !outcome.closing.ok)
         main.Dialogs().Warning(window, Q(outcome.closing.message), Q(KPer_Caption));
+    if (outcome.written && !outcome.closing.notice.empty())
+        main.Dialogs().Message(window, Q(outcome.closing.notice), Q(KPer_Caption));
 }
 
 }  // namespace

@@ -203,12 +203,15 @@ void dlgPSet::OKButton_Click() {
     else if (o.Opt_Separate_Sheet == "F")
         o.Opt_Separate_Sheet = "N";
     o.Opt_Round_Mode = static_cast<std::int16_t>(cboMaru->currentIndex());
-    const Settings_Report written = POut_Write(session_.Program_Folder, o);
+    const common::Write_Result written = POut_Write(session_.Program_Folder, o);
     if (!written.ok)
-        dialogs_.Warning(this,
-                         QString::fromStdString(Write_Failure_Text(session_.Program_Folder / "POut.ini",
-                                                                   Write_Report{false, written.message, {}})),
-                         "出力設定");
+        dialogs_.Warning(
+            this,
+            QString::fromStdString(Write_Failure_Text(session_.Program_Folder / "POut.ini",
+                                                      Write_Report{false, written.message, {}, {}})),
+            "出力設定");
+    else if (!written.notice.empty())
+        dialogs_.Message(this, QString::fromStdString(written.notice), "出力設定");
     accept();
 }
 

@@ -842,6 +842,7 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
     if (over_cut_file) cut.erase(cut_file);
     if (const std::string unnoted = session_.Statement_Written(path, report.version); !unnoted.empty())
         dialogs_.Warning(this, Q(unnoted), "保存エラー");
+    if (!report.notice.empty()) dialogs_.Message(this, Q(report.notice), "保存");
     return Write_Outcome::Written;
 }
 

@@ -303,6 +303,8 @@ void Grid_Editor::MSF_T() {
     MSFlexGrid1->setUpdatesEnabled(true);
     if (!closing.ok)
         main_.Dialogs().Warning(this, QString::fromStdString(closing.message), QString(Not_Editable_Title));
+    if (!closing.notice.empty())
+        main_.Dialogs().Message(this, QString::fromStdString(closing.notice), QString(Not_Editable_Title));
     main_.Tell_Closing_Notice(this);
 }
 

@@ -69,6 +69,7 @@ Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc
         closing.message = Write_Failure_Text(path, written);
     } else {
         session.Known_Versions.Note(path, written.version);
+        closing.notice = written.notice;
         const std::string unnoted = session.Statement_Written(path, written.version);
         // The reader leaves the model as it was when it refuses the file.
         const Read_Report read = Estimate_File_Read(path, session.model);

@@ -65,6 +65,7 @@ struct Edit_Closing {
     bool ok = true;
     std::string message;  // in Japanese, naming the file
     Edit_Totals totals;
+    std::string notice;  // of the write, which went through: who can no longer write the file
 };
 // `recalc` is the recalculation the window shows (the main window's); none: the session's own.
 Edit_Closing Edit_View_Close(Editor_Session& session, const std::function<Recalc_Report()>& recalc = {});

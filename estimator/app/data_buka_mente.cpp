@@ -81,6 +81,7 @@ void Data_buka_mente::Command1_Click(int index) {
         }
         const Set_Copy_Result r = Copy_Table_Set(common::Program_Folder(), moto_no, nendo, saki_no);
         if (!r.ok) dialogs_.Warning(this, QString::fromStdString(r.message), windowTitle());
+        if (!r.notice.empty()) dialogs_.Message(this, QString::fromStdString(r.notice), windowTitle());
     }
     platform::Close_With_Frame(this);
 }

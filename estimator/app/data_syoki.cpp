@@ -170,6 +170,7 @@ void Data_syoki::Command1_Click(int index) {
         const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
         if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
         if (w.ok) g_.Syoki_Unread_Values = false;  // written at the estimator's word
+        if (!w.notice.empty()) dialogs_.Message(nullptr, QString::fromStdString(w.notice), "初期設定データ");
         return;
     }
     Exit_Data();

@@ -74,6 +74,7 @@ void Data_syoki_drive::Command1_Click(int index) {
             Copy_Boxes_To_Block();
         else
             dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
+        if (!w.notice.empty()) dialogs_.Message(this, QString::fromStdString(w.notice), "初期設定データ");
     }
     Unload();
 }

@@ -667,8 +667,9 @@ void orsen_main::File_open() {
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
-    if (const Copy_Outcome back = Bring_Result_Back(g_); !back.message.empty())
-        dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
+    const Copy_Outcome back = Bring_Result_Back(g_);
+    if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
+    if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
     Show_Header_Form();
     Note_Unchanged();
 }
@@ -771,7 +772,10 @@ void orsen_main::Show_Survey_Conditions() {
 
 void orsen_main::Write_Initial_Settings() {
     const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
-    if (!w.ok) dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
+    if (!w.ok)
+        dialogs_.Warning(this, QString::fromStdString(w.message), "初期設定データ");
+    else if (!w.notice.empty())
+        dialogs_.Message(this, QString::fromStdString(w.notice), "初期設定データ");
 }
 
 void orsen_main::Key_Message(int key_code, int shift) {
@@ -862,7 +866,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     if (taken) project_lock_ = std::move(taken);
     project_versions_.Note(file, w.version);
     // Settings that could not be read at start are not written over with their defaults unasked.
-    common::Write_Result s{true, {}, {}};
+    common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values ||
         dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question), "データ保存")) {
         s = Syoki_Write(g_, common::Data_Folder());
@@ -872,15 +876,20 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, notes,
                                             notes.empty() ? platform::Find_Private_Folder().reason : "");
+    // What was saved and is no failure: somebody who could write a file the save replaced cannot any more,
+    // or the result there is not the project's since it was calculated (the copy beside it stays, and why).
+    std::string notice;
+    for (const std::string& said : {w.notice, s.notice, c.notice})
+        if (!said.empty()) notice += (notice.empty() ? "" : "\n") + said;
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
                                         Result_Copy_Name(file).string() + " を保存できませんでした。\n";
         dialogs_.Warning(this, QString::fromStdString(s.ok ? copy_failed + c.message : s.message),
                          "データ保存");
+        if (!notice.empty()) dialogs_.Message(this, QString::fromStdString(notice), "データ保存");
         return Save_Outcome::Failed;
     }
-    // The result there is not the project's since it was calculated: the copy beside it stays, and why.
-    if (!c.notice.empty()) dialogs_.Message(this, QString::fromStdString(c.notice), "データ保存");
+    if (!notice.empty()) dialogs_.Message(this, QString::fromStdString(notice), "データ保存");
     project_exists_ = true;
     Note_Unchanged();
     return Save_Outcome::Saved;

@@ -70,6 +70,7 @@ std::optional<common::File_Version> Copy_Over_Result(const std::filesystem::path
         host.Message("計算結果をコピーできませんでした。\n" + from.string() + "\n" + w.message, Calc_Title);
         return std::nullopt;
     }
+    if (!w.notice.empty()) host.Message(w.notice, Calc_Title);
     return w.version;
 }
 
@@ -144,6 +145,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& t : run.unpriced_codes) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.result_notice.empty()) host.Message(run.result_notice, Calc_Title);
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {
         host.Message("計算を途中で終了しました。\n" + run.generator_failure, Calc_Title);
@@ -287,7 +289,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
     std::error_code ec;
     common::Write_Result w;
     if (std::filesystem::equivalent(copy, Result_File_Path(), ec)) {
-        w = {true, {}, common::Version_Of(copy)};
+        w = {true, {}, common::Version_Of(copy), {}};
     } else {
         w = common::Replace_File_Whole(Result_File_Path(), read.text);
     }
@@ -297,6 +299,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
     }
     g.Project_Result_Version = w.version;
     taken.ok = true;
+    taken.notice = std::move(w.notice);
     return taken;
 }
 
@@ -313,6 +316,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
         host.Message(taken.message, Calc_Title);
         return;
     }
+    if (!taken.notice.empty()) host.Message(taken.notice, Calc_Title);
     Hand_Off_Own_Result(g, host);
 }
 

@@ -131,6 +131,7 @@ void Program_Start(Global_Block& g, Command_Host& host, const common::File_Versi
 struct Earlier_Result_Taken {
     bool ok = false;
     std::string message;
+    std::string notice;  // of the result file put in place: who can no longer write it (Write_Result)
 };
 Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy);
 

@@ -121,6 +121,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         return result;
     }
     result.result_written = true;
+    result.result_notice = w.notice;
     // What is handed on is this file, as written: a result another run puts there since is not this one.
     g.Project_Result_Version = w.version;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;

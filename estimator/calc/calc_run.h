@@ -75,6 +75,7 @@ struct Calc_Run_Result {
     // (Project_Result_Version is its version).
     bool result_written = false;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
+    std::string result_notice;  // of the result file written: who can no longer write it (Write_Result)
     std::vector<std::string> price_problems;  // price files not read whole, each named (all are damage)
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
     // before the result file, which stays as it was, and before any generator.

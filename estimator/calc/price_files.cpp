@@ -133,6 +133,7 @@ Price_Write_Result Write_File(const std::string& name, const std::string& text) 
     if (w.ok) common::Note_Own_Version(name, w.version);
     result.ok = w.ok;
     result.message = w.message;
+    result.notice = w.notice;
     return result;
 }
 

@@ -45,6 +45,7 @@ struct Price_Read_Result {
 struct Price_Write_Result {
     bool ok = false;
     std::string message;
+    std::string notice;  // of a save that went through: who can no longer write the master (Write_Result)
 };
 
 // The year digits of a price-year setting: its decimal digits without sign, at most the first two.

@@ -69,6 +69,7 @@ Install_Result Install_Prefecture_Prices(const std::filesystem::path& program_fo
             // Put in place whole by this program: the calculation that follows reads it at once.
             common::Note_Own_Version(data / name, w.version);
             result.copied.push_back(name);
+            if (!w.notice.empty()) result.notices.push_back(w.notice);
         } else {
             result.failed.push_back(name + ": " + w.message);
         }
@@ -81,6 +82,7 @@ Install_Result Install_Prefecture_Prices(const std::filesystem::path& program_fo
             const common::Write_Result w =
                 settings ? common::Copy_File_Whole(*settings, path) : common::Replace_File_Whole(path, "");
             if (!w.ok) result.marker_failures.push_back(std::string(file) + ": " + w.message);
+            if (!w.notice.empty()) result.notices.push_back(w.notice);
         } else if (const auto existing = common::Find_Existing(path)) {
             std::filesystem::remove(*existing, ec);
             if (ec) result.marker_failures.push_back(std::string(file) + ": " + ec.message());

@@ -33,6 +33,7 @@ struct Install_Result {
     std::vector<std::string> copied;
     std::vector<std::string> failed;  // "name: why"
     std::vector<std::string> marker_failures;
+    std::vector<std::string> notices;  // who can no longer write a file copied over theirs (Write_Result)
 };
 
 // Copies the entries into the data folder (each whole or not at all) and sets the marker files.

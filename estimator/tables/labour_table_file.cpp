@@ -599,6 +599,7 @@ Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_For
     if (written.ok) common::Note_Own_Version(path, written.version);
     Table_Write_Result result;
     result.ok = written.ok;
+    result.notice = written.notice;
     if (!written.ok)
         result.message = "歩掛ファイル " + path.string() + " を書き込めません（" + written.message + "）。";
     else if (!written.message.empty())

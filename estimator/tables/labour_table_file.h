@@ -25,6 +25,7 @@ struct Table_Read_Result {
 struct Table_Write_Result {
     bool ok = false;
     std::string message;  // why it failed, or a character the code page could not hold
+    std::string notice;   // of a write that went through: who can no longer write the table (Write_Result)
 };
 
 // Reads the fields of `format`'s layout from a decoded text into `table`, in file order. Tags are taken

@@ -307,32 +307,88 @@ TEST_F(Temp_Folder, TheCheckOfAFileToReadSaysWhatStandsThereInTheReadersWords) {
               0);
 }
 
-// A save keeps the permissions of a file of this user's it replaces; one that replaces another user's file
-// (root may) gets the usual ones: another user's result that anybody may write, replaced by root's, left
-// root's result for anybody to write over (and for every program to take as root's).
-TEST_F(Temp_Folder, AFileReplacingAnotherUsersTakesTheUsualPermissions) {
+// A save keeps who may write the file it replaces: its permission bits (the set-ID bits dropped), its group,
+// and its owner where the saver may give the file away (root). A shared file saved by another of its users
+// stays everybody's who wrote it: nobody's file, saved by root, stays nobody's, and nobody still takes its
+// writer's lock and saves it; root's that anybody may write, saved by nobody, stays open to anybody. Where
+// the owner or the group cannot be kept (nobody may neither give a file away nor give it a group it does not
+// belong to) and that leaves somebody who wrote the file unable to write it, the file is saved all the same
+// and the notice names who. A new file takes the usual permissions.
+TEST_F(Temp_Folder, ASaveKeepsWhoMayWriteTheFileItReplaces) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     const mode_t mask = ::umask(022);
+    test_support::Share_Folder(dir);
+    constexpr uid_t Root = 0, Nobody = test_support::Nobody;
+    constexpr uid_t Unnamed = 4242;  // a user and a group the system has no entry for
     struct Case {
         const char* name;
-        bool other_users;
-        mode_t before, after;
+        int mode;  // of the file replaced; -1: none
+        uid_t owner;
+        gid_t group;
+        bool by_nobody;  // the saver: nobody, else root
+        mode_t after;
+        uid_t after_owner;
+        gid_t after_group;
+        const char* notice;  // after "<file> は保存しましたが、"
     };
-    for (const Case& c :
-         {Case{"own, private", false, 0600, 0600}, Case{"own, for the group", false, 0664, 0664},
-          Case{"another user's, for anybody", true, 0666, 0644},
-          Case{"another user's, read by others", true, 0644, 0644},
-          Case{"another user's, private", true, 0600, 0644}}) {
+    const Case cases[] = {
+        {"root's own, private", 0600, Root, Root, false, 0600, Root, Root, ""},
+        {"root's own, for the group", 0664, Root, Root, false, 0664, Root, Root, ""},
+        {"root's own, with set-ID bits", 06775, Root, Root, false, 0775, Root, Root, ""},
+        {"nobody's, for anybody, saved by root", 0666, Nobody, Nobody, false, 0666, Nobody, Nobody, ""},
+        {"nobody's, private, saved by root", 0600, Nobody, Nobody, false, 0600, Nobody, Nobody, ""},
+        {"another user's, for the group, saved by root", 0664, Unnamed, Unnamed, false, 0664, Unnamed,
+         Unnamed, ""},
+        {"root's, for anybody, saved by nobody", 0666, Root, Root, true, 0666, Nobody, Nobody, ""},
+        {"another user's, for anybody, saved by nobody", 0666, Unnamed, Unnamed, true, 0666, Nobody, Nobody,
+         ""},
+        {"nobody's, in a group nobody is not in", 0664, Nobody, Unnamed, true, 0664, Nobody, Nobody,
+         "グループを元のままにできなかったため、これまで書き込めたグループ 番号 4242 のユーザーは書き込めなく"
+         "なりました。"},
+        {"another user's, written by nobody's group", 0660, Unnamed, Nobody, true, 0660, Nobody, Nobody,
+         "所有者を元のままにできなかったため、これまで書き込めたユーザー 番号 4242 "
+         "は書き込めなくなりました。"},
+        {"new, by root", -1, Root, Root, false, 0644, Root, Root, ""},
+        {"new, by nobody", -1, Root, Root, true, 0644, Nobody, Nobody, ""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path file = dir / "orsen_calc.dat";
-        Put(file, "before\r\n");
-        ASSERT_EQ(::chmod(file.c_str(), c.before), 0);
-        if (c.other_users) ASSERT_EQ(::chown(file.c_str(), test_support::Nobody, test_support::Nobody), 0);
-        ASSERT_TRUE(Replace_File_Whole(file, "after\r\n").ok);
+        const fs::path file = dir / (std::to_string(++index) + ".ork");
+        if (c.mode >= 0) {
+            Put(file, "before\r\n");
+            ASSERT_EQ(::chown(file.c_str(), c.owner, c.group), 0);
+            ASSERT_EQ(::chmod(file.c_str(), static_cast<mode_t>(c.mode)), 0);
+        }
+        const std::string name = file.string();
+        const std::string notice = *c.notice ? name + " は保存しましたが、" + c.notice : "";
+        if (c.by_nobody) {
+            // 1: refused, 2: another notice
+            EXPECT_EQ(test_support::As_Other_User([&] {
+                          const Write_Result w = Replace_File_Whole(name, "after\r\n");
+                          return !w.ok ? 1 : w.notice != notice ? 2 : 0;
+                      }),
+                      0);
+        } else {
+            const Write_Result written = Replace_File_Whole(file, "after\r\n");
+            ASSERT_TRUE(written.ok) << written.message;
+            EXPECT_EQ(written.notice, notice);
+        }
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(Get(file), "after\r\n");
         EXPECT_EQ(st.st_mode & 07777, c.after);
+        EXPECT_EQ(st.st_uid, c.after_owner);
+        EXPECT_EQ(st.st_gid, c.after_group);
+        if (c.mode >= 0 && c.owner == Nobody) {
+            // 1: not taken as its writer, 2: not saved
+            EXPECT_EQ(test_support::As_Other_User([&] {
+                          const File_Lock::Outcome taken = File_Lock::Take(name);
+                          if (taken.state != File_Lock::State::Taken) return 1;
+                          return Replace_File_Whole(name, "owner's\r\n").ok ? 0 : 2;
+                      }),
+                      0);
+        }
     }
     ::umask(mask);
 }

@@ -106,7 +106,7 @@ TEST(ReadStatement, FailedWritesAreToldInJapaneseWithTheFile) {
         {"/x/orsen_calc.dat: cannot be written (Read-only file system)", "読み取り専用の場所です"},
     };
     for (const auto& [system, words] : reasons) EXPECT_EQ(common::Japanese_Reason(system), words);
-    const std::string text = Write_Failure_Text("/x/orsen_calc.dat", {false, reasons[0].first, {}});
+    const std::string text = Write_Failure_Text("/x/orsen_calc.dat", {false, reasons[0].first, {}, {}});
     EXPECT_EQ(text, "/x/orsen_calc.dat に書き込めませんでした。\n書き込みまたは読み込みの権限がありません");
 }
 

@@ -709,6 +709,70 @@ TEST(ValkaroFile, AProjectOneMayNotReplaceInItsFolderKeepsNoWriterOut) {
     }
 }
 
+// A shared project saved by another of its users stays open to everybody who wrote it (real processes: nobody
+// beside root). nobody's project that anybody may write, in a folder every user may write: root's Valkaro
+// opens and saves it without a word, and the file stays nobody's, as anybody's to write; nobody then takes
+// it as its writer (not only to read it) and saves it. Where the saver may not keep the project's owner and
+// group (root without the right to give files away), the save still goes through and tells, as a notice,
+// who can no longer write the project.
+TEST(ValkaroFile, ASharedProjectSavedByAnotherUserStaysOpenToItsWriters) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    Frame f;
+    test_support::Share_Folder(f.t.Path());
+    f.New_Project("工事A");
+    const fs::path project = f.t.Path() / "工事A.ork";
+    const std::string name = project.string();
+    const QString chosen = QString::fromStdString(name);
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_new_save());
+    f.w->File_new();
+    ASSERT_EQ(::chown(project.c_str(), test_support::Nobody, test_support::Nobody), 0);
+    ASSERT_EQ(::chmod(project.c_str(), 0666), 0);
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    f.w->New_Form()->Text1(0)->setText("ほかのユーザーが保存");
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_save());
+    EXPECT_TRUE(f.answers.messages.empty()) << f.answers.messages.front().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat(project.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, test_support::Nobody);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    f.w->File_new();
+    // 1: not taken as its writer, 2: not read, 3: not saved
+    EXPECT_EQ(test_support::As_Other_User([&] {
+                  Project_Lock::Outcome taken = Project_Lock::Take(name);
+                  if (taken.state != Project_Lock::State::Taken) return 1;
+                  auto back = std::make_unique<Global_Block>();
+                  back->Project_Path = name;
+                  if (!Project_Read(*back, {}).ok()) return 2;
+                  return Project_Write(*back, *taken.lock).ok ? 0 : 3;
+              }),
+              0);
+
+    // Another user's project that its owner and group write, saved by one who may not keep them.
+    ASSERT_EQ(::chown(project.c_str(), 4242, 4242), 0);
+    ASSERT_EQ(::chmod(project.c_str(), 0660), 0);
+    const test_support::Without_Giving_Files_Away saver;
+    ASSERT_TRUE(saver.Held());
+    f.answers.files.push_back(chosen);
+    f.w->File_open();
+    f.w->New_Form()->Text1(0)->setText("所有者を変えて保存");
+    f.answers.files.push_back(chosen);
+    ASSERT_TRUE(f.w->File_save());
+    EXPECT_TRUE(f.answers.warnings.empty()) << f.answers.warnings.front().toStdString();
+    ASSERT_EQ(f.answers.messages.size(), 1u);
+    EXPECT_EQ(f.answers.messages[0],
+              chosen +
+                  " は保存しましたが、所有者とグループを元のままにできなかったため、これまで書き込めた"
+                  "ユーザー 番号 4242 とグループ 番号 4242 のユーザーは書き込めなくなりました。");
+    EXPECT_EQ(f.answers.titles[0], "データ保存");
+    auto back = std::make_unique<Global_Block>();
+    back->Project_Path = name;
+    ASSERT_TRUE(Project_Read(*back, {}).ok());
+    EXPECT_EQ(back->Project_Header.Job_Name, "所有者を変えて保存");
+}
+
 // A project that another program changed while this one had it open is not saved over unasked: written
 // over in place, or replaced by a changed copy renamed into place (cp p.ork p.new && mv p.new p.ork). The
 // copy is not another Valkaro's to open or save, of this user or another: this one holds the path, whatever

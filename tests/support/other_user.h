@@ -4,7 +4,9 @@
 #pragma once
 
 #include <grp.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +101,30 @@ class Running_Child {
     pid_t child_ = -1;
     int go_ = -1;
     int told_ = -1;
+};
+
+// This thread, while it lasts, may not give a file away nor give it a group it does not belong to (root
+// without CAP_CHOWN in effect, kept in reserve): a saver who cannot keep the owner or the group of the file
+// it replaces, within this process. Held() is false where that cannot be had (not root).
+class Without_Giving_Files_Away {
+  public:
+    Without_Giving_Files_Away() {
+        if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, kept_) != 0) return;
+        __user_cap_data_struct less[2] = {kept_[0], kept_[1]};
+        less[0].effective &= ~(1u << CAP_CHOWN);
+        held_ = ::syscall(SYS_capset, &header_, less) == 0;
+    }
+    ~Without_Giving_Files_Away() {
+        if (held_) ::syscall(SYS_capset, &header_, kept_);
+    }
+    Without_Giving_Files_Away(const Without_Giving_Files_Away&) = delete;
+    Without_Giving_Files_Away& operator=(const Without_Giving_Files_Away&) = delete;
+    bool Held() const { return held_; }
+
+  private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct kept_[2]{};
+    bool held_ = false;
 };
 
 // Environment variables set (or, given nothing, removed) for a scope, as they were after it.

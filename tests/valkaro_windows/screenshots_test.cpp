@@ -8,12 +8,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "support/other_user.h"
 #include "support/steady_reads.h"
 #include "valkaro_session.h"
 
@@ -29,15 +31,20 @@ void Save(QWidget* w, const char* name) {
     EXPECT_TRUE(picture.save(QString::fromStdString(out.string()))) << out;
 }
 
-// Shows `text` as Valkaro shows a failure of the calculation, and takes its picture.
-void Save_Warning(QWidget* w, const QString& text, const char* name) {
+// Shows a message box as Valkaro shows it (`show`), and takes its picture.
+void Save_Box(const char* name, const std::function<void()>& show) {
     QTimer::singleShot(300, [name] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_TRUE(box);
         Save(box, name);
         box->close();
     });
-    valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算");
+    show();
+}
+
+// Shows `text` as Valkaro shows a failure of the calculation, and takes its picture.
+void Save_Warning(QWidget* w, const QString& text, const char* name) {
+    Save_Box(name, [&] { valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算"); });
 }
 
 }  // namespace
@@ -129,4 +136,25 @@ TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
     s.w->Run_Menu_Item("Main_calc");
     EXPECT_TRUE(shown);
     EXPECT_EQ(started, 1);
+}
+
+// The notice of a project save that could not keep who may write the project: another user's sample project
+// that its owner and group write, saved by a user who may not give it back to them.
+TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
+    if (!test_support::Other_User_Available())
+        GTEST_SKIP() << "needs root to save as a user who cannot keep the owner";
+    Session s;
+    s.Open_Sample();
+    const fs::path project = s.Data() / test_support::Sample_Project;
+    ASSERT_EQ(::chown(project.c_str(), 4242, 4242), 0);
+    ASSERT_EQ(::chmod(project.c_str(), 0660), 0);
+    const test_support::Without_Giving_Files_Away saver;
+    ASSERT_TRUE(saver.Held());
+    s.answers.files.push_back(QString::fromStdString(project.string()));
+    ASSERT_TRUE(s.w->File_save());
+    ASSERT_EQ(s.answers.messages.size(), 1u);
+    EXPECT_TRUE(s.answers.warnings.empty());
+    Save_Box("valkaro_save_writers_notice.png", [&] {
+        valkaro::app::Standard_Dialogs().Message(s.w.get(), s.answers.messages[0], s.answers.titles[0]);
+    });
 }

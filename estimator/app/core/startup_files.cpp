@@ -159,6 +159,7 @@ Copy_Outcome Bring_Result_Back(Global_Block& g) {
     const calc::Earlier_Result_Taken taken = calc::Take_Earlier_Result(g, *copy);
     out.copied = taken.ok;
     out.message = taken.message;
+    out.notice = taken.notice;
     return out;
 }
 
@@ -211,6 +212,7 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
     common::Write_Result w = common::Replace_File_Whole(Result_Copy_Name(project_path), read.text);
     out.copied = w.ok;
     if (!w.ok) out.message = w.message;
+    out.notice = std::move(w.notice);
     return out;
 }
 

@@ -84,7 +84,9 @@ bool Hidden_Project_Name(const std::filesystem::path& chosen);
 struct Copy_Outcome {
     bool copied = false;
     std::string message;  // why a copy that was due failed, or was not made
-    std::string notice;   // why the copy beside the project was left as it was, which is no failure
+    // Why the copy beside the project was left as it was, or who can no longer write the file the copy was
+    // put in place of (Write_Result): no failure.
+    std::string notice;
 };
 // Puts the result copy beside the open project (Result_Copy_Name of its file) back into the data folder's
 // result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's

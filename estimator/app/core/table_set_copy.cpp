@@ -63,6 +63,7 @@ Set_Copy_Result Copy_Table_Set(const fs::path& program_folder, int source_set, i
             // The calculation that follows reads the copies at once: they were put in place whole.
             common::Note_Own_Version(to, w.version);
             ++r.copied;
+            if (!w.notice.empty()) r.notice += (r.notice.empty() ? "" : "\n") + w.notice;
         } else
             failed += "\n" + f.filename().string() + ": " + w.message;
     }

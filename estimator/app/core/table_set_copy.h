@@ -11,6 +11,7 @@ struct Set_Copy_Result {
     bool ok = false;
     int copied = 0;
     std::string message;  // why nothing, or not everything, was copied
+    std::string notice;   // who can no longer write the tables copied over theirs (Write_Result), a line each
 };
 
 // `source_set` 0 takes the standard tables of `edition`; 1 to 3 an own set. `target_set` is 1 to 3.

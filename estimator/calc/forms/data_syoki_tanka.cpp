@@ -78,6 +78,11 @@ void Data_syoki_tanka::Ok_Click() {
         for (const auto& f : r.marker_failures) text += "\n" + QString::fromStdString(f);
         dialogs_.Warning(this, text, Title);
     }
+    if (!r.notices.empty()) {
+        QString text;
+        for (const auto& n : r.notices) text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(n);
+        dialogs_.Message(this, text, Title);
+    }
     close();
 }
 

@@ -135,6 +135,10 @@ void Price_Grid_Form::Write_Failed(const std::string& message) {
                      close_title_);
 }
 
+void Price_Grid_Form::Written_Notice(const std::string& notice) {
+    if (!notice.empty()) dialogs_.Message(this, QString::fromStdString(notice), close_title_);
+}
+
 QString Price_Grid_Form::Surplus_Note() const {
     if (surplus_rows_ == 0) return {};
     return QStringLiteral(

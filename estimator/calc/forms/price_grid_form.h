@@ -51,6 +51,8 @@ class Price_Grid_Form : public QWidget {
     // Says which cell failed the conversion.
     void Bad_Cell(int row, int column);
     void Write_Failed(const std::string& message);
+    // Tells the notice of a save that went through (who can no longer write the master), if it has one.
+    void Written_Notice(const std::string& notice);
 
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

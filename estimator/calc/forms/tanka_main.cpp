@@ -54,6 +54,7 @@ bool tanka_main::Store_And_Write() {
     g_.Price_File_Name = path_;
     const Price_Write_Result w = Tanka_Write(g_);
     if (!w.ok) Write_Failed(w.message);
+    Written_Notice(w.notice);
     return w.ok;
 }
 

@@ -107,6 +107,7 @@ bool Zaitanka_main::Store_And_Write() {
         Write_Failed(w.message);
         return false;
     }
+    Written_Notice(w.notice);
     // The file is saved as the grid holds it; a row whose price no look-up can reach is pointed out, so that
     // it is given a code (or a diameter) of its own.
     const std::string repeated = Repeated_Material_Rows_Message(t, rows, path_);

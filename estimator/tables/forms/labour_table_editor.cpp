@@ -32,6 +32,9 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     Report_Failure = [this](const QString& title, const QString& text) {
         platform::Warning_Box(this, title, text);
     };
+    Report_Notice = [this](const QString& title, const QString& text) {
+        platform::Notice_Box(this, title, text);
+    };
     Report_Refusal = [this](const QString& title, const QString& text) {
         platform::Warning_Box(this, title, text);
     };
@@ -185,6 +188,7 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
     }
     status_->setText(written.message.empty() ? Q("歩掛ファイル " + path.string() + " を書き込みました。")
                                              : Q(written.message));
+    if (!written.notice.empty()) Report_Notice(title, Q(written.notice));
     return Write_Outcome::Written;
 }
 

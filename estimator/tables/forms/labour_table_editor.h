@@ -55,10 +55,12 @@ class Labour_Table_Editor : public QWidget {
     virtual void Save_Data() = 0;
     virtual void Exit_Data() = 0;
 
-    // The overwrite question (true = OK), the report of a failed write and of a typed text that a number box
-    // refused; message boxes unless replaced.
+    // The overwrite question (true = OK), the report of a failed write, the notice of a write that went
+    // through (who can no longer write the table) and the report of a typed text that a number box refused;
+    // message boxes unless replaced.
     std::function<bool(const QString& title, const QString& text)> Ask_Overwrite;
     std::function<void(const QString& title, const QString& text)> Report_Failure;
+    std::function<void(const QString& title, const QString& text)> Report_Notice;
     std::function<void(const QString& title, const QString& text)> Report_Refusal;
 
     const Labour_Table_Buffer& Table() const { return table_; }
