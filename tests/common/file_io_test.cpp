@@ -1,4 +1,5 @@
 #include "common/file_io.h"
+#include "common/steady_read.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "common/paths.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/project_file.h"

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"

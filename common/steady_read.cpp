@@ -1,0 +1,223 @@
+#include "common/steady_read.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace common {
+namespace fs = std::filesystem;
+namespace {
+
+std::function<void(const fs::path&)>& Steady_Read_Hook() {
+    static std::function<void(const fs::path&)> hook;
+    return hook;
+}
+
+Steady_Read_Waiter& Steady_Waiter() {
+    static Steady_Read_Waiter waiter;
+    return waiter;
+}
+
+// The file at `path` as the system tells it without reading it; nothing where no file stands. The change time
+// moves with every write and cannot be set back, where the modification time can.
+struct Read_Stamp {
+    File_Version version;
+    std::int64_t changed_ns = 0;
+    bool operator==(const Read_Stamp&) const = default;
+};
+
+std::optional<Read_Stamp> Stamp_Of(const fs::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return Read_Stamp{Version_From(st),
+                      static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::atomic<std::int64_t> steady_still_ns{Steady_Read_Times{}.still_ns};
+std::atomic<std::int64_t> steady_give_up_ns{Steady_Read_Times{}.give_up_ns};
+std::atomic<std::int64_t> steady_time_step_ns{Steady_Read_Times{}.time_step_ns};
+
+// Elapsed time is measured by the monotonic clock, which nothing sets: a clock set back or forward while a
+// read waits neither keeps it waiting nor cuts its wait short.
+std::int64_t Monotonic_Now_Ns() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The wall clock, which a file's times were taken by.
+std::int64_t Wall_Now_Ns() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// How long the file had stood still when it was looked at (`wall_now`), as far as its own times can tell.
+// They tell when it last changed by the wall clock of the moment (the later of its modification time, which
+// any program may set, and its change time, which the system sets at every change and nobody can set back),
+// a time step late at most (`time_step`). They cannot tell how long ago that was when the clock has been
+// moved since: a time ahead of the clock now (a clock set back, a file given a time to come) says nothing,
+// and the file counts as changed just now; a clock set forward meanwhile, or a file written by another
+// machine whose clock is behind ours (a network share), makes a change look older than it is, which no
+// look at the file can tell apart.
+std::int64_t Still_By_Its_Times(const Read_Stamp& stamp, std::int64_t wall_now, std::int64_t time_step) {
+    const std::int64_t last_change = std::max(stamp.version.modified_ns, stamp.changed_ns);
+    if (last_change > wall_now) return 0;
+    return std::max<std::int64_t>(0, wall_now - last_change - time_step);
+}
+
+// The versions this program knows to be whole, the latest last: those it put in place itself
+// (Note_Own_Version) and those it has read as one version, each by its times and a hash of its bytes. A file
+// found in such a version, its bytes the same, has not changed since (its change time cannot go back, and a
+// write within the same tick of the file system's clock changes the bytes), and is read at once: a run reads
+// each of its tables once, whatever the file's times say (a clock set back makes them say nothing for a
+// while). As many as the tables and masters of a large run.
+struct Whole_Version {
+    Read_Stamp stamp;
+    std::size_t bytes_hash = 0;
+    bool operator==(const Whole_Version&) const = default;
+};
+struct Known_Whole {
+    std::mutex mutex;
+    std::vector<Whole_Version> versions;
+};
+Known_Whole& Known() {
+    static Known_Whole* const known = new Known_Whole;  // left to the end of the process, workers included
+    return *known;
+}
+constexpr std::size_t Known_Whole_Kept = 256;
+
+bool Known_To_Be_Whole(const Whole_Version& version) {
+    Known_Whole& known = Known();
+    std::lock_guard lock(known.mutex);
+    return std::find(known.versions.begin(), known.versions.end(), version) != known.versions.end();
+}
+
+void Note_Whole(const Whole_Version& version) {
+    Known_Whole& known = Known();
+    std::lock_guard lock(known.mutex);
+    std::erase_if(known.versions, [&](const Whole_Version& v) {
+        return v.stamp.version.device == version.stamp.version.device &&
+               v.stamp.version.inode == version.stamp.version.inode;
+    });
+    if (known.versions.size() >= Known_Whole_Kept) known.versions.erase(known.versions.begin());
+    known.versions.push_back(version);
+}
+
+std::size_t Bytes_Hash(std::string_view bytes) {
+    return std::hash<std::string_view>{}(bytes);
+}
+
+// Waits `ns` as the program's waiter does it, or sleeps.
+void Steady_Wait(const fs::path& path, std::int64_t ns) {
+    const Steady_Read_Waiter& waiter = Steady_Waiter();
+    if (waiter.wait) {
+        waiter.wait(path, ns);
+        return;
+    }
+    const std::int64_t until = Monotonic_Now_Ns() + ns;
+    const timespec at{static_cast<time_t>(until / 1000000000), static_cast<long>(until % 1000000000)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
+}
+
+}  // namespace
+
+Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_bytes) {
+    Steady_Read_Result result;
+    const std::int64_t still = steady_still_ns, give_up = steady_give_up_ns, time_step = steady_time_step_ns;
+    const std::int64_t started = Monotonic_Now_Ns();
+    // However the read ends, a waiter told of a wait hears that it is over.
+    struct Waited {
+        bool told = false;
+        ~Waited() {
+            if (told && Steady_Waiter().done) Steady_Waiter().done();
+        }
+    } waited;
+    // The last read that found the file the same before and after it, and since when (monotonic) it is known
+    // to have stood still as it was then.
+    struct Seen {
+        Read_Stamp stamp;
+        std::string bytes;
+        std::int64_t still_since = 0;
+    };
+    std::optional<Seen> seen;
+    for (;;) {
+        const std::int64_t looked = Monotonic_Now_Ns(), wall = Wall_Now_Ns();
+        // Looked at by its name before and after: a file put in its place by renaming meanwhile counts as a
+        // change too, and the read of the file now there is the one taken.
+        const std::optional<Read_Stamp> before = Stamp_Of(path);
+        Read_Result read = Read_File_Bytes(path, max_bytes);
+        if (!read.ok) {
+            result.message = std::move(read.message);
+            return result;
+        }
+        if (const auto& hook = Steady_Read_Hook()) hook(path);
+        const std::optional<Read_Stamp> after = Stamp_Of(path);
+        const bool whole = before && after && *before == *after && read.text.size() == before->version.size;
+        // After a read that met a change, the file is looked at again soon, to begin watching it.
+        std::int64_t wait = still / 10;
+        if (whole) {
+            // Stood still since then: as its times tell, or as an earlier read found it, the same bytes under
+            // the same times (which a change in a coarse file system's tick does not move).
+            std::int64_t since = looked - Still_By_Its_Times(*before, wall, time_step);
+            if (seen && seen->stamp == *before && seen->bytes == read.text)
+                since = std::min(since, seen->still_since);
+            const Whole_Version version{*before, Bytes_Hash(read.text)};
+            const bool known = Known_To_Be_Whole(version);
+            if (looked - since >= still || known) {
+                if (!known) Note_Whole(version);
+                result.ok = true;
+                result.bytes = std::move(read.text);
+                result.version = before->version;
+                result.changed_ns = before->changed_ns;
+                return result;
+            }
+            wait = since + still - looked;
+            seen = Seen{*before, std::move(read.text), since};
+        } else {
+            seen.reset();
+        }
+        const std::int64_t waited_so_far = Monotonic_Now_Ns() - started;
+        if (waited_so_far >= give_up) break;
+        waited.told = true;
+        Steady_Wait(path, std::min(wait, give_up - waited_so_far));
+    }
+    result.changed = true;
+    result.message = path.string() + " は書き換えが続いていて、" +
+                     std::to_string((give_up + 999'999'999) / 1'000'000'000) +
+                     " 秒待っても終わらなかったため、読めません。";
+    return result;
+}
+
+void Set_Steady_Read_Hook(std::function<void(const fs::path&)> hook) {
+    Steady_Read_Hook() = std::move(hook);
+}
+
+void Set_Steady_Read_Times(const Steady_Read_Times& times) {
+    steady_still_ns = times.still_ns;
+    steady_give_up_ns = times.give_up_ns;
+    steady_time_step_ns = times.time_step_ns;
+}
+
+void Note_Own_Version(const fs::path& path, const File_Version& written) {
+    // Only while the file there is still the one written, its bytes read back as it stood: a change since
+    // belongs to another program.
+    const std::optional<Read_Stamp> stamp = Stamp_Of(path);
+    if (!written.exists || !stamp || stamp->version != written) return;
+    const Read_Result read = Read_File_Bytes(path);
+    if (read.ok && Stamp_Of(path) == stamp) Note_Whole({*stamp, Bytes_Hash(read.text)});
+}
+
+void Set_Steady_Read_Waiter(Steady_Read_Waiter waiter) {
+    Steady_Waiter() = std::move(waiter);
+}
+
+}  // namespace common
