@@ -80,12 +80,11 @@ std::int64_t Still_By_Its_Times(const Read_Stamp& stamp, std::int64_t wall_now, 
     return std::max<std::int64_t>(0, wall_now - stamp.changed_ns - time_step);
 }
 
-// The versions this program knows to be whole: those it put in place itself
-// (Note_Own_Version) and those it has read as one version, each by its times and a hash of its bytes. A file
-// found in such a version, its bytes the same, has not changed since (its change time cannot go back, and a
-// write within the same tick of the file system's clock changes the bytes), and is read at once: a run reads
-// each of its tables once, and the next run again, whatever the file's times say (a clock set back makes
-// them say nothing for a while).
+// The versions this program knows to be whole: those it put in place itself (Note_Own_Version) and those it
+// has read as one version, each by its times and a hash of its bytes. A file found in such a version, its
+// bytes the same, has not changed since (its change time cannot go back, and a write within the same tick of
+// the file system's clock changes the bytes), and is read at once: a run reads each of its tables once, and
+// the next run again, whatever the file's times say (a clock set back makes them say nothing for a while).
 struct Whole_Version {
     Read_Stamp stamp;
     std::size_t bytes_hash = 0;
@@ -108,7 +107,7 @@ Known_Whole& Known() {
     return *known;
 }
 // Far more than the tables and masters of the largest run (a table folder holds some 500), so that the
-// next calculation reads them all at once again; an entry is a few dozen bytes.
+// next calculation reads them all at once again; an entry costs some 150 bytes.
 constexpr std::size_t Known_Whole_Kept = 8192;
 
 Known_Whole::File_Key Key_Of(const Whole_Version& version) {

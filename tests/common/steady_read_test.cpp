@@ -27,7 +27,8 @@ constexpr const char* Run_Child_Variable = "STEADY_READ_RUN_FOLDER";
 // its own, each after the last. Within a run (the files stand in a data folder and a table folder beside it,
 // as a program folder's do) they wait for the files to stand still once in all; a file written over after the
 // run first looked at it is watched again and read as its new version; a run opened and ended within another
-// leaves the outer one going on. Here a file must stand still 50 ms.
+// leaves the outer one going on; the files of a run larger than a table folder are read at once by the next
+// (the process keeps the versions it read whole). Here a file must stand still 50 ms.
 TEST(Steady_Read_Run_Test, ARunWaitsOnceForFilesWhoseTimesSayNothing) {
     const char* child_folder = std::getenv(Run_Child_Variable);
     if (!child_folder) {
@@ -76,6 +77,7 @@ TEST(Steady_Read_Run_Test, ARunWaitsOnceForFilesWhoseTimesSayNothing) {
         const char* what;
         std::function<void(const std::vector<fs::path>&)> reads;
         int waits;
+        int files = 3;  // in each folder
     };
     const Case cases[] = {
         {"outside a run",
@@ -112,11 +114,19 @@ TEST(Steady_Read_Run_Test, ARunWaitsOnceForFilesWhoseTimesSayNothing) {
              read_as_written(made[4]);
          },
          1},
+        {"a run of more files than a table folder holds, then another",
+         [&](const std::vector<fs::path>& made) {
+             for (int run = 0; run < 2; ++run) {
+                 const common::Steady_Read_Run steady_run;
+                 for (const fs::path& f : made) read_as_written(f);
+             }
+         },
+         1, 300},
     };
     int made_so_far = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<fs::path> made = files("t" + std::to_string(made_so_far++) + "_", 3);
+        const std::vector<fs::path> made = files("t" + std::to_string(made_so_far++) + "_", c.files);
         waits = 0;
         c.reads(made);
         EXPECT_EQ(waits, c.waits);
