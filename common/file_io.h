@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace common {
 
 // One version of a file on disk. A file written over, or replaced by renaming another into place, has
@@ -60,6 +62,8 @@ std::string Error_Reason(int err);
 // The version of the file at `path` (a link is followed); nothing (exists false) when there is no file, or
 // a folder or anything else that is no regular file stands there.
 File_Version Version_Of(const std::filesystem::path& path);
+// The same of a file the system has told the state of (stat, fstat).
+File_Version Version_From(const struct stat& st);
 
 // A version as a text ("device:inode:size:modified_ns", the four numbers of a file that exists) and back: a
 // text that is not exactly four such numbers, each within its kind (no sign but the time's, nothing before
@@ -162,63 +166,6 @@ Read_Result Read_File_Bytes(const std::filesystem::path& path,
 // before it reads it.
 Read_Result Read_Open_File(int fd, const std::filesystem::path& path,
                            std::uintmax_t max_bytes = Default_Max_File_Bytes);
-// The raw bytes of a file as one version of it, whole. A program that writes a file where it stands, in
-// pieces (emptied and written again, cut short, grown, or written over a piece at a time, pausing between
-// pieces while it works out or fetches the next), leaves part of one version and part of another in it until
-// it is done, and its times say nothing while it pauses: a reading in that moment would take the mix for a
-// file. So the bytes are taken only when the file was the same before the read and after it (its device,
-// inode, size and modification and change times), they are as many as its size, and the file had stood
-// still (nothing changed it) for longer than such a writer pauses, `Steady_Read_Times::still_ns`:
-// - a file whose own times say it has not changed for that long (an untouched file: read once, at once);
-// - a file this program wrote itself, or has read so before, and that is still that version
-//   (Note_Own_Version), at once;
-// - any other file is watched: read, and read again once it would have stood still that long, and taken
-//   when it is then the same, bytes and times. Meanwhile the program's Steady_Read_Waiter tells the user.
-// A file that does not stand still within `give_up_ns` is refused (`changed`) with a message naming the file.
-// Otherwise the refusals and messages are those of Read_File_Bytes.
-struct Steady_Read_Result {
-    bool ok = false;
-    std::string bytes;
-    File_Version version;  // of the file the bytes were read from
-    // Its change time then, which no program can set back: with `version`, what tells this version apart
-    // from any later one.
-    std::int64_t changed_ns = 0;
-    bool changed = false;  // refused: the file did not stand still
-    std::string message;
-};
-Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
-                                    std::uintmax_t max_bytes = Default_Max_File_Bytes);
-// The times of Read_File_Steady.
-struct Steady_Read_Times {
-    // How long a file must have stood still to be read: longer than a program that writes a file in pieces
-    // pauses between them (for what it works out, fetches or waits for: up to a second, over a network share
-    // or on a busy machine), with half a second to spare for such a writer woken late. A calculation started
-    // just after another program saved a master waits that long, once.
-    std::int64_t still_ns = 1'500'000'000;
-    // How long a file may go on changing before it is refused: several such writes one after the other.
-    std::int64_t give_up_ns = 10'000'000'000;
-    // How far a file's times may lag behind the change they stand for: the coarsest clock a file system
-    // keeps them by (two seconds), so that a change in the same tick is not taken for an older one.
-    std::int64_t time_step_ns = 2'000'000'000;
-};
-// Sets the times (tests, which cannot wait seconds, and set them back to Steady_Read_Times{}).
-void Set_Steady_Read_Times(const Steady_Read_Times& times);
-// Notes that this program has just written the file at `path` itself and put `written` in place (a master or
-// a labour table its own window saved): a version a program puts in place whole is one version, and
-// Read_File_Steady reads it at once for as long as it is still that version.
-void Note_Own_Version(const std::filesystem::path& path, const File_Version& written);
-// What a program does while Read_File_Steady waits for a file to stand still: `wait` waits `ns`
-// nanoseconds (by a monotonic clock) and may tell the user, naming the file; `done` follows once the read
-// that waited has ended, whichever way. Without one (an empty `wait`) the thread sleeps, telling nobody.
-// A program with a window sets one so that the window goes on drawing and says why the work waits.
-struct Steady_Read_Waiter {
-    std::function<void(const std::filesystem::path& path, std::int64_t ns)> wait;
-    std::function<void()> done;
-};
-void Set_Steady_Read_Waiter(Steady_Read_Waiter waiter);
-// Sets what is called between the read of a file's bytes and the look at the file after them (tests, which
-// cannot time a write inside a read); an empty one calls nothing.
-void Set_Steady_Read_Hook(std::function<void(const std::filesystem::path&)> hook);
 // The raw bytes of a file read as Read_File_Bytes reads them (the same refusals and messages), in memory
 // mapped for them alone: a large file is read onto huge pages where the system gives them, so that reading
 // it costs a few page faults instead of one for every 4 KB, and a reader may give back the pages it has

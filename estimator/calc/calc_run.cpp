@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
@@ -58,8 +59,10 @@ void Run_State_Reset(Global_Block& g) {
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report) {
     Calc_Run_Result result;
-    // Every labour table is read and parsed once in the run, however many items price from it.
+    // Every labour table is read and parsed once in the run, however many items price from it, and the run
+    // waits for its masters and tables to stand still once at most.
     const tables::Table_Run_Scope table_scope;
+    const common::Steady_Read_Run steady_run;
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
     result.price_problems = std::move(prices.problems);

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
+#include "common/steady_read.h"
 #include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::tables {

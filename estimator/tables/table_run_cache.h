@@ -16,6 +16,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/steady_read.h"
 
 namespace valkaro {
 struct Labour_Table_Buffer_Record;

@@ -18,6 +18,7 @@
 
 #include "common/code_page.h"
 #include "common/paths.h"
+#include "common/steady_read.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/steady_reads.h"
@@ -456,8 +457,9 @@ TEST_F(Temp_Folder, MappedReadsGiveTheBytesAndTheRefusalsOfTheReadOfBytes) {
 // place itself and nobody has changed since, is read once, at once. Any other is read, waited for (the
 // program's waiter told, naming the file, and told when the read is over) and read again, and taken once it
 // is the same; a piece written while the read waits (a writer's pause shorter than the stand-still) is waited
-// out too; a file whose times lie ahead of the clock (a clock set back) says nothing of how long it stood
-// still; one that changes at every read is refused after the give-up time, naming the file; what
+// out too; a file whose times lie ahead of the clock (a clock set back, or dated ahead just now) says nothing
+// of how long it stood still, but one dated ahead a while ago (its change time past) is at rest; one that
+// changes at every read is refused after the give-up time, naming the file; what
 // Read_File_Bytes refuses is refused with its message.
 TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyAsOneVersionOnceItStandsStill) {
     constexpr std::int64_t Still = 100'000'000;
@@ -524,6 +526,28 @@ TEST_F(Temp_Folder, AFileRewrittenWhileItIsReadIsTakenOnlyAsOneVersionOnceItStan
          whole,
          2,
          1},
+        {"its modification time set ahead a while ago (an archive unpacked where the clock was behind)",
+         {},
+         [&] {
+             const timespec ahead[2] = {{0, UTIME_OMIT}, {::time(nullptr) + 3600, 0}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), ahead, 0), 0);
+             // Until its change time, which the dating set, is older than the stand-still and a time step.
+             struct stat st {};
+             timespec now{};
+             do {
+                 const timespec pause{0, 5'000'000};
+                 ::nanosleep(&pause, nullptr);
+                 ASSERT_EQ(::stat(file.c_str(), &st), 0);
+                 ::clock_gettime(CLOCK_REALTIME, &now);
+             } while ((now.tv_sec - st.st_ctim.tv_sec) * 1'000'000'000 + (now.tv_nsec - st.st_ctim.tv_nsec) <=
+                      Still + 20'000'000);
+         },
+         {},
+         {},
+         true,
+         whole,
+         1,
+         0},
         {"written over in two pieces, the second while the read waits",
          {},
          [&] { write_at(file, 0, std::string_view(other).substr(0, half)); },

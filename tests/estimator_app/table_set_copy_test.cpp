@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "support/steady_reads.h"
 #include "support/temp_folder.h"
 

@@ -6,17 +6,21 @@
 // environment. With CALC_COMMAND_ANSWERS set, each message waits for a line on the standard input, as a box
 // waits to be answered. CALC_COMMAND_STEADY_READ ("still,give up" in milliseconds) scales down how long a
 // price master or labour table must stand still to be read and how long one that keeps changing is waited
-// for, for a test that does not time a writer's pauses; otherwise they are the program's own. For the tests
+// for, for a test that does not time a writer's pauses; otherwise they are the program's own. With
+// CALC_COMMAND_TELL_WAITS set, each wait for a file to stand still is printed as a "wait:" line naming the
+// file, as Valkaro's notice names it. For the tests
 // of what another user may put in a program folder its users share, and of what another program does to its
 // files meanwhile.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/steady_read.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
@@ -71,6 +75,14 @@ int main(int argc, char** argv) {
         if (std::sscanf(times, "%ld,%ld", &still, &give_up) != 2) return 2;
         common::Set_Steady_Read_Times({still * 1'000'000, give_up * 1'000'000, 0});
     }
+    if (std::getenv("CALC_COMMAND_TELL_WAITS"))
+        common::Set_Steady_Read_Waiter({[](const std::filesystem::path& file, std::int64_t ns) {
+                                            Print("wait", file.string());
+                                            const timespec pause{static_cast<time_t>(ns / 1'000'000'000),
+                                                                 static_cast<long>(ns % 1'000'000'000)};
+                                            ::nanosleep(&pause, nullptr);
+                                        },
+                                        {}});
     common::Set_Program_Folder(argv[1]);
     auto g = std::make_unique<Global_Block>();
     const Syoki_Read_Result settings = Syoki_Read(*g);

@@ -3,15 +3,18 @@
 #include "estimator/calc/calc_commands.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
@@ -19,6 +22,7 @@
 #include "estimator/project/syoki.h"
 #include "support/edited_result.h"
 #include "support/file_size_limit.h"
+#include "support/moved_wall_clock.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_folder_test.h"
@@ -611,6 +615,53 @@ TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
     writing = false;
     writer.join();
     EXPECT_GT(stops, 0) << runs << " runs";
+}
+
+// The calculation as Valkaro gives it, in a process of its own, on the shipped surveying sample in a copy of
+// the program folder made a moment ago, its wall clock moved (a preloaded clock): an hour behind the files
+// (a clock set back since they were written, so that their times say nothing), or an hour ahead of them
+// with every master and table dated an hour ahead of that clock (an archive unpacked a while ago where the
+// clock was behind the one that packed it: the change time, which the dating set, is past). The run waits
+// for its files to stand still once in all, never once for each, and not at all for files at rest; it
+// hands off its statement each time. (A file must stand still 20 ms here.)
+TEST(Calc_Process_Test, ARunWaitsForItsFilesOnceAtMostWhateverTheirTimesSay) {
+    const test_support::Temp_Folder temp;
+    const fs::path folder = temp.Path();
+    test_support::Copy_Built_Program_Folder(folder);
+    struct Case {
+        const char* what;
+        long clock;  // the program's wall clock, seconds off the system's
+        long dated;  // the modification time every file is given, seconds from the system's clock; 0 keeps it
+        int waits;
+    };
+    const Case cases[] = {
+        {"the files at rest", 3600, 0, 0},
+        {"the clock an hour behind the files", -3600, 0, 1},
+        {"the files dated an hour ahead of a clock an hour ahead", 3600, 7200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dated != 0) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) + c.dated, 0}};
+            for (const char* sub : {"data", "roro17"})
+                for (const fs::directory_entry& e : fs::directory_iterator(folder / sub))
+                    ASSERT_EQ(::utimensat(AT_FDCWD, e.path().c_str(), times, 0), 0);
+        }
+        std::vector<std::string> environment = test_support::Moved_Wall_Clock_Environment(c.clock);
+        environment.insert(environment.end(),
+                           {"CALC_COMMAND_STEADY_READ=20,1000", "CALC_COMMAND_TELL_WAITS=1"});
+        const test_support::Run_Ended ended =
+            test_support::Running_Program(
+                {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
+                environment)
+                .Wait(std::chrono::minutes(2));
+        EXPECT_TRUE(ended.in_time) << ended.output;
+        EXPECT_EQ(ended.code, 0) << ended.output;
+        EXPECT_NE(ended.output.find("start:brevak\n"), std::string::npos) << ended.output;
+        int waits = 0;
+        for (std::size_t at = 0; (at = ended.output.find("wait:", at)) != std::string::npos; ++at) ++waits;
+        EXPECT_EQ(waits, c.waits) << ended.output;
+    }
 }
 
 // Two calculations at once in one program folder, as two Valkaros give them in processes of their own: the

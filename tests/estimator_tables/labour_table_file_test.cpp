@@ -16,6 +16,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "common/worker_threads.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/steady_reads.h"

@@ -11,6 +11,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/steady_read.h"
 #include "estimator/project/global_block.h"
 #include "estimator/tables/labour_table_file.h"
 #include "support/temp_folder.h"

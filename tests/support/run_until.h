@@ -30,15 +30,22 @@ struct Run_Ended {
 
 class Running_Program {
   public:
-    // Starts `command` with `environment` ("NAME=value") added to this process's, as this user or, with
-    // `other_user`, as the user nobody (Other_User_Available).
+    // Starts `command` with `environment` ("NAME=value") added to this process's (in place of its entries of
+    // those names), as this user or, with `other_user`, as the user nobody (Other_User_Available).
     explicit Running_Program(const std::vector<std::string>& command,
                              const std::vector<std::string>& environment = {}, bool other_user = false) {
         std::vector<char*> argv;
         for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
         std::vector<char*> envp;
-        for (char** e = environ; *e; ++e) envp.push_back(*e);
+        // An entry given takes the place of this process's entry of that name.
+        const auto given = [&](std::string_view entry) {
+            for (const std::string& e : environment)
+                if (e.substr(0, e.find('=') + 1) == entry.substr(0, entry.find('=') + 1)) return true;
+            return false;
+        };
+        for (char** e = environ; *e; ++e)
+            if (!given(*e)) envp.push_back(*e);
         for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
         envp.push_back(nullptr);
         int out[2], in[2];

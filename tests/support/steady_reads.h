@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 
 namespace test_support {
 

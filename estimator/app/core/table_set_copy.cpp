@@ -7,6 +7,7 @@
 
 #include "common/file_io.h"
 #include "common/paths.h"
+#include "common/steady_read.h"
 
 namespace valkaro::app {
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/file_io.h"
+#include "common/steady_read.h"
 
 namespace valkaro::calc {
 

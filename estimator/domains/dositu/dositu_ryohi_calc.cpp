@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/numbers.h"
+#include "common/steady_read.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main1.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
@@ -97,6 +98,8 @@ void Niti_set(Global_Block& g) {
 }
 
 std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g) {
+    // Its masters wait for them to stand still once at most, as a calculation's.
+    const common::Steady_Read_Run steady_run;
     g.Field_Days_Office.assign(11, 0);
     g.Field_Days.assign(11, 0);
     std::vector<std::string> problems = calc::Load_Run_Prices(g).problems;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "common/steady_read.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/item_counter.h"
@@ -13,6 +14,8 @@ namespace valkaro::soku {
 
 Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
     Soku_Calc_Run_Result result;
+    // Its masters and tables wait for them to stand still once at most, as a calculation's.
+    const common::Steady_Read_Run steady_run;
     calc::Run_State_Reset(g);
     result.price_problems = calc::Load_Run_Prices(g).problems;
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)

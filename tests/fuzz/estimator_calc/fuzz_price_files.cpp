@@ -21,6 +21,7 @@
 #include "common/code_page.h"
 #include "common/entry_amount.h"
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/price_files.h"
 

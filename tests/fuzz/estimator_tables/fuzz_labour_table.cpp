@@ -14,6 +14,7 @@
 
 #include "common/code_page.h"
 #include "common/file_io.h"
+#include "common/steady_read.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_run_cache.h"
 
