@@ -20,10 +20,6 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
             prices.damage.push_back(r.damage);
         else if (r.missing)
             prices.damage.push_back(r.message);  // a master that is not there prices every entry at 0
-        // A file read only in part prices some entries at 0: the user is told which rows it lacks.
-        if (r.missing || r.rows == 0 || !r.complete) {
-            prices.problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
-        }
     };
     g.Price_File_Name = Labour_Price_Path(s.Option(4)).string();
     note(Tanka_Read(g));
@@ -46,6 +42,24 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     return prices;
 }
 
+std::string Price_Damage_Message(const std::vector<std::string>& damage, std::string_view consequence) {
+    std::string text = "単価読込エラーです。";
+    for (const std::string& d : damage) text += "\n" + d;
+    return text + "\n" + std::string(consequence);
+}
+
+namespace {
+
+// The labour classes the run asked the master for and did not find, naming the master.
+std::string Missing_Classes_Text(const Global_Block& g) {
+    std::string codes;
+    for (const std::string& code : g.Calc_Run_Notes.Missing_Classes) codes += (codes.empty() ? "" : "、") + code;
+    return Labour_Price_Path(g.Initial_Settings.Option(4)).string() + ": 単価CODE " + codes +
+           " の行がありません（計算で使う職種の単価が読めません）。";
+}
+
+}  // namespace
+
 void Run_State_Reset(Global_Block& g) {
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
@@ -62,7 +76,6 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     const tables::Table_Run_Scope table_scope;
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
-    result.price_problems = std::move(prices.problems);
     // Prices missing or read in part (a count that is not the number of rows among them) would price the
     // entries they lack at 0 and put that statement in place of the last good one: the run ends here, before
     // the result file is opened, and the command says why. Every master that is not read whole is damage.
@@ -113,6 +126,12 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
             break;
         }
         if (info.agri_set) g.Agri_Set_Flag = 0;
+    }
+    // A class the master does not hold priced its lines at 0: that statement does not replace the last one
+    // (the stream, not finished, leaves the file as it was).
+    if (!g.Calc_Run_Notes.Missing_Classes.empty()) {
+        result.price_damage.push_back(Missing_Classes_Text(g));
+        return result;
     }
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {

@@ -244,6 +244,15 @@ bool Price_Held(double price) {
     return price >= 0 && price <= static_cast<double>(common::Max_Amount);
 }
 
+// A labour row's code: a class code is letters and digits (as "S004"), nothing else. A row of another
+// code (one with a control character or a NUL in it, one left empty) prices no class, so it does not read.
+bool Class_Code(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
 // A price: a whole number (Long_Field) that Price_Held holds. Otherwise its row does not read.
 bool Price_Field(const std::vector<std::string>& fields, std::size_t i, std::int32_t& out) {
     return Long_Field(fields, i, out) && Price_Held(out);
@@ -435,6 +444,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     const int limit = std::min(wanted, Labour_Row_Limit);
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
+    std::vector<int> code_rows;  // rows whose code is no class's
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
@@ -442,8 +452,10 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
+        const bool code = Class_Code(Field(fields, 0));
+        if (!code) code_rows.push_back(r);
         const bool whole =
-            fields.size() == 5 &&
+            fields.size() == 5 && code &&
             All_Of(Price_Field(fields, 2, p1), Price_Field(fields, 3, p2), Price_Field(fields, 4, p3));
         if (!whole) {
             // A price below 0 is kept as it is written, so that the master shows it.
@@ -464,6 +476,11 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     // A labour price is a 32-bit number, never beyond what an amount holds.
     Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {},
                 {}, "先頭の行数が " + common::Plain_Number_Text(n) + " ");
+    if (!code_rows.empty()) {
+        const std::string why = Rows_Named(code_rows) + " の単価CODEは英数字だけの単価CODEではありません。";
+        result.message += why;
+        result.damage += why;
+    }
     return result;
 }
 
@@ -696,18 +713,29 @@ bool Same_Code(const std::string& row_code, std::string_view code) {
 
 }  // namespace
 
+void Note_Missing_Class(const Global_Block& g, std::string_view code) {
+    if (code.empty()) return;  // asks for no class
+    std::vector<std::string>& list = g.Calc_Run_Notes.Missing_Classes;
+    if (std::find(list.begin(), list.end(), code) == list.end()) list.emplace_back(code);
+}
+
 double Labour_Price(const Global_Block& g, std::string_view code) {
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
         if (Same_Code(g.Unit_Price_Table.Code[r], code)) return g.Unit_Price_Table.Price_1[r];
     }
+    Note_Missing_Class(g, code);
     return 0;
 }
 
 double Labour_Price_Last(const Global_Block& g, std::string_view code) {
     double price = 0;
+    bool found = false;
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        if (Same_Code(g.Unit_Price_Table.Code[r], code)) price = g.Unit_Price_Table.Price_1[r];
+        if (!Same_Code(g.Unit_Price_Table.Code[r], code)) continue;
+        price = g.Unit_Price_Table.Price_1[r];
+        found = true;
     }
+    if (!found) Note_Missing_Class(g, code);
     return price;
 }
 
@@ -720,6 +748,7 @@ Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code) {
         if (!found) prices.first = prices.last;
         found = true;
     }
+    if (!found) Note_Missing_Class(g, code);
     return prices;
 }
 

@@ -116,7 +116,7 @@ class Design_Run_Test : public test_support::Program_Folder_Test {
     std::string Calculate() {
         const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
         EXPECT_TRUE(r.result_written);
-        EXPECT_TRUE(r.price_problems.empty());
+        EXPECT_TRUE(r.price_damage.empty());
         last = r;
         return Result_Text();
     }

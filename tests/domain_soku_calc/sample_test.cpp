@@ -50,7 +50,7 @@ class Sample_Test : public ::testing::Test {
         const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
         EXPECT_TRUE(r.result_written);
         EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
-        EXPECT_TRUE(r.price_problems.empty());
+        EXPECT_TRUE(r.price_damage.empty());
         const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
         EXPECT_TRUE(text.ok);
         return text.text;

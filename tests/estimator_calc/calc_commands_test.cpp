@@ -233,7 +233,7 @@ TEST_F(Command_Test, AFolderAtTheResultsNameStartsNothing) {
 // command says so and starts nothing, and the other result stays. Left alone, the result it wrote is
 // handed on.
 TEST_F(Command_Test, AResultAnotherRunPutInPlaceMeanwhileIsNotHandedOn) {
-    host.table.Set(Generator::Soku, [](Global_Block& gb) { Note_Missing_Table(gb, "SOKUX-00.bug"); });
+    host.table.Set(Generator::Soku, [](Global_Block& gb) { Note_Missing_Table(gb, "SOKUX-00.bug", {}); });
     const std::string other = "ほかの業務の計算結果\r\n";
     for (const bool replaced : {false, true}) {
         SCOPED_TRACE(replaced);

@@ -290,10 +290,6 @@ TEST_F(Price_File_Test, ARunNamesAPartlyReadPriceFile) {
     g->Initial_Settings.Option(4) = 17;
     g->Initial_Settings.Option(5) = 17;
     const Run_Prices prices = Load_Run_Prices(*g);
-    const std::vector<std::string>& problems = prices.problems;
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("TANKA17.tnk"), std::string::npos);
-    EXPECT_NE(problems[0].find("21 行のうち 1 行"), std::string::npos) << problems[0];
     EXPECT_EQ(prices.damage,
               std::vector<std::string>{(folder / "data" / "TANKA17.tnk").string() +
                                        ": ファイルが途中で切れています（21 行のうち 1 行を読みました）。"});

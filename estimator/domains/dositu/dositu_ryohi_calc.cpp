@@ -99,10 +99,10 @@ void Niti_set(Global_Block& g) {
 std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g) {
     g.Field_Days_Office.assign(11, 0);
     g.Field_Days.assign(11, 0);
-    std::vector<std::string> problems = calc::Load_Run_Prices(g).problems;
+    std::vector<std::string> damage = calc::Load_Run_Prices(g).damage;
     Niti_set(g);
     Dositu_Days_Calc(g);
-    return problems;
+    return damage;
 }
 
 void Dositu_Ryohi_Load(Global_Block& g, Dositu_Ryohi_Boxes& b) {

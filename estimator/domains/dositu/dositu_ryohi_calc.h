@@ -46,8 +46,8 @@ Dositu_Ryohi_Boxes Dositu_Ryohi_Created();
 void Niti_set(Global_Block& g);
 
 // Dositu_Ryohi_Prepare: both Field_Days arrays cleared (1..10), the labour and material prices of the
-// settings' years read again, Niti_set and Dositu_Days_Calc. Returns the price files that were missing or
-// empty, each named (the form tells the user, then opens as usual).
+// settings' years read again, Niti_set and Dositu_Days_Calc. Returns the price files that could not be read
+// whole, each named with why (calc::Run_Prices's damage): the form tells the user and computes nothing.
 std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g);
 
 // The load step after the preparation (prices read, Niti_set, Dositu_Days_Calc): the light van's days into

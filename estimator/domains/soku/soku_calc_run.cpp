@@ -14,7 +14,8 @@ namespace valkaro::soku {
 Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
     Soku_Calc_Run_Result result;
     calc::Run_State_Reset(g);
-    result.price_problems = calc::Load_Run_Prices(g).problems;
+    result.price_damage = calc::Load_Run_Prices(g).damage;
+    if (!result.price_damage.empty()) return result;
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;

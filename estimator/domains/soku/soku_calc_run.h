@@ -13,7 +13,9 @@
 namespace valkaro::soku {
 
 struct Soku_Calc_Run_Result {
-    std::vector<std::string> price_problems;  // missing or empty price files
+    // Price files that could not be read whole (calc::Run_Prices's damage): the run stopped before its
+    // generators, and the form computes nothing from them.
+    std::vector<std::string> price_damage;
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
 };
 
