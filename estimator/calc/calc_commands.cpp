@@ -110,7 +110,8 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
     if (!run.price_damage.empty()) {
         host.Message(Price_Damage_Message(
-                         run.price_damage, "単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。"),
+                         run.price_damage,
+                         "単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。"),
                      Calc_Title);
         return false;
     }

@@ -16,10 +16,12 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     Run_Prices prices;
     Initial_Settings_Record& s = g.Initial_Settings;
     auto note = [&](const Price_Read_Result& r) {
-        if (!r.damage.empty())
+        if (!r.damage.empty()) {
             prices.damage.push_back(r.damage);
-        else if (r.missing)
+            prices.damaged_file = true;
+        } else if (r.missing) {
             prices.damage.push_back(r.message);  // a master that is not there prices every entry at 0
+        }
     };
     g.Price_File_Name = Labour_Price_Path(s.Option(4)).string();
     note(Tanka_Read(g));
@@ -48,17 +50,14 @@ std::string Price_Damage_Message(const std::vector<std::string>& damage, std::st
     return text + "\n" + std::string(consequence);
 }
 
-namespace {
-
-// The labour classes the run asked the master for and did not find, naming the master.
-std::string Missing_Classes_Text(const Global_Block& g) {
+std::vector<std::string> Missing_Classes_Damage(const Global_Block& g) {
+    if (g.Calc_Run_Notes.Missing_Classes.empty()) return {};
     std::string codes;
-    for (const std::string& code : g.Calc_Run_Notes.Missing_Classes) codes += (codes.empty() ? "" : "、") + code;
-    return Labour_Price_Path(g.Initial_Settings.Option(4)).string() + ": 単価CODE " + codes +
-           " の行がありません（計算で使う職種の単価が読めません）。";
+    for (const std::string& code : g.Calc_Run_Notes.Missing_Classes)
+        codes += (codes.empty() ? "" : "、") + code;
+    return {Labour_Price_Path(g.Initial_Settings.Option(4)).string() + ": 単価CODE " + codes +
+            " の行がありません（計算で使う職種の単価が読めません）。"};
 }
-
-}  // namespace
 
 void Run_State_Reset(Global_Block& g) {
     g.Field_Days_Office.assign(11, 0.0);
@@ -129,10 +128,8 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     }
     // A class the master does not hold priced its lines at 0: that statement does not replace the last one
     // (the stream, not finished, leaves the file as it was).
-    if (!g.Calc_Run_Notes.Missing_Classes.empty()) {
-        result.price_damage.push_back(Missing_Classes_Text(g));
-        return result;
-    }
+    result.price_damage = Missing_Classes_Damage(g);
+    if (!result.price_damage.empty()) return result;
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;

@@ -97,8 +97,9 @@ struct Calc_Run_Result {
 // (Price_Read_Result's damage: among them a count that is 0 or not the number of rows, a price beyond what
 // an amount holds, a row whose code is no class code), stops the run at once: nothing is priced from part
 // of a master, and the last result stays. So does a labour class the engines asked the master for and did
-// not find (Calc_Run_Notes.Missing_Classes), once the generators have run: its lines would be priced 0. `report` is told of material rows the look-up cannot tell apart, before the generators run (the run
-// goes on); it may be empty.
+// not find (Calc_Run_Notes.Missing_Classes), once the generators have run: its lines would be priced 0.
+// `report` is told of material rows the look-up cannot tell apart, before the generators run (the run goes
+// on); it may be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 
@@ -113,12 +114,18 @@ struct Run_Prices {
     // The files whose prices could not be read whole, each named with why (Price_Read_Result's damage, or
     // its message for a file that is not there): nothing is priced from them.
     std::vector<std::string> damage;
+    // One of them is there but does not read whole (or cannot be read): what it holds would price a row
+    // at 0 or at what it is not, where a file that is not there prices nothing.
+    bool damaged_file = false;
 };
 Run_Prices Load_Run_Prices(Global_Block& g);
 
 // What a computation that prices says when it stops for `damage` (Run_Prices's, or the classes the master
 // lacks): the reasons, one a line, after the heading, and `consequence` last.
 std::string Price_Damage_Message(const std::vector<std::string>& damage, std::string_view consequence);
+// The labour classes a computation asked the master for and no row holds (Calc_Run_Notes.Missing_Classes),
+// as damage that names the labour master and the codes: one text, or none.
+std::vector<std::string> Missing_Classes_Damage(const Global_Block& g);
 // The consequence a travel-cost form tells with it: it computes nothing from such a master.
 inline constexpr std::string_view Travel_Price_Stop = "単価が正しく読めないため、旅費は計算できません。";
 

@@ -145,6 +145,13 @@ Material_Layout Material_Layout_Of(double v) {
     return Material_Layout::None;
 }
 
+bool Labour_Class_Code(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
 std::string Price_Year_Digits(int year) {
     std::string digits = std::to_string(year < 0 ? -static_cast<long>(year) : static_cast<long>(year));
     return digits.substr(0, 2);
@@ -242,15 +249,6 @@ bool Long_Field(const std::vector<std::string>& fields, std::size_t i, std::int3
 // it writes each entry (and names the entry it leaves out).
 bool Price_Held(double price) {
     return price >= 0 && price <= static_cast<double>(common::Max_Amount);
-}
-
-// A labour row's code: a class code is letters and digits (as "S004"), nothing else. A row of another
-// code (one with a control character or a NUL in it, one left empty) prices no class, so it does not read.
-bool Class_Code(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    return true;
 }
 
 // A price: a whole number (Long_Field) that Price_Held holds. Otherwise its row does not read.
@@ -452,7 +450,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        const bool code = Class_Code(Field(fields, 0));
+        const bool code = Labour_Class_Code(Field(fields, 0));
         if (!code) code_rows.push_back(r);
         const bool whole =
             fields.size() == 5 && code &&

@@ -47,6 +47,11 @@ struct Price_Write_Result {
     std::string message;
 };
 
+// Whether a labour row's code (trimmed) is a class code: letters and digits (as "S004"), nothing else. A row
+// of another code (a control character or a NUL in it, a blank, none at all) prices no class: it does not
+// read.
+bool Labour_Class_Code(std::string_view code);
+
 // The year digits of a price-year setting: its decimal digits without sign, at most the first two.
 std::string Price_Year_Digits(int year);
 std::filesystem::path Labour_Price_Path(int year);    // data folder / "TANKA" + digits + ".tnk"

@@ -22,7 +22,8 @@ struct What {
     What(std::string_view s, std::size_t r, std::string_view n = {})
         : section(s), row(static_cast<int>(r)), name(n) {}
     std::string Text() const {
-        std::string text = row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
+        std::string text =
+            row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
         if (!name.empty()) text += "「" + std::string(name) + "」";
         return text;
     }
@@ -30,7 +31,6 @@ struct What {
     int row = 0;
     std::string_view name;  // the row's own name, read before its figures
 };
-
 
 // Takes the fields of one table in order and remembers the first one that was missing. It reads them
 // from a text (noting each in a record when one is given), or replays a record of an earlier parse.
@@ -548,7 +548,8 @@ Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Rec
         result.message = "歩掛ファイル " + path.string() + " がありません。";
         return result;
     }
-    if (!record->file_message.empty()) return File_Not_Read(path, record->file_message, record->file_changing);
+    if (!record->file_message.empty())
+        return File_Not_Read(path, record->file_message, record->file_changing);
     result = std::move(parsed);
     if (!result.ok) Parse_Not_Read(path, result);
     return result;

@@ -14,8 +14,11 @@ namespace valkaro::soku {
 Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
     Soku_Calc_Run_Result result;
     calc::Run_State_Reset(g);
-    result.price_damage = calc::Load_Run_Prices(g).damage;
-    if (!result.price_damage.empty()) return result;
+    calc::Run_Prices prices = calc::Load_Run_Prices(g);
+    if (prices.damaged_file) {
+        result.price_damage = std::move(prices.damage);
+        return result;
+    }
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
@@ -33,6 +36,8 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
         throw;
     }
     g.Result_Output = kept;
+    // The days of a class the master does not hold were priced 0: the travel is not computed from them.
+    result.price_damage = calc::Missing_Classes_Damage(g);
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     return result;
 }

@@ -351,16 +351,24 @@ void Data_dositu_ryohi::Exit_Data() {
 }
 
 void Data_dositu_ryohi::Form_Load() {
-    price_damage_ = Dositu_Ryohi_Prepare(g_);
-    if (!price_damage_.empty()) Tell_Price_Damage();
+    const Dositu_Ryohi_Prices prices = Dositu_Ryohi_Prepare(g_);
+    if (prices.damaged) {
+        price_damage_ = prices.told;
+        Tell_Price_Damage();
+    } else if (!prices.told.empty()) {
+        std::string text = "単価読込エラーです。";
+        for (const std::string& p : prices.told) text += "\n" + p;
+        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
+    }
     Dositu_Ryohi_Boxes b = Boxes();
     Dositu_Ryohi_Load(g_, b);
     Show(b);
 }
 
 void Data_dositu_ryohi::Tell_Price_Damage() {
-    dialogs_.Warning(this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
-                     windowTitle());
+    dialogs_.Warning(
+        this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
+        windowTitle());
 }
 
 void Data_dositu_ryohi::Command1_Click() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "estimator/app/dialogs.h"
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"

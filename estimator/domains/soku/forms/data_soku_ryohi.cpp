@@ -292,8 +292,9 @@ void Data_soku_ryohi::Form_Load() {
 }
 
 void Data_soku_ryohi::Tell_Price_Damage() {
-    dialogs_.Warning(this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
-                     windowTitle());
+    dialogs_.Warning(
+        this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
+        windowTitle());
 }
 
 void Data_soku_ryohi::Command1_Click() {

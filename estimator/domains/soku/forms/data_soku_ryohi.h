@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "estimator/app/dialogs.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
