@@ -876,10 +876,11 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
     const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, notes,
                                             notes.empty() ? platform::Find_Private_Folder().reason : "");
-    // What was saved and is no failure: somebody who could write a file the save replaced cannot any more,
-    // or the result there is not the project's since it was calculated (the copy beside it stays, and why).
+    // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
+    // could write a file the save replaced cannot any more, or the result there is not the project's since it
+    // was calculated (the copy beside it stays, and why).
     std::string notice;
-    for (const std::string& said : {w.notice, s.notice, c.notice})
+    for (const std::string& said : {w.message, w.notice, s.ok ? s.message : std::string(), s.notice, c.notice})
         if (!said.empty()) notice += (notice.empty() ? "" : "\n") + said;
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +

@@ -110,10 +110,10 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
     const Calc_Run_Result run =
         Calc_Run(g, host.Generators(), [&](const std::string& text) { host.Message(text, Calc_Title); });
     if (!run.price_damage.empty()) {
-        std::string text = "単価読込エラーです。";
-        for (const std::string& d : run.price_damage) text += "\n" + d;
-        text += "\n単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。";
-        host.Message(text, Calc_Title);
+        host.Message(Price_Damage_Message(
+                         run.price_damage,
+                         "単価が正しく読めないため、計算を中止しました。前回の計算結果はそのままです。"),
+                     Calc_Title);
         return false;
     }
     if (!run.result_written) {

@@ -17,13 +17,11 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     Run_Prices prices;
     Initial_Settings_Record& s = g.Initial_Settings;
     auto note = [&](const Price_Read_Result& r) {
-        if (!r.damage.empty())
+        if (!r.damage.empty()) {
             prices.damage.push_back(r.damage);
-        else if (r.missing)
+            prices.damaged_file = true;
+        } else if (r.missing) {
             prices.damage.push_back(r.message);  // a master that is not there prices every entry at 0
-        // A file read only in part prices some entries at 0: the user is told which rows it lacks.
-        if (r.missing || r.rows == 0 || !r.complete) {
-            prices.problems.push_back(g.Price_File_Name + (r.message.empty() ? "" : "\n" + r.message));
         }
     };
     g.Price_File_Name = Labour_Price_Path(s.Option(4)).string();
@@ -47,6 +45,21 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     return prices;
 }
 
+std::string Price_Damage_Message(const std::vector<std::string>& damage, std::string_view consequence) {
+    std::string text = "単価読込エラーです。";
+    for (const std::string& d : damage) text += "\n" + d;
+    return text + "\n" + std::string(consequence);
+}
+
+std::vector<std::string> Missing_Classes_Damage(const Global_Block& g) {
+    if (g.Calc_Run_Notes.Missing_Classes.empty()) return {};
+    std::string codes;
+    for (const std::string& code : g.Calc_Run_Notes.Missing_Classes)
+        codes += (codes.empty() ? "" : "、") + code;
+    return {Labour_Price_Path(g.Initial_Settings.Option(4)).string() + ": 単価CODE " + codes +
+            " の行がありません（計算で使う職種の単価が読めません）。"};
+}
+
 void Run_State_Reset(Global_Block& g) {
     g.Field_Days_Office.assign(11, 0.0);
     g.Field_Days.assign(11, 0.0);
@@ -65,7 +78,6 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     const common::Steady_Read_Run steady_run;
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
-    result.price_problems = std::move(prices.problems);
     // Prices missing or read in part (a count that is not the number of rows among them) would price the
     // entries they lack at 0 and put that statement in place of the last good one: the run ends here, before
     // the result file is opened, and the command says why. Every master that is not read whole is damage.
@@ -117,6 +129,10 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         }
         if (info.agri_set) g.Agri_Set_Flag = 0;
     }
+    // A class the master does not hold priced its lines at 0: that statement does not replace the last one
+    // (the stream, not finished, leaves the file as it was).
+    result.price_damage = Missing_Classes_Damage(g);
+    if (!result.price_damage.empty()) return result;
     const common::Write_Result w = stream.Finish();
     if (!w.ok) {
         g.Calc_Run_Notes.Result_Write_Failed = 1;

@@ -76,9 +76,10 @@ struct Calc_Run_Result {
     bool result_written = false;
     std::string result_write_message;  // why the result file could not be written (Japanese, the reason)
     std::string result_notice;  // of the result file written: who can no longer write it (Write_Result)
-    std::vector<std::string> price_problems;  // price files not read whole, each named (all are damage)
     // Price files not there or whose prices could not be read whole, each named with why: the run stopped
-    // before the result file, which stays as it was, and before any generator.
+    // before the result file, which stays as it was, and before any generator. Or the labour classes the
+    // run priced that no row of the labour master holds, named with the file: the run stopped before its
+    // result was put in place, and the result file stays as it was.
     std::vector<std::string> price_damage;
     // Material rows that repeat an earlier row's code where the price look-up cannot tell them apart: the
     // warning that names the file, the codes and the rows (empty when there is none).
@@ -95,9 +96,11 @@ struct Calc_Run_Result {
 
 // Runs the calculation. A price file that is not there, or whose prices cannot be read whole
 // (Price_Read_Result's damage: among them a count that is 0 or not the number of rows, a price beyond what
-// an amount holds), stops the run at once: nothing is priced from part of a master, and the last result
-// stays. `report` is told of material rows the look-up cannot tell apart, before the generators run (the run
-// goes on); it may be empty.
+// an amount holds, a row whose code is no class code), stops the run at once: nothing is priced from part
+// of a master, and the last result stays. So does a labour class the engines asked the master for and did
+// not find (Calc_Run_Notes.Missing_Classes), once the generators have run: its lines would be priced 0.
+// `report` is told of material rows the look-up cannot tell apart, before the generators run (the run goes
+// on); it may be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 
@@ -109,11 +112,22 @@ void Run_State_Reset(Global_Block& g);
 // The labour and material price steps of a run (also used by the travel-cost computations): load both
 // files of the settings' years and copy the chosen columns into price 1.
 struct Run_Prices {
-    std::vector<std::string> problems;  // files missing, without rows or read in part, each named
-    // Of those, the files whose prices could not be read whole, each named with why (Price_Read_Result's
-    // damage, or its message for a file that is not there).
+    // The files whose prices could not be read whole, each named with why (Price_Read_Result's damage, or
+    // its message for a file that is not there): nothing is priced from them.
     std::vector<std::string> damage;
+    // One of them is there but does not read whole (or cannot be read): what it holds would price a row
+    // at 0 or at what it is not, where a file that is not there prices nothing.
+    bool damaged_file = false;
 };
 Run_Prices Load_Run_Prices(Global_Block& g);
+
+// What a computation that prices says when it stops for `damage` (Run_Prices's, or the classes the master
+// lacks): the reasons, one a line, after the heading, and `consequence` last.
+std::string Price_Damage_Message(const std::vector<std::string>& damage, std::string_view consequence);
+// The labour classes a computation asked the master for and no row holds (Calc_Run_Notes.Missing_Classes),
+// as damage that names the labour master and the codes: one text, or none.
+std::vector<std::string> Missing_Classes_Damage(const Global_Block& g);
+// The consequence a travel-cost form tells with it: it computes nothing from such a master.
+inline constexpr std::string_view Travel_Price_Stop = "単価が正しく読めないため、旅費は計算できません。";
 
 }  // namespace valkaro::calc

@@ -74,7 +74,9 @@ void Add_Content(Global_Block& g, const std::string& text) {
     b.Content[b.Content_Count] = text;
 }
 
-void Note_Missing_Table(Global_Block& g, const std::string& path) {
+namespace {
+
+void Note_Table_Entry(Global_Block& g, const std::string& path) {
     auto& list = g.Calc_Run_Notes.Missing_Tables;
     // The paths share their long folder part and most have the same length: told apart by their ends
     // (the last eight bytes) before they are compared whole.
@@ -89,6 +91,16 @@ void Note_Missing_Table(Global_Block& g, const std::string& path) {
         return noted.size() == path.size() && (!long_path || tail(noted) == path_tail) && noted == path;
     };
     if (std::none_of(list.begin(), list.end(), same)) list.push_back(path);
+}
+
+}  // namespace
+
+void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read) {
+    if (read.reason.empty()) {
+        Note_Table_Entry(g, path);
+        return;
+    }
+    Note_Table_Entry(g, path + "（" + read.reason + "）");
 }
 
 void Note_Unpriced_Entry(Global_Block& g, const std::string& text) {
@@ -142,9 +154,10 @@ Held_Notes::~Held_Notes() {
 }
 
 void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
-    for (const std::string& path : held.Missing_Tables) Note_Missing_Table(g, path);
+    for (const std::string& entry : held.Missing_Tables) Note_Table_Entry(g, entry);
     for (const std::string& text : held.Unpriced_Entries) Note_Unpriced_Entry(g, text);
     for (const std::string& text : held.Unpriced_Codes) Note_Unpriced_Code(g, text);
+    for (const std::string& code : held.Missing_Classes) Note_Missing_Class(g, code);
 }
 
 double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material) {

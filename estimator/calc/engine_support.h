@@ -115,8 +115,9 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
 // Appends a content line of the current item (at most Max_Content; further lines are dropped).
 void Add_Content(Global_Block& g, const std::string& text);
 
-// Notes a table that could not be read, once per run, for the message at the end of the run.
-void Note_Missing_Table(Global_Block& g, const std::string& path);
+// Notes a table that could not be read, once per run, for the message at the end of the run: its path, and
+// after it in brackets why, when it is there and did not read (`read`, Buka_Read's outcome).
+void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read);
 
 // Notes an entry a generator could not price from its input (e.g. "橋梁上部工: 鋼種 17 の歩掛がありません"),
 // once per run, for the message at the end of the run.

@@ -226,7 +226,7 @@ bool Survey_Staff_Calc(Global_Block& g, bool soil) {
             read = tables::Buka_Read(path, format, *work);
         }
         if (!read.ok) {
-            Note_Missing_Table(g, path.native());
+            Note_Missing_Table(g, path.native(), read);
             return false;
         }
     }
@@ -521,9 +521,10 @@ bool Unten_Cost_Calc(Global_Block& g) {
     g.Engine_Args.Engine_Mode = 1;
     const auto path = Agri_Survey_Table_Path(g, g.Engine_Args.Table_File_Name);
     tables::Labour_Table_Buffer t;
-    if (!tables::Buka_Read(path, tables::Agri_Survey_Format, t).ok) {
+    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Agri_Survey_Format, t);
+    if (!read.ok) {
         g.Van_Day_Cost = 0;
-        Note_Missing_Table(g, path.string());
+        Note_Missing_Table(g, path.string(), read);
         return false;
     }
     Copy_Names(g, t);

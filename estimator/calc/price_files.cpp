@@ -147,6 +147,13 @@ Material_Layout Material_Layout_Of(double v) {
     return Material_Layout::None;
 }
 
+bool Labour_Class_Code(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
 std::string Price_Year_Digits(int year) {
     std::string digits = std::to_string(year < 0 ? -static_cast<long>(year) : static_cast<long>(year));
     return digits.substr(0, 2);
@@ -452,6 +459,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     const int limit = std::min(wanted, Labour_Row_Limit);
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
+    std::vector<int> code_rows;  // rows whose code is no class's
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
@@ -459,8 +467,10 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
+        const bool code = Labour_Class_Code(Field(fields, 0));
+        if (!code) code_rows.push_back(r);
         const bool whole =
-            fields.size() == 5 &&
+            fields.size() == 5 && code &&
             All_Of(Price_Field(fields, 2, p1), Price_Field(fields, 3, p2), Price_Field(fields, 4, p3));
         if (!whole) {
             // A price below 0 is kept as it is written, so that the master shows it.
@@ -481,6 +491,11 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     // A labour price is a 32-bit number, never beyond what an amount holds.
     Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {},
                 {}, "先頭の行数が " + common::Plain_Number_Text(n) + " ");
+    if (!code_rows.empty()) {
+        const std::string why = Rows_Named(code_rows) + " の単価CODEは英数字だけの単価CODEではありません。";
+        result.message += why;
+        result.damage += why;
+    }
     return result;
 }
 
@@ -714,18 +729,29 @@ bool Same_Code(const std::string& row_code, std::string_view code) {
 
 }  // namespace
 
+void Note_Missing_Class(const Global_Block& g, std::string_view code) {
+    if (code.empty()) return;  // asks for no class
+    std::vector<std::string>& list = g.Calc_Run_Notes.Missing_Classes;
+    if (std::find(list.begin(), list.end(), code) == list.end()) list.emplace_back(code);
+}
+
 double Labour_Price(const Global_Block& g, std::string_view code) {
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
         if (Same_Code(g.Unit_Price_Table.Code[r], code)) return g.Unit_Price_Table.Price_1[r];
     }
+    Note_Missing_Class(g, code);
     return 0;
 }
 
 double Labour_Price_Last(const Global_Block& g, std::string_view code) {
     double price = 0;
+    bool found = false;
     for (int r = 1; r <= Labour_Row_Limit; ++r) {
-        if (Same_Code(g.Unit_Price_Table.Code[r], code)) price = g.Unit_Price_Table.Price_1[r];
+        if (!Same_Code(g.Unit_Price_Table.Code[r], code)) continue;
+        price = g.Unit_Price_Table.Price_1[r];
+        found = true;
     }
+    if (!found) Note_Missing_Class(g, code);
     return price;
 }
 
@@ -738,6 +764,7 @@ Labour_Price_Pair Labour_Prices(const Global_Block& g, std::string_view code) {
         if (!found) prices.first = prices.last;
         found = true;
     }
+    if (!found) Note_Missing_Class(g, code);
     return prices;
 }
 

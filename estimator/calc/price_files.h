@@ -48,6 +48,11 @@ struct Price_Write_Result {
     std::string notice;  // of a save that went through: who can no longer write the master (Write_Result)
 };
 
+// Whether a labour row's code (trimmed) is a class code: letters and digits (as "S004"), nothing else. A row
+// of another code (a control character or a NUL in it, a blank, none at all) prices no class: it does not
+// read.
+bool Labour_Class_Code(std::string_view code);
+
 // The year digits of a price-year setting: its decimal digits without sign, at most the first two.
 std::string Price_Year_Digits(int year);
 std::filesystem::path Labour_Price_Path(int year);    // data folder / "TANKA" + digits + ".tnk"
@@ -91,8 +96,12 @@ Price_Write_Result Zaitanka_Write(Global_Block& g);
 // non-number.
 std::optional<std::int32_t> Whole_Number_Cell(std::string_view text);
 
-// Labour price 1 of the first loaded row whose code equals `code` (0 when none). Every row a price file can
-// hold is scanned: a code past row 30 is priced from its row, never at 0.
+// Notes a class code no row of the labour master holds (Calc_Run_Notes.Missing_Classes), once.
+void Note_Missing_Class(const Global_Block& g, std::string_view code);
+
+// Labour price 1 of the first loaded row whose code equals `code` (0 when none, which is noted by
+// Note_Missing_Class, as by every look-up below). Every row a price file can hold is scanned: a code past
+// row 30 is priced from its row, never at 0.
 double Labour_Price(const Global_Block& g, std::string_view code);
 // The same, from the last matching row (the detail heads of the engines).
 double Labour_Price_Last(const Global_Block& g, std::string_view code);
@@ -158,6 +167,8 @@ std::array<Labour_Price_Pair, N> Labour_Prices_Of(const Global_Block& g,
             found[i] = true;
         });
     }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!found[i]) Note_Missing_Class(g, codes[i]);
     return prices;
 }
 // The first matching row's price of several codes, Labour_Price(g, codes[i]) each; the scan ends once every
@@ -177,6 +188,8 @@ std::array<double, N> Labour_Price_Firsts(const Global_Block& g,
             --left;
         });
     }
+    for (std::size_t i = 0; i < N && left > 0; ++i)
+        if (!found[i]) Note_Missing_Class(g, codes[i]);
     return prices;
 }
 // The codes of an engine's grades (each with a `code`) in their order: what a run finds their labour
@@ -194,11 +207,11 @@ constexpr std::array<std::string_view, N> Grade_Codes(const std::array<Grade, N>
 template <std::size_t N>
 class Run_Labour_Prices {
   public:
-    explicit Run_Labour_Prices(const std::array<std::string_view, N>& codes) : codes_(codes) {}
-    // Labour_Price(g, codes[i]): the price of the code's first row, 0 where no row has it.
-    double Price(const Global_Block& g, std::size_t i) { return Price_At(g, Rows(g).first[i]); }
-    // The price of the code's last row, 0 where no row has it.
-    double Last_Price(const Global_Block& g, std::size_t i) { return Price_At(g, Rows(g).last[i]); }
+    explicit Run_Labour_Prices(const std::array<std::string_view, N>& codes) : names_(codes), codes_(codes) {}
+    // Labour_Price(g, codes[i]): the price of the code's first row, 0 where no row has it (noted).
+    double Price(const Global_Block& g, std::size_t i) { return Price_At(g, i, Rows(g).first[i]); }
+    // The price of the code's last row, 0 where no row has it (noted).
+    double Last_Price(const Global_Block& g, std::size_t i) { return Price_At(g, i, Rows(g).last[i]); }
 
   private:
     struct Found {
@@ -220,10 +233,13 @@ class Run_Labour_Prices {
         run_ = run;
         table_ = &g.Unit_Price_Table;
     }
-    static double Price_At(const Global_Block& g, int row) {
-        return row == 0 ? 0 : g.Unit_Price_Table.Price_1[row];
+    double Price_At(const Global_Block& g, std::size_t i, int row) const {
+        if (row != 0) return g.Unit_Price_Table.Price_1[row];
+        Note_Missing_Class(g, names_[i]);
+        return 0;
     }
 
+    std::array<std::string_view, N> names_;
     Code_Set<N> codes_;
     std::uint64_t run_ = 0;
     const Unit_Price_Table_Record* table_ = nullptr;

@@ -331,7 +331,8 @@ bool Sekkei_Buka_Calc(Global_Block& g) {
     if (!read.ok) {
         std::filesystem::path scratch;
         Note_Missing_Table(
-            g, tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch).native());
+            g, tables::Table_File_Path(program, suffix, g.Engine_Args.Table_File_Name, scratch).native(),
+            read);
         Clear_One_Shot(g);
         return false;
     }

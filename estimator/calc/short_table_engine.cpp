@@ -79,7 +79,7 @@ bool Short_Table_Calc(Global_Block& g, const Short_Table_Setup& setup, double ta
         read = tables::Buka_Read(path, tables::Short_15_Format, *own);
     }
     if (!read.ok) {
-        Note_Missing_Table(g, tables::Table_File_Path(program, suffix, name).string());
+        Note_Missing_Table(g, tables::Table_File_Path(program, suffix, name).string(), read);
         Clear_One_Shot(g);
         Drop_Entry(g);
         return false;

@@ -495,6 +495,10 @@ struct Calc_Run_Notes_Record {
     // Material lines priced 0, each told once: a material no row of the material master prices (the master
     // is read whole before, so a price that is not a number is met only in prices not read from it).
     std::vector<std::string> Unpriced_Codes;
+    // Labour class codes a price look-up asked for that no row of the labour master holds, each once. The
+    // look-ups only read the block, so they note these through a const one; a run that noted any stops
+    // before its result is put in place.
+    mutable std::vector<std::string> Missing_Classes;
     std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
 };
 

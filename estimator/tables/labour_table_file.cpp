@@ -1,6 +1,8 @@
 #include "estimator/tables/labour_table_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/file_io.h"
@@ -18,12 +20,17 @@ namespace {
 struct What {
     What(const char* s) : section(s) {}  // NOLINT: a section alone names its field
     What(std::string_view s) : section(s) {}  // NOLINT
-    What(std::string_view s, std::size_t r) : section(s), row(static_cast<int>(r)) {}
+    What(std::string_view s, std::size_t r, std::string_view n = {})
+        : section(s), row(static_cast<int>(r)), name(n) {}
     std::string Text() const {
-        return row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
+        std::string text =
+            row ? std::string(section) + " " + std::to_string(row) + "行目" : std::string(section);
+        if (!name.empty()) text += "「" + std::string(name) + "」";
+        return text;
     }
     std::string_view section;
     int row = 0;
+    std::string_view name;  // the row's own name, read before its figures
 };
 
 // Takes the fields of one table in order and remembers the first one that was missing. It reads them
@@ -50,18 +57,28 @@ class Field_Source {
         }
         return true;
     }
+    // A figure that does not read leaves `out` as it was and is noted; the read goes on with the next.
     bool Number(double& out, What what) {
         if (failed_) return false;
         if (replay_) {
             if (!Replay_Read()) return false;
-            out = replay_->numbers[number_at_++];
+            // A figure that did not read is kept as NaN, which no number field gives: it assigns nothing.
+            const double kept = replay_->numbers[number_at_++];
+            if (!std::isnan(kept)) out = kept;
             return true;
         }
-        auto value = reader_.Read_Number();
-        if (!value) return Fail(what);
-        out = *value;
+        const common::List_Reader before = reader_;
+        auto token = reader_.Read_Number_Token();
+        if (!token) return Fail(what);
+        const common::Number_Fit fit = common::Fit_Number(*token, common::Number_Type::Double);
+        if (fit.ok)
+            out = fit.value;
+        else
+            Note_Bad_Figure(before, what, *token,
+                            fit.fault == common::Value_Fault_Kind::Not_Finite ? "は数値として大きすぎます"
+                                                                              : "は数値ではありません");
         if (record_) {
-            record_->numbers.push_back(out);
+            record_->numbers.push_back(fit.ok ? out : std::numeric_limits<double>::quiet_NaN());
             ++record_->reads;
         }
         return true;
@@ -92,6 +109,12 @@ class Field_Source {
     }
     bool Failed() const { return failed_; }
     const std::string& Message() const { return message_; }
+    // The figures that did not read: the first named with its line and row, the rest counted.
+    bool Bad_Figures() const { return bad_figures_ > 0; }
+    std::string Bad_Figures_Message() const {
+        if (bad_figures_ <= 1) return first_bad_;
+        return first_bad_ + "。ほか " + std::to_string(bad_figures_ - 1) + " か所も読めません";
+    }
 
   private:
     // A tag begins with a letter (or a misspelling of one); a value line begins with a number.
@@ -112,6 +135,12 @@ class Field_Source {
             "ファイルが途中で終わっています（" + std::to_string(line) + "行目、" + what.Text() + "）";
         return false;
     }
+    // `at` is the reader as it stood before the field: the line it stands on is the field's.
+    void Note_Bad_Figure(const common::List_Reader& at, What what, std::string_view text, const char* why) {
+        if (bad_figures_++ > 0) return;
+        first_bad_ = std::to_string(at.Line()) + "行目、" + what.Text() + "の「" +
+                     common::Shown_Value_Text(text) + "」" + why;
+    }
     // The replay stops where the recorded parse stopped, with its message.
     bool Replay_Read() {
         if (reads_ < replay_->reads) {
@@ -128,13 +157,15 @@ class Field_Source {
     std::size_t reads_ = 0, text_at_ = 0, number_at_ = 0;
     bool failed_ = false;
     std::string message_;
+    int bad_figures_ = 0;
+    std::string first_bad_;
 };
 
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
     for (int r = 1; r <= rows; ++r) {
-        const What what("BUKAKARI", static_cast<std::size_t>(r));
         auto row = static_cast<std::size_t>(r);
-        if (!in.Text(t.Crew_Names[row], what)) return false;
+        if (!in.Text(t.Crew_Names[row], What("BUKAKARI", row))) return false;
+        const What what("BUKAKARI", row, t.Crew_Names[row]);
         for (std::size_t c = 1; c <= 10; ++c)
             if (!in.Number(t.Crew_Counts[row][c], what)) return false;
     }
@@ -143,8 +174,8 @@ bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
 
 bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
     for (std::size_t r = 1; r <= 5; ++r) {
-        const What what("ROUMUHI", r);
-        if (!in.Text(t.Labour_Cost_Names[r], what)) return false;
+        if (!in.Text(t.Labour_Cost_Names[r], What("ROUMUHI", r))) return false;
+        const What what("ROUMUHI", r, t.Labour_Cost_Names[r]);
         for (std::size_t c = 1; c <= 10; ++c)
             if (!in.Number(t.Labour_Cost_Counts[r][c], what)) return false;
     }
@@ -307,8 +338,11 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
                 break;
         }
     }
-    result.ok = !in.Failed();
-    result.message = in.Message();
+    // A file that ends early says so; one read whole says which figure did not read.
+    result.bad_figures = !in.Failed() && in.Bad_Figures();
+    result.ok = !in.Failed() && !result.bad_figures;
+    result.cut_short = in.Failed();
+    result.message = result.bad_figures ? in.Bad_Figures_Message() : in.Message();
     return result;
 }
 
@@ -400,6 +434,7 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
     common::Steady_Read_Result bytes = common::Read_File_Steady(found);
     if (!bytes.ok) {
         record->file_message = bytes.message;
+        record->file_changing = bytes.changed;
         return record;
     }
     const std::optional<File_Stamp> stamp = Stamp_For_Read(look, bytes);
@@ -489,6 +524,21 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
 
 namespace {
 
+// A file that could not be read (`why` names it), or that kept changing while it was watched.
+Table_Read_Result File_Not_Read(const std::filesystem::path& path, const std::string& why, bool changing) {
+    Table_Read_Result result;
+    result.changing = changing;
+    result.message = "歩掛ファイル " + path.string() + " が読めません（" + why + "）。";
+    result.reason = changing ? "書き換えが続いていたため読めませんでした" : why;
+    return result;
+}
+
+// The messages of a parse that did not read the table whole.
+void Parse_Not_Read(const std::filesystem::path& path, Table_Read_Result& result) {
+    result.reason = result.message;
+    result.message = "歩掛ファイル " + path.string() + " が読めません（" + result.message + "）。";
+}
+
 // The outcome of a read within a run from the file's record, the table filled already (`parsed` is the
 // parse's own outcome). The file's name goes into a message only when there is one to give.
 Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Record* record,
@@ -499,15 +549,10 @@ Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Rec
         result.message = "歩掛ファイル " + path.string() + " がありません。";
         return result;
     }
-    if (!record->file_message.empty()) {
-        result.message = "歩掛ファイル " + path.string() + " が読めません（" + record->file_message + "）。";
-        return result;
-    }
+    if (!record->file_message.empty())
+        return File_Not_Read(path, record->file_message, record->file_changing);
     result = std::move(parsed);
-    if (!result.ok) {
-        result.cut_short = true;
-        result.message = "歩掛ファイル " + path.string() + " が読めません（" + result.message + "）。";
-    }
+    if (!result.ok) Parse_Not_Read(path, result);
     return result;
 }
 
@@ -523,7 +568,14 @@ Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format,
         return result;
     }
     Field_Source in(record);
-    return Parse_Fields(in, format, table);
+    Table_Read_Result result = Parse_Fields(in, format, table);
+    // A replay takes the figures as the parse left them: one that did not read is told as the parse told it.
+    if (result.ok) {
+        result.ok = false;
+        result.bad_figures = true;
+        result.message = record.parse_message;
+    }
+    return result;
 }
 
 // Within a run, the record of the file asked for as `path` in `format`'s layout: the first read of a file
@@ -575,20 +627,11 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
     }
     // Read as in a run: one version of the table, whole.
     const common::Steady_Read_Result bytes = common::Read_File_Steady(*found);
-    common::Read_Result file;
-    if (bytes.ok)
-        file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
-    else
-        file.message = bytes.message;
-    if (!file.ok) {
-        result.message = name + " が読めません（" + file.message + "）。";
-        return result;
-    }
+    if (!bytes.ok) return File_Not_Read(path, bytes.message, bytes.changed);
+    const common::Read_Result file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
+    if (!file.ok) return File_Not_Read(path, file.message, false);
     result = Parse_Labour_Table(file.text, format, table);
-    if (!result.ok) {
-        result.cut_short = true;
-        result.message = name + " が読めません（" + result.message + "）。";
-    }
+    if (!result.ok) Parse_Not_Read(path, result);
     return result;
 }
 

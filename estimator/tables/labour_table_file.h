@@ -18,8 +18,15 @@ struct Table_Read_Result {
     bool ok = false;
     bool missing = false;  // the file (or its folder) does not exist
     bool cut_short = false;  // the file was read but ends before its last field: the table holds what it had
+    // Every field was read, but a figure does not read (a text that is not a number, or one beyond every
+    // number): the table holds the others, and that one as it was. Nothing is priced from such a table.
+    bool bad_figures = false;
+    bool changing = false;  // the file kept changing and was not read
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
+    // Why the table was not read, without the file's name (what a run's report says after it); empty when
+    // ok and for a missing file.
+    std::string reason;
 };
 
 struct Table_Write_Result {
@@ -34,7 +41,9 @@ struct Table_Write_Result {
 // from 1 and the page block from 2; agricultural-surveying layout, SAGYOURYOU values 2 to 4 and two empty
 // lines only at version 1 (values 1 to 4 go to Daily_Output, Material_Rate, Work_Amount_3 and
 // Work_Amount_4). The read stops at the first field that is missing; `table` then holds what was read before
-// it and keeps its other values.
+// it and keeps its other values. Every figure is a number as list input writes one (a sign, digits with
+// one point, an exponent), or empty (0). A figure that is not is named with
+// its line and row (`bad_figures`), and the read goes on with the next.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table);
 

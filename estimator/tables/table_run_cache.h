@@ -27,7 +27,8 @@ namespace valkaro::tables {
 // The outcome of reading one table file, kept so that the same file read again in the same run assigns the
 // same members with the same values and ends with the same result: for a file that stops early, the fields
 // in the order the layout reads them (texts, skipped tags included, and numbers apart) and how many were
-// taken before the parse stopped; the file-level outcome.
+// taken before the parse stopped (or, for a file read whole whose figures did not all read, every field,
+// with parsed_ok false); the file-level outcome.
 struct Parse_Record {
     std::vector<std::string> texts;
     std::vector<double> numbers;
@@ -36,6 +37,7 @@ struct Parse_Record {
     double version = 0;
     std::string parse_message;  // why the parse stopped; empty when it read the whole layout
     std::string file_message;   // why the file could not be read; then nothing was parsed
+    bool file_changing = false;  // it could not be read because it kept changing
     // After a whole parse (parsed_ok): the table as that parse left it. A later read copies from it the
     // members the layout assigns, all at once, instead of taking the fields one by one again.
     std::shared_ptr<const Labour_Table_Buffer_Record> filled;

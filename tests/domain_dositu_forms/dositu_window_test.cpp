@@ -26,8 +26,9 @@
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
-#include "support/window_checks.h"
 #include "support/form_protocol.h"
+#include "support/temp_folder.h"
+#include "support/window_checks.h"
 
 using namespace valkaro;
 
@@ -299,6 +300,48 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack)
     EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
     EXPECT_EQ(jyoken.Shown("Check1(0)"), "0");
     EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
+}
+
+// A labour master that is there but does not read whole (a NUL in a code), or that lacks a class whose day
+// rate the travel takes, is refused as the calculation refuses it, with the same reason: told when the form
+// opens and again at 計算, which computes nothing and hands nothing to the conditions form.
+TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
+    struct Case {
+        std::string labour;  // empty: the fixture's own master, of C001 alone
+        std::string reason;
+    };
+    static const char nul_code[] =
+        "2\r\nC001,a,100,200,300\r\nT0\0"
+        "1,b,48300,0,0\r\n";
+    const Case cases[] = {
+        {std::string(nul_code, sizeof nul_code - 1),
+         "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"",
+         "TANKA17.tnk: 単価CODE C002、T001、T002、T003 "
+         "の行がありません（計算で使う職種の単価が読めません）。"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.reason);
+        Calculator c;
+        dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
+        c.g->Initial_Settings.Option(4) = 17;
+        c.g->Initial_Settings.Option(5) = 17;
+        if (!k.labour.empty()) test_support::Write_Bytes(c.folder / "data" / "TANKA17.tnk", k.labour);
+        c.Open();
+        ASSERT_EQ(c.answers.warnings.size(), 1u);
+        const std::string told = c.answers.warnings[0].toStdString();
+        EXPECT_EQ(told.rfind("単価読込エラーです。\n", 0), 0u) << told;
+        EXPECT_NE(told.find(k.reason), std::string::npos) << told;
+        EXPECT_NE(told.find("\n単価が正しく読めないため、旅費は計算できません。"), std::string::npos) << told;
+        c.w->Option2(1)->click();
+        c.w->Text5(2)->setText("3");
+        c.w->Text2()->setText("1500");
+        c.w->Command1_Click();
+        ASSERT_EQ(c.answers.warnings.size(), 2u);
+        EXPECT_EQ(c.answers.warnings[1].toStdString(), told);
+        EXPECT_EQ(c.g->Travel_Amount[2], 0);
+        EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
+    }
 }
 
 TEST(DosituRyohiWindow, ConditionsFormClosedMeanwhileTakesTheTotalInItsRecord) {

@@ -65,6 +65,30 @@ TEST(JikiSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
     test_support::Sample_Calc::Expect_Golden(text, Golden / "missing_table.dat");
 }
 
+// A labour-table figure that is not a number (伐開's .3 written otherwise) leaves its table out of the run
+// as a missing table is left out, and the run names the table, the line and the row, never pricing the line
+// at 0 unsaid; the other entries are calculated.
+TEST(JikiSample, ALabourFigureThatIsNotANumberIsNamedWithItsTableAndRow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "は数値ではありません"},       {"nan", "は数値ではありません"},
+        {"inf", "は数値ではありません"},       {"３", "は数値ではありません"},
+        {"1e400", "は数値として大きすぎます"},
+    };
+    for (const auto& [figure, why] : cases) {
+        SCOPED_TRACE(figure);
+        Jiki_Sample s;
+        const fs::path table = s.folder / "roro17" / "JIKIA-00.bug";
+        s.Replace_In(table, "伐開, 0  0  0  .3 ", std::string("伐開, 0  0  0  ") + figure + " ");
+        std::string text;
+        const calc::Calc_Run_Result r = s.Run(text);
+        ASSERT_EQ(r.missing_tables.size(), 1u);
+        EXPECT_EQ(r.missing_tables[0],
+                  table.string() + "（4行目、BUKAKARI 1行目「伐開」の「" + figure + "」" + why + "）");
+        EXPECT_EQ(text.find("技術員  , .3 ,人, 33500 , 10050 "), std::string::npos);
+        EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
+    }
+}
+
 // A material price that is not a number is a row of the master that does not read: nothing is priced from
 // it, the run stops naming the file and the row, and the last result stays.
 TEST(JikiSample, APriceThatIsNotANumberStopsTheRunAndIsNamed) {

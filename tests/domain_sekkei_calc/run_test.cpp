@@ -116,7 +116,7 @@ class Design_Run_Test : public test_support::Program_Folder_Test {
     std::string Calculate() {
         const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
         EXPECT_TRUE(r.result_written);
-        EXPECT_TRUE(r.price_problems.empty());
+        EXPECT_TRUE(r.price_damage.empty());
         last = r;
         return Result_Text();
     }
@@ -140,7 +140,7 @@ TEST_F(Design_Run_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
 
 TEST_F(Design_Run_Test, TablesThatCannotBePricedAreSkippedAndNamed) {
     // The preliminary road design's table goes missing and the superstructure's is cut short after its
-    // crew rows; a second bridge names a steel type the list has no table for.
+    // crew rows (named with where it ends); a second bridge names a steel type the list has no table for.
     fs::remove(folder / "roro17" / "SEKED-10.bug");
     {
         const common::Read_Result whole = common::Read_Cp932_File(folder / "roro17" / "SEKEK-610.bug");
@@ -152,7 +152,8 @@ TEST_F(Design_Run_Test, TablesThatCannotBePricedAreSkippedAndNamed) {
     const std::string text = Calculate();
     EXPECT_EQ(last.missing_tables,
               (std::vector<std::string>{(folder / "roro17" / "SEKED-10.bug").string(),
-                                        (folder / "roro17" / "SEKEK-610.bug").string()}));
+                                        (folder / "roro17" / "SEKEK-610.bug").string() +
+                                            "（ファイルが途中で終わっています（22行目、HIMOKU））"}));
     EXPECT_EQ(
         last.unpriced_entries,
         (std::vector<std::string>{"橋梁上部工 ２）上部工: 鋼橋上部工の橋種類 18 番目には歩掛がありません"}));

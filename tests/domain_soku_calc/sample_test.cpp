@@ -50,7 +50,7 @@ class Sample_Test : public ::testing::Test {
         const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
         EXPECT_TRUE(r.result_written);
         EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
-        EXPECT_TRUE(r.price_problems.empty());
+        EXPECT_TRUE(r.price_damage.empty());
         const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
         EXPECT_TRUE(text.ok);
         return text.text;
@@ -152,6 +152,43 @@ TEST_F(Sample_Test, SurveyingOnlyRunLeavesTheResultFileAlone) {
     EXPECT_GT(g->Travel_Observation[1], 0);
     EXPECT_EQ(g->Result_Output.Buffering, 0);
     EXPECT_TRUE(g->Result_Output.Text.empty());
+}
+
+// A labour-master row that does not read (a NUL in its code), or a class the estimate prices that the
+// master no longer holds (S004 written S0X4), stops the run before its result is put in place, naming the
+// row or the class; the travel form's surveying-only run refuses the same master with the same reason.
+TEST_F(Sample_Test, ALabourRowThatDoesNotReadOrAClassTheMasterLacksStopsTheRunAndTheTravel) {
+    struct Case {
+        std::string code;
+        std::string named;
+    };
+    const fs::path master = folder / "data" / "TANKA17.tnk", result = folder / "data" / "orsen_calc.dat";
+    const std::string shipped = test_support::Read_Bytes(master);
+    const Case cases[] = {
+        {"S0X4", "TANKA17.tnk: 単価CODE S004 の行がありません（計算で使う職種の単価が読めません）。"},
+        {std::string("S0\0"
+                     "4",
+                     4),
+         "行 14 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"S0\x01"
+         "4",
+         "行 14 の単価CODEは英数字だけの単価CODEではありません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::string bytes = shipped;
+        const std::size_t at = bytes.find("S004");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 4, c.code);
+        test_support::Write_Bytes(master, bytes);
+        test_support::Write_Bytes(result, "the last result\r\n");
+        const calc::Calc_Run_Result r = calc::Calc_Run(*g, generators);
+        EXPECT_FALSE(r.result_written);
+        ASSERT_EQ(r.price_damage.size(), 1u);
+        EXPECT_NE(r.price_damage[0].find(c.named), std::string::npos) << r.price_damage[0];
+        EXPECT_EQ(test_support::Read_Bytes(result), "the last result\r\n");
+        EXPECT_EQ(soku::Soku_Calc_Run(*g, generators).price_damage, r.price_damage);
+    }
 }
 
 // The surveying-only run starts as clean as the whole calculation: the light van's day cost and its notes

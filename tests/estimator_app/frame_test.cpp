@@ -234,6 +234,23 @@ TEST(ValkaroFile, FailedSaveSaysSoAndKeepsThePath) {
     EXPECT_EQ(f.answers.messages.size(), 1u);
 }
 
+// A character the code page cannot hold (typed or pasted into an entry) is saved as "?": the save says so,
+// naming the file, as a notice. (It used to say nothing, and the reopened project showed "?".)
+TEST(ValkaroFile, ACharacterTheFileCannotHoldIsToldOnSaving) {
+    Frame f;
+    f.w->File_new();
+    ASSERT_TRUE(f.w->New_Form());
+    f.w->New_Form()->Text1(0)->setText("工事\U0001F600");
+    const fs::path project = f.t.Path() / "P.ork";
+    f.answers.files.push_back(QString::fromStdString(project.string()));
+    ASSERT_TRUE(f.w->File_new_save());
+    EXPECT_TRUE(f.answers.warnings.empty()) << f.answers.warnings.front().toStdString();
+    EXPECT_EQ(f.answers.messages,
+              std::vector<QString>{QString::fromStdString(
+                  project.string() + ": Shift-JIS で表せない文字を \"?\" として書きました。")});
+    EXPECT_EQ(f.answers.titles.back(), "データ保存");
+}
+
 TEST(ValkaroFile, QuitAsksToSaveDiscardOrStay) {
     using Choice = Dialogs::Save_Choice;
     Frame f;

@@ -237,7 +237,7 @@ TEST_F(Command_Test, AFolderAtTheResultsNameStartsNothing) {
 // command says so and starts nothing, and the other result stays. Left alone, the result it wrote is
 // handed on.
 TEST_F(Command_Test, AResultAnotherRunPutInPlaceMeanwhileIsNotHandedOn) {
-    host.table.Set(Generator::Soku, [](Global_Block& gb) { Note_Missing_Table(gb, "SOKUX-00.bug"); });
+    host.table.Set(Generator::Soku, [](Global_Block& gb) { Note_Missing_Table(gb, "SOKUX-00.bug", {}); });
     const std::string other = "ほかの業務の計算結果\r\n";
     for (const bool replaced : {false, true}) {
         SCOPED_TRACE(replaced);
@@ -877,6 +877,33 @@ TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     bool told = false;
     for (const auto& e : host.events) told = told || e.find("SEKEX-00.bug") != std::string::npos;
     EXPECT_TRUE(told);
+}
+
+// A table that another program kept writing over while the run waited for it to stand still is told with
+// the others not read, and why: that it kept changing.
+TEST_F(Command_Test, ATableThatKeptChangingIsToldSo) {
+    const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
+    const fs::path table = folder / "roro17" / "SEKEX-00.bug";
+    fs::create_directories(table.parent_path());
+    test_support::Write_Bytes(table, "ver\r\n");
+    common::Set_Steady_Read_Hook([&](const fs::path& read) {
+        if (read.filename() == table.filename())
+            test_support::Write_Bytes(read, test_support::Read_Bytes(read) + "\r\n");
+    });
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        gb.Engine_Args.Table_File_Name = "SEKEX-00.bug";
+        Sekkei_Buka_Calc(gb);
+    });
+    Main_calc_Click(*g, host);
+    common::Set_Steady_Read_Hook({});
+    int told = 0;
+    for (const auto& e : host.events)
+        if (e.rfind("message:次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n", 0) == 0 &&
+            e.find("SEKEX-00.bug（書き換えが続いていたため読めませんでした）") != std::string::npos)
+            ++told;
+    std::string events;
+    for (const auto& e : host.events) events += e + "\n";
+    EXPECT_EQ(told, 1) << events;
 }
 
 TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {

@@ -104,7 +104,6 @@ TEST_F(Calc_Run_Test, MissingPriceFilesStopTheRunAndLeaveTheLastResult) {
             EXPECT_NE(r.price_damage[n].find(c.named[n] + ": ファイルがありません。"), std::string::npos)
                 << r.price_damage[n];
         }
-        EXPECT_EQ(r.price_problems.size(), c.named.size());
         // The command tells the stop with these reasons; the run itself reports nothing more.
         EXPECT_TRUE(reports.empty());
     }

@@ -315,7 +315,7 @@ TEST(Engine_Support, EachMissingTableIsNotedOnceInTheOrderMet) {
     const std::string q10 = "/q/roro17/SEKED-10.bug", p3 = "/p/roro3/SEKED-10.bug";
     const std::string noted[] = {p10, p20, q10,       p3,  p10, "D-10.bug", "-10.bug",
                                  "",  q10, "-10.bug", "a", "",  "b"};
-    for (const std::string& path : noted) Note_Missing_Table(*g, path);
+    for (const std::string& path : noted) Note_Missing_Table(*g, path, {});
     const std::vector<std::string> once = {p10, p20, q10, p3, "D-10.bug", "-10.bug", "", "a", "b"};
     EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables, once);
 }

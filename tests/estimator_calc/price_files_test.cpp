@@ -247,6 +247,47 @@ TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
     }
 }
 
+// A labour row whose code is no class code (a NUL or another control character in it, a blank inside it, a
+// full-width letter, none at all) prices no class: it is a row that does not read, named as one, and kept as
+// written so that the master shows it. A code of letters and digits reads, whatever its length.
+TEST_F(Price_File_Test, ALabourRowWhoseCodeIsNoClassCodeDoesNotRead) {
+    const std::pair<std::string, bool> cases[] = {
+        {std::string("S0\0"
+                     "4",
+                     4),
+         false},
+        {"S0\x01"
+         "4",
+         false},
+        {"S0\x7f"
+         "4",
+         false},
+        {"S0 4", false},
+        {"S0\t4", false},
+        {"Ｓ００４", false},
+        {"", false},
+        {"S004", true},
+        {"s0X4", true},
+        {"C1", true},
+    };
+    for (const auto& [code, reads] : cases) {
+        SCOPED_TRACE(code);
+        Unit_Price_Table_Record t;
+        std::int16_t count = 0;
+        const Price_Read_Result r =
+            Parse_Tanka("2\r\nC001,技師長,100,200,300\r\n" + code + ",測量技師補,33600,0,0\r\n", t, count);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(r.complete, reads) << r.message;
+        EXPECT_EQ(t.Price_1[2], 33600);
+        if (reads) {
+            EXPECT_TRUE(r.damage.empty()) << r.damage;
+            continue;
+        }
+        EXPECT_EQ(r.bad_rows, std::vector<int>{2});
+        EXPECT_EQ(r.damage, "行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。");
+    }
+}
+
 // Price files that cannot be read at all: a folder, an oversized file, a byte that is not CP932. Each is
 // named once with its reason, and nothing of it is loaded.
 TEST_F(Price_File_Test, UnreadableFilesOnDiskAreNamed) {
@@ -290,10 +331,6 @@ TEST_F(Price_File_Test, ARunNamesAPartlyReadPriceFile) {
     g->Initial_Settings.Option(4) = 17;
     g->Initial_Settings.Option(5) = 17;
     const Run_Prices prices = Load_Run_Prices(*g);
-    const std::vector<std::string>& problems = prices.problems;
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("TANKA17.tnk"), std::string::npos);
-    EXPECT_NE(problems[0].find("21 行のうち 1 行"), std::string::npos) << problems[0];
     EXPECT_EQ(prices.damage,
               std::vector<std::string>{(folder / "data" / "TANKA17.tnk").string() +
                                        ": ファイルが途中で切れています（21 行のうち 1 行を読みました）。"});

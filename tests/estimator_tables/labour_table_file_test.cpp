@@ -332,6 +332,60 @@ TEST(Labour_Table_File, ADamagedFileStopsAndSaysWhere) {
     }
 }
 
+// A figure that is not a number (a text, "nan", "inf", a full-width digit, one beyond every number) does
+// not read as 0: the read names its line and row (the crew row by its name), reads every other figure, and
+// leaves that one as the table had it. A file read so is not whole; in a run as outside one.
+TEST(Labour_Table_File, AFigureThatIsNotANumberIsNamedAndTheOthersAreRead) {
+    const std::string good = Text("short15_v2.bug");
+    const struct {
+        std::string from, to, message;
+    } cases[] = {
+        {"主任技師（①）, 1.5 ", "主任技師（①）, abc ",
+         "4行目、BUKAKARI 1行目「主任技師（①）」の「abc」は数値ではありません"},
+        {"技師Ⅰ, .25 ", "技師Ⅰ, nan ", "5行目、BUKAKARI 2行目「技師Ⅰ」の「nan」は数値ではありません"},
+        {"\r\n 10  2.5 ", "\r\n 10  inf ", "20行目、HIMOKUの「inf」は数値ではありません"},
+        {"KIJYUN\r\n 100 ", "KIJYUN\r\n １００ ", "22行目、KIJYUNの「１００」は数値ではありません"},
+        {"GAINAI\r\n 1 ", "GAINAI\r\n 1e400 ", "24行目、GAINAIの「1e400」は数値として大きすぎます"},
+        {"HIMOKU\r\n 10  2.5  0 ", "HIMOKU\r\n a  b  c ",
+         "20行目、HIMOKUの「a」は数値ではありません。ほか 2 か所も読めません"},
+    };
+    Temp_Folder program;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = good;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        Labour_Table_Buffer t;
+        t.Base_Quantity = -5;
+        const Table_Read_Result r = Parse_Labour_Table(text, Short_15_Format, t);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.bad_figures);
+        EXPECT_FALSE(r.cut_short);
+        EXPECT_EQ(r.message, c.message);
+        // The figures after it are read; the one that did not read is left as it was.
+        EXPECT_EQ(t.Item_Text, "第3章 Ⅰ-2");
+        EXPECT_EQ(t.Base_Quantity, c.from.rfind("KIJYUN", 0) == 0 ? -5 : 100);
+        const fs::path path = program.Write("roro17/SOKUA-010.bug", common::Utf8_To_Cp932(text).text);
+        for (const bool in_run : {false, true}) {
+            SCOPED_TRACE(in_run ? "in a run" : "outside a run");
+            std::optional<Table_Run_Scope> run;
+            if (in_run) run.emplace();
+            for (int read = 0; read < 2; ++read) {
+                Labour_Table_Buffer u;
+                const Table_Read_Result f = Buka_Read(path, Short_15_Format, u);
+                EXPECT_FALSE(f.ok);
+                EXPECT_TRUE(f.bad_figures);
+                EXPECT_EQ(f.reason, c.message);
+                EXPECT_EQ(f.message,
+                          "歩掛ファイル " + path.string() + " が読めません（" + c.message + "）。");
+                Table_Read_Result shared;
+                EXPECT_EQ(Run_Table(path, Short_15_Format, shared), nullptr);
+            }
+        }
+    }
+}
+
 // Fields out of step with the layout (a blank line before the first value, a row missing a value) are
 // found at the next tag line, which then holds a value, and the read stops there and says where.
 TEST(Labour_Table_File, FieldsOutOfStepStopTheReadAtTheNextTag) {
@@ -601,6 +655,9 @@ TEST(Labour_Table_File, ATableWrittenOverInPiecesIsReadOnlyAsOneVersion) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.message, "歩掛ファイル " + path.string() + " が読めません（" + path.string() +
                                  " は書き換えが続いていて、1 秒待っても終わらなかったため、読めません。）。");
+        // What a run's report says after the table's name.
+        EXPECT_TRUE(r.changing);
+        EXPECT_EQ(r.reason, "書き換えが続いていたため読めませんでした");
         if (in_run) {
             Table_Read_Result shared;
             EXPECT_FALSE(Run_Table(path, Short_15_Format, shared));

@@ -4,12 +4,15 @@
 // program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
 // the whole screen, the message boxes over the window.
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
+#include "common/file_io.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
@@ -45,6 +48,14 @@ void Save_Box(const char* name, const std::function<void()>& show) {
 // Shows `text` as Valkaro shows a failure of the calculation, and takes its picture.
 void Save_Warning(QWidget* w, const QString& text, const char* name) {
     Save_Box(name, [&] { valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算"); });
+}
+
+// `text` with the first `from` replaced by `to`.
+std::string Replaced(std::string text, std::string_view from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 }  // namespace
@@ -101,6 +112,14 @@ TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
          "先頭の行数が 6 ですが、その後に単価の行が 26 行あります"},
         {"valkaro_price_beyond_amount.png", labour_whole, beyond, false, "円を超えています。"},
         {"valkaro_price_rewritten.png", labour_whole, material_whole, true, "1 秒待っても終わらなかったため"},
+        {"valkaro_price_class_missing.png", Replaced(labour_whole, "S004", "S0X4"), material_whole, false,
+         "TANKA17.tnk: 単価CODE S004 の行がありません（計算で使う職種の単価が読めません）。"},
+        {"valkaro_price_code_nul.png",
+         Replaced(labour_whole, "S004",
+                  std::string("S0\0"
+                              "4",
+                              4)),
+         material_whole, false, "行 14 の単価CODEは英数字だけの単価CODEではありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -157,4 +176,78 @@ TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
     Save_Box("valkaro_save_writers_notice.png", [&] {
         valkaro::app::Standard_Dialogs().Message(s.w.get(), s.answers.messages[0], s.answers.titles[0]);
     });
+}
+
+// 計算表示 on the magnetic sample with a labour-table figure that is not a number (伐開's .3 written "abc")
+// and a table another program writes over at every read: the calculation goes on with the other items,
+// tells both tables with why each was not read, and hands the result on.
+TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
+    Session s;
+    s.answers.files.push_back(QString::fromStdString((s.Data() / "サンプル磁気探査.ork").string()));
+    s.w->File_open();
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    const fs::path tables = s.Data().parent_path() / "roro17";
+    const fs::path figure = tables / "JIKIA-00.bug", changing = tables / "JIKIA-40.bug";
+    const common::Read_Result read = common::Read_Cp932_File(figure);
+    ASSERT_TRUE(read.ok);
+    ASSERT_TRUE(
+        common::Write_Cp932_File(figure, Replaced(read.text, "伐開, 0  0  0  .3 ", "伐開, 0  0  0  abc "))
+            .ok);
+    const test_support::Steady_Read_Times_Scope quick(test_support::Quick_Steady_Reads);
+    common::Set_Steady_Read_Hook([&](const fs::path& read_now) {
+        if (read_now == changing)
+            test_support::Write_Bytes(read_now, test_support::Read_Bytes(read_now) + "\r\n");
+    });
+    s.answers.warnings.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    common::Set_Steady_Read_Hook({});
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    const std::string told = s.answers.warnings[0].toStdString();
+    EXPECT_EQ(told, "次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + figure.string() +
+                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）\n" +
+                        changing.string() + "（書き換えが続いていたため読めませんでした）");
+    EXPECT_EQ(started, 1);
+    Save_Warning(s.w.get(), s.answers.warnings[0], "valkaro_labour_tables_not_read.png");
+}
+
+// The surveying travel calculator opened on the sample with a labour master that lacks a class its surveying
+// prices (S004 written S0X4): it tells why, as the calculation does, and 計算 computes nothing.
+TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
+    Session s;
+    s.Open_Sample();
+    const fs::path labour = s.Data() / "TANKA17.tnk";
+    test_support::Write_Bytes(labour, Replaced(test_support::Read_Bytes(labour), "S004", "S0X4"));
+    s.w->Run_Menu_Item("Data_so_jyoken");
+    auto* conditions = s.w->Loaded_Form("Data_soku_jyoken");
+    ASSERT_TRUE(conditions);
+    QStringList told;
+    const auto take_box = [&](const char* picture) {
+        QTimer::singleShot(300, [&told, picture] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            told.push_back(box->text());
+            if (picture) Save(box, picture);
+            box->close();
+        });
+    };
+    take_box("valkaro_travel_price_damage.png");
+    conditions->findChild<QPushButton*>("Command2")->click();
+    auto* travel = s.w->findChild<valkaro::soku::Data_soku_ryohi*>();
+    ASSERT_TRUE(travel);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].toStdString(),
+              "単価読込エラーです。\n" + labour.string() +
+                  ": 単価CODE S004 の行がありません（計算で使う職種の単価が読めません）。\n"
+                  "単価が正しく読めないため、旅費は計算できません。");
+    const QString amount = conditions->findChild<QLineEdit*>("Text1(2)")->text();
+    take_box(nullptr);
+    travel->Command1_Click();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_EQ(conditions->findChild<QLineEdit*>("Text1(2)")->text(), amount);
+    travel->Command2_Click(1);
+    QApplication::processEvents();
 }

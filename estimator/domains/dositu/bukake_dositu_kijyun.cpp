@@ -120,7 +120,7 @@ bool Soil_Call::Read_Table() {
     const auto path = Table_Path(g_, file);
     const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Full_Format, t_);
     if (!read.ok) {
-        calc::Note_Missing_Table(g_, path.string());
+        calc::Note_Missing_Table(g_, path.string(), read);
         return false;
     }
     auto& buffer = g_.Labour_Table_Buffer;

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/steady_read.h"
 #include "estimator/calc/calc_run.h"
+#include "estimator/calc/price_files.h"
 #include "estimator/domains/dositu/bukake_dositu_main1.h"
 #include "estimator/domains/dositu/dositu_sijyou_tables.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
@@ -97,15 +98,26 @@ void Niti_set(Global_Block& g) {
                 if (t.Code[I(row)] == Market_Code(n)) t.Daily_Qty[I(row)] = std::string(d.output);
 }
 
-std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g) {
+Dositu_Ryohi_Prices Dositu_Ryohi_Prepare(Global_Block& g) {
     // Its masters wait for them to stand still once at most, as a calculation's.
     const common::Steady_Read_Run steady_run;
     g.Field_Days_Office.assign(11, 0);
     g.Field_Days.assign(11, 0);
-    std::vector<std::string> problems = calc::Load_Run_Prices(g).problems;
+    calc::Run_Prices prices = calc::Load_Run_Prices(g);
     Niti_set(g);
     Dositu_Days_Calc(g);
-    return problems;
+    Dositu_Ryohi_Prices prepared;
+    if (!prices.damage.empty()) {
+        prepared.damaged = prices.damaged_file;
+        prepared.told = std::move(prices.damage);
+        return prepared;
+    }
+    // A class whose day rate the form takes from the master is one the travel prices.
+    g.Calc_Run_Notes.Missing_Classes.clear();
+    for (const Class_Rates& c : Classes) calc::Labour_Price_Last(g, c.code);
+    prepared.told = calc::Missing_Classes_Damage(g);
+    prepared.damaged = !prepared.told.empty();
+    return prepared;
 }
 
 void Dositu_Ryohi_Load(Global_Block& g, Dositu_Ryohi_Boxes& b) {

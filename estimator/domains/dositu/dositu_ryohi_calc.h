@@ -46,9 +46,16 @@ Dositu_Ryohi_Boxes Dositu_Ryohi_Created();
 void Niti_set(Global_Block& g);
 
 // Dositu_Ryohi_Prepare: both Field_Days arrays cleared (1..10), the labour and material prices of the
-// settings' years read again, Niti_set and Dositu_Days_Calc. Returns the price files that were missing or
-// empty, each named (the form tells the user, then opens as usual).
-std::vector<std::string> Dositu_Ryohi_Prepare(Global_Block& g);
+// settings' years read again, Niti_set and Dositu_Days_Calc. Returns what the form tells of the prices.
+struct Dositu_Ryohi_Prices {
+    // The price files not there or that could not be read whole, each named with why (calc::Run_Prices's
+    // damage), or else the travel's labour classes the labour master does not hold.
+    std::vector<std::string> told;
+    // A master is there but does not read whole, or lacks a class: the form computes nothing. A master
+    // that is not there at all prices nothing, and the form's rates are typed.
+    bool damaged = false;
+};
+Dositu_Ryohi_Prices Dositu_Ryohi_Prepare(Global_Block& g);
 
 // The load step after the preparation (prices read, Niti_set, Dositu_Days_Calc): the light van's days into
 // the record, day boxes from the field days, the day rates from the unit prices, the lodging of the region

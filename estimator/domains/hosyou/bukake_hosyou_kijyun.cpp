@@ -41,7 +41,7 @@ bool Hosyou_Buka_Calc(Global_Block& g) {
     tables::Labour_Table_Buffer t;
     const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Short_18_Format, t);
     if (!read.ok) {
-        calc::Note_Missing_Table(g, path.string());
+        calc::Note_Missing_Table(g, path.string(), read);
         calc::Clear_Calc_Item(g);
         return false;
     }

@@ -152,7 +152,7 @@ bool Jiki_Call::Read_Table() {
     const auto path = Table_Path(g_, file_);
     const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Full_Format, t_);
     if (!read.ok) {
-        calc::Note_Missing_Table(g_, path.string());
+        calc::Note_Missing_Table(g_, path.string(), read);
         return false;
     }
     Keep_Names(g_, t_);
@@ -635,8 +635,9 @@ void Jiki_Kikai_Cost_Calc(Global_Block& g) {
         const calc::Held_Notes held(g, g.Work_Mode_Flags.Jiki_Kikai_Notes[static_cast<std::size_t>(n + 1)]);
         const auto path = Table_Path(g, file);
         tables::Labour_Table_Buffer t;
-        if (!tables::Buka_Read(path, tables::Full_Format, t).ok) {
-            calc::Note_Missing_Table(g, path.string());
+        const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Full_Format, t);
+        if (!read.ok) {
+            calc::Note_Missing_Table(g, path.string(), read);
             continue;
         }
         g.Labour_Table_Buffer.Crew_Names = t.Crew_Names;

@@ -496,7 +496,7 @@ Length_Coefficients Sekkei_Table_Engine::Read_Length_Coefficients(Global_Block& 
     const tables::Table_Read_Result read =
         tables::Buka_Read(tables::Table_Folder(program, suffix) / table_file, tables::Short_18_Format, t);
     if (!read.ok) {
-        calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, table_file).string());
+        calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, table_file).string(), read);
         return {};
     }
     return {true, t.Office_Field_Flags[1], t.Office_Field_Flags[2]};

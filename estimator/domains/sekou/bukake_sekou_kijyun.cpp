@@ -106,8 +106,9 @@ bool Sekou_Soku_Buka_Calc(Global_Block& g) {
     ci.Value_16 = q;
     const auto path = calc::Agri_Survey_Table_Path(g, g.Engine_Args.Table_File_Name);
     tables::Labour_Table_Buffer t;
-    if (!tables::Buka_Read(path, tables::Agri_Survey_Format, t).ok) {
-        calc::Note_Missing_Table(g, path.string());
+    const tables::Table_Read_Result read = tables::Buka_Read(path, tables::Agri_Survey_Format, t);
+    if (!read.ok) {
+        calc::Note_Missing_Table(g, path.string(), read);
         calc::Clear_Calc_Item(g);
         return false;
     }

@@ -431,7 +431,7 @@ bool Soku_Buka_Calc(Global_Block& g) {
         read = tables::Buka_Read(*path, tables::Short_15_Format, *own);
     }
     if (!read.ok) {
-        calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, file).string());
+        calc::Note_Missing_Table(g, tables::Table_File_Path(program, suffix, file).string(), read);
         calc::Clear_Calc_Item(g);
         return false;
     }

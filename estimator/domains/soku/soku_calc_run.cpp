@@ -17,7 +17,11 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     // Its masters and tables wait for them to stand still once at most, as a calculation's.
     const common::Steady_Read_Run steady_run;
     calc::Run_State_Reset(g);
-    result.price_problems = calc::Load_Run_Prices(g).problems;
+    calc::Run_Prices prices = calc::Load_Run_Prices(g);
+    if (prices.damaged_file) {
+        result.price_damage = std::move(prices.damage);
+        return result;
+    }
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
@@ -35,6 +39,8 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
         throw;
     }
     g.Result_Output = kept;
+    // The days of a class the master does not hold were priced 0: the travel is not computed from them.
+    result.price_damage = calc::Missing_Classes_Damage(g);
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
     return result;
 }

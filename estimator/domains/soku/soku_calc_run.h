@@ -13,7 +13,11 @@
 namespace valkaro::soku {
 
 struct Soku_Calc_Run_Result {
-    std::vector<std::string> price_problems;  // missing or empty price files
+    // Price files that are there but could not be read whole (calc::Run_Prices's damage, of a damaged
+    // file: the run stopped before its generators), or the labour classes the generators asked the master
+    // for and did not find: the form computes nothing from them. A master that is not there at all prices
+    // nothing here: the form's rates are typed.
+    std::vector<std::string> price_damage;
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
 };
 

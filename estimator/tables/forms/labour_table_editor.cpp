@@ -149,9 +149,10 @@ void Labour_Table_Editor::Buka_Read() {
     if (read.ok) {
         status_->clear();
         table_is_new_ = false;
-    } else if (read.cut_short) {
+    } else if (read.cut_short || read.bad_figures) {
         // What the file holds is shown, the rest as in a new table, and the estimator is told.
-        status_->setText(Q(read.message) + "読めたところまで表示します。");
+        status_->setText(Q(read.message) + (read.cut_short ? "読めたところまで表示します。"
+                                                           : "読めない値のほかを表示します。"));
         table_is_new_ = false;
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.

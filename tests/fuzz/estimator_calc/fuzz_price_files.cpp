@@ -1,9 +1,10 @@
 // Feeds arbitrary bytes to both price-file readers, as a file would come to them, and writes what was read
 // back out: a damaged price file must neither crash nor hang, the counts stay within the tables, a read that
 // finds no damage took at least one row, as many as its count, and every row whole (every price a number of 0
-// or more, within what an amount holds), with no row after them; and what the writers write reads back with
-// the same count, whole (no damage) where there are rows and every price is one (a price below 0, or a
-// material price that is not a number, is kept as written). The rows the look-up cannot reach lie within the
+// or more, within what an amount holds, and every labour code a class code), with no row after them; and
+// what the writers write reads back with the same count, whole (no damage) where there are rows and every
+// price and labour code is one (a price below 0, a material price that is not a number, a labour code that
+// is no class code, is kept as written). The rows the look-up cannot reach lie within the
 // count. The same bytes as a price file, read as a calculation reads it (as one version, through its
 // decoding), fill the table as the text's parse does, or say why they are no text.
 #include <unistd.h>
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         bool prices = true;
         for (int r = 1; r <= count; ++r)
-            prices = prices && std::min({table->Price_1[r], table->Price_2[r], table->Price_3[r]}) >= 0;
+            prices = prices && std::min({table->Price_1[r], table->Price_2[r], table->Price_3[r]}) >= 0 &&
+                     Labour_Class_Code(table->Code[r]);
         if (read.damage.empty() && !prices) std::abort();
         auto again = std::make_unique<Unit_Price_Table_Record>();
         std::int16_t again_count = 0;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "estimator/app/twips.h"
+#include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 #include "platform/desktop/heading_grid.h"
@@ -350,10 +351,13 @@ void Data_dositu_ryohi::Exit_Data() {
 }
 
 void Data_dositu_ryohi::Form_Load() {
-    const std::vector<std::string> problems = Dositu_Ryohi_Prepare(g_);
-    if (!problems.empty()) {
+    const Dositu_Ryohi_Prices prices = Dositu_Ryohi_Prepare(g_);
+    if (prices.damaged) {
+        price_damage_ = prices.told;
+        Tell_Price_Damage();
+    } else if (!prices.told.empty()) {
         std::string text = "単価読込エラーです。";
-        for (const std::string& p : problems) text += "\n" + p;
+        for (const std::string& p : prices.told) text += "\n" + p;
         dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
     }
     Dositu_Ryohi_Boxes b = Boxes();
@@ -361,7 +365,17 @@ void Data_dositu_ryohi::Form_Load() {
     Show(b);
 }
 
+void Data_dositu_ryohi::Tell_Price_Damage() {
+    dialogs_.Warning(
+        this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
+        windowTitle());
+}
+
 void Data_dositu_ryohi::Command1_Click() {
+    if (!price_damage_.empty()) {
+        Tell_Price_Damage();
+        return;
+    }
     Dositu_Ryohi_Boxes b = Boxes();
     const Ryohi_Result r = Dositu_Ryohi_Compute(g_, b);
     Show(b);

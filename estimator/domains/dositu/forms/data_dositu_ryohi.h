@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "estimator/app/dialogs.h"
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"
@@ -65,8 +67,12 @@ class Data_dositu_ryohi : public QWidget {
     void Keep_As_Opened();
     void Put_Back_As_Opened();
 
+    // Tells why nothing is computed: the price files that could not be read whole.
+    void Tell_Price_Damage();
+
     Global_Block& g_;
     app::Dialogs& dialogs_;
+    std::vector<std::string> price_damage_;  // of the load: while there is any, 計算 computes nothing
     std::array<QLineEdit*, 8> text5_{};
     std::array<QLineEdit*, 20> text1_{};
     std::array<QLineEdit*, 40> text4_{};

@@ -74,7 +74,8 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 
 }  // namespace
 
-Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, QWidget* parent) : QWidget(parent), g_(g) {
+Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), g_(g), dialogs_(dialogs) {
     setObjectName("Data_soku_ryohi");
     setWindowTitle(Q("旅費交通費"));
     // A dialog of its own: it opens at the left edge of the area, not beside the tree.
@@ -282,14 +283,25 @@ void Data_soku_ryohi::Exit_Data() {
 }
 
 void Data_soku_ryohi::Form_Load() {
-    Soku_Calc_Run(g_, app::Valkaro_Generators());
+    price_damage_ = Soku_Calc_Run(g_, app::Valkaro_Generators()).price_damage;
+    if (!price_damage_.empty()) Tell_Price_Damage();
     Ryohi_Boxes b = Boxes();
     Ryohi_Load(g_, b);
     Show(b);
     if (g_.Project_State == 2) Exit_Data();
 }
 
+void Data_soku_ryohi::Tell_Price_Damage() {
+    dialogs_.Warning(
+        this, QString::fromStdString(calc::Price_Damage_Message(price_damage_, calc::Travel_Price_Stop)),
+        windowTitle());
+}
+
 void Data_soku_ryohi::Command1_Click() {
+    if (!price_damage_.empty()) {
+        Tell_Price_Damage();
+        return;
+    }
     Save_Data();
     Ryohi_Boxes b = Boxes();
     const double total = Ryohi_Compute(g_, b);

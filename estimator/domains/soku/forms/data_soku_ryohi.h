@@ -6,7 +6,10 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "estimator/app/dialogs.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 #include "estimator/project/global_block.h"
 
@@ -20,7 +23,8 @@ namespace valkaro::soku {
 class Data_soku_ryohi : public QWidget {
     Q_OBJECT
   public:
-    explicit Data_soku_ryohi(Global_Block& g, QWidget* parent = nullptr);
+    explicit Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs = app::Standard_Dialogs(),
+                             QWidget* parent = nullptr);
 
     void Save_Data();
     void Exit_Data();
@@ -46,8 +50,12 @@ class Data_soku_ryohi : public QWidget {
     // The amount box and check box of the conditions form that Travel_Form_Switch names, or its record
     // when that form is not open.
     void Set_Target(const QString& amount, bool ticked);
+    // Tells why nothing is computed: the price files that could not be read whole.
+    void Tell_Price_Damage();
 
     Global_Block& g_;
+    app::Dialogs& dialogs_;
+    std::vector<std::string> price_damage_;  // of the load: while there is any, 計算 computes nothing
     std::array<QLineEdit*, 8> text5_{};
     std::array<QLineEdit*, 9> text3_{};
     QLineEdit* text2_ = nullptr;
