@@ -69,12 +69,14 @@ TEST(JikiSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
 // as a missing table is left out, and the run names the table, the line and the row, never pricing the line
 // at 0 unsaid; the other entries are calculated.
 TEST(JikiSample, ALabourFigureThatIsNotANumberIsNamedWithItsTableAndRow) {
+    // A count below 0 reads as a number, but prices no line: it is told without the line it stands on.
     const std::pair<const char*, const char*> cases[] = {
         {"abc", "は数値ではありません"},       {"nan", "は数値ではありません"},
         {"inf", "は数値ではありません"},       {"３", "は数値ではありません"},
-        {"1e400", "は数値として大きすぎます"},
+        {"1e400", "は数値として大きすぎます"}, {"-1", "は 0 より小さい値です"},
     };
     for (const auto& [figure, why] : cases) {
+        const std::string at = std::string(figure) == "-1" ? "" : "4行目、";
         SCOPED_TRACE(figure);
         Jiki_Sample s;
         const fs::path table = s.folder / "roro17" / "JIKIA-00.bug";
@@ -83,7 +85,7 @@ TEST(JikiSample, ALabourFigureThatIsNotANumberIsNamedWithItsTableAndRow) {
         const calc::Calc_Run_Result r = s.Run(text);
         ASSERT_EQ(r.missing_tables.size(), 1u);
         EXPECT_EQ(r.missing_tables[0],
-                  table.string() + "（4行目、BUKAKARI 1行目「伐開」の「" + figure + "」" + why + "）");
+                  table.string() + "（" + at + "BUKAKARI 1行目「伐開」の「" + figure + "」" + why + "）");
         EXPECT_EQ(text.find("技術員  , .3 ,人, 33500 , 10050 "), std::string::npos);
         EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
     }

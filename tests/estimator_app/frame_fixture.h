@@ -94,6 +94,15 @@ struct Frame {
         w->New_Form()->Command1(0)->click();
         QApplication::processEvents();
     }
+    // A new project 工事A saved as "工事A.ork" in `folder` and let go again (a new project open): its file.
+    std::filesystem::path Saved_And_Let_Go(const std::filesystem::path& folder) {
+        New_Project("工事A");
+        const std::filesystem::path project = folder / "工事A.ork";
+        answers.files.push_back(QString::fromStdString(project.string()));
+        EXPECT_TRUE(w->File_new_save());
+        w->File_new();
+        return project;
+    }
     // The data folder's result file with `bytes`, as the open project's run wrote it: the result a save
     // copies beside the project.
     void Result_Of_The_Project(const std::string& bytes) {

@@ -610,13 +610,9 @@ TEST(ValkaroFile, AProjectOneMayOnlyReadKeepsNoWriterOut) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     Frame f;
     test_support::Share_Folder(f.t.Path());
-    f.New_Project("工事A");
-    const fs::path project = f.t.Path() / "工事A.ork";
+    const fs::path project = f.Saved_And_Let_Go(f.t.Path());
     const std::string name = project.string();
     const QString chosen = QString::fromStdString(name);
-    f.answers.files.push_back(chosen);
-    ASSERT_TRUE(f.w->File_new_save());
-    f.w->File_new();
     ::chmod(project.c_str(), 0644);
     // nobody's program with the project open: the state of its lock (9: it could not read the project).
     Project_Lock::Outcome kept;  // the child's copy holds its lock, if it took one, while it runs
@@ -689,13 +685,9 @@ TEST(ValkaroFile, AProjectOneMayNotReplaceInItsFolderKeepsNoWriterOut) {
         const fs::path folder = f.t.Path() / "projects";
         fs::create_directory(folder);
         ::chmod(folder.c_str(), c.folder_mode);
-        f.New_Project("工事A");
-        const fs::path project = folder / "工事A.ork";
+        const fs::path project = f.Saved_And_Let_Go(folder);
         const std::string name = project.string();
         const QString chosen = QString::fromStdString(name);
-        f.answers.files.push_back(chosen);
-        ASSERT_TRUE(f.w->File_new_save());
-        f.w->File_new();
         ::chmod(project.c_str(), 0666);
         const bool writer = *c.refusal == '\0';
         const std::string told =
@@ -736,13 +728,9 @@ TEST(ValkaroFile, ASharedProjectSavedByAnotherUserStaysOpenToItsWriters) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     Frame f;
     test_support::Share_Folder(f.t.Path());
-    f.New_Project("工事A");
-    const fs::path project = f.t.Path() / "工事A.ork";
+    const fs::path project = f.Saved_And_Let_Go(f.t.Path());
     const std::string name = project.string();
     const QString chosen = QString::fromStdString(name);
-    f.answers.files.push_back(chosen);
-    ASSERT_TRUE(f.w->File_new_save());
-    f.w->File_new();
     ASSERT_EQ(::chown(project.c_str(), test_support::Nobody, test_support::Nobody), 0);
     ASSERT_EQ(::chmod(project.c_str(), 0666), 0);
     f.answers.files.push_back(chosen);

@@ -20,6 +20,16 @@ namespace fs = std::filesystem;
 
 class Price_File_Test : public test_support::Program_Folder_Test {};
 
+// `text` read as a labour master or, not `labour`, a material master; `count` takes the rows it read.
+Price_Read_Result Parse_Price_Text(bool labour, const std::string& text, std::int16_t& count) {
+    if (labour) {
+        Unit_Price_Table_Record t;
+        return Parse_Tanka(text, t, count);
+    }
+    auto m = std::make_unique<Material_Price_Table_Record>();
+    return Parse_Zaitanka(text, *m, count);
+}
+
 TEST_F(Price_File_Test, LabourCountDecidesTheRows) {
     struct Case {
         const char* text;
@@ -369,14 +379,7 @@ TEST_F(Price_File_Test, RowsPastTheCountAreNamed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::int16_t count = 0;
-        Price_Read_Result read;
-        if (c.labour) {
-            Unit_Price_Table_Record t;
-            read = Parse_Tanka(c.text, t, count);
-        } else {
-            auto m = std::make_unique<Material_Price_Table_Record>();
-            read = Parse_Zaitanka(c.text, *m, count);
-        }
+        const Price_Read_Result read = Parse_Price_Text(c.labour, c.text, count);
         EXPECT_EQ(count, c.rows);
         EXPECT_EQ(read.surplus_rows, c.surplus);
         EXPECT_EQ(read.complete, !*c.damage);
@@ -418,14 +421,7 @@ TEST_F(Price_File_Test, AnEndOfFileMarkAfterTheLastLineEndsTheFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::int16_t count = 0;
-        Price_Read_Result read;
-        if (c.labour) {
-            Unit_Price_Table_Record t;
-            read = Parse_Tanka(c.text, t, count);
-        } else {
-            auto m = std::make_unique<Material_Price_Table_Record>();
-            read = Parse_Zaitanka(c.text, *m, count);
-        }
+        const Price_Read_Result read = Parse_Price_Text(c.labour, c.text, count);
         EXPECT_EQ(count, c.rows);
         EXPECT_EQ(read.complete, !*c.damage);
         if (*c.damage)

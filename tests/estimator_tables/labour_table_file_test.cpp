@@ -31,14 +31,26 @@ fs::path Fixture(const std::string& name) {
     return fs::path(VALKARO_FIXTURES_DIR) / "estimator_tables" / name;
 }
 
-std::string Bytes(const std::string& name) {
+std::string Fixture_Bytes(const std::string& name) {
     common::Read_Result r = common::Read_File_Bytes(Fixture(name));
     EXPECT_TRUE(r.ok) << name;
     return r.text;
 }
 
+// The fixture's bytes with every figure made 0 or more: the sign goes and its blank keeps the layout ("-" is
+// no second byte of a CP932 character, and one inside a text, "Ⅰ-2", stays). The fixtures hold crew figures
+// below 0 to try the number forms, and a calculation run prices no table with such a figure.
+std::string Bytes(const std::string& name) {
+    std::string bytes = Fixture_Bytes(name);
+    for (std::size_t i = 1; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == '-' && (bytes[i - 1] == ' ' || bytes[i - 1] == ',') && bytes[i + 1] >= '0' &&
+            bytes[i + 1] <= '9')
+            bytes[i] = ' ';
+    return bytes;
+}
+
 std::string Text(const std::string& name) {
-    common::Convert_Result r = common::Cp932_To_Utf8(Bytes(name));
+    common::Convert_Result r = common::Cp932_To_Utf8(Fixture_Bytes(name));
     EXPECT_TRUE(r.ok) << name;
     return r.text;
 }
@@ -79,7 +91,7 @@ TEST(Labour_Table_File, EveryLayoutAndVersionRoundTripsByteForByte) {
         Table_Read_Result read = Parse_Labour_Table(Text(c.file), c.format, table);
         ASSERT_TRUE(read.ok) << read.message;
         EXPECT_EQ(read.version, c.version);
-        EXPECT_EQ(Cp932(Compose_Labour_Table(table, c.format)), Bytes(c.file));
+        EXPECT_EQ(Cp932(Compose_Labour_Table(table, c.format)), Fixture_Bytes(c.file));
     }
 }
 
@@ -133,9 +145,11 @@ TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) 
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        const std::string bytes = Bytes(c.file);
+        const std::string text = common::Cp932_To_Utf8(bytes).text;
         Labour_Table_Buffer plain = Sentinel_Filled();
-        const Table_Read_Result parsed = Parse_Labour_Table(Text(c.file), c.format, plain);
-        const fs::path path = program.Write("roro17/T" + std::to_string(n++) + ".bug", Bytes(c.file));
+        const Table_Read_Result parsed = Parse_Labour_Table(text, c.format, plain);
+        const fs::path path = program.Write("roro17/T" + std::to_string(n++) + ".bug", bytes);
         for (int read = 1; read <= 3; ++read) {
             SCOPED_TRACE(read);
             Labour_Table_Buffer t = Sentinel_Filled();
@@ -147,8 +161,8 @@ TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) 
         // The run's shared table is a new table after the read, though the first read above went into one
         // filled with other values; asked for first, under another name, it is the same.
         Labour_Table_Buffer fresh;
-        const Table_Read_Result whole = Parse_Labour_Table(Text(c.file), c.format, fresh);
-        const fs::path other = program.Write("roro17/T" + std::to_string(n++) + ".bug", Bytes(c.file));
+        const Table_Read_Result whole = Parse_Labour_Table(text, c.format, fresh);
+        const fs::path other = program.Write("roro17/T" + std::to_string(n++) + ".bug", bytes);
         for (const fs::path& asked : {path, other}) {
             Table_Read_Result r;
             const Labour_Table_Buffer* shared = Run_Table(asked, c.format, r);
@@ -160,6 +174,24 @@ TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) 
             }
         }
     }
+}
+
+// A crew figure below 0 reads as a number but prices no line, which the engines would drop without a word:
+// a run does not price from the table and says why, naming the row; the table editors read it as written.
+TEST(Labour_Table_File, ARunTellsACrewFigureBelowZeroAndPricesNothingFromIt) {
+    Temp_Folder program;
+    const fs::path path = program.Write("roro17/T.bug", Fixture_Bytes("short15_v2.bug"));
+    Labour_Table_Buffer outside;
+    EXPECT_TRUE(Buka_Read(path, Short_15_Format, outside).ok);
+    EXPECT_EQ(outside.Crew_Counts[1][6], -2);
+    Table_Run_Scope run;
+    Table_Read_Result shared_read;
+    EXPECT_EQ(Run_Table(path, Short_15_Format, shared_read), nullptr);
+    Labour_Table_Buffer t = Sentinel_Filled();
+    const Table_Read_Result r = Buka_Read(path, Short_15_Format, t);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です");
+    EXPECT_TRUE(t == Sentinel_Filled());
 }
 
 TEST(Labour_Table_File, FieldsLandInTheirPlaces) {
@@ -223,7 +255,7 @@ TEST(Labour_Table_File, OlderVersionsLeaveTheirMissingBlocksAlone) {
 
     Labour_Table_Buffer fresh;
     ASSERT_TRUE(Parse_Labour_Table(Text("short18_v0.bug"), Short_18_Format, fresh).ok);
-    EXPECT_EQ(Cp932(Compose_Labour_Table(fresh, Short_18_Format)), Bytes("short18_v0_saved.bug"));
+    EXPECT_EQ(Cp932(Compose_Labour_Table(fresh, Short_18_Format)), Fixture_Bytes("short18_v0_saved.bug"));
 
     // A full-layout table of version 0 ends after the daily output.
     Labour_Table_Buffer full;
@@ -678,7 +710,7 @@ TEST(Labour_Table_File, EachRunPricesATableAsItIsNow) {
     ASSERT_NE(at, std::string::npos);
     same_size[at + 2] = '2';
     Labour_Table_Buffer by_editor;
-    ASSERT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+    ASSERT_TRUE(Parse_Labour_Table(common::Cp932_To_Utf8(Bytes("short15_v2.bug")).text, Short_15_Format, by_editor).ok);
     by_editor.Crew_Counts[1][1] = 4;
 
     struct Step {
@@ -775,7 +807,7 @@ struct Table_Variants {
         const std::size_t at = longer.find(", 1.5 ");
         EXPECT_NE(at, std::string::npos);
         if (at != std::string::npos) longer.replace(at + 2, 3, "12.5");
-        EXPECT_TRUE(Parse_Labour_Table(Text("short15_v2.bug"), Short_15_Format, by_editor).ok);
+        EXPECT_TRUE(Parse_Labour_Table(common::Cp932_To_Utf8(Bytes("short15_v2.bug")).text, Short_15_Format, by_editor).ok);
         by_editor.Crew_Counts[1][1] = 4;
     }
 };
