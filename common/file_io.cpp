@@ -150,13 +150,7 @@ const struct passwd* User_Entry(uid_t user, struct passwd& entry, std::vector<ch
     return found;
 }
 
-// The name of a user, or of a group, as a message gives it: its number where the system has none for it.
-std::string User_Name(uid_t user) {
-    struct passwd entry {};
-    std::vector<char> texts;
-    const struct passwd* found = User_Entry(user, entry, texts);
-    return found ? std::string(found->pw_name) : "番号 " + std::to_string(user);
-}
+// The name of a group, as a message gives it: its number where the system has none for it.
 std::string Group_Name(gid_t group) {
     struct group entry {};
     struct group* found = nullptr;
@@ -297,6 +291,13 @@ bool Known_Versions::Changed_Since_Known(const fs::path& path) const {
     if (known == versions_.end()) return false;
     const File_Version now = Version_Of(path);
     return now.exists && !(now == known->second);
+}
+
+std::string User_Name(unsigned user) {
+    struct passwd entry {};
+    std::vector<char> texts;
+    const struct passwd* found = User_Entry(static_cast<uid_t>(user), entry, texts);
+    return found ? std::string(found->pw_name) : "番号 " + std::to_string(user);
 }
 
 std::string Error_Reason(int err) {

@@ -58,6 +58,9 @@ inline constexpr std::uintmax_t Default_Max_File_Bytes = 256u << 20;
 
 // The reason of a system error number in Japanese words (permission, disk full, name too long ...).
 std::string Error_Reason(int err);
+// The name of a user as a message gives it ("ユーザー " + name): its number ("番号 1234") where the system
+// has no entry for it.
+std::string User_Name(unsigned user);
 
 // The version of the file at `path` (a link is followed); nothing (exists false) when there is no file, or
 // a folder or anything else that is no regular file stands there.

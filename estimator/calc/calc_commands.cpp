@@ -2,7 +2,6 @@
 #include "estimator/calc/calc_commands.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,15 +27,6 @@ std::string Display_Name() {
     common::List_Reader in(read.text);
     in.Skip_Field();
     return in.Read_String().value_or("");
-}
-
-// The user's name, for a message that says whose a file is.
-std::string User_Name(uid_t user) {
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    char texts[1024];
-    if (::getpwuid_r(user, &entry, texts, sizeof texts, &found) == 0 && found) return found->pw_name;
-    return "番号 " + std::to_string(user);
 }
 
 // The first link on the way from `path` to its file, or the file itself, that is not `owner`'s; nothing
@@ -194,7 +184,7 @@ Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::
     if (!now.version.exists || ::stat(result_file.c_str(), &file) != 0)
         now.replaced_by = "ほかのもの";
     else if (file.st_uid != ::geteuid())
-        now.replaced_by = "ユーザー " + User_Name(file.st_uid) + " のファイル";
+        now.replaced_by = "ユーザー " + common::User_Name(file.st_uid) + " のファイル";
     else
         now.replaced_by = "ほかの計算結果（ほかの業務の計算や、Ｅｄｉｔで開いたファイルとその編集など）";
     return now;
@@ -257,9 +247,9 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
             text += (n.link ? "（途中のリンク " : "（リンク先 ") + n.path.string() + "）";
         else
             text += " ";
-        text += "はユーザー " + User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") + "で、";
-        text += saved ? "業務データ " + project.string() + " の所有者（" + User_Name(owner) + "）"
-                      : "このユーザー（" + User_Name(owner) + "）";
+        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") + "で、";
+        text += saved ? "業務データ " + project.string() + " の所有者（" + common::User_Name(owner) + "）"
+                      : "このユーザー（" + common::User_Name(owner) + "）";
         return text + "のものではないため" + left;
     };
     if (const auto n = Not_Owned_By(copy, owner)) {
