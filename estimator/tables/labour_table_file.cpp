@@ -422,18 +422,6 @@ void Copy_Parsed(const Table_Format& format, double version, const Labour_Table_
 // Reads the file once for the rest of the run, and parses it unless a run before parsed the same bytes.
 // A file left as it was since a run read it is not read again. The parse fills a new table: what it holds
 // beside the layout's members is a new table's, whoever asked first.
-// The first crew figure below 0, named by its row, its name and the figure: a count of workers per unit
-// that prices no line. A table holding one is not priced from (the engines would drop the line without a
-// word); the table editors still show and keep it as written.
-std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
-    for (std::size_t r = 1; r < t.Crew_Counts.size(); ++r)
-        for (std::size_t c = 1; c <= 10; ++c)
-            if (t.Crew_Counts[r][c] < 0)
-                return "BUKAKARI " + std::to_string(r) + "行目「" + t.Crew_Names[r] + "」の「" +
-                       common::Plain_Number_Text(t.Crew_Counts[r][c]) + "」は 0 より小さい値です";
-    return {};
-}
-
 std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& found, const std::string& key,
                                                  int layout, const Table_Format& format) {
     const Stamp_Look look = Run_Look_At_File(found);
@@ -616,6 +604,15 @@ const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Fo
 }
 
 }  // namespace
+
+std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
+    for (std::size_t r = 1; r < t.Crew_Counts.size(); ++r)
+        for (std::size_t c = 1; c <= 10; ++c)
+            if (t.Crew_Counts[r][c] < 0)
+                return "BUKAKARI " + std::to_string(r) + "行目「" + t.Crew_Names[r] + "」の「" +
+                       common::Plain_Number_Text(t.Crew_Counts[r][c]) + "」は 0 より小さい値です";
+    return {};
+}
 
 const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
                                      Table_Read_Result& result) {

@@ -57,6 +57,12 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_F
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table);
 
+// The first crew figure below 0 of `table` (a count of workers per unit, which prices no line), named by its
+// row, the row's name and the figure; empty when there is none. A calculation run does not price from a
+// table that holds one, and says this (the engines would drop the line without a word); the table editors
+// read and keep it as written.
+std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& table);
+
 // Within a calculation run, the table a whole read of the file gives a new table, read and parsed once for
 // the run and shared by every item that prices from it: the same values as a new Labour_Table_Buffer after
 // Buka_Read. Null outside a run, or when the file is missing or stops early (Buka_Read then says how);

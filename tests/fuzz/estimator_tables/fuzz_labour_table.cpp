@@ -60,19 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file_text.ok) continue;
         Labour_Table_Buffer plain = Prefilled();
         const Table_Read_Result parsed = Parse_Labour_Table(file_text.text, format, plain);
+        // A run prices nothing from a table with a crew figure below 0, and assigns nothing of it.
+        Labour_Table_Buffer fresh;
+        Parse_Labour_Table(file_text.text, format, fresh);
+        const bool priced = parsed.ok && Crew_Figure_Below_Zero(fresh).empty();
         Table_Run_Scope run;
         for (int read = 0; read < 2; ++read) {
             Labour_Table_Buffer in_run = Prefilled();
             const Table_Read_Result r = Buka_Read(file, format, in_run);
-            if (r.ok != parsed.ok || r.version != parsed.version || !(in_run == plain)) std::abort();
+            if (r.ok != priced) std::abort();
+            if (priced && (r.version != parsed.version || !(in_run == plain))) std::abort();
+            if (parsed.ok && !priced && !(in_run == Prefilled())) std::abort();
         }
         // The run's shared table is a new table after the read, whatever the reads before were into.
         Table_Read_Result shared_result;
         const Labour_Table_Buffer* shared = Run_Table(file, format, shared_result);
-        if ((shared != nullptr) != parsed.ok) std::abort();
+        if ((shared != nullptr) != priced) std::abort();
         if (shared) {
-            Labour_Table_Buffer fresh;
-            Parse_Labour_Table(file_text.text, format, fresh);
             if (!(*shared == fresh) || shared_result.version != parsed.version) std::abort();
         }
     }
