@@ -67,6 +67,7 @@ bool Selected(const QComboBox* box) {
 Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QWidget* parent)
     : QWidget(parent), g_(g), enable_project_(std::move(enable_project)) {
     setWindowTitle("データ登録");
+    setProperty(Project_Window_Property, true);
     for (int i = 0; i < 7; ++i) {
         Text1[i] = new QLineEdit(this);
         Text1[i]->setObjectName(QString("Text1_%1").arg(i));

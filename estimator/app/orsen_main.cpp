@@ -73,6 +73,22 @@ QColor Colour_Of(std::uint32_t code) {
     return code == Tree_Marked_Colour_Code ? QColor(0xD4, 0xD0, 0xC8) : QColor(Qt::white);
 }
 
+// A project file as the results let go are known by: the same file however its path was written.
+std::filesystem::path Project_Key(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
+    return ec ? file.lexically_normal() : key;
+}
+
+// The question before the result copy beside a project is put over what the project left in the data folder
+// and was edited since.
+std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy) {
+    return result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+           "計算結果のコピー " + copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
+           "はい：この計算結果を残します（保存していない変更になります）。\n" +
+           "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。";
+}
+
 // The protocol's view of the main window.
 class Main_Window_Frame : public Data_Form_Frame {
   public:
@@ -149,7 +165,8 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return platform::Result_Notes_File(common::Program_Folder());
     }
     bool Let_Own_Result_Go() override {
-        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。");
+        return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
+               Let_Go::Kept;
     }
 
   private:
@@ -624,9 +641,11 @@ bool orsen_main::Editor_Check(float wait_seconds) {
 
 void orsen_main::File_new() {
     if (!Editor_Check(0.2f)) return;
-    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、新規作成しません。")) return;
+    const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、新規作成しません。");
+    if (how == Let_Go::Kept) return;
     nav_.Form_Close_Only();
     Close_Header_Form();
+    Project_Going(how);
     Project_Clear(g_, [this] {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
@@ -666,10 +685,7 @@ void orsen_main::File_open() {
     Enable_Project_Commands(Open_Enabled_Menus());
     Tree_Check_Set();
     Set_Caption(g_.Project_Path);
-    // Another user's file beside the project is no result of it: it is left, and the user is told why.
-    const Copy_Outcome back = Bring_Result_Back(g_);
-    if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
-    if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
+    Take_Own_Result_Back(true);
     Show_Header_Form();
     Note_Unchanged();
 }
@@ -696,7 +712,8 @@ bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
 // file puts the open project back and says so; false then.
 bool orsen_main::Read_Chosen_Project(const QString& path) {
-    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。")) return false;
+    const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。");
+    if (how == Let_Go::Kept) return false;
     // A project another running Valkaro has open is left to it: nothing here changes.
     std::unique_ptr<Project_Lock> taken;
     // The project's file once the path is the project's (Project_File_Path).
@@ -705,6 +722,7 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     if (!Lock_Project(file, "データ読込", taken, &read_only)) return false;
     nav_.Form_Close_Only();
     Close_Header_Form();
+    Project_Going(how);
     auto keep = std::make_unique<Global_Block>(g_);
     Project_Clear(g_, [this] {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
@@ -729,13 +747,16 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
 }
 
 void orsen_main::Toolbar_Open() {
-    // The toolbar's open: no editor check, the start folder the dialog last had; the open form is closed and
-    // the project reset only once a file has been chosen. After the read the marks, the caption, the result
-    // copy and the header form are left as they are.
+    // The toolbar's open: the start folder the dialog last had; the open form is closed and the project
+    // reset only once a file has been chosen. After the read the marks, the caption, the result copy and the
+    // header form are left as they are. The editor is closed first, as the menu's open closes it: one still
+    // open could write the project's result after the question whether to save it.
+    if (!Editor_Check(0.2f)) return;
     g_.Project_State = 2;
     auto chosen = dialogs_.Open_File(this, dialog_folder_, Project_Filter);
     if (!chosen) return;
     if (!Read_Chosen_Project(*chosen)) return;
+    Take_Own_Result_Back(false);
     Enable_Project_Commands(Open_Enabled_Menus());
     Menu_Action_Of("Data_gen_m")->setEnabled(true);
     Note_Unchanged();
@@ -912,20 +933,75 @@ bool orsen_main::Result_Unsaved() {
     return calc::Project_Result_Unsaved(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
 }
 
-bool orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
-    if (!ask) return true;
+orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved) {
+    if (!ask) return Let_Go::Going;
     switch (dialogs_.Save_Discard_Cancel(this, "データを上書保存します。", "データ保存")) {
         case Dialogs::Save_Choice::Discard:
-            return true;
+            return Let_Go::Discarded;
         case Dialogs::Save_Choice::Cancel:
-            return false;
+            return Let_Go::Kept;
         case Dialogs::Save_Choice::Save:
             break;
     }
     const Save_Outcome saved = Save_Project(0.3f, false);
     if (saved == Save_Outcome::Cancelled || saved == Save_Outcome::Declined)
         dialogs_.Message(this, not_saved, "データ保存");
-    return saved == Save_Outcome::Saved;
+    return saved == Save_Outcome::Saved ? Let_Go::Going : Let_Go::Kept;
+}
+
+void orsen_main::Project_Going(Let_Go how) {
+    Close_Project_Windows();
+    if (g_.Project_Path.empty()) return;
+    const std::filesystem::path key = Project_Key(Project_File_Path(g_));
+    results_let_go_.erase(key);
+    if (how == Let_Go::Discarded) return;
+    // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
+    // is open: opening this one again does not put the older copy over it unasked.
+    const calc::Project_Result own =
+        calc::Project_Result_Now(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
+    if (own.standing == calc::Project_Result::Standing::Own) results_let_go_[key] = g_.Project_Result_Version;
+}
+
+void orsen_main::Close_Project_Windows() {
+    // Wherever they stand: in the area, or beside the main window as windows of their own.
+    std::vector<QPointer<QWidget>> going;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(Project_Window_Property).toBool()) going.emplace_back(w);
+    for (const QPointer<QWidget>& w : going) {
+        if (!w) continue;
+        // Closed as by their close box, which stores nothing, and gone at once: no button of theirs is left to
+        // press once the next project is in.
+        const QPointer<QMdiSubWindow> frame = platform::Area_Frame(w);
+        platform::Close_With_Frame(w);
+        delete frame.data();
+        delete w.data();
+    }
+}
+
+void orsen_main::Take_Own_Result_Back(bool bring_back) {
+    const std::filesystem::path result = calc::Result_File_Path();
+    const std::filesystem::path notes = calc_host_->Result_Notes_File();
+    if (auto left = results_let_go_.find(Project_Key(Project_File_Path(g_))); left != results_let_go_.end()) {
+        g_.Project_Result_Version = left->second;
+        if (calc::Project_Result_Now(g_, result, notes).standing != calc::Project_Result::Standing::Own)
+            g_.Project_Result_Version = {};
+    }
+    if (!bring_back) return;
+    const auto copy = calc::Find_Earlier_Result(g_);
+    if (g_.Project_Result_Version.exists && copy) {
+        if (!calc::Project_Result_Unsaved(g_, result, notes)) {
+            g_.Project_Result_Version = {};
+        } else if (dialogs_.Yes_No(this, QString::fromStdString(Newer_Own_Result_Question(result, *copy)),
+                                   "データ読込")) {
+            return;  // the project's own, not yet its copy: an unsaved change of the project
+        } else {
+            g_.Project_Result_Version = {};
+        }
+    }
+    // Another user's file beside the project is no result of it: it is left, and the user is told why.
+    const Copy_Outcome back = Bring_Result_Back(g_);
+    if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
+    if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
 }
 
 void orsen_main::FIle_prp() {
@@ -943,7 +1019,9 @@ void orsen_main::File_close() {
     // An editor still open may yet write the project's result: it is closed first, as for new and open, so
     // that what is asked about is the result as it will stay.
     if (!Editor_Check(0.2f)) return;
-    if (!Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。")) return;
+    const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。");
+    if (how == Let_Go::Kept) return;
+    Project_Going(how);
     Project_Clear(g_, {});
     Set_Caption("");
     nav_.Form_Close();
@@ -960,7 +1038,7 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         return;
     }
     // A project with a file is asked about whenever the program ends.
-    if (!Let_Project_Go(project_exists_, "データを保存していないため、終了しません。")) {
+    if (Let_Project_Go(project_exists_, "データを保存していないため、終了しません。") == Let_Go::Kept) {
         e->ignore();
         return;
     }

@@ -175,10 +175,21 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     bool Unsaved_Changes() { return Project_Text_Shown() != unchanged_text_ || Result_Unsaved(); }
     bool Result_Unsaved();
     // Before the open project is let go (another opened, a new one, the program ended), when `ask`: 保存
-    // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. True when
-    // the command goes on.
+    // saves it (a save that does not happen keeps it), 変更を破棄 lets it go, キャンセル keeps it. Kept ends
+    // the command; Discarded says the estimator gave up what was not saved.
     // `not_saved` tells why the command did not go on when the name dialog of the save was closed.
-    bool Let_Project_Go(bool ask, const QString& not_saved);
+    enum class Let_Go { Kept, Going, Discarded };
+    Let_Go Let_Project_Go(bool ask, const QString& not_saved);
+    // The project is let go (opened over, new, closed): the windows that read or write it beside the
+    // data-entry forms close, storing nothing (Project_Window_Property), and its own result in the data
+    // folder is noted against its file, unless the estimator discarded it.
+    void Project_Going(Let_Go how);
+    void Close_Project_Windows();
+    // After `path` was read as the open project: where the data folder still holds the result it left there
+    // when it was let go (or what nimboEdit wrote over that since), that is its own result again. When
+    // `bring_back`, the result copy beside the project is then put in place as opening does, but over such a
+    // result that differs from the copy only when the estimator says so.
+    void Take_Own_Result_Back(bool bring_back);
 
     Global_Block& g_;
     Dialogs& dialogs_;
@@ -217,6 +228,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
+    // The own result each project let go in this session left in the data folder, by its project file: its
+    // version then (Global_Block::Project_Result_Version as nimboEdit's notes lead on from it).
+    std::map<std::filesystem::path, common::File_Version> results_let_go_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

@@ -1,5 +1,5 @@
-// Twips and pixels for the main window and its forms (common/twips.h), and the property that marks a window
-// with a place of its own or one that stands beside the main window.
+// Twips and pixels for the main window and its forms (common/twips.h), and the properties that mark a window
+// with a place of its own, one that stands beside the main window, and one that belongs to the open project.
 #pragma once
 
 #include "common/twips.h"
@@ -16,5 +16,9 @@ inline constexpr const char* Own_Place_Property = "valkaro_own_place_twips";
 // A window that stands beside the main window as a window of its own, not in its MDI area, carries this
 // property set to true.
 inline constexpr const char* Top_Level_Property = "valkaro_top_level";
+// A window that reads or writes the open project outside the data-entry forms (a travel-cost form, a
+// correction dialog, the input-data print form) carries this property set to true: it goes when its project
+// is let go, storing nothing that was not confirmed, so that nothing it shows lands in the next project.
+inline constexpr const char* Project_Window_Property = "valkaro_project_window";
 
 }  // namespace valkaro::app

@@ -999,12 +999,13 @@ TEST(ValkaroFile, ARunningEditorStopsEveryCheckedCommand) {
     const auto before = f.close_requests;
     f.w->File_new();
     f.w->File_open();
+    f.w->Toolbar_Open();
     EXPECT_FALSE(f.w->File_new_save());
     EXPECT_FALSE(f.w->File_save());
     f.w->file_end();
     EXPECT_FALSE(f.w->close());
-    EXPECT_EQ(f.close_requests - before, 6);
-    EXPECT_EQ(f.answers.messages.size(), 6u);
+    EXPECT_EQ(f.close_requests - before, 7);
+    EXPECT_EQ(f.answers.messages.size(), 7u);
     EXPECT_EQ(f.answers.messages.back(), "nimboEditを終了してください。");
     EXPECT_TRUE(f.answers.proposals.empty());
     EXPECT_EQ(f.g->Project_Header.Job_Name, "P");

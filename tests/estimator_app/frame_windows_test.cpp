@@ -258,15 +258,21 @@ TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
     // A form open with an entry that must not survive into the read.
     f.w->Run_Menu_Item("data_so_kijyun");
     static_cast<Test_Kijyun*>(f.w->Loaded_Form("Data_soku_kijyun"))->box->setText("7");
-    f.editor_running = true;  // no editor check: no refusal
+    // The editor is closed first, as by the menu's open: one that stays is refused, and nothing changes.
+    f.editor_running = true;
     const int requests = f.close_requests;
     f.answers.files.push_back(QString::fromStdString(path));
     f.w->Run_Toolbar("開く");
+    EXPECT_EQ(f.close_requests, requests + 1);
+    EXPECT_EQ(f.answers.messages, std::vector<QString>{"nimboEditを終了してください。"});
+    EXPECT_TRUE(f.w->Loaded_Form("Data_soku_kijyun"));
+    EXPECT_EQ(f.answers.files.size(), 1u);  // no file asked for
+    f.answers.messages.clear();
     f.editor_running = false;
+    f.w->Run_Toolbar("開く");
     EXPECT_FALSE(f.w->Loaded_Form("Data_soku_kijyun"));
     EXPECT_EQ(f.g->SOKU_KIJYUN_1.I1[2], 0);
     EXPECT_EQ(f.g->Project_Path, path);
-    EXPECT_EQ(f.close_requests, requests);
     EXPECT_TRUE(f.answers.messages.empty());
     EXPECT_EQ(f.w->windowTitle(), caption);                        // caption not set
     EXPECT_EQ(f.t.Read("data/orsen_calc.dat"), "current result");  // result copy not brought back

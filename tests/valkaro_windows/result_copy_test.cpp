@@ -320,6 +320,100 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
     }
 }
 
+// The editor's last save is kept across the toolbar's 開く, and across a project opened again. The estimator
+// calculates, adjusts 123,457 in nimboEdit and saves; looks again (計算表示 > いいえ), adjusts 234,568 and
+// leaves nimboEdit open. The toolbar's 開く closes nimboEdit first, as the menu's does, so that its save is
+// asked about (it used to ask nothing, and the next 開く put the copy with 123,457 over it). Then the other
+// project is open and nimboEdit, started by hand, edits this project's result, which the toolbar's 開く left
+// in the data folder: opening this project again asks before its copy is put over that edit. はい keeps it as
+// the project's own (an unsaved change, asked about when it is let go); いいえ, or 変更を破棄 when it was let
+// go, puts the copy back.
+TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedAgain) {
+    Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+    const fs::path other = v.data / "サンプル測量.ork";
+    const QString save_question = "データを上書保存します。";
+    const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
+    const auto project = [&] { return QString::fromStdString(v.project.string()); };
+    const auto other_project = [&] { return QString::fromStdString(other.string()); };
+    // nimboEdit started by hand while the other project is open, adjusting this project's result.
+    const auto edit_by_hand = [&](const char* amount) {
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", amount);
+        ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+    };
+    const auto newer_question = [&] {
+        return QString::fromStdString(
+            v.result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+            "計算結果のコピー " + v.copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
+            "はい：この計算結果を残します（保存していない変更になります）。\n" +
+            "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
+    };
+
+    v.env.Set("VALKARO_TEST_ADJUSTMENT", "123457");
+    ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+    v.Calculate();
+    ASSERT_TRUE(v.Editor_Listening());
+    ASSERT_TRUE(v.Save());
+    ASSERT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, 123457);
+    v.env.Set("VALKARO_TEST_ADJUSTMENT", "234568");
+    v.Calculate(false);
+    ASSERT_TRUE(v.Editor_Listening());
+
+    // The toolbar's 開く of the other project: nimboEdit goes first, and its save is asked about.
+    v.answers.asked.clear();
+    v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+    v.answers.files.push_back(other_project());
+    v.w->Toolbar_Open();
+    EXPECT_FALSE(v.Editor_Running());
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{save_question});
+    EXPECT_EQ(adjustment(), 234568);
+    EXPECT_EQ(v.g->Project_Path, v.project.string());
+    // 保存 this time: the copy takes 234,568 and the other project opens, the result file left as it is.
+    v.answers.asked.clear();
+    v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
+    v.answers.files = {other_project(), project()};
+    v.w->Toolbar_Open();
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{save_question});
+    EXPECT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, 234568);
+    ASSERT_EQ(v.g->Project_Path, other.string());
+
+    // Edited by hand meanwhile; opened again, はい keeps the edit as the project's own, not yet saved.
+    ASSERT_NO_FATAL_FAILURE(edit_by_hand("345679"));
+    ASSERT_EQ(adjustment(), 345679);
+    v.answers.asked.clear();
+    v.answers.yes_no.push_back(true);
+    v.answers.files.push_back(project());
+    v.w->File_open();
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{newer_question()});
+    EXPECT_EQ(adjustment(), 345679);
+    ASSERT_EQ(v.g->Project_Path, v.project.string());
+    // So letting the project go asks; 変更を破棄 lets it go, and opening it again brings the copy back unasked.
+    v.answers.asked.clear();
+    v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
+    v.answers.files.push_back(other_project());
+    v.w->Toolbar_Open();
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{save_question});
+    v.answers.asked.clear();
+    v.answers.files.push_back(project());
+    v.w->File_open();
+    EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+    EXPECT_EQ(adjustment(), 234568);
+
+    // Edited by hand once more while the other project is open; いいえ puts the copy back.
+    v.answers.files.push_back(other_project());
+    v.w->Toolbar_Open();
+    ASSERT_EQ(v.g->Project_Path, other.string());
+    ASSERT_NO_FATAL_FAILURE(edit_by_hand("456790"));
+    v.answers.asked.clear();
+    v.answers.yes_no.push_back(false);
+    v.answers.files.push_back(project());
+    v.w->File_open();
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{newer_question()});
+    EXPECT_EQ(adjustment(), 234568);
+    EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+}
+
 // A result that is not the project's stands in the data folder when it is saved: another user's file put in
 // its place since it was calculated (`other_user`), or a result chosen with Ｅｄｉｔで開く and edited in
 // nimboEdit. The save leaves the copy beside the project as it was and says so, with why (what stands there,

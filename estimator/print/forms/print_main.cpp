@@ -54,6 +54,7 @@ Print_main::Print_main(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
       }),
       pages_(Input_Data_Sheet()) {
     setObjectName("Print_main");
+    setProperty(app::Project_Window_Property, true);
     setWindowTitle(Caption);
     setAttribute(Qt::WA_DeleteOnClose);
     setProperty(app::Top_Level_Property, true);

@@ -77,6 +77,7 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), g_(g), dialogs_(dialogs) {
     setObjectName("Data_dositu_ryohi");
+    setProperty(app::Project_Window_Property, true);
     setWindowTitle(Q("地質業務　旅費交通費"));
     setProperty(app::Own_Place_Property, QPoint(0, 0));
     auto* page = new QVBoxLayout(this);

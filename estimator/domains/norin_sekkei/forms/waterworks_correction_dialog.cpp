@@ -214,6 +214,7 @@ Waterworks_Correction_Dialog::Waterworks_Correction_Dialog(Global_Block& g, Wate
     const Correction_Member& m = Member_Of(kind);
     const Waterworks_Kind_Spec& k = Waterworks_Kind_Of(kind);
     setObjectName(Q(k.dialog));
+    setProperty(app::Project_Window_Property, true);
     setWindowTitle(Q(m.caption));
     // Its own window over the main window, centred on it, with a close box.
     setProperty(app::Top_Level_Property, true);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "estimator/app/twips.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "platform/desktop/area_window.h"
 
@@ -35,6 +36,7 @@ Road_Correction Road_Correction_Of(int row) {
 
 Data_sekkei_douro_hosei::Data_sekkei_douro_hosei(Global_Block& g, QWidget* parent) : QWidget(parent), g_(g) {
     setWindowTitle("１．道路設計業務 補正入力");
+    setProperty(app::Project_Window_Property, true);
     auto* grid = new QGridLayout(this);
     for (int i = 0; i < 9; ++i) {
         check4_[static_cast<std::size_t>(i)] = Make_Check(this, "Check4", i, Captions[i]);

@@ -10,6 +10,7 @@
 
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/dialogs.h"
+#include "estimator/app/twips.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
 #include "platform/desktop/area_window.h"
@@ -78,6 +79,7 @@ Data_sekkei_mon1_hosei::Data_sekkei_mon1_hosei(Global_Block& g, Mon_Row_Kind kin
     : QWidget(parent), g_(g), kind_(kind) {
     const Dialog_Kind& k = Kind_Of(kind);
     setWindowTitle(Q(k.caption));
+    setProperty(app::Project_Window_Property, true);
     auto* grid = new QGridLayout(this);
     QPushButton* picture = Make_Button(this, k.picture_button, "断面形状");
     connect(picture, &QPushButton::clicked, this, [this] {

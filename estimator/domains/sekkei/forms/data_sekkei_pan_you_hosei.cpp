@@ -12,6 +12,7 @@
 
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/dialogs.h"
+#include "estimator/app/twips.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
 #include "estimator/domains/sekkei/forms/sekkei_form_kit.h"
 #include "estimator/domains/sekkei/sekkei_lists.h"
@@ -104,6 +105,7 @@ Doubles<65>& Row_Block(Global_Block& g, int r) {
 Data_sekkei_pan_you_hosei::Data_sekkei_pan_you_hosei(Global_Block& g, int member, QWidget* parent)
     : QWidget(parent), g_(g), member_(member >= 1 && member <= 6 ? member : 1) {
     const Member& m = Members[member_ - 1];
+    setProperty(app::Project_Window_Property, true);
     auto* grid = new QGridLayout(this);
     int row = 0;
     for (const Entry& e : m.entries) {

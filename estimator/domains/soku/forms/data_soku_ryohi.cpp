@@ -77,6 +77,7 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), g_(g), dialogs_(dialogs) {
     setObjectName("Data_soku_ryohi");
+    setProperty(app::Project_Window_Property, true);
     setWindowTitle(Q("旅費交通費"));
     // A dialog of its own: it opens at the left edge of the area, not beside the tree.
     setProperty(app::Own_Place_Property, QPoint(0, 0));
