@@ -10,12 +10,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "support/dialog_answers.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -74,6 +76,77 @@ TEST_F(Ryohi_Window_Test, EnterInADayBoxFillsItsHolidays) {
     EXPECT_EQ(form.Text5(5)->text(), "4");
     form.Option1(0)->setChecked(true);
     EXPECT_EQ(form.Text1(3)->text(), "10380");
+}
+
+// The classes the travel prices are looked up in the labour master as the calculation looks up its own, on
+// any project: on the magnetic sample, whose estimate prices none of them, a master that lacks one (S004
+// written S0X4) is told as the form opens, naming the master and the class, and 計算 computes nothing, hands
+// nothing to the conditions record and leaves "$SOKU_RYOHI" as it was. With the intact master three days of
+// 測量技師補 cost 33,600 + 1,619 × 2 + 7,428 × 3 = 59,122. A master that is not there is told as such, not as
+// lacking the classes, and the rates are typed: the empty day rate counts 0.
+TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNone) {
+    struct Case {
+        const char* code;  // S004's code in the master; none: no master
+        std::string told;  // the warning at load; empty: none
+        bool refused;      // 計算 tells it again and computes nothing
+        const char* total;
+    };
+    const fs::path master = folder.Path() / "data" / "TANKA17.tnk";
+    const std::string shipped = test_support::Read_Bytes(master);
+    const Case cases[] = {
+        {"S004", "", false, "59122"},
+        {"S0X4",
+         "単価読込エラーです。\n" + master.string() +
+             ": 単価CODE S004 の行がありません（計算で使う職種の単価が読めません）。\n"
+             "単価が正しく読めないため、旅費は計算できません。",
+         true, ""},
+        {nullptr, "単価読込エラーです。\n" + master.string() + ": ファイルがありません。", false, "25522"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code ? c.code : "no master");
+        if (c.code) {
+            std::string bytes = shipped;
+            bytes.replace(bytes.find("S004"), 4, c.code);
+            test_support::Write_Bytes(master, bytes);
+        } else {
+            fs::remove(master);
+        }
+        g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path(), "サンプル磁気探査.ork"));
+        g->Project_State = 2;
+        g->Travel_Form_Switch = 1;
+        const SOKU_RYOHI_Record record = g->SOKU_RYOHI;
+        const Survey_Conditions_Record conditions = g->JYOKEN;
+        test_support::Answers answers;
+        auto* form = new soku::Data_soku_ryohi(*g, answers);
+        const auto warnings = [&] {
+            std::vector<std::string> texts;
+            for (const QString& w : answers.warnings) texts.push_back(w.toStdString());
+            return texts;
+        };
+        std::vector<std::string> told;
+        if (!c.told.empty()) told.push_back(c.told);
+        EXPECT_EQ(warnings(), told);
+        form->Text5(4)->setText("3");
+        form->Command1_Click();
+        if (c.refused) told.push_back(c.told);
+        EXPECT_EQ(warnings(), told);
+        EXPECT_EQ(form->Label3(4)->text().toStdString(), c.total);
+        if (c.refused) {
+            EXPECT_EQ(form->Label6(4)->text(), "");
+            for (int k = 0; k <= 6; ++k) EXPECT_EQ(g->Travel_Amount[k], 0) << k;
+            const SOKU_RYOHI_Record& r = g->SOKU_RYOHI;
+            EXPECT_TRUE(r.I1 == record.I1 && r.D1 == record.D1 && r.D2 == record.D2 && r.D3 == record.D3 &&
+                        r.D4 == record.D4 && r.S1 == record.S1);
+            EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
+        } else {
+            EXPECT_EQ(form->Text1(10)->text(), c.code ? "33600" : "");
+            EXPECT_EQ(g->JYOKEN.D1[2], common::Val(c.total));
+            EXPECT_EQ(g->JYOKEN.D1[1], 1);
+        }
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 }  // namespace

@@ -191,6 +191,36 @@ TEST_F(Sample_Test, ALabourRowThatDoesNotReadOrAClassTheMasterLacksStopsTheRunAn
     }
 }
 
+// The travel's own classes are looked for in the labour master whatever the project prices: the magnetic
+// sample, whose items price none of them, is refused a master without S004 as the surveying sample is. A
+// master that is not there is named as such, on either project, not as lacking the classes, and refuses
+// nothing: the travel's rates are then typed.
+TEST_F(Sample_Test, TheTravelLooksForItsClassesOnEveryProjectAndNamesAMasterThatIsNotThere) {
+    const fs::path master = folder / "data" / "TANKA17.tnk";
+    const std::string shipped = test_support::Read_Bytes(master);
+    std::string without_s004 = shipped;
+    without_s004.replace(without_s004.find("S004"), 4, "S0X4");
+    for (const char* project : {test_support::Sample_Project, "サンプル磁気探査.ork"}) {
+        SCOPED_TRACE(project);
+        g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder, project));
+        test_support::Write_Bytes(master, without_s004);
+        soku::Soku_Calc_Run_Result r = soku::Soku_Calc_Run(*g, generators);
+        EXPECT_EQ(r.price_damage,
+                  std::vector<std::string>{master.string() + ": 単価CODE S004 の行がありません"
+                                                             "（計算で使う職種の単価が読めません）。"});
+        EXPECT_TRUE(r.absent_masters.empty());
+        fs::remove(master);
+        r = soku::Soku_Calc_Run(*g, generators);
+        EXPECT_TRUE(r.price_damage.empty()) << r.price_damage.front();
+        EXPECT_EQ(r.absent_masters, std::vector<std::string>{master.string() + ": ファイルがありません。"});
+        test_support::Write_Bytes(master, shipped);
+        r = soku::Soku_Calc_Run(*g, generators);
+        EXPECT_TRUE(r.price_damage.empty());
+        EXPECT_TRUE(r.absent_masters.empty());
+    }
+}
+
 // The surveying-only run starts as clean as the whole calculation: the light van's day cost and its notes
 // of an earlier run do not reach it.
 TEST_F(Sample_Test, SurveyingOnlyRunStartsWithoutTheLastRunsVanCost) {

@@ -213,11 +213,14 @@ TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     Save_Warning(s.w.get(), s.answers.warnings[0], "valkaro_labour_tables_not_read.png");
 }
 
-// The surveying travel calculator opened on the sample with a labour master that lacks a class its surveying
-// prices (S004 written S0X4): it tells why, as the calculation does, and 計算 computes nothing.
-TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
+namespace {
+
+// The surveying travel calculator opened on `project` with a labour master that lacks one of its classes
+// (S004 written S0X4): it tells why, as the calculation does, and 計算 computes nothing.
+void Expect_Travel_Refuses_A_Master_Without_S004(const char* project, const char* picture) {
+    SCOPED_TRACE(project);
     Session s;
-    s.Open_Sample();
+    s.Open_Sample(project);
     const fs::path labour = s.Data() / "TANKA17.tnk";
     test_support::Write_Bytes(labour, Replaced(test_support::Read_Bytes(labour), "S004", "S0X4"));
     s.w->Run_Menu_Item("Data_so_jyoken");
@@ -233,7 +236,7 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
             box->close();
         });
     };
-    take_box("valkaro_travel_price_damage.png");
+    take_box(picture);
     conditions->findChild<QPushButton*>("Command2")->click();
     auto* travel = s.w->findChild<valkaro::soku::Data_soku_ryohi*>();
     ASSERT_TRUE(travel);
@@ -250,4 +253,15 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
     EXPECT_EQ(conditions->findChild<QLineEdit*>("Text1(2)")->text(), amount);
     travel->Command2_Click(1);
     QApplication::processEvents();
+}
+
+}  // namespace
+
+// On the sample whose surveying prices the class and on the magnetic sample, whose items price none of the
+// travel's classes, alike.
+TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
+    Expect_Travel_Refuses_A_Master_Without_S004(test_support::Sample_Project,
+                                                "valkaro_travel_price_damage.png");
+    Expect_Travel_Refuses_A_Master_Without_S004("サンプル磁気探査.ork",
+                                                "valkaro_travel_price_damage_magnetic.png");
 }

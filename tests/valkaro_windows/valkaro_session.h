@@ -54,9 +54,10 @@ struct Session {
     }
     fs::path Data() const { return t.Path() / "Valkaro" / "data"; }
 
-    // ﾌｧｲﾙ→開く on the shipped sample, then ＯＫ in the header form, as a user starts work on it.
-    void Open_Sample() {
-        answers.files.push_back(QString::fromStdString((Data() / test_support::Sample_Project).string()));
+    // ﾌｧｲﾙ→開く on a shipped sample (the surveying one unless named), then ＯＫ in the header form, as a user
+    // starts work on it.
+    void Open_Sample(const char* project = test_support::Sample_Project) {
+        answers.files.push_back(QString::fromStdString((Data() / project).string()));
         w->File_open();
         ASSERT_TRUE(w->New_Form());
         w->New_Form()->Command1(0)->click();

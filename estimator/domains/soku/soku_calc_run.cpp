@@ -9,6 +9,7 @@
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
+#include "estimator/domains/soku/soku_ryohi_calc.h"
 
 namespace valkaro::soku {
 
@@ -22,6 +23,7 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
         result.price_damage = std::move(prices.damage);
         return result;
     }
+    result.absent_masters = std::move(prices.damage);
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
@@ -39,9 +41,15 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
         throw;
     }
     g.Result_Output = kept;
-    // The days of a class the master does not hold were priced 0: the travel is not computed from them.
-    result.price_damage = calc::Missing_Classes_Damage(g);
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    // A labour master that is not there (a master that is there reads at least one row, or is damage) is
+    // told as such, not as lacking each class.
+    if (g.Price_Counts.Labour_Count == 0) return result;
+    // A class the master does not hold priced the days of the items at 0, or would leave the travel of its
+    // crew without a day rate: the travel is not computed, on a project whose items price none of the
+    // travel's classes as on any other.
+    Ryohi_Day_Rates(g);
+    result.price_damage = calc::Missing_Classes_Damage(g);
     return result;
 }
 

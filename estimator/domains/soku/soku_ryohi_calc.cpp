@@ -1,6 +1,7 @@
 // The travel-cost calculator's arithmetic and its record.
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "common/numbers.h"
@@ -104,6 +105,16 @@ void Ryohi_Day_Enter(std::string& days, std::string& holidays) {
     holidays = Ryohi_Number(Ryohi_Holiday_Days(V(days)));
 }
 
+std::array<std::optional<double>, Ryohi_Classes> Ryohi_Day_Rates(const Global_Block& g) {
+    const auto prices = calc::Labour_Prices_Of(g, Codes);
+    // The look-up has noted every class no row holds: those have no rate, where a row's 0 is one.
+    const std::vector<std::string>& missing = g.Calc_Run_Notes.Missing_Classes;
+    std::array<std::optional<double>, Ryohi_Classes> rates;
+    for (std::size_t j = 0; j < rates.size(); ++j)
+        if (std::find(missing.begin(), missing.end(), Codes[j]) == missing.end()) rates[j] = prices[j].last;
+    return rates;
+}
+
 void Ryohi_Load(const Global_Block& g, Ryohi_Boxes& b) {
     for (int j = 0; j < Ryohi_Classes; ++j) {
         const double f =
@@ -126,13 +137,13 @@ void Ryohi_Load(const Global_Block& g, Ryohi_Boxes& b) {
             V(b.Text5[static_cast<std::size_t>(2 * j)]) + V(b.Text5[static_cast<std::size_t>(2 * j + 1)]);
         if (d > 5) stay = d;
     }
+    const auto rates = Ryohi_Day_Rates(g);
     for (int j = 0; j < Ryohi_Classes; ++j) {
-        for (int row = 1; row <= 30; ++row) {
-            if (g.Unit_Price_Table.Code[row] != Codes[static_cast<std::size_t>(j)]) continue;
-            const std::string price = Ryohi_Number(g.Unit_Price_Table.Price_1[row]);
-            b.Text1[static_cast<std::size_t>(5 * j)] = price;
-            b.Text4[static_cast<std::size_t>(10 * j)] = price;
-        }
+        const std::optional<double>& rate = rates[static_cast<std::size_t>(j)];
+        if (!rate) continue;
+        const std::string price = Ryohi_Number(*rate);
+        b.Text1[static_cast<std::size_t>(5 * j)] = price;
+        b.Text4[static_cast<std::size_t>(10 * j)] = price;
     }
     Ryohi_Set_Lodging(b);
     if (stay >= 6) {

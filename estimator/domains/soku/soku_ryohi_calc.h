@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "estimator/project/global_block.h"
@@ -53,8 +54,14 @@ void Ryohi_Set_Lodging(Ryohi_Boxes& b);
 // Enter in a day box: the holiday box beside it gets its days ("0" below six days).
 void Ryohi_Day_Enter(std::string& days, std::string& holidays);
 
+// The base daily amount of each class: labour price 1 of the last row of its code ("S002" to "S005"), found
+// by the calculation's own look-up of classes, which notes a class no row holds
+// (Calc_Run_Notes.Missing_Classes); such a class has none.
+std::array<std::optional<double>, Ryohi_Classes> Ryohi_Day_Rates(const Global_Block& g);
+
 // Form load after the surveying-only run: day boxes from Field_Days and Travel_Observation, daily amounts
-// from the unit prices, lodging, and the tier rates of a stay.
+// from the unit prices (Ryohi_Day_Rates; a box stays as it is for a class the master lacks), lodging, and the
+// tier rates of a stay.
 void Ryohi_Load(const Global_Block& g, Ryohi_Boxes& b);
 
 // Boxes to "$SOKU_RYOHI" (and the travel tables), and back (a value greater than 0 wins over the box).

@@ -284,8 +284,15 @@ void Data_soku_ryohi::Exit_Data() {
 }
 
 void Data_soku_ryohi::Form_Load() {
-    price_damage_ = Soku_Calc_Run(g_, app::Valkaro_Generators()).price_damage;
-    if (!price_damage_.empty()) Tell_Price_Damage();
+    const Soku_Calc_Run_Result run = Soku_Calc_Run(g_, app::Valkaro_Generators());
+    price_damage_ = run.price_damage;
+    if (!price_damage_.empty()) {
+        Tell_Price_Damage();
+    } else if (!run.absent_masters.empty()) {
+        std::string text = "単価読込エラーです。";
+        for (const std::string& absent : run.absent_masters) text += "\n" + absent;
+        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
+    }
     Ryohi_Boxes b = Boxes();
     Ryohi_Load(g_, b);
     Show(b);

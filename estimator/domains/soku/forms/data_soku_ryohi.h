@@ -50,7 +50,8 @@ class Data_soku_ryohi : public QWidget {
     // The amount box and check box of the conditions form that Travel_Form_Switch names, or its record
     // when that form is not open.
     void Set_Target(const QString& amount, bool ticked);
-    // Tells why nothing is computed: the price files that could not be read whole.
+    // Tells why nothing is computed: the price files that could not be read whole, or the classes the labour
+    // master lacks.
     void Tell_Price_Damage();
 
     Global_Block& g_;
