@@ -19,12 +19,13 @@ std::vector<std::string> Preview_Sheets(workbook::Workbook& book, int layout);
 
 // 保存: 表紙 becomes 鑑 (a template that has 鑑 keeps its own and 表紙 goes), every other sheet but 計算書 is
 // deleted, and the copy is written whole to `chosen` (".xlsx" added to a name without an extension). A
-// failure says so in Japanese with the file name.
+// failure says so in Japanese with the file name; a save that went through carries its notice.
 workbook::Status Copy_Save(workbook::Workbook& book, const std::filesystem::path& chosen);
 
 // The workbook 終了 writes: "brevak.xls" in the program folder.
 std::filesystem::path End_Save_Path(const std::filesystem::path& program_folder);
-// 終了: 代価表 deleted when present and the workbook written whole over "brevak.xls" in the program folder.
+// 終了: 代価表 deleted when present and the workbook written whole over "brevak.xls" in the program folder,
+// told as Copy_Save tells its copy.
 workbook::Status End_Save(workbook::Workbook& book, const std::filesystem::path& program_folder);
 
 }  // namespace brevak

@@ -140,6 +140,7 @@ Copy_Result Template_Copy(const std::filesystem::path& program_folder) {
         return result;
     }
     result.ok = true;
+    result.notice = std::move(copied.notice);
     return result;
 }
 

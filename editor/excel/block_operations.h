@@ -132,6 +132,7 @@ struct Copy_Result {
     std::string message;  // why not, in Japanese, with the file name
     std::filesystem::path source;
     bool missing = false;  // neither template is there: nothing else to tell
+    std::string notice;    // of a copy put in place: who can no longer write the "brevak.xls" it replaced
 };
 // "brevak.go" when the program folder holds it (letter case ignored), else "brevak.org", copied whole onto
 // "brevak.xls" in the same folder. Neither template file is changed.

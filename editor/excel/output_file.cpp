@@ -44,7 +44,7 @@ workbook::Status Statement_Copy_Save(workbook::Workbook& book, const std::filesy
     if (book.Find_Sheet(Cover_Sheet_Name)) book.Activate(Cover_Sheet_Name);
     workbook::Status written = workbook::Write_Xlsx_File(book, path);
     if (!written.ok) return fail(written.message);
-    return workbook::Status::Ok();
+    return written;
 }
 
 }  // namespace editor_excel

@@ -21,7 +21,8 @@ std::string Open_Elsewhere_Question(const std::filesystem::path& path);
 bool Replace_Allowed(Build_Window* window, const std::filesystem::path& path);
 
 // Deletes every sheet but 鑑, 内訳書 and 計算書 from `book`, activates 鑑 and writes the workbook to
-// Saved_Workbook_Path(chosen), whole or not at all. A failure says so in Japanese with the file name.
+// Saved_Workbook_Path(chosen), whole or not at all. A failure says so in Japanese with the file name; a save
+// that went through carries the notice of who can no longer write the file it replaced (workbook::Status).
 workbook::Status Statement_Copy_Save(workbook::Workbook& book, const std::filesystem::path& chosen);
 
 }  // namespace editor_excel

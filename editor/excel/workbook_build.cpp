@@ -268,6 +268,13 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
     ctx.Bar_Value = 0;
     Progress_Show(ctx, 0);
     if (ctx.window) ctx.window->Busy(true);
+    // The copy stands in place whatever the build does after it: who can no longer write it is told once
+    // the build has ended, either way, when the pointer waits no more.
+    std::string copy_notice;
+    const auto tell_copy = [&] {
+        if (ctx.window && !copy_notice.empty())
+            ctx.window->Message(copy_notice, ctx.texts->caption, Message_Icon::Information);
+    };
     try {
         ctx.book.reset();
         // The template copy goes over "brevak.xls": not while another program has that open, unless the
@@ -278,11 +285,13 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
                               "」がほかのプログラムで開かれているため、作成をやめました。");
         Copy_Result copied = copy(ctx.program_folder);
         if (!copied.ok) throw Build_Error(copied.message);
+        copy_notice = std::move(copied.notice);
         std::optional<std::filesystem::path> found = common::Find_Existing(ctx.program_folder / "BREVAK.XLS");
         const common::File_Check copy_file =
             found ? common::Check_Readable_File(*found) : common::File_Check{};
         if (copy_file.standing == common::File_Standing::Missing) {
             Build_Fail(ctx, 1);
+            tell_copy();
             return false;
         }
         if (!copy_file.Readable()) throw Build_Error(copy_file.message);
@@ -302,10 +311,13 @@ bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
         builder.Statement_Pages_Set();
         builder.Cover_Sheet_Fill();
         Keep_Printed_Texts_Readable(ctx);
+        if (ctx.window) ctx.window->Busy(false);
+        tell_copy();  // over the window while it still stands
         Build_Done(ctx);
         return true;
     } catch (...) {
         Build_Fail(ctx, 0, Failure_Text(std::current_exception()));
+        tell_copy();
         return false;
     }
 }

@@ -127,8 +127,9 @@ using Template_Copier = std::function<Copy_Result(const std::filesystem::path&)>
 
 // Builds the estimate workbook into ctx.book: Progress_Show(0), Template_Copy, the set-up, the passes,
 // the final row removal, Cover_Rows_Copy, the cover sheet and Build_Done; the model's Work_Path becomes the
-// template copy's path. On failure the window shows the message (Build_Fail) and ctx.book is empty. Returns
-// whether the workbook was built.
+// template copy's path. On failure the window shows the message (Build_Fail) and ctx.book is empty. A copy
+// that could not keep who may write the "brevak.xls" it replaced is told as information at the end, built or
+// not. Returns whether the workbook was built.
 bool Workbook_Build(Excel_Context& ctx, editor::Estimate_Model& model,
                     const editor::Output_Settings& settings, const Build_Passes& passes = {},
                     const Template_Copier& copy = Template_Copy);

@@ -135,11 +135,8 @@ void frmEXCEL::CommandEN_Click() {
     const std::string chosen = name_dialog_ ? name_dialog_() : std::string();
     if (chosen.empty()) return;  // cancelled: nothing changes
     if (!editor_excel::Replace_Allowed(this, editor_excel::Saved_Workbook_Path(chosen))) return;
-    workbook::Status saved = Copy_Save(*ctx_.book, std::filesystem::path(chosen));
-    if (!saved.ok) {
-        message_box_(Caption, saved.message, editor_excel::Message_Icon::Exclamation);
+    if (!Save_Told(Copy_Save(*ctx_.book, std::filesystem::path(chosen))))
         return;  // the window stays for another try
-    }
     ctx_.book.reset();
     ctx_.Found_Range.reset();
     End();
@@ -149,11 +146,7 @@ void frmEXCEL::CommandEE_Click() {
     if (ctx_.book) {
         // Cancel keeps the window: the workbook can be closed there and 終了 pressed again.
         if (!editor_excel::Replace_Allowed(this, End_Save_Path(ctx_.program_folder))) return;
-        workbook::Status saved = End_Save(*ctx_.book, ctx_.program_folder);
-        if (!saved.ok) {
-            message_box_(Caption, saved.message, editor_excel::Message_Icon::Exclamation);
-            return;
-        }
+        if (!Save_Told(End_Save(*ctx_.book, ctx_.program_folder))) return;
     }
     End();
 }

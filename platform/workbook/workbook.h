@@ -28,8 +28,12 @@ class Workbook;
 struct Status {
     bool ok = true;
     std::string message;
+    // Of a file written that went through: what its user is told all the same, whole and naming the file
+    // (who could write the file it replaced and can no longer, common::Write_Result::notice). Empty
+    // otherwise.
+    std::string notice;
     static Status Ok() { return {}; }
-    static Status Fail(std::string why) { return {false, std::move(why)}; }
+    static Status Fail(std::string why) { return {false, std::move(why), {}}; }
 };
 
 // One cell: a constant, or a formula with its last computed value; a format; a comment.

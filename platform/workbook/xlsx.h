@@ -36,7 +36,9 @@ Read_Result Read_Xlsx_Bytes(std::string_view bytes, Sheet_Cells cells = Sheet_Ce
 // The bytes of the .xlsx file of a workbook; formulas are recalculated first. Fails only when the
 // archive cannot be made (or the workbook has no sheet); `bytes` is then left empty.
 Status Write_Xlsx_Bytes(Workbook& book, std::string& bytes);
-// Writes the workbook to a file, whole or not at all (an existing file stays whole when writing fails).
+// Writes the workbook to a file, whole or not at all (an existing file stays whole when writing fails). A
+// file replaced keeps who may write it where it can (common::Replace_File_Whole); where it cannot, the write
+// goes through and `notice` says who can no longer write the file.
 Status Write_Xlsx_File(Workbook& book, const std::filesystem::path& path);
 
 }  // namespace workbook

@@ -469,7 +469,9 @@ Status Write_Xlsx_File(Workbook& book, const std::filesystem::path& path) {
     for (const std::string& block : zip.Blocks()) file.Append(block);
     common::Write_Result written = file.Commit();
     if (!written.ok) return Status::Fail(written.message);
-    return Status::Ok();
+    Status saved;
+    saved.notice = std::move(written.notice);
+    return saved;
 }
 
 namespace {

@@ -201,7 +201,7 @@ struct Build_Fixture : ::testing::Test, Build_Setup {
 };
 
 TEST_F(Build_Fixture, MissingCopyEndsWithTheMissingFileMessageTitledWithTheCaption) {
-    auto copies_nothing = [](const fs::path&) { return Copy_Result{true, {}, {}}; };
+    auto copies_nothing = [](const fs::path&) { return Copy_Result{true, {}, {}, false, {}}; };
     EXPECT_FALSE(Workbook_Build(ctx, model, settings, {}, copies_nothing));
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0], "計算書作成|指定されたファイルがありません。");

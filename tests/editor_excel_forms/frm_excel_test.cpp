@@ -4,6 +4,7 @@
 #include "editor/excel/forms/frm_excel.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -25,8 +26,10 @@
 #include "editor/model/estimate_recalc.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
+#include "support/boxes_answered.h"
 #include "support/font_cache_leaks.h"
 #include "support/libre_office.h"
+#include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -243,6 +246,46 @@ TEST(frmEXCEL, AFailedBuildIsToldWithTheCriticalIcon) {
     EXPECT_EQ(form->Book(), nullptr);
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_EQ(title, "計算書作成");
+}
+
+// A workbook that its owner and its group write, in a folder every user may write, saved over by one who may
+// keep neither (root without the right to give files away): the save goes through, keeps the file's
+// permission bits, and the window tells in a box of its own, under its caption and with the information
+// icon, who can no longer write the file. So for the copy 保存 writes and for the template copy
+// "brevak.xls" that the build puts in place.
+TEST(frmEXCEL, ASaveThatLeftTheWorkbooksWritersOutSaysWho) {
+    if (!test_support::Other_User_Available())
+        GTEST_SKIP() << "needs root to save as a user who cannot keep the owner";
+    struct Case {
+        const char* others;   // the workbook of nobody's that is saved over
+        const char* picture;  // of the box
+    };
+    for (const Case& c : {Case{"見積.xlsx", "frm_excel_save_notice.png"},
+                          Case{"brevak.xls", "frm_excel_template_copy_notice.png"}}) {
+        SCOPED_TRACE(c.others);
+        Launch launch;
+        test_support::Share_Folder(launch.folder.Path());
+        const fs::path file = launch.folder.Path() / c.others;
+        fs::copy_file(Program_Dir / "brevak.org", file);
+        const std::string notice = test_support::Writers_Left_Out_By_A_Save(file);
+        ASSERT_FALSE(notice.empty());
+        // The window's own boxes.
+        auto form = std::make_unique<frmEXCEL>(launch.model, launch.settings, launch.folder.Path());
+        form->Set_Preview([](workbook::Workbook&, const std::vector<std::string>&) {});
+        form->Set_Name_Dialog([&] { return (launch.folder.Path() / "見積").string(); });
+        const test_support::Without_Giving_Files_Away saver;
+        ASSERT_TRUE(saver.Held());
+        test_support::Boxes_Answered boxes(Pictures / c.picture);
+        form->Form_Load();
+        form->CommandEN_Click();
+        EXPECT_TRUE(form->Unloaded());
+        EXPECT_EQ(boxes.Shown(),
+                  std::vector{test_support::Boxes_Answered::Information("計算書作成", notice)});
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        EXPECT_TRUE(workbook::Read_Xlsx_File(file).ok());
+    }
 }
 
 // LibreOffice Calc opens the saved workbook and shows our values: its CSV export of 計算書 holds the job

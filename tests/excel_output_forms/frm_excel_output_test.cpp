@@ -4,6 +4,7 @@
 #include "excel_output/forms/frm_excel_output.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@
 #include "platform/process/process.h"
 #include "platform/workbook/xlsx.h"
 #include "platform/workbook_view/sheet_view.h"
+#include "support/boxes_answered.h"
 #include "support/font_cache_leaks.h"
+#include "support/other_user.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
 
@@ -336,6 +339,51 @@ TEST(BrevakWindow, SaveKeepsCoverAndStatementAndEndWritesTheCopy) {
         EXPECT_TRUE(launch.form->Ended());
         const std::vector<std::string> sheets = Sheets_Of(launch.folder.Path() / "brevak.xls");
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "代価表"), 0);
+        EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "計算書"), 1);
+    }
+}
+
+// A workbook that its owner and its group write, in a program folder every user may write, saved over by one
+// who may keep neither (root without the right to give files away): the save goes through, keeps the file's
+// permission bits, and the window tells in a box of its own, under its caption and with the information
+// icon, who can no longer write the file; then it ends. So for the copy 保存 writes and for "brevak.xls",
+// which 終了 writes.
+TEST(BrevakWindow, ASaveThatLeftTheWorkbooksWritersOutSaysWho) {
+    if (!test_support::Other_User_Available())
+        GTEST_SKIP() << "needs root to save as a user who cannot keep the owner";
+    struct Case {
+        const char* others;  // the workbook of nobody's that is saved over
+        void (brevak::frmEXCEL::*button)();
+        const char* picture;  // of the box
+    };
+    for (const Case& c : {Case{"job.xlsx", &brevak::frmEXCEL::CommandEN_Click, "brevak_save_notice.png"},
+                          Case{"brevak.xls", &brevak::frmEXCEL::CommandEE_Click, "brevak_end_notice.png"}}) {
+        SCOPED_TRACE(c.others);
+        test_support::Lasting_App();
+        test_support::Temp_Folder folder;
+        test_support::Share_Folder(folder.Path());
+        fs::copy_file(Program_Dir / "brevak.org", folder.Path() / "brevak.org");
+        const fs::path file = folder.Path() / c.others;
+        fs::copy_file(Program_Dir / "brevak.org", file);
+        const std::string notice = test_support::Writers_Left_Out_By_A_Save(file);
+        ASSERT_FALSE(notice.empty());
+        // The window's own boxes.
+        brevak::frmEXCEL form(Sample.string() + " 1", folder.Path());
+        form.Set_Instance_Test([] { return true; });
+        form.Set_Preview([](workbook::Workbook&, const std::vector<std::string>&) {});
+        form.Set_Name_Dialog([&] { return (folder.Path() / "job").string(); });
+        const test_support::Without_Giving_Files_Away saver;
+        ASSERT_TRUE(saver.Held());
+        test_support::Boxes_Answered boxes(Pictures / c.picture);
+        ASSERT_TRUE(form.Form_Load());
+        (form.*c.button)();
+        EXPECT_TRUE(form.Ended());
+        EXPECT_EQ(boxes.Shown(),
+                  std::vector{test_support::Boxes_Answered::Information("ＥＸＣＥＬ出力", notice)});
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u);
+        const std::vector<std::string> sheets = Sheets_Of(file);
         EXPECT_EQ(std::count(sheets.begin(), sheets.end(), "計算書"), 1);
     }
 }

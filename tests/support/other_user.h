@@ -5,6 +5,7 @@
 
 #include <grp.h>
 #include <linux/capability.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -126,6 +127,18 @@ class Without_Giving_Files_Away {
     __user_cap_data_struct kept_[2]{};
     bool held_ = false;
 };
+
+// Makes `file` nobody's, written by its owner and by a group the system has no entry for (4242), and gives
+// what a save over it tells where the saver may keep neither (Without_Giving_Files_Away): who can no longer
+// write it. Empty when the file cannot be given away (not root).
+inline std::string Writers_Left_Out_By_A_Save(const std::filesystem::path& file) {
+    if (::chown(file.c_str(), Nobody, 4242) != 0 || ::chmod(file.c_str(), 0660) != 0) return {};
+    const struct passwd* nobody = ::getpwuid(Nobody);
+    return file.string() +
+           " は保存しましたが、所有者とグループを元のままにできなかったため、これまで書き込めたユーザー " +
+           (nobody ? std::string(nobody->pw_name) : "番号 " + std::to_string(Nobody)) +
+           " とグループ 番号 4242 のユーザーは書き込めなくなりました。";
+}
 
 // Environment variables set (or, given nothing, removed) for a scope, as they were after it.
 class Scoped_Environment {

@@ -3,6 +3,7 @@
 #include "tools/check/forms/check_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 const fs::path Pictures = fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests";
 
 struct Calls {
-    QStringList refusals, warnings;
+    QStringList refusals, warnings, informations;
     std::vector<QUrl> opened;
 };
 
@@ -39,6 +40,9 @@ check_forms::Check_Services Recording(Calls& calls) {
     check_forms::Check_Services s;
     s.refusal = [&calls](QWidget*, const QString& title, const QString& text) { calls.refusals << title + "|" + text; };
     s.warning = [&calls](QWidget*, const QString& title, const QString& text) { calls.warnings << title + "|" + text; };
+    s.information = [&calls](QWidget*, const QString& title, const QString& text) {
+        calls.informations << title + "|" + text;
+    };
     s.open_url = [&calls](const QUrl& url) {
         calls.opened.push_back(url);
         return true;
@@ -113,6 +117,35 @@ TEST(Check_Window, ReportMenuAndAbout) {
     EXPECT_EQ(about->size(), QSize(268, 143));
     about->grab().save(QString::fromStdString((Pictures / "nimbo_check_about.png").string()));
     about->close();
+}
+
+// The template that its owner and its group write, in a program folder every user may write, upgraded by one
+// who may keep neither (root without the right to give files away): the upgrade goes through, the report
+// says what it added, and the window tells once, in a box of its own with the information icon, who can no
+// longer write the template.
+TEST(Check_Window, AnUpgradeThatLeftTheTemplatesWritersOutSaysWho) {
+    if (!test_support::Other_User_Available())
+        GTEST_SKIP() << "needs root to save as a user who cannot keep the owner";
+    test_support::Lasting_App();
+    Folder f;
+    test_support::Share_Folder(f.folder.Path());
+    const std::string notice = test_support::Writers_Left_Out_By_A_Save(f.folder / "brevak.org");
+    ASSERT_FALSE(notice.empty());
+    Calls calls;
+    valkaro::platform::Instance_Lock lock(Lock_Name().toStdString() + "-writers");
+    check_forms::frmMain window(f.sources, {1, 2, 3}, Recording(calls));
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    const test_support::Without_Giving_Files_Away saver;
+    ASSERT_TRUE(saver.Held());
+    ASSERT_TRUE(window.Load(lock));
+    EXPECT_EQ(calls.informations, QStringList{"nimbo Check|" + QString::fromStdString(notice)});
+    EXPECT_TRUE(calls.warnings.isEmpty());
+    const QString report = window.Report_Text();
+    EXPECT_TRUE(report.contains("［フリータイプ横］を追加しました。")) << report.toStdString();
+    EXPECT_TRUE(report.contains("調整金額計算式を追加しました。")) << report.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::stat((f.folder / "brevak.org").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
 }
 
 TEST(Check_Window, SecondInstanceIsRefused) {

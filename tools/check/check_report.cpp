@@ -178,7 +178,8 @@ Check_Result Check_Report(const Check_Sources& sources, const std::function<void
                               "」の内容が足りません。");
     }
 
-    Format_Upgrade(sources.program_folder / std::string(editor_excel::Shipped_Template_Name), report);
+    result.notice =
+        Format_Upgrade(sources.program_folder / std::string(editor_excel::Shipped_Template_Name), report);
 
     std::string kernel = sources.kernel_release;
     if (kernel.empty()) {

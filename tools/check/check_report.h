@@ -57,6 +57,7 @@ struct Check_Result {
     std::string report;          // the whole report
     std::string version_lines;   // the two version lines the box shows first
     std::string display_name;    // read from "orsensettei.ini" ("" when missing)
+    std::string notice;          // of the template upgrade's save: told in a box of its own beside the report
 };
 
 // Steps 2 to 8 of the check window's load: settings, versions, the template upgrade, the operating

@@ -96,53 +96,58 @@ workbook::Status Add_Adjustment_Rows(workbook::Workbook& book) {
     return workbook::Status::Ok();
 }
 
-void Format_Upgrade(const std::filesystem::path& path, Report& report) {
+std::string Format_Upgrade(const std::filesystem::path& path, Report& report) {
     // Looked at as every program looks at a template: what stands there is told by its own reason.
     const common::File_Check template_file = common::Check_Readable_File(path);
     if (!template_file.Readable()) {
         Append_Failure(report, path, template_file.reason);
-        return;
+        return {};
     }
     workbook::Read_Result read = workbook::Read_Xlsx_File(path);
     if (!read.ok()) {
         Append_Failure(report, path, "読み込めません：" + read.message);
-        return;
+        return {};
     }
     workbook::Workbook& book = *read.book;
 
+    std::string notice;  // of the first write: the one that replaced the template as it was
     bool added = false;
     workbook::Status status = Add_Free_Sheets(book, added);
     if (!status.ok) {
         Append_Failure(report, path, status.message);
-        return;
+        return {};
     }
     bool present = false;
     status = Has_Adjustment_Rows(book, present);
     if (!status.ok) {
         Append_Failure(report, path, status.message);
-        return;
+        return {};
     }
     if (added) {
         status = workbook::Write_Xlsx_File(book, path);
         if (!status.ok) {
             Append_Failure(report, path, "書き込めません：" + status.message);
-            return;
+            return {};
         }
+        notice = std::move(status.notice);
         report.Append_Section(std::string(Section_Head) +
                               "\n　 出力書式ファイルに\n　 ［フリータイプ縦］と\n　 ［フリータイプ横］を追加しました。");
     }
     if (present) {
         report.Append_Section(std::string(Section_Head) + "出力書式ファイルは最新の状態です。");
-        return;
+        return notice;
     }
     status = Add_Adjustment_Rows(book);
     if (status.ok) status = workbook::Write_Xlsx_File(book, path);
     if (!status.ok) {
         Append_Failure(report, path, "書き込めません：" + status.message);
-        return;
+        return notice;  // of the sheets added before, which stay
     }
+    // After a first write the template is this user's: a second one leaves nobody out.
+    if (notice.empty()) notice = std::move(status.notice);
     report.Append_Section(std::string(Section_Head) +
                           "\n　 出力書式ファイルの\n　 ［新積算書横］に\n　 調整金額計算式を追加しました。");
+    return notice;
 }
 
 }  // namespace check

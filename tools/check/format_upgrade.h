@@ -3,9 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-#include "tools/check/check_report.h"
 #include "platform/workbook/workbook.h"
+#include "tools/check/check_report.h"
 
 namespace check {
 
@@ -20,7 +21,9 @@ workbook::Status Add_Adjustment_Rows(workbook::Workbook& book);
 // Upgrades the template at `path` in place and appends its sections to `report`. The file is written
 // whole or not at all; a file that cannot be read, a missing sheet or a failed write leaves it as it was
 // and adds a section that says why (of a file that is not there to be read, common::Check_Readable_File's
-// reason: missing, a folder, a pipe or a device, links that loop, no permission).
-void Format_Upgrade(const std::filesystem::path& path, Report& report);
+// reason: missing, a folder, a pipe or a device, links that loop, no permission). Gives what the user is told
+// beside the report of a write that went through but could not keep who may write the file (who can no
+// longer write it); empty otherwise.
+std::string Format_Upgrade(const std::filesystem::path& path, Report& report);
 
 }  // namespace check

@@ -32,10 +32,8 @@ void frmEXCEL::Sheets_Preview(const std::vector<std::string>& sheets) {
 void frmEXCEL::CommandEN_Click() {
     if (ctx_.book) {
         std::string chosen = name_dialog_ ? name_dialog_() : std::string();
-        if (!chosen.empty() && Replace_Allowed(this, Saved_Workbook_Path(chosen))) {
-            workbook::Status saved = Statement_Copy_Save(*ctx_.book, std::filesystem::path(chosen));
-            if (!saved.ok) message_box_(Caption, saved.message, Message_Icon::Exclamation);
-        }
+        if (!chosen.empty() && Replace_Allowed(this, Saved_Workbook_Path(chosen)))
+            Save_Told(Statement_Copy_Save(*ctx_.book, std::filesystem::path(chosen)));
         ctx_.book.reset();
         ctx_.Found_Range.reset();
     }

@@ -31,7 +31,8 @@ class frmEXCEL : public Workbook_Window {
     // preview.
     void Form_Load();
     // 保存: keeps 鑑, [内訳書,] 計算書, asks for a file name and saves a copy (".xlsx" added to a name
-    // without an extension); a failure is told. A cancelled dialog saves nothing. Then 終了.
+    // without an extension); a failure is told, and so is who can no longer write the file it replaced. A
+    // cancelled dialog saves nothing. Then 終了.
     void CommandEN_Click() override;
     // 終了: the window is unloaded.
     void CommandEE_Click() override;

@@ -97,6 +97,15 @@ void Workbook_Window::Message_Box_Shown(const std::string& title, const std::str
     valkaro::platform::Message_Box(this, shown, Q(title), Q(text));
 }
 
+bool Workbook_Window::Save_Told(const workbook::Status& saved) {
+    if (!saved.ok) {
+        message_box_(ctx_.texts->caption, saved.message, Message_Icon::Exclamation);
+        return false;
+    }
+    if (!saved.notice.empty()) message_box_(ctx_.texts->caption, saved.notice, Message_Icon::Information);
+    return true;
+}
+
 void Workbook_Window::Buttons_Visible(bool visible) {
     CommandEP->setVisible(visible);
     CommandEN->setVisible(visible);

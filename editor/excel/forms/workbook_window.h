@@ -60,6 +60,10 @@ class Workbook_Window : public QWidget, public Build_Window {
 
     // The message box with the icon `icon` asks for.
     void Message_Box_Shown(const std::string& title, const std::string& text, Message_Icon icon);
+    // Tells how a save of the workbook went, under the window's caption: a failure as a warning, and of a
+    // save that went through, its notice (who can no longer write the file it replaced) as information.
+    // Whether the save went through.
+    bool Save_Told(const workbook::Status& saved);
 
     Excel_Context ctx_;
     Preview preview_;

@@ -27,11 +27,14 @@ int main(int argc, char** argv) {
     // The window measures its texts as it is made: they wait for that configuration, not read it again.
     valkaro::platform::Wait_For_Font_Config();
     check_forms::Check_Services services = check_forms::Standard_Check_Services();
-    // As in the other programs, a refusal is told on stderr instead of in a box when asked (tests).
-    if (valkaro::platform::Messages_To_Stderr())
+    // As in the other programs, a refusal and a notice are told on stderr instead of in a box when asked
+    // (tests).
+    if (valkaro::platform::Messages_To_Stderr()) {
         services.refusal = [](QWidget*, const QString& title, const QString& text) {
             valkaro::platform::Print_Message(title, text);
         };
+        services.information = services.refusal;
+    }
     auto* window = new check_forms::frmMain(
         sources, {VALKARO_VERSION_MAJOR, VALKARO_VERSION_MINOR, VALKARO_VERSION_PATCH}, std::move(services));
     if (!window->Load(aside)) {

@@ -64,6 +64,9 @@ Check_Services Standard_Check_Services() {
     services.warning = [](QWidget* parent, const QString& title, const QString& text) {
         valkaro::platform::Warning_Box(parent, title, text);
     };
+    services.information = [](QWidget* parent, const QString& title, const QString& text) {
+        valkaro::platform::Message_Box(parent, QMessageBox::Information, title, text);
+    };
     return services;
 }
 
@@ -221,6 +224,9 @@ bool frmMain::Load_With(const valkaro::platform::Instance_Lock& lock, const std:
     });
     display_name_ = QString::fromStdString(result.display_name);
     RichTextBox1->setPlainText(QString::fromStdString(result.report));
+    // Over the report, which says what the upgrade did.
+    if (!result.notice.empty() && services_.information)
+        services_.information(this, windowTitle(), QString::fromStdString(result.notice));
     return true;
 }
 

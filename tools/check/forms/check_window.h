@@ -36,6 +36,8 @@ struct Check_Services {
     std::function<bool(const QUrl&)> open_url;
     // Tells the user of a failure; the default is a message box.
     std::function<void(QWidget* parent, const QString& title, const QString& text)> warning;
+    // Tells the user a notice (information icon); the default is a message box.
+    std::function<void(QWidget* parent, const QString& title, const QString& text)> information;
 };
 Check_Services Standard_Check_Services();
 
