@@ -160,7 +160,9 @@ TEST_P(Readable_Print, EveryPageReadsWhole) {
         });
     editor::Estimate_Model model;
     ASSERT_TRUE(statement_totals::Read_And_Recalculate(result, model)) << c.name;
-    if (c.digits > 0) EXPECT_EQ(std::to_string(model.Grand_Total).size(), static_cast<std::size_t>(c.digits));
+    if (c.digits > 0) {
+        EXPECT_EQ(std::to_string(model.Grand_Total).size(), static_cast<std::size_t>(c.digits));
+    }
     for (bool separate : {false, true}) {
         statement_totals::Editor_Build built(temp.Path(), model, separate);
         ASSERT_TRUE(built.built) << c.name << ": " << built.Told();

@@ -218,7 +218,9 @@ TEST(Separate_Sheet_Print, TheStatementBesideItPrintsNoPageWithoutEntries) {
             for (std::size_t p = 0; p < pages.size(); ++p) {
                 const Page_Cells& page = pages[p];
                 EXPECT_EQ(page.first_row % 50, 1) << page.first_row;
-                if (p > 0) EXPECT_EQ(text(sheet, page.first_row, 11), "Page " + std::to_string(p));
+                if (p > 0) {
+                    EXPECT_EQ(text(sheet, page.first_row, 11), "Page " + std::to_string(p));
+                }
                 bool entries = false;
                 for (int row = page.first_row + 4; row <= page.last_row && !entries; ++row)
                     for (int col = page.first_col; col <= page.last_col && !entries; ++col)
