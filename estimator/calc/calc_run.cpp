@@ -85,6 +85,10 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
         result.price_damage = std::move(prices.damage);
         return result;
     }
+    result.repeated_labour_codes =
+        Repeated_Labour_Codes_Message(g.Unit_Price_Table, g.Price_Counts.Labour_Count,
+                                      Labour_Price_Path(g.Initial_Settings.Option(4)).string());
+    if (!result.repeated_labour_codes.empty() && report) report(result.repeated_labour_codes);
     result.repeated_material_rows = Repeated_Material_Rows_Message(
         g.Material_Price_Table, g.Price_Counts.Material_Count, g.Price_File_Name);
     if (!result.repeated_material_rows.empty() && report) report(result.repeated_material_rows);

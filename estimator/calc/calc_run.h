@@ -81,6 +81,10 @@ struct Calc_Run_Result {
     // run priced that no row of the labour master holds, named with the file: the run stopped before its
     // result was put in place, and the result file stays as it was.
     std::vector<std::string> price_damage;
+    // Labour rows of one code at the same prices (rows of one code at different prices stop the run as a
+    // damaged master does): the warning that names the file, the codes and the rows (empty when there is
+    // none).
+    std::string repeated_labour_codes;
     // Material rows that repeat an earlier row's code where the price look-up cannot tell them apart: the
     // warning that names the file, the codes and the rows (empty when there is none).
     std::string repeated_material_rows;
@@ -96,11 +100,12 @@ struct Calc_Run_Result {
 
 // Runs the calculation. A price file that is not there, or whose prices cannot be read whole
 // (Price_Read_Result's damage: among them a count that is 0 or not the number of rows, a price beyond what
-// an amount holds, a row whose code is no class code), stops the run at once: nothing is priced from part
-// of a master, and the last result stays. So does a labour class the engines asked the master for and did
-// not find (Calc_Run_Notes.Missing_Classes), once the generators have run: its lines would be priced 0.
-// `report` is told of material rows the look-up cannot tell apart, before the generators run (the run goes
-// on); it may be empty.
+// an amount holds, a row whose code is no code, labour rows of one code at different prices), stops the run
+// at once: nothing is priced from part of a master, nor from one of two rows, and the last result stays. So
+// does a labour class the engines asked the master for and did not find (Calc_Run_Notes.Missing_Classes),
+// once the generators have run: its lines would be priced 0. `report` is told of labour rows of one code at
+// the same prices and of material rows the look-up cannot tell apart, before the generators run (the run
+// goes on); it may be empty.
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report = {});
 

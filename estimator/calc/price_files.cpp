@@ -147,7 +147,7 @@ Material_Layout Material_Layout_Of(double v) {
     return Material_Layout::None;
 }
 
-bool Labour_Class_Code(std::string_view text) {
+bool Price_Code(std::string_view text) {
     if (text.empty()) return false;
     for (const char c : text)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -297,6 +297,14 @@ std::string Rows_Named(const std::vector<int>& rows) {
     for (std::size_t i = 0; i < shown; ++i) text += (i ? "、" : "") + std::to_string(rows[i]);
     if (rows.size() > shown) text += " ほか " + std::to_string(rows.size() - shown) + " 行";
     return text;
+}
+
+// Names the rows whose code is no code (Price_Code) in what `result` says, in either master.
+void Tell_Code_Rows(Price_Read_Result& result, const std::vector<int>& code_rows) {
+    if (code_rows.empty()) return;
+    const std::string why = Rows_Named(code_rows) + " の単価CODEは英数字だけの単価CODEではありません。";
+    result.message += why;
+    result.damage += why;
 }
 
 // The message of a read that took `rows` of `wanted` rows, some of which could not be read whole (those of
@@ -459,7 +467,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     const int limit = std::min(wanted, Labour_Row_Limit);
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
-    std::vector<int> code_rows;  // rows whose code is no class's
+    std::vector<int> code_rows;  // rows whose code is no code
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
@@ -467,7 +475,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        const bool code = Labour_Class_Code(Field(fields, 0));
+        const bool code = Price_Code(Field(fields, 0));
         if (!code) code_rows.push_back(r);
         const bool whole =
             fields.size() == 5 && code &&
@@ -491,10 +499,16 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     // A labour price is a 32-bit number, never beyond what an amount holds.
     Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {},
                 {}, "先頭の行数が " + common::Plain_Number_Text(n) + " ");
-    if (!code_rows.empty()) {
-        const std::string why = Rows_Named(code_rows) + " の単価CODEは英数字だけの単価CODEではありません。";
+    Tell_Code_Rows(result, code_rows);
+    // The engines would price such a class from one row or the other, each as it looks it up.
+    for (const Repeated_Labour_Code& repeated : Repeated_Labour_Codes(table, count)) {
+        if (repeated.same_prices) continue;
+        const std::string why = Rows_Named(repeated.rows) + " は同じ単価CODE " +
+                                table.Code[repeated.rows[0]] +
+                                " で、単価が異なります（どの行の単価で計算するか決まりません）。";
         result.message += why;
         result.damage += why;
+        result.complete = false;
     }
     return result;
 }
@@ -530,16 +544,19 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
     std::vector<int> beyond;
+    std::vector<int> code_rows;  // rows whose code is no code
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
         if (!line) break;
         Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
+        const bool code = Price_Code(Field(fields, 0));
+        if (!code) code_rows.push_back(r);
         const bool prices = All_Of(Material_Price_Field(fields, 5, table.Price_1[r]),
                                    Material_Price_Field(fields, 6, table.Price_2[r]),
                                    Material_Price_Field(fields, 7, table.Price_3[r]));
-        const bool whole = fields.size() == field_count && prices &&
+        const bool whole = fields.size() == field_count && prices && code &&
                            All_Of(Long_Field(fields, 3, diameter), Long_Field(fields, 4, unit));
         if (!whole) {
             if (!Long_Field(fields, 3, diameter)) diameter = 0;
@@ -565,6 +582,7 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         layout == Material_Layout::None ? "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。"
                                         : std::string(),
         "先頭の値が " + common::Plain_Number_Text(v) + "（" + std::to_string(wanted) + " 行）");
+    Tell_Code_Rows(result, code_rows);
     return result;
 }
 
@@ -773,6 +791,56 @@ int Material_Row(const Global_Block& g, std::string_view code) {
         if (Same_Code(g.Material_Price_Table.Code[r], code)) return r;
     }
     return 0;
+}
+
+std::vector<Repeated_Labour_Code> Repeated_Labour_Codes(const Unit_Price_Table_Record& t, int count) {
+    count = std::clamp(count, 0, Labour_Row_Limit);
+    std::vector<Repeated_Labour_Code> repeated;
+    std::array<bool, Labour_Row_Limit + 1> taken{};
+    for (int r = 1; r <= count; ++r) {
+        if (taken[r] || !Price_Code(t.Code[r])) continue;
+        Repeated_Labour_Code code{{r}, true};
+        for (int later = r + 1; later <= count; ++later) {
+            if (t.Code[later] != t.Code[r]) continue;
+            taken[later] = true;
+            code.rows.push_back(later);
+            code.same_prices = code.same_prices && t.Price_1[later] == t.Price_1[r] &&
+                               t.Price_2[later] == t.Price_2[r] && t.Price_3[later] == t.Price_3[r];
+        }
+        if (code.rows.size() > 1) repeated.push_back(std::move(code));
+    }
+    return repeated;
+}
+
+std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& t, int count,
+                                          std::string_view file) {
+    const std::vector<Repeated_Labour_Code> repeated = Repeated_Labour_Codes(t, count);
+    if (repeated.empty()) return {};
+    // The codes at the same prices or at different ones, under their heading; ten at most by name.
+    const auto codes = [&](bool same_prices, std::string_view heading) {
+        constexpr int Shown = 10;
+        std::string text;
+        int told = 0, left = 0;
+        for (const Repeated_Labour_Code& code : repeated) {
+            if (code.same_prices != same_prices) continue;
+            if (told == Shown) {
+                ++left;
+                continue;
+            }
+            text += "\n" + t.Code[code.rows[0]] + ": ";
+            for (std::size_t i = 0; i < code.rows.size(); ++i)
+                text +=
+                    (i ? "、" : "") + std::to_string(code.rows[i]) + " 行目「" + t.Name[code.rows[i]] + "」";
+            ++told;
+        }
+        if (left > 0) text += "\nほか " + std::to_string(left) + " 件";
+        return text.empty() ? text : "\n" + std::string(heading) + text;
+    };
+    return std::string(file) +
+           codes(false,
+                 "単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
+                 "この単価ファイルでは計算できません。") +
+           codes(true, "単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。");
 }
 
 std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_Table_Record& t, int count) {

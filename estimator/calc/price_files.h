@@ -37,8 +37,9 @@ struct Price_Read_Result {
     // to be read), it is empty, it does not begin with its count (or a layout), its count is 0 or less or is
     // not the number of its rows (it ends before its counted rows or inside its last one, with no line end
     // after it, or rows stand after them), a row cannot be read whole (a price that is not a number, is below
-    // 0 or is beyond what an amount holds), or it holds more rows than the table. Empty when every counted
-    // row was read whole and none stands after them, and for an absent file.
+    // 0 or is beyond what an amount holds, a code that is no code), labour rows of one code hold different
+    // prices, or it holds more rows than the table. Empty when every counted row was read whole and none
+    // stands after them, and for an absent file.
     std::string damage;
 };
 
@@ -48,10 +49,11 @@ struct Price_Write_Result {
     std::string notice;  // of a save that went through: who can no longer write the master (Write_Result)
 };
 
-// Whether a labour row's code (trimmed) is a class code: letters and digits (as "S004"), nothing else. A row
-// of another code (a control character or a NUL in it, a blank, none at all) prices no class: it does not
-// read.
-bool Labour_Class_Code(std::string_view code);
+// Whether a price-master row's code (trimmed) is a code: letters and digits (as "S004", "K210"), nothing
+// else, as every code of the shipped masters is. A row of another code (a control character or a NUL in it,
+// a blank, a full-width character, none at all) is no row a look-up is meant to find: it does not read, in
+// the labour master as in the material master.
+bool Price_Code(std::string_view code);
 
 // The year digits of a price-year setting: its decimal digits without sign, at most the first two.
 std::string Price_Year_Digits(int year);
@@ -67,6 +69,9 @@ std::filesystem::path Material_Price_Path(int year);  // data folder / "ZAITANKA
 // than its count, or whose last row read has no line end after it (every writer ends each row with one), is
 // read as far as it goes and said to be cut short; rows after the count are not read and are named, with the
 // line of the first, in `surplus_rows` and the message. A count of 0 (or less) reads no row and is damage.
+// A row whose code is no code (Price_Code) does not read, in either file. Labour rows of one code at
+// different prices (Repeated_Labour_Codes) are damage too, naming the rows: the engines would price the
+// class from one of them or the other.
 // A DOS end-of-file mark (0x1A) after the last line is the file's end, not a row; one elsewhere is damage.
 Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& table, std::int16_t& count);
 Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Record& table,
@@ -101,7 +106,9 @@ void Note_Missing_Class(const Global_Block& g, std::string_view code);
 
 // Labour price 1 of the first loaded row whose code equals `code` (0 when none, which is noted by
 // Note_Missing_Class, as by every look-up below). Every row a price file can hold is scanned: a code past
-// row 30 is priced from its row, never at 0.
+// row 30 is priced from its row, never at 0. The engines take the first row of a code or the last; a run
+// prices from a master whose rows of one code hold the same prices, or not at all (Parse_Tanka), so either
+// gives one price.
 double Labour_Price(const Global_Block& g, std::string_view code);
 // The same, from the last matching row (the detail heads of the engines).
 double Labour_Price_Last(const Global_Block& g, std::string_view code);
@@ -245,6 +252,21 @@ class Run_Labour_Prices {
     const Unit_Price_Table_Record* table_ = nullptr;
     Found rows_;
 };
+// Labour rows of one code (Price_Code: rows whose code is no code are the read's to name). The engines find
+// a class by its code, some from its first row and some from its last, so rows of one code at different
+// prices would price one class at two prices in one estimate: such a master does not read (Parse_Tanka). Rows
+// at the same prices price the class alike, whichever is looked up, and are only told.
+struct Repeated_Labour_Code {
+    std::vector<int> rows;     // every row of the code, in order (two or more, 1-based)
+    bool same_prices = false;  // each holds the first one's three prices
+};
+std::vector<Repeated_Labour_Code> Repeated_Labour_Codes(const Unit_Price_Table_Record& table, int count);
+// The warning that names them (the file, each code and its rows, by their row numbers and names): codes at
+// different prices, which no calculation prices from, and codes at the same prices. Empty when rows 1 to
+// `count` repeat no code.
+std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& table, int count,
+                                          std::string_view file);
+
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);
 

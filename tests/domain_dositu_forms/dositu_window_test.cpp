@@ -302,20 +302,30 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack)
     EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
 }
 
-// A labour master that is there but does not read whole (a NUL in a code), or that lacks a class whose day
-// rate the travel takes, is refused as the calculation refuses it, with the same reason: told when the form
-// opens and again at 計算, which computes nothing and hands nothing to the conditions form.
+// A labour master that is there but does not read whole (a NUL in a code, a code given twice at different
+// prices), a material master whose code holds a NUL, or a labour master that lacks a class whose day rate the
+// travel takes, is refused as the calculation refuses it, with the same reason: told when the form opens and
+// again at 計算, which computes nothing and hands nothing to the conditions form.
 TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
     struct Case {
         std::string labour;  // empty: the fixture's own master, of C001 alone
         std::string reason;
+        std::string material;  // empty: the fixture's own master, of K113 alone
     };
     static const char nul_code[] =
         "2\r\nC001,a,100,200,300\r\nT0\0"
         "1,b,48300,0,0\r\n";
+    static const char material_nul_code[] =
+        "10001\r\nK1\0"
+        "3,v,1500cc,0,7,8000,8500,9000,,\r\n";
     const Case cases[] = {
         {std::string(nul_code, sizeof nul_code - 1),
          "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"3\r\nT001,a,48300,0,0\r\nC001,b,100,200,300\r\nT001,c,48000,0,0\r\n",
+         "TANKA17.tnk: 行 1、3 は同じ単価CODE T001 で、単価が異なります"
+         "（どの行の単価で計算するか決まりません）。"},
+        {"", "ZAITANKA17.ztn: 行 1 が読めません。行 1 の単価CODEは英数字だけの単価CODEではありません。",
+         std::string(material_nul_code, sizeof material_nul_code - 1)},
         {"",
          "TANKA17.tnk: 単価CODE C002、T001、T002、T003 "
          "の行がありません（計算で使う職種の単価が読めません）。"},
@@ -327,6 +337,7 @@ TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
         c.g->Initial_Settings.Option(4) = 17;
         c.g->Initial_Settings.Option(5) = 17;
         if (!k.labour.empty()) test_support::Write_Bytes(c.folder / "data" / "TANKA17.tnk", k.labour);
+        if (!k.material.empty()) test_support::Write_Bytes(c.folder / "data" / "ZAITANKA17.ztn", k.material);
         c.Open();
         ASSERT_EQ(c.answers.warnings.size(), 1u);
         const std::string told = c.answers.warnings[0].toStdString();

@@ -106,6 +106,35 @@ TEST(JikiSample, APriceThatIsNotANumberStopsTheRunAndIsNamed) {
     EXPECT_EQ(test_support::Read_Bytes(result), "the last result\r\n");
 }
 
+// A material code that is no code (K210 written with a NUL, a control character, a blank in it, or in
+// full-width letters) is a row of the master that does not read, as a labour code is: the brush cutter is
+// not priced 0 as a material the master lacks, the run stops naming the file and the row, and the last
+// result stays.
+TEST(JikiSample, AMaterialCodeThatIsNoCodeStopsTheRunAndIsNamed) {
+    const std::string codes[] = {std::string("K2\0"
+                                             "0",
+                                             4),
+                                 "K2\x01"
+                                 "0",
+                                 "K2 0", "Ｋ２１０"};
+    for (const std::string& code : codes) {
+        SCOPED_TRACE(code);
+        Jiki_Sample s;
+        const fs::path material = s.folder / "data" / "ZAITANKA17.ztn",
+                       result = s.folder / "data" / "orsen_calc.dat";
+        s.Replace_In(material, "K210", code);
+        test_support::Write_Bytes(result, "the last result\r\n");
+        const calc::Calc_Run_Result r = calc::Calc_Run(*s.g, s.generators);
+        EXPECT_FALSE(r.result_written);
+        EXPECT_EQ(r.price_damage,
+                  std::vector<std::string>{
+                      material.string() +
+                      ": 行 19 が読めません。行 19 の単価CODEは英数字だけの単価CODEではありません。"});
+        EXPECT_TRUE(r.unpriced_codes.empty());
+        EXPECT_EQ(test_support::Read_Bytes(result), "the last result\r\n");
+    }
+}
+
 TEST(JikiSample, AMissingMachineTableLeavesItsCostZeroAndTheRunGoesOn) {
     Jiki_Sample s;
     fs::remove(s.folder / "roro17" / "JIKIB-91.bug");

@@ -221,6 +221,66 @@ TEST_F(Sample_Test, TheTravelLooksForItsClassesOnEveryProjectAndNamesAMasterThat
     }
 }
 
+// A labour code given twice at different prices (C010's row made a second S004 at 99,907 before the shipped
+// one, or S007's after it) would price the surveyors from one row or the other, as each engine looks them
+// up: the run stops before its result is put in place, naming both rows and the code, and the travel form's
+// surveying-only run refuses the master with the same reason. Given twice at the same prices, the run prices
+// the sample as the shipped master does and tells the rows before the generators.
+TEST_F(Sample_Test, ALabourCodeGivenTwiceAtDifferentPricesStopsTheRunAndTheTravel) {
+    struct Case {
+        const char* code;                 // the row made a second S004
+        std::vector<const char*> prices;  // its prices, as they stand in the file and as written over them
+        const char* named;                // empty: the run goes on
+    };
+    const fs::path master = folder / "data" / "TANKA17.tnk", result = folder / "data" / "orsen_calc.dat";
+    const std::string shipped = test_support::Read_Bytes(master);
+    g->Initial_Settings.Option(10) = 0;
+    const std::string priced = Calculate();
+    const Case cases[] = {
+        {"C010",
+         {"35400", "99907"},
+         "TANKA17.tnk: 行 10、14 は同じ単価CODE S004 で、単価が異なります"
+         "（どの行の単価で計算するか決まりません）。"},
+        {"S007",
+         {"24200", "99907"},
+         "TANKA17.tnk: 行 14、17 は同じ単価CODE S004 で、単価が異なります"
+         "（どの行の単価で計算するか決まりません）。"},
+        {"C010", {"35400", "33600", "36100", "34300", "36800", "35000"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        std::string bytes = shipped;
+        std::size_t at = bytes.find(c.code);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, 4, "S004");
+        for (std::size_t k = 0; k + 1 < c.prices.size(); k += 2) {
+            at = bytes.find(c.prices[k], at);
+            ASSERT_NE(at, std::string::npos) << c.prices[k];
+            bytes.replace(at, 5, c.prices[k + 1]);
+        }
+        test_support::Write_Bytes(master, bytes);
+        test_support::Write_Bytes(result, "the last result\r\n");
+        std::vector<std::string> told;
+        const calc::Calc_Run_Result r =
+            calc::Calc_Run(*g, generators, [&](const std::string& text) { told.push_back(text); });
+        if (!*c.named) {
+            EXPECT_TRUE(r.result_written);
+            EXPECT_TRUE(r.price_damage.empty()) << r.price_damage.front();
+            EXPECT_EQ(common::Read_Cp932_File(result).text, priced);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find("\nS004: 10 行目「"), std::string::npos) << told[0];
+            EXPECT_TRUE(soku::Soku_Calc_Run(*g, generators).price_damage.empty());
+            continue;
+        }
+        EXPECT_FALSE(r.result_written);
+        ASSERT_EQ(r.price_damage.size(), 1u);
+        EXPECT_NE(r.price_damage[0].find(c.named), std::string::npos) << r.price_damage[0];
+        EXPECT_TRUE(told.empty());
+        EXPECT_EQ(test_support::Read_Bytes(result), "the last result\r\n");
+        EXPECT_EQ(soku::Soku_Calc_Run(*g, generators).price_damage, r.price_damage);
+    }
+}
+
 // The surveying-only run starts as clean as the whole calculation: the light van's day cost and its notes
 // of an earlier run do not reach it.
 TEST_F(Sample_Test, SurveyingOnlyRunStartsWithoutTheLastRunsVanCost) {

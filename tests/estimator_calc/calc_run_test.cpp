@@ -3,6 +3,7 @@
 #include "estimator/calc/calc_run.h"
 
 #include "estimator/calc/calc_result_file.h"
+#include "estimator/calc/price_files.h"
 #include "support/program_folder_test.h"
 
 using namespace valkaro;
@@ -109,10 +110,11 @@ TEST_F(Calc_Run_Test, MissingPriceFilesStopTheRunAndLeaveTheLastResult) {
     }
 }
 
-// A master that reads but not as a master would price what it does not hold at 0: a count of 0 (alone, or
-// over rows), a count that is not the number of its rows, a price beyond what an amount holds. The run stops
-// before the result file, naming the file and what is wrong, and no generator runs.
-TEST_F(Calc_Run_Test, MastersWhoseCountIsNotTheirRowsOrWhosePricesNoAmountHoldsStopTheRun) {
+// A master that reads but not as a master would price what it does not hold at 0, or from one of two rows: a
+// count of 0 (alone, or over rows), a count that is not the number of its rows, a price beyond what an amount
+// holds, a code that is no code, a labour code given twice at different prices. The run stops before the
+// result file, naming the file and what is wrong, and no generator runs.
+TEST_F(Calc_Run_Test, MastersThatDoNotReadAsMastersStopTheRun) {
     struct Case {
         const char* file;
         const char* text;
@@ -129,6 +131,12 @@ TEST_F(Calc_Run_Test, MastersWhoseCountIsNotTheirRowsOrWhosePricesNoAmountHoldsS
         {"data/ZAITANKA17.ztn", " 10000 \r\n", "先頭の値が 10000（0 行）で、単価の行がありません。"},
         {"data/ZAITANKA17.ztn", "10001\r\nK113,ライトバン,1500cc,0,7,1e308,8500,9000,,\r\n",
          "行 1 が読めません。行 1 の単価は、金額として扱える 999,999,999,999,999 円を超えています。"},
+        {"data/ZAITANKA17.ztn",
+         "10001\r\nK1\x01"
+         "3,ライトバン,1500cc,0,7,8000,8500,9000,,\r\n",
+         "行 1 が読めません。行 1 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"data/TANKA17.tnk", "2\r\nC001,技師長,100,200,300\r\nC001,技師長,100,250,300\r\n",
+         "行 1、2 は同じ単価CODE C001 で、単価が異なります（どの行の単価で計算するか決まりません）。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -173,6 +181,31 @@ TEST_F(Calc_Run_Test, MaterialRowsTheLookUpCannotTellApartAreToldOnceBeforeTheGe
     const Calc_Run_Result apart = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
     EXPECT_TRUE(apart.repeated_material_rows.empty());
     EXPECT_EQ(reports, (std::vector<std::string>{"generator", "generator"}));
+}
+
+// Labour rows of one code at the same prices price the class alike whichever row an engine takes: the run
+// goes on, and tells them once before the generators, naming the master, the code and its rows.
+TEST_F(Calc_Run_Test, ALabourCodeGivenTwiceAtTheSamePricesIsToldOnceBeforeTheGenerators) {
+    Prices();
+    Write("data/TANKA17.tnk",
+          "3\r\nC001,技師長,100,200,300\r\nC002,主任技師,90,190,290\r\nC001,技師長（再掲）,100,200,300\r\n");
+    g->Initial_Settings.Option(8) = 1;  // the second column priced: the rows stay alike
+    std::vector<std::string> reports;
+    Generator_Table table;
+    table.Set(Generator::Soku, [&](Global_Block& gb) {
+        reports.push_back("generator " + std::to_string(Labour_Prices(gb, "C001").first) + " " +
+                          std::to_string(Labour_Prices(gb, "C001").last));
+    });
+    const Calc_Run_Result r = Calc_Run(*g, table, [&](const std::string& t) { reports.push_back(t); });
+    EXPECT_TRUE(r.result_written);
+    EXPECT_TRUE(r.price_damage.empty());
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0], r.repeated_labour_codes);
+    EXPECT_EQ(reports[0],
+              (folder / "data" / "TANKA17.tnk").string() +
+                  "\n単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。\n"
+                  "C001: 1 行目「技師長」、3 行目「技師長（再掲）」");
+    EXPECT_EQ(reports[1], "generator 200.000000 200.000000");
 }
 
 TEST_F(Calc_Run_Test, UnwritableResultStopsBeforeTheGenerators) {

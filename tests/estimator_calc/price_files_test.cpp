@@ -5,8 +5,10 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "common/code_page.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/tables/table_run_cache.h"
 #include "support/program_folder_test.h"
@@ -257,10 +259,11 @@ TEST_F(Price_File_Test, APriceThatIsNotANumberOrIsBelowZeroDoesNotRead) {
     }
 }
 
-// A labour row whose code is no class code (a NUL or another control character in it, a blank inside it, a
-// full-width letter, none at all) prices no class: it is a row that does not read, named as one, and kept as
-// written so that the master shows it. A code of letters and digits reads, whatever its length.
-TEST_F(Price_File_Test, ALabourRowWhoseCodeIsNoClassCodeDoesNotRead) {
+// A row whose code is no code (a NUL or another control character in it, a blank inside it, a full-width
+// letter, none at all) is found by no look-up: in either master it is a row that does not read, named as
+// one, and kept as written so that the master shows it. A code of letters and digits reads, whatever its
+// length, as every code of the shipped masters does.
+TEST_F(Price_File_Test, ARowWhoseCodeIsNoCodeDoesNotReadInEitherMaster) {
     const std::pair<std::string, bool> cases[] = {
         {std::string("S0\0"
                      "4",
@@ -280,22 +283,113 @@ TEST_F(Price_File_Test, ALabourRowWhoseCodeIsNoClassCodeDoesNotRead) {
         {"s0X4", true},
         {"C1", true},
     };
-    for (const auto& [code, reads] : cases) {
-        SCOPED_TRACE(code);
+    for (const bool labour : {true, false}) {
+        for (const auto& [code, reads] : cases) {
+            SCOPED_TRACE(code + (labour ? " labour" : " material"));
+            std::int16_t count = 0;
+            Price_Read_Result r;
+            std::string kept_code, kept_price;
+            if (labour) {
+                Unit_Price_Table_Record t;
+                r = Parse_Tanka("2\r\nC001,技師長,100,200,300\r\n" + code + ",測量技師補,33600,0,0\r\n", t,
+                                count);
+                kept_code = t.Code[2];
+                kept_price = std::to_string(t.Price_1[2]);
+            } else {
+                auto m = std::make_unique<Material_Price_Table_Record>();
+                r = Parse_Zaitanka("10002\r\nK113,ライトバン,1500cc,0,7,6200,6300,6450,,\r\n" + code +
+                                       ",刈払機,,0,7,33600,1530,1560,,\r\n",
+                                   *m, count);
+                kept_code = m->Code[2];
+                kept_price = m->Price_1[2];
+            }
+            EXPECT_EQ(count, 2);
+            EXPECT_EQ(r.complete, reads) << r.message;
+            EXPECT_EQ(kept_code, common::Left_Chars(code, 6));
+            EXPECT_EQ(kept_price, "33600");
+            if (reads) {
+                EXPECT_TRUE(r.damage.empty()) << r.damage;
+                continue;
+            }
+            EXPECT_EQ(r.bad_rows, std::vector<int>{2});
+            EXPECT_EQ(r.damage, "行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。");
+        }
+    }
+}
+
+// Labour rows of one code: at different prices (any of the three) the engines would price the class from one
+// row or the other, as each looks it up, so the master does not read and the rows are named with the code;
+// at the same prices every look-up prices the class alike, and the read goes on (the rows are only told, by
+// Repeated_Labour_Codes_Message). Codes that differ in case are two codes; codes cut to their first six
+// characters are the one code the look-ups see.
+TEST_F(Price_File_Test, ALabourCodeGivenTwiceAtDifferentPricesDoesNotRead) {
+    struct Case {
+        const char* what;
+        std::string rows;    // after "C001,技師長,100,200,300" as row 1
+        const char* damage;  // empty: the master reads
+        std::vector<Repeated_Labour_Code> repeated;
+    };
+    const Case cases[] = {
+        {"a later row at another first price",
+         "S004,測量技師補,33600,0,0\r\nS004,測量技師補,99907,0,0",
+         "行 2、3 は同じ単価CODE S004 で、単価が異なります（どの行の単価で計算するか決まりません）。",
+         {{{2, 3}, false}}},
+        {"a later row at another third price",
+         "S004,測量技師補,33600,0,0\r\nS004,測量助手,33600,0,1",
+         "行 2、3 は同じ単価CODE S004 で、単価が異なります（どの行の単価で計算するか決まりません）。",
+         {{{2, 3}, false}}},
+        {"three rows, the third at another price",
+         "S004,a,33600,0,0\r\nS004,b,33600,0,0\r\nC002,主任技師,90,190,290\r\nS004,c,1,0,0",
+         "行 2、3、5 は同じ単価CODE S004 で、単価が異なります（どの行の単価で計算するか決まりません）。",
+         {{{2, 3, 5}, false}}},
+        {"two codes twice",
+         "C001,技師長,100,200,301\r\nS004,a,1,0,0\r\nS004,b,2,0,0",
+         "行 1、2 は同じ単価CODE C001 で、単価が異なります（どの行の単価で計算するか決まりません）。"
+         "行 3、4 は同じ単価CODE S004 で、単価が異なります（どの行の単価で計算するか決まりません）。",
+         {{{1, 2}, false}, {{3, 4}, false}}},
+        {"cut to the same six characters",
+         "ABCDEF1,a,1,0,0\r\nABCDEF2,b,2,0,0",
+         "行 2、3 は同じ単価CODE ABCDEF で、単価が異なります（どの行の単価で計算するか決まりません）。",
+         {{{2, 3}, false}}},
+        {"the same prices", "S004,測量技師補,33600,0,0\r\nS004,別名,33600,0,0", "", {{{2, 3}, true}}},
+        {"another case", "S004,測量技師補,33600,0,0\r\ns004,測量技師補,99907,0,0", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "C001,技師長,100,200,300\r\n" + c.rows + "\r\n";
+        const int rows = 2 + static_cast<int>(std::count(c.rows.begin(), c.rows.end(), '\n'));
         Unit_Price_Table_Record t;
         std::int16_t count = 0;
-        const Price_Read_Result r =
-            Parse_Tanka("2\r\nC001,技師長,100,200,300\r\n" + code + ",測量技師補,33600,0,0\r\n", t, count);
-        EXPECT_EQ(count, 2);
-        EXPECT_EQ(r.complete, reads) << r.message;
-        EXPECT_EQ(t.Price_1[2], 33600);
-        if (reads) {
-            EXPECT_TRUE(r.damage.empty()) << r.damage;
-            continue;
+        const Price_Read_Result r = Parse_Tanka(std::to_string(rows) + "\r\n" + text, t, count);
+        EXPECT_EQ(count, rows);
+        EXPECT_EQ(r.damage, c.damage);
+        EXPECT_EQ(r.complete, std::string_view(c.damage).empty()) << r.message;
+        EXPECT_TRUE(r.bad_rows.empty());
+        const std::vector<Repeated_Labour_Code> repeated = Repeated_Labour_Codes(t, count);
+        ASSERT_EQ(repeated.size(), c.repeated.size());
+        for (std::size_t i = 0; i < repeated.size(); ++i) {
+            EXPECT_EQ(repeated[i].rows, c.repeated[i].rows);
+            EXPECT_EQ(repeated[i].same_prices, c.repeated[i].same_prices);
         }
-        EXPECT_EQ(r.bad_rows, std::vector<int>{2});
-        EXPECT_EQ(r.damage, "行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。");
     }
+}
+
+// What the run reports and the labour master says after a save: the file, each code with its rows by number
+// and name, those at different prices (no calculation prices from them) apart from those at the same prices.
+TEST_F(Price_File_Test, LabourCodesGivenTwiceAreNamedWithTheirRows) {
+    Unit_Price_Table_Record t;
+    std::int16_t count = 0;
+    Parse_Tanka(
+        "5\r\nC001,技師長,100,200,300\r\nS004,測量技師補,33600,0,0\r\nC001,技師長,100,200,300\r\n"
+        "S004,測量助手,99907,0,0\r\nC002,主任技師,90,190,290\r\n",
+        t, count);
+    EXPECT_EQ(
+        Repeated_Labour_Codes_Message(t, count, "TANKA17.tnk"),
+        "TANKA17.tnk\n単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
+        "この単価ファイルでは計算できません。\nS004: 2 行目「測量技師補」、4 行目「測量助手」\n"
+        "単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。\n"
+        "C001: 1 行目「技師長」、3 行目「技師長」");
+    EXPECT_EQ(Repeated_Labour_Codes_Message(t, 2, "TANKA17.tnk"), "");
 }
 
 // Price files that cannot be read at all: a folder, an oversized file, a byte that is not CP932. Each is

@@ -370,6 +370,40 @@ TEST_F(Price_Form_Test, SavingNamesARowTheLookUpCannotReach) {
     EXPECT_NE(File(material).find("T031          ,             ビット"), std::string::npos);
 }
 
+// The labour master tells a code given twice: at different prices when it opens (the master does not read
+// for a calculation) and after every save that leaves it so; at the same prices after a save. A save that
+// gives the code back its own row says nothing.
+TEST_F(Price_Form_Test, ALabourCodeGivenTwiceIsToldWhenItOpensAndAfterASave) {
+    Write("data/TANKA17.tnk",
+          "3\r\nC001,技師長,62000,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n"
+          "C001,技師長,99907,63000,64000\r\n");
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains(
+        "行 1、3 は同じ単価CODE C001 で、単価が異なります（どの行の単価で計算するか決まりません）。"))
+        << dialogs.warnings[0].toStdString();
+    // A save, and what it tells after it (nothing when `told` is empty).
+    const auto save_tells = [&](const std::string& told) {
+        const qsizetype before = dialogs.warnings.size();
+        ASSERT_TRUE(form->Save());
+        ASSERT_EQ(dialogs.warnings.size(), before + (told.empty() ? 0 : 1));
+        if (!told.empty()) {
+            EXPECT_EQ(dialogs.warnings.last().toStdString(), labour + "\n" + told);
+        }
+    };
+    save_tells(
+        "単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
+        "この単価ファイルでは計算できません。\nC001: 1 行目「技師長」、3 行目「技師長」");
+    Edit(*form, 3, 3, "62000");
+    save_tells(
+        "単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。\n"
+        "C001: 1 行目「技師長」、3 行目「技師長」");
+    Edit(*form, 3, 1, "C003");
+    save_tells("");
+    EXPECT_NE(File(labour).find("C003          ,             技師長"), std::string::npos);
+}
+
 TEST_F(Price_Form_Test, RegionalChoice) {
     auto* form = Show_Data_syoki_tanka(*area, 200, dialogs);
     dialogs.answer = true;

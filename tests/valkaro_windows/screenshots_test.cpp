@@ -84,7 +84,9 @@ TEST(ValkaroScreenshots, SampleTreeTravelCalculatorAndPriceMaster) {
 }
 
 // 計算表示 on the sample with price masters that do not read: a labour master counting 0 rows, one counting 6
-// of its 26, a material price beyond what an amount holds, and a labour master written again at every read.
+// of its 26, a material price beyond what an amount holds, a labour master written again at every read,
+// one lacking a class the sample prices, a labour code with a NUL in it, a labour code given twice at
+// different prices, and a material code with a NUL in it.
 // Each stops the calculation with its reason and starts nothing. Then the labour master written a moment ago
 // by another program: the calculation waits for it to stand still, says so over the window, and goes on.
 TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
@@ -120,6 +122,15 @@ TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
                               "4",
                               4)),
          material_whole, false, "行 14 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"valkaro_price_code_twice.png", Replaced(Replaced(labour_whole, "C010", "S004"), "35400", "99907"),
+         material_whole, false,
+         "行 10、14 は同じ単価CODE S004 で、単価が異なります（どの行の単価で計算するか決まりません）。"},
+        {"valkaro_material_code_nul.png", labour_whole,
+         Replaced(material_whole, "K210",
+                  std::string("K2\0"
+                              "0",
+                              4)),
+         false, "行 19 の単価CODEは英数字だけの単価CODEではありません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
@@ -155,6 +166,54 @@ TEST(ValkaroScreenshots, PriceMastersThatDoNotReadAndOneWaitedFor) {
     s.w->Run_Menu_Item("Main_calc");
     EXPECT_TRUE(shown);
     EXPECT_EQ(started, 1);
+}
+
+// The labour master with a code given twice (C010's row made a second S004): at different prices the
+// master tells it as it opens and after a save, and at the same prices after a save; the calculation on such
+// a master tells the rows before it prices, and goes on.
+TEST(ValkaroScreenshots, ALabourCodeGivenTwiceInItsMasterAndInTheCalculation) {
+    Session s;
+    s.Open_Sample();
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    const fs::path labour = s.Data() / "TANKA17.tnk";
+    const std::string twice = Replaced(test_support::Read_Bytes(labour), "C010", "S004");
+    test_support::Write_Bytes(labour, Replaced(twice, "35400", "99907"));
+    s.answers.files.push_back(QString::fromStdString(labour.string()));
+    s.w->Run_Menu_Item("Tanka_open");
+    auto* master = valkaro::calc::Find_Price_Form<valkaro::calc::tanka_main>(*s.w->Mdi());
+    ASSERT_TRUE(master);
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    EXPECT_TRUE(s.answers.warnings[0].contains("行 10、14 は同じ単価CODE S004 で、単価が異なります"))
+        << s.answers.warnings[0].toStdString();
+    Save_Box("valkaro_labour_master_code_twice_opened.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(master, s.answers.warnings[0], "単価マスター");
+    });
+    ASSERT_TRUE(master->Save());
+    ASSERT_EQ(s.answers.warnings.size(), 2u);
+    EXPECT_TRUE(s.answers.warnings[1].contains("この単価ファイルでは計算できません。\nS004: 10 行目「"))
+        << s.answers.warnings[1].toStdString();
+    Save_Box("valkaro_labour_master_code_twice_saved.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(master, s.answers.warnings[1], "単価マスター");
+    });
+    s.answers.ok_cancel.push_back(false);  // closed without writing the grid again
+    ASSERT_TRUE(master->parentWidget()->close());
+    QApplication::processEvents();
+
+    test_support::Write_Bytes(
+        labour, Replaced(Replaced(Replaced(twice, "35400", "33600"), "36100", "34300"), "36800", "35000"));
+    s.answers.messages.clear();
+    s.answers.warnings.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    ASSERT_FALSE(s.answers.messages.empty());
+    EXPECT_TRUE(s.answers.messages[0].contains(
+        "単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。"))
+        << s.answers.messages[0].toStdString();
+    Save_Box("valkaro_labour_code_twice_run.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), s.answers.messages[0], "委託計算"); });
 }
 
 // The notice of a project save that could not keep who may write the project: another user's sample project

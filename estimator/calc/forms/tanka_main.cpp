@@ -53,9 +53,16 @@ bool tanka_main::Store_And_Write() {
     g_.Price_Counts.Labour_Count = static_cast<std::int16_t>(rows);
     g_.Price_File_Name = path_;
     const Price_Write_Result w = Tanka_Write(g_);
-    if (!w.ok) Write_Failed(w.message);
+    if (!w.ok) {
+        Write_Failed(w.message);
+        return false;
+    }
     Written_Notice(w.notice);
-    return w.ok;
+    // The file is saved as the grid holds it; a code given twice is pointed out, and one at different prices
+    // is one no calculation prices from.
+    const std::string repeated = Repeated_Labour_Codes_Message(t, rows, path_);
+    if (!repeated.empty()) dialogs_.Warning(this, QString::fromStdString(repeated), windowTitle());
+    return true;
 }
 
 }  // namespace valkaro::calc

@@ -1,12 +1,13 @@
 // Feeds arbitrary bytes to both price-file readers, as a file would come to them, and writes what was read
 // back out: a damaged price file must neither crash nor hang, the counts stay within the tables, a read that
 // finds no damage took at least one row, as many as its count, and every row whole (every price a number of 0
-// or more, within what an amount holds, and every labour code a class code), with no row after them; and
-// what the writers write reads back with the same count, whole (no damage) where there are rows and every
-// price and labour code is one (a price below 0, a material price that is not a number, a labour code that
-// is no class code, is kept as written). The rows the look-up cannot reach lie within the
-// count. The same bytes as a price file, read as a calculation reads it (as one version, through its
-// decoding), fill the table as the text's parse does, or say why they are no text.
+// or more, within what an amount holds, every code a code, and no labour code given twice at different
+// prices), with no row after them; and what the writers write reads back with the same count, whole (no
+// damage) where there are rows and every price and code is one and no labour code is given twice at
+// different prices (a price below 0, a material price that is not a number, a code that is no code, is kept
+// as written). The rows of one code and the rows the look-up cannot reach lie within the count. The same
+// bytes as a price file, read as a calculation reads it (as one version, through its decoding), fill the
+// table as the text's parse does, or say why they are no text.
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,7 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool prices = true;
         for (int r = 1; r <= count; ++r)
             prices = prices && std::min({table->Price_1[r], table->Price_2[r], table->Price_3[r]}) >= 0 &&
-                     Labour_Class_Code(table->Code[r]);
+                     Price_Code(table->Code[r]);
+        for (const Repeated_Labour_Code& code : Repeated_Labour_Codes(*table, count)) {
+            if (code.rows.size() < 2 || !std::is_sorted(code.rows.begin(), code.rows.end()) ||
+                code.rows.front() < 1 || code.rows.back() > count)
+                std::abort();
+            bool same = true;
+            for (const int r : code.rows) {
+                same = same && table->Price_1[r] == table->Price_1[code.rows[0]] &&
+                       table->Price_2[r] == table->Price_2[code.rows[0]] &&
+                       table->Price_3[r] == table->Price_3[code.rows[0]];
+                if (table->Code[r] != table->Code[code.rows[0]]) std::abort();
+            }
+            if (same != code.same_prices) std::abort();
+            prices = prices && same;
+        }
+        Repeated_Labour_Codes_Message(*table, count, "fuzz.tnk");
         if (read.damage.empty() && !prices) std::abort();
         auto again = std::make_unique<Unit_Price_Table_Record>();
         std::int16_t again_count = 0;
@@ -100,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::optional<double> value = Price_Text_Number(*price);
                 prices = prices && value && *value >= 0 && *value <= static_cast<double>(common::Max_Amount);
             }
+            prices = prices && Price_Code(table->Code[r]);
         }
         if (read.damage.empty() && !prices) std::abort();
         for (const Repeated_Material_Row& r : Repeated_Material_Rows(*table, count))
