@@ -605,13 +605,40 @@ const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Fo
 
 }  // namespace
 
-std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
-    for (std::size_t r = 1; r < t.Crew_Counts.size(); ++r)
-        for (std::size_t c = 1; c <= 10; ++c)
-            if (t.Crew_Counts[r][c] < 0)
-                return "BUKAKARI " + std::to_string(r) + "行目「" + t.Crew_Names[r] + "」の「" +
-                       common::Plain_Number_Text(t.Crew_Counts[r][c]) + "」は 0 より小さい値です";
+namespace {
+
+// A row of person-days a base quantity takes, one figure a class: the first below 0, or empty.
+template <std::size_t Rows, std::size_t Columns>
+std::string Count_Row_Below_Zero(std::string_view section, const std::array<std::string, Rows>& names,
+                                 const std::array<std::array<double, Columns>, Rows>& counts) {
+    for (std::size_t r = 1; r < Rows; ++r)
+        for (std::size_t c = 1; c < Columns; ++c)
+            if (counts[r][c] < 0)
+                return What(section, r, names[r]).Text() + "の「" + common::Plain_Number_Text(counts[r][c]) +
+                       "」は 0 より小さい値です";
     return {};
+}
+
+// The quantity of a material or machine row (field 4, a text the engines take by its leading number) a
+// base quantity takes: the first below 0, named by the row's name, or empty. The other fields are a unit
+// position ("-1": none chosen), a loss rate and a text carried through, none a quantity.
+template <std::size_t N>
+std::string Quantity_Below_Zero(std::string_view section, const std::array<Strings<5>, N>& fields) {
+    for (std::size_t r = 1; r < N; ++r)
+        if (common::Val(fields[r][4]) < 0)
+            return What(section, r, fields[r][1]).Text() + "の数量「" +
+                   common::Shown_Value_Text(fields[r][4]) + "」は 0 より小さい値です";
+    return {};
+}
+
+}  // namespace
+
+std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
+    std::string found = Count_Row_Below_Zero("BUKAKARI", t.Crew_Names, t.Crew_Counts);
+    if (found.empty()) found = Count_Row_Below_Zero("ROUMUHI", t.Labour_Cost_Names, t.Labour_Cost_Counts);
+    if (found.empty()) found = Quantity_Below_Zero("ZAIRYOU", t.Material_Fields);
+    if (found.empty()) found = Quantity_Below_Zero("KIKAI", t.Machine_Fields);
+    return found;
 }
 
 const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,

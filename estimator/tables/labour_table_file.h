@@ -57,10 +57,13 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_F
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table);
 
-// The first crew figure below 0 of `table` (a count of workers per unit, which prices no line), named by its
-// row, the row's name and the figure; empty when there is none. A calculation run does not price from a
-// table that holds one, and says this (the engines would drop the line without a word); the table editors
-// read and keep it as written.
+// The first crew figure below 0 of `table`, in file order: a figure that counts what one base quantity
+// takes and that the engines multiply into a line's amount (the person-days of "BUKAKARI" and "ROUMUHI",
+// the quantity of a "ZAIRYOU" or "KIKAI" row), named by its section, row, the row's name and the figure as
+// written; empty when there is none. Such a figure prices no line: the engines would drop the line without
+// a word, or price it below 0. A calculation run does not price from a table that holds one, and says
+// this; the table editors read and keep it as written. Rates, the base quantity, flags ("GAINAI" -1: not
+// set), a unit position ("-1": none chosen) and the page block are no crew figures and read as they are.
 std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& table);
 
 // Within a calculation run, the table a whole read of the file gives a new table, read and parsed once for

@@ -67,6 +67,27 @@ TEST(DosituSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
     EXPECT_NE(text.find("\r\n打合せ協議\r\n"), std::string::npos);
 }
 
+// A figure that counts what a base quantity takes and prices a line (a labour-cost row's person-days, a
+// material's or a machine's quantity) reads as a number below 0, but prices no line: the engine would drop
+// the line, or the labour-cost block whose figures it sums, without a word. The run leaves the table out,
+// naming it with the section, the row and the figure, and calculates the other entries.
+TEST(DosituSample, AFigureBelowZeroThatPricesALineLeavesItsTableOutAndIsNamed) {
+    test_support::Expect_Tables_Left_Out<Dositu_Sample>({
+        {"DOSIA-00.bug", "足場設置・撤去, 0  0  .3 ", "足場設置・撤去, 0  0 -1 ",
+         "ROUMUHI 1行目「足場設置・撤去」の「-1」は 0 より小さい値です",
+         "材料費,足場材  , 1 ,式, 18000 , 18000 "},
+        {"DOSIB-04.bug", "準備・片付け, 0  0  .1 ", "準備・片付け, 0  0 -.1 ",
+         "ROUMUHI 2行目「準備・片付け」の「-0.1」は 0 より小さい値です",
+         "材料費,メタルクラウン  , 1.305 ,個, 4560 , 5950 "},
+        {"DOSIB-00.bug", "Z003,メタルクラウン,,2,0.5,", "Z003,メタルクラウン,,2,-0.5,",
+         "ZAIRYOU 1行目「メタルクラウン」の数量「-0.5」は 0 より小さい値です",
+         "機械経費,ボーリングマシン損料  , 1.5 ,日, 1800 , 2700 "},
+        {"DOSIB-00.bug", "K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,-1.5,",
+         "KIKAI 1行目「ボーリングマシン損料」の数量「-1.5」は 0 より小さい値です",
+         "材料費,メタルクラウン  , .5 ,個, 3960 , 1980 "},
+    });
+}
+
 TEST(DosituSample, TablesAreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {

@@ -88,6 +88,22 @@ TEST(SmallSamples, WhatTheVanDayCostMissesIsNamedOnlyWithAVan) {
     }
 }
 
+// The light-van table, in the agricultural-surveying layout, with a material's or a machine's quantity
+// below 0: the van's lines would drop it without a word or price it below 0. The run leaves the table out,
+// naming the section, the row and the quantity, and calculates the other entries.
+TEST(SmallSamples, AVanQuantityBelowZeroLeavesTheVanTableOutAndIsNamed) {
+    test_support::Expect_Tables_Left_Out<Small_Sample>(
+        {
+            {"NORIN_SOKUF-00.bug", "Z001,ガソリン,レギュラー,6,12,", "Z001,ガソリン,レギュラー,6,-12,",
+             "ZAIRYOU 1行目「ガソリン」の数量「-12」は 0 より小さい値です",
+             "機械経費,ライトバン運転経費  1500cc, 1 ,日, 1850 , 1850 "},
+            {"NORIN_SOKUF-00.bug", "K113,ライトバン,1500cc,7,1,", "K113,ライトバン,1500cc,7,-1,",
+             "KIKAI 1行目「ライトバン」の数量「-1」は 0 より小さい値です",
+             "材料費,ガソリン  レギュラー, 12 ,㍑, 168 , 2016 "},
+        },
+        "サンプル補償調査.ork");
+}
+
 TEST(SmallSamples, TablesAreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {

@@ -32,14 +32,6 @@ struct Jiki_Sample : test_support::Sample_Calc {
         text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat").text;
         return r;
     }
-    void Replace_In(const fs::path& file, const std::string& from, const std::string& to) {
-        common::Read_Result read = common::Read_Cp932_File(file);
-        ASSERT_TRUE(read.ok);
-        const std::size_t at = read.text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        read.text.replace(at, from.size(), to);
-        ASSERT_TRUE(common::Write_Cp932_File(file, read.text).ok);
-    }
 };
 
 TEST(JikiSample, BothTypesEqualTheirGoldenFilesEveryRun) {
@@ -89,6 +81,22 @@ TEST(JikiSample, ALabourFigureThatIsNotANumberIsNamedWithItsTableAndRow) {
         EXPECT_EQ(text.find("技術員  , .3 ,人, 33500 , 10050 "), std::string::npos);
         EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
     }
+}
+
+// The magnetic tables price machines from "ZAIRYOU" and consumables from "KIKAI", and the machine-operation
+// tables a cost that other items are priced at. A quantity below 0 there would drop its line without a word,
+// or bring the cost below 0: the run leaves the table out, naming the section, the row and the quantity, and
+// calculates the other entries.
+TEST(JikiSample, AQuantityBelowZeroLeavesItsTableOutAndIsNamed) {
+    test_support::Expect_Tables_Left_Out<Jiki_Sample>({
+        {"JIKIA-00.bug", "K210,刈払機,,7,2,", "K210,刈払機,,7,-2,",
+         "ZAIRYOU 1行目「刈払機」の数量「-2」は 0 より小さい値です", "技術員  , .3 ,人, 33500 , 10050 "},
+        {"JIKIA-00.bug", "Z002,軽油,,6,6,", "Z002,軽油,,6,-6,",
+         "KIKAI 1行目「軽油」の数量「-6」は 0 より小さい値です", "技術員  , .3 ,人, 33500 , 10050 "},
+        {"JIKIB-90.bug", "K201,ボーリングマシン,,15,1,", "K201,ボーリングマシン,,15,-1,",
+         "ZAIRYOU 1行目「ボーリングマシン」の数量「-1」は 0 より小さい値です",
+         "機械経費,ボーリング機械  , 7.2 ,時, 2535 , 18252 "},
+    });
 }
 
 // A material price that is not a number is a row of the master that does not read: nothing is priced from

@@ -39,7 +39,7 @@ std::string Fixture_Bytes(const std::string& name) {
 
 // The fixture's bytes with every figure made 0 or more: the sign goes and its blank keeps the layout ("-" is
 // no second byte of a CP932 character, and one inside a text, "Ⅰ-2", stays). The fixtures hold crew figures
-// below 0 to try the number forms, and a calculation run prices no table with such a figure.
+// and quantities below 0 to try the number forms, and a calculation run prices no table with such a figure.
 std::string Bytes(const std::string& name) {
     std::string bytes = Fixture_Bytes(name);
     for (std::size_t i = 1; i + 1 < bytes.size(); ++i)
@@ -192,6 +192,68 @@ TEST(Labour_Table_File, ARunTellsACrewFigureBelowZeroAndPricesNothingFromIt) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.reason, "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です");
     EXPECT_TRUE(t == Sentinel_Filled());
+}
+
+// Every figure that counts what a base quantity takes and that an engine multiplies into a line's amount is
+// held to the rule, in every layout: the person-days of the crew and labour-cost rows, the quantity of a
+// material or machine row (a text; a row without a name is named by its number). A rate, the base quantity,
+// a flag, a work amount, a unit position (-1: none chosen) or a text carried through is no such figure: a
+// run prices from a table with one of them below 0, as before.
+TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) {
+    using Change = std::function<void(Labour_Table_Buffer&)>;
+    struct Case {
+        const char* file;
+        Table_Format format;
+        Change change;
+        const char* reason;  // empty: the table is priced from
+    };
+    const Case cases[] = {
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Labour_Cost_Counts[1][10] = -8; },
+         "ROUMUHI 1行目「地質調査員」の「-8」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Labour_Cost_Counts[5][1] = -.5; },
+         "ROUMUHI 5行目の「-0.5」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[2][4] = "-1"; },
+         "ZAIRYOU 2行目「コア箱」の数量「-1」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Machine_Fields[4][4] = "-.5"; },
+         "KIKAI 4行目の数量「-.5」は 0 より小さい値です"},
+        {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Crew_Counts[7][10] = -9; },
+         "BUKAKARI 7行目の「-9」は 0 より小さい値です"},
+        {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Material_Fields[1][4] = "-12.5"; },
+         "ZAIRYOU 1行目「軽油」の数量「-12.5」は 0 より小さい値です"},
+        {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Machine_Fields[1][4] = "-1"; },
+         "KIKAI 1行目「ライトバン」の数量「-1」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][3] = t.Machine_Fields[1][3] = "-1"; },
+         ""},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][5] = t.Machine_Fields[1][5] = "-3"; },
+         ""},
+        {"full_v2.bug", Full_Format,
+         [](auto& t) { t.Base_Quantity = t.Sundries_Rate = t.Daily_Output = t.Material_Rate = -1; }, ""},
+        {"agri_v1.bug", Agri_Survey_Format,
+         [](auto& t) { t.Work_Amount_3 = t.Work_Amount_4 = t.Office_Field_Flags[2] = -1; }, ""},
+        {"short15_v2.bug", Short_15_Format,
+         [](auto& t) { t.Expense_Rates[1] = t.Office_Field_Flags[1] = -1; }, ""},
+    };
+    Temp_Folder program;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Labour_Table_Buffer table;
+        ASSERT_TRUE(Parse_Labour_Table(common::Cp932_To_Utf8(Bytes(c.file)).text, c.format, table).ok);
+        c.change(table);
+        const std::string text = Compose_Labour_Table(table, c.format);
+        const fs::path path = program.Write("roro17/T" + std::to_string(n++) + ".bug", Cp932(text));
+        Labour_Table_Buffer outside;
+        ASSERT_TRUE(Buka_Read(path, c.format, outside).ok);
+        EXPECT_TRUE(outside == table);  // the editors read it as written
+        Labour_Table_Buffer priced = Sentinel_Filled();
+        if (!*c.reason) Parse_Labour_Table(text, c.format, priced);
+        Table_Run_Scope run;
+        Labour_Table_Buffer in_run = Sentinel_Filled();
+        const Table_Read_Result r = Buka_Read(path, c.format, in_run);
+        EXPECT_EQ(r.ok, !*c.reason);
+        EXPECT_EQ(r.reason, c.reason);
+        EXPECT_TRUE(in_run == priced);
+    }
 }
 
 TEST(Labour_Table_File, FieldsLandInTheirPlaces) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "editor/model/estimate_reader.h"
@@ -95,6 +97,46 @@ struct Sample_Calc {
         EXPECT_EQ(items, entries);
         return first;
     }
+    // Writes `to` over the first `from` in a file of the copied program folder (a table, a price master).
+    static void Replace_In(const std::filesystem::path& file, const std::string& from,
+                           const std::string& to) {
+        common::Read_Result read = common::Read_Cp932_File(file);
+        ASSERT_TRUE(read.ok);
+        const std::size_t at = read.text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        read.text.replace(at, from.size(), to);
+        ASSERT_TRUE(common::Write_Cp932_File(file, read.text).ok);
+    }
+    // A figure of the copied table `table` (in roro17) written otherwise, `from` becoming `to`, and what the
+    // run after it does: where the run before wrote the `left_out` line, it names the table with `reason` as
+    // one it could not read, prices nothing from it (no `left_out` line) and calculates the other entries,
+    // closing the estimate.
+    struct Left_Out_Case {
+        const char *table, *from, *to, *reason, *left_out;
+    };
+    void Expect_Table_Left_Out(const Left_Out_Case& c) {
+        const std::filesystem::path path = folder / "roro17" / c.table;
+        const std::filesystem::path result = folder / "data" / "orsen_calc.dat";
+        ASSERT_TRUE(valkaro::calc::Calc_Run(*g, generators).missing_tables.empty());
+        ASSERT_NE(common::Read_Cp932_File(result).text.find(c.left_out), std::string::npos) << c.left_out;
+        Replace_In(path, c.from, c.to);
+        const valkaro::calc::Calc_Run_Result r = valkaro::calc::Calc_Run(*g, generators);
+        EXPECT_TRUE(r.result_written);
+        EXPECT_EQ(r.missing_tables, std::vector<std::string>{path.string() + "（" + c.reason + "）"});
+        const std::string text = common::Read_Cp932_File(result).text;
+        EXPECT_EQ(text.find(c.left_out), std::string::npos) << c.left_out;
+        EXPECT_NE(text.find("\r\n諸経費\r\n"), std::string::npos);
+    }
 };
+
+// Each case on a sample of its own, made from `args`.
+template <class Sample, class... Args>
+void Expect_Tables_Left_Out(std::initializer_list<Sample_Calc::Left_Out_Case> cases, const Args&... args) {
+    for (const Sample_Calc::Left_Out_Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Sample s(args...);
+        s.Expect_Table_Left_Out(c);
+    }
+}
 
 }  // namespace test_support

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file_text.ok) continue;
         Labour_Table_Buffer plain = Prefilled();
         const Table_Read_Result parsed = Parse_Labour_Table(file_text.text, format, plain);
-        // A run prices nothing from a table with a crew figure below 0, and assigns nothing of it.
+        // A run prices nothing from a table with a crew figure below 0 (person-days, or a material's or
+        // machine's quantity), and assigns nothing of it.
         Labour_Table_Buffer fresh;
         Parse_Labour_Table(file_text.text, format, fresh);
         const bool priced = parsed.ok && Crew_Figure_Below_Zero(fresh).empty();
