@@ -320,15 +320,17 @@ TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
         "3,v,1500cc,0,7,8000,8500,9000,,\r\n";
     const Case cases[] = {
         {std::string(nul_code, sizeof nul_code - 1),
-         "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。"},
+         "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。", ""},
         {"3\r\nT001,a,48300,0,0\r\nC001,b,100,200,300\r\nT001,c,48000,0,0\r\n",
          "TANKA17.tnk: 行 1、3 は同じ単価CODE T001 で、単価が異なります"
-         "（どの行の単価で計算するか決まりません）。"},
+         "（どの行の単価で計算するか決まりません）。",
+         ""},
         {"", "ZAITANKA17.ztn: 行 1 が読めません。行 1 の単価CODEは英数字だけの単価CODEではありません。",
          std::string(material_nul_code, sizeof material_nul_code - 1)},
         {"",
          "TANKA17.tnk: 単価CODE C002、T001、T002、T003 "
-         "の行がありません（計算で使う職種の単価が読めません）。"},
+         "の行がありません（計算で使う職種の単価が読めません）。",
+         ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.reason);
