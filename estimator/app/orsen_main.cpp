@@ -80,15 +80,6 @@ std::filesystem::path Project_Key(const std::filesystem::path& file) {
     return ec ? file.lexically_normal() : key;
 }
 
-// The question before the result copy beside a project is put over what the project left in the data folder
-// and was edited since.
-std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy) {
-    return result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
-           "計算結果のコピー " + copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
-           "はい：この計算結果を残します（保存していない変更になります）。\n" +
-           "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。";
-}
-
 // The protocol's view of the main window.
 class Main_Window_Frame : public Data_Form_Frame {
   public:

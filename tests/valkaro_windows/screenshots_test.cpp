@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "common/file_io.h"
+#include "estimator/app/core/startup_files.h"
 #include "estimator/app/orsen_treeview.h"
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
@@ -323,4 +324,19 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
                                                 "valkaro_travel_price_damage.png");
     Expect_Travel_Refuses_A_Master_Without_S004("サンプル磁気探査.ork",
                                                 "valkaro_travel_price_damage_magnetic.png");
+}
+
+// Opening a project again whose result, left in the data folder, was edited while another project was open:
+// the question before its copy is put over that edit, over the main window.
+TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedResult) {
+    Session s;
+    s.Open_Sample();
+    const fs::path data = s.Data();
+    Save_Box("valkaro_newer_own_result_question.png", [&] {
+        valkaro::app::Standard_Dialogs().Yes_No(
+            s.w.get(),
+            QString::fromStdString(valkaro::app::Newer_Own_Result_Question(
+                data / "orsen_calc.dat", data / "サンプル測量.dat")),
+            "データ読込");
+    });
 }

@@ -149,6 +149,13 @@ bool Hidden_Project_Name(const fs::path& chosen) {
     return name.empty() || name.front() == '.';
 }
 
+std::string Newer_Own_Result_Question(const fs::path& result, const fs::path& copy) {
+    return result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+           "計算結果のコピー " + copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
+           "はい：この計算結果を残します（保存していない変更になります）。\n" +
+           "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。";
+}
+
 Copy_Outcome Bring_Result_Back(Global_Block& g) {
     Copy_Outcome out;
     if (g.Project_Path.empty()) return out;
