@@ -960,8 +960,8 @@ void orsen_main::Close_Project_Windows() {
         if (w->property(Project_Window_Property).toBool()) going.emplace_back(w);
     for (const QPointer<QWidget>& w : going) {
         if (!w) continue;
-        // Closed as by their close box, which stores nothing, and gone at once: no button of theirs is left to
-        // press once the next project is in.
+        // Closed as by their close box, which stores nothing, and gone at once: none of their buttons is
+        // left for the next project.
         const QPointer<QMdiSubWindow> frame = platform::Area_Frame(w);
         platform::Close_With_Frame(w);
         delete frame.data();

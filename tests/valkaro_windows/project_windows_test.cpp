@@ -70,30 +70,38 @@ QWidget* Ticked(QWidget* dialog) {
     return dialog;
 }
 
+// The one window of the project open beside the forms, its first box turned over.
+QWidget* Ticked_Project_Window(orsen_main& w) {
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->property(valkaro::app::Project_Window_Property).toBool()) return Ticked(c);
+    return nullptr;
+}
+
+// A travel-cost form, shown by its conditions form's 旅費交通費計算.
+std::function<QWidget*(orsen_main&)> Travel_From(const char* conditions, const char* travel) {
+    return [conditions, travel](orsen_main& w) {
+        w.Show_Form(conditions);
+        w.Loaded_Form(conditions)->findChild<QPushButton*>("Command2")->click();
+        return Named_Window(w, travel);
+    };
+}
+
 const std::vector<Project_Window>& Windows() {
     static const std::vector<Project_Window> windows = {
-        {"地質業務　旅費交通費", "サンプル地質.ork",
-         [](orsen_main& w) {
-             w.Show_Form("Data_dositu_jyoken");
-             w.Loaded_Form("Data_dositu_jyoken")->findChild<QPushButton*>("Command2")->click();
-             return Named_Window(w, "Data_dositu_ryohi");
-         },
+        {"地質業務　旅費交通費",
+         "サンプル地質.ork",
+         Travel_From("Data_dositu_jyoken", "Data_dositu_ryohi"),
          {"Command1", "Command2(0)"}},
-        {"測量業務の旅費交通費", "サンプル測量.ork",
-         [](orsen_main& w) {
-             w.Show_Form("Data_soku_jyoken");
-             w.Loaded_Form("Data_soku_jyoken")->findChild<QPushButton*>("Command2")->click();
-             return Named_Window(w, "Data_soku_ryohi");
-         },
+        {"測量業務の旅費交通費",
+         "サンプル測量.ork",
+         Travel_From("Data_soku_jyoken", "Data_soku_ryohi"),
          {"Command1", "Command2(0)"}},
-        {"農林測量の旅費交通費", "サンプル農林測量.ork",
-         [](orsen_main& w) {
-             w.Show_Form("Data_norin_sokU_jyoken");
-             w.Loaded_Form("Data_norin_sokU_jyoken")->findChild<QPushButton*>("Command2")->click();
-             return Named_Window(w, "Data_soku_ryohi");
-         },
+        {"農林測量の旅費交通費",
+         "サンプル農林測量.ork",
+         Travel_From("Data_norin_sokU_jyoken", "Data_soku_ryohi"),
          {"Command1", "Command2(0)"}},
-        {"道路設計業務 補正入力", "サンプル測量.ork",
+        {"道路設計業務 補正入力",
+         "サンプル測量.ork",
          [](orsen_main& w) {
              w.Show_Form("Data_sekkei_douro");
              static_cast<valkaro::sekkei::Data_sekkei_douro*>(w.Loaded_Form("Data_sekkei_douro"))
@@ -102,7 +110,8 @@ const std::vector<Project_Window>& Windows() {
              return Ticked(w.findChild<QWidget*>("Data_sekkei_douro_hosei"));
          },
          {"Command1(0)"}},
-        {"門型ラーメン 補正入力", "サンプル測量.ork",
+        {"門型ラーメン 補正入力",
+         "サンプル測量.ork",
          [](orsen_main& w) {
              w.Show_Form("Data_sekkei_pan_mon");
              static_cast<valkaro::sekkei::Data_sekkei_pan_mon*>(w.Loaded_Form("Data_sekkei_pan_mon"))
@@ -111,7 +120,8 @@ const std::vector<Project_Window>& Windows() {
              return Ticked(w.findChild<QWidget*>("Data_sekkei_mon1_hosei"));
          },
          {"Command1(0)"}},
-        {"擁壁 補正入力", "サンプル測量.ork",
+        {"擁壁 補正入力",
+         "サンプル測量.ork",
          [](orsen_main& w) {
              w.Show_Form("Data_sekkei_pan_you");
              for (QPushButton* b : w.Loaded_Form("Data_sekkei_pan_you")->findChildren<QPushButton*>())
@@ -119,23 +129,21 @@ const std::vector<Project_Window>& Windows() {
                      b->click();
                      break;
                  }
-             for (QWidget* c : w.findChildren<QWidget*>())
-                 if (c->property(valkaro::app::Project_Window_Property).toBool()) return Ticked(c);
-             return static_cast<QWidget*>(nullptr);
+             return Ticked_Project_Window(w);
          },
          {"Command1(0)"}},
-        {"水路工 補正入力", "サンプル農林測量.ork",
+        {"水路工 補正入力",
+         "サンプル農林測量.ork",
          [](orsen_main& w) {
              w.Show_Form("Data_norin_sekkei_suiro");
-             auto* form =
-                 static_cast<valkaro::norin_sekkei::Data_norin_sekkei_suiro*>(w.Loaded_Form("Data_norin_sekkei_suiro"));
+             auto* form = static_cast<valkaro::norin_sekkei::Data_norin_sekkei_suiro*>(
+                 w.Loaded_Form("Data_norin_sekkei_suiro"));
              form->Correction_Click(valkaro::norin_sekkei::Waterworks_Kind::Open_Channel, 0);
-             for (QWidget* c : w.findChildren<QWidget*>())
-                 if (c->property(valkaro::app::Project_Window_Property).toBool()) return Ticked(c);
-             return static_cast<QWidget*>(nullptr);
+             return Ticked_Project_Window(w);
          },
          {"Command1(0)"}},
-        {"データ印刷", "サンプル測量.ork",
+        {"データ印刷",
+         "サンプル測量.ork",
          [](orsen_main& w) {
              w.File_print();
              return Named_Window(w, "Print_main");
@@ -181,9 +189,9 @@ const Let_Go Let_Gos[] = {
 }  // namespace
 
 // Each window of a project, left open while the project is let go: it is gone once the next project is in,
-// and nothing it showed lands there. Saved, the magnetic sample's file is as it was. (The windows used to stay:
-// their ＯＫ and 計算 wrote the soil sample's travel days, the surveying sample's travel cost or a dialog's
-// ticks into the magnetic project, and the surveying form's キャンセル cleared its travel cost.)
+// and nothing it showed lands there. Saved, the magnetic sample's file is as it was. (The windows used to
+// stay: their ＯＫ and 計算 wrote the soil sample's travel days, the surveying sample's travel cost or a
+// dialog's ticks into the magnetic project, and the surveying form's キャンセル cleared its travel cost.)
 TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext) {
     for (const Project_Window& window : Windows()) {
         for (const Let_Go& go : Let_Gos) {
@@ -203,7 +211,8 @@ TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext)
             EXPECT_FALSE(shown) << "left open";
             Press(shown, window.store_buttons);
             if (shown) Press(shown, {"Command2(1)"});  // the surveying form's キャンセル
-            EXPECT_TRUE(valkaro::Project_Text(*s.g) == text_after) << "the window wrote into the next project";
+            EXPECT_TRUE(valkaro::Project_Text(*s.g) == text_after)
+                << "the window wrote into the next project";
             if (!go.opens_magnetic) continue;
             EXPECT_EQ(s.g->Project_Path, (s.Data() / Magnetic).string());
             s.answers.files.push_back(QString::fromStdString((s.Data() / Magnetic).string()));

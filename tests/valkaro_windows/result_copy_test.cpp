@@ -349,6 +349,14 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
             "はい：この計算結果を残します（保存していない変更になります）。\n" +
             "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
     };
+    // ファイル→開く of this project while the other is open, answering that question with `keep`.
+    const auto open_again = [&](bool keep) {
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(keep);
+        v.answers.files.push_back(project());
+        v.w->File_open();
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{newer_question()});
+    };
 
     v.env.Set("VALKARO_TEST_ADJUSTMENT", "123457");
     ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
@@ -381,11 +389,7 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     // Edited by hand meanwhile; opened again, はい keeps the edit as the project's own, not yet saved.
     ASSERT_NO_FATAL_FAILURE(edit_by_hand("345679"));
     ASSERT_EQ(adjustment(), 345679);
-    v.answers.asked.clear();
-    v.answers.yes_no.push_back(true);
-    v.answers.files.push_back(project());
-    v.w->File_open();
-    EXPECT_EQ(v.answers.asked, std::vector<QString>{newer_question()});
+    open_again(true);
     EXPECT_EQ(adjustment(), 345679);
     ASSERT_EQ(v.g->Project_Path, v.project.string());
     // So letting the project go asks; 変更を破棄 lets it go, and opening it again brings the copy back unasked.
@@ -405,11 +409,7 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     v.w->Toolbar_Open();
     ASSERT_EQ(v.g->Project_Path, other.string());
     ASSERT_NO_FATAL_FAILURE(edit_by_hand("456790"));
-    v.answers.asked.clear();
-    v.answers.yes_no.push_back(false);
-    v.answers.files.push_back(project());
-    v.w->File_open();
-    EXPECT_EQ(v.answers.asked, std::vector<QString>{newer_question()});
+    open_again(false);
     EXPECT_EQ(adjustment(), 234568);
     EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
 }
