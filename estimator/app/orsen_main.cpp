@@ -978,16 +978,14 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
             g_.Project_Result_Version = {};
     }
     if (!bring_back) return;
-    const auto copy = calc::Find_Earlier_Result(g_);
-    if (g_.Project_Result_Version.exists && copy) {
-        if (!calc::Project_Result_Unsaved(g_, result, notes)) {
-            g_.Project_Result_Version = {};
-        } else if (dialogs_.Yes_No(this, QString::fromStdString(Newer_Own_Result_Question(result, *copy)),
-                                   "データ読込")) {
-            return;  // the project's own, not yet its copy: an unsaved change of the project
-        } else {
-            g_.Project_Result_Version = {};
-        }
+    if (g_.Project_Result_Version.exists) {
+        const auto copy = calc::Find_Earlier_Result(g_);
+        if (!copy) return;  // no copy to put over it
+        // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
+        const QString question = QString::fromStdString(Newer_Own_Result_Question(result, *copy));
+        if (calc::Project_Result_Unsaved(g_, result, notes) && dialogs_.Yes_No(this, question, "データ読込"))
+            return;
+        g_.Project_Result_Version = {};
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
     const Copy_Outcome back = Bring_Result_Back(g_);
