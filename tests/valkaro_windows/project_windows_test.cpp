@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <functional>
@@ -209,6 +211,9 @@ TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext)
             Settle();
             const std::string text_after = valkaro::Project_Text(*s.g);
             EXPECT_FALSE(shown) << "left open";
+            for (QMdiSubWindow* frame : s.w->Mdi()->subWindowList()) {
+                EXPECT_TRUE(frame->widget()) << "an empty frame is left";
+            }
             Press(shown, window.store_buttons);
             if (shown) Press(shown, {"Command2(1)"});  // the surveying form's キャンセル
             EXPECT_TRUE(valkaro::Project_Text(*s.g) == text_after)
