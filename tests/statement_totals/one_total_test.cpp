@@ -31,44 +31,10 @@ namespace fs = std::filesystem;
 
 const fs::path Program = VALKARO_PROGRAM_DIR;
 
-// The amounts a program shows: per table (by its domain name, in order) and in all.
-struct Totals {
-    std::vector<std::pair<std::string, double>> tables;
-    double grand = NAN;
-};
-
-std::string Describe(const Totals& t) {
-    std::string text;
-    for (const auto& [name, amount] : t.tables)
-        text += name + " " + std::to_string(static_cast<long long>(amount)) + "; ";
-    return text + "総額 " + std::to_string(static_cast<long long>(t.grand));
-}
-
-// A workbook's amounts as its statement sheet shows them: the summary lines (a name linked to a table's
-// title line, "=A<row>", with the table's amount beside it) and the amount beside "金　　額".
-Totals Statement_Totals(workbook::Sheet& sheet) {
-    Totals t;
-    for (const auto& [row, cells] : sheet.Rows()) {
-        (void)cells;
-        const std::string link = sheet.Get_Formula(row, 2);
-        if (link.size() > 2 && link.rfind("=A", 0) == 0) {
-            const std::string title_row = link.substr(2);
-            for (int col = 3; col <= 11; ++col) {
-                const std::string amount = sheet.Get_Formula(row, col);
-                if (amount == "=J" + title_row || amount == "=G" + title_row) {
-                    t.tables.emplace_back(workbook::Value_Text(sheet.Get_Value(row, 2)),
-                                          sheet.Get_Value(row, col).number);
-                    break;
-                }
-            }
-        }
-        if (std::isnan(t.grand) && workbook::Value_Text(sheet.Get_Value(row, 1)) == "金　　額")
-            t.grand = sheet.Get_Value(row, 2).number;
-    }
-    return t;
-}
-
+using statement_totals::Describe;
 using statement_totals::Read_And_Recalculate;
+using statement_totals::Statement_Totals;
+using statement_totals::Totals;
 
 // A copy of the built program folder with one sample calculated in it, changed first by `change` as the
 // estimator would have typed.
@@ -88,18 +54,7 @@ struct Calculated_Sample {
     Totals Editor() {
         editor::Estimate_Model model;
         EXPECT_TRUE(Read_And_Recalculate(result, model));
-        Totals t;
-        for (std::size_t k = 1; k < model.Estimate_Tables.size(); ++k) {
-            const editor::Estimate_Table& table = model.Estimate_Tables[k];
-            bool printed = false;  // a table with a row that has items: the workbooks print it
-            for (int r = 1; r <= table.Row_Count; ++r) {
-                const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
-                printed = printed || row.Item_Count != 0 || row.Base_Item_Count != 0;
-            }
-            if (printed) t.tables.emplace_back(table.Domain_Name, static_cast<double>(table.Total_Flag));
-        }
-        t.grand = static_cast<double>(model.Grand_Total);
-        return t;
+        return statement_totals::Model_Totals(model);
     }
 
     // nimboEdit's workbook of the recalculated model: nothing when the build refused it, with the message

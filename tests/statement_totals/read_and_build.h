@@ -1,12 +1,15 @@
 // A calculated result file as the programs take it: nimboEdit reads it into its model and recalculates it,
 // and builds its workbook of the model; brevak builds a layout of the file. Each build on a window of its own
-// that records what it is told.
+// that records what it is told; the totals each shows.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/excel/breakdown_blocks.h"
 #include "editor/excel/table_lines.h"
@@ -29,6 +32,60 @@ namespace statement_totals {
     const editor::Recalc_Report report = editor::Estimate_Recalc(model, calc, 0, result.string());
     if (!report.ok) return ::testing::AssertionFailure() << "recalculated: " << report.message;
     return ::testing::AssertionSuccess();
+}
+
+// The amounts a program shows: per table (by its domain name, in order) and in all.
+struct Totals {
+    std::vector<std::pair<std::string, double>> tables;
+    double grand = NAN;
+};
+
+inline std::string Describe(const Totals& t) {
+    std::string text;
+    for (const auto& [name, amount] : t.tables)
+        text += name + " " + std::to_string(static_cast<long long>(amount)) + "; ";
+    return text + "総額 " + std::to_string(static_cast<long long>(t.grand));
+}
+
+// The editor's window: each table the workbooks print (one with a row that has items or lines) and the
+// grand total, as the model's last recalculation left them.
+inline Totals Model_Totals(const editor::Estimate_Model& model) {
+    Totals t;
+    for (std::size_t k = 1; k < model.Estimate_Tables.size(); ++k) {
+        const editor::Estimate_Table& table = model.Estimate_Tables[k];
+        bool printed = false;
+        for (int r = 1; r <= table.Row_Count; ++r) {
+            const editor::Estimate_Row& row = table.Rows[static_cast<std::size_t>(r)];
+            printed = printed || row.Item_Count != 0 || row.Base_Item_Count != 0;
+        }
+        if (printed) t.tables.emplace_back(table.Domain_Name, static_cast<double>(table.Total_Flag));
+    }
+    t.grand = static_cast<double>(model.Grand_Total);
+    return t;
+}
+
+// A workbook's amounts as its statement sheet shows them: the summary lines (a name linked to a table's
+// title line, "=A<row>", with the table's amount beside it) and the amount beside "金　　額".
+inline Totals Statement_Totals(workbook::Sheet& sheet) {
+    Totals t;
+    for (const auto& [row, cells] : sheet.Rows()) {
+        (void)cells;
+        const std::string link = sheet.Get_Formula(row, 2);
+        if (link.size() > 2 && link.rfind("=A", 0) == 0) {
+            const std::string title_row = link.substr(2);
+            for (int col = 3; col <= 11; ++col) {
+                const std::string amount = sheet.Get_Formula(row, col);
+                if (amount == "=J" + title_row || amount == "=G" + title_row) {
+                    t.tables.emplace_back(workbook::Value_Text(sheet.Get_Value(row, 2)),
+                                          sheet.Get_Value(row, col).number);
+                    break;
+                }
+            }
+        }
+        if (std::isnan(t.grand) && workbook::Value_Text(sheet.Get_Value(row, 1)) == "金　　額")
+            t.grand = sheet.Get_Value(row, 2).number;
+    }
+    return t;
 }
 
 // nimboEdit's workbook of `model` in the new layout, built from the program folder `program_folder`: with
