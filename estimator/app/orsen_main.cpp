@@ -982,11 +982,18 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     if (g_.Project_Result_Version.exists && copy) {
         if (!calc::Project_Result_Unsaved(g_, result, notes)) {
             g_.Project_Result_Version = {};
-        } else if (dialogs_.Yes_No(this, QString::fromStdString(Newer_Own_Result_Question(result, *copy)),
-                                   "データ読込")) {
-            return;  // the project's own, not yet its copy: an unsaved change of the project
         } else {
-            g_.Project_Result_Version = {};
+            // A copy that would not be taken (another user's, behind a link not the owner's, a pipe) is no
+            // choice to offer: the result stays the project's own, and why the copy stays is told.
+            const calc::Earlier_Result_Read earlier = calc::Read_Earlier_Result(g_, *copy);
+            if (!earlier.ok) {
+                dialogs_.Warning(this, QString::fromStdString(earlier.message), "データ読込");
+                return;
+            }
+            if (dialogs_.Yes_No(this, QString::fromStdString(Newer_Own_Result_Question(result, *copy)),
+                                "データ読込"))
+                return;  // the project's own, not yet its copy: an unsaved change of the project
+            // いいえ: the copy is put in its place below; where that fails, the result stays the project's.
         }
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
