@@ -981,11 +981,19 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     if (g_.Project_Result_Version.exists) {
         const auto copy = calc::Find_Earlier_Result(g_);
         if (!copy) return;  // no copy to put over it
-        // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
-        const QString question = QString::fromStdString(Newer_Own_Result_Question(result, *copy));
-        if (calc::Project_Result_Unsaved(g_, result, notes) && dialogs_.Yes_No(this, question, "データ読込"))
-            return;
-        g_.Project_Result_Version = {};
+        if (calc::Project_Result_Unsaved(g_, result, notes)) {
+            // A copy that would not be taken (another user's, behind a link not the owner's, a pipe) is no
+            // choice to offer: the result stays the project's own, and why the copy stays is told.
+            const calc::Earlier_Result_Read earlier = calc::Read_Earlier_Result(g_, *copy);
+            if (!earlier.ok) {
+                dialogs_.Warning(this, QString::fromStdString(earlier.message), "データ読込");
+                return;
+            }
+            // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
+            const QString question = QString::fromStdString(Newer_Own_Result_Question(result, *copy));
+            if (dialogs_.Yes_No(this, question, "データ読込")) return;
+        }
+        // The copy is put in its place below; where that fails, the result stays the project's own.
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
     const Copy_Outcome back = Bring_Result_Back(g_);

@@ -18,6 +18,7 @@ namespace valkaro::calc {
 namespace {
 
 constexpr const char* Calc_Title = "委託計算";
+constexpr const char* Earlier_Result_Not_Put = "前回の計算結果をデータフォルダに戻せませんでした。\n";
 
 std::string Display_Name() {
     const auto path = common::Find_Existing(common::Data_Folder() / "orsensettei.ini");
@@ -233,8 +234,8 @@ void Program_Start(Global_Block& g, Command_Host& host, const common::File_Versi
     }
 }
 
-Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy) {
-    Earlier_Result_Taken taken;
+Earlier_Result_Read Read_Earlier_Result(const Global_Block& g, const std::filesystem::path& copy) {
+    Earlier_Result_Read earlier;
     const std::filesystem::path project =
         g.Project_Path.empty() ? std::filesystem::path() : Project_File_Path(g);
     struct stat project_file {};
@@ -253,27 +254,38 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
         return text + "のものではないため" + left;
     };
     if (const auto n = Not_Owned_By(copy, owner)) {
-        taken.message = not_owned(*n);
-        return taken;
+        earlier.message = not_owned(*n);
+        return earlier;
     }
-    const std::string not_put = "前回の計算結果をデータフォルダに戻せませんでした。\n";
     // The file opened is the one whose owner counts: another put at the name after the look above is not
     // taken for it.
     const common::Open_Result opened = common::Open_Regular_File(copy, O_RDONLY);
     if (opened.fd < 0) {
-        taken.message = not_put + opened.message;
-        return taken;
+        earlier.message = Earlier_Result_Not_Put + opened.message;
+        return earlier;
     }
     struct stat file {};
     if (::fstat(opened.fd, &file) == 0 && file.st_uid != owner) {
         ::close(opened.fd);
-        taken.message = not_owned(Not_Owned{copy, file.st_uid, false});
-        return taken;
+        earlier.message = not_owned(Not_Owned{copy, file.st_uid, false});
+        return earlier;
     }
-    const common::Read_Result read = common::Read_Open_File(opened.fd, copy);
+    common::Read_Result read = common::Read_Open_File(opened.fd, copy);
     ::close(opened.fd);
     if (!read.ok) {
-        taken.message = not_put + read.message;
+        earlier.message = Earlier_Result_Not_Put + read.message;
+        return earlier;
+    }
+    earlier.ok = true;
+    earlier.text = std::move(read.text);
+    return earlier;
+}
+
+Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem::path& copy) {
+    Earlier_Result_Taken taken;
+    const Earlier_Result_Read read = Read_Earlier_Result(g, copy);
+    if (!read.ok) {
+        taken.message = read.message;
         return taken;
     }
     std::error_code ec;
@@ -284,7 +296,7 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
         w = common::Replace_File_Whole(Result_File_Path(), read.text);
     }
     if (!w.ok) {
-        taken.message = not_put + w.message;
+        taken.message = Earlier_Result_Not_Put + w.message;
         return taken;
     }
     g.Project_Result_Version = w.version;

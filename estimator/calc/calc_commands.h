@@ -122,6 +122,16 @@ bool Project_Result_Unsaved(const Global_Block& g, const std::filesystem::path& 
 // command) the program reads whatever result stands there.
 void Program_Start(Global_Block& g, Command_Host& host, const common::File_Version* handed = nullptr);
 
+// The project's earlier result `copy` read as Take_Earlier_Result takes it: only when it has the owner of the
+// project file (of this user, for a project not saved yet), as has each link on the way to it, and is a
+// regular file read whole. `message` says why not (Japanese, naming the files).
+struct Earlier_Result_Read {
+    bool ok = false;
+    std::string text;
+    std::string message;
+};
+Earlier_Result_Read Read_Earlier_Result(const Global_Block& g, const std::filesystem::path& copy);
+
 // The project's earlier result `copy` (its result copy beside the project file, Earlier_Result_Path) put in
 // the data folder's result file, which then counts as the project's own (Project_Result_Version). One save
 // writes both files, so a result copy is the project's only when it has the owner of the project file (of

@@ -631,6 +631,13 @@ std::string Quantity_Below_Zero(std::string_view section, const std::array<Strin
     return {};
 }
 
+// A figure of a section of single values that prices a line (a rate, the base quantity): below 0, named, or
+// empty.
+std::string Figure_Below_Zero(std::string_view section, double figure) {
+    if (!(figure < 0)) return {};
+    return std::string(section) + " の「" + common::Plain_Number_Text(figure) + "」は 0 より小さい値です";
+}
+
 }  // namespace
 
 std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
@@ -638,6 +645,13 @@ std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
     if (found.empty()) found = Count_Row_Below_Zero("ROUMUHI", t.Labour_Cost_Names, t.Labour_Cost_Counts);
     if (found.empty()) found = Quantity_Below_Zero("ZAIRYOU", t.Material_Fields);
     if (found.empty()) found = Quantity_Below_Zero("KIKAI", t.Machine_Fields);
+    for (std::size_t i = 1; found.empty() && i < t.Expense_Rates.size(); ++i)
+        found = Figure_Below_Zero("HIMOKU", t.Expense_Rates[i]);
+    if (found.empty()) found = Figure_Below_Zero("KIJYUN", t.Base_Quantity);
+    if (found.empty()) found = Figure_Below_Zero("ZATUHIN", t.Sundries_Rate);
+    // The second work amount is the rate of the materials (or, in the agricultural-surveying layout, the
+    // sundry equipment) line; the others price nothing.
+    if (found.empty()) found = Figure_Below_Zero("SAGYOURYOU", t.Material_Rate);
     return found;
 }
 

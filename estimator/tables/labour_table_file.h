@@ -60,10 +60,13 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
 // The first crew figure below 0 of `table`, in file order: a figure that counts what one base quantity
 // takes and that the engines multiply into a line's amount (the person-days of "BUKAKARI" and "ROUMUHI",
 // the quantity of a "ZAIRYOU" or "KIKAI" row), named by its section, row, the row's name and the figure as
-// written; empty when there is none. Such a figure prices no line: the engines would drop the line without
-// a word, or price it below 0. A calculation run does not price from a table that holds one, and says
-// this; the table editors read and keep it as written. Rates, the base quantity, flags ("GAINAI" -1: not
-// set), a unit position ("-1": none chosen) and the page block are no crew figures and read as they are.
+// written, or a figure a line is priced by (a rate of "HIMOKU", the base quantity of "KIJYUN", the rate of
+// "ZATUHIN", the materials or sundry-equipment rate of "SAGYOURYOU"), named by its section and the figure;
+// empty when there is none. Such a figure prices no line: the engines would drop the line without a word,
+// or price it (or the whole entry, over a base below 0) below 0. A calculation run does not price from a
+// table that holds one, and says this; the table editors read and keep it as written. Flags ("GAINAI" -1:
+// not set), a unit position ("-1": none chosen), the work amounts nothing is priced by and the page block
+// are no such figures and read as they are.
 std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& table);
 
 // Within a calculation run, the table a whole read of the file gives a new table, read and parsed once for

@@ -69,8 +69,9 @@ TEST(DosituSample, AMissingTableLeavesTheOtherEntriesAndIsNamed) {
 
 // A figure that counts what a base quantity takes and prices a line (a labour-cost row's person-days, a
 // material's or a machine's quantity) reads as a number below 0, but prices no line: the engine would drop
-// the line, or the labour-cost block whose figures it sums, without a word. The run leaves the table out,
-// naming it with the section, the row and the figure, and calculates the other entries.
+// the line, or the labour-cost block whose figures it sums, without a word; a base quantity below 0 would
+// price the scaffolding entry below 0. The run leaves the table out, naming it with the section, the row
+// (where it has rows) and the figure, and calculates the other entries.
 TEST(DosituSample, AFigureBelowZeroThatPricesALineLeavesItsTableOutAndIsNamed) {
     test_support::Expect_Tables_Left_Out<Dositu_Sample>({
         {"DOSIA-00.bug", "足場設置・撤去, 0  0  .3 ", "足場設置・撤去, 0  0 -1 ",
@@ -85,6 +86,8 @@ TEST(DosituSample, AFigureBelowZeroThatPricesALineLeavesItsTableOutAndIsNamed) {
         {"DOSIB-00.bug", "K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,-1.5,",
          "KIKAI 1行目「ボーリングマシン損料」の数量「-1.5」は 0 より小さい値です",
          "材料費,メタルクラウン  , .5 ,個, 3960 , 1980 "},
+        {"DOSIA-00.bug", "KIJYUN\r\n 1 ", "KIJYUN\r\n-1 ", "KIJYUN の「-1」は 0 より小さい値です",
+         "材料費,足場材  , 1 ,式, 18000 , 18000 "},
     });
 }
 

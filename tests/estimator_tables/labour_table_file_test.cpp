@@ -196,9 +196,11 @@ TEST(Labour_Table_File, ARunTellsACrewFigureBelowZeroAndPricesNothingFromIt) {
 
 // Every figure that counts what a base quantity takes and that an engine multiplies into a line's amount is
 // held to the rule, in every layout: the person-days of the crew and labour-cost rows, the quantity of a
-// material or machine row (a text; a row without a name is named by its number). A rate, the base quantity,
-// a flag, a work amount, a unit position (-1: none chosen) or a text carried through is no such figure: a
-// run prices from a table with one of them below 0, as before.
+// material or machine row (a text; a row without a name is named by its number); and so is every figure a
+// line is priced by, an expense rate, the base quantity (below 0 it would price the whole entry below 0),
+// the sundries rate and the materials or sundry-equipment rate. A flag, a work amount nothing is priced by,
+// a unit position (-1: none chosen) or a text carried through is no such figure: a run prices from a table
+// with one of them below 0, as before. (An expense rate below 0 used to drop its line without a word.)
 TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) {
     using Change = std::function<void(Labour_Table_Buffer&)>;
     struct Case {
@@ -226,12 +228,23 @@ TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) 
          ""},
         {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][5] = t.Machine_Fields[1][5] = "-3"; },
          ""},
-        {"full_v2.bug", Full_Format,
-         [](auto& t) { t.Base_Quantity = t.Sundries_Rate = t.Daily_Output = t.Material_Rate = -1; }, ""},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Base_Quantity = t.Sundries_Rate = -1; },
+         "KIJYUN の「-1」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Sundries_Rate = t.Material_Rate = -.5; },
+         "ZATUHIN の「-0.5」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Rate = -15; },
+         "SAGYOURYOU の「-15」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Daily_Output = -1; }, ""},
+        {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Material_Rate = -2; },
+         "SAGYOURYOU の「-2」は 0 より小さい値です"},
         {"agri_v1.bug", Agri_Survey_Format,
-         [](auto& t) { t.Work_Amount_3 = t.Work_Amount_4 = t.Office_Field_Flags[2] = -1; }, ""},
-        {"short15_v2.bug", Short_15_Format,
-         [](auto& t) { t.Expense_Rates[1] = t.Office_Field_Flags[1] = -1; }, ""},
+         [](auto& t) { t.Daily_Output = t.Work_Amount_3 = t.Work_Amount_4 = t.Office_Field_Flags[2] = -1; },
+         ""},
+        {"short15_v2.bug", Short_15_Format, [](auto& t) { t.Expense_Rates[10] = -3; },
+         "HIMOKU の「-3」は 0 より小さい値です"},
+        {"short15_v2.bug", Short_15_Format, [](auto& t) { t.Base_Quantity = -100; },
+         "KIJYUN の「-100」は 0 より小さい値です"},
+        {"short15_v2.bug", Short_15_Format, [](auto& t) { t.Office_Field_Flags[1] = -1; }, ""},
     };
     Temp_Folder program;
     int n = 0;

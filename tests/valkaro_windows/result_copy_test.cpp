@@ -414,6 +414,95 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
 }
 
+// The project's result edited in nimboEdit after the project was let go, and beside the project, under the
+// copy's name, what opening it would not take back: another user's file, a pipe, another user's link, or a
+// link to another user's file. Opening the project again asks nothing, tells why the copy stays where it is
+// and keeps the edit as the project's own, an unsaved change (letting the project go asks). (It used to
+// offer to put that copy over the edit; いいえ then left the copy and the edit stood as no project's result,
+// let go unasked.)
+TEST(ResultCopy, ACopyOpeningWouldNotTakeBackIsNotOfferedOverTheEditedResult) {
+    if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
+    struct Case {
+        const char* what;
+        std::function<bool(const fs::path& copy, const fs::path& elsewhere)> make;
+        std::function<std::string(const fs::path& copy, const fs::path& elsewhere)> told;
+    };
+    const auto nobody = [](const fs::path& file) {
+        return ::chown(file.c_str(), test_support::Nobody, test_support::Nobody) == 0;
+    };
+    const Case cases[] = {
+        {"another user's file", [&](const fs::path& copy, const fs::path&) { return nobody(copy); },
+         [&](const fs::path& copy, const fs::path&) {
+             return copy.string() + " はユーザー nobody のファイルで、";
+         }},
+        {"a pipe",
+         [](const fs::path& copy, const fs::path&) {
+             return fs::remove(copy) && ::mkfifo(copy.c_str(), 0644) == 0;
+         },
+         [](const fs::path&, const fs::path&) {
+             return std::string("前回の計算結果をデータフォルダに戻せませんでした。\n");
+         }},
+        {"another user's link",
+         [](const fs::path& copy, const fs::path& elsewhere) {
+             const std::string at = copy.string(), to = elsewhere.string();
+             return fs::remove(copy) &&
+                    test_support::As_Other_User([&] { return ::symlink(to.c_str(), at.c_str()); }) == 0;
+         },
+         [](const fs::path& copy, const fs::path&) {
+             return copy.string() + " はユーザー nobody が作ったリンクで、";
+         }},
+        {"a link to another user's file",
+         [&](const fs::path& copy, const fs::path& elsewhere) {
+             return nobody(elsewhere) && fs::remove(copy) && ::symlink(elsewhere.c_str(), copy.c_str()) == 0;
+         },
+         [](const fs::path& copy, const fs::path& elsewhere) {
+             return copy.string() + "（リンク先 " + elsewhere.string() + "）はユーザー nobody のファイルで、";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const fs::path other = v.data / "サンプル測量.ork";
+        const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "123457");
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+        v.Calculate();
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.Save());
+        v.answers.files.push_back(QString::fromStdString(other.string()));
+        v.w->Toolbar_Open();
+        ASSERT_EQ(v.g->Project_Path, other.string());
+        // nimboEdit started by hand on this project's result, while the other project is open.
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+        ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        ASSERT_EQ(adjustment(), 345679);
+        test_support::Share_Folder(v.data);
+        const fs::path elsewhere = v.temp / "elsewhere.dat";
+        fs::copy_file(v.copy, elsewhere);
+        ASSERT_TRUE(c.make(v.copy, elsewhere));
+
+        v.answers.asked.clear();
+        v.answers.warnings.clear();
+        v.answers.files.push_back(QString::fromStdString(v.project.string()));
+        v.w->File_open();
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        ASSERT_EQ(v.answers.warnings.size(), 1u);
+        EXPECT_TRUE(v.answers.warnings[0].startsWith(QString::fromStdString(c.told(v.copy, elsewhere))))
+            << v.answers.warnings[0].toStdString();
+        EXPECT_EQ(adjustment(), 345679);
+        ASSERT_EQ(v.g->Project_Path, v.project.string());
+        // Still the project's own, not yet beside it: 閉じる asks, and キャンセル keeps it open.
+        v.answers.asked.clear();
+        v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+        v.w->File_close();
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        EXPECT_EQ(v.g->Project_Path, v.project.string());
+        EXPECT_EQ(adjustment(), 345679);
+    }
+}
+
 // A result that is not the project's stands in the data folder when it is saved: another user's file put in
 // its place since it was calculated (`other_user`), or a result chosen with Ｅｄｉｔで開く and edited in
 // nimboEdit. The save leaves the copy beside the project as it was and says so, with why (what stands there,
