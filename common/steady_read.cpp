@@ -178,14 +178,26 @@ void Note_Folder(Run_Notes& notes, const fs::path& folder) {
     ::closedir(dir);
 }
 
+// Since when (monotonic) a file noted so, and found in that stamp at `looked`, has stood still; nothing when
+// the note cannot tell. Its change time ahead of the wall clock of the note by more than the time since: it
+// has not changed since that note, since a change would have set its change time to the clock of the moment,
+// behind it (a clock set forward past it meanwhile aside). Its change time the clock had passed: not since
+// the end of the tick its file system's times keep (`time_step` after it), since a change after that would
+// have moved it.
+std::optional<std::int64_t> Noted_Still_Since(const Noted_File& noted, std::int64_t looked,
+                                              std::int64_t time_step) {
+    const std::int64_t ahead = noted.stamp.changed_ns - noted.wall;
+    if (ahead <= 0) return noted.looked + ahead + time_step;
+    if (ahead <= looked - noted.looked) return std::nullopt;
+    return noted.looked;
+}
+
 // Since when (monotonic) the run knows the file at `path` to have stood still, found in `stamp` by the
 // look at `looked`, when it knows it; nothing outside a run. The first look that asks notes the folder of
-// the file and the folders beside it, together. A file noted in this stamp, its change time ahead of the
-// wall clock of the note by more than the time since, has not changed since that note: a change since would
-// have set its change time to the clock of the moment, behind it (a clock set forward past it meanwhile
-// aside). A file the notes lack (made since) is noted now, as found.
+// the file and the folders beside it, together; a file noted in this stamp has stood still as
+// Noted_Still_Since tells. A file the notes lack (made since) is noted now, as found.
 std::optional<std::int64_t> Run_Still_Since(const fs::path& path, const Read_Stamp& stamp,
-                                            std::int64_t looked, std::int64_t wall) {
+                                            std::int64_t looked, std::int64_t wall, std::int64_t time_step) {
     Run_Notes& notes = Notes();
     std::lock_guard lock(notes.mutex);
     if (notes.runs == 0) return std::nullopt;
@@ -208,9 +220,30 @@ std::optional<std::int64_t> Run_Still_Since(const fs::path& path, const Read_Sta
     const Noted_File& noted =
         notes.files.try_emplace((folder / normal.filename()).native(), Noted_File{stamp, looked, wall})
             .first->second;
-    if (noted.stamp != stamp || noted.stamp.changed_ns - noted.wall <= looked - noted.looked)
-        return std::nullopt;
-    return noted.looked;
+    if (noted.stamp != stamp) return std::nullopt;
+    return Noted_Still_Since(noted, looked, time_step);
+}
+
+// When (monotonic) every file the run noted but the one at `path` will have stood still `still`, as far as
+// its note tells, if it is found as it was then; nothing outside a run. A run that must wait for one file
+// waits that long: the files it reads next were changed together with it (a table set copied or unpacked a
+// moment ago), and would otherwise be waited for each after the last, their change times as recent as its.
+// A file noted as changed since its note is the run's to wait for again.
+std::optional<std::int64_t> Run_Settled_By(const fs::path& path, std::int64_t looked, std::int64_t still,
+                                           std::int64_t time_step) {
+    Run_Notes& notes = Notes();
+    std::lock_guard lock(notes.mutex);
+    if (notes.runs == 0) return std::nullopt;
+    const fs::path normal = path.lexically_normal();
+    const std::string own =
+        ((normal.has_parent_path() ? normal.parent_path() : fs::path(".")) / normal.filename()).native();
+    std::optional<std::int64_t> settled;
+    for (const auto& [file, noted] : notes.files) {
+        if (file == own) continue;
+        const std::optional<std::int64_t> since = Noted_Still_Since(noted, looked, time_step);
+        if (since) settled = settled ? std::max(*settled, *since + still) : *since + still;
+    }
+    return settled;
 }
 
 // Waits `ns` as the program's waiter does it, or sleeps.
@@ -271,7 +304,8 @@ Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_byt
             const Whole_Version version{*before, Bytes_Hash(read.text)};
             const bool known = Known_To_Be_Whole(version);
             if (looked - since < still && !known)
-                if (const std::optional<std::int64_t> noted = Run_Still_Since(path, *before, looked, wall))
+                if (const std::optional<std::int64_t> noted =
+                        Run_Still_Since(path, *before, looked, wall, time_step))
                     since = std::min(since, *noted);
             if (looked - since >= still || known) {
                 if (!known) Note_Whole(version);
@@ -282,6 +316,9 @@ Steady_Read_Result Read_File_Steady(const fs::path& path, std::uintmax_t max_byt
                 return result;
             }
             wait = since + still - looked;
+            // Within a run, once for every file it noted: none changed with this one is waited for after it.
+            if (const std::optional<std::int64_t> settled = Run_Settled_By(path, looked, still, time_step))
+                wait = std::max(wait, *settled - looked);
             seen = Seen{*before, std::move(read.text), since};
         } else {
             seen.reset();

@@ -46,11 +46,14 @@ Steady_Read_Result Read_File_Steady(const std::filesystem::path& path,
 // A run of reads that waits for its files to stand still once at most, however many it reads and whatever
 // their times say: a calculation reads its masters and tables one after the other, and a file whose times
 // tell nothing (a clock set back since they were written) would otherwise be watched on its own, each
-// after the last. The first look of the run that must watch a file notes the stamps (version and change
-// time) of every regular file of its folder and of the folders beside it (the data folder and the table
-// folders of a program folder) at one moment; a file found later in the run still in the stamp noted, its
-// change time then ahead of the clock, has stood still since that moment. So the files of the run wait
-// together, once. Runs may be opened on any thread and nest: the run lasts until the last scope ends.
+// after the last; so would files changed a moment ago with the clock right (a table set copied or unpacked
+// just now), each still within a time step of the clock when its turn comes. The first look of the run that
+// must watch a file notes the stamps (version and change time) of every regular file of its folder and of
+// the folders beside it (the data folder and the table folders of a program folder) at one moment; a file
+// found later in the run still in the stamp noted has stood still since that moment when its change time
+// was then ahead of the clock, and since a time step after its change time otherwise. That first wait lasts
+// until every file noted has stood still so long. So the files of the run wait together, once. Runs may be
+// opened on any thread and nest: the run lasts until the last scope ends.
 class Steady_Read_Run {
   public:
     Steady_Read_Run();

@@ -134,4 +134,38 @@ TEST(Steady_Read_Run_Test, ARunWaitsOnceForFilesWhoseTimesSayNothing) {
     common::Set_Steady_Read_Waiter({});
 }
 
+// Files changed a moment ago, with the clock right (a table set copied a moment ago): a file system's times
+// may lag a change by a time step, so each file is watched until it has stood still since a step after its
+// change. Within a run the files wait once in all, never once for each file whose change time is still within
+// a step of the clock when its turn comes. Here a file must stand still 100 ms, and times may lag 200 ms.
+TEST(Steady_Read_Run_Clock_Right_Test, ARunWaitsOnceForFilesChangedAMomentAgo) {
+    const test_support::Temp_Folder temp;
+    const test_support::Steady_Read_Times_Scope times({100'000'000, 5'000'000'000, 200'000'000});
+    int waits = 0;
+    common::Set_Steady_Read_Waiter({[&](const fs::path&, std::int64_t ns) {
+                                        ++waits;
+                                        const timespec pause{ns / 1'000'000'000, ns % 1'000'000'000};
+                                        ::nanosleep(&pause, nullptr);
+                                    },
+                                    {}});
+    std::vector<fs::path> made;
+    for (const char* sub : {"data", "roro17"}) {
+        fs::create_directories(temp.Path() / sub);
+        for (int i = 0; i < 3; ++i) {
+            made.push_back(temp.Path() / sub / ("t" + std::to_string(i) + ".bug"));
+            test_support::Write_Bytes(made.back(), "bytes of " + made.back().string());
+        }
+    }
+    {
+        const common::Steady_Read_Run run;
+        for (const fs::path& f : made) {
+            const common::Steady_Read_Result r = common::Read_File_Steady(f);
+            EXPECT_TRUE(r.ok) << r.message;
+            EXPECT_EQ(r.bytes, "bytes of " + f.string());
+        }
+    }
+    EXPECT_LE(waits, 1);
+    common::Set_Steady_Read_Waiter({});
+}
+
 }  // namespace

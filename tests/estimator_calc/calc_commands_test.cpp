@@ -621,9 +621,12 @@ TEST(Calc_Process_Test, DamagedOrRewrittenPricesNeverReplaceTheLastResult) {
 // the program folder made a moment ago, its wall clock moved (a preloaded clock): an hour behind the files
 // (a clock set back since they were written, so that their times say nothing), or an hour ahead of them
 // with every master and table dated an hour ahead of that clock (an archive unpacked a while ago where the
-// clock was behind the one that packed it: the change time, which the dating set, is past). The run waits
-// for its files to stand still once in all, never once for each, and not at all for files at rest; it
-// hands off its statement each time. (A file must stand still 20 ms here.)
+// clock was behind the one that packed it: the change time, which the dating set, is past), or as it is
+// with every file dated an hour ahead (the change time, which the dating set, a moment ago: with the
+// program's own times, whose change times may lag a change by two seconds, each file's turn would come
+// within that of its change). The run waits for its files to stand still once in all, never once for each,
+// and not at all for files at rest; it hands off its statement each time. (A file must stand still 20 ms
+// here, unless the program's own times are used.)
 TEST(Calc_Process_Test, ARunWaitsForItsFilesOnceAtMostWhateverTheirTimesSay) {
     const test_support::Temp_Folder temp;
     const fs::path folder = temp.Path();
@@ -633,11 +636,13 @@ TEST(Calc_Process_Test, ARunWaitsForItsFilesOnceAtMostWhateverTheirTimesSay) {
         long clock;  // the program's wall clock, seconds off the system's
         long dated;  // the modification time every file is given, seconds from the system's clock; 0 keeps it
         int waits;
+        bool own_times = false;  // the program's own steady-read times
     };
     const Case cases[] = {
         {"the files at rest", 3600, 0, 0},
         {"the clock an hour behind the files", -3600, 0, 1},
         {"the files dated an hour ahead of a clock an hour ahead", 3600, 7200, 0},
+        {"the files dated an hour ahead of the clock", 0, 3600, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -648,8 +653,8 @@ TEST(Calc_Process_Test, ARunWaitsForItsFilesOnceAtMostWhateverTheirTimesSay) {
                     ASSERT_EQ(::utimensat(AT_FDCWD, e.path().c_str(), times, 0), 0);
         }
         std::vector<std::string> environment = test_support::Moved_Wall_Clock_Environment(c.clock);
-        environment.insert(environment.end(),
-                           {"CALC_COMMAND_STEADY_READ=20,1000", "CALC_COMMAND_TELL_WAITS=1"});
+        environment.push_back("CALC_COMMAND_TELL_WAITS=1");
+        if (!c.own_times) environment.push_back("CALC_COMMAND_STEADY_READ=20,1000");
         const test_support::Run_Ended ended =
             test_support::Running_Program(
                 {CALC_COMMAND_PROGRAM, folder.string(), (folder / "data" / "サンプル測量.ork").string()},
