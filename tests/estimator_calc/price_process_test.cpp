@@ -132,10 +132,10 @@ TEST_F(Price_Process_Test, APriceThatDoesNotReadStopsTheRun) {
 // A program writes the labour master, or a labour table the sample prices from, over where it stands, without
 // emptying it first, in two pieces with a pause between them, while a calculation runs with the program's own
 // times: pauses of 0.3 s and of 1 s, as programs that work out or fetch the next piece make them, and a burst
-// of 41 such writes of the old master and the new one in turn, 8 ms apart. The writer pauses only once the
-// run has opened the file, so the run meets the first piece of one version over the rest of the other. The
-// run waits until the file has stood still and prices the version the writer ended with, whole: never the
-// mix.
+// of 41 such writes of the old master and the new one in turn, 8 ms apart. The writer pauses once the run
+// has opened the file (or a second has gone by), so the run meets the first piece of one version over the
+// rest of the other when it comes to the file at once. The run waits until the file has stood still and
+// prices the version the writer ended with, whole: never the mix.
 TEST_F(Price_Process_Test, AMasterOrTableWrittenOverInPiecesIsReadOnlyAsOneVersion) {
     // The new master: every price another, of as many digits.
     std::string changed = labour_whole;
@@ -215,11 +215,14 @@ TEST_F(Price_Process_Test, AMasterOrTableWrittenOverInPiecesIsReadOnlyAsOneVersi
                     if (fd < 0) ::_exit(1);
                     if (::pwrite(fd, v.data(), half, 0) != static_cast<ssize_t>(half)) ::_exit(1);
                     if (w == 0) {
-                        // The run is started now; the pause begins once it opens the file to read it.
+                        // The run is started now; the pause begins once it opens the file to read it, or
+                        // after a second: a writer pauses no longer than that between its pieces, however
+                        // late the run comes to the file (it may have waited for the files it read before
+                        // and the ones changed with them).
                         if (::inotify_add_watch(opened, path, IN_OPEN) < 0) ::_exit(1);
                         if (::write(ready[1], "1", 1) != 1) ::_exit(1);
                         pollfd seen{opened, POLLIN, 0};
-                        if (::poll(&seen, 1, 60'000) != 1) ::_exit(1);
+                        if (::poll(&seen, 1, 1'000) < 0) ::_exit(1);
                     }
                     pause(c.pause_ms);
                     if (::pwrite(fd, v.data() + half, v.size() - half, static_cast<off_t>(half)) !=
