@@ -73,11 +73,13 @@ QColor Colour_Of(std::uint32_t code) {
     return code == Tree_Marked_Colour_Code ? QColor(0xD4, 0xD0, 0xC8) : QColor(Qt::white);
 }
 
-// A project file as the results let go are known by: the same file however its path was written.
-std::filesystem::path Project_Key(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::path key = std::filesystem::weakly_canonical(file, ec);
-    return ec ? file.lexically_normal() : key;
+// A project file as the results let go are known by: the file itself (device and inode), however its path
+// is written or whichever link reaches it; another file put at its name since is another project. Nothing
+// where no file stands there.
+std::optional<orsen_main::Project_File_Id> Project_Key(const std::filesystem::path& file) {
+    const common::File_Version v = common::Version_Of(file);
+    if (!v.exists) return std::nullopt;
+    return orsen_main::Project_File_Id{v.device, v.inode};
 }
 
 // The protocol's view of the main window.
@@ -943,14 +945,15 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     if (g_.Project_Path.empty()) return;
-    const std::filesystem::path key = Project_Key(Project_File_Path(g_));
-    results_let_go_.erase(key);
+    const auto key = Project_Key(Project_File_Path(g_));
+    if (!key) return;
+    results_let_go_.erase(*key);
     if (how == Let_Go::Discarded) return;
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
     // is open: opening this one again does not put the older copy over it unasked.
     const calc::Project_Result own =
         calc::Project_Result_Now(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
-    if (own.standing == calc::Project_Result::Standing::Own) results_let_go_[key] = g_.Project_Result_Version;
+    if (own.standing == calc::Project_Result::Standing::Own) results_let_go_[*key] = g_.Project_Result_Version;
 }
 
 void orsen_main::Close_Project_Windows() {
@@ -972,7 +975,8 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    if (auto left = results_let_go_.find(Project_Key(Project_File_Path(g_))); left != results_let_go_.end()) {
+    const auto key = Project_Key(Project_File_Path(g_));
+    if (auto left = key ? results_let_go_.find(*key) : results_let_go_.end(); left != results_let_go_.end()) {
         g_.Project_Result_Version = left->second;
         if (calc::Project_Result_Now(g_, result, notes).standing != calc::Project_Result::Standing::Own)
             g_.Project_Result_Version = {};

@@ -11,7 +11,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <utility>
 #include <span>
 #include <string>
 #include <vector>
@@ -140,6 +142,9 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Key_Tick();
     void Set_Active_Check(std::function<bool()> active) { app_active_ = std::move(active); }
 
+    // A project file by its device and inode.
+    using Project_File_Id = std::pair<std::uint64_t, std::uint64_t>;
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -230,7 +235,7 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // The own result each project let go in this session left in the data folder, by its project file: its
     // version then (Global_Block::Project_Result_Version as nimboEdit's notes lead on from it).
-    std::map<std::filesystem::path, common::File_Version> results_let_go_;
+    std::map<Project_File_Id, common::File_Version> results_let_go_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

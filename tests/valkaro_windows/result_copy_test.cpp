@@ -414,6 +414,56 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
 }
 
+// A project let go is known again by its file, not by the path it is opened through. The estimator
+// calculates and saves, opens the other project (the toolbar's 開く leaves the result as it is), and the copy
+// beside the project is then put back to an older result. Opening the project again asks before that copy
+// goes over its own result; opened through a hard link of another name, whose copy is not there, the result
+// stays the project's own as it is; a project file another program put at the name meanwhile is another
+// file: the first one's result is not its own, and its copy comes back unasked. (Known by the path, the link lost
+// the result and the file put there was offered the first project's result.)
+TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
+    struct Case {
+        const char* name;
+        const char* opened;  // the name the project is opened through, beside it
+        bool replaced;       // the project file another program put at its name meanwhile
+        bool asked;          // the question comes
+    };
+    const Case cases[] = {
+        {"the same file", "サンプル磁気探査.ork", false, true},
+        {"a hard link", "リンク.ork", false, false},
+        {"another file at the name", "サンプル磁気探査.ork", true, false},
+    };
+    const std::string older = "以前の計算結果\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
+        v.Calculate();
+        ASSERT_TRUE(v.Save());
+        const std::string calculated = test_support::Read_Bytes(v.result);
+        v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
+        v.w->Toolbar_Open();
+        ASSERT_EQ(test_support::Read_Bytes(v.result), calculated);
+        test_support::Write_Bytes(v.copy, older);
+        const fs::path opened = v.data / c.opened;
+        if (opened != v.project) fs::create_hard_link(v.project, opened);
+        if (c.replaced) {
+            const fs::path other = v.data / "置き換え.ork";
+            fs::copy_file(v.project, other);
+            fs::rename(other, v.project);
+        }
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(true);
+        v.answers.files.push_back(QString::fromStdString(opened.string()));
+        v.w->File_open();
+        EXPECT_EQ(v.answers.asked.size(), c.asked ? 1u : 0u);
+        // The project's own: the result kept, or its copy brought back.
+        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : calculated);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
 // The project's result edited in nimboEdit after the project was let go, and beside the project, under the
 // copy's name, what opening it would not take back: another user's file, a pipe, another user's link, or a
 // link to another user's file. Opening the project again asks nothing, tells why the copy stays where it is
