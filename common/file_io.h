@@ -68,6 +68,17 @@ File_Version Version_Of(const std::filesystem::path& path);
 // The same of a file the system has told the state of (stat, fstat).
 File_Version Version_From(const struct stat& st);
 
+// A file known as that very file, unchanged: its version and when the file system made it (its birth time;
+// 0 where the file system keeps none). A file made since at the name, or given the device and inode another
+// freed, has another birth time, and most often another size and time too: it is another file. Nothing
+// (version.exists false) where no regular file stands.
+struct File_Identity {
+    File_Version version;
+    std::int64_t born_ns = 0;
+    bool operator==(const File_Identity&) const = default;
+};
+File_Identity Identity_Of(const std::filesystem::path& path);
+
 // A version as a text ("device:inode:size:modified_ns", the four numbers of a file that exists) and back: a
 // text that is not exactly four such numbers, each within its kind (no sign but the time's, nothing before
 // or after them), is no version.

@@ -73,15 +73,6 @@ QColor Colour_Of(std::uint32_t code) {
     return code == Tree_Marked_Colour_Code ? QColor(0xD4, 0xD0, 0xC8) : QColor(Qt::white);
 }
 
-// A project file as the results let go are known by: the file itself (device and inode), however its path
-// is written or whichever link reaches it; another file put at its name since is another project. Nothing
-// where no file stands there.
-std::optional<orsen_main::Project_File_Id> Project_Key(const std::filesystem::path& file) {
-    const common::File_Version v = common::Version_Of(file);
-    if (!v.exists) return std::nullopt;
-    return orsen_main::Project_File_Id{v.device, v.inode};
-}
-
 // The protocol's view of the main window.
 class Main_Window_Frame : public Data_Form_Frame {
   public:
@@ -703,7 +694,7 @@ bool orsen_main::Lock_Project(const std::filesystem::path& path, const QString& 
 }
 
 // Closes the open form, resets the project and reads the chosen file over it. A file that is not a project
-// file puts the open project back and says so; false then.
+// file is refused, and said so, before anything of the open project goes; false then.
 bool orsen_main::Read_Chosen_Project(const QString& path) {
     const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、開きません。");
     if (how == Let_Go::Kept) return false;
@@ -713,6 +704,21 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     const std::filesystem::path file = g_.Drive_Prefix + path.toStdString();
     std::string read_only;
     if (!Lock_Project(file, "データ読込", taken, &read_only)) return false;
+    // A file that is not a project is refused before anything of the open project goes: its forms, its
+    // travel-cost forms and correction dialogs stay as they were, with what they hold.
+    const auto read_into = [&](Global_Block& block) {
+        block.Project_State = 2;
+        block.Project_Path = path.toStdString();
+        return Project_Read(block, [](Global_Block& b) { app::Work_Flag_Set(b); });
+    };
+    {
+        auto trial = std::make_unique<Global_Block>(g_);
+        Project_Clear(*trial, {});
+        if (const Project_Read_Result tried = read_into(*trial); !tried.ok()) {
+            dialogs_.Warning(this, QString::fromStdString(tried.message), "データ読込");
+            return false;
+        }
+    }
     nav_.Form_Close_Only();
     Close_Header_Form();
     Project_Going(how);
@@ -720,11 +726,10 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
     Project_Clear(g_, [this] {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
-    g_.Project_State = 2;
-    g_.Project_Path = path.toStdString();
     // The version before the reading: a file changed while it is read counts as changed since.
-    const common::File_Version version = common::Version_Of(file);
-    const Project_Read_Result r = Project_Read(g_, [](Global_Block& b) { app::Work_Flag_Set(b); });
+    opened_file_ = common::Identity_Of(file);
+    const common::File_Version version = opened_file_.version;
+    const Project_Read_Result r = read_into(g_);
     if (!r.ok()) {
         g_ = *keep;
         Tree_Check_Set();
@@ -945,15 +950,17 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     if (g_.Project_Path.empty()) return;
-    const auto key = Project_Key(Project_File_Path(g_));
-    if (!key) return;
-    results_let_go_.erase(*key);
-    if (how == Let_Go::Discarded) return;
+    const common::File_Identity file = common::Identity_Of(Project_File_Path(g_));
+    if (!file.version.exists) return;
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
-    // is open: opening this one again does not put the older copy over it unasked.
+    // is open: opening this one again does not put the older copy over it unasked, whichever answer let the
+    // project go. One given up by 変更を破棄 and not edited since is given up.
     const calc::Project_Result own =
         calc::Project_Result_Now(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
-    if (own.standing == calc::Project_Result::Standing::Own) results_let_go_[*key] = g_.Project_Result_Version;
+    if (own.standing == calc::Project_Result::Standing::Own)
+        results_let_go_.Note_Let_Go({file, g_.Project_Result_Version, own.version, how == Let_Go::Discarded});
+    else
+        results_let_go_.Forget(file);
 }
 
 void orsen_main::Close_Project_Windows() {
@@ -975,12 +982,11 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    const auto key = Project_Key(Project_File_Path(g_));
-    if (auto left = key ? results_let_go_.find(*key) : results_let_go_.end(); left != results_let_go_.end()) {
-        g_.Project_Result_Version = left->second;
-        if (calc::Project_Result_Now(g_, result, notes).standing != calc::Project_Result::Standing::Own)
-            g_.Project_Result_Version = {};
-    }
+    // Only the very file let go, unchanged since, and still the one that was read.
+    Result_Taken_Back taken = Result_Taken_Back::None;
+    const std::optional<Results_Let_Go::Note> left = results_let_go_.Take(opened_file_);
+    if (left && common::Identity_Of(Project_File_Path(g_)) == opened_file_)
+        taken = Take_Back_Own_Result(g_, *left, result, notes);
     if (!bring_back) return;
     if (g_.Project_Result_Version.exists) {
         const auto copy = calc::Find_Earlier_Result(g_);
@@ -994,7 +1000,9 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
                 return;
             }
             // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
-            const QString question = QString::fromStdString(Newer_Own_Result_Question(result, *copy));
+            const QString question = QString::fromStdString(taken == Result_Taken_Back::Edited_Since
+                                                                ? Newer_Own_Result_Question(result, *copy)
+                                                                : Own_Result_As_Left_Question(result, *copy));
             if (dialogs_.Yes_No(this, question, "データ読込")) return;
         }
         // The copy is put in its place below; where that fails, the result stays the project's own.

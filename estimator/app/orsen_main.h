@@ -13,12 +13,13 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <utility>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "estimator/app/core/navigation.h"
+#include "estimator/app/core/results_let_go.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
@@ -142,9 +143,6 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Key_Tick();
     void Set_Active_Check(std::function<bool()> active) { app_active_ = std::move(active); }
 
-    // A project file by its device and inode.
-    using Project_File_Id = std::pair<std::uint64_t, std::uint64_t>;
-
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -233,9 +231,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
-    // The own result each project let go in this session left in the data folder, by its project file: its
-    // version then (Global_Block::Project_Result_Version as nimboEdit's notes lead on from it).
-    std::map<Project_File_Id, common::File_Version> results_let_go_;
+    // The own result each project let go in this session left in the data folder, by its project file.
+    Results_Let_Go results_let_go_;
+    // The project file that was opened last, as it was before it was read: a result let go goes back to
+    // that very file alone.
+    common::File_Identity opened_file_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

@@ -228,13 +228,23 @@ TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext)
     }
 }
 
-// An open cancelled in its file dialog, or kept by キャンセル in the question whether to save, lets nothing
-// go: the project's windows stay, with what they show.
-TEST(ProjectWindows, AnOpenCancelledOrKeptLeavesThemAsTheyWere) {
+// An open cancelled in its file dialog, kept by キャンセル in the question whether to save, or refused (a
+// file that is not a project, from the menu or the toolbar, after 変更を破棄) lets nothing go: the project's
+// windows and its data-entry form stay, with what they show. (A refused open used to close the travel-cost
+// form and the conditions form, with what they held, and leave the project open without them.)
+TEST(ProjectWindows, AnOpenCancelledKeptOrRefusedLeavesThemAsTheyWere) {
+    // Chosen in the open dialog: a file that is no project.
+    const auto not_a_project = [](Session& s) {
+        const fs::path file = s.Data() / "メモ.ork";
+        test_support::Write_Bytes(file, "打合せメモ\r\n");
+        s.answers.save_choices.push_back(Dialogs::Save_Choice::Discard);
+        s.answers.files.push_back(QString::fromStdString(file.string()));
+    };
     const Project_Window& travel = Windows().front();
     struct Case {
         const char* name;
         std::function<void(Session&)> run;
+        bool refused = false;  // told why
     };
     const Case cases[] = {
         {"ファイルを選ばずに閉じた", [](Session& s) { s.w->File_open(); }},
@@ -250,6 +260,18 @@ TEST(ProjectWindows, AnOpenCancelledOrKeptLeavesThemAsTheyWere) {
              s.answers.save_choices.push_back(Dialogs::Save_Choice::Cancel);
              s.w->File_new();
          }},
+        {"業務データでないファイルを開いた",
+         [&](Session& s) {
+             not_a_project(s);
+             s.w->File_open();
+         },
+         true},
+        {"ツールバーの開くで業務データでないファイルを開いた",
+         [&](Session& s) {
+             not_a_project(s);
+             s.w->Toolbar_Open();
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,11 +286,16 @@ TEST(ProjectWindows, AnOpenCancelledOrKeptLeavesThemAsTheyWere) {
         auto* title = s.w->Loaded_Form("Data_dositu_jyoken")->findChild<QLineEdit*>("Text1(0)");
         ASSERT_TRUE(title);
         title->setText(title->text() + "（変更）");
+        const QString typed_title = title->text();
         c.run(s);
         Settle();
         ASSERT_TRUE(shown);
         EXPECT_TRUE(shown->isVisible());
         EXPECT_EQ(days->text(), "7");
         EXPECT_NE(s.g->Project_Path.find("サンプル地質"), std::string::npos);
+        auto* conditions = s.w->Loaded_Form("Data_dositu_jyoken");
+        ASSERT_TRUE(conditions) << "the conditions form was closed";
+        EXPECT_EQ(conditions->findChild<QLineEdit*>("Text1(0)")->text(), typed_title);
+        EXPECT_EQ(s.answers.warnings.size(), c.refused ? 1u : 0u);
     }
 }

@@ -10,9 +10,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLocalSocket>
 #include <QPushButton>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "platform/process/process.h"
 #include "support/dialog_answers.h"
 #include "support/font_cache_leaks.h"
+#include "support/freed_inode.h"
 #include "support/other_user.h"
 #include "support/program_folder_calc.h"
 #include "support/program_run.h"
@@ -460,6 +463,123 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
         // The project's own: the result kept, or its copy brought back.
         EXPECT_TRUE(v.g->Project_Result_Version.exists);
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : calculated);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// A let-go project's result goes back to that project file alone. The magnetic sample is calculated and
+// saved, then let go by 開く of the surveying sample; its file is removed and a soil project's file is made
+// in the folder at the device and inode it freed (or the soil project is written over the magnetic file where
+// it stands). Opening the soil project asks nothing and takes nothing of the magnetic estimate: with a copy
+// of its own beside it, that copy comes back; without one, the data folder's result is no result of the soil
+// project, and 名前を付けて保存 writes no copy of it. (Known by device and inode alone, the magnetic estimate
+// became the soil project's: saved as its copy byte for byte, or offered over its copy with the untrue
+// question that it had been edited after the soil project was closed.)
+TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
+    struct Case {
+        const char* name;
+        bool in_place;  // the soil project written over the magnetic file where it stands
+        bool own_copy;  // the soil project has a result copy of its own beside it
+    };
+    const Case cases[] = {
+        {"made at the freed inode, no copy of its own", false, false},
+        {"made at the freed inode, a copy of its own", false, true},
+        {"written over the magnetic file, no copy of its own", true, false},
+    };
+    const std::string soil_result = "地質調査の業務の計算結果\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
+        v.Calculate();
+        ASSERT_TRUE(v.Save());
+        const std::string magnetic_result = test_support::Read_Bytes(v.result);
+        const common::File_Version let_go = common::Version_Of(v.project);
+        v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
+        v.w->File_open();
+        ASSERT_EQ(test_support::Read_Bytes(v.result), magnetic_result);
+
+        const std::string soil_bytes = test_support::Read_Bytes(v.data / "サンプル地質.ork");
+        fs::path soil = v.project;
+        fs::remove(v.copy);  // the magnetic project's copy goes with it
+        if (c.in_place) {
+            test_support::Write_Bytes(soil, soil_bytes);
+        } else {
+            fs::remove(v.project);
+            soil = v.data / "地質.ork";
+            if (!test_support::New_File_At_Inode(soil, let_go.inode, soil_bytes)) {
+                std::cout << "[ SKIPPED  ] " << c.name
+                          << ": this file system did not hand the freed inode on\n";
+                continue;
+            }
+        }
+        ASSERT_EQ(common::Version_Of(soil).inode, let_go.inode);
+        const fs::path soil_copy = valkaro::calc::Result_Copy_Name(soil);
+        if (c.own_copy) test_support::Write_Bytes(soil_copy, soil_result);
+        const std::string copy_before = test_support::Read_Bytes(soil_copy);
+
+        v.answers.asked.clear();
+        v.answers.warnings.clear();
+        v.answers.yes_no.push_back(true);
+        v.answers.files.push_back(QString::fromStdString(soil.string()));
+        v.w->File_open();
+        ASSERT_EQ(v.g->Project_Path, soil.string());
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_EQ(test_support::Read_Bytes(v.result), c.own_copy ? soil_result : magnetic_result);
+        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own_copy);
+        v.answers.files.push_back(QString::fromStdString(soil.string()));
+        ASSERT_TRUE(v.w->File_new_save());
+        EXPECT_EQ(test_support::Read_Bytes(soil_copy), copy_before)
+            << "the magnetic estimate became its copy";
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// A result the estimator edited after the project was let go is not put under its copy without a question,
+// whichever answer let it go. The magnetic sample is calculated and saved (its result equal to its copy),
+// its title changed, and it is let go by 開く with 変更を破棄; nimboEdit, started by hand, adjusts that
+// result (345,679) and saves. Opening the magnetic project again asks, truly, that its result was edited
+// after it was closed: はい keeps the adjustment, いいえ puts the copy back. (変更を破棄 forgot the result,
+// and opening the project put its copy over the adjustment without a question.)
+TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUnasked) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "はい" : "いいえ");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
+        v.Calculate();
+        ASSERT_TRUE(v.Save());
+        ASSERT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(v.copy));
+        const std::int64_t calculated = adjustment();
+        // The title changed in the header form.
+        v.w->FIle_prp();
+        ASSERT_TRUE(v.w->New_Form());
+        auto* title = v.w->New_Form()->findChild<QLineEdit*>("Text1_0");
+        ASSERT_TRUE(title);
+        title->setText(title->text() + "（変更）");
+        v.w->New_Form()->Command1(0)->click();
+        QApplication::processEvents();
+
+        v.answers.asked.clear();
+        v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
+        v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
+        v.w->File_open();
+        ASSERT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+        ASSERT_EQ(v.g->Project_Path, (v.data / "サンプル測量.ork").string());
+
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+        ASSERT_NO_FATAL_FAILURE(v.Start_Editor_By_Hand());
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        ASSERT_EQ(adjustment(), 345679);
+
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(keep);
+        v.answers.files.push_back(QString::fromStdString(v.project.string()));
+        v.w->File_open();
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                       valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+        EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }

@@ -13,12 +13,16 @@
 #include <functional>
 
 #include "common/file_io.h"
+#include "common/paths.h"
 #include "estimator/app/core/startup_files.h"
 #include "estimator/app/orsen_treeview.h"
+#include "estimator/calc/calc_commands.h"
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
+#include "platform/process/process.h"
+#include "support/edited_result.h"
 #include "support/other_user.h"
 #include "support/steady_reads.h"
 #include "valkaro_session.h"
@@ -326,17 +330,46 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
                                                 "valkaro_travel_price_damage_magnetic.png");
 }
 
-// Opening a project again whose result, left in the data folder, was edited while another project was open:
-// the question before its copy is put over that edit, over the main window.
+// Opening a project again whose result, left in the data folder, was edited while another project was open.
+// The sample is calculated and saved, and let go by the toolbar's 開く of the magnetic sample; nimboEdit,
+// started by hand, edits the sample's result (its write and its note, as it makes them). The menu's 開く of
+// the sample then asks before its copy is put over that edit, and はい keeps the edit; the question is kept
+// as a picture, over the main window.
 TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedResult) {
+    // nimboEdit's notes of its writes are kept in a folder of the user's own.
+    test_support::Temp_Folder runtime;
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+    test_support::Scoped_Environment env;
+    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
     Session s;
     s.Open_Sample();
-    const fs::path data = s.Data();
-    Save_Box("valkaro_newer_own_result_question.png", [&] {
-        valkaro::app::Standard_Dialogs().Yes_No(
-            s.w.get(),
-            QString::fromStdString(valkaro::app::Newer_Own_Result_Question(
-                data / "orsen_calc.dat", data / "サンプル測量.dat")),
-            "データ読込");
-    });
+    s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
+    const fs::path data = s.Data(), result = data / "orsen_calc.dat",
+                   project = data / test_support::Sample_Project;
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    ASSERT_TRUE(s.g->Project_Result_Version.exists);
+    s.answers.warnings.clear();  // the design tables the shipped folder does not hold, told by the run
+    s.answers.files.push_back(QString::fromStdString(project.string()));
+    ASSERT_TRUE(s.w->File_save());
+    const fs::path copy = valkaro::calc::Result_Copy_Name(project);
+    ASSERT_EQ(test_support::Read_Bytes(copy), test_support::Read_Bytes(result));
+    s.answers.files.push_back(QString::fromStdString((data / "サンプル磁気探査.ork").string()));
+    s.w->Toolbar_Open();
+    ASSERT_EQ(s.g->Project_Path, (data / "サンプル磁気探査.ork").string());
+
+    const std::string edited = test_support::Read_Bytes(result) + "\r\n";
+    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+        result, valkaro::platform::Result_Notes_File(common::Program_Folder()), edited));
+    s.answers.asked.clear();
+    s.answers.yes_no.push_back(true);
+    s.answers.files.push_back(QString::fromStdString(project.string()));
+    s.w->File_open();
+    ASSERT_EQ(
+        s.answers.asked,
+        std::vector<QString>{QString::fromStdString(valkaro::app::Newer_Own_Result_Question(result, copy))});
+    EXPECT_EQ(test_support::Read_Bytes(result), edited);
+    EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
+    Save_Box("valkaro_newer_own_result_question.png",
+             [&] { valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), s.answers.asked[0], "データ読込"); });
 }

@@ -149,11 +149,26 @@ bool Hidden_Project_Name(const fs::path& chosen) {
     return name.empty() || name.front() == '.';
 }
 
-std::string Newer_Own_Result_Question(const fs::path& result, const fs::path& copy) {
-    return result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+namespace {
+
+// The question before the copy goes over the project's own result, which `standing` says how it came to be.
+std::string Own_Result_Question(const fs::path& result, std::string_view standing, const fs::path& copy,
+                                std::string_view lost) {
+    return result.string() + " は、" + std::string(standing) + "、この業務の計算結果です（保存してある" +
            "計算結果のコピー " + copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
            "はい：この計算結果を残します（保存していない変更になります）。\n" +
-           "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。";
+           "いいえ：計算結果のコピーで置き換えます。" + std::string(lost);
+}
+
+}  // namespace
+
+std::string Newer_Own_Result_Question(const fs::path& result, const fs::path& copy) {
+    return Own_Result_Question(result, "この業務を閉じたあとで編集された", copy,
+                               "この計算結果への変更は失われます。");
+}
+
+std::string Own_Result_As_Left_Question(const fs::path& result, const fs::path& copy) {
+    return Own_Result_Question(result, "この業務を閉じたときのままの", copy, "この計算結果は失われます。");
 }
 
 Copy_Outcome Bring_Result_Back(Global_Block& g) {

@@ -92,9 +92,12 @@ struct Copy_Outcome {
 // result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's
 // owner); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
-// The question before the result copy beside a project (`copy`) is put back over `result`, the result file
-// that still holds the project's own result as it was let go, edited since (はい keeps it).
+// The questions before the result copy beside a project (`copy`) is put back over `result`, the result file
+// that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit
+// since the project was let go, or as the project left it (the copy is what changed since).
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
+std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
+                                        const std::filesystem::path& copy);
 // Save_Result_Copy copies the result file only while it is the project's own (calc::Project_Result_Now, by
 // the notes of nimboEdit's results in `notes_file`): the one its run wrote or its earlier result put back,
 // or what nimboEdit wrote over that. Nothing is copied, and nothing said, when the project has no result of
