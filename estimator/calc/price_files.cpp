@@ -147,11 +147,31 @@ Material_Layout Material_Layout_Of(double v) {
     return Material_Layout::None;
 }
 
+namespace {
+
+bool Code_Character(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Why `code` is no code (Price_Code), by its first character that a code does not hold; empty when it is one.
+std::string Price_Code_Fault(std::string_view code) {
+    if (code.empty()) return "空です";
+    const auto bad = std::find_if_not(code.begin(), code.end(), Code_Character);
+    if (bad == code.end()) return {};
+    const auto lead = static_cast<unsigned char>(*bad);
+    if (lead == ' ' || lead == '\t') return "空白が入っています";
+    if (lead < 0x20 || lead == 0x7F) return "制御文字が入っています";
+    // Every character before it is a letter or a digit: the byte begins a character of its own.
+    const std::size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::string character(code.substr(static_cast<std::size_t>(bad - code.begin()), bytes));
+    return (common::Cp932_Length(character) == 2 ? "全角文字「" : "英数字以外の文字「") + character +
+           "」が入っています";
+}
+
+}  // namespace
+
 bool Price_Code(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    return true;
+    return !text.empty() && std::all_of(text.begin(), text.end(), Code_Character);
 }
 
 std::string Price_Year_Digits(int year) {
@@ -299,9 +319,18 @@ std::string Rows_Named(const std::vector<int>& rows) {
     return text;
 }
 
+// Notes row `r` when its code field (as read) is no code (Price_Code); true when it is a code.
+bool Code_Read(Price_Read_Result& result, int r, std::string_view field) {
+    if (Price_Code(field)) return true;
+    result.unread_codes.push_back({r, Price_Code_Fault(field)});
+    return false;
+}
+
 // Names the rows whose code is no code (Price_Code) in what `result` says, in either master.
-void Tell_Code_Rows(Price_Read_Result& result, const std::vector<int>& code_rows) {
-    if (code_rows.empty()) return;
+void Tell_Code_Rows(Price_Read_Result& result) {
+    if (result.unread_codes.empty()) return;
+    std::vector<int> code_rows;
+    for (const Unread_Code& code : result.unread_codes) code_rows.push_back(code.row);
     const std::string why = Rows_Named(code_rows) + " の単価CODEは英数字だけの単価CODEではありません。";
     result.message += why;
     result.damage += why;
@@ -467,7 +496,6 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     const int limit = std::min(wanted, Labour_Row_Limit);
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
-    std::vector<int> code_rows;  // rows whose code is no code
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
@@ -475,8 +503,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
         // A row that cannot be read whole is kept with what it holds, so that a save keeps it too.
         Row_Fields(*line, fields);
         std::int32_t p1 = 0, p2 = 0, p3 = 0;
-        const bool code = Price_Code(Field(fields, 0));
-        if (!code) code_rows.push_back(r);
+        const bool code = Code_Read(result, r, Field(fields, 0));
         const bool whole =
             fields.size() == 5 && code &&
             All_Of(Price_Field(fields, 2, p1), Price_Field(fields, 3, p2), Price_Field(fields, 4, p3));
@@ -499,7 +526,7 @@ Price_Read_Result Parse_Tanka(std::string_view text, Unit_Price_Table_Record& ta
     // A labour price is a 32-bit number, never beyond what an amount holds.
     Finish_Read(result, text, count_field, {rows, wanted, limit, Labour_Row_Limit}, lines, Labour_Filled, {},
                 {}, "先頭の行数が " + common::Plain_Number_Text(n) + " ");
-    Tell_Code_Rows(result, code_rows);
+    Tell_Code_Rows(result);
     // The engines would price such a class from one row or the other, each as it looks it up.
     for (const Repeated_Labour_Code& repeated : Repeated_Labour_Codes(table, count)) {
         if (repeated.same_prices) continue;
@@ -544,15 +571,13 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
     Row_Lines lines(text, count_field.offset);
     std::vector<std::string> fields;
     std::vector<int> beyond;
-    std::vector<int> code_rows;  // rows whose code is no code
     int rows = 0;
     for (int r = 1; r <= limit; ++r) {
         const auto line = lines.Next();
         if (!line) break;
         Row_Fields(*line, fields);
         std::int32_t diameter = 0, unit = 0;
-        const bool code = Price_Code(Field(fields, 0));
-        if (!code) code_rows.push_back(r);
+        const bool code = Code_Read(result, r, Field(fields, 0));
         const bool prices = All_Of(Material_Price_Field(fields, 5, table.Price_1[r]),
                                    Material_Price_Field(fields, 6, table.Price_2[r]),
                                    Material_Price_Field(fields, 7, table.Price_3[r]));
@@ -582,7 +607,7 @@ Price_Read_Result Parse_Zaitanka(std::string_view text, Material_Price_Table_Rec
         layout == Material_Layout::None ? "先頭の値 " + common::Plain_Number_Text(v) + " は読めない形式です。"
                                         : std::string(),
         "先頭の値が " + common::Plain_Number_Text(v) + "（" + std::to_string(wanted) + " 行）");
-    Tell_Code_Rows(result, code_rows);
+    Tell_Code_Rows(result);
     return result;
 }
 
@@ -812,8 +837,10 @@ std::vector<Repeated_Labour_Code> Repeated_Labour_Codes(const Unit_Price_Table_R
     return repeated;
 }
 
-std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& t, int count,
-                                          std::string_view file) {
+namespace {
+
+// The codes given twice, under their headings, each on a line of its own; empty when none is.
+std::string Repeated_Labour_Codes_Text(const Unit_Price_Table_Record& t, int count) {
     const std::vector<Repeated_Labour_Code> repeated = Repeated_Labour_Codes(t, count);
     if (repeated.empty()) return {};
     // The codes at the same prices or at different ones, under their heading; ten at most by name.
@@ -836,11 +863,44 @@ std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& t, int 
         if (left > 0) text += "\nほか " + std::to_string(left) + " 件";
         return text.empty() ? text : "\n" + std::string(heading) + text;
     };
-    return std::string(file) +
-           codes(false,
+    return codes(false,
                  "単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
                  "この単価ファイルでは計算できません。") +
            codes(true, "単価CODEが同じ行があります（単価も同じため、どの行でも同じ単価で計算します）。");
+}
+
+}  // namespace
+
+std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& t, int count,
+                                          std::string_view file) {
+    const std::string repeated = Repeated_Labour_Codes_Text(t, count);
+    return repeated.empty() ? repeated : std::string(file) + repeated;
+}
+
+std::string Saved_Labour_Codes_Message(const Unit_Price_Table_Record& typed, int count,
+                                       std::string_view file) {
+    count = std::clamp(count, 0, Labour_Row_Limit);
+    // What a run reads: the texts as the writer put them in the file (a code in quotes is read without them,
+    // a line break as a blank), each field trimmed and the code cut to six characters.
+    const auto read = std::make_unique<Unit_Price_Table_Record>();
+    std::int16_t read_count = 0;
+    const Price_Read_Result result = Parse_Tanka(Compose_Tanka(typed, count), *read, read_count);
+    std::string text;
+    if (!result.unread_codes.empty()) {
+        text =
+            "\n単価CODEが英数字だけでない行があります。"
+            "計算ではこの単価ファイルを読めないため、計算できません。";
+        constexpr std::size_t Shown = 10;
+        for (std::size_t i = 0; i < std::min(result.unread_codes.size(), Shown); ++i) {
+            const Unread_Code& code = result.unread_codes[i];
+            text += "\n" + std::to_string(code.row) + " 行目「" + typed.Name[code.row] + "」の単価CODE「" +
+                    common::Shown_Value_Text(typed.Code[code.row]) + "」: " + code.why;
+        }
+        if (result.unread_codes.size() > Shown)
+            text += "\nほか " + std::to_string(result.unread_codes.size() - Shown) + " 行";
+    }
+    text += Repeated_Labour_Codes_Text(*read, read_count);
+    return text.empty() ? text : std::string(file) + text;
 }
 
 std::vector<Repeated_Material_Row> Repeated_Material_Rows(const Material_Price_Table_Record& t, int count) {

@@ -23,12 +23,20 @@ inline constexpr int Material_Row_Limit = 300;
 enum class Material_Layout { Eight_Fields, Ten_Fields, Eleven_Fields, None };
 Material_Layout Material_Layout_Of(double first_value);
 
+// A row whose code is no code (Price_Code): its number (1-based) and why, in the words of a message ("空白が
+// 入っています", "全角文字「Ｓ」が入っています", "空です").
+struct Unread_Code {
+    int row = 0;
+    std::string why;
+};
+
 // Outcome of a read: the rows loaded and whether the file could be read at all.
 struct Price_Read_Result {
     bool missing = false;   // no such file, or it could not be opened, read whole or decoded
     bool complete = false;  // every counted row was read whole
     int rows = 0;
     std::vector<int> bad_rows;  // rows kept with only what could be read of them (1-based)
+    std::vector<Unread_Code> unread_codes;  // of those, the rows whose code is no code, in order
     // Rows after the last one the count holds (not blank lines): not read, and not complete; a save of the
     // master asks before it leaves them out.
     int surplus_rows = 0;
@@ -266,6 +274,14 @@ std::vector<Repeated_Labour_Code> Repeated_Labour_Codes(const Unit_Price_Table_R
 // `count` repeat no code.
 std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& table, int count,
                                           std::string_view file);
+// What the labour master tells once it has saved `typed` (rows 1 to `count` as its grid held them, the codes
+// as typed) into `file`, judged on the rows a run reads back from that file (Compose_Tanka read by
+// Parse_Tanka), so that the master and the run keep one rule: the rows whose code a run does not read (each
+// by its number and name, the code as typed and why), then the codes given twice as the run names them
+// (Repeated_Labour_Codes_Message), codes being trimmed and cut to six characters (" S004" is "S004").
+// Empty when there is nothing to tell.
+std::string Saved_Labour_Codes_Message(const Unit_Price_Table_Record& typed, int count,
+                                       std::string_view file);
 
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.
 int Material_Row(const Global_Block& g, std::string_view code);

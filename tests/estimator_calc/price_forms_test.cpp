@@ -404,6 +404,80 @@ TEST_F(Price_Form_Test, ALabourCodeGivenTwiceIsToldWhenItOpensAndAfterASave) {
     EXPECT_NE(File(labour).find("C003          ,             技師長"), std::string::npos);
 }
 
+// What the labour master tells after a save is judged on the codes as a run reads them from the file it
+// wrote: trimmed, cut to six characters, and letters and digits only. The estimator types the codes of the
+// two rows (at different prices); the save goes through in every case, the file holding the codes as typed,
+// and a code a run does not read is named by its row and name, as typed and why. The shipped master saved
+// as it opened tells nothing.
+TEST_F(Price_Form_Test, ASaveTellsTheCodesAsARunReadsThem) {
+    const std::string different =
+        "単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
+        "この単価ファイルでは計算できません。\n";
+    const std::string refused =
+        "単価CODEが英数字だけでない行があります。計算ではこの単価ファイルを読めないため、計算できません。\n";
+    struct Case {
+        const char* what;
+        QString code_1, code_2;
+        std::string told;  // after the file's name; nothing told when empty
+    };
+    const Case cases[] = {
+        {"codes as the file had them", "C001", "C002", ""},
+        {"a blank before a code", " S004", "S004", different + "S004: 1 行目「技師長」、2 行目「主任技師」"},
+        {"blanks after a code", "S004", "S004  ", different + "S004: 1 行目「技師長」、2 行目「主任技師」"},
+        {"codes alike in their first six characters", "ABCDEF1", "ABCDEF2",
+         different + "ABCDEF: 1 行目「技師長」、2 行目「主任技師」"},
+        {"a full-width letter", "Ｓ004", "C002",
+         refused + "1 行目「技師長」の単価CODE「Ｓ004」: 全角文字「Ｓ」が入っています"},
+        {"a blank inside", "C001", "S 004",
+         refused + "2 行目「主任技師」の単価CODE「S 004」: 空白が入っています"},
+        {"a sign", "C-01", "C002",
+         refused + "1 行目「技師長」の単価CODE「C-01」: 英数字以外の文字「-」が入っています"},
+        {"a control character", QString("C0") + QChar(1) + "01", "C002",
+         refused + "1 行目「技師長」の単価CODE「C0" + '\x01' + "01」: 制御文字が入っています"},
+        {"no code", "C001", "", refused + "2 行目「主任技師」の単価CODE「」: 空です"},
+        {"blanks alone", "C001", "  ", refused + "2 行目「主任技師」の単価CODE「  」: 空です"},
+        {"a code in double quotes, which the file reads without them", "\"C003\"", "C002", ""},
+        {"one code that does not read in both rows, not told as given twice", "S-04", "S-04",
+         refused + "1 行目「技師長」の単価CODE「S-04」: 英数字以外の文字「-」が入っています\n"
+                   "2 行目「主任技師」の単価CODE「S-04」: 英数字以外の文字「-」が入っています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("data/TANKA17.tnk",
+              "2\r\nC001,技師長,62000,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n");
+        g->Price_File_Name = labour;
+        tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+        dialogs.warnings.clear();
+        Edit(*form, 1, 1, c.code_1);
+        Edit(*form, 2, 1, c.code_2);
+        ASSERT_EQ(Cell(*form, 1, 1), c.code_1);
+        ASSERT_TRUE(form->Save());
+        std::vector<std::string> told;
+        for (const QString& warning : dialogs.warnings) told.push_back(warning.toStdString());
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector{labour + "\n" + c.told});
+        const std::string file = File(labour);
+        EXPECT_EQ(file.find("\r\n" + c.code_1.toStdString()), 3u) << file;
+        // What the save told stops a run exactly where the run's read of the master does.
+        auto run = std::make_unique<Global_Block>();
+        run->Price_File_Name = labour;
+        EXPECT_EQ(Tanka_Read(*run).damage.empty(), c.told.empty());
+        dialogs.answer = false;
+        ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(form->parentWidget())->close());
+    }
+
+    const common::Read_Result shipped =
+        common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "data" / "TANKA17.tnk");
+    ASSERT_TRUE(shipped.ok) << shipped.message;
+    Write("data/TANKA17.tnk", shipped.text);
+    g->Price_File_Name = labour;
+    tanka_main* form = Show_Tanka_Main(*area, *g, dialogs);
+    dialogs.warnings.clear();
+    ASSERT_GT(form->Row_Count(), 20);
+    ASSERT_TRUE(form->Save());
+    EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join("|").toStdString();
+    EXPECT_EQ(File(labour), shipped.text);
+}
+
 TEST_F(Price_Form_Test, RegionalChoice) {
     auto* form = Show_Data_syoki_tanka(*area, 200, dialogs);
     dialogs.answer = true;

@@ -58,10 +58,11 @@ bool tanka_main::Store_And_Write() {
         return false;
     }
     Written_Notice(w.notice);
-    // The file is saved as the grid holds it; a code given twice is pointed out, and one at different prices
-    // is one no calculation prices from.
-    const std::string repeated = Repeated_Labour_Codes_Message(t, rows, path_);
-    if (!repeated.empty()) dialogs_.Warning(this, QString::fromStdString(repeated), windowTitle());
+    // The file is saved as the grid holds it, and what a run will make of its codes is pointed out: a code it
+    // does not read, or one given twice (at different prices, no calculation prices from it), each judged on
+    // the code as the run reads it from the file, not as typed.
+    const std::string codes = Saved_Labour_Codes_Message(t, rows, path_);
+    if (!codes.empty()) dialogs_.Warning(this, QString::fromStdString(codes), windowTitle());
     return true;
 }
 

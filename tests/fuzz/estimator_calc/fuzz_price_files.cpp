@@ -5,7 +5,9 @@
 // prices), with no row after them; and what the writers write reads back with the same count, whole (no
 // damage) where there are rows and every price and code is one and no labour code is given twice at
 // different prices (a price below 0, a material price that is not a number, a code that is no code, is kept
-// as written). The rows of one code and the rows the look-up cannot reach lie within the count. The same
+// as written). The rows of one code and the rows the look-up cannot reach lie within the count; a row whose
+// code is no code is one that does not read, and the labour master's word after a save of the rows read
+// says a run will not read them only where the run's read of what it saved does not. The same
 // bytes as a price file, read as a calculation reads it (as one version, through its decoding), fill the
 // table as the text's parse does, or say why they are no text.
 #include <unistd.h>
@@ -77,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (count < 0 || count > Labour_Row_Limit) std::abort();
         if (read.damage.empty() && (!read.bad_rows.empty() || count == 0 || read.surplus_rows > 0))
             std::abort();
+        // Each row whose code is no code is a row that does not read, named once, in order, with why.
+        for (std::size_t i = 0; i < read.unread_codes.size(); ++i) {
+            const Unread_Code& code = read.unread_codes[i];
+            if (code.why.empty() || (i > 0 && code.row <= read.unread_codes[i - 1].row) ||
+                std::find(read.bad_rows.begin(), read.bad_rows.end(), code.row) == read.bad_rows.end())
+                std::abort();
+        }
         bool prices = true;
         for (int r = 1; r <= count; ++r)
             prices = prices && std::min({table->Price_1[r], table->Price_2[r], table->Price_3[r]}) >= 0 &&
@@ -102,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Price_Read_Result back = Parse_Tanka(Compose_Tanka(*table, count), *again, again_count);
         if (again_count != count || (prices && count > 0 && (!back.complete || !back.damage.empty())))
             std::abort();
+        // The labour master's word after saving these rows: it says a run does not read them only where the
+        // run's read of what it wrote does not.
+        const std::string saved = Saved_Labour_Codes_Message(*table, count, "fuzz.tnk");
+        // Its headings begin a line, which no name or code read from a line holds.
+        const bool refused = saved.find("\n単価CODEが英数字だけでない行") != std::string::npos ||
+                             saved.find("\n単価CODEが同じで単価の異なる行") != std::string::npos;
+        if (refused && back.damage.empty()) std::abort();
     }
     {
         auto table = std::make_unique<Material_Price_Table_Record>();
