@@ -2,6 +2,7 @@
 #include "estimator/calc/price_files.h"
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -877,8 +878,8 @@ std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& t, int 
     return repeated.empty() ? repeated : std::string(file) + repeated;
 }
 
-std::string Saved_Labour_Codes_Message(const Unit_Price_Table_Record& typed, int count,
-                                       std::string_view file) {
+std::string Saved_Labour_Rows_Message(const Unit_Price_Table_Record& typed, int count,
+                                      std::string_view file) {
     count = std::clamp(count, 0, Labour_Row_Limit);
     // What a run reads: the texts as the writer put them in the file (a code in quotes is read without them,
     // a line break as a blank), each field trimmed and the code cut to six characters.
@@ -886,19 +887,36 @@ std::string Saved_Labour_Codes_Message(const Unit_Price_Table_Record& typed, int
     std::int16_t read_count = 0;
     const Price_Read_Result result = Parse_Tanka(Compose_Tanka(typed, count), *read, read_count);
     std::string text;
-    if (!result.unread_codes.empty()) {
-        text =
-            "\n単価CODEが英数字だけでない行があります。"
-            "計算ではこの単価ファイルを読めないため、計算できません。";
+    // Rows under a heading, ten at most by name.
+    const auto rows = [&](const char* heading, const std::vector<int>& listed,
+                          const std::function<std::string(std::size_t)>& line) {
+        if (listed.empty()) return;
+        text += "\n" + std::string(heading);
         constexpr std::size_t Shown = 10;
-        for (std::size_t i = 0; i < std::min(result.unread_codes.size(), Shown); ++i) {
-            const Unread_Code& code = result.unread_codes[i];
-            text += "\n" + std::to_string(code.row) + " 行目「" + typed.Name[code.row] + "」の単価CODE「" +
-                    common::Shown_Value_Text(typed.Code[code.row]) + "」: " + code.why;
-        }
-        if (result.unread_codes.size() > Shown)
-            text += "\nほか " + std::to_string(result.unread_codes.size() - Shown) + " 行";
-    }
+        for (std::size_t i = 0; i < std::min(listed.size(), Shown); ++i)
+            text += "\n" + std::to_string(listed[i]) + " 行目「" + typed.Name[listed[i]] + "」の" + line(i);
+        if (listed.size() > Shown) text += "\nほか " + std::to_string(listed.size() - Shown) + " 行";
+    };
+    std::vector<int> code_rows;
+    for (const Unread_Code& code : result.unread_codes) code_rows.push_back(code.row);
+    rows("単価CODEが英数字だけでない行があります。計算ではこの単価ファイルを読めないため、計算できません。",
+         code_rows, [&](std::size_t i) {
+             return "単価CODE「" + common::Shown_Value_Text(typed.Code[code_rows[i]]) +
+                    "」: " + result.unread_codes[i].why;
+         });
+    // A price below 0, which the grid takes as a number, is a row a run does not read either.
+    std::vector<int> below;
+    for (const int r : result.bad_rows)
+        if (std::min({typed.Price_1[r], typed.Price_2[r], typed.Price_3[r]}) < 0 &&
+            std::find(code_rows.begin(), code_rows.end(), r) == code_rows.end())
+            below.push_back(r);
+    rows("単価が 0 より小さい行があります。計算ではこの単価ファイルを読めないため、計算できません。", below,
+         [&](std::size_t i) {
+             const int r = below[i];
+             return "単価: " + common::Plain_Number_Text(typed.Price_1[r]) + "、" +
+                    common::Plain_Number_Text(typed.Price_2[r]) + "、" +
+                    common::Plain_Number_Text(typed.Price_3[r]);
+         });
     text += Repeated_Labour_Codes_Text(*read, read_count);
     return text.empty() ? text : std::string(file) + text;
 }

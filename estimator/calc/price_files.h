@@ -277,10 +277,11 @@ std::string Repeated_Labour_Codes_Message(const Unit_Price_Table_Record& table, 
 // What the labour master tells once it has saved `typed` (rows 1 to `count` as its grid held them, the codes
 // as typed) into `file`, judged on the rows a run reads back from that file (Compose_Tanka read by
 // Parse_Tanka), so that the master and the run keep one rule: the rows whose code a run does not read (each
-// by its number and name, the code as typed and why), then the codes given twice as the run names them
+// by its number and name, the code as typed and why), the rows it does not read for a price below 0 (each
+// with its prices), then the codes given twice as the run names them
 // (Repeated_Labour_Codes_Message), codes being trimmed and cut to six characters (" S004" is "S004").
 // Empty when there is nothing to tell.
-std::string Saved_Labour_Codes_Message(const Unit_Price_Table_Record& typed, int count,
+std::string Saved_Labour_Rows_Message(const Unit_Price_Table_Record& typed, int count,
                                        std::string_view file);
 
 // Row of the first loaded material with this code, any of the 300 rows; 0 when none.

@@ -407,9 +407,10 @@ TEST_F(Price_Form_Test, ALabourCodeGivenTwiceIsToldWhenItOpensAndAfterASave) {
 // What the labour master tells after a save is judged on the codes as a run reads them from the file it
 // wrote: trimmed, cut to six characters, and letters and digits only. The estimator types the codes of the
 // two rows (at different prices); the save goes through in every case, the file holding the codes as typed,
-// and a code a run does not read is named by its row and name, as typed and why. The shipped master saved
-// as it opened tells nothing.
-TEST_F(Price_Form_Test, ASaveTellsTheCodesAsARunReadsThem) {
+// and a code a run does not read is named by its row and name, as typed and why, as is a row priced below 0,
+// which a run does not read either. The shipped master saved as it opened tells nothing. (A price below 0
+// was saved without a word, and the next calculation stopped on it.)
+TEST_F(Price_Form_Test, ASaveTellsTheCodesAndRowsAsARunReadsThem) {
     const std::string different =
         "単価CODEが同じで単価の異なる行があります。どの行の単価で計算するか決まらないため、"
         "この単価ファイルでは計算できません。\n";
@@ -419,9 +420,14 @@ TEST_F(Price_Form_Test, ASaveTellsTheCodesAsARunReadsThem) {
         const char* what;
         QString code_1, code_2;
         std::string told;  // after the file's name; nothing told when empty
+        QString price_2 = "51000";  // 単価１ of row 2
     };
     const Case cases[] = {
         {"codes as the file had them", "C001", "C002", ""},
+        {"a price below 0", "C001", "C002",
+         "単価が 0 より小さい行があります。計算ではこの単価ファイルを読めないため、計算できません。\n"
+         "2 行目「主任技師」の単価: -51000、52000、53000",
+         "-51000"},
         {"a blank before a code", " S004", "S004", different + "S004: 1 行目「技師長」、2 行目「主任技師」"},
         {"blanks after a code", "S004", "S004  ", different + "S004: 1 行目「技師長」、2 行目「主任技師」"},
         {"codes alike in their first six characters", "ABCDEF1", "ABCDEF2",
@@ -450,6 +456,7 @@ TEST_F(Price_Form_Test, ASaveTellsTheCodesAsARunReadsThem) {
         dialogs.warnings.clear();
         Edit(*form, 1, 1, c.code_1);
         Edit(*form, 2, 1, c.code_2);
+        Edit(*form, 2, 3, c.price_2);
         ASSERT_EQ(Cell(*form, 1, 1), c.code_1);
         ASSERT_TRUE(form->Save());
         std::vector<std::string> told;

@@ -61,7 +61,7 @@ bool tanka_main::Store_And_Write() {
     // The file is saved as the grid holds it, and what a run will make of its codes is pointed out: a code it
     // does not read, or one given twice (at different prices, no calculation prices from it), each judged on
     // the code as the run reads it from the file, not as typed.
-    const std::string codes = Saved_Labour_Codes_Message(t, rows, path_);
+    const std::string codes = Saved_Labour_Rows_Message(t, rows, path_);
     if (!codes.empty()) dialogs_.Warning(this, QString::fromStdString(codes), windowTitle());
     return true;
 }

@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         // The labour master's word after saving these rows: it says a run does not read them only where the
         // run's read of what it wrote does not.
-        const std::string saved = Saved_Labour_Codes_Message(*table, count, "fuzz.tnk");
+        const std::string saved = Saved_Labour_Rows_Message(*table, count, "fuzz.tnk");
         // Its headings begin a line, which no name or code read from a line holds.
         const bool refused = saved.find("\n単価CODEが英数字だけでない行") != std::string::npos ||
                              saved.find("\n単価CODEが同じで単価の異なる行") != std::string::npos;
