@@ -122,9 +122,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         return false;
     }
     if (!run.missing_tables.empty()) {
-        std::string text = "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
-        for (const std::string& t : run.missing_tables) text += "\n" + t;
-        host.Message(text, Calc_Title);
+        host.Message(Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading), Calc_Title);
     }
     if (!run.unpriced_entries.empty()) {
         std::string text = "次の項目は計算されていません。";

@@ -5,11 +5,9 @@
 #include <unistd.h>
 
 #include "common/file_io.h"
-#include "common/steady_read.h"
 #include "common/tape_file_stream.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/price_files.h"
-#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -45,10 +43,25 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     return prices;
 }
 
+namespace {
+
+std::string Listed_Message(std::string_view heading, const std::vector<std::string>& lines,
+                           std::string_view consequence) {
+    std::string text(heading);
+    for (const std::string& line : lines) text += "\n" + line;
+    if (!consequence.empty()) text += "\n" + std::string(consequence);
+    return text;
+}
+
+}  // namespace
+
 std::string Price_Damage_Message(const std::vector<std::string>& damage, std::string_view consequence) {
-    std::string text = "単価読込エラーです。";
-    for (const std::string& d : damage) text += "\n" + d;
-    return text + "\n" + std::string(consequence);
+    return Listed_Message("単価読込エラーです。", damage, consequence);
+}
+
+std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::string_view heading,
+                                   std::string_view consequence) {
+    return Listed_Message(heading, tables, consequence);
 }
 
 std::vector<std::string> Missing_Classes_Damage(const Global_Block& g) {
@@ -72,10 +85,7 @@ void Run_State_Reset(Global_Block& g) {
 Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
                          const std::function<void(const std::string&)>& report) {
     Calc_Run_Result result;
-    // Every labour table is read and parsed once in the run, however many items price from it, and the run
-    // waits for its masters and tables to stand still once at most.
-    const tables::Table_Run_Scope table_scope;
-    const common::Steady_Read_Run steady_run;
+    const Calc_Run_Scope run_scope;
     Run_State_Reset(g);
     Run_Prices prices = Load_Run_Prices(g);
     // Prices missing or read in part (a count that is not the number of rows among them) would price the

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/steady_read.h"
 #include "estimator/project/global_block.h"
+#include "estimator/tables/table_run_cache.h"
 
 namespace valkaro::calc {
 
@@ -98,6 +100,15 @@ struct Calc_Run_Result {
     std::string generator_failure;            // the generator that ended the run early, and why
 };
 
+// What a run that prices from the labour tables holds open from its start to its end, the calculation's and
+// the surveying travel form's alike: each table read and parsed once, by the run's reader (every figure
+// checked, a table that does not read noted with why, Note_Missing_Table), and its masters and tables waited
+// for to stand still once at most.
+class Calc_Run_Scope {
+    const tables::Table_Run_Scope tables_;
+    const common::Steady_Read_Run steady_;
+};
+
 // Runs the calculation. A price file that is not there, or whose prices cannot be read whole
 // (Price_Read_Result's damage: among them a count that is 0 or not the number of rows, a price beyond what
 // an amount holds, a row whose code is no code, labour rows of one code at different prices), stops the run
@@ -132,6 +143,14 @@ std::string Price_Damage_Message(const std::vector<std::string>& damage, std::st
 // The labour classes a computation asked the master for and no row holds (Calc_Run_Notes.Missing_Classes),
 // as damage that names the labour master and the codes: one text, or none.
 std::vector<std::string> Missing_Classes_Damage(const Global_Block& g);
+// What a computation says of the labour tables its run could not read (Calc_Run_Notes.Missing_Tables, each
+// named, with why where it was there): `heading`, the tables one a line, and `consequence` last where there
+// is one.
+std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::string_view heading,
+                                   std::string_view consequence = {});
+// The calculation's heading of them: it went on with the other items.
+inline constexpr std::string_view Missing_Tables_Heading =
+    "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
 // The consequence a travel-cost form tells with it: it computes nothing from such a master.
 inline constexpr std::string_view Travel_Price_Stop = "単価が正しく読めないため、旅費は計算できません。";
 

@@ -5,18 +5,23 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "estimator/app/core/generators.h"
+#include "estimator/calc/calc_run.h"
 #include "estimator/domains/norin_soku/forms/norin_soku_forms.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/domains/soku/forms/soku_forms.h"
 #include "estimator/project/project_file.h"
 #include "estimator/project/syoki.h"
+#include "estimator/tables/labour_table_file.h"
 #include "support/dialog_answers.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
@@ -41,6 +46,38 @@ class Ryohi_Window_Test : public ::testing::Test {
     test_support::Temp_Folder folder;
     std::unique_ptr<Global_Block> g;
 };
+
+// The warnings shown, as texts.
+std::vector<std::string> Warnings(const test_support::Answers& answers) {
+    std::vector<std::string> texts;
+    for (const QString& w : answers.warnings) texts.push_back(w.toStdString());
+    return texts;
+}
+
+// Writes -1 over every figure of the four travel classes in the field rows (GAINAI not 0) of the program
+// folder's tables whose names begin with `prefix`; a table without such a figure stays as it was.
+void Field_Crews_Below_Zero(const fs::path& roro, std::string_view prefix) {
+    for (const auto& entry : fs::directory_iterator(roro)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const tables::Table_Format& format =
+            name == tables::Light_Van_Table ? tables::Agri_Survey_Format : tables::Short_15_Format;
+        Labour_Table_Buffer_Record t;
+        ASSERT_TRUE(tables::Buka_Read(entry.path(), format, t).ok) << name;
+        bool changed = false;
+        for (std::size_t r = 1; r < t.Office_Field_Flags.size(); ++r) {
+            if (t.Office_Field_Flags[r] == 0) continue;
+            for (std::size_t c = 1; c <= 4; ++c) {
+                if (t.Crew_Counts[r][c] == 0) continue;
+                t.Crew_Counts[r][c] = -1;
+                changed = true;
+            }
+        }
+        if (changed) {
+            ASSERT_TRUE(tables::Buka_Write(entry.path(), format, t).ok) << name;
+        }
+    }
+}
 
 TEST_F(Ryohi_Window_Test, DaysFromTheRunAndTheSavedRecord) {
     soku::Data_soku_ryohi fresh(*g);  // no project open: the run's days stand
@@ -119,11 +156,7 @@ TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNo
         const Survey_Conditions_Record conditions = g->JYOKEN;
         test_support::Answers answers;
         auto* form = new soku::Data_soku_ryohi(*g, answers);
-        const auto warnings = [&] {
-            std::vector<std::string> texts;
-            for (const QString& w : answers.warnings) texts.push_back(w.toStdString());
-            return texts;
-        };
+        const auto warnings = [&] { return Warnings(answers); };
         std::vector<std::string> told;
         if (!c.told.empty()) told.push_back(c.told);
         EXPECT_EQ(warnings(), told);
@@ -146,6 +179,112 @@ TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNo
         }
         form->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The travel counts the field days of the labour tables as the calculation reads them: a table the
+// calculation does not price from (a field crew figure below 0, or a table removed) leaves the days of its
+// items out, so the form tells, as the window opens, each such table as the calculation lists it, and while
+// there is one 計算 tells it again and computes nothing, and ＯＫ tells it and stores nothing (the form stays
+// open); キャンセル still clears the conditions form's travel and closes. With the tables intact the samples'
+// travel is as it always was.
+TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStoredFromThem) {
+    enum class Tables { Intact, Field_Crews_Below_Zero, Removed };
+    struct Case {
+        const char* project;
+        const char* prefix;  // of the tables the case changes
+        Tables tables;
+        int target;    // Travel_Form_Switch: 1 the surveying conditions form, 0 the agricultural one
+        double total;  // the travel 計算 hands on; 0: refused
+    };
+    const Case cases[] = {
+        {"サンプル測量.ork", "SOKU", Tables::Intact, 1, 1287125},
+        {"サンプル農林測量.ork", "NORIN_SOKU", Tables::Intact, 0, 1293610},
+        {"サンプル測量.ork", "SOKU", Tables::Field_Crews_Below_Zero, 1, 0},
+        {"サンプル農林測量.ork", "NORIN_SOKU", Tables::Field_Crews_Below_Zero, 0, 0},
+        {"サンプル測量.ork", "SOKU", Tables::Removed, 1, 0},
+    };
+    const fs::path roro = folder.Path() / "roro17";
+    for (const Case& c : cases) {
+        constexpr const char* Table_States[] = {"intact", "field crews -1", "removed"};
+        SCOPED_TRACE(std::string(c.project) + " " + c.prefix + ": " +
+                     Table_States[static_cast<int>(c.tables)]);
+        fs::remove_all(roro);
+        fs::copy(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17", roro, fs::copy_options::recursive);
+        if (c.tables == Tables::Field_Crews_Below_Zero) Field_Crews_Below_Zero(roro, c.prefix);
+        if (c.tables == Tables::Removed) {
+            for (const auto& entry : fs::directory_iterator(roro)) {
+                const std::string name = entry.path().filename().string();
+                if (name.size() > 6 && name.rfind(c.prefix, 0) == 0 && name[5] == '-')
+                    fs::remove(entry.path());
+            }
+        }
+        // What the calculation says of the same tables.
+        Global_Block calculated;
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(calculated, folder.Path(), c.project));
+        const calc::Calc_Run_Result run = calc::Calc_Run(calculated, app::Valkaro_Generators());
+        ASSERT_TRUE(run.result_written);
+        ASSERT_EQ(run.missing_tables.empty(), c.total > 0);
+        for (const std::string& table : run.missing_tables) {
+            EXPECT_NE(table.find((roro / c.prefix).string()), std::string::npos) << table;
+            if (c.tables == Tables::Field_Crews_Below_Zero) {
+                EXPECT_NE(table.find("」の「-1」は 0 より小さい値です）"), std::string::npos) << table;
+            }
+        }
+
+        g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path(), c.project));
+        g->Project_State = 2;
+        g->Travel_Form_Switch = c.target;
+        const SOKU_RYOHI_Record record = g->SOKU_RYOHI;
+        const Survey_Conditions_Record conditions = g->JYOKEN;
+        test_support::Answers answers;
+        QPointer<soku::Data_soku_ryohi> form = new soku::Data_soku_ryohi(*g, answers);
+        form->show();
+        const auto warnings = [&] { return Warnings(answers); };
+        std::vector<std::string> told;
+        if (!run.missing_tables.empty()) {
+            std::string text = "次の歩掛ファイルが読めなかったため、その項目の外業日数は数えられていません。";
+            for (const std::string& table : run.missing_tables) text += "\n" + table;
+            told.push_back(text + "\n外業日数がそろわないため、旅費は計算できません。");
+        }
+        EXPECT_EQ(warnings(), told);
+        form->Command1_Click();
+        if (c.total > 0) {
+            EXPECT_EQ(g->JYOKEN.D1[2], c.total);
+            EXPECT_EQ(g->JYOKEN.D1[1], 1);
+            EXPECT_EQ(warnings(), told);
+            form->Command2_Click(0);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(form.isNull());
+            EXPECT_EQ(g->SOKU_RYOHI.D4[1] + g->SOKU_RYOHI.D4[2] + g->SOKU_RYOHI.D4[3] + g->SOKU_RYOHI.D4[4],
+                      c.total);
+            continue;
+        }
+        told.push_back(told.front());
+        EXPECT_EQ(warnings(), told);
+        EXPECT_EQ(form->Label3(4)->text(), "");
+        EXPECT_EQ(form->Label6(4)->text(), "");
+        EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
+        form->Command2_Click(0);
+        told.push_back(told.front());
+        EXPECT_EQ(warnings(), told);
+        const SOKU_RYOHI_Record& r = g->SOKU_RYOHI;
+        EXPECT_TRUE(r.I1 == record.I1 && r.D1 == record.D1 && r.D2 == record.D2 && r.D3 == record.D3 &&
+                    r.D4 == record.D4 && r.S1 == record.S1);
+        EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(form.isNull());
+        if (form.isNull()) continue;
+        form->Command2_Click(1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_EQ(g->JYOKEN.D1[2], 0);
+        EXPECT_EQ(g->JYOKEN.D1[1], 0);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/numbers.h"
-#include "common/steady_read.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/calc/item_counter.h"
@@ -15,8 +14,9 @@ namespace valkaro::soku {
 
 Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table& generators) {
     Soku_Calc_Run_Result result;
-    // Its masters and tables wait for them to stand still once at most, as a calculation's.
-    const common::Steady_Read_Run steady_run;
+    // Its tables give their days by the calculation's reading of them, or are noted as the calculation notes
+    // them: a figure the calculation would not price from counts no day here either.
+    const calc::Calc_Run_Scope run_scope;
     calc::Run_State_Reset(g);
     calc::Run_Prices prices = calc::Load_Run_Prices(g);
     if (prices.damaged_file) {

@@ -1,7 +1,8 @@
 // Soku_Calc_Run: the surveying-only calculation run of the travel-cost calculator. It prepares as the full
-// run does (field days, prices, breakdown type, counters) and runs the two surveying generators, so that
-// Field_Days and Travel_Observation hold the days of the project's surveying items. The entries it builds
-// are kept in memory and dropped: the result file of the last full calculation stays as it was.
+// run does (its tables and files held as a calculation holds them, field days, prices, breakdown type,
+// counters) and runs the two surveying generators, so that Field_Days and Travel_Observation hold the days of
+// the project's surveying items. The entries it builds are kept in memory and dropped: the result file of
+// the last full calculation stays as it was.
 #pragma once
 
 #include <string>
@@ -21,7 +22,9 @@ struct Soku_Calc_Run_Result {
     // Price files that are not there, each named (calc::Run_Prices's damage): they price nothing (no class is
     // looked for in a labour master that is not there); the form tells them and its rates are typed.
     std::vector<std::string> absent_masters;
-    std::vector<std::string> missing_tables;  // labour tables an engine could not read
+    // Labour tables an engine could not read, each named with why (Calc_Run_Notes.Missing_Tables, as the
+    // calculation lists them): the days of their items are not counted, and the form computes nothing.
+    std::vector<std::string> missing_tables;
 };
 
 // Runs the Soku and Norin_Soku slots of `generators`.

@@ -22,6 +22,11 @@ namespace valkaro::soku {
 
 namespace {
 
+// What the form tells of the tables its run could not read, around the calculation's list of them.
+constexpr std::string_view Travel_Tables_Heading =
+    "次の歩掛ファイルが読めなかったため、その項目の外業日数は数えられていません。";
+constexpr std::string_view Travel_Tables_Stop = "外業日数がそろわないため、旅費は計算できません。";
+
 constexpr const char* Class_Names[] = {"測量主任技師", "測　量　技　師", "測 量 技 師 補", "測　量　助　手"};
 
 using platform::Heading_Grid;
@@ -293,6 +298,8 @@ void Data_soku_ryohi::Form_Load() {
         for (const std::string& absent : run.absent_masters) text += "\n" + absent;
         dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
     }
+    missing_tables_ = run.missing_tables;
+    if (!missing_tables_.empty()) Tell_Missing_Tables();
     Ryohi_Boxes b = Boxes();
     Ryohi_Load(g_, b);
     Show(b);
@@ -305,9 +312,20 @@ void Data_soku_ryohi::Tell_Price_Damage() {
         windowTitle());
 }
 
+void Data_soku_ryohi::Tell_Missing_Tables() {
+    dialogs_.Warning(this,
+                     QString::fromStdString(calc::Missing_Tables_Message(
+                         missing_tables_, Travel_Tables_Heading, Travel_Tables_Stop)),
+                     windowTitle());
+}
+
 void Data_soku_ryohi::Command1_Click() {
     if (!price_damage_.empty()) {
         Tell_Price_Damage();
+        return;
+    }
+    if (!missing_tables_.empty()) {
+        Tell_Missing_Tables();
         return;
     }
     Save_Data();
@@ -319,6 +337,12 @@ void Data_soku_ryohi::Command1_Click() {
 
 void Data_soku_ryohi::Command2_Click(int index) {
     if (index == 0) {
+        // The days the boxes show would be stored, and a later load shows stored days before the ones it
+        // counts: the form stays open, and キャンセル or its close box leave the record as it was.
+        if (!missing_tables_.empty()) {
+            Tell_Missing_Tables();
+            return;
+        }
         Save_Data();
     } else {
         Set_Target(QString(), false);

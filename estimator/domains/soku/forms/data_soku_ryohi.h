@@ -53,10 +53,15 @@ class Data_soku_ryohi : public QWidget {
     // Tells why nothing is computed: the price files that could not be read whole, or the classes the labour
     // master lacks.
     void Tell_Price_Damage();
+    // Tells the labour tables the load's run could not read, as the calculation lists them: the days of
+    // their items are not counted, so nothing is computed or stored from that run.
+    void Tell_Missing_Tables();
 
     Global_Block& g_;
     app::Dialogs& dialogs_;
     std::vector<std::string> price_damage_;  // of the load: while there is any, 計算 computes nothing
+    // Of the load: while there is any, 計算 computes nothing and ＯＫ stores nothing.
+    std::vector<std::string> missing_tables_;
     std::array<QLineEdit*, 8> text5_{};
     std::array<QLineEdit*, 9> text3_{};
     QLineEdit* text2_ = nullptr;
