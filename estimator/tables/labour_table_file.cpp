@@ -28,10 +28,48 @@ struct What {
         if (!name.empty()) text += "「" + std::string(name) + "」";
         return text;
     }
+    // Where a figure stands, before "の": the row ("BUKAKARI 1行目「伐開」"), or the section and a blank.
+    std::string Place() const { return row ? Text() : std::string(section) + " "; }
     std::string_view section;
     int row = 0;
     std::string_view name;  // the row's own name, read before its figures
 };
+
+// The rule every figure that prices a line is held to, whether the layout writes it as a number or, as the
+// quantity of a material or machine row, as a text the engines take the leading number of: a number as
+// written, 0 or more. A blank would price as 0 (a base quantity of 0 is the item's own quantity), a text
+// that is not a number as written ("1.2.3", "１", "abc") as its leading number or 0, and one below 0 would
+// drop its line without a word, or price it (or the whole entry, over a base below 0) below 0.
+enum class Figure_Fault { None, Blank, Not_A_Number, Too_Large, Below_Zero };
+
+// The fault of a figure written as `written`, which reads as `fit` says.
+Figure_Fault Fault_Of(std::string_view written, const common::Number_Fit& fit) {
+    if (!fit.ok)
+        return fit.fault == common::Value_Fault_Kind::Not_Finite ? Figure_Fault::Too_Large
+                                                                 : Figure_Fault::Not_A_Number;
+    if (written.find_first_not_of(" \t") == std::string_view::npos) return Figure_Fault::Blank;
+    return fit.value < 0 ? Figure_Fault::Below_Zero : Figure_Fault::None;
+}
+
+// Why a figure of `where` prices no line: `label` names it among the texts of its row ("数量"), `place` among
+// the figures of its row or section (1 first; 0: its only one), `shown` is the figure as written.
+std::string Figure_Fault_Text(const What& where, std::string_view label, int place, std::string_view shown,
+                              Figure_Fault fault) {
+    std::string text = where.Place() + "の" + std::string(label);
+    if (fault == Figure_Fault::Blank) {
+        if (label.empty()) text += place > 0 ? " " + std::to_string(place) + " 番目の値" : "値";
+        return text + "が空です";
+    }
+    text += "「" + common::Shown_Value_Text(shown) + "」";
+    switch (fault) {
+        case Figure_Fault::Not_A_Number:
+            return text + "は数値ではありません";
+        case Figure_Fault::Too_Large:
+            return text + "は数値として大きすぎます";
+        default:
+            return text + "は 0 より小さい値です";
+    }
+}
 
 // Takes the fields of one table in order and remembers the first one that was missing. It reads them
 // from a text (noting each in a record when one is given), or replays a record of an earlier parse.
@@ -58,31 +96,24 @@ class Field_Source {
         return true;
     }
     // A figure that does not read leaves `out` as it was and is noted; the read goes on with the next.
-    bool Number(double& out, What what) {
-        if (failed_) return false;
-        if (replay_) {
-            if (!Replay_Read()) return false;
-            // A figure that did not read is kept as NaN, which no number field gives: it assigns nothing.
-            const double kept = replay_->numbers[number_at_++];
-            if (!std::isnan(kept)) out = kept;
-            return true;
-        }
-        const common::List_Reader before = reader_;
-        auto token = reader_.Read_Number_Token();
-        if (!token) return Fail(what);
-        const common::Number_Fit fit = common::Fit_Number(*token, common::Number_Type::Double);
-        if (fit.ok)
-            out = fit.value;
-        else
-            Note_Bad_Figure(before, what, *token,
-                            fit.fault == common::Value_Fault_Kind::Not_Finite ? "は数値として大きすぎます"
-                                                                              : "は数値ではありません");
-        if (record_) {
-            record_->numbers.push_back(fit.ok ? out : std::numeric_limits<double>::quiet_NaN());
-            ++record_->reads;
-        }
-        return true;
+    bool Number(double& out, What what) { return Take_Number(out, what, false, 0); }
+    // A figure that prices a line, at `place` among the figures of its row or section (1 first; 0: its only
+    // one): read as Number, and held to the rule besides; one that reads but is blank or below 0 is noted as
+    // the figure that prices no line.
+    bool Priced_Number(double& out, What what, int place = 0) { return Take_Number(out, what, true, place); }
+    // A text of a row that prices a line (a quantity, a loss rate, named by `label`), held to the rule as
+    // written; where `blank_is_none` a blank stands for none (a loss rate: no loss).
+    void Priced_Text(std::string_view written, const What& what, std::string_view label, bool blank_is_none) {
+        if (replay_) return;
+        const Figure_Fault fault =
+            Fault_Of(written, common::Fit_Number(written, common::Number_Type::Double));
+        if (fault == Figure_Fault::None || (blank_is_none && fault == Figure_Fault::Blank)) return;
+        Note_Unpriced(what, label, 0, written, fault);
     }
+    // The first figure that prices a line and does not price it, in file order; empty when there is none.
+    // A replay takes no note: only a parse that stopped or met a figure that does not read is replayed.
+    const std::string& Unpriced() const { return unpriced_; }
+
     bool Skip(What what) {
         std::string scratch;
         return Text(scratch, what);
@@ -117,6 +148,41 @@ class Field_Source {
     }
 
   private:
+    bool Take_Number(double& out, What what, bool priced, int place) {
+        if (failed_) return false;
+        if (replay_) {
+            if (!Replay_Read()) return false;
+            // A figure that did not read is kept as NaN, which no number field gives: it assigns nothing.
+            const double kept = replay_->numbers[number_at_++];
+            if (!std::isnan(kept)) out = kept;
+            return true;
+        }
+        const common::List_Reader before = reader_;
+        auto token = reader_.Read_Number_Token();
+        if (!token) return Fail(what);
+        const common::Number_Fit fit = common::Fit_Number(*token, common::Number_Type::Double);
+        if (fit.ok) {
+            out = fit.value;
+            if (priced) {
+                const Figure_Fault fault = Fault_Of(*token, fit);
+                if (fault != Figure_Fault::None)
+                    Note_Unpriced(what, "", place, common::Plain_Number_Text(fit.value), fault);
+            }
+        } else
+            Note_Bad_Figure(before, what, *token,
+                            fit.fault == common::Value_Fault_Kind::Not_Finite ? "は数値として大きすぎます"
+                                                                              : "は数値ではありません");
+        if (record_) {
+            record_->numbers.push_back(fit.ok ? out : std::numeric_limits<double>::quiet_NaN());
+            ++record_->reads;
+        }
+        return true;
+    }
+    void Note_Unpriced(const What& what, std::string_view label, int place, std::string_view shown,
+                       Figure_Fault fault) {
+        if (unpriced_.empty()) unpriced_ = Figure_Fault_Text(what, label, place, shown, fault);
+    }
+
     // A tag begins with a letter (or a misspelling of one); a value line begins with a number.
     static bool Could_Be_Tag(const std::string& field) {
         return !field.empty() &&
@@ -159,6 +225,7 @@ class Field_Source {
     std::string message_;
     int bad_figures_ = 0;
     std::string first_bad_;
+    std::string unpriced_;
 };
 
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
@@ -167,7 +234,7 @@ bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
         if (!in.Text(t.Crew_Names[row], What("BUKAKARI", row))) return false;
         const What what("BUKAKARI", row, t.Crew_Names[row]);
         for (std::size_t c = 1; c <= 10; ++c)
-            if (!in.Number(t.Crew_Counts[row][c], what)) return false;
+            if (!in.Priced_Number(t.Crew_Counts[row][c], what, static_cast<int>(c))) return false;
     }
     return true;
 }
@@ -177,21 +244,32 @@ bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
         if (!in.Text(t.Labour_Cost_Names[r], What("ROUMUHI", r))) return false;
         const What what("ROUMUHI", r, t.Labour_Cost_Names[r]);
         for (std::size_t c = 1; c <= 10; ++c)
-            if (!in.Number(t.Labour_Cost_Counts[r][c], what)) return false;
+            if (!in.Priced_Number(t.Labour_Cost_Counts[r][c], what, static_cast<int>(c))) return false;
     }
     return true;
 }
 
-// Code and five texts a row; the arrays count from 1 (element 0 is unused).
+// Whether the fifth text of a material row, its loss rate, prices the row: in the full layout the soil
+// engine takes the row's quantity at that percentage (a blank or 0: the quantity itself); the
+// agricultural-surveying engines take no loss rate, nor does any engine the fifth text of a machine row.
+enum class Loss_Rate { Prices, Carried };
+
+// Code and five texts a row; the arrays count from 1 (element 0 is unused). The quantity (and the loss
+// rate, where it prices) of a row with a code or a name is held to the rule; a row of neither prices
+// nothing, in any engine, and is read as it stands.
 template <std::size_t N, std::size_t M>
 bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::string, N>& codes,
-                    std::array<Strings<5>, M>& fields) {
+                    std::array<Strings<5>, M>& fields, Loss_Rate loss_rate = Loss_Rate::Carried) {
     static_assert(N == M);
     for (std::size_t r = 1; r < N; ++r) {
         const What what(section, r);
         if (!in.Text(codes[r], what)) return false;
         for (std::size_t f = 1; f <= 5; ++f)
             if (!in.Text(fields[r][f], what)) return false;
+        if (codes[r].empty() && fields[r][1].empty()) continue;
+        const What named(section, r, fields[r][1]);
+        in.Priced_Text(fields[r][4], named, "数量", false);
+        if (loss_rate == Loss_Rate::Prices) in.Priced_Text(fields[r][5], named, "損率", true);
     }
     return true;
 }
@@ -207,8 +285,8 @@ bool Read_Short(Field_Source& in, const Table_Format& format, double version, La
     if (!in.Tag("BUKAKARI") || !Read_Crew_Rows(in, format.Crew_Rows_Of(version), t)) return false;
     if (!in.Tag("HIMOKU")) return false;
     for (std::size_t i = 1; i <= 10; ++i)
-        if (!in.Number(t.Expense_Rates[i], "HIMOKU")) return false;
-    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
+        if (!in.Priced_Number(t.Expense_Rates[i], "HIMOKU", static_cast<int>(i))) return false;
+    if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Tag("GAINAI")) return false;
     for (std::size_t i = 1; i <= 15; ++i)
         if (!in.Number(t.Office_Field_Flags[i], "GAINAI")) return false;
@@ -219,14 +297,16 @@ bool Read_Short(Field_Source& in, const Table_Format& format, double version, La
 bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
     if (!in.Tag("BUKAKARI") || !Read_Crew_Rows(in, 15, t)) return false;
     if (!in.Tag("ROUMUHI") || !Read_Labour_Cost_Rows(in, t)) return false;
-    if (!in.Tag("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
+    if (!in.Tag("ZAIRYOU") ||
+        !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields, Loss_Rate::Prices))
         return false;
     if (!in.Tag("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
-    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
-    if (!in.Tag("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Tag("ZATUHIN") || !in.Priced_Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    // The daily output prices nothing; the second value is the rate of the materials line.
     if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
     if (version >= 1) {
-        if (!in.Number(t.Material_Rate, "SAGYOURYOU")) return false;
+        if (!in.Priced_Number(t.Material_Rate, "SAGYOURYOU", 2)) return false;
         if (version < 2) {
             in.Skip_Trailing(4);
             return true;
@@ -243,12 +323,14 @@ bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t) 
     if (!in.Tag("ZAIRYOU") || !Read_Item_Rows(in, "ZAIRYOU", t.Material_Codes, t.Material_Fields))
         return false;
     if (!in.Tag("KIKAI") || !Read_Item_Rows(in, "KIKAI", t.Machine_Codes, t.Machine_Fields)) return false;
-    if (!in.Tag("KIJYUN") || !in.Number(t.Base_Quantity, "KIJYUN")) return false;
-    if (!in.Tag("ZATUHIN") || !in.Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
+    if (!in.Tag("ZATUHIN") || !in.Priced_Number(t.Sundries_Rate, "ZATUHIN")) return false;
+    // Of the work amounts only the second prices a line, the sundry equipment's rate.
     if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
     if (version == 1) {
-        if (!in.Number(t.Material_Rate, "SAGYOURYOU") || !in.Number(t.Work_Amount_3, "SAGYOURYOU") ||
-            !in.Number(t.Work_Amount_4, "SAGYOURYOU") || !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
+        if (!in.Priced_Number(t.Material_Rate, "SAGYOURYOU", 2) ||
+            !in.Number(t.Work_Amount_3, "SAGYOURYOU") || !in.Number(t.Work_Amount_4, "SAGYOURYOU") ||
+            !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
             return false;
     }
     for (std::size_t i = 1; i <= 15; ++i)
@@ -338,10 +420,12 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
                 break;
         }
     }
-    // A file that ends early says so; one read whole says which figure did not read.
+    // A file that ends early says so; one read whole says which figure did not read, or else which prices
+    // no line.
     result.bad_figures = !in.Failed() && in.Bad_Figures();
     result.ok = !in.Failed() && !result.bad_figures;
     result.cut_short = in.Failed();
+    if (result.ok) result.unpriced = in.Unpriced();
     result.message = result.bad_figures ? in.Bad_Figures_Message() : in.Message();
     return result;
 }
@@ -451,12 +535,11 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
     record->version = parsed.version;
     record->parse_message = parsed.message;
     if (parsed.ok) {
-        if (std::string below = Crew_Figure_Below_Zero(*table); !below.empty()) {
-            record->parsed_ok = false;
-            record->file_message = std::move(below);
-            return record;
-        }
-        record->filled = std::move(table);
+        // A table with a figure that prices no line is kept without its figures: nothing is priced from it.
+        if (parsed.unpriced.empty())
+            record->filled = std::move(table);
+        else
+            record->unpriced = std::move(parsed.unpriced);
     } else {
         // A file that stops early is kept field by field, so that a later read assigns what this one did
         // and stops where it stopped; a whole one is copied from the table it filled.
@@ -538,8 +621,14 @@ Table_Read_Result File_Not_Read(const std::filesystem::path& path, const std::st
     return result;
 }
 
-// The messages of a parse that did not read the table whole.
-void Parse_Not_Read(const std::filesystem::path& path, Table_Read_Result& result) {
+// A parse's outcome as a read's: a table not read whole, or read whole with a figure that prices no line,
+// is not read, and the messages say why, naming the file.
+void Parse_Outcome(const std::filesystem::path& path, Table_Read_Result& result) {
+    if (result.ok && !result.unpriced.empty()) {
+        result.ok = false;
+        result.message = result.unpriced;
+    }
+    if (result.ok) return;
     result.reason = result.message;
     result.message = "歩掛ファイル " + path.string() + " が読めません（" + result.message + "）。";
 }
@@ -557,19 +646,21 @@ Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Rec
     if (!record->file_message.empty())
         return File_Not_Read(path, record->file_message, record->file_changing);
     result = std::move(parsed);
-    if (!result.ok) Parse_Not_Read(path, result);
+    Parse_Outcome(path, result);
     return result;
 }
 
 // Fills the table from a record the run has kept: the same members get the same values, and a file that
-// stops early stops at the same field with the same message.
+// stops early stops at the same field with the same message. A table with a figure that prices no line
+// fills nothing.
 Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format, Labour_Table_Buffer& table) {
     if (!record.file_message.empty()) return {};
-    if (record.filled) {
-        Copy_Parsed(format, record.version, *record.filled, table);
+    if (record.filled || !record.unpriced.empty()) {
+        if (record.filled) Copy_Parsed(format, record.version, *record.filled, table);
         Table_Read_Result result;
         result.ok = true;
         result.version = record.version;
+        result.unpriced = record.unpriced;
         return result;
     }
     Field_Source in(record);
@@ -605,56 +696,6 @@ const Parse_Record* Run_Record(const std::filesystem::path& path, const Table_Fo
 
 }  // namespace
 
-namespace {
-
-// A row of person-days a base quantity takes, one figure a class: the first below 0, or empty.
-template <std::size_t Rows, std::size_t Columns>
-std::string Count_Row_Below_Zero(std::string_view section, const std::array<std::string, Rows>& names,
-                                 const std::array<std::array<double, Columns>, Rows>& counts) {
-    for (std::size_t r = 1; r < Rows; ++r)
-        for (std::size_t c = 1; c < Columns; ++c)
-            if (counts[r][c] < 0)
-                return What(section, r, names[r]).Text() + "の「" + common::Plain_Number_Text(counts[r][c]) +
-                       "」は 0 より小さい値です";
-    return {};
-}
-
-// The quantity of a material or machine row (field 4, a text the engines take by its leading number) a
-// base quantity takes: the first below 0, named by the row's name, or empty. The other fields are a unit
-// position ("-1": none chosen), a loss rate and a text carried through, none a quantity.
-template <std::size_t N>
-std::string Quantity_Below_Zero(std::string_view section, const std::array<Strings<5>, N>& fields) {
-    for (std::size_t r = 1; r < N; ++r)
-        if (common::Val(fields[r][4]) < 0)
-            return What(section, r, fields[r][1]).Text() + "の数量「" +
-                   common::Shown_Value_Text(fields[r][4]) + "」は 0 より小さい値です";
-    return {};
-}
-
-// A figure of a section of single values that prices a line (a rate, the base quantity): below 0, named, or
-// empty.
-std::string Figure_Below_Zero(std::string_view section, double figure) {
-    if (!(figure < 0)) return {};
-    return std::string(section) + " の「" + common::Plain_Number_Text(figure) + "」は 0 より小さい値です";
-}
-
-}  // namespace
-
-std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& t) {
-    std::string found = Count_Row_Below_Zero("BUKAKARI", t.Crew_Names, t.Crew_Counts);
-    if (found.empty()) found = Count_Row_Below_Zero("ROUMUHI", t.Labour_Cost_Names, t.Labour_Cost_Counts);
-    if (found.empty()) found = Quantity_Below_Zero("ZAIRYOU", t.Material_Fields);
-    if (found.empty()) found = Quantity_Below_Zero("KIKAI", t.Machine_Fields);
-    for (std::size_t i = 1; found.empty() && i < t.Expense_Rates.size(); ++i)
-        found = Figure_Below_Zero("HIMOKU", t.Expense_Rates[i]);
-    if (found.empty()) found = Figure_Below_Zero("KIJYUN", t.Base_Quantity);
-    if (found.empty()) found = Figure_Below_Zero("ZATUHIN", t.Sundries_Rate);
-    // The second work amount is the rate of the materials (or, in the agricultural-surveying layout, the
-    // sundry equipment) line; the others price nothing.
-    if (found.empty()) found = Figure_Below_Zero("SAGYOURYOU", t.Material_Rate);
-    return found;
-}
-
 const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
                                      Table_Read_Result& result) {
     if (!Table_Run_Active()) return nullptr;
@@ -686,7 +727,7 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
     const common::Read_Result file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
     if (!file.ok) return File_Not_Read(path, file.message, false);
     result = Parse_Labour_Table(file.text, format, table);
-    if (!result.ok) Parse_Not_Read(path, result);
+    Parse_Outcome(path, result);
     return result;
 }
 

@@ -22,6 +22,10 @@ struct Table_Read_Result {
     // number): the table holds the others, and that one as it was. Nothing is priced from such a table.
     bool bad_figures = false;
     bool changing = false;  // the file kept changing and was not read
+    // Every figure reads, but one that prices a line does not price it: the first, in file order, named by
+    // its section, its row (with the row's name) and the figure as written; empty when there is none (see
+    // Parse_Labour_Table). Buka_Read does not take such a table as read: nothing is priced from it.
+    std::string unpriced;
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
     // Why the table was not read, without the file's name (what a run's report says after it); empty when
@@ -44,6 +48,20 @@ struct Table_Write_Result {
 // it and keeps its other values. Every figure is a number as list input writes one (a sign, digits with
 // one point, an exponent), or empty (0). A figure that is not is named with
 // its line and row (`bad_figures`), and the read goes on with the next.
+//
+// A table read whole is held to one rule besides, by every reader of a table: a figure that prices a line
+// is a number as written, 0 or more. Those figures are the ones an engine multiplies into a line's amount
+// or prices a line by, in every layout: the person-days of "BUKAKARI" and "ROUMUHI", the "HIMOKU" rates,
+// the base quantity of "KIJYUN" (blank it would be the item's own quantity, below 0 it would price the whole
+// entry below 0), the "ZATUHIN" rate, the materials or sundry-equipment rate (the second "SAGYOURYOU"
+// value), and the quantity of a "ZAIRYOU" or "KIKAI" row and, in the full layout, a material's loss rate
+// (texts, which the engines take by their leading number). Blank (for a loss rate: no loss, as the shipped
+// tables write it), not a number as written ("1.2.3", "１", "abc", too large) or below 0, such a figure is
+// named in `unpriced`, and the parse still reads the table as written (`ok` says only that every field was
+// read and every figure is a number): the table editors show it so. A row of neither code nor name
+// prices nothing, and the flags ("GAINAI" -1: not set), a unit position ("-1": none chosen), the daily
+// output and the work amounts nothing is priced by, the sixth text of a machine row and the page block are
+// no such figures: they read as they stand.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table);
 
@@ -53,25 +71,15 @@ Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& 
 std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format);
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message
-// names the file and what is wrong.
+// names the file and what is wrong. A table with a figure that prices no line is not read (`unpriced`,
+// the reason that figure): outside a run (the table editors) `table` holds it as written, every figure
+// in it; within a run nothing of it is assigned, and the run notes it among the tables it could not read.
 Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Format& format,
                             Labour_Table_Buffer& table);
 
-// The first crew figure below 0 of `table`, in file order: a figure that counts what one base quantity
-// takes and that the engines multiply into a line's amount (the person-days of "BUKAKARI" and "ROUMUHI",
-// the quantity of a "ZAIRYOU" or "KIKAI" row), named by its section, row, the row's name and the figure as
-// written, or a figure a line is priced by (a rate of "HIMOKU", the base quantity of "KIJYUN", the rate of
-// "ZATUHIN", the materials or sundry-equipment rate of "SAGYOURYOU"), named by its section and the figure;
-// empty when there is none. Such a figure prices no line: the engines would drop the line without a word,
-// or price it (or the whole entry, over a base below 0) below 0. A calculation run does not price from a
-// table that holds one, and says this; the table editors read and keep it as written. Flags ("GAINAI" -1:
-// not set), a unit position ("-1": none chosen), the work amounts nothing is priced by and the page block
-// are no such figures and read as they are.
-std::string Crew_Figure_Below_Zero(const Labour_Table_Buffer& table);
-
 // Within a calculation run, the table a whole read of the file gives a new table, read and parsed once for
 // the run and shared by every item that prices from it: the same values as a new Labour_Table_Buffer after
-// Buka_Read. Null outside a run, or when the file is missing or stops early (Buka_Read then says how);
+// Buka_Read. Null outside a run, or when Buka_Read would not read it (and then says why);
 // `result` is Buka_Read's otherwise. The table lives until the run ends or a table is written.
 const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
                                      Table_Read_Result& result);

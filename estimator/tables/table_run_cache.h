@@ -41,6 +41,9 @@ struct Parse_Record {
     // After a whole parse (parsed_ok): the table as that parse left it. A later read copies from it the
     // members the layout assigns, all at once, instead of taking the fields one by one again.
     std::shared_ptr<const Labour_Table_Buffer_Record> filled;
+    // After a whole parse, the figure that prices no line (Table_Read_Result::unpriced): then nothing is
+    // filled, and nothing is priced from the table.
+    std::string unpriced;
 };
 
 // One version of a file as the system tells it without reading it: the file (device and inode), its size,

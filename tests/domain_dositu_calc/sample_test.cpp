@@ -91,6 +91,34 @@ TEST(DosituSample, AFigureBelowZeroThatPricesALineLeavesItsTableOutAndIsNamed) {
     });
 }
 
+// A figure that prices a line is a number as written: a material's quantity that is not one ("abc", a blank,
+// full-width "１" or "－１", "1.2.3"), a loss rate that is not one, a blank labour-cost figure, base quantity
+// or sundries rate would be priced as 0 or as its leading number (the scaffolding material dropped, "1.2.3"
+// priced as 1.2, a blank base the item's own quantity). The run leaves the table out, naming it with the
+// section, the row and the figure as written, and calculates the other entries.
+TEST(DosituSample, AFigureThatPricesALineAndIsNoNumberAsWrittenLeavesItsTableOutAndIsNamed) {
+    constexpr const char* scaffold = "材料費,足場材  , 1 ,式, 18000 , 18000 ";
+    constexpr const char* machine = "機械経費,ボーリングマシン損料  , 1.5 ,日, 1800 , 2700 ";
+    test_support::Expect_Tables_Left_Out<Dositu_Sample>({
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,5,abc,",
+         "ZAIRYOU 1行目「足場材」の数量「abc」は数値ではありません", scaffold},
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,5,,", "ZAIRYOU 1行目「足場材」の数量が空です",
+         scaffold},
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,5,１,",
+         "ZAIRYOU 1行目「足場材」の数量「１」は数値ではありません", scaffold},
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,5,－１,",
+         "ZAIRYOU 1行目「足場材」の数量「－１」は数値ではありません", scaffold},
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,5,1.2.3,",
+         "ZAIRYOU 1行目「足場材」の数量「1.2.3」は数値ではありません", scaffold},
+        {"DOSIA-00.bug", "足場設置・撤去, 0  0  .3 ", "足場設置・撤去, 0 ,, .3 ",
+         "ROUMUHI 1行目「足場設置・撤去」の 2 番目の値が空です", scaffold},
+        {"DOSIA-00.bug", "KIJYUN\r\n 1 ", "KIJYUN\r\n ", "KIJYUN の値が空です", scaffold},
+        {"DOSIB-00.bug", "Z040,ケーシングパイプ,,1,2,25", "Z040,ケーシングパイプ,,1,2,2.5.0",
+         "ZAIRYOU 3行目「ケーシングパイプ」の損率「2.5.0」は数値ではありません", machine},
+        {"DOSIB-00.bug", "ZATUHIN\r\n 5 ", "ZATUHIN\r\n ", "ZATUHIN の値が空です", machine},
+    });
+}
+
 TEST(DosituSample, TablesAreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {

@@ -99,6 +99,30 @@ TEST(JikiSample, AQuantityBelowZeroLeavesItsTableOutAndIsNamed) {
     });
 }
 
+// A quantity or a rate a line is priced by that is not a number as written (a blank, a text, "1.2.3", a
+// full-width digit) would price its line as 0 or as its leading number: the light oil (a consumable in
+// "KIKAI") dropped and the sundries line moved onto another base, a blank base the item's own quantity, a
+// machine-operation cost missing its machine. The run leaves the table out, naming the section, the row and
+// the figure as written, and calculates the other entries.
+TEST(JikiSample, AFigureThatPricesALineAndIsNoNumberAsWrittenLeavesItsTableOutAndIsNamed) {
+    constexpr const char* technician = "技術員  , .3 ,人, 33500 , 10050 ";
+    test_support::Expect_Tables_Left_Out<Jiki_Sample>({
+        {"JIKIA-00.bug", "Z002,軽油,,6,6,", "Z002,軽油,,6,abc,",
+         "KIKAI 1行目「軽油」の数量「abc」は数値ではありません", technician},
+        {"JIKIA-00.bug", "Z002,軽油,,6,6,", "Z002,軽油,,6,,", "KIKAI 1行目「軽油」の数量が空です",
+         technician},
+        {"JIKIA-00.bug", "Z002,軽油,,6,6,", "Z002,軽油,,6,６,",
+         "KIKAI 1行目「軽油」の数量「６」は数値ではありません", technician},
+        {"JIKIA-00.bug", "K210,刈払機,,7,2,", "K210,刈払機,,7,1.2.3,",
+         "ZAIRYOU 1行目「刈払機」の数量「1.2.3」は数値ではありません", technician},
+        {"JIKIA-00.bug", "KIJYUN\r\n 1000 ", "KIJYUN\r\n ", "KIJYUN の値が空です", technician},
+        {"JIKIA-00.bug", "ZATUHIN\r\n 5 ", "ZATUHIN\r\n ", "ZATUHIN の値が空です", technician},
+        {"JIKIB-90.bug", "K201,ボーリングマシン,,15,1,", "K201,ボーリングマシン,,15,abc,",
+         "ZAIRYOU 1行目「ボーリングマシン」の数量「abc」は数値ではありません",
+         "機械経費,ボーリング機械  , 7.2 ,時, 2535 , 18252 "},
+    });
+}
+
 // A material price that is not a number is a row of the master that does not read: nothing is priced from
 // it, the run stops naming the file and the row, and the last result stays.
 TEST(JikiSample, APriceThatIsNotANumberStopsTheRunAndIsNamed) {

@@ -43,15 +43,19 @@ TEST_F(Jiki_Writers_Test, MachineCostsOfTheThreeTables) {
     const auto& costs = g->Work_Mode_Flags.Jiki_Kikai_Costs;
     EXPECT_EQ(costs[1], 31200);
     EXPECT_EQ(costs[2], 0);  // no table
-    EXPECT_EQ(costs[3], 0);  // a quantity that is not a number
+    EXPECT_EQ(costs[3], 0);  // a table whose machine quantity is not a number: not read
     // What each cost missed is kept with it, for an entry that prices with it; the run is told nothing yet.
     const auto& notes = g->Work_Mode_Flags.Jiki_Kikai_Notes;
     EXPECT_TRUE(g->Calc_Run_Notes.Missing_Tables.empty());
     EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Entries.empty());
     ASSERT_EQ(notes[2].Missing_Tables.size(), 1u);
     EXPECT_NE(notes[2].Missing_Tables[0].find("JIKIB-91.bug"), std::string::npos);
-    ASSERT_EQ(notes[3].Unpriced_Entries.size(), 1u);
-    EXPECT_NE(notes[3].Unpriced_Entries[0].find("JIKIB-92.bug"), std::string::npos);
+    ASSERT_EQ(notes[3].Missing_Tables.size(), 1u);
+    EXPECT_NE(notes[3].Missing_Tables[0].find(
+                  "JIKIB-92.bug（ZAIRYOU 1行目「ボーリングマシン」の数量「abc」は数値ではありません）"),
+              std::string::npos)
+        << notes[3].Missing_Tables[0];
+    EXPECT_TRUE(notes[3].Unpriced_Entries.empty());
     EXPECT_TRUE(notes[1].Missing_Tables.empty() && notes[1].Unpriced_Entries.empty() &&
                 notes[1].Unpriced_Codes.empty());
     EXPECT_EQ(g->Engine_Args.Table_File_Name, "JIKIB-92.bug");

@@ -11,6 +11,7 @@
 #include "estimator/project/project_file.h"
 #include "estimator/tables/labour_table_file.h"
 #include "estimator/tables/table_names.h"
+#include "support/shipped_tables.h"
 
 using namespace valkaro;
 
@@ -24,22 +25,6 @@ std::string Decoded(const fs::path& path) {
     const common::Read_Result r = common::Read_Cp932_File(path);
     EXPECT_TRUE(r.ok) << r.message;
     return r.text;
-}
-
-// The layout of a shipped table, from the longest domain prefix its name starts with.
-std::optional<tables::Table_Format> Format_Of(const std::string& name) {
-    std::optional<tables::Table_Format> format;
-    std::size_t best = 0;
-    for (const tables::Domain_Info& d : tables::Domains) {
-        if (name.size() > d.prefix.size() && name.compare(0, d.prefix.size(), d.prefix) == 0 &&
-            d.prefix.size() > best) {
-            best = d.prefix.size();
-            format = d.format;
-            if (d.domain == tables::Table_Domain::Norin_Soku && tables::Uses_Agri_Survey_Layout(name, 17))
-                format = tables::Agri_Survey_Format;
-        }
-    }
-    return format;
 }
 
 TEST(ShippedRoundTrip, SampleProjectsAreSavedAsTheyWereRead) {
@@ -73,7 +58,7 @@ TEST(ShippedRoundTrip, EveryLabourTableIsWrittenAsItWasRead) {
     for (const auto& entry : fs::directory_iterator(Shipped / "roro17")) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".bug") continue;
-        const auto format = Format_Of(name);
+        const auto format = test_support::Shipped_Table_Format(name);
         if (!format) continue;
         SCOPED_TRACE(name);
         const std::string text = Decoded(entry.path());

@@ -24,9 +24,12 @@ struct Soil : ::testing::Test, With_App {
         Choose(editor.Combo1[2], 0);
         Choose(editor.Combo1[1], 6);
     }
+    // The table OK wrote, as the editors read it: whole, every figure as written (the fixture's figures below
+    // 0 and its blank machine quantity are told as the calculation tells them).
     Labour_Table_Buffer Written(const std::string& folder_name, const std::string& name) {
         Labour_Table_Buffer t;
-        EXPECT_TRUE(Buka_Read(folder.Table(folder_name, name), Full_Format, t).ok);
+        const Table_Read_Result r = Buka_Read(folder.Table(folder_name, name), Full_Format, t);
+        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;
         return t;
     }
     Program_Folder folder;
@@ -138,6 +141,44 @@ TEST_F(Soil, AWriteThatFailsSaysSo) {
     editor.Command1[0]->click();
     EXPECT_NE(question.failure.indexOf("DOSIB-00.bug"), -1);
     EXPECT_NE(editor.Status_Text().indexOf("DOSIB-00.bug"), -1);
+}
+
+// A table with a figure the calculation prices no line from (a material's quantity written "1.2.3", a blank
+// base quantity) is shown with every figure as written, and the editor says which figure it is, as the
+// calculation does; OK writes the table back as it stands.
+TEST_F(Soil, AFigureThatPricesNoLineIsShownAsWrittenAndNamed) {
+    const std::string shipped =
+        common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17" / "DOSIB-00.bug").text;
+    const struct {
+        const char *from, *to, *named;
+        const char* quantity;  // of the first material, as shown
+    } cases[] = {
+        {"Z003,メタルクラウン,,2,0.5,", "Z003,メタルクラウン,,2,1.2.3,",
+         "ZAIRYOU 1行目「メタルクラウン」の数量「1.2.3」は数値ではありません", "1.2.3"},
+        {"KIJYUN\r\n 10 ", "KIJYUN\r\n ", "KIJYUN の値が空です", "0.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::string text = shipped;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string_view(c.from).size(), c.to);
+        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "DOSIB-00.bug"), text).ok);
+        Choose(editor.Combo2, 0);
+        Choose(editor.Combo1[2], 0);
+        Choose(editor.Combo1[1], 0);
+        EXPECT_EQ(editor.Shown_File(), "DOSIB-00.bug");
+        EXPECT_EQ(editor.Status_Text(), Shown_As_Written(folder.Table("roro17", "DOSIB-00.bug"), c.named));
+        EXPECT_EQ(editor.Text2[0]->text(), "Z003");
+        EXPECT_EQ(editor.Text4[2]->text(), c.quantity);
+        EXPECT_EQ(editor.Text4[8]->text(), "2");  // the casing pipe's quantity
+        EXPECT_EQ(editor.Text9[2]->text(), "25");
+        EXPECT_EQ(editor.Text7[0]->text(), "5");
+        editor.Command1[0]->click();
+        const Labour_Table_Buffer t = Written("roro17", "DOSIB-00.bug");
+        EXPECT_EQ(t.Material_Fields[1][4], c.quantity);
+        EXPECT_EQ(t.Material_Fields[3][5], "25");
+    }
 }
 
 TEST_F(Soil, WorkTypeNineSetsItsCaptions) {

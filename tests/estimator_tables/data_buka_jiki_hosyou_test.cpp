@@ -30,10 +30,12 @@ struct Editor : ::testing::Test, With_App {
         Choose(editor.Combo1[0], kind);
         Choose(editor.Combo1[1], content);
     }
+    // The table OK wrote, as the editors read it: whole, every figure as written (the fixtures' figures below
+    // 0 and blank machine quantity are told as the calculation tells them).
     Labour_Table_Buffer Written(const std::string& name, const Table_Format& format) {
         Labour_Table_Buffer t;
         const Table_Read_Result r = Buka_Read(folder.Table("roro17", name), format, t);
-        EXPECT_TRUE(r.ok) << r.message;
+        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;
         EXPECT_EQ(r.version, 2);
         return t;
     }

@@ -54,6 +54,19 @@ class Program_Folder {
     fs::path path_;
 };
 
+// What an editor says of a table it read whole with a figure that prices no line: the file and that figure,
+// as the calculation names them, and that the table is shown as written.
+inline QString Shown_As_Written(const fs::path& table, const std::string& figure) {
+    return QString::fromStdString("歩掛ファイル " + table.string() + " が読めません（" + figure +
+                                  "）。書かれているとおりに表示します。");
+}
+
+// What an editor says of a fixture table: the fixtures' first crew row holds a figure below 0, to try the
+// number forms, and the editors tell it as the calculation does.
+inline QString Fixture_Shown(const fs::path& table) {
+    return Shown_As_Written(table, "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です");
+}
+
 // Chooses an entry as a click does.
 inline void Choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);

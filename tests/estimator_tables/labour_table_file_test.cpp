@@ -37,18 +37,6 @@ std::string Fixture_Bytes(const std::string& name) {
     return r.text;
 }
 
-// The fixture's bytes with every figure made 0 or more: the sign goes and its blank keeps the layout ("-" is
-// no second byte of a CP932 character, and one inside a text, "Ⅰ-2", stays). The fixtures hold crew figures
-// and quantities below 0 to try the number forms, and a calculation run prices no table with such a figure.
-std::string Bytes(const std::string& name) {
-    std::string bytes = Fixture_Bytes(name);
-    for (std::size_t i = 1; i + 1 < bytes.size(); ++i)
-        if (bytes[i] == '-' && (bytes[i - 1] == ' ' || bytes[i - 1] == ',') && bytes[i + 1] >= '0' &&
-            bytes[i + 1] <= '9')
-            bytes[i] = ' ';
-    return bytes;
-}
-
 std::string Text(const std::string& name) {
     common::Convert_Result r = common::Cp932_To_Utf8(Fixture_Bytes(name));
     EXPECT_TRUE(r.ok) << name;
@@ -59,6 +47,23 @@ std::string Cp932(const std::string& utf8) {
     common::Convert_Result r = common::Utf8_To_Cp932(utf8);
     EXPECT_TRUE(r.ok);
     return r.text;
+}
+
+// The fixture with every figure that prices a line made one a run prices from: the sign of a figure below 0
+// goes and its blank keeps the layout ("-" is no second byte of a CP932 character, and one inside a text,
+// "Ⅰ-2", stays), and the machine row's quantity left blank becomes 0. The fixtures hold crew figures and
+// quantities below 0, and that blank, to try the number forms; a calculation run prices no table with
+// such a figure.
+std::string Bytes(const std::string& name) {
+    std::string bytes = Fixture_Bytes(name);
+    for (std::size_t i = 1; i + 1 < bytes.size(); ++i)
+        if (bytes[i] == '-' && (bytes[i - 1] == ' ' || bytes[i - 1] == ',') && bytes[i + 1] >= '0' &&
+            bytes[i + 1] <= '9')
+            bytes[i] = ' ';
+    const std::string blank = Cp932("K200,ボーリングマシン,,7,,");
+    if (const std::size_t at = bytes.find(blank); at != std::string::npos)
+        bytes.replace(at, blank.size(), Cp932("K200,ボーリングマシン,,7,0,"));
+    return bytes;
 }
 
 using test_support::Temp_Folder;
@@ -177,12 +182,15 @@ TEST(Labour_Table_File, EveryReadOfAWholeTableInARunAssignsWhatItsParseAssigns) 
 }
 
 // A crew figure below 0 reads as a number but prices no line, which the engines would drop without a word:
-// a run does not price from the table and says why, naming the row; the table editors read it as written.
+// a run does not price from the table and says why, naming the row; the table editors read it as written,
+// and say the same.
 TEST(Labour_Table_File, ARunTellsACrewFigureBelowZeroAndPricesNothingFromIt) {
     Temp_Folder program;
     const fs::path path = program.Write("roro17/T.bug", Fixture_Bytes("short15_v2.bug"));
     Labour_Table_Buffer outside;
-    EXPECT_TRUE(Buka_Read(path, Short_15_Format, outside).ok);
+    const Table_Read_Result editor = Buka_Read(path, Short_15_Format, outside);
+    EXPECT_FALSE(editor.ok);
+    EXPECT_EQ(editor.unpriced, "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です");
     EXPECT_EQ(outside.Crew_Counts[1][6], -2);
     Table_Run_Scope run;
     Table_Read_Result shared_read;
@@ -194,13 +202,57 @@ TEST(Labour_Table_File, ARunTellsACrewFigureBelowZeroAndPricesNothingFromIt) {
     EXPECT_TRUE(t == Sentinel_Filled());
 }
 
+namespace {
+
+// What every reader makes of the table `text` in `format`, written as `name` in roro17, whose figure that
+// prices a line does not price it for `reason` (empty: the table is priced from). The parse reads it whole
+// and as written, and names that figure; a read outside a run, as the table editors read, holds the table as
+// written and is not ok, for that reason; a run prices nothing of it, assigns nothing of it, and says the
+// same.
+void Expect_Every_Reader_Holds_The_Rule(Temp_Folder& program, const std::string& name,
+                                        const std::string& text, const Table_Format& format,
+                                        const std::string& reason) {
+    Labour_Table_Buffer parsed;
+    const Table_Read_Result parse = Parse_Labour_Table(text, format, parsed);
+    ASSERT_TRUE(parse.ok) << parse.message;
+    EXPECT_EQ(parse.unpriced, reason);
+    const fs::path path = program.Write("roro17/" + name, Cp932(text));
+    Labour_Table_Buffer outside;
+    const Table_Read_Result editor = Buka_Read(path, format, outside);
+    EXPECT_EQ(editor.ok, reason.empty());
+    EXPECT_EQ(editor.unpriced, reason);
+    EXPECT_EQ(editor.reason, reason);
+    EXPECT_TRUE(outside == parsed);  // every figure as written
+    Labour_Table_Buffer priced = Sentinel_Filled();
+    if (reason.empty()) Parse_Labour_Table(text, format, priced);
+    Table_Run_Scope run;
+    for (int read = 0; read < 2; ++read) {
+        Labour_Table_Buffer in_run = Sentinel_Filled();
+        const Table_Read_Result r = Buka_Read(path, format, in_run);
+        EXPECT_EQ(r.ok, reason.empty());
+        EXPECT_EQ(r.reason, reason);
+        if (!reason.empty()) {
+            EXPECT_EQ(r.message, "歩掛ファイル " + path.string() + " が読めません（" + reason + "）。");
+        }
+        EXPECT_TRUE(in_run == priced);
+        Table_Read_Result shared;
+        EXPECT_EQ(Run_Table(path, format, shared) != nullptr, reason.empty());
+    }
+}
+
+}  // namespace
+
 // Every figure that counts what a base quantity takes and that an engine multiplies into a line's amount is
 // held to the rule, in every layout: the person-days of the crew and labour-cost rows, the quantity of a
 // material or machine row (a text; a row without a name is named by its number); and so is every figure a
 // line is priced by, an expense rate, the base quantity (below 0 it would price the whole entry below 0),
-// the sundries rate and the materials or sundry-equipment rate. A flag, a work amount nothing is priced by,
-// a unit position (-1: none chosen) or a text carried through is no such figure: a run prices from a table
-// with one of them below 0, as before. (An expense rate below 0 used to drop its line without a word.)
+// the sundries rate, the materials or sundry-equipment rate and, in the full layout, a material's loss rate
+// (the soil engine takes the quantity at it). A flag, a work amount nothing is priced by, a unit position
+// (-1: none chosen), the loss rate of the agricultural-surveying layout (no engine takes it), the sixth text
+// of a machine row, or any figure of a row of neither code nor name (which no engine prices) is no such
+// figure: every reader takes a table with one of them below 0 as read. (An expense rate below 0 used to drop
+// its line without a word, a loss rate below 0 priced the material at its whole quantity, and the table
+// editors took every such table as read.)
 TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) {
     using Change = std::function<void(Labour_Table_Buffer&)>;
     struct Case {
@@ -216,8 +268,12 @@ TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) 
          "ROUMUHI 5行目の「-0.5」は 0 より小さい値です"},
         {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[2][4] = "-1"; },
          "ZAIRYOU 2行目「コア箱」の数量「-1」は 0 より小さい値です"},
-        {"full_v2.bug", Full_Format, [](auto& t) { t.Machine_Fields[4][4] = "-.5"; },
-         "KIKAI 4行目の数量「-.5」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format,
+         [](auto& t) {
+             t.Machine_Fields[2][1].clear();
+             t.Machine_Fields[2][4] = "-.5";
+         },
+         "KIKAI 2行目の数量「-.5」は 0 より小さい値です"},
         {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Crew_Counts[7][10] = -9; },
          "BUKAKARI 7行目の「-9」は 0 より小さい値です"},
         {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Material_Fields[1][4] = "-12.5"; },
@@ -226,8 +282,12 @@ TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) 
          "KIKAI 1行目「ライトバン」の数量「-1」は 0 より小さい値です"},
         {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][3] = t.Machine_Fields[1][3] = "-1"; },
          ""},
-        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][5] = t.Machine_Fields[1][5] = "-3"; },
-         ""},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Material_Fields[1][5] = "-3"; },
+         "ZAIRYOU 1行目「軽油」の損率「-3」は 0 より小さい値です"},
+        {"full_v2.bug", Full_Format, [](auto& t) { t.Machine_Fields[1][5] = "-3"; }, ""},
+        {"agri_v1.bug", Agri_Survey_Format, [](auto& t) { t.Material_Fields[1][5] = "-3"; }, ""},
+        {"full_v2.bug", Full_Format,
+         [](auto& t) { t.Material_Fields[3][4] = t.Machine_Fields[4][4] = "-.5"; }, ""},
         {"full_v2.bug", Full_Format, [](auto& t) { t.Base_Quantity = t.Sundries_Rate = -1; },
          "KIJYUN の「-1」は 0 より小さい値です"},
         {"full_v2.bug", Full_Format, [](auto& t) { t.Sundries_Rate = t.Material_Rate = -.5; },
@@ -253,20 +313,89 @@ TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) 
         Labour_Table_Buffer table;
         ASSERT_TRUE(Parse_Labour_Table(common::Cp932_To_Utf8(Bytes(c.file)).text, c.format, table).ok);
         c.change(table);
-        const std::string text = Compose_Labour_Table(table, c.format);
-        const fs::path path = program.Write("roro17/T" + std::to_string(n++) + ".bug", Cp932(text));
-        Labour_Table_Buffer outside;
-        ASSERT_TRUE(Buka_Read(path, c.format, outside).ok);
-        EXPECT_TRUE(outside == table);  // the editors read it as written
-        Labour_Table_Buffer priced = Sentinel_Filled();
-        if (!*c.reason) Parse_Labour_Table(text, c.format, priced);
-        Table_Run_Scope run;
-        Labour_Table_Buffer in_run = Sentinel_Filled();
-        const Table_Read_Result r = Buka_Read(path, c.format, in_run);
-        EXPECT_EQ(r.ok, !*c.reason);
-        EXPECT_EQ(r.reason, c.reason);
-        EXPECT_TRUE(in_run == priced);
+        Expect_Every_Reader_Holds_The_Rule(program, "T" + std::to_string(n++) + ".bug",
+                                           Compose_Labour_Table(table, c.format), c.format, c.reason);
     }
+}
+
+// A figure that prices a line is a number as written, whether the layout writes it as a number or, as a
+// material's or a machine's quantity and a material's loss rate, as a text the engines take the leading
+// number of: blank (a loss rate excepted: no loss), a text that is not a number as written ("abc", "1.2.3",
+// full-width digits) or one beyond every number is named by every reader, as one below 0 is, and nothing is
+// priced from its table. (A blank figure read as 0, a base quantity of 0 being the item's own quantity; a
+// quantity that was not a number was priced as its leading number, "1.2.3" as 1.2, or dropped its line.)
+// A row of neither code nor name prices nothing: its blank quantity is none.
+TEST(Labour_Table_File, AFigureThatPricesALineIsANumberAsWrittenToEveryReader) {
+    struct Case {
+        const char* file;
+        Table_Format format;
+        const char *from, *to;
+        const char* reason;  // empty: the table is priced from
+    };
+    const Case cases[] = {
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,abc,",
+         "ZAIRYOU 1行目「軽油」の数量「abc」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,,",
+         "ZAIRYOU 1行目「軽油」の数量が空です"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,  ,",
+         "ZAIRYOU 1行目「軽油」の数量が空です"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,1.2.3,",
+         "ZAIRYOU 1行目「軽油」の数量「1.2.3」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,１２,",
+         "ZAIRYOU 1行目「軽油」の数量「１２」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,－１,",
+         "ZAIRYOU 1行目「軽油」の数量「－１」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6,1e400,",
+         "ZAIRYOU 1行目「軽油」の数量「1e400」は数値として大きすぎます"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,6, 12.5 ,", ""},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,3", "軽油,１０㍑缶,6,12.5,3%",
+         "ZAIRYOU 1行目「軽油」の損率「3%」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,3", "軽油,１０㍑缶,6,12.5,", ""},
+        {"full_v2.bug", Full_Format, "ライトバン,１．５ｔ,7,.5,", "ライトバン,１．５ｔ,7,.5.,",
+         "KIKAI 1行目「ライトバン」の数量「.5.」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "ライトバン,１．５ｔ,7,.5,x", "ライトバン,１．５ｔ,7,.5,", ""},
+        {"full_v2.bug", Full_Format, "\r\n,,, 1,,\r\n0,0", "\r\nZ009,,, 1,,\r\n0,0",
+         "ZAIRYOU 3行目の数量が空です"},
+        {"full_v2.bug", Full_Format, "\r\n,,, 1,,\r\n0,0", "\r\n,,, 1,abc,x\r\n0,0", ""},
+        {"full_v2.bug", Full_Format, "地質調査員, 1  .5 ", "地質調査員, 1 ,, ",
+         "ROUMUHI 1行目「地質調査員」の 2 番目の値が空です"},
+        {"full_v2.bug", Full_Format, "KIJYUN\r\n 1 ", "KIJYUN\r\n ", "KIJYUN の値が空です"},
+        {"full_v2.bug", Full_Format, "ZATUHIN\r\n 5 ", "ZATUHIN\r\n", "ZATUHIN の値が空です"},
+        {"full_v2.bug", Full_Format, "\r\n 2.5 \r\n 15 ", "\r\n 2.5 \r\n ",
+         "SAGYOURYOU の 2 番目の値が空です"},
+        {"full_v2.bug", Full_Format, "\r\n 2.5 \r\n 15 ", "\r\n \r\n 15 ", ""},
+        {"short15_v2.bug", Short_15_Format, "主任技師（①）, 1.5 ", "主任技師（①）,, ",
+         "BUKAKARI 1行目「主任技師（①）」の 1 番目の値が空です"},
+        {"short15_v2.bug", Short_15_Format, "HIMOKU\r\n 10  2.5 ", "HIMOKU\r\n 10 ,, ",
+         "HIMOKU の 2 番目の値が空です"},
+        {"short15_v2.bug", Short_15_Format, "KIJYUN\r\n 100 ", "KIJYUN\r\n", "KIJYUN の値が空です"},
+        {"short15_v2.bug", Short_15_Format, "GAINAI\r\n 1  0 ", "GAINAI\r\n 1 ,, ", ""},
+        {"agri_v1.bug", Agri_Survey_Format, "ライトバン,１．５ｔ,7,.5,", "ライトバン,１．５ｔ,7,,",
+         "KIKAI 1行目「ライトバン」の数量が空です"},
+        {"agri_v1.bug", Agri_Survey_Format, "軽油,１０㍑缶,6,12.5,3", "軽油,１０㍑缶,6,12.5,abc", ""},
+        {"agri_v1.bug", Agri_Survey_Format, "\r\n 1 \r\n 2.5 ", "\r\n 1 \r\n ",
+         "SAGYOURYOU の 2 番目の値が空です"},
+    };
+    Temp_Folder program;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = common::Cp932_To_Utf8(Bytes(c.file)).text;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, std::string_view(c.from).size(), c.to);
+        Expect_Every_Reader_Holds_The_Rule(program, "F" + std::to_string(n++) + ".bug", text, c.format,
+                                           c.reason);
+    }
+    // A row of neither code nor name, as the shipped tables write one, prices nothing and stays as it is:
+    // priced from, and written back as it stood.
+    std::string text = common::Cp932_To_Utf8(Bytes("full_v2.bug")).text;
+    const std::string row = "\r\n,,, 1,,\r\n0,0";
+    text.replace(text.find(row), row.size(), "\r\n,,,,,\r\n0,0");
+    Expect_Every_Reader_Holds_The_Rule(program, "empty_row.bug", text, Full_Format, "");
+    Labour_Table_Buffer t;
+    ASSERT_TRUE(Parse_Labour_Table(text, Full_Format, t).ok);
+    EXPECT_NE(Compose_Labour_Table(t, Full_Format).find("\r\n,,,,,\r\n0,0"), std::string::npos);
 }
 
 TEST(Labour_Table_File, FieldsLandInTheirPlaces) {
@@ -587,7 +716,7 @@ TEST(Labour_Table_File, HostileFilesOnDisk) {
 TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
     Temp_Folder program;
     fs::create_directories(program.Path() / "ROro17");
-    fs::copy_file(Fixture("short15_v2.bug"), program.Path() / "ROro17" / "sokua-010.BUG");
+    program.Write("ROro17/sokua-010.BUG", Bytes("short15_v2.bug"));
 
     fs::path path = Table_File_Path(program.Path(), "17", "SOKUA-010.bug");
     Labour_Table_Buffer t;

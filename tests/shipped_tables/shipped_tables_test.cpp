@@ -2,7 +2,10 @@
 // ignored (a USB stick, a Windows share), neither among what the source ships and the build writes nor in the
 // built program folder; the general edition's marker "sekea-00.bug" is the utility-tunnel design table
 // "SEKEA-00.bug", which the edition lists and the design engine both find in every folder layout that holds
-// it; and the build's list writer leaves one file of each of its names.
+// it; the build's list writer leaves one file of each of its names; and a run prices from every table shipped
+// or written by the build.
+#include "support/shipped_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include "estimator/app/core/startup_files.h"
 #include "estimator/domains/sekkei/sekkei_sample_tables.h"
 #include "estimator/tables/labour_table_file.h"
+#include "estimator/tables/table_run_cache.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;
@@ -137,4 +141,37 @@ TEST(Shipped_Tables, TheListWriterLeavesOneFileOfEachOfItsNames) {
     EXPECT_FALSE(fs::exists(folder / "roro17" / "sekea-00.bug"));
     EXPECT_EQ(folder.Read("roro17/seked-99.bug"), "kept");
     EXPECT_EQ(Design_Table_Row_1(folder.Path()), "設計計画");
+}
+
+// Every table the source ships and every one the build writes beside them (the design samples of both design
+// domains) is one a run prices from, and one the table editors take as read: it reads whole, and every
+// figure that prices a line is a number as written, 0 or more (a blank loss rate, "no loss", included).
+TEST(Shipped_Tables, ARunPricesFromEveryTable) {
+    int read = 0;
+    for (const fs::path& folder : {Source / "data/roro17", Program / "roro17"}) {
+        tables::Table_Run_Scope run;
+        for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+            const std::string name = e.path().filename().string();
+            if (e.path().extension() != ".bug") continue;
+            SCOPED_TRACE(name);
+            const auto format = test_support::Shipped_Table_Format(name);
+            ASSERT_TRUE(format.has_value());
+            tables::Labour_Table_Buffer t;
+            const tables::Table_Read_Result r = tables::Buka_Read(e.path(), *format, t);
+            EXPECT_TRUE(r.ok) << r.message;
+            tables::Table_Read_Result shared;
+            EXPECT_NE(tables::Run_Table(e.path(), *format, shared), nullptr);
+            ++read;
+        }
+    }
+    // Outside a run, as the table editors read them.
+    for (const fs::directory_entry& e : fs::directory_iterator(Program / "roro17")) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".bug") continue;
+        tables::Labour_Table_Buffer t;
+        const tables::Table_Read_Result r =
+            tables::Buka_Read(e.path(), *test_support::Shipped_Table_Format(name), t);
+        EXPECT_TRUE(r.ok) << r.message;
+    }
+    EXPECT_GT(read, 1000);
 }

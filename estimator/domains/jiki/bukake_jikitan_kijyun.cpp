@@ -594,16 +594,12 @@ bool Jiki_Call::Run() {
     return true;
 }
 
-// Row 1 of a section as its quantity times its material price; nothing when the quantity or the price is
-// not a number (both noted for the end of the run). A code without a price row counts 0, and is noted.
+// Row 1 of a section as its quantity times its material price; nothing when the price is not a number
+// (noted for the end of the run). A code without a price row counts 0, and is noted. The quantity of a row
+// with a code or a name is a number as written, 0 or more, in any table that was read.
 std::optional<double> Row_One_Cost(Global_Block& g, const std::string& file, std::string_view section,
                                    const std::string& code, const std::string& qty_text) {
-    const auto qty = calc::Price_Text_Number(qty_text);
-    if (!qty) {
-        calc::Note_Unpriced_Entry(g, "磁気探査 運転経費: " + file + " の" + std::string(section) +
-                                         " 1行目の数量「" + qty_text + "」が数値ではありません");
-        return std::nullopt;
-    }
+    const double qty = common::Val(qty_text);
     const int row = code.empty() ? 0 : calc::Material_Row(g, code);
     if (row == 0) {
         calc::Note_Unpriced_Code(
@@ -615,7 +611,7 @@ std::optional<double> Row_One_Cost(Global_Block& g, const std::string& file, std
         calc::Material_Price(g, row);  // notes the code
         return std::nullopt;
     }
-    return *qty * calc::Material_Price(g, row);
+    return qty * calc::Material_Price(g, row);
 }
 
 }  // namespace

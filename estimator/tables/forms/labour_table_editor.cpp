@@ -149,10 +149,12 @@ void Labour_Table_Editor::Buka_Read() {
     if (read.ok) {
         status_->clear();
         table_is_new_ = false;
-    } else if (read.cut_short || read.bad_figures) {
-        // What the file holds is shown, the rest as in a new table, and the estimator is told.
-        status_->setText(Q(read.message) + (read.cut_short ? "読めたところまで表示します。"
-                                                           : "読めない値のほかを表示します。"));
+    } else if (read.cut_short || read.bad_figures || !read.unpriced.empty()) {
+        // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure that
+        // prices no line is shown as written with the others.
+        status_->setText(Q(read.message) + (read.cut_short     ? "読めたところまで表示します。"
+                                            : read.bad_figures ? "読めない値のほかを表示します。"
+                                                               : "書かれているとおりに表示します。"));
         table_is_new_ = false;
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.

@@ -60,16 +60,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file_text.ok) continue;
         Labour_Table_Buffer plain = Prefilled();
         const Table_Read_Result parsed = Parse_Labour_Table(file_text.text, format, plain);
-        // A run prices nothing from a table with a crew figure below 0 (person-days, or a material's or
-        // machine's quantity), and assigns nothing of it.
+        // Nothing is priced from a table with a figure that prices no line (blank, not a number as written,
+        // below 0): no reader takes it as read. Outside a run (the table editors) it is read as written;
+        // a run assigns nothing of it.
         Labour_Table_Buffer fresh;
         Parse_Labour_Table(file_text.text, format, fresh);
-        const bool priced = parsed.ok && Crew_Figure_Below_Zero(fresh).empty();
+        const bool priced = parsed.ok && parsed.unpriced.empty();
+        Labour_Table_Buffer outside = Prefilled();
+        const Table_Read_Result editor_read = Buka_Read(file, format, outside);
+        if (editor_read.ok != priced || editor_read.unpriced != parsed.unpriced) std::abort();
+        if (!(outside == plain)) std::abort();
         Table_Run_Scope run;
         for (int read = 0; read < 2; ++read) {
             Labour_Table_Buffer in_run = Prefilled();
             const Table_Read_Result r = Buka_Read(file, format, in_run);
-            if (r.ok != priced) std::abort();
+            if (r.ok != priced || r.unpriced != parsed.unpriced) std::abort();
             if (priced && (r.version != parsed.version || !(in_run == plain))) std::abort();
             if (parsed.ok && !priced && !(in_run == Prefilled())) std::abort();
         }
