@@ -125,6 +125,12 @@ struct Valkaro_And_Editor {
         answers.ok_cancel.clear();
         answers.yes_no.clear();
     }
+    // The sample opened, calculated and saved over its own file: its result and the copy beside it alike.
+    void Open_Calculate_Save(Statement type) {
+        ASSERT_NO_FATAL_FAILURE(Open(type));
+        Calculate();
+        ASSERT_TRUE(Save());
+    }
     // ﾌｧｲﾙ→上書保存 onto the project's own file; true when saved.
     bool Save() {
         answers.files.push_back(QString::fromStdString(project.string()));
@@ -440,9 +446,8 @@ TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Valkaro_And_Editor v(NIMBO_EDIT);
-        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
-        v.Calculate();
-        ASSERT_TRUE(v.Save());
+        // Handed on to brevak, which is only noted.
+        ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
         const std::string calculated = test_support::Read_Bytes(v.result);
         v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
         v.w->Toolbar_Open();
@@ -490,9 +495,8 @@ TEST(ResultCopy, ALetGoResultGoesBackToThatProjectFileAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Valkaro_And_Editor v(NIMBO_EDIT);
-        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
-        v.Calculate();
-        ASSERT_TRUE(v.Save());
+        // Handed on to brevak, which is only noted.
+        ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
         const std::string magnetic_result = test_support::Read_Bytes(v.result);
         const common::File_Version let_go = common::Version_Of(v.project);
         v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
@@ -546,9 +550,7 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
         SCOPED_TRACE(keep ? "はい" : "いいえ");
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
-        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
-        v.Calculate();
-        ASSERT_TRUE(v.Save());
+        ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
         ASSERT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(v.copy));
         const std::int64_t calculated = adjustment();
         // The title changed in the header form.
