@@ -113,6 +113,8 @@ class Field_Source {
     // The first figure that prices a line and does not price it, in file order; empty when there is none.
     // A replay takes no note: only a parse that stopped or met a figure that does not read is replayed.
     const std::string& Unpriced() const { return unpriced_; }
+    // Whether that figure is a blank number field, which the table holds as 0.
+    bool Unpriced_Blank_Number() const { return unpriced_blank_number_; }
 
     bool Skip(What what) {
         std::string scratch;
@@ -165,8 +167,11 @@ class Field_Source {
             out = fit.value;
             if (priced) {
                 const Figure_Fault fault = Fault_Of(*token, fit);
-                if (fault != Figure_Fault::None)
+                if (fault != Figure_Fault::None) {
+                    // A blank number field fills its member with 0: the table holds it as 0, not as written.
+                    if (unpriced_.empty()) unpriced_blank_number_ = fault == Figure_Fault::Blank;
                     Note_Unpriced(what, "", place, common::Plain_Number_Text(fit.value), fault);
+                }
             }
         } else
             Note_Bad_Figure(before, what, *token,
@@ -226,6 +231,7 @@ class Field_Source {
     int bad_figures_ = 0;
     std::string first_bad_;
     std::string unpriced_;
+    bool unpriced_blank_number_ = false;
 };
 
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
@@ -425,7 +431,10 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
     result.bad_figures = !in.Failed() && in.Bad_Figures();
     result.ok = !in.Failed() && !result.bad_figures;
     result.cut_short = in.Failed();
-    if (result.ok) result.unpriced = in.Unpriced();
+    if (result.ok) {
+        result.unpriced = in.Unpriced();
+        result.unpriced_held_as_zero = in.Unpriced_Blank_Number();
+    }
     result.message = result.bad_figures ? in.Bad_Figures_Message() : in.Message();
     return result;
 }

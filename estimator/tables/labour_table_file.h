@@ -26,6 +26,9 @@ struct Table_Read_Result {
     // its section, its row (with the row's name) and the figure as written; empty when there is none (see
     // Parse_Labour_Table). Buka_Read does not take such a table as read: nothing is priced from it.
     std::string unpriced;
+    // That figure is a blank number field, which the table read outside a run holds as 0, not as written (a
+    // run fills nothing from such a table).
+    bool unpriced_held_as_zero = false;
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
     // Why the table was not read, without the file's name (what a run's report says after it); empty when

@@ -144,18 +144,20 @@ TEST_F(Soil, AWriteThatFailsSaysSo) {
 }
 
 // A table with a figure the calculation prices no line from (a material's quantity written "1.2.3", a blank
-// base quantity) is shown with every figure as written, and the editor says which figure it is, as the
-// calculation does; OK writes the table back as it stands.
+// base quantity) is shown with every figure as written, a blank one as the 0 the table holds, and the editor
+// says which figure it is, as the calculation does, and that a blank is shown as 0 (it said the blank base
+// was shown as written, under a box showing 0); OK writes the table back as it stands.
 TEST_F(Soil, AFigureThatPricesNoLineIsShownAsWrittenAndNamed) {
     const std::string shipped =
         common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17" / "DOSIB-00.bug").text;
     const struct {
         const char *from, *to, *named;
         const char* quantity;  // of the first material, as shown
+        bool blank;            // the figure is a blank, shown as 0
     } cases[] = {
         {"Z003,メタルクラウン,,2,0.5,", "Z003,メタルクラウン,,2,1.2.3,",
-         "ZAIRYOU 1行目「メタルクラウン」の数量「1.2.3」は数値ではありません", "1.2.3"},
-        {"KIJYUN\r\n 10 ", "KIJYUN\r\n ", "KIJYUN の値が空です", "0.5"},
+         "ZAIRYOU 1行目「メタルクラウン」の数量「1.2.3」は数値ではありません", "1.2.3", false},
+        {"KIJYUN\r\n 10 ", "KIJYUN\r\n ", "KIJYUN の値が空です", "0.5", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.named);
@@ -168,7 +170,8 @@ TEST_F(Soil, AFigureThatPricesNoLineIsShownAsWrittenAndNamed) {
         Choose(editor.Combo1[2], 0);
         Choose(editor.Combo1[1], 0);
         EXPECT_EQ(editor.Shown_File(), "DOSIB-00.bug");
-        EXPECT_EQ(editor.Status_Text(), Shown_As_Written(folder.Table("roro17", "DOSIB-00.bug"), c.named));
+        EXPECT_EQ(editor.Status_Text(),
+                  Shown_As_Written(folder.Table("roro17", "DOSIB-00.bug"), c.named, c.blank));
         EXPECT_EQ(editor.Text2[0]->text(), "Z003");
         EXPECT_EQ(editor.Text4[2]->text(), c.quantity);
         EXPECT_EQ(editor.Text4[8]->text(), "2");  // the casing pipe's quantity

@@ -55,10 +55,10 @@ class Program_Folder {
 };
 
 // What an editor says of a table it read whole with a figure that prices no line: the file and that figure,
-// as the calculation names them, and that the table is shown as written.
-inline QString Shown_As_Written(const fs::path& table, const std::string& figure) {
-    return QString::fromStdString("歩掛ファイル " + table.string() + " が読めません（" + figure +
-                                  "）。書かれているとおりに表示します。");
+// as the calculation names them, and that the table is shown as written (a blank figure, `blank`, as 0).
+inline QString Shown_As_Written(const fs::path& table, const std::string& figure, bool blank = false) {
+    return QString::fromStdString("歩掛ファイル " + table.string() + " が読めません（" + figure + "）。" +
+                                  (blank ? "空の値は 0 として表示します。" : "書かれているとおりに表示します。"));
 }
 
 // What an editor says of a fixture table: the fixtures' first crew row holds a figure below 0, to try the

@@ -152,9 +152,11 @@ void Labour_Table_Editor::Buka_Read() {
     } else if (read.cut_short || read.bad_figures || !read.unpriced.empty()) {
         // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure that
         // prices no line is shown as written with the others.
-        status_->setText(Q(read.message) + (read.cut_short     ? "読めたところまで表示します。"
-                                            : read.bad_figures ? "読めない値のほかを表示します。"
-                                                               : "書かれているとおりに表示します。"));
+        // A blank figure is shown as the 0 the table holds, and said so.
+        status_->setText(Q(read.message) + (read.cut_short               ? "読めたところまで表示します。"
+                                            : read.bad_figures           ? "読めない値のほかを表示します。"
+                                            : read.unpriced_held_as_zero ? "空の値は 0 として表示します。"
+                                                                         : "書かれているとおりに表示します。"));
         table_is_new_ = false;
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
