@@ -263,3 +263,12 @@ TEST_F(Soil, EnterChainsAndSelectAll) {
     QApplication::processEvents();
     EXPECT_EQ(editor.Text3->selectedText(), editor.Text3->text());
 }
+
+// Every shipped 地質調査 table, opened in the editor and saved as it opened, is one a calculation prices from:
+// what the editor writes back of a figure (an empty box, a row it does not show) holds to the rule every
+// reader of a table holds.
+TEST_F(Soil, EveryShippedTableSavedAsItOpenedStillPrices) {
+    int saved = 0;
+    EXPECT_EQ(Saved_As_Opened_Unpriced(editor, folder, Full_Format, saved), std::vector<std::string>{});
+    EXPECT_GT(saved, 10);
+}

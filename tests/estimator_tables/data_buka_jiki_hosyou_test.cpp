@@ -275,3 +275,12 @@ TEST_F(Compensation, EnterMovesAlongTheRowAndWorksOutTheTotals) {
     Press_Enter(editor.Text2[1]);
     EXPECT_EQ(QApplication::focusWidget(), editor.Text1[5]);
 }
+
+// Every shipped 磁気探査 table, opened in the editor and saved as it opened, is one a calculation prices from:
+// what the editor writes back of a figure (an empty box, a row it does not show) holds to the rule every
+// reader of a table holds.
+TEST_F(Magnetic, EveryShippedTableSavedAsItOpenedStillPrices) {
+    int saved = 0;
+    EXPECT_EQ(Saved_As_Opened_Unpriced(editor, folder, Full_Format, saved), std::vector<std::string>{});
+    EXPECT_GT(saved, 10);
+}

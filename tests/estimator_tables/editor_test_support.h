@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -101,5 +102,39 @@ struct Question {
     }
     QString failure;
 };
+
+// Every table of the editor's lists (基本, each work type, kind and content) that the shipped edition holds,
+// opened and saved as it opened: the tables a run does not price from once the editor has written them,
+// each with why; and how many were saved. The shipped tables are copied into `folder` first.
+inline std::vector<std::string> Saved_As_Opened_Unpriced(valkaro::tables::Labour_Table_Editor& editor,
+                                                         const Program_Folder& folder,
+                                                         const valkaro::tables::Table_Format& format,
+                                                         int& saved) {
+    const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17";
+    for (const auto& entry : fs::directory_iterator(shipped))
+        fs::copy_file(entry.path(), folder.Table("roro17", entry.path().filename().string()),
+                      fs::copy_options::overwrite_existing);
+    std::vector<std::string> unpriced;
+    saved = 0;
+    Choose(editor.Combo2, 0);
+    for (int w = 0; w < editor.Combo1[2]->count(); ++w) {
+        Choose(editor.Combo1[2], w);
+        for (int k = 0; k < editor.Combo1[0]->count(); ++k) {
+            Choose(editor.Combo1[0], k);
+            for (int c = 0; c < editor.Combo1[1]->count(); ++c) {
+                Choose(editor.Combo1[1], c);
+                const std::string name = editor.Shown_File();
+                if (name.empty() || !fs::exists(shipped / name) || !editor.Status_Text().isEmpty()) continue;
+                editor.Command1[0]->click();
+                ++saved;
+                valkaro::tables::Labour_Table_Buffer t;
+                const valkaro::tables::Table_Read_Result r =
+                    valkaro::tables::Buka_Read(folder.Table("roro17", name), format, t);
+                if (!r.ok) unpriced.push_back(name + ": " + r.message);
+            }
+        }
+    }
+    return unpriced;
+}
 
 }  // namespace tables_test
