@@ -151,8 +151,7 @@ void Labour_Table_Editor::Buka_Read() {
         table_is_new_ = false;
     } else if (read.cut_short || read.bad_figures || !read.unpriced.empty()) {
         // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure that
-        // prices no line is shown as written with the others.
-        // A blank figure is shown as the 0 the table holds, and said so.
+        // prices no line is shown as written with the others, a blank one as the 0 the table holds.
         status_->setText(Q(read.message) + (read.cut_short               ? "読めたところまで表示します。"
                                             : read.bad_figures           ? "読めない値のほかを表示します。"
                                             : read.unpriced_held_as_zero ? "空の値は 0 として表示します。"
