@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/file_io.h"
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "estimator/app/core/generators.h"
@@ -76,6 +77,31 @@ void Field_Crews_Below_Zero(const fs::path& roro, std::string_view prefix) {
         if (changed) {
             ASSERT_TRUE(tables::Buka_Write(entry.path(), format, t).ok) << name;
         }
+    }
+}
+
+// Writes `written` in place of the first figure of `section` (the first crew figure of "BUKAKARI", the first
+// of "HIMOKU", the base of "KIJYUN") in every table whose name begins with `prefix`: an empty `written` leaves
+// the field blank.
+void Figure_Written(const fs::path& roro, std::string_view prefix, std::string_view section,
+                    std::string_view written) {
+    for (const auto& entry : fs::directory_iterator(roro)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        common::Read_Result read = common::Read_Cp932_File(entry.path());
+        ASSERT_TRUE(read.ok) << entry.path();
+        std::string& text = read.text;
+        std::size_t at = text.find(std::string(section) + "\r\n");
+        if (at == std::string::npos) continue;
+        at += section.size() + 2;
+        // A crew row's figures follow its name and a comma.
+        if (section == "BUKAKARI") at = text.find(',', at) + 1;
+        const std::size_t begin = text.find_first_not_of(' ', at);
+        const std::size_t end = text.find_first_of(" ,\r", begin);
+        // Blank: a figure among others ends at a comma of its own, so those after it keep their places; the
+        // base, alone on its line, is an empty line.
+        const std::string blank = section == "KIJYUN" ? "" : ",";
+        text.replace(at, end - at, written.empty() ? blank : " " + std::string(written));
+        ASSERT_TRUE(common::Write_Cp932_File(entry.path(), text).ok) << entry.path();
     }
 }
 
@@ -193,13 +219,15 @@ namespace {
 // open); キャンセル still clears the conditions form's travel and closes. With the tables intact the samples'
 // travel is as it always was.
 TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStoredFromThem) {
-    enum class Tables { Intact, Field_Crews_Below_Zero, Removed };
+    enum class Tables { Intact, Field_Crews_Below_Zero, Removed, Figure_Written };
     struct Case {
         const char* project;
         const char* prefix;  // of the tables the case changes
         Tables tables;
         int target;    // Travel_Form_Switch: 1 the surveying conditions form, 0 the agricultural one
         double total;  // the travel 計算 hands on; 0: refused
+        const char* section = "";  // Figure_Written: the first figure of this section written as `written`
+        const char* written = "";
     };
     const Case cases[] = {
         {"サンプル測量.ork", "SOKU", Tables::Intact, 1, 1287125},
@@ -207,15 +235,27 @@ TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStore
         {"サンプル測量.ork", "SOKU", Tables::Field_Crews_Below_Zero, 1, 0},
         {"サンプル農林測量.ork", "NORIN_SOKU", Tables::Field_Crews_Below_Zero, 0, 0},
         {"サンプル測量.ork", "SOKU", Tables::Removed, 1, 0},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "BUKAKARI", ""},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "BUKAKARI", "1.2.3"},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "BUKAKARI", "１"},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "BUKAKARI", "abc"},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "HIMOKU", ""},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "HIMOKU", "-1"},
+        {"サンプル測量.ork", "SOKU", Tables::Figure_Written, 1, 0, "KIJYUN", ""},
+        {"サンプル農林測量.ork", "NORIN_SOKU", Tables::Figure_Written, 0, 0, "KIJYUN", "1.2.3"},
+        {"サンプル農林測量.ork", "NORIN_SOKU", Tables::Figure_Written, 0, 0, "BUKAKARI", "－１"},
     };
     const fs::path roro = folder.Path() / "roro17";
     for (const Case& c : cases) {
-        constexpr const char* Table_States[] = {"intact", "field crews -1", "removed"};
+        constexpr const char* Table_States[] = {"intact", "field crews -1", "removed", "written"};
         SCOPED_TRACE(std::string(c.project) + " " + c.prefix + ": " +
-                     Table_States[static_cast<int>(c.tables)]);
+                     Table_States[static_cast<int>(c.tables)] + " " + c.section + "「" + c.written + "」");
         fs::remove_all(roro);
         fs::copy(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17", roro, fs::copy_options::recursive);
         if (c.tables == Tables::Field_Crews_Below_Zero) Field_Crews_Below_Zero(roro, c.prefix);
+        if (c.tables == Tables::Figure_Written) {
+            ASSERT_NO_FATAL_FAILURE(Figure_Written(roro, c.prefix, c.section, c.written));
+        }
         if (c.tables == Tables::Removed) {
             for (const auto& entry : fs::directory_iterator(roro)) {
                 const std::string name = entry.path().filename().string();
@@ -231,6 +271,9 @@ TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStore
         ASSERT_EQ(run.missing_tables.empty(), c.total > 0);
         for (const std::string& table : run.missing_tables) {
             EXPECT_NE(table.find((roro / c.prefix).string()), std::string::npos) << table;
+            if (c.tables == Tables::Figure_Written) {
+                EXPECT_NE(table.find(c.section), std::string::npos) << table;
+            }
             if (c.tables == Tables::Field_Crews_Below_Zero) {
                 EXPECT_NE(table.find("」の「-1」は 0 より小さい値です）"), std::string::npos) << table;
             }
