@@ -152,6 +152,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
                Let_Go::Kept;
     }
+    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
+        return w_.Let_Edited_Result_Go(coming, kept, "委託計算");
+    }
 
   private:
     orsen_main& w_;
@@ -180,6 +183,9 @@ class Answered_Host : public calc::Command_Host {
     const calc::Generator_Table& Generators() override { return h_.Generators(); }
     std::filesystem::path Result_Notes_File() override { return h_.Result_Notes_File(); }
     bool Let_Own_Result_Go() override { return h_.Let_Own_Result_Go(); }
+    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
+        return h_.Let_Edited_Result_Go(coming, kept);
+    }
 
   private:
     calc::Command_Host& h_;
@@ -635,6 +641,7 @@ void orsen_main::File_new() {
     });
     // The first save of the new project asks for a name, so the caption names no file either.
     g_.Project_Path.clear();
+    project_file_ = {};
     project_lock_.reset();  // the project file that was open is free for others again
     Set_Caption(g_.Project_Path);
     Tree_Check_Set();
@@ -727,11 +734,12 @@ bool orsen_main::Read_Chosen_Project(const QString& path) {
         if (Menu_Action_Of("main_tree_hyoji")->isChecked() && tree_) tree_->Clear_Marks();
     });
     // The version before the reading: a file changed while it is read counts as changed since.
-    opened_file_ = common::Identity_Of(file);
-    const common::File_Version version = opened_file_.version;
+    const Project_File_Seen was = std::exchange(project_file_, See_Project_File(file));
+    const common::File_Version version = project_file_.identity.version;
     const Project_Read_Result r = read_into(g_);
     if (!r.ok()) {
         g_ = *keep;
+        project_file_ = was;
         Tree_Check_Set();
         dialogs_.Warning(this, QString::fromStdString(r.message), "データ読込");
         return false;
@@ -874,16 +882,27 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     if (project_versions_.Changed_Since_Known(file) &&
         !dialogs_.Yes_No(this, QString::fromStdString(Project_Changed_Question(file)), "データ保存"))
         return Save_Outcome::Declined;
+    // What goes beside the project is worked out first: the project file notes it. A copy there stays the
+    // project's only when the project is saved over its own file, as it was read or last saved here.
+    const bool own_file = Same_Project_File(project_file_, See_Project_File(file));
+    const std::filesystem::path notes = calc_host_->Result_Notes_File();
+    const Result_Copy_Plan copy_plan =
+        Plan_Result_Copy(common::Data_Folder(), file, g_, notes,
+                         notes.empty() ? platform::Find_Private_Folder().reason : "", own_file);
     const std::string previous = g_.Project_Path;
+    const Result_Copy_Note previous_note = Copy_Note_Of(g_);
     g_.Project_Path = target.string();
+    Set_Copy_Note(g_, copy_plan.note);
     const common::Write_Result w = Project_Write(g_, taken ? *taken : *project_lock_);
     if (!w.ok) {
         g_.Project_Path = previous;
+        Set_Copy_Note(g_, previous_note);
         dialogs_.Warning(this, QString::fromStdString(w.message), "データ保存");
         return Save_Outcome::Failed;
     }
     if (taken) project_lock_ = std::move(taken);
     project_versions_.Note(file, w.version);
+    project_file_ = See_Project_File(file);
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values ||
@@ -892,14 +911,13 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
     // Where no folder of the user's own can be had, nimboEdit noted nothing: the save says so, and why.
-    const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    const Copy_Outcome c = Save_Result_Copy(common::Data_Folder(), file, g_, notes,
-                                            notes.empty() ? platform::Find_Private_Folder().reason : "");
+    const Copy_Outcome c = Put_Result_Copy(copy_plan, file);
     // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
     // could write a file the save replaced cannot any more, or the result there is not the project's since it
     // was calculated (the copy beside it stays, and why).
     std::string notice;
-    for (const std::string& said : {w.message, w.notice, s.ok ? s.message : std::string(), s.notice, c.notice})
+    for (const std::string& said :
+         {w.message, w.notice, s.ok ? s.message : std::string(), s.notice, c.notice})
         if (!said.empty()) notice += (notice.empty() ? "" : "\n") + said;
     if (!s.ok || !c.message.empty()) {
         const std::string copy_failed = file.string() + " は保存しましたが、計算結果のコピー " +
@@ -950,8 +968,8 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
     if (g_.Project_Path.empty()) return;
-    const common::File_Identity file = common::Identity_Of(Project_File_Path(g_));
-    if (!file.version.exists) return;
+    const Project_File_Seen file = See_Project_File(Project_File_Path(g_));
+    if (!file.identity.version.exists) return;
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
     // is open: opening this one again does not put the older copy over it unasked, whichever answer let the
     // project go. One given up by 変更を破棄 and not edited since is given up.
@@ -984,8 +1002,8 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
     // Only the very file let go, unchanged since, and still the one that was read.
     Result_Taken_Back taken = Result_Taken_Back::None;
-    const std::optional<Results_Let_Go::Note> left = results_let_go_.Take(opened_file_);
-    if (left && common::Identity_Of(Project_File_Path(g_)) == opened_file_)
+    const std::optional<Results_Let_Go::Note> left = results_let_go_.Take(project_file_);
+    if (left && common::Identity_Of(Project_File_Path(g_)) == project_file_.identity)
         taken = Take_Back_Own_Result(g_, *left, result, notes);
     if (!bring_back) return;
     if (g_.Project_Result_Version.exists) {
@@ -1006,11 +1024,26 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
             if (dialogs_.Yes_No(this, question, "データ読込")) return;
         }
         // The copy is put in its place below; where that fails, the result stays the project's own.
+    } else if (const auto copy = calc::Find_Earlier_Result(g_);
+               copy && calc::Read_Earlier_Result(g_, *copy).ok &&
+               !Let_Edited_Result_Go(*copy, "開いた業務の計算結果のコピーは戻しません。", "データ読込")) {
+        return;
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
     const Copy_Outcome back = Bring_Result_Back(g_);
     if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
     if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
+}
+
+bool orsen_main::Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
+                                      const QString& title) {
+    const std::filesystem::path result = calc::Result_File_Path();
+    const auto edited = results_let_go_.Edited_Since_Let_Go(result, calc_host_->Result_Notes_File());
+    if (!edited) return true;
+    return !dialogs_.Yes_No(
+        this,
+        QString::fromStdString(Edited_Let_Go_Result_Question(result, edited->project.path, coming, kept)),
+        title);
 }
 
 void orsen_main::FIle_prp() {
@@ -1031,6 +1064,8 @@ void orsen_main::File_close() {
     const Let_Go how = Let_Project_Go(Unsaved_Changes(), "データを保存していないため、閉じません。");
     if (how == Let_Go::Kept) return;
     Project_Going(how);
+    // The file stays proposed to 上書保存, but what a save puts there is another project now.
+    project_file_ = {};
     Project_Clear(g_, {});
     Set_Caption("");
     nav_.Form_Close();

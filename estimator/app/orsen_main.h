@@ -193,6 +193,11 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // `bring_back`, the result copy beside the project is then put in place as opening does, but over such a
     // result that differs from the copy only when the estimator says so.
     void Take_Own_Result_Back(bool bring_back);
+    // Before `coming` (a project's result copy, or a file chosen with Ｅｄｉｔで開く) is put over the data
+    // folder's result: where that is a let-go project's result edited since and saved nowhere, asks whether
+    // to keep it, naming its project (`kept`: what is not done then); true lets it go.
+    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
+                              const QString& title);
 
     Global_Block& g_;
     Dialogs& dialogs_;
@@ -233,9 +238,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
     // The own result each project let go in this session left in the data folder, by its project file.
     Results_Let_Go results_let_go_;
-    // The project file that was opened last, as it was before it was read: a result let go goes back to
-    // that very file alone.
-    common::File_Identity opened_file_;
+    // The open project's file as it was read or last saved here (what it held, and where): a result let go
+    // goes back to that very project alone, and a save over that file keeps the copy it was saved with.
+    // None for a project not saved yet.
+    Project_File_Seen project_file_;
     // Takes the lock of `path` into `taken` unless this program holds it already; false (the user told) when
     // another program holds it or it cannot be taken. The caller keeps `taken` as the project's lock only
     // once that file is open or saved: the lock stays with the project that is open. A file this user may

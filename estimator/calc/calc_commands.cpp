@@ -12,6 +12,7 @@
 #include "editor/model/statement_type.h"
 #include "estimator/calc/calc_result_file.h"
 #include "estimator/project/project_file.h"
+#include "estimator/project/result_copy_note.h"
 
 namespace valkaro::calc {
 
@@ -50,6 +51,19 @@ std::optional<Not_Owned> Not_Owned_By(const std::filesystem::path& path, uid_t o
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
     return std::nullopt;
+}
+
+// Why a copy beside the project file is not the one it was saved with (Is_Saved_Copy).
+std::string Not_Saved_Copy_Message(const std::filesystem::path& copy, const std::filesystem::path& project,
+                                   const Result_Copy_Note& note) {
+    const std::string why = note.kind == Result_Copy_Note::Kind::No_Copy
+                                ? "は計算結果のコピーなしで保存されています"
+                                : "を保存したときの計算結果のコピーとは内容が異なります";
+    return copy.string() + " は、業務データ " + project.string() +
+           " といっしょに保存された計算結果のコピーではありません（業務データ" + why +
+           "）。ほかの業務のコピーか、あとから置かれたファイルのため、この業務の前回の計算結果として取り込"
+           "み" +
+           "ませんでした。";
 }
 
 // Copies `from` over the result file; the version put in place, or nothing after telling why it failed.
@@ -246,7 +260,8 @@ Earlier_Result_Read Read_Earlier_Result(const Global_Block& g, const std::filesy
             text += (n.link ? "（途中のリンク " : "（リンク先 ") + n.path.string() + "）";
         else
             text += " ";
-        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") + "で、";
+        text += "はユーザー " + common::User_Name(n.owner) + (n.link ? " が作ったリンク" : " のファイル") +
+                "で、";
         text += saved ? "業務データ " + project.string() + " の所有者（" + common::User_Name(owner) + "）"
                       : "このユーザー（" + common::User_Name(owner) + "）";
         return text + "のものではないため" + left;
@@ -272,6 +287,12 @@ Earlier_Result_Read Read_Earlier_Result(const Global_Block& g, const std::filesy
     ::close(opened.fd);
     if (!read.ok) {
         earlier.message = Earlier_Result_Not_Put + read.message;
+        return earlier;
+    }
+    // A copy beside a project file is its result only when it was saved with it: a project saved where
+    // another's file stood, or put there by hand, leaves the other's copy beside it.
+    if (const Result_Copy_Note note = Copy_Note_Of(g); !Is_Saved_Copy(note, read.text)) {
+        earlier.message = Not_Saved_Copy_Message(copy, project, note);
         return earlier;
     }
     earlier.ok = true;
@@ -311,6 +332,10 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
         Hand_Off_Own_Result(g, host);
         return;
     }
+    // A let-go project's result edited since stands there, saved nowhere: it goes only as the estimator says.
+    if (Read_Earlier_Result(g, earlier).ok &&
+        !host.Let_Edited_Result_Go(earlier, "前回の計算結果は表示しません。"))
+        return;
     const Earlier_Result_Taken taken = Take_Earlier_Result(g, earlier);
     if (!taken.ok) {
         host.Message(taken.message, Calc_Title);
@@ -344,6 +369,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     if (!chosen) return;
     if (!Editor_Gone(host)) return;
     if (!host.Let_Own_Result_Go()) return;
+    if (!host.Let_Edited_Result_Go(*chosen, "Ｅｄｉｔで開くのをやめます。")) return;
     // The chosen file is a result, not a project: the project path stays as it was.
     g.Project_State = 2;
     host.Enable_Project_Commands();

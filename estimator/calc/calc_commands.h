@@ -53,6 +53,16 @@ class Command_Host {
     // change of the project, which the window asks to save first; false keeps it and ends the command. A host
     // with no project to keep lets it go.
     virtual bool Let_Own_Result_Go() { return true; }
+    // Before a result file (`coming`: a project's copy, or one chosen with Ｅｄｉｔで開く) is put over the
+    // data folder's result file: whether the result there may go when it is a let-go project's, edited in
+    // nimboEdit since that project was let go and saved nowhere. The question names that project; false keeps
+    // it and ends the command (`kept` says what the command then does not do). A host with no projects let go
+    // lets it go.
+    virtual bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) {
+        (void)coming;
+        (void)kept;
+        return true;
+    }
 };
 
 // What the estimating program says while an editor of its result file still runs.
@@ -108,8 +118,8 @@ Project_Result Project_Result_Now(const Global_Block& g, const std::filesystem::
 // Whether the project's own result (Project_Result_Now) is not yet the copy beside the project
 // (Earlier_Result_Path): calculated, or written over by nimboEdit, since the project was last saved or its
 // copy brought back, and other than that copy. It belongs to the project as its entries do, and is an
-// unsaved change of it like them: what lets the project go (新規作成, 開く, 閉じる) asks first, and 計算表示 >
-// いいえ shows it rather than the older copy. A project with no result of its own in this session, or whose
+// unsaved change of it like them: what lets the project go (新規作成, 開く, 閉じる) asks first, and 計算表示
+// > いいえ shows it rather than the older copy. A project with no result of its own in this session, or whose
 // result another has replaced, has none; an own result that cannot be read counts as unsaved (only the
 // estimator's answer lets it go).
 bool Project_Result_Unsaved(const Global_Block& g, const std::filesystem::path& result_file,

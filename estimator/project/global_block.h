@@ -91,7 +91,8 @@ struct Project_Header_Record {
     std::string Job_Location;
     // The period; a year of 0 means no period is set.
     std::int16_t Start_Year = 0, End_Year = 0, Start_Month = 0, End_Month = 0, Start_Day = 0, End_Day = 0;
-    // 1 the addressee, 2 the statement date as "yyyy/mm/dd" text, 3 to 10 carried.
+    // 1 the addressee, 2 the statement date as "yyyy/mm/dd" text, 3 to 9 carried, 10 the note of the result
+    // copy the project was saved with (result_copy_note.h).
     Strings<10> Header_Texts{};
 };
 
@@ -432,11 +433,12 @@ struct Labour_Table_Buffer_Record {
 // Hand-over values between the generators and the labour engines; used during a calculation run only.
 
 struct Running_Totals_Record {
-    double Item_Labour_Total = 0;   // labour amount of the item just written
+    double Item_Labour_Total = 0;  // labour amount of the item just written
     // Design engine: what the item just written comes to on the statement, less the direct expenses
     // (computer use, draughtsman) it prints: the direct personnel cost it adds to the design overheads' base.
     double Item_Personnel_Total = 0;
-    double Item_Design_Total = 0;   // magnetic exploration: design-work labour (主任技師 to 技術員) of that item
+    double Item_Design_Total =
+        0;  // magnetic exploration: design-work labour (主任技師 to 技術員) of that item
     double Item_Machine_Total = 0;  // machine-cost amount of the item just written (surveying engines)
     double Computer_Use_Total = 0;  // design statement running totals
     double Draughtsman_Total = 0;
@@ -477,11 +479,11 @@ struct Engine_Row_Options_Record {
 // Switches of the soil labour engine that the soil generator sets before a call, and the sundries the soil
 // engines gather over a soil run for its material closing entry.
 struct Soil_Engine_Switches_Record {
-    std::int16_t Crew_Block_Choice = 0;  // 0 both blocks, 1 the crew rows only, 2 the labour-cost rows only
-    Integers<4> Bit_Size_Choice{};       // 1 to 3: size index of "Z003" to "Z005"; 4: of "Z007"
-    double Qty_Multiplier = 1;           // labour and normal material quantities
-    double Machine_Multiplier = 1;       // machine quantities (with Qty_Multiplier)
-    std::int16_t Material_Mode = 0;      // 1, 2: material rows 1 to 3 from correction rates 1 to 3
+    std::int16_t Crew_Block_Choice = 0;    // 0 both blocks, 1 the crew rows only, 2 the labour-cost rows only
+    Integers<4> Bit_Size_Choice{};         // 1 to 3: size index of "Z003" to "Z005"; 4: of "Z007"
+    double Qty_Multiplier = 1;             // labour and normal material quantities
+    double Machine_Multiplier = 1;         // machine quantities (with Qty_Multiplier)
+    std::int16_t Material_Mode = 0;        // 1, 2: material rows 1 to 3 from correction rates 1 to 3
     std::int16_t Sundries_Line_Label = 0;  // 1: the sundries line is specified "機械経費"
     double Sundries_Total = 0;
 };
@@ -499,7 +501,7 @@ struct Calc_Run_Notes_Record {
     // look-ups only read the block, so they note these through a const one; a run that noted any stops
     // before its result is put in place.
     mutable std::vector<std::string> Missing_Classes;
-    std::int16_t Result_Write_Failed = 0;     // 1: an entry or the header could not be written
+    std::int16_t Result_Write_Failed = 0;  // 1: an entry or the header could not be written
 };
 
 // The result file while a calculation run builds it: the run writes the entries to a temporary file as they
@@ -573,8 +575,8 @@ struct Global_Block {
     Integers<7> Waterworks_Row_Index{};    // per channel kind: the row its correction dialog edits
     // How many times Project_Clear has run: a window left open from one project tells it from the next.
     std::uint32_t Project_Clears = 0;
-    std::int16_t Menu_Switch = 0;          // set by three menu commands, read by nothing
-    std::string Buka_Folder;               // table folder chosen by the calculation driver
+    std::int16_t Menu_Switch = 0;  // set by three menu commands, read by nothing
+    std::string Buka_Folder;       // table folder chosen by the calculation driver
     std::int16_t Properties_List_Choice = 0;
     std::int16_t Database_Mode = 0;  // always 0: the File commands use the new-project form
     // Travel tables of the travel-cost forms. Travel_Observation: day and crew-size pairs gathered by the

@@ -34,6 +34,7 @@
 #include "estimator/project/syoki.h"
 #include "frame_fixture.h"
 #include "platform/desktop/area_window.h"
+#include "support/earlier_project_file.h"
 #include "support/other_user.h"
 
 using namespace frame_fixture;
@@ -299,7 +300,8 @@ TEST(ValkaroToolbar, OpenDiffersFromTheMenus) {
 
 // File > 開く on this user's project in a folder every user writes, beside which the user nobody put a
 // result copy of its name: that is no result of this project. The project opens, the data folder's result
-// stays, and a warning names the copy left and whose it is. The project owner's own copy is taken back.
+// stays, and a warning names the copy left and whose it is. The project owner's own copy is taken back (the
+// project file, of an earlier version, notes no copy of its own).
 TEST(ValkaroFile, OpenLeavesAnotherUsersResultCopyBesideTheProjectAndSaysWhy) {
     if (!test_support::Other_User_Available()) GTEST_SKIP() << "needs root to act as a second user";
     Frame f;
@@ -331,6 +333,7 @@ TEST(ValkaroFile, OpenLeavesAnotherUsersResultCopyBesideTheProjectAndSaysWhy) {
 
     ::unlink(copy.c_str());
     f.t.Write("shared/projQ.dat", "root's own result");
+    ASSERT_NO_FATAL_FAILURE(test_support::Without_Copy_Note(path));
     f.answers.warnings.clear();
     f.answers.files.push_back(QString::fromStdString(path));
     f.w->File_open();

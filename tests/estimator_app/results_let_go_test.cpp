@@ -20,12 +20,16 @@
 using namespace valkaro::app;
 namespace fs = std::filesystem;
 
-// The note of a project let go is given for that file only while it is the file let go, unchanged: a file
-// put at its name or made at its freed device and inode since (every save replaces a project file and
-// frees its inode), or the file written over or touched where it stands, is another; a hard link made to it
-// since is still it. The note is dropped once asked for, given or not. (Known by device and inode alone, a
-// project made at the freed inode took the result of the project let go as its own.)
-TEST(ResultsLetGo, ANoteGoesBackToTheVeryFileLetGoUnchangedSince) {
+// The note of a project let go is given for that project only while its file holds what it held when it was
+// let go, at its path or as that very file by another name: touched, or copied with its times and moved back
+// over itself (as sync and backup tools do), it is that project still, and so is a hard link made to it. A
+// file of other contents, written over it where it stands or moved to its name, is another project, and so is
+// a file made at the device and inode it freed (every save replaces a project file and frees its inode), even
+// with the same bytes. A note is given once. (Known by
+// its times, a project file touched or copied back over itself lost its result: opening it put its copy over
+// the adjustment made since without a question; known by device and inode alone, a project made at the freed
+// inode took the let-go project's result as its own.)
+TEST(ResultsLetGo, ANoteGoesBackToTheProjectLetGoWhateverTouchedItsTimes) {
     const std::string magnetic = "磁気探査の業務\r\n", soil = "地質調査の業務、ほかの業務\r\n";
     struct Case {
         const char* name;
@@ -34,7 +38,12 @@ TEST(ResultsLetGo, ANoteGoesBackToTheVeryFileLetGoUnchangedSince) {
         std::function<std::optional<fs::path>(const fs::path& project, std::uint64_t inode)> since;
         bool given;
     };
-    constexpr const char* Moved = "another file moved to its name";
+    const auto moved_over = [](const fs::path& p, const std::string& bytes) {
+        const fs::path other = p.parent_path() / "置き換え.ork";
+        test_support::Write_Bytes(other, bytes);
+        fs::rename(other, p);
+        return std::optional(p);
+    };
     const Case cases[] = {
         {"left as it was", [](const fs::path& p, std::uint64_t) { return std::optional(p); }, true},
         {"opened through a hard link made to it",
@@ -43,26 +52,39 @@ TEST(ResultsLetGo, ANoteGoesBackToTheVeryFileLetGoUnchangedSince) {
              return std::optional(p.parent_path() / "リンク.ork");
          },
          true},
-        {"written over where it stands",
-         [&](const fs::path& p, std::uint64_t) {
-             test_support::Write_Bytes(p, soil);
-             return std::optional(p);
+        {"renamed",
+         [](const fs::path& p, std::uint64_t) {
+             fs::rename(p, p.parent_path() / "改名.ork");
+             return std::optional(p.parent_path() / "改名.ork");
          },
-         false},
+         true},
         {"touched, its bytes as they were",
          [](const fs::path& p, std::uint64_t) {
              const struct timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
              EXPECT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
              return std::optional(p);
          },
-         false},
-        {Moved,
+         true},
+        {"copied with its times and moved back over itself",
+         [](const fs::path& p, std::uint64_t) {
+             const fs::path other = p.parent_path() / "バックアップ.ork";
+             fs::copy_file(p, other);
+             struct stat was {};
+             EXPECT_EQ(::stat(p.c_str(), &was), 0);
+             const struct timespec times[2] = {was.st_atim, was.st_mtim};
+             EXPECT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
+             fs::rename(other, p);
+             return std::optional(p);
+         },
+         true},
+        {"written over where it stands",
          [&](const fs::path& p, std::uint64_t) {
-             test_support::Write_Bytes(p.parent_path() / "置き換え.ork", magnetic);
-             fs::rename(p.parent_path() / "置き換え.ork", p);
+             test_support::Write_Bytes(p, soil);
              return std::optional(p);
          },
          false},
+        {"another project moved to its name",
+         [&](const fs::path& p, std::uint64_t) { return moved_over(p, soil); }, false},
         {"removed, and a project of the same bytes made at its freed inode",
          [&](const fs::path& p, std::uint64_t inode) -> std::optional<fs::path> {
              fs::remove(p);
@@ -77,19 +99,18 @@ TEST(ResultsLetGo, ANoteGoesBackToTheVeryFileLetGoUnchangedSince) {
         test_support::Temp_Folder t;
         const fs::path project = t.Write("磁気探査.ork", magnetic);
         Results_Let_Go notes;
-        const common::File_Identity let_go = common::Identity_Of(project);
-        ASSERT_TRUE(let_go.version.exists);
+        const Project_File_Seen let_go = See_Project_File(project);
+        ASSERT_TRUE(let_go.identity.version.exists);
+        ASSERT_TRUE(let_go.digest);
         notes.Note_Let_Go({let_go, {}, {}, false});
-        const std::optional<fs::path> opened = c.since(project, let_go.version.inode);
+        const std::optional<fs::path> opened = c.since(project, let_go.identity.version.inode);
         if (!opened) {
             std::cout << "[ SKIPPED  ] " << c.name << ": this file system did not hand the freed inode on\n";
             continue;
         }
-        const common::File_Identity now = common::Identity_Of(*opened);
-        // Every case but the file moved there is one at the device and inode let go.
-        EXPECT_EQ(now.version.inode == let_go.version.inode, c.given || std::string(c.name) != Moved);
+        const Project_File_Seen now = See_Project_File(*opened);
         EXPECT_EQ(notes.Take(now).has_value(), c.given);
-        // Used, or found to be of another file: the note is gone.
+        // Used once, or never given to another file.
         EXPECT_FALSE(notes.Take(now).has_value());
     }
 }
@@ -135,5 +156,57 @@ TEST(ResultsLetGo, AProjectTakesBackItsResultAsLeftOrAsEditedSince) {
         if (c.back != Result_Taken_Back::None) {
             EXPECT_EQ(g->Project_Result_Version, calculated);
         }
+    }
+}
+
+// The data folder's result, written over by nimboEdit after its project was let go and saved nowhere, is
+// the adjustment a copy of any project would put out of reach: it is found, with the project it belongs to,
+// whichever answer let that project go. As the project left it, put there by anything else, or saved beside
+// its project all the same, it is none. (Opening another project put its copy over such an adjustment
+// without a question.)
+TEST(ResultsLetGo, AResultEditedAfterItsProjectWasLetGoIsFoundWithItsProject) {
+    enum class Since { Nothing, Edited, Edited_And_Saved, Replaced };
+    struct Case {
+        const char* name;
+        bool discarded;
+        Since since;
+        bool found;
+    };
+    const Case cases[] = {
+        {"left as it was", false, Since::Nothing, false},
+        {"edited since", false, Since::Edited, true},
+        {"edited since, let go by 変更を破棄", true, Since::Edited, true},
+        {"edited since, its copy holding the same", false, Since::Edited_And_Saved, false},
+        {"another result put there", false, Since::Replaced, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::Temp_Folder t;
+        const fs::path result = t.Path() / "orsen_calc.dat", notes = t.Path() / "notes";
+        const fs::path soil = t.Write("地質.ork", "地質調査の業務\r\n");
+        const fs::path magnetic = t.Write("磁気探査.ork", "磁気探査の業務\r\n");
+        Results_Let_Go let_go;
+        // The magnetic project let go first, its result put out of the data folder by the soil project's.
+        const common::File_Version magnetic_result =
+            common::Replace_File_Whole(result, "磁気探査の計算結果\r\n").version;
+        let_go.Note_Let_Go({See_Project_File(magnetic), magnetic_result, magnetic_result, false});
+        const common::File_Version calculated = common::Replace_File_Whole(result, "計算結果\r\n").version;
+        t.Write("地質.dat", "計算結果\r\n");
+        let_go.Note_Let_Go({See_Project_File(soil), calculated, calculated, c.discarded});
+        if (c.since == Since::Edited || c.since == Since::Edited_And_Saved) {
+            ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(result, notes, "閉じたあとの編集\r\n"));
+        }
+        if (c.since == Since::Edited_And_Saved) t.Write("地質.dat", "閉じたあとの編集\r\n");
+        if (c.since == Since::Replaced) {
+            ASSERT_TRUE(common::Replace_File_Whole(result, "ほかの業務\r\n").ok);
+        }
+        const auto found = let_go.Edited_Since_Let_Go(result, notes);
+        ASSERT_EQ(found.has_value(), c.found);
+        if (found) {
+            EXPECT_EQ(found->project.path, soil.lexically_normal());
+        }
+        // Taken back by its own project, it is no other project's to ask about.
+        let_go.Take(See_Project_File(soil));
+        EXPECT_FALSE(let_go.Edited_Since_Let_Go(result, notes));
     }
 }

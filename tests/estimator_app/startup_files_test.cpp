@@ -18,6 +18,16 @@
 using namespace valkaro::app;
 namespace fs = std::filesystem;
 
+namespace {
+
+// A save of the project over its own file: its copy as Put_Result_Copy leaves it by the plan.
+Copy_Outcome Save_Copy(const fs::path& data, const fs::path& project, const valkaro::Global_Block& g,
+                       const fs::path& notes) {
+    return Put_Result_Copy(Plan_Result_Copy(data, project, g, notes, {}, true), project);
+}
+
+}  // namespace
+
 TEST(StartupFiles, PageFileIsCreatedAsOneEmptyLineOnlyWhenMissing) {
     test_support::Temp_Folder t;
     EXPECT_TRUE(Ensure_Page_File(t.Path(), ""));
@@ -162,7 +172,7 @@ TEST(StartupFiles, ResultCopyTravelsWithTheProject) {
     // Nothing to copy either way.
     const auto save = [&](const fs::path& project) {
         g->Project_Result_Version = common::Version_Of(data / "orsen_calc.dat");
-        return Save_Result_Copy(data, project, *g, {});
+        return Save_Copy(data, project, *g, {});
     };
     EXPECT_FALSE(save(t.Path() / "p/a.ork").copied);
     EXPECT_TRUE(save(t.Path() / "p/a.ork").message.empty());
@@ -260,7 +270,7 @@ TEST(StartupFiles, OnlyTheProjectsOwnResultIsSavedBesideIt) {
         replaced("a's result");
         g->Project_Result_Version = c.own ? common::Version_Of(result) : common::File_Version{};
         c.then();
-        const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", *g, notes);
+        const Copy_Outcome out = Save_Copy(data, t.Path() / "p/a.ork", *g, notes);
         EXPECT_EQ(out.copied, c.told.empty() && c.own);
         EXPECT_EQ(out.message, "");
         EXPECT_EQ(out.notice, c.told);
@@ -279,10 +289,100 @@ TEST(StartupFiles, OnlyTheProjectsOwnResultIsSavedBesideIt) {
                   return ::rename(others.c_str(), at.c_str()) == 0 ? 0 : 1;
               }),
               0);
-    const Copy_Outcome out = Save_Result_Copy(data, t.Path() / "p/a.ork", *g, notes);
+    const Copy_Outcome out = Save_Copy(data, t.Path() / "p/a.ork", *g, notes);
     EXPECT_FALSE(out.copied);
     EXPECT_EQ(out.notice, left_because + "ユーザー nobody のファイル" + left);
     EXPECT_EQ(t.Read("p/a.dat"), "a's earlier result");
+}
+
+// A result copy goes with the project it was saved with. A save that writes no copy of its own (the project
+// has no result of its own in this session) keeps the copy beside the file only when it saves the project
+// over its own file and the copy is the one that file was saved with, or the file notes none (an earlier
+// version's): the project file then notes that copy. Any other copy there (the one of the project whose file
+// the save replaces, or one put there by hand) is set aside beside it under a name of its own, never over a
+// file, and the save says so; the project notes that it has no copy, so that the copy is not taken back as
+// its result. A project with its own result writes it there and notes it. (A project saved over another's
+// file left the other's copy beside it, and opening it took that as its own result.)
+TEST(StartupFiles, ACopyStaysBesideTheProjectItWasSavedWithAlone) {
+    test_support::Temp_Folder t;
+    const fs::path data = t.Path() / "data", project = t.Path() / "p/a.ork", copy = t.Path() / "p/a.dat";
+    fs::create_directories(data);
+    fs::create_directories(t.Path() / "p");
+    const fs::path result = data / "orsen_calc.dat";
+    const fs::path aside = t.Path() / "p/a（以前の計算結果）.dat",
+                   aside2 = t.Path() / "p/a（以前の計算結果2）.dat";
+    const std::string saved = "a's result, saved with it", other = "b's result";
+    using Action = Result_Copy_Plan::Action;
+    using Kind = valkaro::Result_Copy_Note::Kind;
+    struct Case {
+        const char* name;
+        bool own_file;
+        Kind noted;          // the note the project holds (of `saved`, where it notes a copy)
+        const char* beside;  // the copy beside the file before the save; none when null
+        bool own_result;     // the project's own result ("a's new result") in the data folder
+        bool aside_taken;    // a file stands at the first name a copy is set aside to
+        Action action;
+        const char* after;      // the copy beside the file after; none when null
+        const char* set_aside;  // what the copy set aside holds, at the first name free; none when null
+        Kind notes;             // what the project file notes
+    };
+    const Case cases[] = {
+        {"over its own file, the copy it was saved with", true, Kind::Copy, saved.c_str(), false, false,
+         Action::Keep, saved.c_str(), nullptr, Kind::Copy},
+        {"over its own file of an earlier version", true, Kind::Unnoted, other.c_str(), false, false,
+         Action::Keep, other.c_str(), nullptr, Kind::Copy},
+        {"over its own file, another copy put there", true, Kind::Copy, other.c_str(), false, false,
+         Action::Set_Aside, nullptr, other.c_str(), Kind::No_Copy},
+        {"over its own file saved without a copy, a copy put there", true, Kind::No_Copy, other.c_str(),
+         false, false, Action::Set_Aside, nullptr, other.c_str(), Kind::No_Copy},
+        {"over another project's file with its copy", false, Kind::Unnoted, other.c_str(), false, false,
+         Action::Set_Aside, nullptr, other.c_str(), Kind::No_Copy},
+        {"over another project's file, the first name taken", false, Kind::Copy, other.c_str(), false, true,
+         Action::Set_Aside, nullptr, other.c_str(), Kind::No_Copy},
+        {"over another project's file, its own result written", false, Kind::Unnoted, other.c_str(), true,
+         false, Action::Write, "a's new result", nullptr, Kind::Copy},
+        {"no copy there", true, Kind::Unnoted, nullptr, false, false, Action::None, nullptr, nullptr,
+         Kind::No_Copy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& f : {copy, aside, aside2}) fs::remove(f);
+        if (c.beside) t.Write("p/a.dat", c.beside);
+        if (c.aside_taken) test_support::Write_Bytes(aside, "somebody's file");
+        const auto g = std::make_unique<valkaro::Global_Block>();
+        valkaro::Set_Copy_Note(*g, c.noted == Kind::Copy      ? valkaro::Copy_Note_For(saved)
+                                   : c.noted == Kind::No_Copy ? valkaro::No_Copy_Note()
+                                                              : valkaro::Result_Copy_Note{});
+        g->Project_Result_Version = c.own_result
+                                        ? common::Replace_File_Whole(result, "a's new result").version
+                                        : common::File_Version{};
+        const Result_Copy_Plan plan = Plan_Result_Copy(data, project, *g, {}, {}, c.own_file);
+        EXPECT_EQ(plan.action, c.action);
+        EXPECT_EQ(plan.note.kind, c.notes);
+        const Copy_Outcome out = Put_Result_Copy(plan, project);
+        EXPECT_EQ(out.message, "");
+        EXPECT_EQ(fs::exists(copy), c.after != nullptr);
+        if (c.after) {
+            EXPECT_EQ(t.Read("p/a.dat"), c.after);
+            // What the project notes is the copy beside it.
+            EXPECT_TRUE(valkaro::Is_Saved_Copy(plan.note, c.after));
+        }
+        const fs::path put = c.aside_taken ? aside2 : aside;
+        EXPECT_EQ(fs::exists(put), c.set_aside != nullptr);
+        if (c.set_aside) {
+            EXPECT_EQ(test_support::Read_Bytes(put), c.set_aside);
+            EXPECT_EQ(out.notice, "計算結果のコピー " + copy.string() + " は、業務データ " +
+                                      project.string() +
+                                      " といっしょに保存されたものではありません（上書きした業務データや、"
+                                      "ほかの業務のコピーなど）。名前を " +
+                                      put.string() + " に変えて残しました（Ｅｄｉｔで開くで開けます）。");
+        } else {
+            EXPECT_EQ(out.notice, "");
+        }
+        if (c.aside_taken) {
+            EXPECT_EQ(test_support::Read_Bytes(aside), "somebody's file");
+        }
+    }
 }
 
 // Root's project in a folder every user writes, and beside it a result copy of its name: one save writes

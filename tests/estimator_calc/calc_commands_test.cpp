@@ -19,6 +19,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 #include "estimator/calc/sekkei_buka_calc.h"
+#include "estimator/project/result_copy_note.h"
 #include "estimator/project/syoki.h"
 #include "support/edited_result.h"
 #include "support/file_size_limit.h"
@@ -86,6 +87,13 @@ struct Recording_Host : Command_Host {
     const Generator_Table& Generators() override { return table; }
     fs::path notes;  // of nimboEdit's results; none unless given
     fs::path Result_Notes_File() override { return notes; }
+    // Whether a let-go project's edited result in the data folder is kept (the question answered はい); the
+    // question is recorded only when asked for.
+    bool keep_edited = false, record_edited = false;
+    bool Let_Edited_Result_Go(const fs::path& coming, const std::string& kept) override {
+        if (record_edited) events.push_back("edited_result:" + coming.filename().string() + "|" + kept);
+        return !keep_edited;
+    }
 };
 
 class Command_Test : public test_support::Program_Folder_Test {
@@ -311,7 +319,7 @@ TEST_F(Command_Test, TheProjectsNewerOwnResultIsUnsavedAndNoHandsItOn) {
 
     Main_calc_Click(*g, host);
     const std::string calculated = test_support::Read_Bytes(Result_Path());
-    EXPECT_TRUE(unsaved());  // calculated, no copy yet
+    EXPECT_TRUE(unsaved());                       // calculated, no copy yet
     test_support::Write_Bytes(copy, calculated);  // what a save puts beside the project
     EXPECT_FALSE(unsaved());
 
@@ -1017,6 +1025,88 @@ TEST_F(Command_Test, AResultThatCannotBePutInPlaceIsNotHandedOn) {
     }
     EXPECT_EQ(told, (std::vector<std::string>{"message:前回の計算結果をデータフォルダに戻せませんでした。",
                                               "message:計算結果をコピーできませんでした。"}));
+}
+
+// The copy beside a project file is its earlier result only when it is the copy the project was saved with:
+// a project that notes no copy, or another one, leaves the copy where it stands, says why, and hands nothing
+// on; one that notes none (a file of an earlier version, a shipped sample) takes it as it always did. (A
+// project saved where another's file stood took that project's copy as its own result.)
+TEST_F(Command_Test, OnlyTheCopyTheProjectWasSavedWithIsItsEarlierResult) {
+    g->Initial_Settings.Option(10) = 1;
+    Write("nimboEdit", "");
+    const fs::path project = folder / "p" / "工事.ork", copy = folder / "p" / "工事.dat";
+    Write("p/工事.ork", "");
+    Write("p/工事.dat", "磁気探査の業務の計算結果\r\n");
+    g->Project_Path = project.string();
+    const std::string standing = "データフォルダの計算結果\r\n";
+    const std::string not_its = copy.string() + " は、業務データ " + project.string() +
+                                " といっしょに保存された計算結果のコピーではありません（業務データ";
+    const std::string left =
+        "）。ほかの業務のコピーか、あとから置かれたファイルのため、この業務の前回の計算結果"
+        "として取り込みませんでした。";
+    struct Case {
+        const char* name;
+        Result_Copy_Note note;
+        std::string told;  // empty when the copy is taken and handed on
+    };
+    const std::string beside = test_support::Read_Bytes(copy);
+    const Case cases[] = {
+        {"noted as saved with it", Copy_Note_For(beside), ""},
+        {"no note (an earlier version's file)", {}, ""},
+        {"saved without a copy", No_Copy_Note(), not_its + "は計算結果のコピーなしで保存されています" + left},
+        {"saved with another copy", Copy_Note_For("地質調査の業務の計算結果\r\n"),
+         not_its + "を保存したときの計算結果のコピーとは内容が異なります" + left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::Write_Bytes(Result_Path(), standing);
+        g->Project_Result_Version = {};
+        Set_Copy_Note(*g, c.note);
+        host.answer = false;
+        host.events.clear();
+        Main_calc_Click(*g, host);
+        EXPECT_EQ(host.events[1], "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算");
+        EXPECT_EQ(host.events.back(), c.told.empty() ? "start:nimboEdit" : "message:" + c.told);
+        EXPECT_EQ(test_support::Read_Bytes(Result_Path()), c.told.empty() ? beside : standing);
+        EXPECT_EQ(g->Project_Result_Version.exists, c.told.empty());
+    }
+}
+
+// Before a copy is put over the data folder's result (計算表示 > いいえ, Ｅｄｉｔで開く), the host is asked
+// whether the result there may go, as a let-go project's edited result, saved nowhere, is asked about; kept,
+// nothing is put in place or started. A copy that would not be taken is no reason to ask.
+TEST_F(Command_Test, ACopyGoesOverTheResultOnlyAsTheHostLetsAnEditedResultGo) {
+    g->Initial_Settings.Option(10) = 1;
+    Write("nimboEdit", "");
+    Write("data/業務A.dat", "earlier");
+    Write("other/x.dat", "chosen result");
+    host.chosen = folder / "other" / "x.dat";
+    host.record_edited = true;
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "let go");
+        host.keep_edited = keep;
+        test_support::Write_Bytes(Result_Path(), "let-go project's edited result");
+        host.answer = false;
+        host.events.clear();
+        Main_calc_Click(*g, host);
+        EXPECT_EQ(host.events[2], "edited_result:業務A.dat|前回の計算結果は表示しません。");
+        EXPECT_EQ(host.events.back(), keep ? host.events[2] : "start:nimboEdit");
+        EXPECT_EQ(Result_Text(), keep ? "let-go project's edited result" : "earlier");
+
+        test_support::Write_Bytes(Result_Path(), "let-go project's edited result");
+        host.answer = true;
+        host.events.clear();
+        Edit_open_Click(*g, host);
+        EXPECT_EQ(host.events[2], "edited_result:x.dat|Ｅｄｉｔで開くのをやめます。");
+        EXPECT_EQ(Result_Text(), keep ? "let-go project's edited result" : "chosen result");
+    }
+    // A copy that is not the project's is told, unasked.
+    Set_Copy_Note(*g, No_Copy_Note());
+    g->Project_Result_Version = {};
+    host.answer = false;
+    host.events.clear();
+    Main_calc_Click(*g, host);
+    for (const std::string& e : host.events) EXPECT_FALSE(e.starts_with("edited_result:")) << e;
 }
 
 // The earlier result is the copy a save of the project writes beside it, whatever the project's name: a

@@ -23,6 +23,7 @@
 #include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
 #include "estimator/project/project_file.h"
+#include "support/earlier_project_file.h"
 #include "support/temp_folder.h"
 #include "valkaro_session.h"
 
@@ -222,7 +223,9 @@ TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext)
             EXPECT_EQ(s.g->Project_Path, (s.Data() / Magnetic).string());
             s.answers.files.push_back(QString::fromStdString((s.Data() / Magnetic).string()));
             ASSERT_TRUE(s.w->File_save());
-            EXPECT_TRUE(test_support::Read_Bytes(s.Data() / Magnetic) == magnetic_before)
+            // Saved, it notes the result copy it has (none).
+            EXPECT_TRUE(test_support::Copy_Note_Taken_Out(test_support::Read_Bytes(s.Data() / Magnetic)) ==
+                        magnetic_before)
                 << "the magnetic sample saved with another project's figures";
         }
     }

@@ -5,6 +5,7 @@
 // beside the project, opening the project again brings that back, and 計算表示 > いいえ hands it on. A
 // result that is not the project's stands there instead (another user's file, one chosen with Ｅｄｉｔで開く
 // and edited): the copy beside the project stays as it was, and the save says why.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -29,6 +30,7 @@
 #include "platform/process/close_protocol.h"
 #include "platform/process/process.h"
 #include "support/dialog_answers.h"
+#include "support/earlier_project_file.h"
 #include "support/font_cache_leaks.h"
 #include "support/freed_inode.h"
 #include "support/other_user.h"
@@ -108,9 +110,9 @@ struct Valkaro_And_Editor {
         test_support::Install_Program(editor, folder / "nimboEdit");
     }
 
-    // ﾌｧｲﾙ→開く on the sample, then ＯＫ in the header form, with the statement type given.
-    void Open(Statement type) {
-        answers.files.push_back(QString::fromStdString(project.string()));
+    // ﾌｧｲﾙ→開く on the sample (or `file`), then ＯＫ in the header form, with the statement type given.
+    void Open(Statement type, const fs::path& file = {}) {
+        answers.files.push_back(QString::fromStdString((file.empty() ? project : file).string()));
         w->File_open();
         ASSERT_TRUE(w->New_Form());
         w->New_Form()->Command1(0)->click();
@@ -135,6 +137,27 @@ struct Valkaro_And_Editor {
     bool Save() {
         answers.files.push_back(QString::fromStdString(project.string()));
         return w->File_save();
+    }
+    // ﾌｧｲﾙ→名前を付けて保存 as `file`; true when saved.
+    bool Save_As(const fs::path& file) {
+        answers.files.push_back(QString::fromStdString(file.string()));
+        return w->File_new_save();
+    }
+    // ﾌｧｲﾙ→開く of `file`, or the toolbar's 開く.
+    void Open_File(const fs::path& file, bool toolbar = false) {
+        answers.files.push_back(QString::fromStdString(file.string()));
+        if (toolbar)
+            w->Toolbar_Open();
+        else
+            w->File_open();
+    }
+    // nimboEdit started by hand, adjusting the data folder's result by `amount`, and closed as Valkaro closes
+    // it.
+    void Edit_By_Hand(const char* amount) {
+        env.Set("VALKARO_TEST_ADJUSTMENT", amount);
+        ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
+        ASSERT_TRUE(Editor_Listening());
+        ASSERT_TRUE(w->Editor_Check(0.2f));
     }
     // Starts nimboEdit as the estimator does, without a version handed on.
     void Start_Editor_By_Hand() { ASSERT_TRUE(valkaro::platform::Program_Start(folder / "nimboEdit")); }
@@ -226,10 +249,10 @@ TEST(ResultCopy, WhatNimboEditWroteOverTheProjectsResultIsSavedBesideIt) {
 // The estimator calculates, adjusts 100,000 in nimboEdit and saves (Valkaro's editor check closes it); then
 // looks again (計算表示 > いいえ in the detail type, nimboEdit started by hand in the summary type), adjusts
 // 200,000 and closes nimboEdit as Valkaro closes it. 計算表示 > いいえ (the toolbar's in the summary type)
-// shows that result as it stands; 開く of this project or another, 閉じる, 新規作成 and Ｅｄｉｔで開く each ask
-// as for changed entries, and キャンセル keeps everything; 閉じる answered 保存 puts it beside the project, and opening the
-// project again brings the 200,000 back. (Each of those used to put the saved copy with 100,000 over it
-// without a word.)
+// shows that result as it stands; 開く of this project or another, 閉じる, 新規作成 and Ｅｄｉｔで開く each
+// ask as for changed entries, and キャンセル keeps everything; 閉じる answered 保存 puts it beside the
+// project, and opening the project again brings the 200,000 back. (Each of those used to put the saved copy
+// with 100,000 over it without a word.)
 TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo) {
     for (const Statement type : {Statement::Detail, Statement::Summary}) {
         const bool detail = type == Statement::Detail;
@@ -282,21 +305,25 @@ TEST(ResultCopy, AnAdjustmentMadeSinceTheLastSaveIsKeptUntilTheEstimatorLetsItGo
         const QString asked = "データを上書保存します。";
         const fs::path other = v.data / "サンプル測量.ork";
         const std::pair<const char*, std::function<void()>> commands[] = {
-            {"開く", [&] {
+            {"開く",
+             [&] {
                  v.answers.files.push_back(QString::fromStdString(v.project.string()));
                  v.w->File_open();
              }},
-            {"開く（ほかの業務）", [&] {
+            {"開く（ほかの業務）",
+             [&] {
                  v.answers.files.push_back(QString::fromStdString(other.string()));
                  v.w->File_open();
              }},
-            {"ツールバーの開く", [&] {
+            {"ツールバーの開く",
+             [&] {
                  v.answers.files.push_back(QString::fromStdString(v.project.string()));
                  v.w->Toolbar_Open();
              }},
             {"閉じる", [&] { v.w->File_close(); }},
             {"新規作成", [&] { v.w->File_new(); }},
-            {"Ｅｄｉｔで開く", [&] {
+            {"Ｅｄｉｔで開く",
+             [&] {
                  v.answers.files.push_back(QString::fromStdString(
                      (fs::path(VALKARO_FIXTURES_DIR) / "domain_soku_calc" / "sample_detail.dat").string()));
                  v.w->Run_Menu_Item("Edit_open");
@@ -353,7 +380,8 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     };
     const auto newer_question = [&] {
         return QString::fromStdString(
-            v.result.string() + " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
+            v.result.string() +
+            " は、この業務を閉じたあとで編集された、この業務の計算結果です（保存してある" +
             "計算結果のコピー " + v.copy.string() + " とは異なります）。\nこの計算結果を残しますか？\n\n" +
             "はい：この計算結果を残します（保存していない変更になります）。\n" +
             "いいえ：計算結果のコピーで置き換えます。この計算結果への変更は失われます。");
@@ -401,7 +429,8 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
     open_again(true);
     EXPECT_EQ(adjustment(), 345679);
     ASSERT_EQ(v.g->Project_Path, v.project.string());
-    // So letting the project go asks; 変更を破棄 lets it go, and opening it again brings the copy back unasked.
+    // So letting the project go asks; 変更を破棄 lets it go, and opening it again brings the copy back
+    // unasked.
     v.answers.asked.clear();
     v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
     v.answers.files.push_back(other_project());
@@ -424,50 +453,70 @@ TEST(ResultCopy, TheEditorsLastSaveIsKeptAcrossTheToolbarsOpenAndAProjectOpenedA
 }
 
 // A project let go is known again by its file, not by the path it is opened through. The estimator
-// calculates and saves, opens the other project (the toolbar's 開く leaves the result as it is), and the copy
-// beside the project is then put back to an older result. Opening the project again asks before that copy
-// goes over its own result; opened through a hard link of another name, whose copy is not there, the result
-// stays the project's own as it is; a project file another program put at the name meanwhile is another
-// file: the first one's result is not its own, and its copy comes back unasked. (Known by the path, the link lost
-// the result and the file put there was offered the first project's result.)
+// calculates and saves, opens the other project (the toolbar's 開く leaves the result as it is), and then the
+// project's result is adjusted in nimboEdit started by hand, or its copy put back to an older result (the
+// project file being one of an earlier version, which notes no copy). Opening the project again asks before
+// the copy goes over its own result, and says truly why they differ: edited after it was closed, or as it
+// was left; opened through a hard link of another name, whose copy is not there, the result stays the
+// project's own as it is; a project file of other contents another program put at the name meanwhile is
+// another project: the first one's result is not its own, and its copy comes back unasked. (Known by the
+// path, the link lost the result and the file put there was offered the first project's result; the
+// question for a result as it was left was never checked.)
 TEST(ResultCopy, AProjectLetGoIsKnownAgainByItsFileNotItsPath) {
+    enum class Since { Edited, Copy_Older };
+    enum class Asked { Nothing, Edited_Since, As_Left };
     struct Case {
         const char* name;
         const char* opened;  // the name the project is opened through, beside it
-        bool replaced;       // the project file another program put at its name meanwhile
-        bool asked;          // the question comes
+        bool replaced;       // a project file of other contents another program put at its name meanwhile
+        Since since;
+        Asked asked;
     };
     const Case cases[] = {
-        {"the same file", "サンプル磁気探査.ork", false, true},
-        {"a hard link", "リンク.ork", false, false},
-        {"another file at the name", "サンプル磁気探査.ork", true, false},
+        {"the same file, its result edited since", "サンプル磁気探査.ork", false, Since::Edited,
+         Asked::Edited_Since},
+        {"the same file of an earlier version, its copy older", "サンプル磁気探査.ork", false,
+         Since::Copy_Older, Asked::As_Left},
+        {"a hard link", "リンク.ork", false, Since::Edited, Asked::Nothing},
+        {"another file at the name", "サンプル磁気探査.ork", true, Since::Copy_Older, Asked::Nothing},
     };
     const std::string older = "以前の計算結果\r\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Valkaro_And_Editor v(NIMBO_EDIT);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         // Handed on to brevak, which is only noted.
         ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
-        const std::string calculated = test_support::Read_Bytes(v.result);
-        v.answers.files.push_back(QString::fromStdString((v.data / "サンプル測量.ork").string()));
-        v.w->Toolbar_Open();
-        ASSERT_EQ(test_support::Read_Bytes(v.result), calculated);
-        test_support::Write_Bytes(v.copy, older);
+        if (c.since == Since::Copy_Older) {
+            ASSERT_NO_FATAL_FAILURE(test_support::Without_Copy_Note(v.project));
+        }
+        v.Open_File(v.data / "サンプル測量.ork", true);
+        if (c.since == Since::Edited) {
+            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        } else {
+            test_support::Write_Bytes(v.copy, older);
+        }
+        const std::string standing = test_support::Read_Bytes(v.result);
         const fs::path opened = v.data / c.opened;
         if (opened != v.project) fs::create_hard_link(v.project, opened);
         if (c.replaced) {
             const fs::path other = v.data / "置き換え.ork";
-            fs::copy_file(v.project, other);
+            fs::copy_file(v.data / "サンプル地質.ork", other);
             fs::rename(other, v.project);
         }
         v.answers.asked.clear();
         v.answers.yes_no.push_back(true);
-        v.answers.files.push_back(QString::fromStdString(opened.string()));
-        v.w->File_open();
-        EXPECT_EQ(v.answers.asked.size(), c.asked ? 1u : 0u);
+        v.Open_File(opened);
+        std::vector<QString> asked;
+        if (c.asked == Asked::Edited_Since)
+            asked.push_back(
+                QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy)));
+        if (c.asked == Asked::As_Left)
+            asked.push_back(
+                QString::fromStdString(valkaro::app::Own_Result_As_Left_Question(v.result, v.copy)));
+        EXPECT_EQ(v.answers.asked, asked);
         // The project's own: the result kept, or its copy brought back.
         EXPECT_TRUE(v.g->Project_Result_Version.exists);
-        EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : calculated);
+        EXPECT_EQ(test_support::Read_Bytes(v.result), c.replaced ? older : standing);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }
@@ -583,6 +632,228 @@ TEST(ResultCopy, AResultEditedAfterTheProjectWasDiscardedIsNotPutUnderItsCopyUna
                                        valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
         EXPECT_EQ(adjustment(), keep ? 345679 : calculated);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// A result copy goes with the project it was saved with. The magnetic sample is calculated and saved as P.ork
+// (its copy P.dat beside it). Then the surveying sample, which has no result, is opened and saved as P.ork
+// over it (the estimator confirmed the replacement in the save dialog); or a project Valkaro saved elsewhere
+// without a result is copied to P.ork by hand, P.dat left beside it. Another project is opened, then P.ork:
+// it takes nothing of the magnetic estimate, and 名前を付けて保存 P2.ork writes no P2.dat. Saved over, the
+// magnetic copy is set aside beside it byte for byte under a name of its own, and the save says where; put
+// there by hand, opening P.ork says why P.dat was not taken. The magnetic project, saved again as P.ork,
+// still takes its own copy back. (P.ork took the magnetic estimate as its own result without a word, and
+// P2.dat became a copy of it.)
+TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
+    for (const bool by_hand : {false, true}) {
+        SCOPED_TRACE(by_hand ? "put there by hand" : "saved as over it");
+        Valkaro_And_Editor v(NIMBO_EDIT);
+        const fs::path p = v.data / "P.ork", p_copy = v.data / "P.dat", p2 = v.data / "P2.ork";
+        const fs::path aside = v.data / "P（以前の計算結果）.dat";
+        const fs::path survey = v.data / "サンプル測量.ork", soil = v.data / "サンプル地質.ork";
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));  // handed on to brevak, which is only noted
+        v.Calculate();
+        ASSERT_TRUE(v.Save_As(p));
+        const std::string magnetic = test_support::Read_Bytes(v.result);
+        ASSERT_EQ(test_support::Read_Bytes(p_copy), magnetic);
+
+        v.Open_File(survey);
+        ASSERT_EQ(v.g->Project_Path, survey.string());
+        ASSERT_FALSE(v.g->Project_Result_Version.exists);
+        v.answers.messages.clear();
+        if (by_hand) {
+            const fs::path elsewhere = v.temp / "S.ork";
+            ASSERT_TRUE(v.Save_As(elsewhere));
+            fs::copy_file(elsewhere, p, fs::copy_options::overwrite_existing);
+            EXPECT_FALSE(fs::exists(aside));
+        } else {
+            ASSERT_TRUE(v.Save_As(p));
+            EXPECT_FALSE(fs::exists(p_copy));
+            EXPECT_EQ(test_support::Read_Bytes(aside), magnetic);
+            EXPECT_EQ(v.Notices(),
+                      std::vector<QString>{QString::fromStdString(
+                          "計算結果のコピー " + p_copy.string() + " は、業務データ " + p.string() +
+                          " といっしょに保存されたものではありません（上書きした業務データや、"
+                          "ほかの業務のコピーなど）。名前を " +
+                          aside.string() + " に変えて残しました（Ｅｄｉｔで開くで開けます）。")});
+        }
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+
+        v.Open_File(soil);
+        v.answers.messages.clear();
+        v.answers.asked.clear();
+        v.Open_File(p);
+        ASSERT_EQ(v.g->Project_Path, p.string());
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_FALSE(v.g->Project_Result_Version.exists);
+        if (by_hand) {
+            EXPECT_EQ(
+                v.answers.warnings,
+                std::vector<QString>{QString::fromStdString(
+                    p_copy.string() + " は、業務データ " + p.string() +
+                    " といっしょに保存された計算結果のコピーではありません（業務データは計算結果のコピーなし"
+                    "で保存されています）。ほかの業務のコピーか、あとから置かれたファイルのため、この業務の"
+                    "前回の計算結果として取り込みませんでした。")});
+            EXPECT_EQ(test_support::Read_Bytes(p_copy), magnetic);  // where it stands
+        } else {
+            EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+        }
+        ASSERT_TRUE(v.Save_As(p2));
+        EXPECT_FALSE(fs::exists(valkaro::calc::Result_Copy_Name(p2)))
+            << "the magnetic estimate became its copy";
+
+        // The magnetic project saved as P.ork once more takes its own copy back.
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
+        v.Calculate();
+        ASSERT_TRUE(v.Save_As(p));
+        v.Open_File(soil);
+        test_support::Write_Bytes(v.result, "ほかの業務の計算結果\r\n");
+        v.answers.warnings.clear();
+        v.Open_File(p);
+        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(p_copy));
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// An adjustment made after its project was let go is never put under a copy unasked. The magnetic sample is
+// calculated and saved, let go by 開く of the surveying sample, and its result adjusted (345,679) in
+// nimboEdit started by hand. Then its project file is touched (the same bytes, a new modification time), or
+// copied with its times kept and moved back over itself, as sync and backup tools do: it is that project
+// still, and opening it asks, truly, that its result was edited after it was closed; はい keeps the
+// adjustment. Written over with another project's contents, it is another project, and opening it asks
+// before its copy goes over the adjustment, naming the project whose adjustment it is. (Known by its times,
+// the project file was another, and its copy went over the adjustment without a question.)
+TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedItsTimes) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& project, const fs::path& data)> since;
+        bool own;  // still the magnetic project
+    };
+    const Case cases[] = {
+        {"touched",
+         [](const fs::path& p, const fs::path&) {
+             const struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+             ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+         },
+         true},
+        {"copied with its times and moved back over itself",
+         [](const fs::path& p, const fs::path& data) {
+             const fs::path backup = data / "バックアップ.ork";
+             fs::copy_file(p, backup);
+             struct stat was {};
+             ASSERT_EQ(::stat(p.c_str(), &was), 0);
+             const struct timespec times[2] = {was.st_atim, was.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, backup.c_str(), times, 0), 0);
+             fs::rename(backup, p);
+         },
+         true},
+        {"written over with another project",
+         [](const fs::path& p, const fs::path& data) {
+             test_support::Write_Bytes(p, test_support::Read_Bytes(data / "サンプル地質.ork"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
+        ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
+        v.Open_File(v.data / "サンプル測量.ork");
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        ASSERT_EQ(adjustment(), 345679);
+        ASSERT_NO_FATAL_FAILURE(c.since(v.project, v.data));
+
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(true);
+        v.Open_File(v.project);
+        const std::string asked =
+            c.own ? valkaro::app::Newer_Own_Result_Question(v.result, v.copy)
+                  : valkaro::app::Edited_Let_Go_Result_Question(v.result, v.project, v.copy,
+                                                                "開いた業務の計算結果のコピーは戻しません。");
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(asked)});
+        EXPECT_EQ(adjustment(), 345679);
+        EXPECT_EQ(v.g->Project_Result_Version.exists, c.own);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// Two projects, the magnetic sample P and the soil sample C, calculated and saved in turn; C is let go (the
+// toolbar's 開く of the surveying sample leaves its result where it stands) and its result adjusted in
+// nimboEdit started by hand (345,679), saved nowhere. Opening P, or 計算表示 > いいえ after the toolbar's
+// 開く of P, asks before P's copy goes over C's adjustment and names C: はい keeps the adjustment (P takes
+// nothing of it), いいえ puts P's copy in its place. C, opened again, asks as its own. (P's copy went over
+// C's adjustment without a question, and the adjustment was gone for good.)
+TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLetGoOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        bool toolbar;  // P opened by the toolbar's 開く, then 計算表示 > いいえ
+        bool keep;
+    };
+    const Case cases[] = {
+        {"開く, はい", false, true},
+        {"開く, いいえ", false, false},
+        {"ツールバーの開く and 計算表示 > いいえ, はい", true, true},
+        {"ツールバーの開く and 計算表示 > いいえ, いいえ", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
+        const fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+        v.Calculate();
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.Save());
+        const std::string magnetic = test_support::Read_Bytes(v.copy);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail, soil));
+        ASSERT_EQ(v.g->Project_Path, soil.string());
+        v.Calculate();
+        ASSERT_TRUE(v.Editor_Listening());
+        v.answers.files.push_back(QString::fromStdString(soil.string()));
+        ASSERT_TRUE(v.w->File_save());
+        const std::string soil_saved = test_support::Read_Bytes(soil_copy);
+        v.Open_File(v.data / "サンプル測量.ork", true);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        ASSERT_EQ(adjustment(), 345679);
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+
+        v.answers.asked.clear();
+        v.answers.messages.clear();
+        v.answers.yes_no.push_back(c.keep);
+        v.Install_Editor(NIMBO_EDIT);
+        if (c.toolbar) {
+            v.Open_File(v.project, true);
+            ASSERT_EQ(v.g->Project_Path, v.project.string());
+            v.answers.asked.clear();
+            v.answers.yes_no = {false, c.keep};  // いいえ to calculating again, then the question
+            v.w->Run_Menu_Item("Main_calc");
+        } else {
+            v.Open_File(v.project);
+        }
+        const std::string kept =
+            c.toolbar ? "前回の計算結果は表示しません。" : "開いた業務の計算結果のコピーは戻しません。";
+        std::vector<QString> asked;
+        if (c.toolbar) asked.push_back("再度計算を行います、前回の計算結果は上書されます");
+        asked.push_back(QString::fromStdString(
+            valkaro::app::Edited_Let_Go_Result_Question(v.result, soil, v.copy, kept)));
+        EXPECT_EQ(v.answers.asked, asked);
+        EXPECT_EQ(test_support::Read_Bytes(v.result), c.keep ? adjusted : magnetic);
+        EXPECT_EQ(v.g->Project_Result_Version.exists, !c.keep);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        if (c.toolbar && !c.keep) {
+            EXPECT_TRUE(v.Editor_Listening());
+            EXPECT_TRUE(v.w->Editor_Check(0.2f));
+        }
+        if (!c.keep) continue;
+        // C opened again asks as its own, and はい keeps the adjustment as its unsaved result.
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(true);
+        v.Open_File(soil);
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(
+                                       valkaro::app::Newer_Own_Result_Question(v.result, soil_copy))});
+        EXPECT_EQ(adjustment(), 345679);
+        EXPECT_EQ(test_support::Read_Bytes(soil_copy), soil_saved);
     }
 }
 

@@ -1,28 +1,84 @@
 #include "estimator/app/core/results_let_go.h"
 
+#include <algorithm>
+
+#include "common/paths.h"
+#include "common/result_notes.h"
 #include "estimator/calc/calc_commands.h"
 
 namespace valkaro::app {
 
+namespace {
+
+// The same file by another name (a hard link, or renamed): its device, inode and birth. A file made since at
+// the device and inode another freed is born later.
+bool Same_File(const common::File_Identity& a, const common::File_Identity& b) {
+    return a.version.exists && b.version.exists && a.version.device == b.version.device &&
+           a.version.inode == b.version.inode && a.born_ns == b.born_ns;
+}
+
+// Whether `seen` stands at the path of `other` or is its file at its device and inode, whatever it holds.
+bool At(const Project_File_Seen& seen, const Project_File_Seen& other) {
+    return seen.path == other.path || (seen.identity.version.exists && other.identity.version.exists &&
+                                       seen.identity.version.device == other.identity.version.device &&
+                                       seen.identity.version.inode == other.identity.version.inode);
+}
+
+}  // namespace
+
+Project_File_Seen See_Project_File(const std::filesystem::path& path) {
+    Project_File_Seen seen;
+    seen.path = path.lexically_normal();
+    seen.identity = common::Identity_Of(path);
+    if (!seen.identity.version.exists) return seen;
+    const common::Read_Result read = common::Read_File_Bytes(path);
+    // Read as the file looked at: one put at the name meanwhile is not the one seen.
+    if (read.ok && common::Identity_Of(path) == seen.identity) seen.digest = common::Digest_Of(read.text);
+    return seen;
+}
+
+bool Same_Project_File(const Project_File_Seen& then, const Project_File_Seen& now) {
+    if (!then.digest || !now.digest || *then.digest != *now.digest) return false;
+    return then.path == now.path || Same_File(then.identity, now.identity);
+}
+
 void Results_Let_Go::Note_Let_Go(const Note& note) {
-    if (!note.project.version.exists) return;
-    notes_.insert_or_assign(Key(note.project), note);
+    if (!note.project.identity.version.exists) return;
+    Forget(note.project);
+    notes_.push_back(note);
 }
 
-void Results_Let_Go::Forget(const common::File_Identity& project) {
-    notes_.erase(Key(project));
+void Results_Let_Go::Forget(const Project_File_Seen& project) {
+    std::erase_if(notes_, [&](const Note& n) { return At(n.project, project); });
 }
 
-std::optional<Results_Let_Go::Note> Results_Let_Go::Take(const common::File_Identity& opened) {
-    if (!opened.version.exists) return std::nullopt;
-    const auto found = notes_.find(Key(opened));
+std::optional<Results_Let_Go::Note> Results_Let_Go::Take(const Project_File_Seen& opened) {
+    if (!opened.identity.version.exists) return std::nullopt;
+    const auto found = std::find_if(notes_.begin(), notes_.end(),
+                                    [&](const Note& n) { return Same_Project_File(n.project, opened); });
     if (found == notes_.end()) return std::nullopt;
-    const Note note = found->second;
+    const Note taken = *found;
     notes_.erase(found);
-    // The same device and inode is not yet the same file: a file made since may be given the inode another
-    // freed (every save replaces a project file), and one written over in place is not as it was let go.
-    if (!(note.project == opened)) return std::nullopt;
-    return note;
+    return taken;
+}
+
+std::optional<Results_Let_Go::Note> Results_Let_Go::Edited_Since_Let_Go(
+    const std::filesystem::path& result_file, const std::filesystem::path& notes_file) const {
+    const common::File_Version now = common::Version_Of(result_file);
+    if (!now.exists) return std::nullopt;
+    for (const Note& n : notes_) {
+        if (now == n.left || !common::Result_Written_From(notes_file, n.from, now)) continue;
+        // Saved beside its project since all the same (the copy holds it), it is lost nowhere.
+        const common::Read_Result result =
+            common::Read_File_Bytes(result_file, common::Default_Max_File_Bytes, &now);
+        const auto copy = common::Find_Existing(calc::Result_Copy_Name(n.project.path));
+        if (result.ok && copy) {
+            const common::Read_Result saved = common::Read_File_Bytes(*copy);
+            if (saved.ok && saved.text == result.text) continue;
+        }
+        return n;
+    }
+    return std::nullopt;
 }
 
 Result_Taken_Back Take_Back_Own_Result(Global_Block& g, const Results_Let_Go::Note& note,

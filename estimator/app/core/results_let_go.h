@@ -1,43 +1,61 @@
 // The own result each project let go in this session left in the data folder, noted against its project
-// file, and what a project opened again takes back of it: it goes back to that very file alone, unchanged
-// since it was let go, never to a file put at its name or given its freed device and inode.
+// file, and what a project opened again takes back of it: it goes back to that very project alone, a file
+// holding what the project file held when it was let go (whatever touched its times, or moved a copy of it
+// back over it at its path), never to a file of other contents put at its name or given its freed device
+// and inode.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
-#include <utility>
+#include <vector>
 
+#include "common/digest.h"
 #include "common/file_io.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::app {
 
+// A project file as the program saw it: where, which file, and what it held.
+struct Project_File_Seen {
+    std::filesystem::path path;  // lexically normal
+    common::File_Identity identity;
+    std::optional<common::Digest> digest;  // of its bytes; none where it could not be read
+};
+// Looks at the project file at `path` now and reads it for its digest.
+Project_File_Seen See_Project_File(const std::filesystem::path& path);
+// Whether `now` is the project file `then` saw: the same bytes, in the file at the same path or in the same
+// file by another name (a hard link, or renamed: its device, inode and birth). Its times do not count: a file
+// touched, or copied with its times and moved back over itself, is that project still; one of other contents
+// is another project, and so is a file made elsewhere at the device and inode it freed.
+bool Same_Project_File(const Project_File_Seen& then, const Project_File_Seen& now);
+
 class Results_Let_Go {
   public:
     struct Note {
-        common::File_Identity project;  // the project file as it was let go
+        Project_File_Seen project;  // the project file as it was let go
         // Global_Block::Project_Result_Version then: nimboEdit's notes of its writes lead on from it.
         common::File_Version from;
         common::File_Version left;  // the data folder's result file as the project left it
         bool discarded = false;     // let go by 変更を破棄: what was not saved was given up
     };
     // Notes a project let go with its own result in the data folder, in place of any earlier note of that
-    // file (device and inode).
+    // file (its path, or its device and inode).
     void Note_Let_Go(const Note& note);
     // A project let go without a result of its own there: an earlier note of its file goes.
-    void Forget(const common::File_Identity& project);
+    void Forget(const Project_File_Seen& project);
     // The note of the project file `opened` (as it was when it was opened), given only when it is the very
-    // file let go, unchanged since. The note of that device and inode is dropped either way: used, or of
-    // another file now.
-    std::optional<Note> Take(const common::File_Identity& opened);
+    // project let go (Same_Project_File), and dropped once given. The note of another project whose path or
+    // file `opened` took stays: its result, edited since and saved nowhere, is still asked about before a
+    // copy goes over it (Edited_Since_Let_Go).
+    std::optional<Note> Take(const Project_File_Seen& opened);
+    // The let-go project whose own result stands in the data folder's `result_file` as nimboEdit wrote it
+    // over since the project was let go (followed through the notes in `notes_file`), and saved nowhere: not
+    // the copy beside its project file either. Nothing when the result there is no such one.
+    std::optional<Note> Edited_Since_Let_Go(const std::filesystem::path& result_file,
+                                            const std::filesystem::path& notes_file) const;
 
   private:
-    static std::pair<std::uint64_t, std::uint64_t> Key(const common::File_Identity& file) {
-        return {file.version.device, file.version.inode};
-    }
-    std::map<std::pair<std::uint64_t, std::uint64_t>, Note> notes_;
+    std::vector<Note> notes_;
 };
 
 // What a project opened again takes back of the result it left there.

@@ -1,9 +1,12 @@
 #include "estimator/app/core/startup_files.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 #include "common/file_io.h"
@@ -12,6 +15,7 @@
 #include "common/settings_file.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/project_file.h"
+#include "estimator/project/result_copy_note.h"
 
 namespace valkaro::app {
 
@@ -171,6 +175,14 @@ std::string Own_Result_As_Left_Question(const fs::path& result, const fs::path& 
     return Own_Result_Question(result, "この業務を閉じたときのままの", copy, "この計算結果は失われます。");
 }
 
+std::string Edited_Let_Go_Result_Question(const fs::path& result, const fs::path& project,
+                                          const fs::path& coming, std::string_view kept) {
+    return result.string() + " は、業務データ " + project.string() +
+           " を閉じたあとで編集された、その業務の計算結果です（どこにも保存されていません）。\n" +
+           "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
+           "いいえ：" + coming.string() + " で置き換えます。この計算結果への変更は失われます。";
+}
+
 Copy_Outcome Bring_Result_Back(Global_Block& g) {
     Copy_Outcome out;
     if (g.Project_Path.empty()) return out;
@@ -185,14 +197,26 @@ Copy_Outcome Bring_Result_Back(Global_Block& g) {
     return out;
 }
 
-Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& project_path,
-                              const Global_Block& g, const fs::path& notes_file,
-                              std::string_view no_notes_folder) {
-    Copy_Outcome out;
+namespace {
+
+// The project's own result in the data folder, read to go beside it as its copy: its bytes, or why it is not
+// copied (`why_not`, a notice without what becomes of the copy beside the project) or could not be read
+// (`message`, a failure).
+struct Own_Result_Bytes {
+    std::optional<std::string> bytes;
+    std::string why_not;
+    std::string no_notes_folder;  // with `why_not`: why nimboEdit could note nothing
+    std::string message;
+};
+
+Own_Result_Bytes Read_Own_Result(const fs::path& data_folder, const fs::path& project_path,
+                                 const Global_Block& g, const fs::path& notes_file,
+                                 std::string_view no_notes_folder) {
+    Own_Result_Bytes out;
     auto result = common::Find_Existing(data_folder / std::string(Result_File_Name));
     // Only the project's own result goes beside it: the data folder's result file may be another project's
     // (calculated last, put there by another user, chosen with Ｅｄｉｔで開く), which opening this project
-    // would take back as its own. A copy of its own left from before stays as it is.
+    // would take back as its own.
     if (!result || !g.Project_Result_Version.exists) return out;
     if (Result_Copy_Clash(project_path)) {
         out.message =
@@ -201,9 +225,8 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
     }
     const calc::Project_Result own = calc::Project_Result_Now(g, *result, notes_file);
     const auto left = [&](const std::string& replaced_by) {
-        out.notice = result->string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
-                     replaced_by + "に置き換えられたため、この業務の計算結果としてコピーしませんでした。" +
-                     "計算結果のコピー " + Result_Copy_Name(project_path).string() + " は前のままです。";
+        out.why_not = result->string() + " は、この業務を計算した（または前回の計算結果を戻した）あとで" +
+                      replaced_by + "に置き換えられたため、この業務の計算結果としてコピーしませんでした。";
         return out;
     };
     if (own.standing != calc::Project_Result::Standing::Own) {
@@ -212,29 +235,116 @@ Copy_Outcome Save_Result_Copy(const fs::path& data_folder, const fs::path& proje
         struct stat file {};
         if (notes_file.empty() && own.version.exists && ::stat(result->c_str(), &file) == 0 &&
             file.st_uid == ::geteuid()) {
-            out.notice = result->string() +
-                         " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
-                         "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
-                         "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
-                         "この業務の計算結果としてコピーしませんでした。計算結果のコピー " +
-                         Result_Copy_Name(project_path).string() + " は前のままです。";
-            if (!no_notes_folder.empty()) out.notice += "\n" + std::string(no_notes_folder);
+            out.why_not =
+                result->string() +
+                " は、この業務を計算した（または前回の計算結果を戻した）あとで書き換えられています。"
+                "nimboEdit が計算結果の記録を置く、このユーザー専用のフォルダを用意できないため、"
+                "この業務の計算結果を nimboEdit で編集したものかどうか確かめられません。"
+                "この業務の計算結果としてコピーしませんでした。";
+            out.no_notes_folder = std::string(no_notes_folder);
             return out;
         }
         return left(own.replaced_by);
     }
     // Read as the version that is the project's, by the file opened: another put there since is not.
-    const common::Read_Result read =
-        common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own.version);
+    common::Read_Result read = common::Read_File_Bytes(*result, common::Default_Max_File_Bytes, &own.version);
     if (read.replaced) return left("ほかのもの");
     if (!read.ok) {
         out.message = read.message;
         return out;
     }
-    common::Write_Result w = common::Replace_File_Whole(Result_Copy_Name(project_path), read.text);
-    out.copied = w.ok;
-    if (!w.ok) out.message = w.message;
-    out.notice = std::move(w.notice);
+    out.bytes = std::move(read.text);
+    return out;
+}
+
+// A name beside `copy` for a copy set aside, which no project's result copy has until a project is given it:
+// "<name>（以前の計算結果）.dat", then with 2, 3 ... where that is taken.
+fs::path Set_Aside_Name(const fs::path& copy, int n) {
+    std::string name = copy.stem().string() + "（以前の計算結果" + (n > 1 ? std::to_string(n) : "") + "）";
+    return copy.parent_path() / (name + copy.extension().string());
+}
+
+}  // namespace
+
+Result_Copy_Plan Plan_Result_Copy(const fs::path& data_folder, const fs::path& project_path,
+                                  const Global_Block& g, const fs::path& notes_file,
+                                  std::string_view no_notes_folder, bool own_project_file) {
+    Result_Copy_Plan plan;
+    plan.copy = Result_Copy_Name(project_path);
+    Own_Result_Bytes own = Read_Own_Result(data_folder, project_path, g, notes_file, no_notes_folder);
+    plan.message = std::move(own.message);
+    if (own.bytes) {
+        plan.action = Result_Copy_Plan::Action::Write;
+        plan.note = Copy_Note_For(*own.bytes);
+        plan.bytes = std::move(*own.bytes);
+        return plan;
+    }
+    plan.why_not = std::move(own.why_not);
+    plan.no_notes_folder = std::move(own.no_notes_folder);
+    plan.note = No_Copy_Note();
+    const auto found = common::Find_Existing(plan.copy);
+    if (!found) return plan;
+    plan.copy = *found;
+    // The copy beside the file stays the project's only when the project is saved over its own file and the
+    // copy is the one that file was saved with (a file of an earlier version notes none: its copy is taken as
+    // it always was). Any other copy there is another project's, or nobody's: it is set aside.
+    const common::Read_Result beside = common::Read_File_Bytes(*found);
+    const Result_Copy_Note noted = Copy_Note_Of(g);
+    if (own_project_file && beside.ok && Is_Saved_Copy(noted, beside.text)) {
+        plan.action = Result_Copy_Plan::Action::Keep;
+        plan.note = noted.kind == Result_Copy_Note::Kind::Unnoted ? Copy_Note_For(beside.text) : noted;
+        return plan;
+    }
+    plan.action = Result_Copy_Plan::Action::Set_Aside;
+    return plan;
+}
+
+Copy_Outcome Put_Result_Copy(const Result_Copy_Plan& plan, const fs::path& project_path) {
+    Copy_Outcome out;
+    out.message = plan.message;
+    const auto told = [&](const std::string& said) {
+        if (said.empty()) return;
+        out.notice += (out.notice.empty() ? "" : "\n") + said;
+    };
+    std::string why_not = plan.why_not;
+    switch (plan.action) {
+        case Result_Copy_Plan::Action::Write: {
+            common::Write_Result w = common::Replace_File_Whole(plan.copy, plan.bytes);
+            out.copied = w.ok;
+            if (!w.ok) out.message = w.message;
+            out.notice = std::move(w.notice);
+            return out;
+        }
+        case Result_Copy_Plan::Action::None:
+        case Result_Copy_Plan::Action::Keep:
+            if (!why_not.empty()) why_not += "計算結果のコピー " + plan.copy.string() + " は前のままです。";
+            told(why_not);
+            told(plan.no_notes_folder);
+            return out;
+        case Result_Copy_Plan::Action::Set_Aside:
+            break;
+    }
+    told(why_not);
+    told(plan.no_notes_folder);
+    const std::string not_its =
+        "計算結果のコピー " + plan.copy.string() + " は、業務データ " + project_path.string() +
+        " といっしょに保存されたものではありません（上書きした業務データや、ほかの業務の"
+        "コピーなど）。";
+    for (int n = 1; n < 100; ++n) {
+        const fs::path aside = Set_Aside_Name(plan.copy, n);
+        // Never over a file that stands there: a name taken is passed over.
+        if (::renameat2(AT_FDCWD, plan.copy.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            told(not_its + "名前を " + aside.string() + " に変えて残しました（Ｅｄｉｔで開くで開けます）。");
+            return out;
+        }
+        if (errno != EEXIST) {
+            told(not_its + "名前を変えられなかったため（" + common::Error_Reason(errno) +
+                 "）、そのまま残しましたが、この業務の計算結果としては取り込みません。");
+            return out;
+        }
+    }
+    told(not_its +
+         "名前を変えられなかったため、そのまま残しましたが、この業務の計算結果としては取り込みません。");
     return out;
 }
 

@@ -11,6 +11,7 @@
 
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/global_block.h"
+#include "estimator/project/result_copy_note.h"
 
 namespace valkaro::app {
 
@@ -78,7 +79,7 @@ std::filesystem::path Proposed_Project_File(const std::string& project_path, con
 // project file and a hidden result copy; such a name is refused.
 bool Hidden_Project_Name(const std::filesystem::path& chosen);
 
-// Copies the data folder's result file beside the project, replacing an older copy (Save_Result_Copy), or
+// Copies the data folder's result file beside the project, replacing an older copy (Put_Result_Copy), or
 // the copy beside the project back (Bring_Result_Back). The message is empty when there was no file to copy
 // (not an error) or when it was copied.
 struct Copy_Outcome {
@@ -90,7 +91,7 @@ struct Copy_Outcome {
 };
 // Puts the result copy beside the open project (Result_Copy_Name of its file) back into the data folder's
 // result file when it exists and is the project's (calc::Take_Earlier_Result: it has the project file's
-// owner); one that is there and is left says why.
+// owner and is the copy the project was saved with); one that is there and is left says why.
 Copy_Outcome Bring_Result_Back(Global_Block& g);
 // The questions before the result copy beside a project (`copy`) is put back over `result`, the result file
 // that still holds the project's own result, which differs from the copy (はい keeps it): edited in nimboEdit
@@ -98,17 +99,50 @@ Copy_Outcome Bring_Result_Back(Global_Block& g);
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
 std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
                                         const std::filesystem::path& copy);
-// Save_Result_Copy copies the result file only while it is the project's own (calc::Project_Result_Now, by
-// the notes of nimboEdit's results in `notes_file`): the one its run wrote or its earlier result put back,
-// or what nimboEdit wrote over that. Nothing is copied, and nothing said, when the project has no result of
-// its own in this session; a result that replaced its own since is not copied either, and `notice` says so
-// and why. With no `notes_file`, where no folder of the user's own can be had for the notes
-// (`no_notes_folder` says why: the folders looked at and what stands in the way there), nimboEdit could
-// note nothing: a result of this user's in place of the project's since may be its edit of it or another,
-// which cannot be told, and `notice` says that, and why.
-Copy_Outcome Save_Result_Copy(const std::filesystem::path& data_folder,
-                              const std::filesystem::path& project_path, const Global_Block& g,
-                              const std::filesystem::path& notes_file, std::string_view no_notes_folder = {});
+// The question before `coming` is put over `result`, which holds the result of the let-go project `project`
+// edited in nimboEdit since it was let go, and saved nowhere (はい keeps it; `kept` says what is not done
+// then).
+std::string Edited_Let_Go_Result_Question(const std::filesystem::path& result,
+                                          const std::filesystem::path& project,
+                                          const std::filesystem::path& coming, std::string_view kept);
+// What a save puts beside the project (`project_path`) as its result copy, worked out before the project file
+// is written, since the file notes it (Result_Copy_Note), and put there by Put_Result_Copy once it is.
+//
+// The data folder's result is copied only while it is the project's own (calc::Project_Result_Now, by the
+// notes of nimboEdit's results in `notes_file`): the one its run wrote or its earlier result put back, or
+// what nimboEdit wrote over that. A result that replaced its own since is not copied, and the notice says so
+// and why; with no `notes_file`, where no folder of the user's own can be had for the notes
+// (`no_notes_folder` says why), a result of this user's in place of the project's since may be nimboEdit's
+// edit of it or another, which cannot be told, and the notice says that, and why.
+//
+// Where nothing is copied, the copy beside the file stays only when the project is saved over its own file
+// (`own_project_file`: the one it was read from or last saved to, with what it held then) and that copy is
+// the one the file was saved with; the project then notes it again. Any other copy there (of the project
+// whose file this save replaces, or one whose project file is gone) is no result of this project: it is set
+// aside under a name of its own beside it, "<name>（以前の計算結果）.dat", and the notice says so; the
+// project notes that it has no copy.
+struct Result_Copy_Plan {
+    enum class Action {
+        None,       // no copy beside the project, and none is written
+        Write,      // the project's own result (`bytes`) goes beside it
+        Keep,       // the copy beside it is the project's and stays
+        Set_Aside,  // the copy beside it is not the project's
+    };
+    Action action = Action::None;
+    std::filesystem::path copy;  // the copy's path (as found, in any letter case)
+    std::string bytes;
+    Result_Copy_Note note;        // what the project file notes
+    std::string why_not;          // why the data folder's result is not copied (a notice)
+    std::string no_notes_folder;  // with it: why nimboEdit could note nothing
+    std::string message;          // why the project's own result could not be read (a failure)
+};
+Result_Copy_Plan Plan_Result_Copy(const std::filesystem::path& data_folder,
+                                  const std::filesystem::path& project_path, const Global_Block& g,
+                                  const std::filesystem::path& notes_file, std::string_view no_notes_folder,
+                                  bool own_project_file);
+// Carries the plan out once the project file is written. A copy set aside is renamed, never over a file; one
+// that cannot be renamed stays and is said so (the project file notes none, so it is not taken back).
+Copy_Outcome Put_Result_Copy(const Result_Copy_Plan& plan, const std::filesystem::path& project_path);
 
 // The two-digit years 13 to 50 for which a file exists, in ascending order:
 std::vector<int> Labour_Price_Years(const std::filesystem::path& data_folder);    // "tanka" + dd + ".tnk"
