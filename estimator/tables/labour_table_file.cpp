@@ -649,6 +649,16 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
 
 namespace {
 
+// A file that is not there. Its reason reads as that of a file that could not be opened: the path, and
+// what stands in the way.
+Table_Read_Result Missing_Table(const std::filesystem::path& path) {
+    Table_Read_Result result;
+    result.missing = true;
+    result.reason = path.string() + " がありません。";
+    result.message = "歩掛ファイル " + result.reason;
+    return result;
+}
+
 // A file that could not be read (`why` names it), or that kept changing while it was watched.
 Table_Read_Result File_Not_Read(const std::filesystem::path& path, const std::string& why, bool changing) {
     Table_Read_Result result;
@@ -674,15 +684,10 @@ void Parse_Outcome(const std::filesystem::path& path, Table_Read_Result& result)
 // parse's own outcome). The file's name goes into a message only when there is one to give.
 Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Record* record,
                               Table_Read_Result parsed) {
-    Table_Read_Result result;
-    if (!record) {
-        result.missing = true;
-        result.message = "歩掛ファイル " + path.string() + " がありません。";
-        return result;
-    }
+    if (!record) return Missing_Table(path);
     if (!record->file_message.empty())
         return File_Not_Read(path, record->file_message, record->file_changing);
-    result = std::move(parsed);
+    Table_Read_Result result = std::move(parsed);
     Parse_Outcome(path, result);
     return result;
 }
@@ -750,20 +755,14 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         const Parse_Record* record = Run_Record(path, format);
         return Run_Outcome(path, record, record ? Replay(*record, format, table) : Table_Read_Result{});
     }
-    std::string name = "歩掛ファイル " + path.string();
     auto found = Find_Table_Path(path);
-    Table_Read_Result result;
-    if (!found) {
-        result.missing = true;
-        result.message = name + " がありません。";
-        return result;
-    }
+    if (!found) return Missing_Table(path);
     // Read as in a run: one version of the table, whole.
     const common::Steady_Read_Result bytes = common::Read_File_Steady(*found);
     if (!bytes.ok) return File_Not_Read(path, bytes.message, bytes.changed);
     const common::Read_Result file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
     if (!file.ok) return File_Not_Read(path, file.message, false);
-    result = Parse_Labour_Table(file.text, format, table);
+    Table_Read_Result result = Parse_Labour_Table(file.text, format, table);
     Parse_Outcome(path, result);
     return result;
 }

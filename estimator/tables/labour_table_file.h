@@ -32,8 +32,9 @@ struct Table_Read_Result {
     bool unpriced_held_as_zero = false;
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
-    // Why the table was not read, without the file's name (what a run's report says after it); empty when
-    // ok and for a missing file.
+    // Why the table was not read, without the words "歩掛ファイル" (what a run's report says after the file's
+    // name): a file that could not be opened or is not there, as the file's reader says it (with its path:
+    // "… がありません。"), or what is wrong inside it; empty when ok.
     std::string reason;
 };
 

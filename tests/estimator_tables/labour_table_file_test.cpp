@@ -767,12 +767,17 @@ TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
     ASSERT_TRUE(Buka_Read(path, Short_15_Format, back).ok);
     EXPECT_EQ(back.Crew_Names[2], "技師Ⅱ");
 
-    Table_Read_Result missing =
-        Buka_Read(Table_File_Path(program.Path(), "2", "SOKUA-00.bug"), Short_15_Format, t);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.missing);
-    EXPECT_NE(missing.message.find("SOKUA-00.bug"), std::string::npos);
-    EXPECT_NE(missing.message.find("歩掛"), std::string::npos);
+    // A table that is not there is told with why, as one that cannot be opened is: outside a run and in one.
+    const fs::path absent = Table_File_Path(program.Path(), "2", "SOKUA-00.bug");
+    for (const bool in_run : {false, true}) {
+        std::optional<Table_Run_Scope> run;
+        if (in_run) run.emplace();
+        Table_Read_Result missing = Buka_Read(absent, Short_15_Format, t);
+        EXPECT_FALSE(missing.ok);
+        EXPECT_TRUE(missing.missing);
+        EXPECT_EQ(missing.reason, absent.string() + " がありません。");
+        EXPECT_EQ(missing.message, "歩掛ファイル " + absent.string() + " がありません。");
+    }
 
     std::ofstream(program.Path() / "ROro17" / "bad.bug", std::ios::binary)
         << "ver\r\n 2 \r\nBUKAKARI\r\n\x81\r\n";
@@ -833,6 +838,7 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
                 EXPECT_EQ(r.missing, plain[i].first.missing);
                 EXPECT_EQ(r.version, plain[i].first.version);
                 EXPECT_EQ(r.message, plain[i].first.message);
+                EXPECT_EQ(r.reason, plain[i].first.reason);
                 EXPECT_TRUE(t.Crew_Names == plain[i].second.Crew_Names);
                 EXPECT_TRUE(t.Crew_Counts == plain[i].second.Crew_Counts);
                 EXPECT_TRUE(t.Office_Field_Flags == plain[i].second.Office_Field_Flags);
