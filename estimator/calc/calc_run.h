@@ -144,8 +144,8 @@ std::string Price_Damage_Message(const std::vector<std::string>& damage, std::st
 // as damage that names the labour master and the codes: one text, or none.
 std::vector<std::string> Missing_Classes_Damage(const Global_Block& g);
 // What a computation says of the labour tables its run could not read (Calc_Run_Notes.Missing_Tables, each
-// named, with why where it was there): `heading`, the tables one a line, and `consequence` last where there
-// is one.
+// named with why, a table that is not there too): `heading`, the tables one a line, and `consequence` last
+// where there is one.
 std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::string_view heading,
                                    std::string_view consequence = {});
 // The calculation's heading of them: it went on with the other items.

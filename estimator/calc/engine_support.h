@@ -116,7 +116,7 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
 void Add_Content(Global_Block& g, const std::string& text);
 
 // Notes a table that could not be read, once per run, for the message at the end of the run: its path, and
-// after it in brackets why, when it is there and did not read (`read`, Buka_Read's outcome).
+// after it in brackets why (`read`, Buka_Read's outcome: the file is not there, or did not read).
 void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read);
 
 // Notes an entry a generator could not price from its input (e.g. "橋梁上部工: 鋼種 17 の歩掛がありません"),

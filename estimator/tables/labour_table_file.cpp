@@ -40,7 +40,11 @@ struct What {
 // written, 0 or more. A blank would price as 0 (a base quantity of 0 is the item's own quantity), a text
 // that is not a number as written ("1.2.3", "１", "abc") as its leading number or 0, and one below 0 would
 // drop its line without a word, or price it (or the whole entry, over a base below 0) below 0.
-enum class Figure_Fault { None, Blank, Not_A_Number, Too_Large, Below_Zero };
+// The unit position of a named row is held to a rule of its own: a whole number of the unit list as
+// written, or -1 (none chosen). The engines print the unit its leading number names, some rounding it and
+// some cutting it: a blank one printed the row with unit 0 ("人"), "1.5" with one unit in one engine and
+// another in the next, and one beyond the list with none, each without a word.
+enum class Figure_Fault { None, Blank, Not_A_Number, Too_Large, Below_Zero, Not_Whole, Not_A_Unit };
 
 // The fault of a figure written as `written`, which reads as `fit` says.
 Figure_Fault Fault_Of(std::string_view written, const common::Number_Fit& fit) {
@@ -49,6 +53,19 @@ Figure_Fault Fault_Of(std::string_view written, const common::Number_Fit& fit) {
                                                                  : Figure_Fault::Not_A_Number;
     if (written.find_first_not_of(" \t") == std::string_view::npos) return Figure_Fault::Blank;
     return fit.value < 0 ? Figure_Fault::Below_Zero : Figure_Fault::None;
+}
+
+// The fault of a unit position written as `written`.
+Figure_Fault Unit_Fault_Of(std::string_view written) {
+    const common::Number_Fit fit = common::Fit_Number(written, common::Number_Type::Integer);
+    if (!fit.ok) {
+        if (fit.fault == common::Value_Fault_Kind::Out_Of_Range) return Figure_Fault::Not_A_Unit;
+        return Fault_Of(written, fit);
+    }
+    if (written.find_first_not_of(" \t") == std::string_view::npos) return Figure_Fault::Blank;
+    if (!fit.whole) return Figure_Fault::Not_Whole;
+    if (fit.value < -1 || fit.value >= static_cast<double>(Unit_List.size())) return Figure_Fault::Not_A_Unit;
+    return Figure_Fault::None;
 }
 
 // Why a figure of `where` prices no line: `label` names it among the texts of its row ("数量"), `place` among
@@ -66,6 +83,10 @@ std::string Figure_Fault_Text(const What& where, std::string_view label, int pla
             return text + "は数値ではありません";
         case Figure_Fault::Too_Large:
             return text + "は数値として大きすぎます";
+        case Figure_Fault::Not_Whole:
+            return text + "は整数ではありません";
+        case Figure_Fault::Not_A_Unit:
+            return text + "は 0～" + std::to_string(Unit_List.size() - 1) + " の範囲を超えています";
         default:
             return text + "は 0 より小さい値です";
     }
@@ -109,6 +130,12 @@ class Field_Source {
             Fault_Of(written, common::Fit_Number(written, common::Number_Type::Double));
         if (fault == Figure_Fault::None || (blank_is_none && fault == Figure_Fault::Blank)) return;
         Note_Unpriced(what, label, 0, written, fault);
+    }
+    // The unit position of a row that prices a line (Unit_Fault_Of).
+    void Unit_Position(std::string_view written, const What& what) {
+        if (replay_) return;
+        const Figure_Fault fault = Unit_Fault_Of(written);
+        if (fault != Figure_Fault::None) Note_Unpriced(what, "単位", 0, written, fault);
     }
     // The first figure that prices a line and does not price it, in file order; empty when there is none.
     // A replay takes no note: only a parse that stopped or met a figure that does not read is replayed.
@@ -260,9 +287,9 @@ bool Read_Labour_Cost_Rows(Field_Source& in, Labour_Table_Buffer& t) {
 // agricultural-surveying engines take no loss rate, nor does any engine the fifth text of a machine row.
 enum class Loss_Rate { Prices, Carried };
 
-// Code and five texts a row; the arrays count from 1 (element 0 is unused). The quantity (and the loss
-// rate, where it prices) of a row with a code or a name is held to the rule; a row of neither prices
-// nothing, in any engine, and is read as it stands.
+// Code and five texts a row; the arrays count from 1 (element 0 is unused). The unit position, the
+// quantity (and the loss rate, where it prices) of a row with a code or a name are held to their rules; a
+// row of neither prices nothing, in any engine, and is read as it stands.
 template <std::size_t N, std::size_t M>
 bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::string, N>& codes,
                     std::array<Strings<5>, M>& fields, Loss_Rate loss_rate = Loss_Rate::Carried) {
@@ -274,6 +301,7 @@ bool Read_Item_Rows(Field_Source& in, std::string_view section, std::array<std::
             if (!in.Text(fields[r][f], what)) return false;
         if (codes[r].empty() && fields[r][1].empty()) continue;
         const What named(section, r, fields[r][1]);
+        in.Unit_Position(fields[r][3], named);
         in.Priced_Text(fields[r][4], named, "数量", false);
         if (loss_rate == Loss_Rate::Prices) in.Priced_Text(fields[r][5], named, "損率", true);
     }
@@ -621,6 +649,16 @@ std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Forma
 
 namespace {
 
+// A file that is not there. Its reason reads as that of a file that could not be opened: the path, and
+// what stands in the way.
+Table_Read_Result Missing_Table(const std::filesystem::path& path) {
+    Table_Read_Result result;
+    result.missing = true;
+    result.reason = path.string() + " がありません。";
+    result.message = "歩掛ファイル " + result.reason;
+    return result;
+}
+
 // A file that could not be read (`why` names it), or that kept changing while it was watched.
 Table_Read_Result File_Not_Read(const std::filesystem::path& path, const std::string& why, bool changing) {
     Table_Read_Result result;
@@ -646,15 +684,10 @@ void Parse_Outcome(const std::filesystem::path& path, Table_Read_Result& result)
 // parse's own outcome). The file's name goes into a message only when there is one to give.
 Table_Read_Result Run_Outcome(const std::filesystem::path& path, const Parse_Record* record,
                               Table_Read_Result parsed) {
-    Table_Read_Result result;
-    if (!record) {
-        result.missing = true;
-        result.message = "歩掛ファイル " + path.string() + " がありません。";
-        return result;
-    }
+    if (!record) return Missing_Table(path);
     if (!record->file_message.empty())
         return File_Not_Read(path, record->file_message, record->file_changing);
-    result = std::move(parsed);
+    Table_Read_Result result = std::move(parsed);
     Parse_Outcome(path, result);
     return result;
 }
@@ -722,20 +755,14 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
         const Parse_Record* record = Run_Record(path, format);
         return Run_Outcome(path, record, record ? Replay(*record, format, table) : Table_Read_Result{});
     }
-    std::string name = "歩掛ファイル " + path.string();
     auto found = Find_Table_Path(path);
-    Table_Read_Result result;
-    if (!found) {
-        result.missing = true;
-        result.message = name + " がありません。";
-        return result;
-    }
+    if (!found) return Missing_Table(path);
     // Read as in a run: one version of the table, whole.
     const common::Steady_Read_Result bytes = common::Read_File_Steady(*found);
     if (!bytes.ok) return File_Not_Read(path, bytes.message, bytes.changed);
     const common::Read_Result file = common::Decode_Cp932_Bytes(*found, bytes.bytes);
     if (!file.ok) return File_Not_Read(path, file.message, false);
-    result = Parse_Labour_Table(file.text, format, table);
+    Table_Read_Result result = Parse_Labour_Table(file.text, format, table);
     Parse_Outcome(path, result);
     return result;
 }

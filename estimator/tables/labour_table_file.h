@@ -22,17 +22,19 @@ struct Table_Read_Result {
     // number): the table holds the others, and that one as it was. Nothing is priced from such a table.
     bool bad_figures = false;
     bool changing = false;  // the file kept changing and was not read
-    // Every figure reads, but one that prices a line does not price it: the first, in file order, named by
-    // its section, its row (with the row's name) and the figure as written; empty when there is none (see
-    // Parse_Labour_Table). Buka_Read does not take such a table as read: nothing is priced from it.
+    // Every figure reads, but one that prices a line does not price it (or a priced row's unit position
+    // names no unit): the first, in file order, named by its section, its row (with the row's name) and the
+    // figure as written; empty when there is none (see Parse_Labour_Table). Buka_Read does not take such a
+    // table as read: nothing is priced from it.
     std::string unpriced;
     // That figure is a blank number field, which the table read outside a run holds as 0, not as written (a
     // run fills nothing from such a table).
     bool unpriced_held_as_zero = false;
     double version = 0;    // as read; 0 when the read stopped before it
     std::string message;
-    // Why the table was not read, without the file's name (what a run's report says after it); empty when
-    // ok and for a missing file.
+    // Why the table was not read, without the words "歩掛ファイル" (what a run's report says after the file's
+    // name): a file that could not be opened or is not there, as the file's reader says it (with its path:
+    // "… がありません。"), or what is wrong inside it; empty when ok.
     std::string reason;
 };
 
@@ -61,10 +63,12 @@ struct Table_Write_Result {
 // (texts, which the engines take by their leading number). Blank (for a loss rate: no loss, as the shipped
 // tables write it), not a number as written ("1.2.3", "１", "abc", too large) or below 0, such a figure is
 // named in `unpriced`, and the parse still reads the table as written (`ok` says only that every field was
-// read and every figure is a number): the table editors show it so. A row of neither code nor name
-// prices nothing, and the flags ("GAINAI" -1: not set), a unit position ("-1": none chosen), the daily
-// output and the work amounts nothing is priced by, the sixth text of a machine row and the page block are
-// no such figures: they read as they stand.
+// read and every figure is a number): the table editors show it so. So is the unit position of a row with
+// a code or a name, which the engines print the unit of, where it is not a whole number of the unit list
+// as written (blank, "1.5", "１", "abc", beyond Unit_List); "-1" is no unit chosen. A row of neither code
+// nor name prices nothing, and the flags ("GAINAI" -1: not set), the daily output and the work amounts
+// nothing is priced by, the sixth text of a machine row and the page block are no such figures: they read
+// as they stand.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table);
 

@@ -119,6 +119,22 @@ TEST(DosituSample, AFigureThatPricesALineAndIsNoNumberAsWrittenLeavesItsTableOut
     });
 }
 
+// The unit of a named material or machine row is a whole number of the unit list as written: the
+// scaffolding material's unit (5, "式") left blank printed its line with unit 0 ("人"), "1.5" with "個",
+// without a word. The run leaves the table out, naming it with the section, the row and the unit as written.
+TEST(DosituSample, ARowWhoseUnitIsNoWholeNumberOfTheListLeavesItsTableOutAndIsNamed) {
+    constexpr const char* scaffold = "材料費,足場材  , 1 ,式, 18000 , 18000 ";
+    test_support::Expect_Tables_Left_Out<Dositu_Sample>({
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,,1,", "ZAIRYOU 1行目「足場材」の単位が空です",
+         scaffold},
+        {"DOSIA-00.bug", "Z044,足場材,,5,1,", "Z044,足場材,,1.5,1,",
+         "ZAIRYOU 1行目「足場材」の単位「1.5」は整数ではありません", scaffold},
+        {"DOSIB-00.bug", "K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,７,1.5,",
+         "KIKAI 1行目「ボーリングマシン損料」の単位「７」は数値ではありません",
+         "材料費,メタルクラウン  , .5 ,個, 3960 , 1980 "},
+    });
+}
+
 TEST(DosituSample, TablesAreWrittenInTheProgramsOwnTableForm) {
     int tables = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17")) {

@@ -150,8 +150,9 @@ TEST_F(Design_Run_Test, TablesThatCannotBePricedAreSkippedAndNamed) {
     g->SEKI_KJYOUBU.I1[2] = 1;
     g->SEKI_KJYOUBU.D1[18] = 1, g->SEKI_KJYOUBU.D1[19] = 17, g->SEKI_KJYOUBU.D1[20] = 40;
     const std::string text = Calculate();
+    const std::string gone = (folder / "roro17" / "SEKED-10.bug").string();
     EXPECT_EQ(last.missing_tables,
-              (std::vector<std::string>{(folder / "roro17" / "SEKED-10.bug").string(),
+              (std::vector<std::string>{gone + "（" + gone + " がありません。）",
                                         (folder / "roro17" / "SEKEK-610.bug").string() +
                                             "（ファイルが途中で終わっています（22行目、HIMOKU））"}));
     EXPECT_EQ(

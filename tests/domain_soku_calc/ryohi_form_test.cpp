@@ -277,6 +277,10 @@ TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStore
             if (c.tables == Tables::Field_Crews_Below_Zero) {
                 EXPECT_NE(table.find("」の「-1」は 0 より小さい値です）"), std::string::npos) << table;
             }
+            if (c.tables == Tables::Removed) {  // told with why, as a table that cannot be opened is
+                const std::string path = table.substr(0, table.find("（"));
+                EXPECT_EQ(table, path + "（" + path + " がありません。）");
+            }
         }
 
         g = std::make_unique<Global_Block>();

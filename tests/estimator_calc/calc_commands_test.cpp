@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -881,15 +882,18 @@ TEST(Calc_Process_Test, AHandedVersionThatCannotBeReadIsToldSo) {
 }
 #endif
 
+// A table that is not there is told with why, as one that cannot be opened is.
 TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     host.table.Set(Generator::Soku, [](Global_Block& gb) {
         gb.Engine_Args.Table_File_Name = "SEKEX-00.bug";
         Sekkei_Buka_Calc(gb);
     });
     Main_calc_Click(*g, host);
-    bool told = false;
-    for (const auto& e : host.events) told = told || e.find("SEKEX-00.bug") != std::string::npos;
-    EXPECT_TRUE(told);
+    const std::string table = (folder / "roro17" / "SEKEX-00.bug").string();
+    EXPECT_EQ(std::count(host.events.begin(), host.events.end(),
+                         "message:次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + table +
+                             "（" + table + " がありません。）"),
+              1);
 }
 
 // A table that another program kept writing over while the run waited for it to stand still is told with

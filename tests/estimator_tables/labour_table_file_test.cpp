@@ -324,7 +324,10 @@ TEST(Labour_Table_File, ARunHoldsEveryFigureThatPricesALineToTheRuleAndNoOther) 
 // full-width digits) or one beyond every number is named by every reader, as one below 0 is, and nothing is
 // priced from its table. (A blank figure read as 0, a base quantity of 0 being the item's own quantity; a
 // quantity that was not a number was priced as its leading number, "1.2.3" as 1.2, or dropped its line.)
-// A row of neither code nor name prices nothing: its blank quantity is none.
+// A row of neither code nor name prices nothing: its blank quantity is none. The unit position of a row
+// with a code or a name is a whole number of the unit list as written, "-1" none chosen, in both layouts
+// that hold one (the short layout has none): the engines printed a blank one as unit 0 ("人"), "1.5" as one
+// unit or another by engine, and one beyond the list as none, each without a word.
 TEST(Labour_Table_File, AFigureThatPricesALineIsANumberAsWrittenToEveryReader) {
     struct Case {
         const char* file;
@@ -375,6 +378,37 @@ TEST(Labour_Table_File, AFigureThatPricesALineIsANumberAsWrittenToEveryReader) {
         {"agri_v1.bug", Agri_Survey_Format, "軽油,１０㍑缶,6,12.5,3", "軽油,１０㍑缶,6,12.5,abc", ""},
         {"agri_v1.bug", Agri_Survey_Format, "\r\n 1 \r\n 2.5 ", "\r\n 1 \r\n ",
          "SAGYOURYOU の 2 番目の値が空です"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,,", "ZAIRYOU 1行目「軽油」の単位が空です"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,  ,", "ZAIRYOU 1行目「軽油」の単位が空です"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,1.5,",
+         "ZAIRYOU 1行目「軽油」の単位「1.5」は整数ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,abc,",
+         "ZAIRYOU 1行目「軽油」の単位「abc」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,６,",
+         "ZAIRYOU 1行目「軽油」の単位「６」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,6.0.1,",
+         "ZAIRYOU 1行目「軽油」の単位「6.0.1」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,-2,",
+         "ZAIRYOU 1行目「軽油」の単位「-2」は 0～17 の範囲を超えています"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,18,",
+         "ZAIRYOU 1行目「軽油」の単位「18」は 0～17 の範囲を超えています"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,40000,",
+         "ZAIRYOU 1行目「軽油」の単位「40000」は 0～17 の範囲を超えています"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,1e400,",
+         "ZAIRYOU 1行目「軽油」の単位「1e400」は数値として大きすぎます"},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,17,", ""},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,0,", ""},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶, 6 ,", ""},
+        {"full_v2.bug", Full_Format, "軽油,１０㍑缶,6,12.5,", "軽油,１０㍑缶,x,abc,",
+         "ZAIRYOU 1行目「軽油」の単位「x」は数値ではありません"},
+        {"full_v2.bug", Full_Format, "ライトバン,１．５ｔ,7,", "ライトバン,１．５ｔ,,",
+         "KIKAI 1行目「ライトバン」の単位が空です"},
+        {"full_v2.bug", Full_Format, "\r\n,,, 1,,\r\n0,0", "\r\nZ009,,,,1,\r\n0,0", "ZAIRYOU 3行目の単位が空です"},
+        {"full_v2.bug", Full_Format, "\r\n,,, 1,,\r\n0,0", "\r\n,,,abc,,\r\n0,0", ""},
+        {"agri_v1.bug", Agri_Survey_Format, "軽油,１０㍑缶,6,", "軽油,１０㍑缶,2.5,",
+         "ZAIRYOU 1行目「軽油」の単位「2.5」は整数ではありません"},
+        {"agri_v1.bug", Agri_Survey_Format, "ボーリングマシン,,7,", "ボーリングマシン,,,",
+         "KIKAI 2行目「ボーリングマシン」の単位が空です"},
     };
     Temp_Folder program;
     int n = 0;
@@ -733,12 +767,17 @@ TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {
     ASSERT_TRUE(Buka_Read(path, Short_15_Format, back).ok);
     EXPECT_EQ(back.Crew_Names[2], "技師Ⅱ");
 
-    Table_Read_Result missing =
-        Buka_Read(Table_File_Path(program.Path(), "2", "SOKUA-00.bug"), Short_15_Format, t);
-    EXPECT_FALSE(missing.ok);
-    EXPECT_TRUE(missing.missing);
-    EXPECT_NE(missing.message.find("SOKUA-00.bug"), std::string::npos);
-    EXPECT_NE(missing.message.find("歩掛"), std::string::npos);
+    // A table that is not there is told with why, as one that cannot be opened is: outside a run and in one.
+    const fs::path absent = Table_File_Path(program.Path(), "2", "SOKUA-00.bug");
+    for (const bool in_run : {false, true}) {
+        std::optional<Table_Run_Scope> run;
+        if (in_run) run.emplace();
+        Table_Read_Result missing = Buka_Read(absent, Short_15_Format, t);
+        EXPECT_FALSE(missing.ok);
+        EXPECT_TRUE(missing.missing);
+        EXPECT_EQ(missing.reason, absent.string() + " がありません。");
+        EXPECT_EQ(missing.message, "歩掛ファイル " + absent.string() + " がありません。");
+    }
 
     std::ofstream(program.Path() / "ROro17" / "bad.bug", std::ios::binary)
         << "ver\r\n 2 \r\nBUKAKARI\r\n\x81\r\n";
@@ -799,6 +838,7 @@ TEST(Labour_Table_File, ReadsInOneRunReplayTheFirstParseAndTheNextRunReadsAfresh
                 EXPECT_EQ(r.missing, plain[i].first.missing);
                 EXPECT_EQ(r.version, plain[i].first.version);
                 EXPECT_EQ(r.message, plain[i].first.message);
+                EXPECT_EQ(r.reason, plain[i].first.reason);
                 EXPECT_TRUE(t.Crew_Names == plain[i].second.Crew_Names);
                 EXPECT_TRUE(t.Crew_Counts == plain[i].second.Crew_Counts);
                 EXPECT_TRUE(t.Office_Field_Flags == plain[i].second.Office_Field_Flags);

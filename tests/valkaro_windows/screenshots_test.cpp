@@ -242,9 +242,9 @@ TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
     });
 }
 
-// 計算表示 on the magnetic sample with a labour-table figure that is not a number (伐開's .3 written "abc")
-// and a table another program writes over at every read: the calculation goes on with the other items,
-// tells both tables with why each was not read, and hands the result on.
+// 計算表示 on the magnetic sample with a labour-table figure that is not a number (伐開's .3 written "abc"),
+// a table that is not there and a table another program writes over at every read: the calculation goes on
+// with the other items, tells each table with why it was not read, and hands the result on.
 TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     Session s;
     s.answers.files.push_back(QString::fromStdString((s.Data() / "サンプル磁気探査.ork").string()));
@@ -254,6 +254,8 @@ TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
         [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
     const fs::path tables = s.Data().parent_path() / "roro17";
     const fs::path figure = tables / "JIKIA-00.bug", changing = tables / "JIKIA-40.bug";
+    const fs::path gone = tables / "JIKIA-10.bug";
+    fs::remove(gone);
     const common::Read_Result read = common::Read_Cp932_File(figure);
     ASSERT_TRUE(read.ok);
     ASSERT_TRUE(
@@ -271,8 +273,9 @@ TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     ASSERT_EQ(s.answers.warnings.size(), 1u);
     const std::string told = s.answers.warnings[0].toStdString();
     EXPECT_EQ(told, "次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + figure.string() +
-                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）\n" +
-                        changing.string() + "（書き換えが続いていたため読めませんでした）");
+                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）\n" + gone.string() +
+                        "（" + gone.string() + " がありません。）\n" + changing.string() +
+                        "（書き換えが続いていたため読めませんでした）");
     EXPECT_EQ(started, 1);
     Save_Warning(s.w.get(), s.answers.warnings[0], "valkaro_labour_tables_not_read.png");
 }
