@@ -199,7 +199,9 @@ void frmEditD::Add_Adjust_Menus() {
 }
 
 void frmEditD::mnuBu_Click() {
-    if (!main_.Dialogs().Ok_Cancel(this, Class_Dialog_Question, Not_Editable_Title)) return;
+    if (!main_.Dialogs().Ok_Cancel(this, Class_Dialog_Question, Not_Editable_Title,
+                                   Editor_Dialogs::Default_Answer::Accept))
+        return;
     // A box left open takes nothing back (as a menu never did); the dialog's redraw shows the model.
     cell_box_.Close();
     dlgSetB dialog(main_, *this);

@@ -22,15 +22,13 @@ namespace {
 
 class Qt_Editor_Dialogs : public Editor_Dialogs {
   public:
-    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return valkaro::platform::Message_Box(parent, QMessageBox::Question, title, text,
-                                              QMessageBox::Ok | QMessageBox::Cancel,
-                                              QMessageBox::Ok) == QMessageBox::Ok;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer default_answer) override {
+        return valkaro::platform::Ok_Cancel_Box(parent, title, text, default_answer);
     }
-    bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
-        return valkaro::platform::Message_Box(parent, QMessageBox::Question, title, text,
-                                              QMessageBox::Yes | QMessageBox::No,
-                                              QMessageBox::No) == QMessageBox::Yes;
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title,
+                Default_Answer default_answer) override {
+        return valkaro::platform::Yes_No_Box(parent, title, text, default_answer);
     }
     int Choose(QWidget* parent, const QString& text, const QString& title,
                const QStringList& buttons) override {
@@ -38,7 +36,10 @@ class Qt_Editor_Dialogs : public Editor_Dialogs {
         std::vector<QAbstractButton*> added;
         for (const QString& caption : buttons)
             added.push_back(box.addButton(caption, QMessageBox::ActionRole));
-        if (!added.empty()) box.setEscapeButton(added.back());
+        if (!added.empty()) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+            box.setEscapeButton(added.back());
+        }
         valkaro::platform::Fit_To_Screen(box);
         box.exec();
         const auto chosen = std::find(added.begin(), added.end(), box.clickedButton());

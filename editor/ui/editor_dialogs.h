@@ -9,19 +9,25 @@
 #include <filesystem>
 #include <optional>
 
+#include "common/default_answer.h"
+
 class QWidget;
 
 namespace editor::ui {
 
 class Editor_Dialogs {
   public:
+    using Default_Answer = common::Default_Answer;
     virtual ~Editor_Dialogs() = default;
-    // OK/Cancel question; true for OK.
-    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
-    // Yes/No question; true for Yes.
-    virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
+    // OK/Cancel question; true for OK. Return gives `default_answer`: Decline where OK can lose work.
+    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                           Default_Answer default_answer) = 0;
+    // Yes/No question; true for Yes. Return gives `default_answer`: Decline where Yes can lose work.
+    virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title,
+                        Default_Answer default_answer) = 0;
     // A question answered by one of `buttons`: the index of the one chosen, or -1 when the box was closed
-    // otherwise. The last button is the one Escape presses.
+    // otherwise. The first button is the one Return presses (the caller puts first the answer that loses
+    // nothing), the last the one Escape presses.
     virtual int Choose(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons) = 0;
     // A line of text asked for with `prompt`, the box holding `default_text` at first; nothing when cancelled.
     // The text goes into a file's text field: a typed double quote is refused (form_kit.h, Refuse_Quotes).

@@ -227,7 +227,8 @@ frmMain::frmMain(Editor_Session& session, Editor_Dialogs& dialogs, Editor_Window
     // disk and to be read, and the controls are built meanwhile.
     if (!early_.valid()) early_ = Read_Early(session_.Data_File(), session_.Handed_Result);
     session_.Replace_Changed_File = [this](const fs::path& path) {
-        return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認");
+        return dialogs_.Yes_No(this, Q(Changed_File_Question_Text(path) + "\n上書きしますか？"), "上書き確認",
+                               Editor_Dialogs::Default_Answer::Decline);
     };
     Build_Controls();
     Build_Menus();
@@ -818,18 +819,21 @@ frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confi
         if (chosen != 1) return Write_Outcome::Cancelled;
     }
     std::error_code ec;
+    // The file chosen may be another estimate: Return keeps it.
     if (confirm_replace && fs::exists(path, ec) &&
-        !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存"))
+        !dialogs_.Ok_Cancel(this, "データを上書きします。", "名前を付けて保存",
+                            Editor_Dialogs::Default_Answer::Decline))
         return Write_Outcome::Declined;
     auto& cut = session_.Cut_Short_Paths;
     const auto cut_file =
         std::find_if(cut.begin(), cut.end(), [&](const std::string& p) { return Same_File(path, p); });
     const bool over_cut_file = cut_file != cut.end();
+    // What the file holds beyond the place it was cut at goes with OK: Return keeps it.
     if (over_cut_file &&
         !dialogs_.Ok_Cancel(
             this,
             Q(path.string() + " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。"),
-            "上書き確認"))
+            "上書き確認", Editor_Dialogs::Default_Answer::Decline))
         return Write_Outcome::Declined;
     Estimate_File_Writing writing(path, session_.model);
     if (meanwhile) meanwhile();
@@ -862,7 +866,8 @@ bool frmMain::Write_On_Close() {
     const Write_Outcome outcome = Write_Statement(session_.Data_File());
     if (outcome == Write_Outcome::Cancelled) return false;
     if (outcome != Write_Outcome::Failed) return true;
-    return dialogs_.Yes_No(this, "保存せずに終了しますか？\n（いいえを選ぶと編集を続けます）", "終了確認");
+    return dialogs_.Yes_No(this, "保存せずに終了しますか？\n（いいえを選ぶと編集を続けます）", "終了確認",
+                           Editor_Dialogs::Default_Answer::Decline);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -116,7 +116,9 @@ void frmEditD::Insert_Click() {
 
 void frmEditD::Register_Click() {
     Editor_Dialogs& dialogs = main_.Dialogs();
-    if (!dialogs.Ok_Cancel(this, Daika_Save_Question, Daika_Save_Title)) return;
+    if (!dialogs.Ok_Cancel(this, Daika_Save_Question, Daika_Save_Title,
+                           Editor_Dialogs::Default_Answer::Accept))
+        return;
     const std::optional<QString> name =
         dialogs.Input_Text(this, Daika_Name_Prompt, Daika_Name_Title, Daika_Default_Name);
     // Cancel in the name prompt registers nothing.
@@ -125,7 +127,9 @@ void frmEditD::Register_Click() {
     const std::filesystem::path file = Daika_File_Path(session.Program_Folder);
     Daika_Register_Result result = Register_Breakdown(file, session.model, S(*name));
     if (result.status == Daika_Register_Status::Damaged) {
-        if (!dialogs.Yes_No(this, Q(result.message), Daika_Save_Title)) return;
+        if (!dialogs.Yes_No(this, Q(result.message), Daika_Save_Title,
+                            Editor_Dialogs::Default_Answer::Decline))
+            return;
         result = Register_Breakdown(file, session.model, S(*name), true);
     }
     if (result.status != Daika_Register_Status::Written)
@@ -188,7 +192,8 @@ void frmEditD::Delete_Line() {
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::optional<std::string> question = Breakdown_Delete_Question(view_.grid, line);
     if (!question) return Tell(Breakdown_Edit_Delete(main_.Session().model, view_.grid, line));
-    if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title)) return;
+    if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title, Editor_Dialogs::Default_Answer::Decline))
+        return;
     const Edit_Outcome outcome = Breakdown_Edit_Delete(main_.Session().model, view_.grid, line);
     After_Change(outcome, line + 1, column);
 }

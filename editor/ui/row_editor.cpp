@@ -134,7 +134,8 @@ void frmEditU::Delete_Item() {
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::optional<std::string> question = Row_Delete_Question(view_.grid, line);
     if (!question) return Tell(Row_Edit_Delete(main_.Session(), view_.grid, line));
-    if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title)) return;
+    if (!main_.Dialogs().Yes_No(this, Q(*question), Delete_Title, Editor_Dialogs::Default_Answer::Decline))
+        return;
     const Edit_Outcome outcome = Row_Edit_Delete(main_.Session(), view_.grid, line);
     After_Change(outcome, line + 1, column);
 }

@@ -82,7 +82,8 @@ void Data_db_jisya::Command1_Click(int index) {
         Save_Data();
         Unload();
         // The code stays in memory either way; only OK writes it to the settings file.
-        if (dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ")) {
+        if (dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ",
+                               Dialogs::Default_Answer::Accept)) {
             const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
             if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
             if (w.ok) g_.Syoki_Unread_Values = false;  // written at the estimator's word

@@ -166,7 +166,9 @@ void Data_syoki::Command1_Click(int index) {
     if (index == 0) {
         Save_Data();
         platform::Close_With_Frame(this);
-        if (!dialogs_.Ok_Cancel(nullptr, "データを上書きします。", "初期設定データ")) return;
+        if (!dialogs_.Ok_Cancel(nullptr, "データを上書きします。", "初期設定データ",
+                                Dialogs::Default_Answer::Accept))
+            return;
         const common::Write_Result w = Syoki_Write(g_, common::Data_Folder());
         if (!w.ok) dialogs_.Warning(nullptr, QString::fromStdString(w.message), "初期設定データ");
         if (w.ok) g_.Syoki_Unread_Values = false;  // written at the estimator's word

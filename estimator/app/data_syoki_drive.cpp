@@ -66,7 +66,8 @@ void Data_syoki_drive::Command2_Click(int row) {
 }
 
 void Data_syoki_drive::Command1_Click(int index) {
-    if (index == 0 && dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ")) {
+    if (index == 0 && dialogs_.Ok_Cancel(this, "データを上書きします。", "初期設定データ",
+                                         Dialogs::Default_Answer::Accept)) {
         std::array<std::string, 3> paths;
         for (int i = 0; i < 3; ++i) paths[i] = text1_[i]->text().toStdString();
         const common::Write_Result w = Write_Drive_Settings(common::Data_Folder(), paths);

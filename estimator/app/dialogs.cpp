@@ -14,13 +14,13 @@ namespace {
 
 class Qt_Dialogs : public Dialogs {
   public:
-    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return platform::Message_Box(parent, QMessageBox::Question, title, text,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer default_answer) override {
+        return platform::Ok_Cancel_Box(parent, title, text, default_answer);
     }
-    bool Yes_No(QWidget* parent, const QString& text, const QString& title) override {
-        return platform::Message_Box(parent, QMessageBox::Question, title, text,
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title,
+                Default_Answer default_answer) override {
+        return platform::Yes_No_Box(parent, title, text, default_answer);
     }
     Save_Choice Save_Discard_Cancel(QWidget* parent, const QString& text, const QString& title) override {
         switch (platform::Message_Box(parent, QMessageBox::Question, title, text,
@@ -47,11 +47,13 @@ class Qt_Dialogs : public Dialogs {
     }
     std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
                                      const QString& filter) override {
-        // The question is our own, with the system's words, so the native one is switched off.
+        // The question is our own, with the system's words, so the native one is switched off. Return keeps
+        // the file that stands there: it may be another project's.
         const QString f = QFileDialog::getSaveFileName(parent, QString(), proposed, filter, nullptr,
                                                        QFileDialog::DontConfirmOverwrite);
         if (f.isEmpty()) return std::nullopt;
-        if (QFileInfo::exists(f) && !Ok_Cancel(parent, "データを上書きします。", "データ保存"))
+        if (QFileInfo::exists(f) &&
+            !Ok_Cancel(parent, "データを上書きします。", "データ保存", Default_Answer::Decline))
             return std::nullopt;
         return f;
     }

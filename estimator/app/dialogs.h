@@ -6,17 +6,22 @@
 #include <QWidget>
 #include <optional>
 
+#include "common/default_answer.h"
+
 namespace valkaro::app {
 
 class Dialogs {
   public:
+    using Default_Answer = common::Default_Answer;
     virtual ~Dialogs() = default;
-    // OK/Cancel question; true for OK.
-    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
-    // Yes/No question; true for Yes.
-    virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title) = 0;
-    // The question before work that has not been saved would be lost: 保存, 変更を破棄 or キャンセル (also
-    // Escape and the window's close box).
+    // OK/Cancel question; true for OK. Return gives `default_answer`: Decline where OK can lose work.
+    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                           Default_Answer default_answer) = 0;
+    // Yes/No question; true for Yes. Return gives `default_answer`: Decline where Yes can lose work.
+    virtual bool Yes_No(QWidget* parent, const QString& text, const QString& title,
+                        Default_Answer default_answer) = 0;
+    // The question before work that has not been saved would be lost: 保存 (Return), 変更を破棄 or キャンセル
+    // (also Escape and the window's close box).
     enum class Save_Choice { Save, Discard, Cancel };
     virtual Save_Choice Save_Discard_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
     // A notice, with the information icon.
@@ -26,7 +31,7 @@ class Dialogs {
     // The chosen file, or nothing when cancelled.
     virtual std::optional<QString> Open_File(QWidget* parent, const QString& folder,
                                              const QString& filter) = 0;
-    // The save dialog asks before it replaces an existing file.
+    // The save dialog asks before it replaces an existing file, Return keeping it.
     virtual std::optional<QString> Save_File(QWidget* parent, const QString& proposed,
                                              const QString& filter) = 0;
     // The system's folder browser, starting at the desktop; the chosen folder, or nothing when closed

@@ -114,11 +114,13 @@ class Main_Window_Frame : public Data_Form_Frame {
 class orsen_main::Calc_Host : public calc::Command_Host {
   public:
     explicit Calc_Host(orsen_main& w) : w_(w) {}
-    bool Yes_No(const std::string& text, const std::string& title) override {
-        return w_.dialogs_.Yes_No(&w_, QString::fromStdString(text), QString::fromStdString(title));
+    bool Yes_No(const std::string& text, const std::string& title, common::Default_Answer answer) override {
+        return w_.dialogs_.Yes_No(&w_, QString::fromStdString(text), QString::fromStdString(title), answer);
     }
-    bool Ok_Cancel(const std::string& text, const std::string& title) override {
-        return w_.dialogs_.Ok_Cancel(&w_, QString::fromStdString(text), QString::fromStdString(title));
+    bool Ok_Cancel(const std::string& text, const std::string& title,
+                   common::Default_Answer answer) override {
+        return w_.dialogs_.Ok_Cancel(&w_, QString::fromStdString(text), QString::fromStdString(title),
+                                     answer);
     }
     // Every message of the calculation commands reports something that failed.
     void Message(const std::string& text, const std::string& title) override {
@@ -165,8 +167,10 @@ class orsen_main::Calc_Host : public calc::Command_Host {
 class Answered_Host : public calc::Command_Host {
   public:
     explicit Answered_Host(calc::Command_Host& h) : h_(h) {}
-    bool Yes_No(const std::string& t, const std::string& c) override { return h_.Yes_No(t, c); }
-    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    bool Yes_No(const std::string& t, const std::string& c, common::Default_Answer a) override {
+        return h_.Yes_No(t, c, a);
+    }
+    bool Ok_Cancel(const std::string&, const std::string&, common::Default_Answer) override { return true; }
     void Message(const std::string& t, const std::string& c) override { h_.Message(t, c); }
     std::optional<std::filesystem::path> Open_File(const std::filesystem::path& f,
                                                    const std::string& x) override {
@@ -818,7 +822,8 @@ void orsen_main::Toolbar_Calc() {
         return;
     }
     if (!calc::Editor_Gone(*calc_host_)) return;
-    if (calc_host_->Yes_No("再度計算を行います、前回の計算結果は上書されます", "委託計算")) {
+    if (calc_host_->Yes_No("再度計算を行います、前回の計算結果は上書されます", "委託計算",
+                           common::Default_Answer::Decline)) {
         Answered_Host answered(*calc_host_);
         calc::Main_calc_Click(g_, answered);
         return;
@@ -880,7 +885,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     // Another program's project there now (written over, or replaced while this one held the file it
     // replaced) is not saved over unasked; answered no, it stays and so do the entries here.
     if (project_versions_.Changed_Since_Known(file) &&
-        !dialogs_.Yes_No(this, QString::fromStdString(Project_Changed_Question(file)), "データ保存"))
+        !dialogs_.Yes_No(this, QString::fromStdString(Project_Changed_Question(file)), "データ保存",
+                         Dialogs::Default_Answer::Decline))
         return Save_Outcome::Declined;
     // What goes beside the project is worked out first: the project file notes it. A copy there stays the
     // project's only when the project is saved over its own file, as it was read or last saved here.
@@ -905,8 +911,8 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     project_file_ = See_Project_File(file);
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
-    if (!g_.Syoki_Unread_Values ||
-        dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question), "データ保存")) {
+    if (!g_.Syoki_Unread_Values || dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question),
+                                                   "データ保存", Dialogs::Default_Answer::Decline)) {
         s = Syoki_Write(g_, common::Data_Folder());
         if (s.ok) g_.Syoki_Unread_Values = false;
     }
@@ -1021,7 +1027,7 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
             const QString question = QString::fromStdString(taken == Result_Taken_Back::Edited_Since
                                                                 ? Newer_Own_Result_Question(result, *copy)
                                                                 : Own_Result_As_Left_Question(result, *copy));
-            if (dialogs_.Yes_No(this, question, "データ読込")) return;
+            if (dialogs_.Yes_No(this, question, "データ読込", Dialogs::Default_Answer::Accept)) return;
         }
         // The copy is put in its place below; where that fails, the result stays the project's own.
     } else if (const auto copy = calc::Find_Earlier_Result(g_);
@@ -1040,10 +1046,11 @@ bool orsen_main::Let_Edited_Result_Go(const std::filesystem::path& coming, const
     const std::filesystem::path result = calc::Result_File_Path();
     const auto edited = results_let_go_.Edited_Since_Let_Go(result, calc_host_->Result_Notes_File());
     if (!edited) return true;
+    // はい keeps it: the answer that loses nothing.
     return !dialogs_.Yes_No(
         this,
         QString::fromStdString(Edited_Let_Go_Result_Question(result, edited->project.path, coming, kept)),
-        title);
+        title, Dialogs::Default_Answer::Accept);
 }
 
 void orsen_main::FIle_prp() {

@@ -22,8 +22,9 @@ void Register_Frame_Windows(Dialogs& dialogs);
 class Price_Dialogs_Adapter : public calc::Price_Dialogs {
   public:
     explicit Price_Dialogs_Adapter(Dialogs& dialogs) : d_(dialogs) {}
-    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return d_.Ok_Cancel(parent, text, title);
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer default_answer) override {
+        return d_.Ok_Cancel(parent, text, title, default_answer);
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         d_.Message(parent, text, title);

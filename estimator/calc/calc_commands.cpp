@@ -348,12 +348,15 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
     if (!Editor_Gone(host)) return;
     const auto earlier = Find_Earlier_Result(g);
+    // Asked to calculate again, Return keeps the earlier result, which may hold an adjustment made in nimboEdit
+    // and saved nowhere else; the start of a calculation the estimator chose is the command itself.
     if (g.Initial_Settings.Detail_Type() && earlier) {
-        if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title)) {
+        if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title,
+                         common::Default_Answer::Decline)) {
             Hand_Off_Earlier_Result(g, host, *earlier);
             return;
         }
-    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title)) {
+    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept)) {
         return;
     }
     if (!Run_And_Report(g, host)) return;

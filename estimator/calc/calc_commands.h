@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/default_answer.h"
 #include "common/file_io.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/project/global_block.h"
@@ -21,8 +22,11 @@ inline constexpr const char* Output_Program = "brevak";
 class Command_Host {
   public:
     virtual ~Command_Host() = default;
-    virtual bool Yes_No(const std::string& text, const std::string& title) = 0;
-    virtual bool Ok_Cancel(const std::string& text, const std::string& title) = 0;
+    // The questions: true for はい or OK; Return gives `default_answer`.
+    virtual bool Yes_No(const std::string& text, const std::string& title,
+                        common::Default_Answer default_answer) = 0;
+    virtual bool Ok_Cancel(const std::string& text, const std::string& title,
+                           common::Default_Answer default_answer) = 0;
     virtual void Message(const std::string& text, const std::string& title) = 0;
     // The chosen file, or nothing when cancelled.
     virtual std::optional<std::filesystem::path> Open_File(const std::filesystem::path& folder,

@@ -72,4 +72,18 @@ QMessageBox::StandardButton Message_Box(QWidget* parent, QMessageBox::Icon icon,
     return box.standardButton(box.clickedButton());
 }
 
+bool Ok_Cancel_Box(QWidget* parent, const QString& title, const QString& text,
+                   common::Default_Answer default_answer) {
+    const bool ok = default_answer == common::Default_Answer::Accept;
+    return Message_Box(parent, QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                       ok ? QMessageBox::Ok : QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool Yes_No_Box(QWidget* parent, const QString& title, const QString& text,
+                common::Default_Answer default_answer) {
+    const bool yes = default_answer == common::Default_Answer::Accept;
+    return Message_Box(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                       yes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
 }  // namespace valkaro::platform

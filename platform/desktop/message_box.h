@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "common/default_answer.h"
+
 namespace valkaro::platform {
 
 // Shows a message box with `icon`, `title`, `text` and the standard `buttons` (`default_button` the one
@@ -14,6 +16,13 @@ QMessageBox::StandardButton Message_Box(QWidget* parent, QMessageBox::Icon icon,
                                         const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::StandardButton default_button = QMessageBox::NoButton);
+
+// A question with the question icon, answered OK or キャンセル (Ok_Cancel_Box: true for OK) or はい or いいえ
+// (Yes_No_Box: true for はい); Return gives `default_answer`.
+bool Ok_Cancel_Box(QWidget* parent, const QString& title, const QString& text,
+                   common::Default_Answer default_answer);
+bool Yes_No_Box(QWidget* parent, const QString& title, const QString& text,
+                common::Default_Answer default_answer);
 
 // Fits a message box its caller made (with buttons of its own) to the screen it will show on, as
 // Message_Box does: its text scrolls where the whole box would be taller than the screen's free area.

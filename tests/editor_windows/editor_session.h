@@ -41,12 +41,18 @@ class Answers : public editor::ui::Editor_Dialogs {
     std::vector<fs::path> started, opened;
     bool start_works = true, open_works = true;
 
-    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+    // Where set, the OK/Cancel and Yes/No questions are asked in its boxes (the program's own), not answered
+    // from the queues.
+    Editor_Dialogs* questions_in_boxes = nullptr;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer answer) override {
         asked.push_back(text);
+        if (questions_in_boxes) return questions_in_boxes->Ok_Cancel(parent, text, title, answer);
         return Next(ok_cancel).value_or(false);
     }
-    bool Yes_No(QWidget*, const QString& text, const QString&) override {
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title, Default_Answer answer) override {
         asked.push_back(text);
+        if (questions_in_boxes) return questions_in_boxes->Yes_No(parent, text, title, answer);
         return Next(yes_no).value_or(false);
     }
     int Choose(QWidget*, const QString& text, const QString&, const QStringList& buttons) override {

@@ -27,6 +27,7 @@
 #include "editor_session.h"
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
+#include "support/return_on_boxes.h"
 #include "support/typed_numbers.h"
 
 using namespace editor_session;
@@ -707,6 +708,55 @@ TEST(FrmMain, FileCutShortIsWrittenOverWhenTheEstimatorSaysSo) {
     // Asked once: the file now holds the whole statement shown.
     EXPECT_TRUE(e.w->close());
     EXPECT_EQ(e.answers.asked.size(), 1u);
+}
+
+// Return on the questions whose OK writes the statement over a file, asked in the program's own boxes: a
+// file that stands at the name chosen to save as (another estimate), and the file that was cut short (what
+// it holds past the cut). It answers キャンセル, and the file stays as it was.
+TEST(FrmMain, ReturnKeepsTheFileASaveWouldWriteOver) {
+    const std::string whole = test_support::Read_Bytes(Sample_Detail);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    test_support::Temp_Folder other;
+    const fs::path existing = other.Path() / "kept.dat";
+    struct Case {
+        const char* what;
+        std::string result_bytes;  // the data folder's result the editor opens
+        const char* command;
+        std::function<fs::path(Session&)> file;  // what OK would write over
+        std::function<QString(const fs::path& file)> question;
+    };
+    const Case cases[] = {
+        {"save as, onto another estimate", whole, "mnuFileSaveN",
+         [&](Session& e) {
+             other.Write("kept.dat", "another estimate");
+             e.answers.files.push_back(QString::fromStdString(existing.string()));
+             return existing;
+         },
+         [](const fs::path&) { return QString("データを上書きします。"); }},
+        {"save, over the file that was cut short", cut, "mnuFileSave", [](Session& e) { return e.data_file; },
+         [](const fs::path& file) {
+             return QString::fromStdString(
+                 file.string() +
+                 " は途中で切れていたファイルです。読み込めたところまでの内容で上書きします。");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session e(Session::Default_Settings(), c.result_bytes);
+        ASSERT_TRUE(e.loaded);
+        const fs::path file = c.file(e);
+        const std::string before = test_support::Read_Bytes(file);
+        e.answers.questions_in_boxes = &editor::ui::Standard_Editor_Dialogs();
+        {
+            test_support::Return_On_Boxes boxes;
+            e.w->Menu(c.command)->trigger();
+            using Box = test_support::Return_On_Boxes::Box;
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{c.question(file), QMessageBox::Cancel}}));
+        }
+        e.answers.questions_in_boxes = nullptr;
+        EXPECT_EQ(test_support::Read_Bytes(file), before);
+        EXPECT_EQ(e.s->Data_Path, e.data_file.string());
+    }
 }
 
 TEST(FrmMain, TreeAndGridHandTheSelectionToThePluggedWindows) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -51,6 +52,17 @@ class Test_Jyoken : public Data_Entry_Form {
     void Exit_Data() override {}
     void Save_Data() override {}
 };
+
+// The fixture's "syoki.ini" with its line 48 beyond an Integer (" 40000 "), a value the start cannot read:
+// the file's bytes as written.
+inline std::string Settings_With_An_Unread_Value(test_support::Temp_Folder& t) {
+    std::string text = t.Read("data/syoki.ini");
+    std::size_t at = 0;
+    for (int line = 1; line < 48; ++line) at = text.find("\r\n", at) + 2;
+    text.replace(at, text.find("\r\n", at) - at, " 40000 ");
+    t.Write("data/syoki.ini", text);
+    return text;
+}
 
 struct Frame {
     test_support::Temp_Folder t;

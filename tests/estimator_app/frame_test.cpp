@@ -34,6 +34,7 @@
 #include "frame_fixture.h"
 #include "support/font_cache_leaks.h"
 #include "support/other_user.h"
+#include "support/return_on_boxes.h"
 #include "support/temp_folder.h"
 
 using namespace valkaro;
@@ -79,12 +80,7 @@ TEST(ValkaroStartup, ExistingPageFileInCapitalsIsReadAndLeftAlone) {
 TEST(ValkaroStartup, UnreadSettingsAreToldOnceAndNotWrittenOverUnasked) {
     std::string syoki_before;
     Frame f(false, [&](test_support::Temp_Folder& t) {
-        std::string text = t.Read("data/syoki.ini");
-        std::size_t at = 0;
-        for (int line = 1; line < 48; ++line) at = text.find("\r\n", at) + 2;
-        text.replace(at, text.find("\r\n", at) - at, " 40000 ");
-        t.Write("data/syoki.ini", text);
-        syoki_before = text;
+        syoki_before = Settings_With_An_Unread_Value(t);
         fs::create_directory(t.Path() / "data" / "Drive.ini");
     });
     QApplication::processEvents();
@@ -781,8 +777,9 @@ TEST(ValkaroFile, ASharedProjectSavedByAnotherUserStaysOpenToItsWriters) {
 // A project that another program changed while this one had it open is not saved over unasked: written
 // over in place, or replaced by a changed copy renamed into place (cp p.ork p.new && mv p.new p.ork). The
 // copy is not another Valkaro's to open or save, of this user or another: this one holds the path, whatever
-// was moved there. いいえ leaves the file as the other program left it and the entries here (a command that
-// was to save first does not go on); はい saves over it, and the next save asks no more.
+// was moved there. いいえ, the answer Return gives in the program's own box, leaves the file as the other
+// program left it and the entries here (a command that was to save first does not go on); はい saves over
+// it, and the next save asks no more. (はい was Return's: Enter put this copy over the other's work.)
 TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked) {
     enum class Change { Written_Over_In_Place, Replaced_By_A_Copy_Renamed_Into_Place };
     for (const Change change :
@@ -844,10 +841,16 @@ TEST(ValkaroFile, AProjectChangedByAnotherProgramWhileOpenIsNotSavedOverUnasked)
 
         f.w->New_Form()->Text1(0)->setText("mine");
         f.answers.files.push_back(chosen);
-        f.answers.yes_no.push_back(false);
-        EXPECT_FALSE(f.w->File_save());
-        ASSERT_FALSE(f.answers.asked.empty());
-        EXPECT_EQ(f.answers.asked.back(), QString::fromStdString(Project_Changed_Question(project)));
+        f.answers.questions_in_boxes = &Standard_Dialogs();
+        {
+            test_support::Return_On_Boxes boxes;
+            EXPECT_FALSE(f.w->File_save());
+            using Box = test_support::Return_On_Boxes::Box;
+            EXPECT_EQ(boxes.Shown(),
+                      (std::vector<Box>{
+                          {QString::fromStdString(Project_Changed_Question(project)), QMessageBox::No}}));
+        }
+        f.answers.questions_in_boxes = nullptr;
         EXPECT_TRUE(f.t.Read("p.ork") == others) << "the other program's file was saved over";
         EXPECT_EQ(f.g->Project_Header.Job_Name, "mine");
         // A new project saves the open one first: declined, the open one stays.

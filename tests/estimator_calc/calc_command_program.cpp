@@ -39,8 +39,8 @@ void Print(const std::string& kind, std::string text) {
 
 struct Printing_Host : calc::Command_Host {
     calc::Generator_Table table;
-    bool Yes_No(const std::string&, const std::string&) override { return true; }
-    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    bool Yes_No(const std::string&, const std::string&, common::Default_Answer) override { return true; }
+    bool Ok_Cancel(const std::string&, const std::string&, common::Default_Answer) override { return true; }
     void Message(const std::string& text, const std::string&) override {
         Print("message", text);
         if (std::getenv("CALC_COMMAND_ANSWERS")) {

@@ -54,11 +54,11 @@ struct Recording_Host : Command_Host {
     Generator_Table table;
     std::function<void(const std::string&)> on_message;  // what happens while a message is on the screen
 
-    bool Yes_No(const std::string& text, const std::string& title) override {
+    bool Yes_No(const std::string& text, const std::string& title, common::Default_Answer) override {
         events.push_back("yes_no:" + text + "|" + title);
         return answer;
     }
-    bool Ok_Cancel(const std::string& text, const std::string& title) override {
+    bool Ok_Cancel(const std::string& text, const std::string& title, common::Default_Answer) override {
         events.push_back("ok_cancel:" + text + "|" + title);
         return answer;
     }

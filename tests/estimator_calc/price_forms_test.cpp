@@ -19,6 +19,7 @@
 #include "estimator/calc/forms/zaitanka_main.h"
 #include "estimator/calc/price_files.h"
 #include "support/program_folder_test.h"
+#include "support/return_on_boxes.h"
 #include "support/steady_reads.h"
 #include "support/test_app.h"
 #include "support/typed_into_boxes.h"
@@ -35,8 +36,12 @@ struct Fake_Dialogs : Price_Dialogs {
     std::optional<QString> file;
     QStringList messages;
     QStringList filters;
-    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+    // Where set, the questions are asked in its boxes (the program's own), not answered with `answer`.
+    Price_Dialogs* questions_in_boxes = nullptr;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer default_answer) override {
         messages << text;
+        if (questions_in_boxes) return questions_in_boxes->Ok_Cancel(parent, text, title, default_answer);
         return answer;
     }
     void Message(QWidget*, const QString& text, const QString&) override { messages << text; }
@@ -155,6 +160,60 @@ TEST_F(Price_Form_Test, RowsPastTheCountAreNotDroppedUnasked) {
     EXPECT_TRUE(dialogs.messages[0].startsWith("データを上書きします。\n"));
     EXPECT_TRUE(dialogs.messages[0].contains("行数を超える行が 1 行あります"));
     EXPECT_EQ(File(labour).rfind(" 1 \r\nC001", 0), 0u) << File(labour);
+}
+
+// Return on the questions whose OK replaces what a price master holds, asked in the program's own boxes:
+// a save that would leave out the rows past the file's count, and the prefecture's prices put in place of
+// the masters. It answers キャンセル, and the files stay as they were.
+TEST_F(Price_Form_Test, ReturnKeepsWhatThePriceMastersHold) {
+    struct Case {
+        const char* what;
+        std::function<void()> setup, ask;
+        QString question;
+        std::string file;  // what OK would replace
+    };
+    tanka_main* grid = nullptr;
+    Data_syoki_tanka* regional = nullptr;
+    const Case cases[] = {
+        {"the rows past the count",
+         [&] {
+             Write("data/TANKA17.tnk",
+                   "1\r\nC001,技師長,62000,63000,64000\r\nC002,主任技師,51000,52000,53000\r\n");
+             g->Price_File_Name = labour;
+             grid = Show_Tanka_Main(*area, *g, dialogs);
+             ASSERT_EQ(grid->Row_Count(), 1);
+         },
+         [&] { EXPECT_FALSE(grid->Save()); },
+         QString::fromStdString(labour) +
+             " には、先頭の行数を超える行が 1 "
+             "行あります（読んでいません）。保存すると、これらの行はなくなります。",
+         labour},
+        {"the prefecture's prices",
+         [&] {
+             Write(fs::path("単価データ") / "九州・沖縄" / "鹿児島" / "TANKA16.tnk", "1\r\nC001,a,1,2,3\r\n");
+             Write("data/TANKA16.tnk", "1\r\nC001,the estimator's own,4,5,6\r\n");
+             regional = Show_Data_syoki_tanka(*area, 200, dialogs);
+             regional->Combo1[0]->setCurrentIndex(6);
+             emit regional->Combo1[0]->activated(6);
+             regional->Combo1[1]->setCurrentIndex(3);
+         },
+         [&] { regional->Command1[0]->click(); }, "単価データを鹿児島県に更新します",
+         (folder / "data" / "TANKA16.tnk").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.setup());
+        const std::string before = File(c.file);
+        dialogs.questions_in_boxes = &Standard_Price_Dialogs();
+        {
+            test_support::Return_On_Boxes boxes;
+            c.ask();
+            using Box = test_support::Return_On_Boxes::Box;
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{c.question, QMessageBox::Cancel}}));
+        }
+        dialogs.questions_in_boxes = nullptr;
+        EXPECT_EQ(File(c.file), before);
+    }
 }
 
 // A price cell that holds no number (a material file's own text) is named when the grid is saved, and the
@@ -523,8 +582,8 @@ namespace {
 struct Started_Host : valkaro::calc::Process_Command_Host {
     Generator_Table table;
     QStringList messages;
-    bool Yes_No(const std::string&, const std::string&) override { return true; }
-    bool Ok_Cancel(const std::string&, const std::string&) override { return true; }
+    bool Yes_No(const std::string&, const std::string&, common::Default_Answer) override { return true; }
+    bool Ok_Cancel(const std::string&, const std::string&, common::Default_Answer) override { return true; }
     void Message(const std::string& text, const std::string&) override {
         messages << QString::fromStdString(text);
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,13 +18,23 @@ class Answers : public valkaro::app::Dialogs {
     std::deque<bool> ok_cancel;
     std::deque<std::optional<QString>> files;
     std::vector<QString> asked, messages;
-    bool Ok_Cancel(QWidget*, const QString& text, const QString&) override {
+    // The answer Return gives, of each question asked, by its text.
+    std::map<QString, Default_Answer> defaults;
+    // Where set, the OK/Cancel and Yes/No questions are asked in its boxes (the program's own), not answered
+    // from the queues.
+    Dialogs* questions_in_boxes = nullptr;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer answer) override {
         asked.push_back(text);
+        defaults[text] = answer;
+        if (questions_in_boxes) return questions_in_boxes->Ok_Cancel(parent, text, title, answer);
         return Next_Of(ok_cancel).value_or(false);
     }
     std::deque<bool> yes_no;
-    bool Yes_No(QWidget*, const QString& text, const QString&) override {
+    bool Yes_No(QWidget* parent, const QString& text, const QString& title, Default_Answer answer) override {
         asked.push_back(text);
+        defaults[text] = answer;
+        if (questions_in_boxes) return questions_in_boxes->Yes_No(parent, text, title, answer);
         return Next_Of(yes_no).value_or(false);
     }
     // With none left the work is let go, as キャンセル did when the question had only OK and キャンセル.

@@ -373,6 +373,8 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
         std::vector<QString>{QString::fromStdString(valkaro::app::Newer_Own_Result_Question(result, copy))});
     EXPECT_EQ(test_support::Read_Bytes(result), edited);
     EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
-    Save_Box("valkaro_newer_own_result_question.png",
-             [&] { valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), s.answers.asked[0], "データ読込"); });
+    Save_Box("valkaro_newer_own_result_question.png", [&] {
+        valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), s.answers.asked[0], "データ読込",
+                                                s.answers.defaults.at(s.answers.asked[0]));
+    });
 }

@@ -79,9 +79,7 @@ Workbook_Window::Workbook_Window(const char* caption, const Window_Texts& texts,
         Message_Box_Shown(title, text, icon);
     };
     question_ = [this](const std::string& title, const std::string& text) {
-        return valkaro::platform::Message_Box(this, QMessageBox::Question, Q(title), Q(text),
-                                              QMessageBox::Ok | QMessageBox::Cancel,
-                                              QMessageBox::Cancel) == QMessageBox::Ok;
+        return valkaro::platform::Ok_Cancel_Box(this, Q(title), Q(text), common::Default_Answer::Decline);
     };
 }
 

@@ -33,8 +33,8 @@ class Workbook_Window : public QWidget, public Build_Window {
     virtual void CommandEE_Click() = 0;
 
     // What tests replace: the preview (sheets in order), the save-as dialog (empty = cancelled), the
-    // message boxes, and the question with OK and Cancel (true for OK) whether to replace a workbook
-    // another program has open.
+    // message boxes, and the question with OK and Cancel (true for OK; Return answers Cancel) whether to
+    // replace a workbook another program has open.
     using Preview = std::function<void(workbook::Workbook&, const std::vector<std::string>&)>;
     using Name_Dialog = std::function<std::string()>;
     using Message_Box = std::function<void(const std::string& title, const std::string& text, Message_Icon)>;

@@ -51,7 +51,9 @@ void Data_syoki_tanka::Ok_Click() {
     const int region = Combo1[0]->currentIndex();
     const int prefecture = Combo1[1]->currentIndex();
     if (region < 0 || prefecture < 0) {
-        if (!dialogs_.Ok_Cancel(this, QStringLiteral("指定が行われていません"), Title)) close();
+        if (!dialogs_.Ok_Cancel(this, QStringLiteral("指定が行われていません"), Title,
+                                Price_Dialogs::Default_Answer::Accept))
+            close();
         return;
     }
     const std::string region_name(Regions()[region].name);
@@ -59,9 +61,11 @@ void Data_syoki_tanka::Ok_Click() {
     const auto folder = common::Program_Folder();
     const auto source = Prefecture_Source_Folder(folder, region_name, prefecture_name);
     const auto entries = Price_Entries(source);
+    // The prefecture's files replace the price masters, which may hold prices the estimator entered: Return
+    // keeps them.
     if (!dialogs_.Ok_Cancel(
             this, QStringLiteral("単価データを") + Combo1[1]->currentText() + QStringLiteral("に更新します"),
-            Title)) {
+            Title, Price_Dialogs::Default_Answer::Decline)) {
         close();
         return;
     }

@@ -2,7 +2,6 @@
 #include "estimator/calc/forms/price_dialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/message_box.h"
@@ -20,9 +19,9 @@ namespace {
 
 class Qt_Price_Dialogs : public Price_Dialogs {
   public:
-    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) override {
-        return platform::Message_Box(parent, QMessageBox::Question, title, text,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                   Default_Answer default_answer) override {
+        return platform::Ok_Cancel_Box(parent, title, text, default_answer);
     }
     void Message(QWidget* parent, const QString& text, const QString& title) override {
         platform::Notice_Box(parent, title, text);

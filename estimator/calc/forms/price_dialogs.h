@@ -6,12 +6,17 @@
 #include <QWidget>
 #include <optional>
 
+#include "common/default_answer.h"
+
 namespace valkaro::calc {
 
 class Price_Dialogs {
   public:
+    using Default_Answer = common::Default_Answer;
     virtual ~Price_Dialogs() = default;
-    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title) = 0;
+    // OK/Cancel question; true for OK. Return gives `default_answer`: Decline where OK can lose work.
+    virtual bool Ok_Cancel(QWidget* parent, const QString& text, const QString& title,
+                           Default_Answer default_answer) = 0;
     // A notice, with the information icon, and a failure, with the warning icon.
     virtual void Message(QWidget* parent, const QString& text, const QString& title) = 0;
     virtual void Warning(QWidget* parent, const QString& text, const QString& title) = 0;

@@ -150,7 +150,9 @@ QString Price_Grid_Form::Surplus_Note() const {
 
 bool Price_Grid_Form::Surplus_Dropped_At_Word() {
     if (surplus_rows_ == 0) return true;
-    if (!dialogs_.Ok_Cancel(this, Surplus_Note(), close_title_)) return false;
+    // OK drops rows of the file the grid never showed; Return keeps them, and the grid stays open.
+    if (!dialogs_.Ok_Cancel(this, Surplus_Note(), close_title_, Price_Dialogs::Default_Answer::Decline))
+        return false;
     surplus_rows_ = 0;
     return true;
 }
@@ -176,7 +178,8 @@ void Price_Grid_Form::closeEvent(QCloseEvent* event) {
     const QString note = Surplus_Note();
     const QString question =
         QStringLiteral("データを上書きします。") + (note.isEmpty() ? QString() : "\n" + note);
-    if (dialogs_.Ok_Cancel(this, question, close_title_)) {
+    // キャンセル closes without the grid's entries: Return saves them.
+    if (dialogs_.Ok_Cancel(this, question, close_title_, Price_Dialogs::Default_Answer::Accept)) {
         surplus_rows_ = 0;  // the question said so
         if (!Save()) {
             event->ignore();  // a bad cell or a failed write keeps the grid open, so no edit is lost

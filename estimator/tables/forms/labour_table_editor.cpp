@@ -26,8 +26,9 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     : QWidget(parent), g_(g), setup_(setup) {
     setWindowTitle(QString::fromUtf8(setup.caption));
     Ask_Overwrite = [this](const QString& title, const QString& text) {
-        return platform::Message_Box(this, QMessageBox::Question, title, text,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+        // The estimator's own ＯＫ writes what the editor shows to the table it names; キャンセル closes an
+        // editor that closes after ＯＫ without its entries.
+        return platform::Ok_Cancel_Box(this, title, text, common::Default_Answer::Accept);
     };
     Report_Failure = [this](const QString& title, const QString& text) {
         platform::Warning_Box(this, title, text);
