@@ -352,15 +352,8 @@ void Data_dositu_ryohi::Exit_Data() {
 }
 
 void Data_dositu_ryohi::Form_Load() {
-    const Dositu_Ryohi_Prices prices = Dositu_Ryohi_Prepare(g_);
-    if (prices.damaged) {
-        price_damage_ = prices.told;
-        Tell_Price_Damage();
-    } else if (!prices.told.empty()) {
-        std::string text = "単価読込エラーです。";
-        for (const std::string& p : prices.told) text += "\n" + p;
-        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
-    }
+    price_damage_ = Dositu_Ryohi_Prepare(g_).told;
+    if (!price_damage_.empty()) Tell_Price_Damage();
     Dositu_Ryohi_Boxes b = Boxes();
     Dositu_Ryohi_Load(g_, b);
     Show(b);
@@ -387,10 +380,17 @@ void Data_dositu_ryohi::Command2_Click(int index) {
     // Cancel leaves the conditions form as it was: the travel cost there may have been typed by the
     // estimator or kept from an earlier computation, and neither closing without saving nor a computation
     // made before it may take it away.
-    if (index == 0)
+    if (index == 0) {
+        // The day rates and days the boxes show would be stored and priced as the travel lines: the form
+        // stays open, and キャンセル or its close box leave everything as it was.
+        if (!price_damage_.empty()) {
+            Tell_Price_Damage();
+            return;
+        }
         Save_Data();
-    else
+    } else {
         Put_Back_As_Opened();
+    }
     close();
 }
 
