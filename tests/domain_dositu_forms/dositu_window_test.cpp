@@ -329,7 +329,8 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack)
 // short or does not read whole (a NUL in a code, a code given twice at different prices), or a labour master
 // that lacks a class whose day rate the travel takes. It is told when the form opens, again at 計算, which
 // computes nothing and hands nothing to the conditions form, and again at ＯＫ, which stores nothing and
-// leaves the form open; キャンセル then closes it with the conditions form as it was.
+// leaves the form open; キャンセル then closes it with the conditions form as it was. Nor are the light van's
+// days, which the load counts by the material master, put into the record: it shows and keeps those stored.
 TEST(DosituRyohiWindow, APriceMasterTheCalculationRefusesIsToldAndNothingIsComputedOrStored) {
     namespace fs = std::filesystem;
     using Plant = void (*)(const fs::path& master);
@@ -419,10 +420,16 @@ TEST(DosituRyohiWindow, APriceMasterTheCalculationRefusesIsToldAndNothingIsCompu
         const std::string told =
             "単価読込エラーです。\n" + reasons + "単価が正しく読めないため、旅費は計算できません。";
         dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
+        // The light van's field and meeting days of an earlier computation, which the load counts again.
+        c.g->DOSI_RYOHI.F5[2] = 20;
+        c.g->DOSI_RYOHI.F5[4] = 3;
         const DOSI_RYOHI_Record record = c.g->DOSI_RYOHI;
         c.Open();
         std::vector<QString> expected{QString::fromStdString(told)};
         EXPECT_EQ(c.answers.warnings, expected);
+        EXPECT_EQ(c.w->Text9(0)->text(), "20");
+        EXPECT_EQ(c.w->Text9(1)->text(), "3");
+        EXPECT_TRUE(c.g->DOSI_RYOHI.F5 == record.F5);
         c.w->show();
         c.w->Option2(1)->click();
         c.w->Text5(2)->setText("3");

@@ -354,8 +354,16 @@ void Data_dositu_ryohi::Exit_Data() {
 void Data_dositu_ryohi::Form_Load() {
     price_damage_ = Dositu_Ryohi_Prepare(g_).told;
     if (!price_damage_.empty()) Tell_Price_Damage();
+    const DOSI_RYOHI_Record stored = g_.DOSI_RYOHI;
     Dositu_Ryohi_Boxes b = Boxes();
     Dositu_Ryohi_Load(g_, b);
+    if (!price_damage_.empty()) {
+        // The load puts the light van's days, counted by the daily outputs of the material master, into the
+        // record, which the calculation prices: from masters it refuses they are not stored, and the boxes
+        // show the record as it stays.
+        g_.DOSI_RYOHI = stored;
+        if (g_.Project_State == 2) Dositu_Ryohi_Exit_Data(g_, b);
+    }
     Show(b);
 }
 
