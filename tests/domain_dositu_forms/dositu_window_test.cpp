@@ -30,7 +30,7 @@
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
 #include "support/form_protocol.h"
-#include "support/read_by_mode.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 #include "support/window_checks.h"
 

@@ -28,7 +28,7 @@
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
 #include "support/dialog_answers.h"
-#include "support/read_by_mode.h"
+#include "support/other_user.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -363,14 +363,45 @@ TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStore
 
 namespace {
 
-// Puts in place of a price master what the calculation does not read it from.
-using Master_Plant = void (*)(const fs::path& master, const std::string& shipped);
+// What a price master is made for the calculation.
+enum class Plant { Removed, Mode_000, Folder, Pipe, Link_To_Itself, Cut_In_Its_Last_Row, Written };
+constexpr const char* Plant_Names[] = {
+    "removed", "mode 000", "a folder", "a pipe", "a link to itself", "cut inside its last row", "written"};
 
-std::string Replaced(std::string bytes, std::string_view what, std::string_view by) {
-    const std::size_t at = bytes.find(what);
-    EXPECT_NE(at, std::string::npos) << what;
-    if (at != std::string::npos) bytes.replace(at, what.size(), by);
-    return bytes;
+struct Master_Case {
+    const char* master;
+    Plant plant;
+    const char* reason;  // what the calculation's reason says of it
+    // Written: the first `what` of the master written `by`.
+    const char* what = "";
+    const char* by = "";
+};
+
+// Puts what `c` says in place of `master`, which held `shipped`.
+void Put_In_Place(const Master_Case& c, const fs::path& master, const std::string& shipped) {
+    switch (c.plant) {
+        case Plant::Mode_000:
+            fs::permissions(master, fs::perms::none);
+            return;
+        case Plant::Cut_In_Its_Last_Row:
+            test_support::Write_Bytes(master, shipped.substr(0, shipped.size() - 9));
+            return;
+        case Plant::Written: {
+            std::string bytes = shipped;
+            const std::size_t at = bytes.find(c.what);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            test_support::Write_Bytes(master, bytes.replace(at, std::string_view(c.what).size(), c.by));
+            return;
+        }
+        default:
+            break;
+    }
+    fs::remove(master);
+    if (c.plant == Plant::Folder) fs::create_directory(master);
+    if (c.plant == Plant::Pipe) {
+        ASSERT_EQ(::mkfifo(master.c_str(), 0600), 0);
+    }
+    if (c.plant == Plant::Link_To_Itself) fs::create_symlink(master.filename(), master);
 }
 
 }  // namespace
@@ -383,75 +414,23 @@ std::string Replaced(std::string bytes, std::string_view what, std::string_view 
 // which stores nothing and leaves the form open; on the surveying and the agricultural surveying sample
 // alike.
 TEST_F(Ryohi_Window_Test, PricesTheCalculationRefusesAreToldAndNothingIsComputedOrStored) {
-    struct Case {
-        const char* master;
-        const char* damage;
-        Master_Plant plant;
-        const char* reason;    // what the calculation's reason says of it
-        bool by_mode = false;  // read as its mode allows, by root too (Read_By_Mode)
-    };
-    const Case cases[] = {
-        {"TANKA17.tnk", "removed", [](const fs::path& p, const std::string&) { fs::remove(p); },
-         "ファイルがありません。"},
-        {"TANKA17.tnk", "mode 000",
-         [](const fs::path& p, const std::string&) { fs::permissions(p, fs::perms::none); },
-         "アクセスが許可されていません", true},
-        {"TANKA17.tnk", "a folder",
-         [](const fs::path& p, const std::string&) {
-             fs::remove(p);
-             fs::create_directory(p);
-         },
-         "はファイルではなくフォルダです。"},
-        {"TANKA17.tnk", "a pipe",
-         [](const fs::path& p, const std::string&) {
-             fs::remove(p);
-             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-         },
-         "は通常のファイルではありません（パイプや装置など）。"},
-        {"TANKA17.tnk", "a link to itself",
-         [](const fs::path& p, const std::string&) {
-             fs::remove(p);
-             fs::create_symlink(p.filename(), p);
-         },
-         "を開けません（リンクが多すぎるか循環しています）。"},
-        {"TANKA17.tnk", "not CP932",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, Replaced(shipped, "S004", "S\x80\x30\x34"));
-         },
-         "は Shift-JIS のテキストではありません"},
-        {"TANKA17.tnk", "cut inside its last row",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, shipped.substr(0, shipped.size() - 9));
-         },
+    const Master_Case cases[] = {
+        {"TANKA17.tnk", Plant::Removed, "ファイルがありません。"},
+        {"TANKA17.tnk", Plant::Mode_000, "を開けません（アクセスが許可されていません）。"},
+        {"TANKA17.tnk", Plant::Folder, "はファイルではなくフォルダです。"},
+        {"TANKA17.tnk", Plant::Pipe, "は通常のファイルではありません（パイプや装置など）。"},
+        {"TANKA17.tnk", Plant::Link_To_Itself, "を開けません（リンクが多すぎるか循環しています）。"},
+        {"TANKA17.tnk", Plant::Written, "は Shift-JIS のテキストではありません", "S004", "S\x80\x30\x34"},
+        {"TANKA17.tnk", Plant::Cut_In_Its_Last_Row,
          "ファイルが途中で切れています（行 26 の終わりに改行がありません）。"},
-        {"TANKA17.tnk", "a count above its rows",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, Replaced(shipped, " 26 ", " 27 "));
-         },
-         "ファイルが途中で切れています（27 行のうち 26 行を読みました）。"},
-        {"TANKA17.tnk", "S004's price not a number",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, Replaced(shipped, "33600", "3x600"));
-         },
-         "行 14 が読めません。"},
-        {"ZAITANKA17.ztn", "removed", [](const fs::path& p, const std::string&) { fs::remove(p); },
-         "ファイルがありません。"},
-        {"ZAITANKA17.ztn", "a pipe",
-         [](const fs::path& p, const std::string&) {
-             fs::remove(p);
-             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
-         },
-         "は通常のファイルではありません（パイプや装置など）。"},
-        {"ZAITANKA17.ztn", "cut inside its last row",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, shipped.substr(0, shipped.size() - 9));
-         },
+        {"TANKA17.tnk", Plant::Written, "ファイルが途中で切れています（27 行のうち 26 行を読みました）。",
+         " 26 ", " 27 "},
+        {"TANKA17.tnk", Plant::Written, "行 14 が読めません。", "33600", "3x600"},  // S004's price
+        {"ZAITANKA17.ztn", Plant::Removed, "ファイルがありません。"},
+        {"ZAITANKA17.ztn", Plant::Pipe, "は通常のファイルではありません（パイプや装置など）。"},
+        {"ZAITANKA17.ztn", Plant::Cut_In_Its_Last_Row,
          "ファイルが途中で切れています（行 177 の終わりに改行がありません）。"},
-        {"ZAITANKA17.ztn", "K113's price not a number",
-         [](const fs::path& p, const std::string& shipped) {
-             test_support::Write_Bytes(p, Replaced(shipped, "6200", "6x00"));
-         },
-         "行 1 が読めません。"},
+        {"ZAITANKA17.ztn", Plant::Written, "行 1 が読めません。", "6200", "6x00"},  // K113's price
     };
     struct Sample {
         const char* project;
@@ -459,14 +438,15 @@ TEST_F(Ryohi_Window_Test, PricesTheCalculationRefusesAreToldAndNothingIsComputed
     };
     const Sample samples[] = {{"サンプル測量.ork", 1}, {"サンプル農林測量.ork", 0}};
     for (const Sample& sample : samples) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(sample.project) + " " + c.master + ": " + c.damage);
+        for (const Master_Case& c : cases) {
+            SCOPED_TRACE(std::string(sample.project) + " " + c.master + ": " +
+                         Plant_Names[static_cast<int>(c.plant)] + " " + c.what);
             std::optional<test_support::Read_By_Mode> by_mode;
-            if (c.by_mode) by_mode.emplace();
+            if (c.plant == Plant::Mode_000) by_mode.emplace();
             if (by_mode && !by_mode->Held()) continue;
             const fs::path master = folder.Path() / "data" / c.master;
             const std::string shipped = test_support::Read_Bytes(master);
-            ASSERT_NO_FATAL_FAILURE(c.plant(master, shipped));
+            ASSERT_NO_FATAL_FAILURE(Put_In_Place(c, master, shipped));
             // What the calculation says of the same masters.
             Global_Block calculated;
             ASSERT_TRUE(test_support::Open_Shipped_Sample(calculated, folder.Path(), sample.project));
