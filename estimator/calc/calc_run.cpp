@@ -17,7 +17,6 @@ Run_Prices Load_Run_Prices(Global_Block& g) {
     auto note = [&](const Price_Read_Result& r) {
         if (!r.damage.empty()) {
             prices.damage.push_back(r.damage);
-            prices.damaged_file = true;
         } else if (r.missing) {
             prices.damage.push_back(r.message);  // a master that is not there prices every entry at 0
         }

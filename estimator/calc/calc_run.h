@@ -129,11 +129,10 @@ void Run_State_Reset(Global_Block& g);
 // files of the settings' years and copy the chosen columns into price 1.
 struct Run_Prices {
     // The files whose prices could not be read whole, each named with why (Price_Read_Result's damage, or
-    // its message for a file that is not there): nothing is priced from them.
+    // its message for a file that is not there). This is the one rule of the prices a computation refuses:
+    // one that prices goes on only while it is empty, as Calc_Run does, for a master that is not there
+    // would price every row at 0 as surely as a damaged one prices a row at what it is not.
     std::vector<std::string> damage;
-    // One of them is there but does not read whole (or cannot be read): what it holds would price a row
-    // at 0 or at what it is not, where a file that is not there prices nothing.
-    bool damaged_file = false;
 };
 Run_Prices Load_Run_Prices(Global_Block& g);
 

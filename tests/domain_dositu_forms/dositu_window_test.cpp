@@ -2,6 +2,7 @@
 // beside the boring form, every form at 1024×768 (kept as pictures beside the test programs) and the boring
 // form's lists and boxes whole without scrolling sideways; and the travel-cost calculator with the
 // conditions form it hands its total to.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -17,16 +18,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <filesystem>
+#include <optional>
 
 #include "common/paths.h"
 #include "dositu_test_support.h"
 #include "estimator/app/dialogs.h"
 #include "estimator/app/orsen_main.h"
+#include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 #include "estimator/domains/dositu/forms/help_dositu.h"
 #include "support/dialog_answers.h"
 #include "support/form_protocol.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 #include "support/window_checks.h"
 
@@ -220,13 +224,22 @@ TEST(DosituWindow, HelpDialogsAtTheirOwnSize) {
 
 namespace {
 
-// The fixture program folder (no price files in it) and a calculator opened on the block.
+// The price masters of the calculator's program folder: read whole, with a row for each travel class (the
+// fixture's labour master holds C001 alone), or not there.
+enum class Masters { Read_Whole, Not_There };
+
+// A labour master of the travel's four classes and C001.
+constexpr const char* Travel_Labour_Master =
+    "5\r\nC001,a,100,200,300\r\nC002,b,63600,0,0\r\nT001,c,48300,0,0\r\nT002,d,40100,0,0\r\n"
+    "T003,e,33800,0,0\r\n";
+
+// The fixture program folder and a calculator opened on the block.
 struct Calculator {
     std::filesystem::path folder;
     test_support::Answers answers;
     std::unique_ptr<Global_Block> g = std::make_unique<Global_Block>();
     QPointer<dositu::Data_dositu_ryohi> w;
-    explicit Calculator(bool project = true) {
+    explicit Calculator(Masters masters = Masters::Read_Whole) {
         dositu_test::The_App();
         folder =
             std::filesystem::temp_directory_path() / ("valkaro_dositu_ryohi_" + std::to_string(::getpid()));
@@ -234,7 +247,16 @@ struct Calculator {
         std::filesystem::copy(std::filesystem::path(VALKARO_FIXTURES_DIR) / "estimator_app/program", folder,
                               std::filesystem::copy_options::recursive);
         common::Set_Program_Folder(folder);
-        g->Project_State = project ? 2 : 1;
+        g->Project_State = 2;
+        g->Initial_Settings.Option(4) = 17;
+        g->Initial_Settings.Option(5) = 17;
+        const std::filesystem::path labour = folder / "data" / "TANKA17.tnk";
+        if (masters == Masters::Not_There) {
+            std::filesystem::remove(labour);
+            std::filesystem::remove(folder / "data" / "ZAITANKA17.ztn");
+        } else {
+            test_support::Write_Bytes(labour, Travel_Labour_Master);
+        }
     }
     void Open() { w = new dositu::Data_dositu_ryohi(*g, answers); }
     ~Calculator() {
@@ -247,7 +269,7 @@ struct Calculator {
 }  // namespace
 
 TEST(DosituRyohiWindow, NewProjectOpensWithNoModeAndTellsOfMissingPrices) {
-    Calculator c;
+    Calculator c(Masters::Not_There);
     c.Open();
     ASSERT_EQ(c.answers.warnings.size(), 1u);
     EXPECT_TRUE(c.answers.warnings[0].startsWith("単価読込エラーです。"));
@@ -302,15 +324,24 @@ TEST(DosituRyohiWindow, CommuteTotalGoesToTheConditionsFormAndCancelTakesItBack)
     EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // cancel saves nothing
 }
 
-// A labour master that is there but does not read whole (a NUL in a code, a code given twice at different
-// prices), a material master whose code holds a NUL, or a labour master that lacks a class whose day rate the
-// travel takes, is refused as the calculation refuses it, with the same reason: told when the form opens and
-// again at 計算, which computes nothing and hands nothing to the conditions form.
-TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
+// A price master the calculation refuses is refused by the travel as well, with the calculation's own reason:
+// a labour or material master that is not there, cannot be read (no permission, a folder, a pipe), is cut
+// short or does not read whole (a NUL in a code, a code given twice at different prices), or a labour master
+// that lacks a class whose day rate the travel takes. It is told when the form opens, again at 計算, which
+// computes nothing and hands nothing to the conditions form, and again at ＯＫ, which stores nothing and
+// leaves the form open; キャンセル then closes it with the conditions form as it was. Nor are the light van's
+// days, which the load counts by the material master, put into the record: it shows and keeps those stored.
+TEST(DosituRyohiWindow, APriceMasterTheCalculationRefusesIsToldAndNothingIsComputedOrStored) {
+    namespace fs = std::filesystem;
+    using Plant = void (*)(const fs::path& master);
     struct Case {
-        std::string labour;  // empty: the fixture's own master, of C001 alone
+        const char* name;
+        const char* master;  // the file of the data folder that `plant` changes
+        Plant plant;
+        // What the reason says; the calculation, run on the same masters, stops with it unless `travel_only`.
         std::string reason;
-        std::string material;  // empty: the fixture's own master, of K113 alone
+        bool travel_only = false;  // a class the travel prices and the calculation's items need not
+        bool by_mode = false;      // read as its mode allows, by root too (Read_By_Mode)
     };
     static const char nul_code[] =
         "2\r\nC001,a,100,200,300\r\nT0\0"
@@ -319,41 +350,110 @@ TEST(DosituRyohiWindow, ADamagedLabourMasterIsToldAndNothingIsComputed) {
         "10001\r\nK1\0"
         "3,v,1500cc,0,7,8000,8500,9000,,\r\n";
     const Case cases[] = {
-        {std::string(nul_code, sizeof nul_code - 1),
-         "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。", ""},
-        {"3\r\nT001,a,48300,0,0\r\nC001,b,100,200,300\r\nT001,c,48000,0,0\r\n",
+        {"a NUL in a labour code", "TANKA17.tnk",
+         [](const fs::path& p) { test_support::Write_Bytes(p, std::string(nul_code, sizeof nul_code - 1)); },
+         "TANKA17.tnk: 行 2 が読めません。行 2 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"a labour code twice at different prices", "TANKA17.tnk",
+         [](const fs::path& p) {
+             test_support::Write_Bytes(p,
+                                       "3\r\nT001,a,48300,0,0\r\nC001,b,100,200,300\r\nT001,c,48000,0,0\r\n");
+         },
          "TANKA17.tnk: 行 1、3 は同じ単価CODE T001 で、単価が異なります"
-         "（どの行の単価で計算するか決まりません）。",
-         ""},
-        {"", "ZAITANKA17.ztn: 行 1 が読めません。行 1 の単価CODEは英数字だけの単価CODEではありません。",
-         std::string(material_nul_code, sizeof material_nul_code - 1)},
-        {"",
+         "（どの行の単価で計算するか決まりません）。"},
+        {"a NUL in a material code", "ZAITANKA17.ztn",
+         [](const fs::path& p) {
+             test_support::Write_Bytes(p, std::string(material_nul_code, sizeof material_nul_code - 1));
+         },
+         "ZAITANKA17.ztn: 行 1 が読めません。行 1 の単価CODEは英数字だけの単価CODEではありません。"},
+        {"no row of the travel's classes", "TANKA17.tnk",
+         [](const fs::path& p) { test_support::Write_Bytes(p, "1\r\nC001,a,100,200,300\r\n"); },
          "TANKA17.tnk: 単価CODE C002、T001、T002、T003 "
          "の行がありません（計算で使う職種の単価が読めません）。",
-         ""},
+         true},
+        {"labour master removed", "TANKA17.tnk", [](const fs::path& p) { fs::remove(p); },
+         "TANKA17.tnk: ファイルがありません。"},
+        {"material master removed", "ZAITANKA17.ztn", [](const fs::path& p) { fs::remove(p); },
+         "ZAITANKA17.ztn: ファイルがありません。"},
+        {"labour master of mode 000", "TANKA17.tnk",
+         [](const fs::path& p) { fs::permissions(p, fs::perms::none); },
+         "TANKA17.tnk を開けません（アクセスが許可されていません）。", false, true},
+        {"a folder for the labour master", "TANKA17.tnk",
+         [](const fs::path& p) {
+             fs::remove(p);
+             fs::create_directory(p);
+         },
+         "TANKA17.tnk はファイルではなくフォルダです。"},
+        {"a pipe for the material master", "ZAITANKA17.ztn",
+         [](const fs::path& p) {
+             fs::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         },
+         "ZAITANKA17.ztn は通常のファイルではありません（パイプや装置など）。"},
+        {"labour master cut inside its last row", "TANKA17.tnk",
+         [](const fs::path& p) {
+             const std::string whole = Travel_Labour_Master;
+             test_support::Write_Bytes(p, whole.substr(0, whole.size() - 4));
+         },
+         "TANKA17.tnk: 行 5 が読めません。ファイルが途中で切れています（行 5 の終わりに改行がありません）。"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.reason);
+        SCOPED_TRACE(k.name);
+        std::optional<test_support::Read_By_Mode> by_mode;
+        if (k.by_mode) by_mode.emplace();
+        if (by_mode && !by_mode->Held()) continue;
         Calculator c;
+        const fs::path master = c.folder / "data" / k.master;
+        ASSERT_NO_FATAL_FAILURE(k.plant(master));
+        // What the calculation says of the same masters.
+        Global_Block calculated;
+        calculated.Initial_Settings = c.g->Initial_Settings;
+        const calc::Calc_Run_Result run = calc::Calc_Run(calculated, calc::Generator_Table{});
+        std::string reasons;
+        for (const std::string& damage : run.price_damage) reasons += damage + "\n";
+        if (k.travel_only) {
+            EXPECT_EQ(run.price_damage, std::vector<std::string>{});
+            reasons = (c.folder / "data").string() + "/" + k.reason + "\n";
+        } else {
+            EXPECT_FALSE(run.result_written);
+            EXPECT_NE(reasons.find(k.reason), std::string::npos) << reasons;
+        }
+        const std::string told =
+            "単価読込エラーです。\n" + reasons + "単価が正しく読めないため、旅費は計算できません。";
         dositu_test::Opened jyoken(*c.g, "Data_dositu_jyoken");
-        c.g->Initial_Settings.Option(4) = 17;
-        c.g->Initial_Settings.Option(5) = 17;
-        if (!k.labour.empty()) test_support::Write_Bytes(c.folder / "data" / "TANKA17.tnk", k.labour);
-        if (!k.material.empty()) test_support::Write_Bytes(c.folder / "data" / "ZAITANKA17.ztn", k.material);
+        // The light van's field and meeting days of an earlier computation, which the load counts again.
+        c.g->DOSI_RYOHI.F5[2] = 20;
+        c.g->DOSI_RYOHI.F5[4] = 3;
+        const DOSI_RYOHI_Record record = c.g->DOSI_RYOHI;
         c.Open();
-        ASSERT_EQ(c.answers.warnings.size(), 1u);
-        const std::string told = c.answers.warnings[0].toStdString();
-        EXPECT_EQ(told.rfind("単価読込エラーです。\n", 0), 0u) << told;
-        EXPECT_NE(told.find(k.reason), std::string::npos) << told;
-        EXPECT_NE(told.find("\n単価が正しく読めないため、旅費は計算できません。"), std::string::npos) << told;
+        std::vector<QString> expected{QString::fromStdString(told)};
+        EXPECT_EQ(c.answers.warnings, expected);
+        EXPECT_EQ(c.w->Text9(0)->text(), "20");
+        EXPECT_EQ(c.w->Text9(1)->text(), "3");
+        EXPECT_TRUE(c.g->DOSI_RYOHI.F5 == record.F5);
+        c.w->show();
         c.w->Option2(1)->click();
         c.w->Text5(2)->setText("3");
         c.w->Text2()->setText("1500");
         c.w->Command1_Click();
-        ASSERT_EQ(c.answers.warnings.size(), 2u);
-        EXPECT_EQ(c.answers.warnings[1].toStdString(), told);
+        expected.push_back(expected.front());
+        EXPECT_EQ(c.answers.warnings, expected);
         EXPECT_EQ(c.g->Travel_Amount[2], 0);
+        EXPECT_EQ(c.w->Label6(4)->text(), "");
         EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
+        Child<QPushButton>(c.w, "Command2(0)")->click();
+        expected.push_back(expected.front());
+        EXPECT_EQ(c.answers.warnings, expected);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(c.w);
+        const DOSI_RYOHI_Record& r = c.g->DOSI_RYOHI;
+        EXPECT_TRUE(r.I1 == record.I1 && r.F1 == record.F1 && r.F2 == record.F2 && r.F3 == record.F3 &&
+                    r.F4 == record.F4 && r.F5 == record.F5 && r.S1 == record.S1);
+        Child<QPushButton>(c.w, "Command2(1)")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(c.w);
+        EXPECT_EQ(jyoken.Shown("Text1(1)"), "");
+        std::error_code ec;
+        fs::permissions(master, fs::perms::owner_all, ec);
     }
 }
 

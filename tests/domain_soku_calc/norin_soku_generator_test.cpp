@@ -576,10 +576,17 @@ TEST_F(Norin_Generator_Test, CodesKeepEveryDigitFromOneThousandOn) {
     }
 }
 
-// The travel calculator's surveying-only run: a control-point grade's field person-days are counted.
+// The travel calculator's surveying-only run: a control-point grade's field person-days are counted. The
+// run reads the price masters as the calculation does, and goes on only with both read whole.
 class Norin_Travel_Days_Test : public test_support::Program_Folder_Test {};
 
 TEST_F(Norin_Travel_Days_Test, ControlPointFieldDaysReachTheTravelCalculator) {
+    Write("data/TANKA17.tnk",
+          "4\r\nS002,測量主任技師,45000,0,0\r\nS003,測量技師,39000,0,0\r\nS004,測量技師補,33600,0,0\r\n"
+          "S005,測量助手,29000,0,0\r\n");
+    Write("data/ZAITANKA17.ztn", "10001\r\nK113,ライトバン,1500cc,0,7,8000,8500,9000,,\r\n");
+    g->Initial_Settings.Option(4) = 17;
+    g->Initial_Settings.Option(5) = 17;
     Labour_Table_Buffer_Record t;
     t.Base_Quantity = 1;
     t.Office_Field_Flags[1] = 1;  // field work
@@ -593,6 +600,7 @@ TEST_F(Norin_Travel_Days_Test, ControlPointFieldDaysReachTheTravelCalculator) {
     soku::Register_Soku_Generator(generators);
     Register_Norin_Soku_Generator(generators);
     const soku::Soku_Calc_Run_Result r = soku::Soku_Calc_Run(*g, generators);
+    EXPECT_EQ(r.price_damage, std::vector<std::string>{});
     EXPECT_TRUE(r.missing_tables.empty());
     ASSERT_GE(g->Field_Days.size(), 3u);
     EXPECT_DOUBLE_EQ(g->Field_Days[1], 3);

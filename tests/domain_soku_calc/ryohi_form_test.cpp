@@ -1,6 +1,9 @@
 // The travel-cost calculator window on the shipped sample: the days of the surveying-only run, the saved
-// record winning over them, 計算 handing the total to the conditions record, キャンセル clearing it.
+// record winning over them, 計算 handing the total to the conditions record, キャンセル clearing it; and the
+// prices and tables the calculation refuses, from which the form computes and stores nothing.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -10,6 +13,7 @@
 #include <QTest>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "common/file_io.h"
@@ -24,6 +28,7 @@
 #include "estimator/project/syoki.h"
 #include "estimator/tables/labour_table_file.h"
 #include "support/dialog_answers.h"
+#include "support/other_user.h"
 #include "support/shipped_sample.h"
 #include "support/temp_folder.h"
 #include "support/test_app.h"
@@ -105,6 +110,51 @@ void Figure_Written(const fs::path& roro, std::string_view prefix, std::string_v
     }
 }
 
+// Opens the travel-cost form on `project` of the program folder `folder`, as the conditions form `target`
+// opens it (Travel_Form_Switch: 1 the surveying one, 0 the agricultural one) with the project's record, and
+// expects it to refuse: `told` as it opens; 計算 tells it again and computes and hands on nothing; ＯＫ tells
+// it again and stores nothing, and the form stays open; キャンセル then clears the conditions form's travel
+// and closes it.
+void Expect_Told_And_Nothing_Computed_Or_Stored(const fs::path& folder, const char* project, int target,
+                                                const std::string& told) {
+    Global_Block g;
+    ASSERT_TRUE(test_support::Open_Shipped_Sample(g, folder, project));
+    g.Project_State = 2;
+    g.Travel_Form_Switch = target;
+    const SOKU_RYOHI_Record record = g.SOKU_RYOHI;
+    const Survey_Conditions_Record conditions = g.JYOKEN;
+    test_support::Answers answers;
+    QPointer<soku::Data_soku_ryohi> form = new soku::Data_soku_ryohi(g, answers);
+    // A form left open by a failed expectation goes before the block and the answers it holds.
+    const struct Closed {
+        QPointer<soku::Data_soku_ryohi>& form;
+        ~Closed() { delete form.data(); }
+    } closed{form};
+    form->show();
+    std::vector<std::string> expected{told};
+    EXPECT_EQ(Warnings(answers), expected);
+    form->Command1_Click();
+    expected.push_back(told);
+    EXPECT_EQ(Warnings(answers), expected);
+    EXPECT_EQ(form->Label3(4)->text(), "");
+    EXPECT_EQ(form->Label6(4)->text(), "");
+    EXPECT_EQ(g.JYOKEN.D1, conditions.D1);
+    form->Command2_Click(0);
+    expected.push_back(told);
+    EXPECT_EQ(Warnings(answers), expected);
+    const SOKU_RYOHI_Record& r = g.SOKU_RYOHI;
+    EXPECT_TRUE(r.I1 == record.I1 && r.D1 == record.D1 && r.D2 == record.D2 && r.D3 == record.D3 &&
+                r.D4 == record.D4 && r.S1 == record.S1);
+    EXPECT_EQ(g.JYOKEN.D1, conditions.D1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull());
+    form->Command2_Click(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(g.JYOKEN.D1[2], 0);
+    EXPECT_EQ(g.JYOKEN.D1[1], 0);
+}
+
 TEST_F(Ryohi_Window_Test, DaysFromTheRunAndTheSavedRecord) {
     soku::Data_soku_ryohi fresh(*g);  // no project open: the run's days stand
     EXPECT_GT(fresh.Text5(2)->text().toDouble(), 0);
@@ -146,7 +196,7 @@ TEST_F(Ryohi_Window_Test, EnterInADayBoxFillsItsHolidays) {
 // written S0X4) is told as the form opens, naming the master and the class, and 計算 computes nothing, hands
 // nothing to the conditions record and leaves "$SOKU_RYOHI" as it was. With the intact master three days of
 // 測量技師補 cost 33,600 + 1,619 × 2 + 7,428 × 3 = 59,122. A master that is not there is told as such, not as
-// lacking the classes, and the rates are typed: the empty day rate counts 0.
+// lacking the classes, and is refused as the calculation refuses it: no day rate of it counts 0.
 TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNone) {
     struct Case {
         const char* code;  // S004's code in the master; none: no master
@@ -163,7 +213,10 @@ TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNo
              ": 単価CODE S004 の行がありません（計算で使う職種の単価が読めません）。\n"
              "単価が正しく読めないため、旅費は計算できません。",
          true, ""},
-        {nullptr, "単価読込エラーです。\n" + master.string() + ": ファイルがありません。", false, "25522"},
+        {nullptr,
+         "単価読込エラーです。\n" + master.string() +
+             ": ファイルがありません。\n単価が正しく読めないため、旅費は計算できません。",
+         true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code ? c.code : "no master");
@@ -199,7 +252,7 @@ TEST_F(Ryohi_Window_Test, AClassTheMasterLacksIsRefusedThoughTheEstimatePricesNo
                         r.D4 == record.D4 && r.S1 == record.S1);
             EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
         } else {
-            EXPECT_EQ(form->Text1(10)->text(), c.code ? "33600" : "");
+            EXPECT_EQ(form->Text1(10)->text(), "33600");
             EXPECT_EQ(g->JYOKEN.D1[2], common::Val(c.total));
             EXPECT_EQ(g->JYOKEN.D1[1], 1);
         }
@@ -283,56 +336,137 @@ TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStore
             }
         }
 
+        if (!run.missing_tables.empty()) {
+            std::string told = "次の歩掛ファイルが読めなかったため、その項目の外業日数は数えられていません。";
+            for (const std::string& table : run.missing_tables) told += "\n" + table;
+            told += "\n外業日数がそろわないため、旅費は計算できません。";
+            Expect_Told_And_Nothing_Computed_Or_Stored(folder.Path(), c.project, c.target, told);
+            continue;
+        }
         g = std::make_unique<Global_Block>();
         ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path(), c.project));
         g->Project_State = 2;
         g->Travel_Form_Switch = c.target;
-        const SOKU_RYOHI_Record record = g->SOKU_RYOHI;
-        const Survey_Conditions_Record conditions = g->JYOKEN;
         test_support::Answers answers;
         QPointer<soku::Data_soku_ryohi> form = new soku::Data_soku_ryohi(*g, answers);
         form->show();
-        const auto warnings = [&] { return Warnings(answers); };
-        std::vector<std::string> told;
-        if (!run.missing_tables.empty()) {
-            std::string text = "次の歩掛ファイルが読めなかったため、その項目の外業日数は数えられていません。";
-            for (const std::string& table : run.missing_tables) text += "\n" + table;
-            told.push_back(text + "\n外業日数がそろわないため、旅費は計算できません。");
-        }
-        EXPECT_EQ(warnings(), told);
+        EXPECT_EQ(Warnings(answers), std::vector<std::string>{});
         form->Command1_Click();
-        if (c.total > 0) {
-            EXPECT_EQ(g->JYOKEN.D1[2], c.total);
-            EXPECT_EQ(g->JYOKEN.D1[1], 1);
-            EXPECT_EQ(warnings(), told);
-            form->Command2_Click(0);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_TRUE(form.isNull());
-            EXPECT_EQ(g->SOKU_RYOHI.D4[1] + g->SOKU_RYOHI.D4[2] + g->SOKU_RYOHI.D4[3] + g->SOKU_RYOHI.D4[4],
-                      c.total);
-            continue;
-        }
-        told.push_back(told.front());
-        EXPECT_EQ(warnings(), told);
-        EXPECT_EQ(form->Label3(4)->text(), "");
-        EXPECT_EQ(form->Label6(4)->text(), "");
-        EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
+        EXPECT_EQ(g->JYOKEN.D1[2], c.total);
+        EXPECT_EQ(g->JYOKEN.D1[1], 1);
+        EXPECT_EQ(Warnings(answers), std::vector<std::string>{});
         form->Command2_Click(0);
-        told.push_back(told.front());
-        EXPECT_EQ(warnings(), told);
-        const SOKU_RYOHI_Record& r = g->SOKU_RYOHI;
-        EXPECT_TRUE(r.I1 == record.I1 && r.D1 == record.D1 && r.D2 == record.D2 && r.D3 == record.D3 &&
-                    r.D4 == record.D4 && r.S1 == record.S1);
-        EXPECT_EQ(g->JYOKEN.D1, conditions.D1);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(form.isNull());
-        if (form.isNull()) continue;
-        form->Command2_Click(1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(form.isNull());
-        EXPECT_EQ(g->JYOKEN.D1[2], 0);
-        EXPECT_EQ(g->JYOKEN.D1[1], 0);
+        EXPECT_EQ(g->SOKU_RYOHI.D4[1] + g->SOKU_RYOHI.D4[2] + g->SOKU_RYOHI.D4[3] + g->SOKU_RYOHI.D4[4],
+                  c.total);
     }
 }
 
 }  // namespace
+
+namespace {
+
+// What a price master is made for the calculation.
+enum class Plant { Removed, Mode_000, Folder, Pipe, Link_To_Itself, Cut_In_Its_Last_Row, Written };
+constexpr const char* Plant_Names[] = {
+    "removed", "mode 000", "a folder", "a pipe", "a link to itself", "cut inside its last row", "written"};
+
+struct Master_Case {
+    const char* master;
+    Plant plant;
+    const char* reason;  // what the calculation's reason says of it
+    // Written: the first `what` of the master written `by`.
+    const char* what = "";
+    const char* by = "";
+};
+
+// Puts what `c` says in place of `master`, which held `shipped`.
+void Put_In_Place(const Master_Case& c, const fs::path& master, const std::string& shipped) {
+    switch (c.plant) {
+        case Plant::Mode_000:
+            fs::permissions(master, fs::perms::none);
+            return;
+        case Plant::Cut_In_Its_Last_Row:
+            test_support::Write_Bytes(master, shipped.substr(0, shipped.size() - 9));
+            return;
+        case Plant::Written: {
+            std::string bytes = shipped;
+            const std::size_t at = bytes.find(c.what);
+            ASSERT_NE(at, std::string::npos) << c.what;
+            test_support::Write_Bytes(master, bytes.replace(at, std::string_view(c.what).size(), c.by));
+            return;
+        }
+        default:
+            break;
+    }
+    fs::remove(master);
+    if (c.plant == Plant::Folder) fs::create_directory(master);
+    if (c.plant == Plant::Pipe) {
+        ASSERT_EQ(::mkfifo(master.c_str(), 0600), 0);
+    }
+    if (c.plant == Plant::Link_To_Itself) fs::create_symlink(master.filename(), master);
+}
+
+}  // namespace
+
+// The travel prices its crew from the price masters the calculation prices from, and takes them by the
+// calculation's own rule: a labour or material master that is not there, cannot be read (no permission, a
+// folder, a pipe, a link that leads back to itself), is not CP932, is cut short, counts more rows than it
+// holds or has a row that does not read, stops the calculation with its reason, and the travel-cost form
+// tells that very reason as it opens, again at 計算, which computes and hands on nothing, and again at ＯＫ,
+// which stores nothing and leaves the form open; on the surveying and the agricultural surveying sample
+// alike.
+TEST_F(Ryohi_Window_Test, PricesTheCalculationRefusesAreToldAndNothingIsComputedOrStored) {
+    const Master_Case cases[] = {
+        {"TANKA17.tnk", Plant::Removed, "ファイルがありません。"},
+        {"TANKA17.tnk", Plant::Mode_000, "を開けません（アクセスが許可されていません）。"},
+        {"TANKA17.tnk", Plant::Folder, "はファイルではなくフォルダです。"},
+        {"TANKA17.tnk", Plant::Pipe, "は通常のファイルではありません（パイプや装置など）。"},
+        {"TANKA17.tnk", Plant::Link_To_Itself, "を開けません（リンクが多すぎるか循環しています）。"},
+        {"TANKA17.tnk", Plant::Written, "は Shift-JIS のテキストではありません", "S004", "S\x80\x30\x34"},
+        {"TANKA17.tnk", Plant::Cut_In_Its_Last_Row,
+         "ファイルが途中で切れています（行 26 の終わりに改行がありません）。"},
+        {"TANKA17.tnk", Plant::Written, "ファイルが途中で切れています（27 行のうち 26 行を読みました）。",
+         " 26 ", " 27 "},
+        {"TANKA17.tnk", Plant::Written, "行 14 が読めません。", "33600", "3x600"},  // S004's price
+        {"ZAITANKA17.ztn", Plant::Removed, "ファイルがありません。"},
+        {"ZAITANKA17.ztn", Plant::Pipe, "は通常のファイルではありません（パイプや装置など）。"},
+        {"ZAITANKA17.ztn", Plant::Cut_In_Its_Last_Row,
+         "ファイルが途中で切れています（行 177 の終わりに改行がありません）。"},
+        {"ZAITANKA17.ztn", Plant::Written, "行 1 が読めません。", "6200", "6x00"},  // K113's price
+    };
+    struct Sample {
+        const char* project;
+        int target;  // Travel_Form_Switch
+    };
+    const Sample samples[] = {{"サンプル測量.ork", 1}, {"サンプル農林測量.ork", 0}};
+    for (const Sample& sample : samples) {
+        for (const Master_Case& c : cases) {
+            SCOPED_TRACE(std::string(sample.project) + " " + c.master + ": " +
+                         Plant_Names[static_cast<int>(c.plant)] + " " + c.what);
+            std::optional<test_support::Read_By_Mode> by_mode;
+            if (c.plant == Plant::Mode_000) by_mode.emplace();
+            if (by_mode && !by_mode->Held()) continue;
+            const fs::path master = folder.Path() / "data" / c.master;
+            const std::string shipped = test_support::Read_Bytes(master);
+            ASSERT_NO_FATAL_FAILURE(Put_In_Place(c, master, shipped));
+            // What the calculation says of the same masters.
+            Global_Block calculated;
+            ASSERT_TRUE(test_support::Open_Shipped_Sample(calculated, folder.Path(), sample.project));
+            const calc::Calc_Run_Result run = calc::Calc_Run(calculated, app::Valkaro_Generators());
+            EXPECT_FALSE(run.result_written);
+            ASSERT_EQ(run.price_damage.size(), 1u);
+            EXPECT_EQ(run.price_damage[0].find(master.string()), 0u) << run.price_damage[0];
+            EXPECT_NE(run.price_damage[0].find(c.reason), std::string::npos) << run.price_damage[0];
+            Expect_Told_And_Nothing_Computed_Or_Stored(
+                folder.Path(), sample.project, sample.target,
+                "単価読込エラーです。\n" + run.price_damage[0] +
+                    "\n単価が正しく読めないため、旅費は計算できません。");
+            std::error_code ec;
+            fs::permissions(master, fs::perms::owner_read | fs::perms::owner_write, ec);
+            fs::remove_all(master);
+            test_support::Write_Bytes(master, shipped);
+        }
+    }
+}

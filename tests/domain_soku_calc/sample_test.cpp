@@ -193,8 +193,8 @@ TEST_F(Sample_Test, ALabourRowThatDoesNotReadOrAClassTheMasterLacksStopsTheRunAn
 
 // The travel's own classes are looked for in the labour master whatever the project prices: the magnetic
 // sample, whose items price none of them, is refused a master without S004 as the surveying sample is. A
-// master that is not there is named as such, on either project, not as lacking the classes, and refuses
-// nothing: the travel's rates are then typed.
+// master that is not there is named as such, on either project, not as lacking the classes, and is refused
+// with the calculation's own reason.
 TEST_F(Sample_Test, TheTravelLooksForItsClassesOnEveryProjectAndNamesAMasterThatIsNotThere) {
     const fs::path master = folder / "data" / "TANKA17.tnk";
     const std::string shipped = test_support::Read_Bytes(master);
@@ -209,15 +209,13 @@ TEST_F(Sample_Test, TheTravelLooksForItsClassesOnEveryProjectAndNamesAMasterThat
         EXPECT_EQ(r.price_damage,
                   std::vector<std::string>{master.string() + ": 単価CODE S004 の行がありません"
                                                              "（計算で使う職種の単価が読めません）。"});
-        EXPECT_TRUE(r.absent_masters.empty());
         fs::remove(master);
         r = soku::Soku_Calc_Run(*g, generators);
-        EXPECT_TRUE(r.price_damage.empty()) << r.price_damage.front();
-        EXPECT_EQ(r.absent_masters, std::vector<std::string>{master.string() + ": ファイルがありません。"});
+        EXPECT_EQ(r.price_damage, std::vector<std::string>{master.string() + ": ファイルがありません。"});
+        EXPECT_EQ(r.price_damage, calc::Calc_Run(*g, generators).price_damage);
         test_support::Write_Bytes(master, shipped);
         r = soku::Soku_Calc_Run(*g, generators);
         EXPECT_TRUE(r.price_damage.empty());
-        EXPECT_TRUE(r.absent_masters.empty());
     }
 }
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -104,28 +105,44 @@ class Running_Child {
     int told_ = -1;
 };
 
-// This thread, while it lasts, may not give a file away nor give it a group it does not belong to (root
-// without CAP_CHOWN in effect, kept in reserve): a saver who cannot keep the owner or the group of the file
-// it replaces, within this process. Held() is false where that cannot be had (not root).
-class Without_Giving_Files_Away {
+// This thread, while it lasts, works without the capabilities `dropped` (bits 1 << CAP_... of the first
+// word) in effect, kept in reserve. Held() is false where they could not be set aside (not root).
+class Without_Capabilities {
   public:
-    Without_Giving_Files_Away() {
+    explicit Without_Capabilities(std::uint32_t dropped) {
         if (::geteuid() != 0 || ::syscall(SYS_capget, &header_, kept_) != 0) return;
         __user_cap_data_struct less[2] = {kept_[0], kept_[1]};
-        less[0].effective &= ~(1u << CAP_CHOWN);
+        less[0].effective &= ~dropped;
         held_ = ::syscall(SYS_capset, &header_, less) == 0;
     }
-    ~Without_Giving_Files_Away() {
+    ~Without_Capabilities() {
         if (held_) ::syscall(SYS_capset, &header_, kept_);
     }
-    Without_Giving_Files_Away(const Without_Giving_Files_Away&) = delete;
-    Without_Giving_Files_Away& operator=(const Without_Giving_Files_Away&) = delete;
+    Without_Capabilities(const Without_Capabilities&) = delete;
+    Without_Capabilities& operator=(const Without_Capabilities&) = delete;
     bool Held() const { return held_; }
 
   private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct kept_[2]{};
     bool held_ = false;
+};
+
+// This thread, while it lasts, may not give a file away nor give it a group it does not belong to (root
+// without CAP_CHOWN in effect, kept in reserve): a saver who cannot keep the owner or the group of the file
+// it replaces, within this process. Held() is false where that cannot be had (not root).
+class Without_Giving_Files_Away : public Without_Capabilities {
+  public:
+    Without_Giving_Files_Away() : Without_Capabilities(1u << CAP_CHOWN) {}
+};
+
+// This thread, while it lasts, reads and writes files only as their modes allow, as a user other than root
+// does: root without CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH in effect, so that a file of mode 000 cannot
+// be read. Held() is false where root could not set them aside.
+class Read_By_Mode : Without_Capabilities {
+  public:
+    Read_By_Mode() : Without_Capabilities((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH)) {}
+    bool Held() const { return ::geteuid() != 0 || Without_Capabilities::Held(); }
 };
 
 // Makes `file` nobody's, written by its owner and by a group the system has no entry for (4242), and gives

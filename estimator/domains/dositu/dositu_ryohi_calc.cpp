@@ -108,7 +108,6 @@ Dositu_Ryohi_Prices Dositu_Ryohi_Prepare(Global_Block& g) {
     Dositu_Days_Calc(g);
     Dositu_Ryohi_Prices prepared;
     if (!prices.damage.empty()) {
-        prepared.damaged = prices.damaged_file;
         prepared.told = std::move(prices.damage);
         return prepared;
     }
@@ -116,7 +115,6 @@ Dositu_Ryohi_Prices Dositu_Ryohi_Prepare(Global_Block& g) {
     g.Calc_Run_Notes.Missing_Classes.clear();
     for (const Class_Rates& c : Classes) calc::Labour_Price_Last(g, c.code);
     prepared.told = calc::Missing_Classes_Damage(g);
-    prepared.damaged = !prepared.told.empty();
     return prepared;
 }
 

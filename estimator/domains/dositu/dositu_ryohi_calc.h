@@ -49,11 +49,9 @@ void Niti_set(Global_Block& g);
 // settings' years read again, Niti_set and Dositu_Days_Calc. Returns what the form tells of the prices.
 struct Dositu_Ryohi_Prices {
     // The price files not there or that could not be read whole, each named with why (calc::Run_Prices's
-    // damage), or else the travel's labour classes the labour master does not hold.
+    // damage, which the calculation stops at), or else the travel's labour classes the labour master does
+    // not hold: while there is any, the form computes and stores nothing.
     std::vector<std::string> told;
-    // A master is there but does not read whole, or lacks a class: the form computes nothing. A master
-    // that is not there at all prices nothing, and the form's rates are typed.
-    bool damaged = false;
 };
 Dositu_Ryohi_Prices Dositu_Ryohi_Prepare(Global_Block& g);
 

@@ -18,12 +18,13 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     // them: a figure the calculation would not price from counts no day here either.
     const calc::Calc_Run_Scope run_scope;
     calc::Run_State_Reset(g);
+    // The prices the calculation would stop at are the travel's too: its day rates would be 0, or what a
+    // damaged row holds.
     calc::Run_Prices prices = calc::Load_Run_Prices(g);
-    if (prices.damaged_file) {
+    if (!prices.damage.empty()) {
         result.price_damage = std::move(prices.damage);
         return result;
     }
-    result.absent_masters = std::move(prices.damage);
     if (common::Val(g.JYOKEN.Table_Set_Choice()) == 0 && g.Initial_Settings.Option(2) < 0)
         g.Initial_Settings.Option(2) = 0;
     g.Breakdown_Type_Copy = g.Initial_Settings.Detail_Type() ? 1 : 0;
@@ -42,9 +43,6 @@ Soku_Calc_Run_Result Soku_Calc_Run(Global_Block& g, const calc::Generator_Table&
     }
     g.Result_Output = kept;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
-    // A labour master that is not there (a master that is there reads at least one row, or is damage) is
-    // told as such, not as lacking each class.
-    if (g.Price_Counts.Labour_Count == 0) return result;
     // A class the master does not hold priced the days of the items at 0, or would leave the travel of its
     // crew without a day rate: the travel is not computed, on a project whose items price none of the
     // travel's classes as on any other.

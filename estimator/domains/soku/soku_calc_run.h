@@ -14,14 +14,11 @@
 namespace valkaro::soku {
 
 struct Soku_Calc_Run_Result {
-    // Price files that are there but could not be read whole (calc::Run_Prices's damage, of a damaged
-    // file: the run stopped before its generators), or the labour classes the generators or the travel
+    // Price files that are not there or could not be read whole (calc::Run_Prices's damage: the run stopped
+    // before its generators, as the calculation stops), or the labour classes the generators or the travel
     // (Ryohi_Day_Rates) asked the master for and did not find, whatever the project's items price: the form
-    // computes nothing from them.
+    // computes and stores nothing from them.
     std::vector<std::string> price_damage;
-    // Price files that are not there, each named (calc::Run_Prices's damage): they price nothing (no class is
-    // looked for in a labour master that is not there); the form tells them and its rates are typed.
-    std::vector<std::string> absent_masters;
     // Labour tables an engine could not read, each named with why (Calc_Run_Notes.Missing_Tables, as the
     // calculation lists them): the days of their items are not counted, and the form computes nothing.
     std::vector<std::string> missing_tables;

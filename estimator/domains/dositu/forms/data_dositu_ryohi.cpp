@@ -352,17 +352,18 @@ void Data_dositu_ryohi::Exit_Data() {
 }
 
 void Data_dositu_ryohi::Form_Load() {
-    const Dositu_Ryohi_Prices prices = Dositu_Ryohi_Prepare(g_);
-    if (prices.damaged) {
-        price_damage_ = prices.told;
-        Tell_Price_Damage();
-    } else if (!prices.told.empty()) {
-        std::string text = "単価読込エラーです。";
-        for (const std::string& p : prices.told) text += "\n" + p;
-        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
-    }
+    price_damage_ = Dositu_Ryohi_Prepare(g_).told;
+    if (!price_damage_.empty()) Tell_Price_Damage();
+    const DOSI_RYOHI_Record stored = g_.DOSI_RYOHI;
     Dositu_Ryohi_Boxes b = Boxes();
     Dositu_Ryohi_Load(g_, b);
+    if (!price_damage_.empty()) {
+        // The load puts the light van's days, counted by the daily outputs of the material master, into the
+        // record, which the calculation prices: from masters it refuses they are not stored, and the boxes
+        // show the record as it stays.
+        g_.DOSI_RYOHI = stored;
+        if (g_.Project_State == 2) Dositu_Ryohi_Exit_Data(g_, b);
+    }
     Show(b);
 }
 
@@ -387,10 +388,17 @@ void Data_dositu_ryohi::Command2_Click(int index) {
     // Cancel leaves the conditions form as it was: the travel cost there may have been typed by the
     // estimator or kept from an earlier computation, and neither closing without saving nor a computation
     // made before it may take it away.
-    if (index == 0)
+    if (index == 0) {
+        // The day rates and days the boxes show would be stored and priced as the travel lines: the form
+        // stays open, and キャンセル or its close box leave everything as it was.
+        if (!price_damage_.empty()) {
+            Tell_Price_Damage();
+            return;
+        }
         Save_Data();
-    else
+    } else {
         Put_Back_As_Opened();
+    }
     close();
 }
 

@@ -67,12 +67,14 @@ class Data_dositu_ryohi : public QWidget {
     void Keep_As_Opened();
     void Put_Back_As_Opened();
 
-    // Tells why nothing is computed: the price files that could not be read whole.
+    // Tells why nothing is computed or stored: the price files not there or that could not be read whole, or
+    // the classes the labour master lacks.
     void Tell_Price_Damage();
 
     Global_Block& g_;
     app::Dialogs& dialogs_;
-    std::vector<std::string> price_damage_;  // of the load: while there is any, 計算 computes nothing
+    // Of the load: while there is any, 計算 computes nothing and ＯＫ stores nothing.
+    std::vector<std::string> price_damage_;
     std::array<QLineEdit*, 8> text5_{};
     std::array<QLineEdit*, 20> text1_{};
     std::array<QLineEdit*, 40> text4_{};

@@ -291,13 +291,7 @@ void Data_soku_ryohi::Exit_Data() {
 void Data_soku_ryohi::Form_Load() {
     const Soku_Calc_Run_Result run = Soku_Calc_Run(g_, app::Valkaro_Generators());
     price_damage_ = run.price_damage;
-    if (!price_damage_.empty()) {
-        Tell_Price_Damage();
-    } else if (!run.absent_masters.empty()) {
-        std::string text = "単価読込エラーです。";
-        for (const std::string& absent : run.absent_masters) text += "\n" + absent;
-        dialogs_.Warning(this, QString::fromStdString(text), windowTitle());
-    }
+    if (!price_damage_.empty()) Tell_Price_Damage();
     missing_tables_ = run.missing_tables;
     if (!missing_tables_.empty()) Tell_Missing_Tables();
     Ryohi_Boxes b = Boxes();
@@ -337,8 +331,13 @@ void Data_soku_ryohi::Command1_Click() {
 
 void Data_soku_ryohi::Command2_Click(int index) {
     if (index == 0) {
-        // The days the boxes show would be stored, and a later load shows stored days before the ones it
-        // counts: the form stays open, and キャンセル or its close box leave the record as it was.
+        // The day rates and days the boxes show would be stored, and a later load shows stored values before
+        // the ones it reads and counts: the form stays open, and キャンセル or its close box leave the record
+        // as it was.
+        if (!price_damage_.empty()) {
+            Tell_Price_Damage();
+            return;
+        }
         if (!missing_tables_.empty()) {
             Tell_Missing_Tables();
             return;

@@ -50,8 +50,8 @@ class Data_soku_ryohi : public QWidget {
     // The amount box and check box of the conditions form that Travel_Form_Switch names, or its record
     // when that form is not open.
     void Set_Target(const QString& amount, bool ticked);
-    // Tells why nothing is computed: the price files that could not be read whole, or the classes the labour
-    // master lacks.
+    // Tells why nothing is computed or stored: the price files not there or that could not be read whole, or
+    // the classes the labour master lacks.
     void Tell_Price_Damage();
     // Tells the labour tables the load's run could not read, as the calculation lists them: the days of
     // their items are not counted, so nothing is computed or stored from that run.
@@ -59,7 +59,8 @@ class Data_soku_ryohi : public QWidget {
 
     Global_Block& g_;
     app::Dialogs& dialogs_;
-    std::vector<std::string> price_damage_;  // of the load: while there is any, 計算 computes nothing
+    // Of the load: while there is any, 計算 computes nothing and ＯＫ stores nothing.
+    std::vector<std::string> price_damage_;
     // Of the load: while there is any, 計算 computes nothing and ＯＫ stores nothing.
     std::vector<std::string> missing_tables_;
     std::array<QLineEdit*, 8> text5_{};
