@@ -378,3 +378,86 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
                                                 s.answers.defaults.at(s.answers.asked[0]));
     });
 }
+
+// A result copy goes with the project it was saved with, and an adjustment made after its project was let go
+// is asked about before another project's copy goes over it. The surveying sample and the magnetic sample are
+// calculated and saved in turn, the magnetic one let go (the toolbar's 開く of the soil sample) and its
+// result adjusted in nimboEdit; opening the surveying sample asks, naming the magnetic project. The soil
+// sample saved as the surveying sample's file sets the surveying copy aside and says where; that copy put
+// back by hand is not taken by the soil project now standing there, which says why.
+TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAskedAbout) {
+    test_support::Temp_Folder runtime;
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+    test_support::Scoped_Environment env;
+    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    Session s;
+    s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
+    const fs::path data = s.Data(), result = data / "orsen_calc.dat";
+    const fs::path survey = data / test_support::Sample_Project, magnetic = data / "サンプル磁気探査.ork",
+                   soil = data / "サンプル地質.ork";
+    const fs::path survey_copy = valkaro::calc::Result_Copy_Name(survey);
+    const auto open = [&](const fs::path& file, bool toolbar) {
+        s.answers.files.push_back(QString::fromStdString(file.string()));
+        if (toolbar)
+            s.w->Toolbar_Open();
+        else
+            s.w->File_open();
+        ASSERT_EQ(s.g->Project_Path, file.string());
+    };
+    const auto calculate_and_save = [&](const fs::path& file) {
+        s.answers.ok_cancel.push_back(true);
+        s.w->Run_Menu_Item("Main_calc");
+        ASSERT_TRUE(s.g->Project_Result_Version.exists);
+        s.answers.files.push_back(QString::fromStdString(file.string()));
+        ASSERT_TRUE(s.w->File_save());
+    };
+    s.Open_Sample();
+    ASSERT_NO_FATAL_FAILURE(calculate_and_save(survey));
+    ASSERT_NO_FATAL_FAILURE(open(magnetic, true));
+    ASSERT_NO_FATAL_FAILURE(calculate_and_save(magnetic));
+    ASSERT_NO_FATAL_FAILURE(open(soil, true));
+    const std::string adjusted = test_support::Read_Bytes(result) + "\r\n";
+    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+        result, valkaro::platform::Result_Notes_File(common::Program_Folder()), adjusted));
+
+    s.answers.asked.clear();
+    s.answers.warnings.clear();
+    s.answers.yes_no.push_back(true);
+    ASSERT_NO_FATAL_FAILURE(open(survey, false));
+    const QString question = QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
+        result, magnetic, survey_copy, "開いた業務の計算結果のコピーは戻しません。"));
+    ASSERT_EQ(s.answers.asked, std::vector<QString>{question});
+    EXPECT_EQ(test_support::Read_Bytes(result), adjusted);
+    EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
+    Save_Box("valkaro_edited_let_go_result_question.png", [&] {
+        valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), question, "データ読込",
+                                                s.answers.defaults.at(question));
+    });
+
+    // The soil sample saved over the surveying sample's file: the surveying copy goes aside.
+    ASSERT_NO_FATAL_FAILURE(open(soil, true));
+    const std::string survey_result = test_support::Read_Bytes(survey_copy);
+    s.answers.messages.clear();
+    s.answers.files.push_back(QString::fromStdString(survey.string()));
+    ASSERT_TRUE(s.w->File_new_save());
+    const fs::path aside = data / "サンプル測量（以前の計算結果）.dat";
+    EXPECT_EQ(test_support::Read_Bytes(aside), survey_result);
+    ASSERT_EQ(s.answers.messages.size(), 1u);
+    const QString set_aside = s.answers.messages[0];
+    EXPECT_TRUE(set_aside.contains(QString::fromStdString(aside.string()))) << set_aside.toStdString();
+    Save_Box("valkaro_copy_set_aside.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), set_aside, "データ保存"); });
+
+    // Put back by hand beside the soil project that stands there now: not taken, and told why.
+    fs::copy_file(aside, survey_copy);
+    s.answers.warnings.clear();
+    ASSERT_NO_FATAL_FAILURE(open(magnetic, true));
+    ASSERT_NO_FATAL_FAILURE(open(survey, false));
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    const QString not_its = s.answers.warnings[0];
+    EXPECT_TRUE(not_its.startsWith(QString::fromStdString(survey_copy.string() + " は、業務データ ")))
+        << not_its.toStdString();
+    EXPECT_FALSE(s.g->Project_Result_Version.exists);
+    Save_Box("valkaro_copy_not_its_own.png",
+             [&] { valkaro::app::Standard_Dialogs().Warning(s.w.get(), not_its, "データ読込"); });
+}
