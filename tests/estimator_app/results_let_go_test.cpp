@@ -16,6 +16,7 @@
 #include "support/edited_result.h"
 #include "support/freed_inode.h"
 #include "support/temp_folder.h"
+#include "support/touched_file.h"
 
 using namespace valkaro::app;
 namespace fs = std::filesystem;
@@ -60,20 +61,13 @@ TEST(ResultsLetGo, ANoteGoesBackToTheProjectLetGoWhateverTouchedItsTimes) {
          true},
         {"touched, its bytes as they were",
          [](const fs::path& p, std::uint64_t) {
-             const struct timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
-             EXPECT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+             test_support::Touch(p);
              return std::optional(p);
          },
          true},
         {"copied with its times and moved back over itself",
          [](const fs::path& p, std::uint64_t) {
-             const fs::path other = p.parent_path() / "バックアップ.ork";
-             fs::copy_file(p, other);
-             struct stat was {};
-             EXPECT_EQ(::stat(p.c_str(), &was), 0);
-             const struct timespec times[2] = {was.st_atim, was.st_mtim};
-             EXPECT_EQ(::utimensat(AT_FDCWD, other.c_str(), times, 0), 0);
-             fs::rename(other, p);
+             test_support::Copy_Back_Over_Itself(p);
              return std::optional(p);
          },
          true},

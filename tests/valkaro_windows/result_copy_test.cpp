@@ -38,6 +38,7 @@
 #include "support/program_run.h"
 #include "support/qt_app.h"
 #include "support/temp_folder.h"
+#include "support/touched_file.h"
 
 namespace {
 
@@ -731,23 +732,9 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         bool own;  // still the magnetic project
     };
     const Case cases[] = {
-        {"touched",
-         [](const fs::path& p, const fs::path&) {
-             const struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
-             ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
-         },
-         true},
+        {"touched", [](const fs::path& p, const fs::path&) { test_support::Touch(p); }, true},
         {"copied with its times and moved back over itself",
-         [](const fs::path& p, const fs::path& data) {
-             const fs::path backup = data / "バックアップ.ork";
-             fs::copy_file(p, backup);
-             struct stat was {};
-             ASSERT_EQ(::stat(p.c_str(), &was), 0);
-             const struct timespec times[2] = {was.st_atim, was.st_mtim};
-             ASSERT_EQ(::utimensat(AT_FDCWD, backup.c_str(), times, 0), 0);
-             fs::rename(backup, p);
-         },
-         true},
+         [](const fs::path& p, const fs::path&) { test_support::Copy_Back_Over_Itself(p); }, true},
         {"written over with another project",
          [](const fs::path& p, const fs::path& data) {
              test_support::Write_Bytes(p, test_support::Read_Bytes(data / "サンプル地質.ork"));
