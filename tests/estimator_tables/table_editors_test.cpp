@@ -27,6 +27,12 @@ struct Editor_Case : ::testing::Test, With_App {
         question.Attach(editor);
         Choose(editor.Combo2, 0);
     }
+    // The work type, kind and content.
+    void Pick(int work_type, int kind, int content) {
+        Choose(editor.Combo1[2], work_type);
+        Choose(editor.Combo1[0], kind);
+        Choose(editor.Combo1[1], content);
+    }
     // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
     Labour_Table_Buffer Written(const std::string& name, const Table_Format& format,
                                 const std::string& damage) {
@@ -271,11 +277,7 @@ TEST_F(Survey, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
     using E = Data_buka_soku;
     Expect_Written_Back_As_It_Stood<E>(
         editor, folder, "roro17", "SOKUK-00.bug", Short_15_Format, Shipped_Text("SOKUK-00.bug"),
-        [this] {
-            Choose(editor.Combo1[2], 0);
-            Choose(editor.Combo1[0], 0);
-            Choose(editor.Combo1[1], 0);
-        },
+        [this] { Pick(0, 0, 0); },
         {
             {"作業計画, .2  .3  0 ", "作業計画, .2 ,, 0 ", [](const E& e) { return e.Text1[1]; }, "",
              "書かれているとおりに表示した値: BUKAKARI 1行目「作業計画」の 2 番目の値（空）。",
@@ -303,9 +305,7 @@ TEST_F(Survey, AFlagItCouldNotReadIsWrittenBackAsItStoodUntilOneIsChosen) {
     damaged.replace(damaged.find("GAINAI\r\n 0 "), 11, "GAINAI\r\n abc ");
     ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "SOKUK-00.bug"), damaged).ok);
     const std::string bytes = folder.Bytes("roro17", "SOKUK-00.bug");
-    Choose(editor.Combo1[2], 0);
-    Choose(editor.Combo1[0], 0);
-    Choose(editor.Combo1[1], 0);
+    Pick(0, 0, 0);
     EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
     EXPECT_EQ(editor.Office_Field[1]->currentText(), "外業");
     editor.Command1[0]->click();
@@ -321,11 +321,7 @@ TEST_F(Sewerage, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
     using E = Data_buka_gesui;
     Expect_Written_Back_As_It_Stood<E>(
         editor, folder, "roro17", "GESUIA-00.bug", Short_15_Format, Shipped_Text("GESUIA-00.bug"),
-        [this] {
-            Choose(editor.Combo1[2], 0);
-            Choose(editor.Combo1[0], 0);
-            Choose(editor.Combo1[1], 0);
-        },
+        [this] { Pick(0, 0, 0); },
         {
             {"KIJYUN\r\n 1 ", "KIJYUN\r\n 1.2.3 ", [](const E& e) { return e.Text3; }, "1.2.3",
              "書かれているとおりに表示した値: KIJYUN の値「1.2.3」。",

@@ -162,10 +162,7 @@ void Data_buka_dositu::Exit_Data() {
     for (std::size_t r = 1; r <= 4; ++r)
         machine_shown_[r] = Show_Line(Machine_Line(r), common::Val(t.Machine_Fields[r][4]) > 0,
                                       t.Machine_Codes[r], t.Machine_Fields[r], false);
-    Show_Figure(Text3, t.Base_Quantity);
-    Show_Figure(Text7[0], t.Sundries_Rate);
-    Show_Figure(Text7[1], t.Daily_Output);
-    Show_Figure(Text7[2], t.Material_Rate);
+    Show_Single_Values(Text3, Text7);
     if (Text10) Text10->setText(Q(t.Page_Text));
     if (Text11) Text11->setText(Q(t.Item_Text));
 }
@@ -182,10 +179,7 @@ void Data_buka_dositu::Save_Data() {
         Store_Line(Material_Line(r), material_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
     for (std::size_t r = 1; r <= 4; ++r)
         Store_Line(Machine_Line(r), machine_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
-    Store_Figure(Text3, t.Base_Quantity);
-    Store_Figure(Text7[0], t.Sundries_Rate);
-    Store_Figure(Text7[1], t.Daily_Output);
-    Store_Figure(Text7[2], t.Material_Rate);
+    Store_Single_Values(Text3, Text7);
     if (Text10) t.Page_Text = S(Text10->text());
     if (Text11) t.Item_Text = S(Text11->text());
 }

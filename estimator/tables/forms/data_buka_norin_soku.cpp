@@ -151,10 +151,7 @@ void Data_buka_norin_soku::Exit_Data() {
         Show_Line(Material_Line(r), true, t.Material_Codes[r], t.Material_Fields[r], false);
     for (std::size_t r = 1; r <= 5; ++r)
         Show_Line(Machine_Line(r), true, t.Machine_Codes[r], t.Machine_Fields[r], false);
-    Show_Figure(Text3, t.Base_Quantity);
-    Show_Figure(Text7[0], t.Sundries_Rate);
-    Show_Figure(Text7[1], t.Daily_Output);
-    Show_Figure(Text7[2], t.Material_Rate);
+    Show_Single_Values(Text3, std::span(Text7).first<3>());
     Show_Figure(Text7[3], t.Work_Amount_3);
     Show_Figure(Text7[4], t.Work_Amount_4);
 }
@@ -171,10 +168,7 @@ void Data_buka_norin_soku::Save_Data() {
         Store_Line(Material_Line(r), true, t.Material_Codes[r], t.Material_Fields[r]);
     for (std::size_t r = 1; r <= 5; ++r)
         Store_Line(Machine_Line(r), true, t.Machine_Codes[r], t.Machine_Fields[r]);
-    Store_Figure(Text3, t.Base_Quantity);
-    Store_Figure(Text7[0], t.Sundries_Rate);
-    Store_Figure(Text7[1], t.Daily_Output);
-    Store_Figure(Text7[2], t.Material_Rate);
+    Store_Single_Values(Text3, std::span(Text7).first<3>());
     Store_Figure(Text7[3], t.Work_Amount_3);
     Store_Figure(Text7[4], t.Work_Amount_4);
 }

@@ -307,6 +307,20 @@ void Labour_Table_Editor::Store_Line(const Item_Line& line, bool shown, std::str
         });
 }
 
+void Labour_Table_Editor::Show_Single_Values(QLineEdit* base, std::span<QLineEdit* const, 3> rates) {
+    Show_Figure(base, table_.Base_Quantity);
+    Show_Figure(rates[0], table_.Sundries_Rate);
+    Show_Figure(rates[1], table_.Daily_Output);
+    Show_Figure(rates[2], table_.Material_Rate);
+}
+
+void Labour_Table_Editor::Store_Single_Values(const QLineEdit* base, std::span<QLineEdit* const, 3> rates) {
+    Store_Figure(base, table_.Base_Quantity);
+    Store_Figure(rates[0], table_.Sundries_Rate);
+    Store_Figure(rates[1], table_.Daily_Output);
+    Store_Figure(rates[2], table_.Material_Rate);
+}
+
 void Labour_Table_Editor::Set_Shown_File(std::string name) {
     shown_file_ = std::move(name);
     Command1[0]->setEnabled(!shown_file_.empty());

@@ -186,6 +186,11 @@ class Labour_Table_Editor : public QWidget {
     // Stores the line into the row as Item_Line::Store does; a unit, quantity or loss rate changed is no
     // longer one the file wrote.
     void Store_Line(const Item_Line& line, bool shown, std::string& code, Strings<5>& fields);
+    // The single values of the full and agricultural-surveying layouts in their boxes (those of
+    // Lay_Out_Single_Values): the base quantity, the sundries rate, the daily output and the material rate,
+    // shown and stored as Show_Figure and Store_Figure do.
+    void Show_Single_Values(QLineEdit* base, std::span<QLineEdit* const, 3> rates);
+    void Store_Single_Values(const QLineEdit* base, std::span<QLineEdit* const, 3> rates);
 
     // A number as the boxes show it ("0", "1.5") and a box's text as a number (grouped digits read as they
     // show; 0 for an empty box).
