@@ -343,17 +343,6 @@ TEST_F(Compensation, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
 // A field/office flag that does not read shows no choice and is written back as it stood; a choice made
 // is written.
 TEST_F(Compensation, AFlagItCouldNotReadIsWrittenBackAsItStoodUntilOneIsChosen) {
-    const std::string text = Shipped_Text("HOSYOA-00.bug");
-    std::string damaged = text;
-    damaged.replace(damaged.find("GAINAI\r\n 0 "), 11, "GAINAI\r\n abc ");
-    ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "HOSYOA-00.bug"), damaged).ok);
-    const std::string bytes = folder.Bytes("roro17", "HOSYOA-00.bug");
-    Open(0, 0, 0);
-    EXPECT_EQ(editor.Flags[0]->currentIndex(), -1);
-    EXPECT_EQ(editor.Flags[1]->currentText(), "内業");
-    editor.Command1[0]->click();
-    EXPECT_EQ(folder.Bytes("roro17", "HOSYOA-00.bug"), bytes);
-    Choose(editor.Flags[0], 0);
-    editor.Command1[0]->click();
-    EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes("roro17", "HOSYOA-00.bug")).text, text);
+    Expect_Flag_Written_Back_As_It_Stood(editor, folder, "HOSYOA-00.bug", [this] { Open(0, 0, 0); }, editor.Flags,
+                                         "内業");
 }

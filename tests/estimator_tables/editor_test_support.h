@@ -10,6 +10,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,30 @@ void Expect_Written_Back_As_It_Stood(Editor& editor, const Program_Folder& folde
         Expect_Written(table, format, "");
         EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes(set, name)).text, text);
     }
+}
+
+// The shipped table `name` in roro17 with its first office/field flag written "abc", opened by `open`: its
+// list `flags[0]` shows no choice (the next, `flags[1]`, shows `next`), and ＯＫ writes the file back byte
+// for byte; the flag chosen again (position 0, as shipped), ＯＫ writes the shipped table.
+inline void Expect_Flag_Written_Back_As_It_Stood(valkaro::tables::Labour_Table_Editor& editor,
+                                                 const Program_Folder& folder, const std::string& name,
+                                                 const std::function<void()>& open,
+                                                 std::span<QComboBox* const> flags, const char* next) {
+    const std::string text = Shipped_Text(name);
+    std::string damaged = text;
+    const std::size_t at = damaged.find("GAINAI\r\n 0 ");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, 11, "GAINAI\r\n abc ");
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", name), damaged).ok);
+    const std::string bytes = folder.Bytes("roro17", name);
+    open();
+    EXPECT_EQ(flags[0]->currentIndex(), -1);
+    EXPECT_EQ(flags[1]->currentText(), QString::fromUtf8(next));
+    editor.Command1[0]->click();
+    EXPECT_EQ(folder.Bytes("roro17", name), bytes);
+    Choose(flags[0], 0);
+    editor.Command1[0]->click();
+    EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes("roro17", name)).text, text);
 }
 
 }  // namespace tables_test

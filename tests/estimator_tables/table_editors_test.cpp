@@ -300,19 +300,8 @@ TEST_F(Survey, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
 // An office/field flag that does not read shows no choice and is written back as it stood; a choice made is
 // written.
 TEST_F(Survey, AFlagItCouldNotReadIsWrittenBackAsItStoodUntilOneIsChosen) {
-    const std::string text = Shipped_Text("SOKUK-00.bug");
-    std::string damaged = text;
-    damaged.replace(damaged.find("GAINAI\r\n 0 "), 11, "GAINAI\r\n abc ");
-    ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "SOKUK-00.bug"), damaged).ok);
-    const std::string bytes = folder.Bytes("roro17", "SOKUK-00.bug");
-    Pick(0, 0, 0);
-    EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
-    EXPECT_EQ(editor.Office_Field[1]->currentText(), "外業");
-    editor.Command1[0]->click();
-    EXPECT_EQ(folder.Bytes("roro17", "SOKUK-00.bug"), bytes);
-    Choose(editor.Office_Field[0], 0);
-    editor.Command1[0]->click();
-    EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes("roro17", "SOKUK-00.bug")).text, text);
+    Expect_Flag_Written_Back_As_It_Stood(
+        editor, folder, "SOKUK-00.bug", [this] { Pick(0, 0, 0); }, editor.Office_Field, "外業");
 }
 
 // The grid editors: a base quantity that is not a number, a figure of a row without a name (shown as
