@@ -142,12 +142,12 @@ TEST_F(Soil, AWriteThatFailsSaysSo) {
     EXPECT_NE(editor.Status_Text().indexOf("DOSIB-00.bug"), -1);
 }
 
-// A figure the editor could not read (blank, not a number as written, below 0) is shown as the file wrote
-// it, in a row shown for it that the editor would not show otherwise, and the status names it and says how
-// it is shown, or that the window does not show it. OK, the boxes as they opened, writes the table back byte
-// for byte, so the calculation tells the figure as it told it before (it used to write a blank base, "abc"
-// or "1.2.3" as 0 or 1.2 and keep a row it did not show without a word). A figure typed into the box is
-// written as typed: the shipped table again, whole.
+// A figure the editor could not read (blank, not a number as written, below 0, a unit position that names no
+// unit) is shown as the file wrote it, in a row shown for it that the editor would not show otherwise, and
+// the status names it and says how it is shown, or that the window does not show it. OK, the boxes as they
+// opened, writes the table back byte for byte, so the calculation tells the figure as it told it before (it
+// used to write a blank base, "abc" or "1.2.3" as 0 or 1.2, a blank unit as 0, and keep a row it did not show
+// without a word). A figure typed into the box, or a unit chosen, is written so: the shipped table again.
 TEST_F(Soil, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
     using E = Data_buka_dositu;
     Expect_Written_Back_As_It_Stood<E>(
@@ -194,6 +194,16 @@ TEST_F(Soil, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
              [](const E& e) { return e.Text5[2]; }, "-1",
              "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の数量「-1」。",
              "KIKAI 1行目「ボーリングマシン損料」の数量「-1」は 0 より小さい値です", "1.5"},
+            {"Z003,メタルクラウン,,2,", "Z003,メタルクラウン,,,", [](const E& e) { return e.Combo3[0]; }, "",
+             "書かれているとおりに表示した値: ZAIRYOU 1行目「メタルクラウン」の単位（空）。",
+             "ZAIRYOU 1行目「メタルクラウン」の単位が空です", "個"},
+            {"Z003,メタルクラウン,,2,", "Z003,メタルクラウン,,1.5,", [](const E& e) { return e.Combo3[0]; },
+             "1.5", "書かれているとおりに表示した値: ZAIRYOU 1行目「メタルクラウン」の単位「1.5」。",
+             "ZAIRYOU 1行目「メタルクラウン」の単位「1.5」は整数ではありません", "個"},
+            {"K201,ボーリングマシン損料,,7,", "K201,ボーリングマシン損料,,abc,",
+             [](const E& e) { return e.Combo4[0]; }, "abc",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の単位「abc」。",
+             "KIKAI 1行目「ボーリングマシン損料」の単位「abc」は数値ではありません", "日"},
             {"準備・片付け, 0  0  .1 ", "準備・片付け, 0 ,, .1 ", nullptr, "",
              "この画面に表示しない値: ROUMUHI 2行目「準備・片付け」の 2 番目の値（空）。",
              "ROUMUHI 2行目「準備・片付け」の 2 番目の値が空です", ""},

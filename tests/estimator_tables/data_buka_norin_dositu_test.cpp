@@ -134,8 +134,8 @@ TEST_F(Agri_Soil, OnlyLinesWithAQuantityOrOneThatPricesNothingAreShownAndTheOthe
     EXPECT_FALSE(editor.isVisible());  // closed after OK
 }
 
-// A table saved as it was opened is written back byte for byte: an empty unit field of a line shown stays
-// empty (the list shows unit 0, as the engines read it); another unit chosen changes only that field.
+// A table saved as it was opened is written back byte for byte: an empty unit field of a line shown, which
+// names no unit, is shown empty and stays empty; another unit chosen changes only that field.
 TEST_F(Agri_Soil, AnEmptyUnitIsWrittenBackAsReadUnlessAnotherIsChosen) {
     std::string table = common::Cp932_To_Utf8(Fixture_Bytes("full_v1.bug")).text;
     const std::string material = "Z001,軽油,１０㍑缶,", machine = "K113,ライトバン,１．５ｔ,";
@@ -154,8 +154,8 @@ TEST_F(Agri_Soil, AnEmptyUnitIsWrittenBackAsReadUnlessAnotherIsChosen) {
         Choose(e.Combo2, 0);
         Choose(e.Combo1[2], 0);
         Choose(e.Combo1[1], 6);
-        EXPECT_EQ(e.Combo3[0]->currentText(), "人");
-        EXPECT_EQ(e.Combo4[0]->currentText(), "人");
+        EXPECT_EQ(e.Combo3[0]->currentText(), "");
+        EXPECT_EQ(e.Combo4[0]->currentText(), "");
         if (c.unit >= 0) Choose(e.Combo4[0], c.unit);
         e.Command1[0]->click();
         std::string expected = table;

@@ -464,8 +464,8 @@ TEST_F(Before17, ATableCutShortShowsWhatItHoldsAndSaysSo) {
     EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-03.bug"), -1);
 }
 
-// A table saved as it was opened is written back byte for byte: an empty unit field stays empty (the list
-// shows unit 0, as the engines read it); an edit changes only the value edited.
+// A table saved as it was opened is written back byte for byte: an empty unit field of a named row, which
+// names no unit, is shown empty and stays empty; an edit changes only the value edited.
 TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
     std::string table = Utf8(Fixture_Bytes("agri_v1.bug"));
     table = Replaced(table, "１０㍑缶,6,", "１０㍑缶,,");                    // material row 1
@@ -481,8 +481,8 @@ TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro16", "NORIN_SOKUC-00.bug"), table).ok);
         Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
-        EXPECT_EQ(editor.Combo3[0]->currentText(), "人");
-        EXPECT_EQ(editor.Combo4[1]->currentText(), "人");
+        EXPECT_EQ(editor.Combo3[0]->currentText(), "");
+        EXPECT_EQ(editor.Combo4[1]->currentText(), "");
         c.edit(editor);
         editor.Command1[0]->click();
         const std::string expected = *c.from ? Replaced(table, c.from, c.to) : table;
@@ -490,14 +490,16 @@ TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
     }
 }
 
-TEST_F(Before17, AUnitOrFlagOutsideItsListShowsNoChoiceAndIsWrittenBackUnchanged) {
+// A unit beyond every unit is shown as written, and a flag outside its list shows no choice; both are
+// written back unchanged until another is chosen.
+TEST_F(Before17, AUnitOrFlagOutsideItsListIsWrittenBackUnchanged) {
     std::string text = Fixture_Bytes("agri_v1.bug");
     text.replace(text.find(",6,12.5,3"), 9, ",23,12.5,3");              // material row 1: unit 23
     text.replace(text.find(" 1 , 0 ,-1 , 1 "), 15, " 2 , 0 ,-1 , 1 ");  // crew row 1: flag 2
     std::ofstream(folder.Table("roro16", "NORIN_SOKUC-00.bug"), std::ios::binary) << text;
     Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
-    EXPECT_EQ(editor.Combo3[0]->currentIndex(), -1);
-    EXPECT_EQ(editor.Combo3[0]->count(), 17);
+    EXPECT_EQ(editor.Combo3[0]->currentText(), "23");
+    EXPECT_EQ(editor.Combo3[0]->count(), 18);
     EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
     editor.Command1[0]->click();
     EXPECT_EQ(folder.Bytes("roro16", "NORIN_SOKUC-00.bug"), text);

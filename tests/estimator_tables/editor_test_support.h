@@ -173,13 +173,28 @@ inline std::vector<std::string> Saved_As_Opened_Changed(valkaro::tables::Labour_
 // A figure of a table written otherwise, and what an editor makes of it.
 template <class Editor>
 struct Unread_Case {
-    const char *from, *to;             // in the table's text
-    QLineEdit* (*box)(const Editor&);  // that shows the figure; null: the window does not show it
-    const char* shown;                 // in the box
-    const char* status;                // what the status says of the figure
-    const char* damage;                // what a run says of the table
-    const char* typed;                 // into the box: the figure as `from` wrote it
+    const char *from, *to;  // in the table's text
+    // The box or list that shows the figure; none: the window does not show it.
+    std::function<QWidget*(const Editor&)> box;
+    const char* shown;   // in the box, or the list's choice
+    const char* status;  // what the status says of the figure
+    const char* damage;  // what a run says of the table
+    const char* typed;   // into the box, or chosen in the list: the figure as `from` wrote it
 };
+
+// What a box shows, or the choice of a list.
+inline QString Shown_In(const QWidget* box) {
+    if (const auto* list = qobject_cast<const QComboBox*>(box)) return list->currentText();
+    return qobject_cast<const QLineEdit*>(box)->text();
+}
+
+// Types `text` into a box, or chooses it in a list.
+inline void Type_Into(QWidget* box, const QString& text) {
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        Choose(list, list->findText(text));
+    else
+        qobject_cast<QLineEdit*>(box)->setText(text);
+}
 
 // For each case, the table `name` in the folder `set`, `text` with the case's figure written otherwise,
 // opened in `editor` by `open`: the box shows the figure as written and the status says which figure it is
@@ -205,7 +220,7 @@ void Expect_Written_Back_As_It_Stood(Editor& editor, const Program_Folder& folde
         EXPECT_EQ(editor.Status_Text(), Unread_Figures_In(table) + QString::fromUtf8(c.status) +
                                             "入力し直さない値は、ＯＫでも書かれていたとおりに書き戻します。");
         if (c.box) {
-            EXPECT_EQ(c.box(editor)->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(Shown_In(c.box(editor)), QString::fromUtf8(c.shown));
         }
         editor.Command1[0]->click();
         EXPECT_EQ(folder.Bytes(set, name), bytes);
@@ -216,7 +231,7 @@ void Expect_Written_Back_As_It_Stood(Editor& editor, const Program_Folder& folde
                                    " を書き込みました。読めない値 1 か所は書かれていたとおりに書き戻しま"
                                    "した。値を入力するまで、計算はこの歩掛を読みません。"));
         if (!c.box) continue;
-        c.box(editor)->setText(QString::fromUtf8(c.typed));
+        Type_Into(c.box(editor), QString::fromUtf8(c.typed));
         editor.Command1[0]->click();
         Expect_Written(table, format, "");
         EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes(set, name)).text, text);
