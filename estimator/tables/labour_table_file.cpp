@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -68,16 +69,26 @@ Figure_Fault Unit_Fault_Of(std::string_view written) {
     return Figure_Fault::None;
 }
 
-// Why a figure of `where` prices no line: `label` names it among the texts of its row ("数量"), `place` among
-// the figures of its row or section (1 first; 0: its only one), `shown` is the figure as written.
+// Where `member` stands within `table`, in bytes from its start; Figures_As_Written names figures so.
+Figure_Place Place_In(const Labour_Table_Buffer& table, const void* member) {
+    return static_cast<Figure_Place>(static_cast<const char*>(member) -
+                                     reinterpret_cast<const char*>(&table));
+}
+
+// A figure of `where`: `label` names it among the texts of its row ("数量"), `place` among the figures of its
+// row or section (1 first; 0: its only one).
+std::string Figure_Where(const What& where, std::string_view label, int place) {
+    std::string text = where.Place() + "の";
+    if (!label.empty()) return text + std::string(label);
+    return text + (place > 0 ? " " + std::to_string(place) + " 番目の値" : "値");
+}
+
+// Why a figure of `where` (named as Figure_Where names it) prices no line: `shown` is the figure as written.
 std::string Figure_Fault_Text(const What& where, std::string_view label, int place, std::string_view shown,
                               Figure_Fault fault) {
-    std::string text = where.Place() + "の" + std::string(label);
-    if (fault == Figure_Fault::Blank) {
-        if (label.empty()) text += place > 0 ? " " + std::to_string(place) + " 番目の値" : "値";
-        return text + "が空です";
-    }
-    text += "「" + common::Shown_Value_Text(shown) + "」";
+    if (fault == Figure_Fault::Blank) return Figure_Where(where, label, place) + "が空です";
+    std::string text =
+        where.Place() + "の" + std::string(label) + "「" + common::Shown_Value_Text(shown) + "」";
     switch (fault) {
         case Figure_Fault::Not_A_Number:
             return text + "は数値ではありません";
@@ -116,32 +127,41 @@ class Field_Source {
         }
         return true;
     }
+    // The figures of `table` that it does not hold as written, or that price no line, go to `figures` as
+    // they are read (a replay notes none).
+    void Note_Figures(const Labour_Table_Buffer& table, Figures_As_Written& figures) {
+        table_ = &table;
+        figures_ = &figures;
+    }
     // A figure that does not read leaves `out` as it was and is noted; the read goes on with the next.
-    bool Number(double& out, What what) { return Take_Number(out, what, false, 0); }
+    // `place` is as for Priced_Number.
+    bool Number(double& out, What what, int place = 0) { return Take_Number(out, what, false, place); }
     // A figure that prices a line, at `place` among the figures of its row or section (1 first; 0: its only
     // one): read as Number, and held to the rule besides; one that reads but is blank or below 0 is noted as
     // the figure that prices no line.
     bool Priced_Number(double& out, What what, int place = 0) { return Take_Number(out, what, true, place); }
     // A text of a row that prices a line (a quantity, a loss rate, named by `label`), held to the rule as
     // written; where `blank_is_none` a blank stands for none (a loss rate: no loss).
-    void Priced_Text(std::string_view written, const What& what, std::string_view label, bool blank_is_none) {
+    void Priced_Text(const std::string& written, const What& what, std::string_view label,
+                     bool blank_is_none) {
         if (replay_) return;
         const Figure_Fault fault =
             Fault_Of(written, common::Fit_Number(written, common::Number_Type::Double));
         if (fault == Figure_Fault::None || (blank_is_none && fault == Figure_Fault::Blank)) return;
         Note_Unpriced(what, label, 0, written, fault);
+        Note_As_Written(&written, written, Figure_Where(what, label, 0));
     }
     // The unit position of a row that prices a line (Unit_Fault_Of).
-    void Unit_Position(std::string_view written, const What& what) {
+    void Unit_Position(const std::string& written, const What& what) {
         if (replay_) return;
         const Figure_Fault fault = Unit_Fault_Of(written);
-        if (fault != Figure_Fault::None) Note_Unpriced(what, "単位", 0, written, fault);
+        if (fault == Figure_Fault::None) return;
+        Note_Unpriced(what, "単位", 0, written, fault);
+        Note_As_Written(&written, written, Figure_Where(what, "単位", 0));
     }
     // The first figure that prices a line and does not price it, in file order; empty when there is none.
     // A replay takes no note: only a parse that stopped or met a figure that does not read is replayed.
     const std::string& Unpriced() const { return unpriced_; }
-    // Whether that figure is a blank number field, which the table holds as 0.
-    bool Unpriced_Blank_Number() const { return unpriced_blank_number_; }
 
     bool Skip(What what) {
         std::string scratch;
@@ -195,15 +215,16 @@ class Field_Source {
             if (priced) {
                 const Figure_Fault fault = Fault_Of(*token, fit);
                 if (fault != Figure_Fault::None) {
-                    // A blank number field fills its member with 0: the table holds it as 0, not as written.
-                    if (unpriced_.empty()) unpriced_blank_number_ = fault == Figure_Fault::Blank;
                     Note_Unpriced(what, "", place, common::Plain_Number_Text(fit.value), fault);
+                    Note_As_Written(&out, *token, Figure_Where(what, "", place));
                 }
             }
-        } else
+        } else {
             Note_Bad_Figure(before, what, *token,
                             fit.fault == common::Value_Fault_Kind::Not_Finite ? "は数値として大きすぎます"
                                                                               : "は数値ではありません");
+            Note_As_Written(&out, *token, Figure_Where(what, "", place));
+        }
         if (record_) {
             record_->numbers.push_back(fit.ok ? out : std::numeric_limits<double>::quiet_NaN());
             ++record_->reads;
@@ -213,6 +234,13 @@ class Field_Source {
     void Note_Unpriced(const What& what, std::string_view label, int place, std::string_view shown,
                        Figure_Fault fault) {
         if (unpriced_.empty()) unpriced_ = Figure_Fault_Text(what, label, place, shown, fault);
+    }
+    // `member` is the figure's place in the table read into; a figure read elsewhere (the version) is no
+    // figure of the table.
+    void Note_As_Written(const void* member, std::string_view written, std::string where) {
+        const std::less<const void*> before;
+        if (!figures_ || before(member, table_) || !before(member, table_ + 1)) return;
+        figures_->push_back({Place_In(*table_, member), std::string(written), std::move(where)});
     }
 
     // A tag begins with a letter (or a misspelling of one); a value line begins with a number.
@@ -258,7 +286,8 @@ class Field_Source {
     int bad_figures_ = 0;
     std::string first_bad_;
     std::string unpriced_;
-    bool unpriced_blank_number_ = false;
+    const Labour_Table_Buffer* table_ = nullptr;
+    Figures_As_Written* figures_ = nullptr;
 };
 
 bool Read_Crew_Rows(Field_Source& in, int rows, Labour_Table_Buffer& t) {
@@ -323,7 +352,7 @@ bool Read_Short(Field_Source& in, const Table_Format& format, double version, La
     if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Tag("GAINAI")) return false;
     for (std::size_t i = 1; i <= 15; ++i)
-        if (!in.Number(t.Office_Field_Flags[i], "GAINAI")) return false;
+        if (!in.Number(t.Office_Field_Flags[i], "GAINAI", static_cast<int>(i))) return false;
     if (version >= 2) return Read_Page_Block(in, t);
     return true;
 }
@@ -338,7 +367,7 @@ bool Read_Full(Field_Source& in, double version, Labour_Table_Buffer& t) {
     if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Tag("ZATUHIN") || !in.Priced_Number(t.Sundries_Rate, "ZATUHIN")) return false;
     // The daily output prices nothing; the second value is the rate of the materials line.
-    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU", 1)) return false;
     if (version >= 1) {
         if (!in.Priced_Number(t.Material_Rate, "SAGYOURYOU", 2)) return false;
         if (version < 2) {
@@ -360,15 +389,15 @@ bool Read_Agri_Survey(Field_Source& in, double version, Labour_Table_Buffer& t) 
     if (!in.Tag("KIJYUN") || !in.Priced_Number(t.Base_Quantity, "KIJYUN")) return false;
     if (!in.Tag("ZATUHIN") || !in.Priced_Number(t.Sundries_Rate, "ZATUHIN")) return false;
     // Of the work amounts only the second prices a line, the sundry equipment's rate.
-    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU")) return false;
+    if (!in.Tag("SAGYOURYOU") || !in.Number(t.Daily_Output, "SAGYOURYOU", 1)) return false;
     if (version == 1) {
         if (!in.Priced_Number(t.Material_Rate, "SAGYOURYOU", 2) ||
-            !in.Number(t.Work_Amount_3, "SAGYOURYOU") || !in.Number(t.Work_Amount_4, "SAGYOURYOU") ||
+            !in.Number(t.Work_Amount_3, "SAGYOURYOU", 3) || !in.Number(t.Work_Amount_4, "SAGYOURYOU", 4) ||
             !in.Skip("SAGYOURYOU") || !in.Skip("SAGYOURYOU"))
             return false;
     }
     for (std::size_t i = 1; i <= 15; ++i)
-        if (!in.Number(t.Office_Field_Flags[i], "内外業")) return false;
+        if (!in.Number(t.Office_Field_Flags[i], "内外業", static_cast<int>(i))) return false;
     return true;
 }
 
@@ -388,16 +417,64 @@ std::string Field_Text(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string Numbers_Line(const double* values, std::size_t first, std::size_t last) {
-    std::string line;
-    for (std::size_t i = first; i <= last; ++i) line += common::Number_Text(values[i]);
-    return line;
-}
+// Writes the number figures of one table: each in the form Number_Text gives it, or, for a figure the table
+// holds otherwise than as written, as the file wrote it, framed so that list input reads the same text
+// back. Such a text never holds a blank, a comma or a line end unless it was read inside double quotes,
+// which it goes back into; a blank one, or one in quotes, ends at a comma of its own.
+class Figure_Writer {
+  public:
+    Figure_Writer(const Labour_Table_Buffer& table, const Figures_As_Written& as_written)
+        : table_(table), as_written_(as_written) {}
 
-void Write_Crew_Rows(common::Seq_Writer& out, const Labour_Table_Buffer& t, int rows) {
+    // A figure on a line of its own.
+    void Single(common::Seq_Writer& out, const double& figure) const {
+        if (const Written_Figure* written = Written(figure))
+            out.Raw_Line(Text(written->text));
+        else
+            out.Double(figure);
+    }
+    // The figures `first` to `last` of `values` on one line, each framed by blanks (by commas between them
+    // where a figure as written needs them), or with `commas` always joined by commas.
+    std::string Line(const double* values, std::size_t first, std::size_t last, bool commas = false) const {
+        std::string line;
+        for (std::size_t i = first; i <= last; ++i) {
+            const Written_Figure* written = Written(values[i]);
+            if (commas && i > first) line += ',';
+            if (!written) {
+                line += common::Number_Text(values[i]);
+                continue;
+            }
+            // A blank figure is read only where a comma ends the figure before it, or the line starts.
+            const bool blank = written->text.empty();
+            if (!commas && blank && i > first && line.back() != ',') line += ',';
+            line += Text(written->text);
+            if (!commas && (blank || Quoted(written->text)) && i < last) line += ',';
+        }
+        return line;
+    }
+
+  private:
+    const Written_Figure* Written(const double& figure) const {
+        return as_written_.empty() ? nullptr : Find_Figure(as_written_, Place_Of(table_, figure));
+    }
+    static bool Quoted(std::string_view text) {
+        return text.find_first_of(" \t,\r\n") != std::string_view::npos;
+    }
+    // As Number_Text frames a number: a blank before (the sign stands in its place) and after.
+    static std::string Text(const std::string& text) {
+        if (text.empty()) return text;
+        if (Quoted(text)) return "\"" + text + "\"";
+        return (text.front() == '-' ? text : " " + text) + " ";
+    }
+
+    const Labour_Table_Buffer& table_;
+    const Figures_As_Written& as_written_;
+};
+
+void Write_Crew_Rows(common::Seq_Writer& out, const Labour_Table_Buffer& t, const Figure_Writer& figures,
+                     int rows) {
     for (std::size_t r = 1; r <= static_cast<std::size_t>(rows); ++r)
-        out.Raw_Line(Field_Text(t.Crew_Names[r]) + "," +
-                     Numbers_Line(t.Crew_Counts[r].data(), 1, 10));
+        out.Raw_Line(Field_Text(t.Crew_Names[r]) + "," + figures.Line(t.Crew_Counts[r].data(), 1, 10));
 }
 
 template <std::size_t N, std::size_t M>
@@ -420,17 +497,18 @@ void Write_Page_Block(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
 
 // The blocks the full and the agricultural-surveying layouts share, from the materials to the first
 // SAGYOURYOU value.
-void Write_Materials_To_Daily_Output(common::Seq_Writer& out, const Labour_Table_Buffer& t) {
+void Write_Materials_To_Daily_Output(common::Seq_Writer& out, const Labour_Table_Buffer& t,
+                                     const Figure_Writer& figures) {
     out.String("ZAIRYOU");
     Write_Item_Rows(out, t.Material_Codes, t.Material_Fields);
     out.String("KIKAI");
     Write_Item_Rows(out, t.Machine_Codes, t.Machine_Fields);
     out.String("KIJYUN");
-    out.Double(t.Base_Quantity);
+    figures.Single(out, t.Base_Quantity);
     out.String("ZATUHIN");
-    out.Double(t.Sundries_Rate);
+    figures.Single(out, t.Sundries_Rate);
     out.String("SAGYOURYOU");
-    out.Double(t.Daily_Output);
+    figures.Single(out, t.Daily_Output);
 }
 
 }  // namespace
@@ -439,6 +517,7 @@ namespace {
 
 Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Labour_Table_Buffer& table) {
     Table_Read_Result result;
+    in.Note_Figures(table, result.as_written);
     double version = 0;
     if (in.Tag("ver") && in.Number(version, "版数")) {
         result.version = version;
@@ -459,10 +538,7 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
     result.bad_figures = !in.Failed() && in.Bad_Figures();
     result.ok = !in.Failed() && !result.bad_figures;
     result.cut_short = in.Failed();
-    if (result.ok) {
-        result.unpriced = in.Unpriced();
-        result.unpriced_held_as_zero = in.Unpriced_Blank_Number();
-    }
+    if (result.ok) result.unpriced = in.Unpriced();
     result.message = result.bad_figures ? in.Bad_Figures_Message() : in.Message();
     return result;
 }
@@ -590,57 +666,68 @@ std::shared_ptr<const Parse_Record> Record_Parse(const std::filesystem::path& fo
 
 }  // namespace
 
+Figure_Place Place_Of(const Labour_Table_Buffer& table, const double& figure) {
+    return Place_In(table, &figure);
+}
+
+Figure_Place Place_Of(const Labour_Table_Buffer& table, const std::string& figure) {
+    return Place_In(table, &figure);
+}
+
+const Written_Figure* Find_Figure(const Figures_As_Written& figures, Figure_Place place) {
+    for (const Written_Figure& figure : figures)
+        if (figure.place == place) return &figure;
+    return nullptr;
+}
+
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table) {
     Field_Source in(text);
     return Parse_Fields(in, format, table);
 }
 
-std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format) {
+std::string Compose_Labour_Table(const Labour_Table_Buffer& t, const Table_Format& format,
+                                 const Figures_As_Written& as_written) {
+    const Figure_Writer figures(t, as_written);
     common::Seq_Writer out;
     out.String("ver");
     out.Double(format.version);
     out.String("BUKAKARI");
     switch (format.layout) {
         case Table_Layout::Short:
-            Write_Crew_Rows(out, t, format.Crew_Rows_Of(format.version));
+            Write_Crew_Rows(out, t, figures, format.Crew_Rows_Of(format.version));
             out.String("HIMOKU");
-            out.Raw_Line(Numbers_Line(t.Expense_Rates.data(), 1, 10));
+            out.Raw_Line(figures.Line(t.Expense_Rates.data(), 1, 10));
             out.String("KIJYUN");
-            out.Double(t.Base_Quantity);
+            figures.Single(out, t.Base_Quantity);
             out.String("GAINAI");
-            out.Raw_Line(Numbers_Line(t.Office_Field_Flags.data(), 1, 15));
+            out.Raw_Line(figures.Line(t.Office_Field_Flags.data(), 1, 15));
             if (format.version >= 2) Write_Page_Block(out, t);
             break;
         case Table_Layout::Full:
-            Write_Crew_Rows(out, t, 15);
+            Write_Crew_Rows(out, t, figures, 15);
             out.String("ROUMUHI");
             for (std::size_t r = 1; r <= 5; ++r)
                 out.Raw_Line(Field_Text(t.Labour_Cost_Names[r]) + "," +
-                             Numbers_Line(t.Labour_Cost_Counts[r].data(), 1, 10));
-            Write_Materials_To_Daily_Output(out, t);
+                             figures.Line(t.Labour_Cost_Counts[r].data(), 1, 10));
+            Write_Materials_To_Daily_Output(out, t, figures);
             if (format.version >= 1) {
-                out.Double(t.Material_Rate);
+                figures.Single(out, t.Material_Rate);
                 for (int i = 0; i < 4; ++i) out.Empty_Line();
             }
             if (format.version >= 2) Write_Page_Block(out, t);
             break;
         case Table_Layout::Agri_Survey: {
-            Write_Crew_Rows(out, t, 15);
-            Write_Materials_To_Daily_Output(out, t);
+            Write_Crew_Rows(out, t, figures, 15);
+            Write_Materials_To_Daily_Output(out, t, figures);
             if (format.version == 1) {
-                out.Double(t.Material_Rate);
-                out.Double(t.Work_Amount_3);
-                out.Double(t.Work_Amount_4);
+                figures.Single(out, t.Material_Rate);
+                figures.Single(out, t.Work_Amount_3);
+                figures.Single(out, t.Work_Amount_4);
                 out.Empty_Line();
                 out.Empty_Line();
             }
-            std::string flags;
-            for (std::size_t i = 1; i <= 15; ++i) {
-                flags += common::Number_Text(t.Office_Field_Flags[i]);
-                if (i < 15) flags += ',';
-            }
-            out.Raw_Line(flags);
+            out.Raw_Line(figures.Line(t.Office_Field_Flags.data(), 1, 15, true));
             break;
         }
     }
@@ -768,9 +855,10 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
 }
 
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
-                              const Labour_Table_Buffer& table) {
+                              const Labour_Table_Buffer& table, const Figures_As_Written& as_written) {
     Forget_Table_Reads();
-    common::Write_Result written = common::Write_Cp932_File(path, Compose_Labour_Table(table, format));
+    common::Write_Result written =
+        common::Write_Cp932_File(path, Compose_Labour_Table(table, format, as_written));
     // The table an editor saved is read at once by the calculation that follows: it was put in place whole.
     if (written.ok) common::Note_Own_Version(path, written.version);
     Table_Write_Result result;

@@ -2,9 +2,11 @@
 // layout, read into and written from Labour_Table_Buffer. Every reader of table files goes through here.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "estimator/project/global_block.h"
 #include "estimator/tables/table_names.h"
@@ -12,6 +14,28 @@
 namespace valkaro::tables {
 
 using Labour_Table_Buffer = Labour_Table_Buffer_Record;
+
+// Where a figure stands: the place of its member within Labour_Table_Buffer, the same in every table, so that
+// what is noted of a figure of one table finds that figure in a copy of it.
+using Figure_Place = std::size_t;
+Figure_Place Place_Of(const Labour_Table_Buffer& table, const double& figure);
+Figure_Place Place_Of(const Labour_Table_Buffer& table, const std::string& figure);
+
+// A figure the table does not hold as the file wrote it, or holds but nothing is priced from: one that did
+// not read as a number (its member keeps what it held), or one that prices a line and does not price it
+// (blank, held as 0; below 0; a quantity or loss rate that is not a number as written). `text` is the
+// figure as the file wrote it, byte for byte; `where` names it by its section, row and place ("KIJYUN の値",
+// "ROUMUHI 1行目「足場設置・撤去」の 2 番目の値", "ZAIRYOU 1行目「足場材」の数量").
+struct Written_Figure {
+    Figure_Place place = 0;
+    std::string text;
+    std::string where;
+    bool operator==(const Written_Figure&) const = default;
+};
+// Such figures of one table, in file order.
+using Figures_As_Written = std::vector<Written_Figure>;
+// The figure at `place`, or null.
+const Written_Figure* Find_Figure(const Figures_As_Written& figures, Figure_Place place);
 
 // Outcome of a read. `message` names what went wrong and where (file, line, field); empty when ok.
 struct Table_Read_Result {
@@ -27,10 +51,10 @@ struct Table_Read_Result {
     // figure as written; empty when there is none (see Parse_Labour_Table). Buka_Read does not take such a
     // table as read: nothing is priced from it.
     std::string unpriced;
-    // That figure is a blank number field, which the table read outside a run holds as 0, not as written (a
-    // run fills nothing from such a table).
-    bool unpriced_held_as_zero = false;
-    double version = 0;    // as read; 0 when the read stopped before it
+    double version = 0;  // as read; 0 when the read stopped before it
+    // Every figure read that did not read, or prices no line, as written (none from a read within a run):
+    // what a table editor shows and writes back of them unless the estimator types another.
+    Figures_As_Written as_written;
     std::string message;
     // Why the table was not read, without the words "歩掛ファイル" (what a run's report says after the file's
     // name): a file that could not be opened or is not there, as the file's reader says it (with its path:
@@ -68,14 +92,18 @@ struct Table_Write_Result {
 // as written (blank, "1.5", "１", "abc", beyond Unit_List); "-1" is no unit chosen. A row of neither code
 // nor name prices nothing, and the flags ("GAINAI" -1: not set), the daily output and the work amounts
 // nothing is priced by, the sixth text of a machine row and the page block are no such figures: they read
-// as they stand.
+// as they stand. Every figure that does not read, and every one these rules name, goes into `as_written`
+// with its text as written.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
 // whatever part of it an editor shows; a text that holds "," is written inside double quotes, so it reads
-// back as it was, and a line break becomes a blank.
-std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format);
+// back as it was, and a line break becomes a blank. A number figure of `as_written` is written as the file
+// wrote it, whatever its member holds, so that it reads back as the same text: a figure an editor could not
+// read is never written back as a number it does not hold (a blank as 0).
+std::string Compose_Labour_Table(const Labour_Table_Buffer& table, const Table_Format& format,
+                                 const Figures_As_Written& as_written = {});
 
 // Buka_Read: the file at `path` (found without regard to letter case), CP932, parsed as above. A message
 // names the file and what is wrong. A table with a figure that prices no line is not read (`unpriced`,
@@ -91,9 +119,10 @@ Table_Read_Result Buka_Read(const std::filesystem::path& path, const Table_Forma
 const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Table_Format& format,
                                      Table_Read_Result& result);
 
-// Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout; a failed write leaves
-// the old file as it was and says why.
+// Buka_Write: replaces the file at `path` whole with `table` in `format`'s layout (the figures of
+// `as_written` as Compose_Labour_Table writes them); a failed write leaves the old file as it was and says
+// why.
 Table_Write_Result Buka_Write(const std::filesystem::path& path, const Table_Format& format,
-                              const Labour_Table_Buffer& table);
+                              const Labour_Table_Buffer& table, const Figures_As_Written& as_written = {});
 
 }  // namespace valkaro::tables

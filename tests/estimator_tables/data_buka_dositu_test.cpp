@@ -24,13 +24,10 @@ struct Soil : ::testing::Test, With_App {
         Choose(editor.Combo1[2], 0);
         Choose(editor.Combo1[1], 6);
     }
-    // The table OK wrote, as the editors read it: whole, every figure as written (the fixture's figures below
-    // 0 and its blank machine quantity are told as the calculation tells them).
-    Labour_Table_Buffer Written(const std::string& folder_name, const std::string& name) {
-        Labour_Table_Buffer t;
-        const Table_Read_Result r = Buka_Read(folder.Table(folder_name, name), Full_Format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;
-        return t;
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
+    Labour_Table_Buffer Written(const std::string& folder_name, const std::string& name,
+                                const std::string& damage) {
+        return Expect_Written(folder.Table(folder_name, name), Full_Format, damage);
     }
     Program_Folder folder;
     Global_Block g;
@@ -68,10 +65,12 @@ TEST_F(Soil, ATableIsShownInItsBoxes) {
     EXPECT_EQ(editor.Text4[1]->text(), "１０㍑缶");
     EXPECT_EQ(editor.Combo3[0]->currentText(), "㍑");
     EXPECT_EQ(editor.Text9[0]->text(), "3");
-    EXPECT_EQ(editor.Text2[1]->text(), "");  // quantity -1: not shown
+    EXPECT_EQ(editor.Text2[1]->text(), "Z002");  // quantity -1, which prices nothing: shown as written
+    EXPECT_EQ(editor.Text4[5]->text(), "-1");
     EXPECT_EQ(editor.Text8[0]->text(), "K113");
     EXPECT_EQ(editor.Combo4[0]->currentText(), "日");
-    EXPECT_EQ(editor.Text8[1]->text(), "");  // quantity empty: not shown
+    EXPECT_EQ(editor.Text8[1]->text(), "K200");  // quantity empty, which prices nothing: shown empty
+    EXPECT_EQ(editor.Text5[5]->text(), "");
     EXPECT_EQ(editor.Text3->text(), "1");
     EXPECT_EQ(editor.Text7[1]->text(), "2.5");
     EXPECT_EQ(editor.Text7[2]->text(), "15");
@@ -87,7 +86,7 @@ TEST_F(Soil, OkWritesTheEditAndKeepsWhatIsNotShown) {
     EXPECT_EQ(question.asked, 1);
     EXPECT_EQ(question.title, "地質歩掛け更新");
     EXPECT_EQ(question.text, "データを上書きします。");
-    Labour_Table_Buffer t = Written("roro17", "DOSIB-06.bug");
+    Labour_Table_Buffer t = Written("roro17", "DOSIB-06.bug", Fixture_Damage);
     EXPECT_EQ(t.Crew_Counts[1][1], 2);
     EXPECT_EQ(t.Crew_Counts[1][9], 0.5);  // column 9 is not shown
     EXPECT_EQ(t.Crew_Names[2], "技師Ⅰ");  // row 2 is not shown
@@ -114,7 +113,7 @@ TEST_F(Soil, AnotherTableSetTakesTheShownTable) {
     Choose(editor.Combo2, 2);
     EXPECT_EQ(editor.Text6[0]->text(), "主任技師（①）");  // nothing read
     editor.Command1[0]->click();
-    EXPECT_EQ(Written("roro2", "DOSIB-06.bug").Crew_Names[1], "主任技師（①）");
+    EXPECT_EQ(Written("roro2", "DOSIB-06.bug", Fixture_Damage).Crew_Names[1], "主任技師（①）");
 }
 
 TEST_F(Soil, AMissingTableIsShownEmptyAndWrittenEmpty) {
@@ -126,7 +125,7 @@ TEST_F(Soil, AMissingTableIsShownEmptyAndWrittenEmpty) {
     EXPECT_EQ(editor.Text2[0]->text(), "");
     EXPECT_EQ(editor.Text10->text(), "");
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("roro17", "DOSIB-05.bug");
+    Labour_Table_Buffer t = Written("roro17", "DOSIB-05.bug", "");
     EXPECT_EQ(t.Crew_Names[1], "");
     EXPECT_EQ(t.Crew_Names[2], "");  // nothing of the table read before
     EXPECT_EQ(t.Material_Codes[2], "");
@@ -143,45 +142,72 @@ TEST_F(Soil, AWriteThatFailsSaysSo) {
     EXPECT_NE(editor.Status_Text().indexOf("DOSIB-00.bug"), -1);
 }
 
-// A table with a figure the calculation prices no line from (a material's quantity written "1.2.3", a blank
-// base quantity) is shown with every figure as written, a blank one as the 0 the table holds, and the editor
-// says which figure it is, as the calculation does, and that a blank is shown as 0 (it said the blank base
-// was shown as written, under a box showing 0); OK writes the table back as it stands.
-TEST_F(Soil, AFigureThatPricesNoLineIsShownAsWrittenAndNamed) {
-    const std::string shipped =
-        common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17" / "DOSIB-00.bug").text;
-    const struct {
-        const char *from, *to, *named;
-        const char* quantity;  // of the first material, as shown
-        bool blank;            // the figure is a blank, shown as 0
-    } cases[] = {
-        {"Z003,メタルクラウン,,2,0.5,", "Z003,メタルクラウン,,2,1.2.3,",
-         "ZAIRYOU 1行目「メタルクラウン」の数量「1.2.3」は数値ではありません", "1.2.3", false},
-        {"KIJYUN\r\n 10 ", "KIJYUN\r\n ", "KIJYUN の値が空です", "0.5", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.named);
-        std::string text = shipped;
-        const std::size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        text.replace(at, std::string_view(c.from).size(), c.to);
-        ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", "DOSIB-00.bug"), text).ok);
-        Choose(editor.Combo2, 0);
-        Choose(editor.Combo1[2], 0);
-        Choose(editor.Combo1[1], 0);
-        EXPECT_EQ(editor.Shown_File(), "DOSIB-00.bug");
-        EXPECT_EQ(editor.Status_Text(),
-                  Shown_As_Written(folder.Table("roro17", "DOSIB-00.bug"), c.named, c.blank));
-        EXPECT_EQ(editor.Text2[0]->text(), "Z003");
-        EXPECT_EQ(editor.Text4[2]->text(), c.quantity);
-        EXPECT_EQ(editor.Text4[8]->text(), "2");  // the casing pipe's quantity
-        EXPECT_EQ(editor.Text9[2]->text(), "25");
-        EXPECT_EQ(editor.Text7[0]->text(), "5");
-        editor.Command1[0]->click();
-        const Labour_Table_Buffer t = Written("roro17", "DOSIB-00.bug");
-        EXPECT_EQ(t.Material_Fields[1][4], c.quantity);
-        EXPECT_EQ(t.Material_Fields[3][5], "25");
-    }
+// A figure the editor could not read (blank, not a number as written, below 0, a unit position that names no
+// unit) is shown as the file wrote it, in a row shown for it that the editor would not show otherwise, and
+// the status names it and says how it is shown, or that the window does not show it. OK, the boxes as they
+// opened, writes the table back byte for byte, so the calculation tells the figure as it told it before (it
+// used to write a blank base, "abc" or "1.2.3" as 0 or 1.2, a blank unit as 0, and keep a row it did not show
+// without a word). A figure typed into the box, or a unit chosen, is written so: the shipped table again.
+TEST_F(Soil, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_dositu;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "DOSIB-00.bug", Full_Format, Shipped_Text("DOSIB-00.bug"),
+        [this] {
+            Choose(editor.Combo2, 0);
+            Choose(editor.Combo1[2], 0);
+            Choose(editor.Combo1[1], 0);
+        },
+        {
+            {"KIJYUN\r\n 10 \r\n", "KIJYUN\r\n\r\n", [](const E& e) { return e.Text3; }, "",
+             "書かれているとおりに表示した値: KIJYUN の値（空）。", "KIJYUN の値が空です", "10"},
+            {"ボーリング作業, .4  .6 ", "ボーリング作業, .4  abc ", [](const E& e) { return e.Text1[2]; },
+             "abc", "書かれているとおりに表示した値: ROUMUHI 1行目「ボーリング作業」の 2 番目の値「abc」。",
+             "20行目、ROUMUHI 1行目「ボーリング作業」の「abc」は数値ではありません", ".6"},
+            {"BUKAKARI\r\n, 0 ", "BUKAKARI\r\n, 1.2.3 ", [](const E& e) { return e.Text6[1]; }, "1.2.3",
+             "書かれているとおりに表示した値: BUKAKARI 1行目の 1 番目の値「1.2.3」。",
+             "4行目、BUKAKARI 1行目の「1.2.3」は数値ではありません", "0"},
+            {"BUKAKARI\r\n, 0 ", "BUKAKARI\r\n, １０ ", [](const E& e) { return e.Text6[1]; }, "１０",
+             "書かれているとおりに表示した値: BUKAKARI 1行目の 1 番目の値「１０」。",
+             "4行目、BUKAKARI 1行目の「１０」は数値ではありません", "0"},
+            {"Z003,メタルクラウン,,2,0.5,", "Z003,メタルクラウン,,2,,", [](const E& e) { return e.Text4[2]; },
+             "", "書かれているとおりに表示した値: ZAIRYOU 1行目「メタルクラウン」の数量（空）。",
+             "ZAIRYOU 1行目「メタルクラウン」の数量が空です", "0.5"},
+            {"Z007,コアチューブ,,3,0.1,", "Z007,コアチューブ,,3,-1,", [](const E& e) { return e.Text4[5]; },
+             "-1", "書かれているとおりに表示した値: ZAIRYOU 2行目「コアチューブ」の数量「-1」。",
+             "ZAIRYOU 2行目「コアチューブ」の数量「-1」は 0 より小さい値です", "0.1"},
+            {"Z041,ベントナイト,,8,5,", "Z041,ベントナイト,,8,abc,", [](const E& e) { return e.Text4[11]; },
+             "abc", "書かれているとおりに表示した値: ZAIRYOU 4行目「ベントナイト」の数量「abc」。",
+             "ZAIRYOU 4行目「ベントナイト」の数量「abc」は数値ではありません", "5"},
+            {"Z040,ケーシングパイプ,,1,2,25", "Z040,ケーシングパイプ,,1,2,2.5.0",
+             [](const E& e) { return e.Text9[2]; }, "2.5.0",
+             "書かれているとおりに表示した値: ZAIRYOU 3行目「ケーシングパイプ」の損率「2.5.0」。",
+             "ZAIRYOU 3行目「ケーシングパイプ」の損率「2.5.0」は数値ではありません", "25"},
+            {"K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,,",
+             [](const E& e) { return e.Text5[2]; }, "",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の数量（空）。",
+             "KIKAI 1行目「ボーリングマシン損料」の数量が空です", "1.5"},
+            {"K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,abc,",
+             [](const E& e) { return e.Text5[2]; }, "abc",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の数量「abc」。",
+             "KIKAI 1行目「ボーリングマシン損料」の数量「abc」は数値ではありません", "1.5"},
+            {"K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,-1,",
+             [](const E& e) { return e.Text5[2]; }, "-1",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の数量「-1」。",
+             "KIKAI 1行目「ボーリングマシン損料」の数量「-1」は 0 より小さい値です", "1.5"},
+            {"Z003,メタルクラウン,,2,", "Z003,メタルクラウン,,,", [](const E& e) { return e.Combo3[0]; }, "",
+             "書かれているとおりに表示した値: ZAIRYOU 1行目「メタルクラウン」の単位（空）。",
+             "ZAIRYOU 1行目「メタルクラウン」の単位が空です", "個"},
+            {"Z003,メタルクラウン,,2,", "Z003,メタルクラウン,,1.5,", [](const E& e) { return e.Combo3[0]; },
+             "1.5", "書かれているとおりに表示した値: ZAIRYOU 1行目「メタルクラウン」の単位「1.5」。",
+             "ZAIRYOU 1行目「メタルクラウン」の単位「1.5」は整数ではありません", "個"},
+            {"K201,ボーリングマシン損料,,7,", "K201,ボーリングマシン損料,,abc,",
+             [](const E& e) { return e.Combo4[0]; }, "abc",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の単位「abc」。",
+             "KIKAI 1行目「ボーリングマシン損料」の単位「abc」は数値ではありません", "日"},
+            {"準備・片付け, 0  0  .1 ", "準備・片付け, 0 ,, .1 ", nullptr, "",
+             "この画面に表示しない値: ROUMUHI 2行目「準備・片付け」の 2 番目の値（空）。",
+             "ROUMUHI 2行目「準備・片付け」の 2 番目の値が空です", ""},
+        });
 }
 
 TEST_F(Soil, WorkTypeNineSetsItsCaptions) {
@@ -210,7 +236,7 @@ TEST_F(Soil, TheCrewGridViewStoresItsRows) {
     EXPECT_EQ(editor.Text6[18]->text(), "測量～作業");
     editor.Text6[19]->setText("4");
     editor.Command1[0]->click();
-    EXPECT_EQ(Written("roro17", "DOSIJ-55.bug").Crew_Counts[3][1], 4);
+    EXPECT_EQ(Written("roro17", "DOSIJ-55.bug", Fixture_Damage).Crew_Counts[3][1], 4);
 
     Choose(editor.Combo1[2], 9);
     Choose(editor.Combo1[0], 0);
@@ -264,11 +290,10 @@ TEST_F(Soil, EnterChainsAndSelectAll) {
     EXPECT_EQ(editor.Text3->selectedText(), editor.Text3->text());
 }
 
-// Every shipped 地質調査 table, opened in the editor and saved as it opened, is one a calculation prices from:
-// what the editor writes back of a figure (an empty box, a row it does not show) holds to the rule every
-// reader of a table holds.
+// Every shipped 地質調査 table, opened in the editor and saved as it opened, is the shipped file byte for
+// byte, which a calculation prices from.
 TEST_F(Soil, EveryShippedTableSavedAsItOpenedStillPrices) {
     int saved = 0;
-    EXPECT_EQ(Saved_As_Opened_Unpriced(editor, folder, Full_Format, saved), std::vector<std::string>{});
+    EXPECT_EQ(Saved_As_Opened_Changed(editor, folder, saved), std::vector<std::string>{});
     EXPECT_GT(saved, 10);
 }

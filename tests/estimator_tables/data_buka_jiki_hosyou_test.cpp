@@ -30,13 +30,12 @@ struct Editor : ::testing::Test, With_App {
         Choose(editor.Combo1[0], kind);
         Choose(editor.Combo1[1], content);
     }
-    // The table OK wrote, as the editors read it: whole, every figure as written (the fixtures' figures below
-    // 0 and blank machine quantity are told as the calculation tells them).
-    Labour_Table_Buffer Written(const std::string& name, const Table_Format& format) {
-        Labour_Table_Buffer t;
-        const Table_Read_Result r = Buka_Read(folder.Table("roro17", name), format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;
-        EXPECT_EQ(r.version, 2);
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written); every
+    // table is written in version 2.
+    Labour_Table_Buffer Written(const std::string& name, const Table_Format& format,
+                                const std::string& damage) {
+        const Labour_Table_Buffer t = Expect_Written(folder.Table("roro17", name), format, damage);
+        EXPECT_EQ(folder.Bytes("roro17", name).rfind("ver\r\n 2 \r\n", 0), 0u);
         return t;
     }
     Program_Folder folder;
@@ -79,13 +78,15 @@ TEST_F(Magnetic, TheTableShownAndAnEditWrittenAsTheGoldenFile) {
     EXPECT_EQ(editor.Combo3[0]->currentText(), "㍑");
     EXPECT_FALSE(editor.Text9[0]->isVisibleTo(&editor));
     EXPECT_EQ(editor.Text9[0]->text(), "3");
-    EXPECT_EQ(editor.Text2[1]->text(), "");  // quantity -1: not shown
+    EXPECT_EQ(editor.Text2[1]->text(), "Z002");  // quantity -1, which prices nothing: shown as written
+    EXPECT_EQ(editor.Text4[5]->text(), "-1");
     EXPECT_EQ(editor.Text2[3]->text(), "0");  // a row of "0": shown, its texts empty
     EXPECT_EQ(editor.Text4[9]->text(), "");
     EXPECT_EQ(editor.Text4[11]->text(), "");
     EXPECT_EQ(editor.Combo3[3]->currentText(), "人");
     EXPECT_EQ(editor.Text8[0]->text(), "K113");
-    EXPECT_EQ(editor.Text8[1]->text(), "");  // quantity empty: not shown
+    EXPECT_EQ(editor.Text8[1]->text(), "K200");  // quantity empty, which prices nothing: shown empty
+    EXPECT_EQ(editor.Text5[5]->text(), "");
     EXPECT_EQ(editor.Text3->text(), "1");
     EXPECT_EQ(editor.Text7[2]->text(), "15");
     EXPECT_EQ(editor.Text10->text(), "P-12～13");
@@ -120,7 +121,7 @@ TEST_F(Magnetic, OlderVersionsAreWrittenWholeWithNothingOfTheTableBefore) {
     EXPECT_EQ(editor.Text10->text(), "");  // version 1 has no page texts
     EXPECT_EQ(editor.Text7[2]->text(), "15");
     editor.Command1[0]->click();
-    Labour_Table_Buffer v1 = Written("JIKIA-10.bug", Full_Format);
+    Labour_Table_Buffer v1 = Written("JIKIA-10.bug", Full_Format, Fixture_Damage);
     EXPECT_EQ(v1.Material_Rate, 15);
     EXPECT_EQ(v1.Page_Text, "");
 
@@ -128,7 +129,7 @@ TEST_F(Magnetic, OlderVersionsAreWrittenWholeWithNothingOfTheTableBefore) {
     Choose(editor.Combo1[1], 0);
     EXPECT_EQ(editor.Text7[2]->text(), "0");  // version 0 has no material rate
     editor.Command1[0]->click();
-    Labour_Table_Buffer v0 = Written("JIKIA-20.bug", Full_Format);
+    Labour_Table_Buffer v0 = Written("JIKIA-20.bug", Full_Format, Fixture_Damage);
     EXPECT_EQ(v0.Material_Rate, 0);
     EXPECT_EQ(v0.Page_Text, "");
     EXPECT_EQ(v0.Item_Text, "");
@@ -146,7 +147,7 @@ TEST_F(Magnetic, HiddenValuesAndUnitsPassThrough) {
     EXPECT_EQ(editor.Combo3[0]->currentText(), "23");
     editor.Text4[0]->setText("軽油,ガソリン");  // a "," typed into a name does not split its row
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("JIKIE-50.bug", Full_Format);
+    Labour_Table_Buffer t = Written("JIKIE-50.bug", Full_Format, Fixture_Damage);
     EXPECT_EQ(t.Material_Fields[1][3], "23");
     EXPECT_EQ(t.Material_Fields[1][2], "１０㍑缶");
     EXPECT_EQ(t.Material_Fields[1][4], "12.5");
@@ -154,7 +155,7 @@ TEST_F(Magnetic, HiddenValuesAndUnitsPassThrough) {
     EXPECT_EQ(t.Crew_Counts[1][7], 0);
     EXPECT_EQ(t.Crew_Counts[1][8], 1);
     EXPECT_EQ(t.Crew_Counts[1][9], 0.5);
-    EXPECT_EQ(t.Material_Codes[2], "Z00X");  // not shown (quantity -1): as read
+    EXPECT_EQ(t.Material_Codes[2], "Z00X");  // shown (quantity -1) and written as read
     EXPECT_EQ(t.Material_Fields[2][4], "-1");
     EXPECT_EQ(t.Material_Fields[4][1], "");  // "0" shown empty, written empty
     EXPECT_EQ(t.Material_Fields[4][4], "");
@@ -179,7 +180,7 @@ TEST_F(Magnetic, CancelAtTheQuestionAndAMissingTable) {
     EXPECT_EQ(editor.Text2[0]->text(), "");
     EXPECT_EQ(editor.Text10->text(), "");
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("JIKIC-30.bug", Full_Format);
+    Labour_Table_Buffer t = Written("JIKIC-30.bug", Full_Format, "");
     EXPECT_EQ(t.Crew_Names[1], "");
     EXPECT_EQ(t.Crew_Names[2], "");
     EXPECT_EQ(t.Material_Codes[1], "");
@@ -249,7 +250,7 @@ TEST_F(Compensation, VersionZeroWrittenWithEighteenRowsAndTotalsOfTheSecondTable
     EXPECT_EQ(editor.Text1[5]->text(), "0.25");
     editor.Flags[0]->setCurrentIndex(-1);
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("HOSYOA-01.bug", Short_18_Format);
+    Labour_Table_Buffer t = Written("HOSYOA-01.bug", Short_18_Format, Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[5], "普通作業員 5\\6");
     for (std::size_t r = 16; r <= 18; ++r) {
         EXPECT_EQ(t.Crew_Names[r], "") << r;
@@ -276,11 +277,72 @@ TEST_F(Compensation, EnterMovesAlongTheRowAndWorksOutTheTotals) {
     EXPECT_EQ(QApplication::focusWidget(), editor.Text1[5]);
 }
 
-// Every shipped 磁気探査 table, opened in the editor and saved as it opened, is one a calculation prices from:
-// what the editor writes back of a figure (an empty box, a row it does not show) holds to the rule every
-// reader of a table holds.
+// Every shipped 磁気探査 table and 補償 table, opened in its editor and saved as it opened, is the shipped
+// file byte for byte, which a calculation prices from.
 TEST_F(Magnetic, EveryShippedTableSavedAsItOpenedStillPrices) {
     int saved = 0;
-    EXPECT_EQ(Saved_As_Opened_Unpriced(editor, folder, Full_Format, saved), std::vector<std::string>{});
+    EXPECT_EQ(Saved_As_Opened_Changed(editor, folder, saved), std::vector<std::string>{});
     EXPECT_GT(saved, 10);
+}
+
+TEST_F(Compensation, EveryShippedTableSavedAsItOpenedStillPrices) {
+    int saved = 0;
+    EXPECT_EQ(Saved_As_Opened_Changed(editor, folder, saved), std::vector<std::string>{});
+    EXPECT_GE(saved, 6);
+}
+
+// A figure the editor could not read is shown as the file wrote it, in a consumables row shown for it, or
+// named as one the window does not show (a grade in a hidden box); OK writes the table back byte for byte,
+// and a figure typed into its box is written as typed.
+TEST_F(Magnetic, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_jiki;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "JIKIA-00.bug", Full_Format, Shipped_Text("JIKIA-00.bug"),
+        [this] { Open(0, 0, 0); },
+        {
+            {"伐開, 0  0  0  .3 ", "伐開, 0  0  0  abc ", [](const E& e) { return e.Text6[4]; }, "abc",
+             "書かれているとおりに表示した値: BUKAKARI 1行目「伐開」の 4 番目の値「abc」。",
+             "4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません", ".3"},
+            {"伐開, 0  0  0  .3  0  1.5  0 ", "伐開, 0  0  0  .3  0  1.5 -1 ", nullptr, "",
+             "この画面に表示しない値: BUKAKARI 1行目「伐開」の 7 番目の値「-1」。",
+             "BUKAKARI 1行目「伐開」の「-1」は 0 より小さい値です", ""},
+            {"K210,刈払機,,7,2,", "K210,刈払機,,7,,", [](const E& e) { return e.Text4[2]; }, "",
+             "書かれているとおりに表示した値: ZAIRYOU 1行目「刈払機」の数量（空）。",
+             "ZAIRYOU 1行目「刈払機」の数量が空です", "2"},
+            {"Z002,軽油,,6,6,", "Z002,軽油,,6,-1,", [](const E& e) { return e.Text5[2]; }, "-1",
+             "書かれているとおりに表示した値: KIKAI 1行目「軽油」の数量「-1」。",
+             "KIKAI 1行目「軽油」の数量「-1」は 0 より小さい値です", "6"},
+            {"KIJYUN\r\n 1000 \r\n", "KIJYUN\r\n\r\n", [](const E& e) { return e.Text3; }, "",
+             "書かれているとおりに表示した値: KIJYUN の値（空）。", "KIJYUN の値が空です", "1000"},
+            {"ZATUHIN\r\n 5 ", "ZATUHIN\r\n 1.2.3 ", [](const E& e) { return e.Text7[0]; }, "1.2.3",
+             "書かれているとおりに表示した値: ZATUHIN の値「1.2.3」。",
+             "50行目、ZATUHINの「1.2.3」は数値ではありません", "5"},
+        });
+}
+
+// The same in the compensation grid: a blank figure shown empty, the light-van rate "abc", a figure of a
+// grade the window does not show.
+TEST_F(Compensation, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_hosyou;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "HOSYOA-00.bug", Short_18_Format, Shipped_Text("HOSYOA-00.bug"),
+        [this] { Open(0, 0, 0); },
+        {
+            {"現地調査, 0  .8  1.2 ", "現地調査, 0 ,, 1.2 ", [](const E& e) { return e.Text1[1]; }, "",
+             "書かれているとおりに表示した値: BUKAKARI 1行目「現地調査」の 2 番目の値（空）。",
+             "BUKAKARI 1行目「現地調査」の 2 番目の値が空です", ".8"},
+            {"HIMOKU\r\n .2 ", "HIMOKU\r\n abc ", [](const E& e) { return e.Rate_Box; }, "abc",
+             "書かれているとおりに表示した値: HIMOKU の 1 番目の値「abc」。",
+             "23行目、HIMOKUの「abc」は数値ではありません", ".2"},
+            {"現地調査, 0  .8  1.2  1.5  0  0 ", "現地調査, 0  .8  1.2  1.5  0 -1 ", nullptr, "",
+             "この画面に表示しない値: BUKAKARI 1行目「現地調査」の 6 番目の値「-1」。",
+             "BUKAKARI 1行目「現地調査」の「-1」は 0 より小さい値です", ""},
+        });
+}
+
+// A field/office flag that does not read shows no choice and is written back as it stood; a choice made
+// is written.
+TEST_F(Compensation, AFlagItCouldNotReadIsWrittenBackAsItStoodUntilOneIsChosen) {
+    Expect_Flag_Written_Back_As_It_Stood(editor, folder, "HOSYOA-00.bug", [this] { Open(0, 0, 0); }, editor.Flags,
+                                         "内業");
 }

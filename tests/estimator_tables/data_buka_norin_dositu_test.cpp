@@ -1,7 +1,7 @@
 // The agricultural soil editor: the files its choices name, its two layouts and the engineer rows it loads
-// and stores, material lines shown only with a quantity (the hidden ones written back as read), the golden
-// file it writes, other versions written back as version 1, the window closing after OK, and the price codes
-// listed for reference.
+// and stores, material lines shown only with a quantity or one that prices nothing (the hidden ones written
+// back as read), the golden file it writes, other versions written back as version 1, the window closing
+// after OK, and the price codes listed for reference.
 #include "estimator/tables/forms/data_buka_norin_dositu.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +31,9 @@ struct Agri_Soil : ::testing::Test, With_App {
         if (editor.Combo1[0]->currentIndex() != kind) Choose(editor.Combo1[0], kind);
         Choose(editor.Combo1[1], content);
     }
-    Labour_Table_Buffer Written(const std::string& set, const std::string& name) {
-        Labour_Table_Buffer t;
-        Table_Read_Result r = Buka_Read(folder.Table(set, name), Full_V1_Format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;  // whole, every figure as written
-        return t;
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
+    Labour_Table_Buffer Written(const std::string& set, const std::string& name, const std::string& damage) {
+        return Expect_Written(folder.Table(set, name), Full_V1_Format, damage);
     }
     std::string Fixture_Bytes(const std::string& name) { return common::Read_File_Bytes(Fixture(name)).text; }
     Program_Folder folder;
@@ -65,7 +63,8 @@ TEST_F(Agri_Soil, ChoicesNameTheirFilesAndLayouts) {
         folder.Put("full_v1.bug", "roro17", c.file);
         Pick(c.work_type, c.kind, c.content);
         EXPECT_EQ(editor.Shown_File(), c.file);
-        EXPECT_EQ(editor.Status_Text(), Fixture_Shown(folder.Table("roro17", c.file)));
+        EXPECT_TRUE(editor.Status_Text().startsWith(
+            Unread_Figures_In(folder.Table("roro17", c.file))));  // the fixture's figures below 0
         EXPECT_EQ(editor.Text6[0]->text(), "主任技師（①）");
         EXPECT_EQ(editor.Text1[0]->isVisible(), c.rows == 0);  // the investigation crew
         EXPECT_EQ(editor.Text2[0]->isVisible(), c.rows == 0);
@@ -81,7 +80,7 @@ TEST_F(Agri_Soil, ChoicesNameTheirFilesAndLayouts) {
     editor.Text6[19]->setText("2");
     editor.Command1[0]->click();
     EXPECT_EQ(question.title, "設計歩掛け更新");
-    Labour_Table_Buffer t = Written("roro17", "NORIN_DOSII-55.bug");
+    Labour_Table_Buffer t = Written("roro17", "NORIN_DOSII-55.bug", Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[3], "技術員");
     EXPECT_EQ(t.Crew_Counts[3][1], 2);
     EXPECT_EQ(t.Crew_Counts[3][9], 1.5);  // not shown, written as read
@@ -104,7 +103,9 @@ TEST_F(Agri_Soil, WhatIsChosenByItself) {
     EXPECT_EQ(editor.Combo3[0]->itemText(11), "m2");
 }
 
-TEST_F(Agri_Soil, OnlyLinesWithAQuantityAreShownAndTheOthersWrittenAsRead) {
+// A line is shown when its quantity is above 0, or when the quantity prices nothing (below 0, blank) of a
+// line with a code or a name, which is shown as written; the others are written back as read.
+TEST_F(Agri_Soil, OnlyLinesWithAQuantityOrOneThatPricesNothingAreShownAndTheOthersWrittenAsRead) {
     folder.Put("full_v1.bug", "roro17", "NORIN_DOSIA-06.bug");
     editor.show();
     Pick(0, 0, 6);
@@ -112,11 +113,13 @@ TEST_F(Agri_Soil, OnlyLinesWithAQuantityAreShownAndTheOthersWrittenAsRead) {
     EXPECT_EQ(editor.Text4[2]->text(), "12.5");
     EXPECT_EQ(editor.Text9[0]->text(), "3");
     EXPECT_EQ(editor.Combo3[0]->currentText(), "㍑");
-    EXPECT_EQ(editor.Text2[1]->text(), "");  // quantity -1
-    EXPECT_EQ(editor.Combo3[1]->currentIndex(), -1);
+    EXPECT_EQ(editor.Text2[1]->text(), "Z002");  // quantity -1
+    EXPECT_EQ(editor.Text4[5]->text(), "-1");
+    EXPECT_EQ(editor.Combo3[1]->currentText(), "箱");
     EXPECT_EQ(editor.Text2[3]->text(), "");  // quantity 0
     EXPECT_EQ(editor.Text8[0]->text(), "K113");
-    EXPECT_EQ(editor.Text8[1]->text(), "");  // no quantity
+    EXPECT_EQ(editor.Text8[1]->text(), "K200");  // no quantity
+    EXPECT_EQ(editor.Text5[5]->text(), "");
     EXPECT_EQ(editor.Text7[1]->text(), "2.5");
     EXPECT_EQ(editor.Text7[2]->text(), "15");
     EXPECT_EQ(editor.Text10, nullptr);  // no reference texts in this layout
@@ -131,8 +134,8 @@ TEST_F(Agri_Soil, OnlyLinesWithAQuantityAreShownAndTheOthersWrittenAsRead) {
     EXPECT_FALSE(editor.isVisible());  // closed after OK
 }
 
-// A table saved as it was opened is written back byte for byte: an empty unit field of a line shown stays
-// empty (the list shows unit 0, as the engines read it); another unit chosen changes only that field.
+// A table saved as it was opened is written back byte for byte: an empty unit field of a line shown, which
+// names no unit, is shown empty and stays empty; another unit chosen changes only that field.
 TEST_F(Agri_Soil, AnEmptyUnitIsWrittenBackAsReadUnlessAnotherIsChosen) {
     std::string table = common::Cp932_To_Utf8(Fixture_Bytes("full_v1.bug")).text;
     const std::string material = "Z001,軽油,１０㍑缶,", machine = "K113,ライトバン,１．５ｔ,";
@@ -151,8 +154,8 @@ TEST_F(Agri_Soil, AnEmptyUnitIsWrittenBackAsReadUnlessAnotherIsChosen) {
         Choose(e.Combo2, 0);
         Choose(e.Combo1[2], 0);
         Choose(e.Combo1[1], 6);
-        EXPECT_EQ(e.Combo3[0]->currentText(), "人");
-        EXPECT_EQ(e.Combo4[0]->currentText(), "人");
+        EXPECT_EQ(e.Combo3[0]->currentText(), "");
+        EXPECT_EQ(e.Combo4[0]->currentText(), "");
         if (c.unit >= 0) Choose(e.Combo4[0], c.unit);
         e.Command1[0]->click();
         std::string expected = table;
@@ -199,7 +202,7 @@ TEST_F(Agri_Soil, AMissingTableIsNewAndTheGoldenFileIsWhatWasTyped) {
     EXPECT_EQ(written, Fixture_Bytes("norin_dositu_output.bug"));
     EXPECT_NE(common::Cp932_To_Utf8(written).text.find("主任技師, 1  .5  0  0  0  0  0  0  0  0 \r\n"),
               std::string::npos);
-    EXPECT_EQ(Written("roro17", "NORIN_DOSID-01.bug").Material_Fields[2][1], "コア箱,5m");
+    EXPECT_EQ(Written("roro17", "NORIN_DOSID-01.bug", "").Material_Fields[2][1], "コア箱,5m");
 }
 
 TEST_F(Agri_Soil, OtherVersionsAreWrittenBackAsVersionOne) {
@@ -216,7 +219,8 @@ TEST_F(Agri_Soil, OtherVersionsAreWrittenBackAsVersionOne) {
         Choose(e.Combo2, 0);
         Choose(e.Combo1[2], 4);
         Choose(e.Combo1[1], 3);
-        EXPECT_EQ(e.Status_Text(), Fixture_Shown(folder.Table("roro17", "NORIN_DOSIE-03.bug")));
+        EXPECT_TRUE(e.Status_Text().startsWith(Unread_Figures_In(
+            folder.Table("roro17", "NORIN_DOSIE-03.bug"))));  // the fixture's figures below 0
         e.Command1[0]->click();
         const std::string text = common::Cp932_To_Utf8(folder.Bytes("roro17", "NORIN_DOSIE-03.bug")).text;
         EXPECT_EQ(text.substr(0, 10), "ver\r\n 1 \r\n");
@@ -321,4 +325,24 @@ TEST(Agri_Soil_Reference, ThePriceCodesAreListedForReferenceAsTheSurveyingEditor
     g.Price_Counts.Material_Count = 0;
     Data_buka_norin_dositu none{g};
     EXPECT_EQ(none.List1->count(), 0);
+}
+
+// A figure the editor could not read is shown as the file wrote it, in a machine line shown for it though
+// the editor shows only lines with a quantity; OK writes the table back byte for byte, and a figure typed
+// into its box is written as typed. The table is the shipped soil one in this editor's layout.
+TEST_F(Agri_Soil, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    Labour_Table_Buffer shipped;
+    ASSERT_TRUE(Parse_Labour_Table(Shipped_Text("DOSIB-00.bug"), Full_Format, shipped).ok);
+    using E = Data_buka_norin_dositu;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "NORIN_DOSIA-00.bug", Full_V1_Format,
+        Compose_Labour_Table(shipped, Full_V1_Format), [this] { Pick(0, 0, 0); },
+        {
+            {"K201,ボーリングマシン損料,,7,1.5,", "K201,ボーリングマシン損料,,7,-1,",
+             [](const E& e) { return e.Text5[2]; }, "-1",
+             "書かれているとおりに表示した値: KIKAI 1行目「ボーリングマシン損料」の数量「-1」。",
+             "KIKAI 1行目「ボーリングマシン損料」の数量「-1」は 0 より小さい値です", "1.5"},
+            {"KIJYUN\r\n 10 \r\n", "KIJYUN\r\n\r\n", [](const E& e) { return e.Text3; }, "",
+             "書かれているとおりに表示した値: KIJYUN の値（空）。", "KIJYUN の値が空です", "10"},
+        });
 }

@@ -29,11 +29,9 @@ struct Agri_Design : ::testing::Test, With_App {
         if (editor.Combo1[0]->currentIndex() != kind) Choose(editor.Combo1[0], kind);
         Choose(editor.Combo1[1], content);
     }
-    Labour_Table_Buffer Written(const std::string& set, const std::string& name) {
-        Labour_Table_Buffer t;
-        Table_Read_Result r = Buka_Read(folder.Table(set, name), Short_18_Format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;  // whole, every figure as written
-        return t;
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
+    Labour_Table_Buffer Written(const std::string& set, const std::string& name, const std::string& damage) {
+        return Expect_Written(folder.Table(set, name), Short_18_Format, damage);
     }
     std::string Fixture_Bytes(const std::string& name) { return common::Read_File_Bytes(Fixture(name)).text; }
     // A table of one named row whose first figure is `figure`.
@@ -75,7 +73,8 @@ TEST_F(Agri_Design, ChoicesNameTheirFiles) {
         Choose(editor.Combo2, c.set);
         Pick(c.work_type, c.kind, c.content);
         EXPECT_EQ(editor.Shown_File(), c.file);
-        EXPECT_EQ(editor.Status_Text(), Fixture_Shown(folder.Table(c.folder, c.file)));
+        EXPECT_TRUE(editor.Status_Text().startsWith(
+            Unread_Figures_In(folder.Table(c.folder, c.file))));  // the fixture's figures below 0
         EXPECT_EQ(editor.Text2[1]->text(), "技師Ⅰ");
         EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");  // the name the file holds, not the content's
     }
@@ -203,7 +202,7 @@ TEST_F(Agri_Design, AVersionZeroTableIsWrittenWithEighteenRows) {
     Pick(2, 0, 0);
     EXPECT_EQ(editor.Text2[15]->text(), "");  // rows 16 to 18 of a new table, nothing of a table before
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEC-00.bug");
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEC-00.bug", Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Crew_Names[2], "技師Ⅰ");
     EXPECT_EQ(t.Crew_Counts[2][9], 7);
@@ -229,7 +228,7 @@ TEST_F(Agri_Design, WhatItDoesNotShowIsWrittenFromItsOwnTable) {
     EXPECT_EQ(folder.Bytes("roro17", "NORIN_SEKEB-00.bug"), Fixture_Bytes("short18_v2.bug"));
     question.answer = true;
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEB-00.bug");
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SEKEB-00.bug", Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Crew_Counts[1][10], 7);  // columns 9 and 10, rates 2-10 and the flags of this table
     EXPECT_EQ(t.Expense_Rates[2], 2.5);
@@ -324,4 +323,21 @@ TEST_F(Agri_Design, TheBaseQuantityComesFirstAndOnlyThreeKindsOfBoxSelectAllOnFo
         EXPECT_TRUE(b.box->hasFocus());
         EXPECT_EQ(b.box->hasSelectedText(), b.selects);
     }
+}
+
+// A figure the editor could not read is shown as the file wrote it; OK writes the table back byte for byte,
+// and a figure typed into its box is written as typed. The table is the shipped design one.
+TEST_F(Agri_Design, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_norin_sekkei;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "NORIN_SEKEA-00.bug", Short_18_Format, Shipped_Text("SEKEU-00.bug"),
+        [this] { Pick(0, 0, 0); },
+        {
+            {"業務着手時, 0  0  .5 ", "業務着手時, 0  0  1.2.3 ", [](const E& e) { return e.Text1[2]; },
+             "1.2.3", "書かれているとおりに表示した値: BUKAKARI 1行目「業務着手時」の 3 番目の値「1.2.3」。",
+             "4行目、BUKAKARI 1行目「業務着手時」の「1.2.3」は数値ではありません", ".5"},
+            {"HIMOKU\r\n 0 ", "HIMOKU\r\n abc ", [](const E& e) { return e.Rate_Box; }, "abc",
+             "書かれているとおりに表示した値: HIMOKU の 1 番目の値「abc」。",
+             "23行目、HIMOKUの「abc」は数値ではありません", "0"},
+        });
 }

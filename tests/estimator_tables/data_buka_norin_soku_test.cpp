@@ -56,11 +56,10 @@ struct Agri_Case : ::testing::Test, With_App {
         question.Attach(editor);
         Choose(editor.Combo2, 0);
     }
-    Labour_Table_Buffer Written(const std::string& set, const std::string& name, const Table_Format& format) {
-        Labour_Table_Buffer t;
-        Table_Read_Result r = Buka_Read(folder.Table(set, name), format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;  // whole, every figure as written
-        return t;
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
+    Labour_Table_Buffer Written(const std::string& set, const std::string& name, const Table_Format& format,
+                                const std::string& damage) {
+        return Expect_Written(folder.Table(set, name), format, damage);
     }
     Program_Folder folder;
     Global_Block g;
@@ -103,8 +102,8 @@ TEST_F(Before17, ChoicesNameTheirFiles) {
         Choose(editor.Combo2, c.set);
         Pick(editor, c.work_type, c.kind, c.content);
         EXPECT_EQ(editor.Shown_File(), c.file);
-        EXPECT_EQ(editor.Status_Text(),
-                  Fixture_Shown(folder.Table(c.folder, c.file)));  // from the set's folder
+        EXPECT_TRUE(editor.Status_Text().startsWith(
+            Unread_Figures_In(folder.Table(c.folder, c.file))));  // the fixture's figures below 0
         EXPECT_EQ(editor.Text6[0]->text(), "主任技師（①）");
     }
 }
@@ -177,7 +176,8 @@ TEST_F(Before17, ReadEditWriteAgainstTheGoldenFile) {
 TEST_F(Before17, AnOtherVersionIsWrittenBackAsVersionOne) {
     folder.Put("agri_v0.bug", "roro16", "NORIN_SOKUF-00.bug");
     Pick(editor, 5, 0, 0);
-    EXPECT_EQ(editor.Status_Text(), Fixture_Shown(folder.Table("roro16", "NORIN_SOKUF-00.bug")));
+    EXPECT_TRUE(editor.Status_Text().startsWith(
+        Unread_Figures_In(folder.Table("roro16", "NORIN_SOKUF-00.bug"))));  // the fixture's figures below 0
     EXPECT_EQ(editor.Text7[0]->text(), "3");
     EXPECT_EQ(editor.Text7[2]->text(), "0");  // not in a version-0 file
     EXPECT_EQ(editor.Office_Field[0]->currentText(), "外業");
@@ -186,7 +186,7 @@ TEST_F(Before17, AnOtherVersionIsWrittenBackAsVersionOne) {
     EXPECT_EQ(text.substr(0, 10), "ver\r\n 1 \r\n");
     EXPECT_NE(text.find("SAGYOURYOU\r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n\r\n\r\n 1 , 0 ,-1 , 1 "),
               std::string::npos);
-    Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUF-00.bug", Agri_Survey_Format);
+    Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUF-00.bug", Agri_Survey_Format, Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[1], "主任技師（①）");
     EXPECT_EQ(t.Machine_Fields[1][5], "x");  // the fifth field is carried through
     EXPECT_EQ(t.Office_Field_Flags[15], 1);
@@ -270,7 +270,8 @@ TEST_F(From17, ChoicesNameTheirFiles) {
     Pick(editor, 0, 2, 1);  // ３級基準点測量 永久標識設置なし
     EXPECT_EQ(editor.Combo1[1]->currentText(), "３級基準点測量 永久標識設置なし ");
     EXPECT_EQ(editor.Shown_File(), "NORIN_SOKUA-21.bug");
-    EXPECT_EQ(editor.Status_Text(), Fixture_Shown(folder.Table("roro17", "NORIN_SOKUA-21.bug")));
+    EXPECT_TRUE(editor.Status_Text().startsWith(
+        Unread_Figures_In(folder.Table("roro17", "NORIN_SOKUA-21.bug"))));  // the fixture's figures below 0
     EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");
     EXPECT_EQ(editor.Text1[30]->text(), "10");
     EXPECT_EQ(editor.Text1[31]->text(), "2.5");
@@ -281,7 +282,10 @@ TEST_F(From17, ChoicesNameTheirFiles) {
     Choose(editor.Combo2, 2);
     editor.Text2[0]->setText("A,B");
     editor.Command1[0]->click();  // OK writes into the folder of the set chosen now
-    EXPECT_EQ(Written("roro2", "NORIN_SOKUA-21.bug", Short_15_Format).Crew_Names[1], "A,B");
+    EXPECT_EQ(Written("roro2", "NORIN_SOKUA-21.bug", Short_15_Format,
+                      "BUKAKARI 1行目「A,B」の「-2」は 0 より小さい値です")
+                  .Crew_Names[1],
+              "A,B");
     EXPECT_EQ(folder.Bytes("roro17", "NORIN_SOKUA-21.bug"), Fixture_Bytes("short15_v2.bug"));
 }
 
@@ -317,7 +321,7 @@ TEST_F(From17, WhatIsChosenByItselfAndTheSecondExpenseRow) {
     Choose(editor.Combo1[1], 0);
     editor.Text1[34]->setText("7");
     editor.Command1[0]->click();
-    EXPECT_EQ(Written("roro17", "NORIN_SOKUA-50.bug", Short_15_Format).Expense_Rates[5], 7);
+    EXPECT_EQ(Written("roro17", "NORIN_SOKUA-50.bug", Short_15_Format, "").Expense_Rates[5], 7);
 }
 
 // A table saved as it was opened is written back byte for byte, a row without a name with the figures and
@@ -361,7 +365,7 @@ TEST_F(From17, AVersionOneTableWritesEmptyPageAndItemTexts) {
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     Labour_Table_Buffer v1;
     ASSERT_TRUE(Parse_Labour_Table(Utf8(Fixture_Bytes("short15_v1.bug")), Short_15_Format, v1).ok);
-    Labour_Table_Buffer t = Written("roro17", "NORIN_SOKUB-01.bug", Short_15_Format);
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SOKUB-01.bug", Short_15_Format, Fixture_Damage);
     EXPECT_EQ(t.Crew_Counts[7][10], v1.Crew_Counts[7][10]);
     EXPECT_EQ(t.Expense_Rates[10], v1.Expense_Rates[10]);
 }
@@ -375,7 +379,7 @@ TEST_F(From17, AMissingTableIsShownEmptyAndWrittenEmpty) {
     EXPECT_EQ(editor.Text1[31]->text(), "0");
     EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("roro17", "NORIN_SOKUD-08.bug", Short_15_Format);
+    Labour_Table_Buffer t = Written("roro17", "NORIN_SOKUD-08.bug", Short_15_Format, "");
     EXPECT_EQ(t.Crew_Names[1], "");
     EXPECT_EQ(t.Crew_Counts[7][10], 0);
     EXPECT_EQ(t.Office_Field_Flags[1], -1);
@@ -392,7 +396,8 @@ TEST_F(From17, TheLightVanKeepsItsLayoutAndGoesToTheEarlierEditor) {
     EXPECT_EQ(editor.Shown_File(), "NORIN_SOKUF-00.bug");
     EXPECT_EQ(editor.Text2[0]->text(), "主任技師（①）");
     editor.Command1[0]->click();  // written in the layout the engines read, materials and machines kept
-    Labour_Table_Buffer van_table = Written("roro17", "NORIN_SOKUF-00.bug", Agri_Survey_Format);
+    Labour_Table_Buffer van_table =
+        Written("roro17", "NORIN_SOKUF-00.bug", Agri_Survey_Format, Fixture_Damage);
     EXPECT_EQ(van_table.Material_Codes[1], "Z001");
     EXPECT_EQ(van_table.Machine_Fields[1][5], "x");
     EXPECT_EQ(van_table.Work_Amount_4, 4);
@@ -459,8 +464,8 @@ TEST_F(Before17, ATableCutShortShowsWhatItHoldsAndSaysSo) {
     EXPECT_NE(editor.Status_Text().indexOf("NORIN_SOKUB-03.bug"), -1);
 }
 
-// A table saved as it was opened is written back byte for byte: an empty unit field stays empty (the list
-// shows unit 0, as the engines read it); an edit changes only the value edited.
+// A table saved as it was opened is written back byte for byte: an empty unit field of a named row, which
+// names no unit, is shown empty and stays empty; an edit changes only the value edited.
 TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
     std::string table = Utf8(Fixture_Bytes("agri_v1.bug"));
     table = Replaced(table, "１０㍑缶,6,", "１０㍑缶,,");                    // material row 1
@@ -476,8 +481,8 @@ TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro16", "NORIN_SOKUC-00.bug"), table).ok);
         Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
-        EXPECT_EQ(editor.Combo3[0]->currentText(), "人");
-        EXPECT_EQ(editor.Combo4[1]->currentText(), "人");
+        EXPECT_EQ(editor.Combo3[0]->currentText(), "");
+        EXPECT_EQ(editor.Combo4[1]->currentText(), "");
         c.edit(editor);
         editor.Command1[0]->click();
         const std::string expected = *c.from ? Replaced(table, c.from, c.to) : table;
@@ -485,21 +490,62 @@ TEST_F(Before17, ATableIsWrittenBackAsReadAndAnEditChangesOnlyItsValue) {
     }
 }
 
-TEST_F(Before17, AUnitOrFlagOutsideItsListShowsNoChoiceAndIsWrittenBackUnchanged) {
+// A unit beyond every unit is shown as written, and a flag outside its list shows no choice; both are
+// written back unchanged until another is chosen.
+TEST_F(Before17, AUnitOrFlagOutsideItsListIsWrittenBackUnchanged) {
     std::string text = Fixture_Bytes("agri_v1.bug");
     text.replace(text.find(",6,12.5,3"), 9, ",23,12.5,3");              // material row 1: unit 23
     text.replace(text.find(" 1 , 0 ,-1 , 1 "), 15, " 2 , 0 ,-1 , 1 ");  // crew row 1: flag 2
     std::ofstream(folder.Table("roro16", "NORIN_SOKUC-00.bug"), std::ios::binary) << text;
     Choose(editor.Combo1[2], 2);  // 平板測量: kind and content at once
-    EXPECT_EQ(editor.Combo3[0]->currentIndex(), -1);
-    EXPECT_EQ(editor.Combo3[0]->count(), 17);
+    EXPECT_EQ(editor.Combo3[0]->currentText(), "23");
+    EXPECT_EQ(editor.Combo3[0]->count(), 18);
     EXPECT_EQ(editor.Office_Field[0]->currentIndex(), -1);
     editor.Command1[0]->click();
     EXPECT_EQ(folder.Bytes("roro16", "NORIN_SOKUC-00.bug"), text);
     Choose(editor.Combo3[0], 2);
     Choose(editor.Office_Field[0], 0);
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUC-00.bug", Agri_Survey_Format);
+    Labour_Table_Buffer t = Written("roro16", "NORIN_SOKUC-00.bug", Agri_Survey_Format, Fixture_Damage);
     EXPECT_EQ(t.Material_Fields[1][3], "2");
     EXPECT_EQ(t.Office_Field_Flags[1], 0);
+}
+
+// A figure the agricultural surveying editors could not read is shown as the file wrote it, a grade the
+// window does not show is named; OK writes the table back byte for byte, and a figure typed into its box is
+// written as typed: a table of the current edition, and the light-van table the earlier editor edits.
+TEST_F(From17, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_norin_soku17;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "NORIN_SOKUA-00.bug", Short_15_Format, Shipped_Text("NORIN_SOKUA-00.bug"),
+        [this] { Pick(editor, 0, 0, 0); },
+        {
+            {"HIMOKU\r\n 3  1.5 ", "HIMOKU\r\n, 1.5 ", [](const E& e) { return e.Text1[30]; }, "",
+             "書かれているとおりに表示した値: HIMOKU の 1 番目の値（空）。", "HIMOKU の 1 番目の値が空です",
+             "3"},
+            {"選点, 0  .66 ", "選点, abc  .66 ", [](const E& e) { return e.Text1[5]; }, "abc",
+             "書かれているとおりに表示した値: BUKAKARI 2行目「選点」の 1 番目の値「abc」。",
+             "5行目、BUKAKARI 2行目「選点」の「abc」は数値ではありません", "0"},
+            {"作業計画, .22  .33  0  0  0  0 ", "作業計画, .22  .33  0  0  0 -1 ", nullptr, "",
+             "この画面に表示しない値: BUKAKARI 1行目「作業計画」の 6 番目の値「-1」。",
+             "BUKAKARI 1行目「作業計画」の「-1」は 0 より小さい値です", ""},
+        });
+}
+
+TEST_F(Before17, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_norin_soku;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro16", "NORIN_SOKUF-00.bug", Agri_Survey_Format,
+        Shipped_Text("NORIN_SOKUF-00.bug"), [this] { Pick(editor, 5, 0, 0); },
+        {
+            {"ライトバン運転, 0  0  0 ", "ライトバン運転, 0 ,, 0 ", [](const E& e) { return e.Text1[1]; }, "",
+             "書かれているとおりに表示した値: BUKAKARI 1行目「ライトバン運転」の 2 番目の値（空）。",
+             "BUKAKARI 1行目「ライトバン運転」の 2 番目の値が空です", "0"},
+            {"Z001,ガソリン,レギュラー,6,12,", "Z001,ガソリン,レギュラー,6,abc,",
+             [](const E& e) { return e.Text4[2]; }, "abc",
+             "書かれているとおりに表示した値: ZAIRYOU 1行目「ガソリン」の数量「abc」。",
+             "ZAIRYOU 1行目「ガソリン」の数量「abc」は数値ではありません", "12"},
+            {"KIJYUN\r\n 1 \r\n", "KIJYUN\r\n\r\n", [](const E& e) { return e.Text3; }, "",
+             "書かれているとおりに表示した値: KIJYUN の値（空）。", "KIJYUN の値が空です", "1"},
+        });
 }

@@ -9,13 +9,22 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "common/code_page.h"
 #include "common/file_io.h"
 #include "common/paths.h"
 #include "estimator/tables/forms/labour_table_editor.h"
+#include "support/shipped_tables.h"
 #include "support/test_app.h"
+
+// Texts of the windows in failure messages as they read.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << text.toStdString();
+}
 
 namespace tables_test {
 
@@ -55,17 +64,36 @@ class Program_Folder {
     fs::path path_;
 };
 
-// What an editor says of a table it read whole with a figure that prices no line: the file and that figure,
-// as the calculation names them, and that the table is shown as written (a blank figure, `blank`, as 0).
-inline QString Shown_As_Written(const fs::path& table, const std::string& figure, bool blank = false) {
-    return QString::fromStdString("歩掛ファイル " + table.string() + " が読めません（" + figure + "）。" +
-                                  (blank ? "空の値は 0 として表示します。" : "書かれているとおりに表示します。"));
+// The text of a shipped table.
+inline std::string Shipped_Text(const std::string& name) {
+    return common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17" / name).text;
 }
 
-// What an editor says of a fixture table: the fixtures' first crew row holds a figure below 0, to try the
-// number forms, and the editors tell it as the calculation does.
-inline QString Fixture_Shown(const fs::path& table) {
-    return Shown_As_Written(table, "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です");
+// What a run says of the fixture tables: their first crew row holds a figure below 0, to try the number
+// forms, and the editors write it back as it stood.
+inline const std::string Fixture_Damage = "BUKAKARI 1行目「主任技師（①）」の「-2」は 0 より小さい値です";
+
+// How an editor's status begins for a table with a figure it could not read: the file.
+inline QString Unread_Figures_In(const fs::path& table) {
+    return QString::fromStdString("歩掛ファイル " + table.string() + " に読めない値があります。");
+}
+
+// The table at `table` as the editors read it, which must be what a run makes of it: whole when `damage` is
+// empty (every figure read and priced from), else not read, for that reason.
+inline valkaro::tables::Labour_Table_Buffer Expect_Written(const fs::path& table,
+                                                           const valkaro::tables::Table_Format& format,
+                                                           const std::string& damage) {
+    valkaro::tables::Labour_Table_Buffer t;
+    const valkaro::tables::Table_Read_Result r = valkaro::tables::Buka_Read(table, format, t);
+    if (damage.empty()) {
+        EXPECT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(r.unpriced, "");
+        EXPECT_TRUE(r.as_written.empty());
+    } else {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.reason, damage);
+    }
+    return t;
 }
 
 // Chooses an entry as a click does.
@@ -104,17 +132,16 @@ struct Question {
 };
 
 // Every table of the editor's lists (基本, each work type, kind and content) that the shipped edition holds,
-// opened and saved as it opened: the tables a run does not price from once the editor has written them,
-// each with why; and how many were saved. The shipped tables are copied into `folder` first.
-inline std::vector<std::string> Saved_As_Opened_Unpriced(valkaro::tables::Labour_Table_Editor& editor,
-                                                         const Program_Folder& folder,
-                                                         const valkaro::tables::Table_Format& format,
-                                                         int& saved) {
+// opened and saved as it opened: the tables whose save is not the shipped file byte for byte, or that a run
+// does not read whole, each with why; and how many were saved. The shipped tables are copied into `folder`
+// first.
+inline std::vector<std::string> Saved_As_Opened_Changed(valkaro::tables::Labour_Table_Editor& editor,
+                                                        const Program_Folder& folder, int& saved) {
     const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17";
     for (const auto& entry : fs::directory_iterator(shipped))
         fs::copy_file(entry.path(), folder.Table("roro17", entry.path().filename().string()),
                       fs::copy_options::overwrite_existing);
-    std::vector<std::string> unpriced;
+    std::vector<std::string> changed;
     saved = 0;
     Choose(editor.Combo2, 0);
     for (int w = 0; w < editor.Combo1[2]->count(); ++w) {
@@ -124,17 +151,115 @@ inline std::vector<std::string> Saved_As_Opened_Unpriced(valkaro::tables::Labour
             for (int c = 0; c < editor.Combo1[1]->count(); ++c) {
                 Choose(editor.Combo1[1], c);
                 const std::string name = editor.Shown_File();
-                if (name.empty() || !fs::exists(shipped / name) || !editor.Status_Text().isEmpty()) continue;
+                if (name.empty() || !fs::exists(shipped / name)) continue;
+                if (!editor.Status_Text().isEmpty()) {
+                    changed.push_back(name + ": " + editor.Status_Text().toStdString());
+                    continue;
+                }
                 editor.Command1[0]->click();
                 ++saved;
+                if (folder.Bytes("roro17", name) != common::Read_File_Bytes(shipped / name).text)
+                    changed.push_back(name + ": not the shipped bytes");
                 valkaro::tables::Labour_Table_Buffer t;
-                const valkaro::tables::Table_Read_Result r =
-                    valkaro::tables::Buka_Read(folder.Table("roro17", name), format, t);
-                if (!r.ok) unpriced.push_back(name + ": " + r.message);
+                const valkaro::tables::Table_Read_Result r = valkaro::tables::Buka_Read(
+                    folder.Table("roro17", name), *test_support::Shipped_Table_Format(name), t);
+                if (!r.ok) changed.push_back(name + ": " + r.message);
             }
         }
     }
-    return unpriced;
+    return changed;
+}
+
+// A figure of a table written otherwise, and what an editor makes of it.
+template <class Editor>
+struct Unread_Case {
+    const char *from, *to;  // in the table's text
+    // The box or list that shows the figure; none: the window does not show it.
+    std::function<QWidget*(const Editor&)> box;
+    const char* shown;   // in the box, or the list's choice
+    const char* status;  // what the status says of the figure
+    const char* damage;  // what a run says of the table
+    const char* typed;   // into the box, or chosen in the list: the figure as `from` wrote it
+};
+
+// What a box shows, or the choice of a list.
+inline QString Shown_In(const QWidget* box) {
+    if (const auto* list = qobject_cast<const QComboBox*>(box)) return list->currentText();
+    return qobject_cast<const QLineEdit*>(box)->text();
+}
+
+// Types `text` into a box, or chooses it in a list.
+inline void Type_Into(QWidget* box, const QString& text) {
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        Choose(list, list->findText(text));
+    else
+        qobject_cast<QLineEdit*>(box)->setText(text);
+}
+
+// For each case, the table `name` in the folder `set`, `text` with the case's figure written otherwise,
+// opened in `editor` by `open`: the box shows the figure as written and the status says which figure it is
+// and how it is shown; ＯＫ, the boxes as they opened, writes the file back byte for byte, which a run does
+// not read for the same reason, and says so. The figure typed into its box, ＯＫ writes `text` again, which a
+// run reads whole.
+template <class Editor>
+void Expect_Written_Back_As_It_Stood(Editor& editor, const Program_Folder& folder, const std::string& set,
+                                     const std::string& name, const valkaro::tables::Table_Format& format,
+                                     const std::string& text, const std::function<void()>& open,
+                                     std::initializer_list<Unread_Case<Editor>> cases) {
+    const fs::path table = folder.Table(set, name);
+    for (const Unread_Case<Editor>& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::string damaged = text;
+        const std::size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        damaged.replace(at, std::string_view(c.from).size(), c.to);
+        ASSERT_TRUE(common::Write_Cp932_File(table, damaged).ok);
+        const std::string bytes = folder.Bytes(set, name);
+        open();
+        ASSERT_EQ(editor.Shown_File(), name);
+        EXPECT_EQ(editor.Status_Text(), Unread_Figures_In(table) + QString::fromUtf8(c.status) +
+                                            "入力し直さない値は、ＯＫでも書かれていたとおりに書き戻します。");
+        if (c.box) {
+            EXPECT_EQ(Shown_In(c.box(editor)), QString::fromUtf8(c.shown));
+        }
+        editor.Command1[0]->click();
+        EXPECT_EQ(folder.Bytes(set, name), bytes);
+        Expect_Written(table, format, c.damage);
+        EXPECT_EQ(
+            editor.Status_Text(),
+            QString::fromStdString("歩掛ファイル " + table.string() +
+                                   " を書き込みました。読めない値 1 か所は書かれていたとおりに書き戻しま"
+                                   "した。値を入力するまで、計算はこの歩掛を読みません。"));
+        if (!c.box) continue;
+        Type_Into(c.box(editor), QString::fromUtf8(c.typed));
+        editor.Command1[0]->click();
+        Expect_Written(table, format, "");
+        EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes(set, name)).text, text);
+    }
+}
+
+// The shipped table `name` in roro17 with its first office/field flag written "abc", opened by `open`: its
+// list `flags[0]` shows no choice (the next, `flags[1]`, shows `next`), and ＯＫ writes the file back byte
+// for byte; the flag chosen again (position 0, as shipped), ＯＫ writes the shipped table.
+inline void Expect_Flag_Written_Back_As_It_Stood(valkaro::tables::Labour_Table_Editor& editor,
+                                                 const Program_Folder& folder, const std::string& name,
+                                                 const std::function<void()>& open,
+                                                 std::span<QComboBox* const> flags, const char* next) {
+    const std::string text = Shipped_Text(name);
+    std::string damaged = text;
+    const std::size_t at = damaged.find("GAINAI\r\n 0 ");
+    ASSERT_NE(at, std::string::npos);
+    damaged.replace(at, 11, "GAINAI\r\n abc ");
+    ASSERT_TRUE(common::Write_Cp932_File(folder.Table("roro17", name), damaged).ok);
+    const std::string bytes = folder.Bytes("roro17", name);
+    open();
+    EXPECT_EQ(flags[0]->currentIndex(), -1);
+    EXPECT_EQ(flags[1]->currentText(), QString::fromUtf8(next));
+    editor.Command1[0]->click();
+    EXPECT_EQ(folder.Bytes("roro17", name), bytes);
+    Choose(flags[0], 0);
+    editor.Command1[0]->click();
+    EXPECT_EQ(common::Cp932_To_Utf8(folder.Bytes("roro17", name)).text, text);
 }
 
 }  // namespace tables_test

@@ -656,6 +656,104 @@ TEST(Labour_Table_File, AFigureThatIsNotANumberIsNamedAndTheOthersAreRead) {
     }
 }
 
+// A figure a read could not take as one that prices (not a number as written, too large, blank, below 0),
+// in a row of figures, on a line of its own, among the flags or in quotes, is noted with its place and its
+// text as the file wrote it, and the writer puts that text back where it stood: the file written of the
+// table read is the file read, byte for byte, and reads back to the same figures. (The writer used to put
+// the number the table held there: 0 for a blank or "abc", 1.2 for "1.2.3".)
+TEST(Labour_Table_File, AFigureNotReadIsWrittenBackAsTheFileWroteIt) {
+    const struct {
+        const char* table;  // shipped
+        Table_Format format;
+        std::string from, to;
+        std::vector<std::pair<std::string, std::string>> noted;  // where each figure is, and its text
+    } cases[] = {
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "作業計画, .2  .3  0 ",
+         "作業計画, .2 ,, 0 ",
+         {{"BUKAKARI 1行目「作業計画」の 2 番目の値", ""}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "作業計画, .2  .3  0 ",
+         "作業計画,,, 0 ",
+         {{"BUKAKARI 1行目「作業計画」の 1 番目の値", ""}, {"BUKAKARI 1行目「作業計画」の 2 番目の値", ""}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "点検, .2  .1  0  0  0  0  0  0  0  0 \r\n",
+         "点検, .2  .1  0  0  0  0  0  0  0 ,\r\n",
+         {{"BUKAKARI 6行目「点検」の 10 番目の値", ""}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "HIMOKU\r\n 3  1.5 ",
+         "HIMOKU\r\n, 1.5 ",
+         {{"HIMOKU の 1 番目の値", ""}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "HIMOKU\r\n 3  1.5 ",
+         "HIMOKU\r\n 3  １０ ",
+         {{"HIMOKU の 2 番目の値", "１０"}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "作業計画, .2  .3  0 ",
+         "作業計画, .2 \"1 2\", 0 ",
+         {{"BUKAKARI 1行目「作業計画」の 2 番目の値", "1 2"}}},
+        {"SOKUK-00.bug", Short_15_Format, "KIJYUN\r\n 10 ", "KIJYUN\r\n-1.50 ", {{"KIJYUN の値", "-1.50"}}},
+        {"SOKUK-00.bug",
+         Short_15_Format,
+         "GAINAI\r\n 0  1 ",
+         "GAINAI\r\n abc  1 ",
+         {{"GAINAI の 1 番目の値", "abc"}}},
+        {"DOSIB-00.bug",
+         Full_Format,
+         "ボーリング作業, .4 ",
+         "ボーリング作業, 1e999 ",
+         {{"ROUMUHI 1行目「ボーリング作業」の 1 番目の値", "1e999"}}},
+        {"DOSIB-00.bug", Full_Format, "KIJYUN\r\n 10 \r\n", "KIJYUN\r\n\r\n", {{"KIJYUN の値", ""}}},
+        {"DOSIB-00.bug", Full_Format, "ZATUHIN\r\n 5 ", "ZATUHIN\r\n 1.2.3 ", {{"ZATUHIN の値", "1.2.3"}}},
+        {"DOSIB-00.bug",
+         Full_Format,
+         "SAGYOURYOU\r\n 0 ",
+         "SAGYOURYOU\r\n abc ",
+         {{"SAGYOURYOU の 1 番目の値", "abc"}}},
+        {"DOSIB-00.bug",
+         Full_Format,
+         "Z003,メタルクラウン,,2,0.5,",
+         "Z003,メタルクラウン,,2,abc,",
+         {{"ZAIRYOU 1行目「メタルクラウン」の数量", "abc"}}},
+        {"NORIN_SOKUF-00.bug",
+         Agri_Survey_Format,
+         "\r\n 0 , 0 , 0 ",
+         "\r\n abc ,\"a b\", 0 ",
+         {{"内外業 の 1 番目の値", "abc"}, {"内外業 の 2 番目の値", "a b"}}},
+        {"NORIN_SOKUF-00.bug",
+         Agri_Survey_Format,
+         "ライトバン運転, 0  0 ",
+         "ライトバン運転,, 0 ",
+         {{"BUKAKARI 1行目「ライトバン運転」の 1 番目の値", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text =
+            common::Read_Cp932_File(fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17" / c.table).text;
+        const std::size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Parse_Labour_Table(text, c.format, t);
+        EXPECT_FALSE(r.cut_short);
+        std::vector<std::pair<std::string, std::string>> noted;
+        for (const Written_Figure& f : r.as_written) noted.emplace_back(f.where, f.text);
+        EXPECT_EQ(noted, c.noted);
+        const std::string written = Compose_Labour_Table(t, c.format, r.as_written);
+        EXPECT_EQ(written, text);
+        Labour_Table_Buffer again;
+        const Table_Read_Result back = Parse_Labour_Table(written, c.format, again);
+        EXPECT_TRUE(again == t);
+        EXPECT_EQ(back.as_written, r.as_written);
+    }
+}
+
 // Fields out of step with the layout (a blank line before the first value, a row missing a value) are
 // found at the next tag line, which then holds a value, and the read stops there and says where.
 TEST(Labour_Table_File, FieldsOutOfStepStopTheReadAtTheNextTag) {

@@ -9,6 +9,7 @@
 #include "editor_test_support.h"
 #include "estimator/tables/forms/data_buka_gesui.h"
 #include "estimator/tables/forms/data_buka_koen.h"
+#include "estimator/tables/forms/data_buka_norin_soku17.h"
 #include "estimator/tables/forms/data_buka_sekkei.h"
 #include "estimator/tables/forms/data_buka_soku.h"
 #include "estimator/tables/forms/data_buka_suido.h"
@@ -26,11 +27,16 @@ struct Editor_Case : ::testing::Test, With_App {
         question.Attach(editor);
         Choose(editor.Combo2, 0);
     }
-    Labour_Table_Buffer Written(const std::string& name, const Table_Format& format) {
-        Labour_Table_Buffer t;
-        Table_Read_Result r = Buka_Read(folder.Table("roro17", name), format, t);
-        EXPECT_TRUE(r.ok || !r.unpriced.empty()) << r.message;  // whole, every figure as written
-        return t;
+    // The work type, kind and content.
+    void Pick(int work_type, int kind, int content) {
+        Choose(editor.Combo1[2], work_type);
+        Choose(editor.Combo1[0], kind);
+        Choose(editor.Combo1[1], content);
+    }
+    // The table OK wrote, as the editors read it: whole, or not read for `damage` (see Expect_Written).
+    Labour_Table_Buffer Written(const std::string& name, const Table_Format& format,
+                                const std::string& damage) {
+        return Expect_Written(folder.Table("roro17", name), format, damage);
     }
     Program_Folder folder;
     Global_Block g;
@@ -82,7 +88,7 @@ TEST_F(Survey, AnUnsetFlagShowsNoChoiceAndIsWrittenUnset) {
     EXPECT_EQ(editor.Office_Field[2]->currentIndex(), -1);
     editor.Command1[0]->click();
     EXPECT_EQ(question.title, "測量歩掛け更新");
-    EXPECT_EQ(Written("SOKUK-10.bug", Short_15_Format).Office_Field_Flags[3], -1);
+    EXPECT_EQ(Written("SOKUK-10.bug", Short_15_Format, Fixture_Damage).Office_Field_Flags[3], -1);
 }
 
 TEST_F(Survey, SecondExpenseRowAndEnter) {
@@ -118,7 +124,7 @@ TEST_F(Survey, AMissingTableIsWrittenEmpty) {
     EXPECT_EQ(editor.Text3->text(), "");
     EXPECT_NE(editor.Status_Text().indexOf("SOKUA-010.bug"), -1);
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("SOKUA-010.bug", Short_15_Format);
+    Labour_Table_Buffer t = Written("SOKUA-010.bug", Short_15_Format, "");
     EXPECT_EQ(t.Crew_Names[1], "");
     EXPECT_EQ(t.Crew_Names[14], "");
     EXPECT_EQ(t.Expense_Rates[10], 0);
@@ -152,7 +158,7 @@ TEST_F(Design, BridgeFormulaAndFileNames) {
     editor.Formula[0]->setText("2.5");
     editor.Text1[0]->setText("3");
     editor.Command1[0]->click();
-    Labour_Table_Buffer t = Written("SEKEK-617.bug", Short_18_Format);
+    Labour_Table_Buffer t = Written("SEKEK-617.bug", Short_18_Format, Fixture_Damage);
     EXPECT_EQ(t.Office_Field_Flags[1], 2.5);
     EXPECT_EQ(t.Office_Field_Flags[3], -1);
     EXPECT_EQ(t.Crew_Counts[1][1], 3);
@@ -198,7 +204,7 @@ TEST_F(Sewerage, SingleEntriesAreChosenAtOnce) {
     editor.Text2[3]->setText("追加,行");
     editor.Command1[0]->click();
     EXPECT_EQ(question.title, "下水道歩掛け更新");
-    Labour_Table_Buffer t = Written("GESUIF-133.bug", Short_15_Format);
+    Labour_Table_Buffer t = Written("GESUIF-133.bug", Short_15_Format, Fixture_Damage);
     EXPECT_EQ(t.Crew_Names[4], "追加,行");  // inside double quotes in the file, read back whole
     EXPECT_EQ(t.Expense_Rates[2], 2.5);  // not shown, written back as read
     EXPECT_EQ(t.Office_Field_Flags[3], -1);
@@ -263,4 +269,101 @@ TEST(Editor_Frame, OneInstancePerEditorInTheMdiArea) {
     editor->Command1[1]->click();  // Cancel closes and destroys the window
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(area.subWindowList().size(), 4);
+}
+
+// A figure the surveying editor could not read is shown as the file wrote it, a grade it does not show is
+// named; OK writes the table back byte for byte, and a figure typed into its box is written as typed.
+TEST_F(Survey, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_soku;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "SOKUK-00.bug", Short_15_Format, Shipped_Text("SOKUK-00.bug"),
+        [this] { Pick(0, 0, 0); },
+        {
+            {"作業計画, .2  .3  0 ", "作業計画, .2 ,, 0 ", [](const E& e) { return e.Text1[1]; }, "",
+             "書かれているとおりに表示した値: BUKAKARI 1行目「作業計画」の 2 番目の値（空）。",
+             "BUKAKARI 1行目「作業計画」の 2 番目の値が空です", ".3"},
+            {"選点, 0  .6 ", "選点, 1.2.3  .6 ", [](const E& e) { return e.Text1[6]; }, "1.2.3",
+             "書かれているとおりに表示した値: BUKAKARI 2行目「選点」の 1 番目の値「1.2.3」。",
+             "5行目、BUKAKARI 2行目「選点」の「1.2.3」は数値ではありません", "0"},
+            {"HIMOKU\r\n 3  1.5 ", "HIMOKU\r\n 3  abc ", [](const E& e) { return e.Text1[37]; }, "abc",
+             "書かれているとおりに表示した値: HIMOKU の 2 番目の値「abc」。",
+             "20行目、HIMOKUの「abc」は数値ではありません", "1.5"},
+            {"KIJYUN\r\n 10 ", "KIJYUN\r\n １０ ", [](const E& e) { return e.Text1[42]; }, "１０",
+             "書かれているとおりに表示した値: KIJYUN の値「１０」。",
+             "22行目、KIJYUNの「１０」は数値ではありません", "10"},
+            {"作業計画, .2  .3  0  0  0  0  0 ", "作業計画, .2  .3  0  0  0  0 -1 ", nullptr, "",
+             "この画面に表示しない値: BUKAKARI 1行目「作業計画」の 7 番目の値「-1」。",
+             "BUKAKARI 1行目「作業計画」の「-1」は 0 より小さい値です", ""},
+        });
+}
+
+// An office/field flag that does not read shows no choice and is written back as it stood; a choice made is
+// written.
+TEST_F(Survey, AFlagItCouldNotReadIsWrittenBackAsItStoodUntilOneIsChosen) {
+    Expect_Flag_Written_Back_As_It_Stood(
+        editor, folder, "SOKUK-00.bug", [this] { Pick(0, 0, 0); }, editor.Office_Field, "外業");
+}
+
+// The grid editors: a base quantity that is not a number, a figure of a row without a name (shown as
+// written, though such a row shows no figures), a figure below 0 written as the file wrote it ("-.5").
+TEST_F(Sewerage, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_gesui;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "GESUIA-00.bug", Short_15_Format, Shipped_Text("GESUIA-00.bug"),
+        [this] { Pick(0, 0, 0); },
+        {
+            {"KIJYUN\r\n 1 ", "KIJYUN\r\n 1.2.3 ", [](const E& e) { return e.Text3; }, "1.2.3",
+             "書かれているとおりに表示した値: KIJYUN の値「1.2.3」。",
+             "22行目、KIJYUNの「1.2.3」は数値ではありません", "1"},
+            {"照査, 0  .5  2  3  2.5  1.5  1  2.5  0  0 \r\n, 0 ",
+             "照査, 0  .5  2  3  2.5  1.5  1  2.5  0  0 \r\n, abc ", [](const E& e) { return e.Text1[24]; },
+             "abc", "書かれているとおりに表示した値: BUKAKARI 4行目の 1 番目の値「abc」。",
+             "7行目、BUKAKARI 4行目の「abc」は数値ではありません", "0"},
+        });
+}
+
+TEST_F(Design, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
+    using E = Data_buka_sekkei;
+    Expect_Written_Back_As_It_Stood<E>(
+        editor, folder, "roro17", "SEKEU-00.bug", Short_18_Format, Shipped_Text("SEKEU-00.bug"),
+        [this] {
+            Choose(editor.Combo1[2], 6);
+            Choose(editor.Combo1[0], 0);
+        },
+        {
+            {"業務着手時, 0  0  .5 ", "業務着手時, 0  0 -.5 ", [](const E& e) { return e.Text1[2]; }, "-.5",
+             "書かれているとおりに表示した値: BUKAKARI 1行目「業務着手時」の 3 番目の値「-.5」。",
+             "BUKAKARI 1行目「業務着手時」の「-0.5」は 0 より小さい値です", ".5"},
+        });
+}
+
+// Every shipped table of the surveying, design, sewerage, water-supply, parks and agricultural surveying
+// editors (the shipped edition holds no agricultural design or soil table), opened and saved as it opened, is
+// the shipped file byte for byte, which a calculation prices from.
+TEST(Table_Editors, EveryShippedTableSavedAsItOpenedIsTheShippedFile) {
+    test_support::App();
+    Global_Block g;
+    g.Initial_Settings.Edition_Setting() = 17;
+    g.Initial_Settings.Agri_Edition_Setting() = 17;
+    const auto expect = [](Labour_Table_Editor& editor, int tables) {
+        SCOPED_TRACE(editor.windowTitle().toStdString());
+        Program_Folder folder;
+        Question question;
+        question.Attach(editor);
+        int saved = 0;
+        EXPECT_EQ(Saved_As_Opened_Changed(editor, folder, saved), std::vector<std::string>{});
+        EXPECT_EQ(saved, tables);
+    };
+    Data_buka_soku survey(g);
+    expect(survey, 79);
+    Data_buka_sekkei design(g);
+    expect(design, 1);
+    Data_buka_gesui sewerage(g);
+    expect(sewerage, 77);
+    Data_buka_suido water(g);
+    expect(water, 50);
+    Data_buka_koen parks(g);
+    expect(parks, 82);
+    Data_buka_norin_soku17 agri_survey(g);
+    expect(agri_survey, 65);
 }

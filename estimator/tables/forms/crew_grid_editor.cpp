@@ -122,26 +122,25 @@ void Crew_Grid_Editor::Exit_Data() {
         const std::string& name = table_.Crew_Names[row];
         Text2[static_cast<std::size_t>(r)]->setText(Q(name));
         for (int c = 0; c < grid_.columns; ++c)
-            Text1[static_cast<std::size_t>(r * grid_.columns + c)]->setText(
-                name.empty() ? QString()
-                             : Number_Box_Text(table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)]));
+            Show_Figure(Text1[static_cast<std::size_t>(r * grid_.columns + c)],
+                        table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)], !name.empty());
     }
     for (std::size_t r = 0; r < Flags.size(); ++r) {
         // A row without a name shows no choice, not the choice of the table before.
         const double flag = table_.Office_Field_Flags[r + 1];
         const bool named = !table_.Crew_Names[r + 1].empty();
         const double position = common::Round_Half_Even(flag);
-        Flags[r]->setCurrentIndex(named && position >= 0 && position < Flags[r]->count() ? static_cast<int>(position)
-                                                                                          : -1);
+        Show_Choice(Flags[r], table_.Office_Field_Flags[r + 1],
+                    named && position >= 0 && position < Flags[r]->count() ? static_cast<int>(position) : -1);
     }
     if (grid_.totals) Work_Out_Totals();
-    if (Rate_Box) Rate_Box->setText(Number_Box_Text(table_.Expense_Rates[1]));
-    Text3->setText(Number_Box_Text(table_.Base_Quantity));
+    if (Rate_Box) Show_Figure(Rate_Box, table_.Expense_Rates[1]);
+    Show_Figure(Text3, table_.Base_Quantity);
     Page_Box->setText(Q(table_.Page_Text));
     Item_Box->setText(Q(table_.Item_Text));
     if (grid_.formula && Formula[0]->isVisibleTo(this)) {
-        Formula[0]->setText(Number_Box_Text(table_.Office_Field_Flags[1]));
-        Formula[1]->setText(Number_Box_Text(table_.Office_Field_Flags[2]));
+        Show_Figure(Formula[0], table_.Office_Field_Flags[1]);
+        Show_Figure(Formula[1], table_.Office_Field_Flags[2]);
     }
 }
 
@@ -155,20 +154,21 @@ void Crew_Grid_Editor::Save_Data() {
         for (int c = 0; c < grid_.columns; ++c) {
             const QLineEdit* box = Text1[static_cast<std::size_t>(r * grid_.columns + c)];
             if (!unnamed || !box->text().isEmpty())
-                table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)] = Box_Number(box);
+                Store_Figure(box, table_.Crew_Counts[row][static_cast<std::size_t>(c + 1)]);
         }
         if (static_cast<std::size_t>(r) < Flags.size()) {
             const QComboBox* flag = Flags[static_cast<std::size_t>(r)];
-            if (!unnamed || flag->currentIndex() >= 0) table_.Office_Field_Flags[row] = flag->currentIndex();
+            if (!unnamed || flag->currentIndex() >= 0)
+                Store_Choice(flag, table_.Office_Field_Flags[row], flag->currentIndex());
         }
     }
-    if (Rate_Box) table_.Expense_Rates[1] = Box_Number(Rate_Box);
-    table_.Base_Quantity = Box_Number(Text3);
+    if (Rate_Box) Store_Figure(Rate_Box, table_.Expense_Rates[1]);
+    Store_Figure(Text3, table_.Base_Quantity);
     table_.Page_Text = S(Page_Box->text());
     table_.Item_Text = S(Item_Box->text());
     if (grid_.formula && Formula[0]->isVisibleTo(this)) {
-        table_.Office_Field_Flags[1] = Box_Number(Formula[0]);
-        table_.Office_Field_Flags[2] = Box_Number(Formula[1]);
+        Store_Figure(Formula[0], table_.Office_Field_Flags[1]);
+        Store_Figure(Formula[1], table_.Office_Field_Flags[2]);
     }
 }
 

@@ -150,24 +150,19 @@ void Data_buka_dositu::Exit_Data() {
     Labour_Table_Buffer& t = table_;
     for (std::size_t r = 1; r <= static_cast<std::size_t>(Stored_Rows()); ++r) {
         Text6[9 * (r - 1)]->setText(Q(t.Crew_Names[r]));
-        for (std::size_t c = 1; c <= 8; ++c)
-            Text6[9 * (r - 1) + c]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
+        for (std::size_t c = 1; c <= 8; ++c) Show_Figure(Text6[9 * (r - 1) + c], t.Crew_Counts[r][c]);
     }
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
-    for (std::size_t c = 1; c <= 5; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
+    for (std::size_t c = 1; c <= 5; ++c) Show_Figure(Text1[c], t.Labour_Cost_Counts[1][c]);
     for (std::size_t r = 1; r <= 12; ++r) {
         const double quantity = common::Val(t.Material_Fields[r][4]);
-        material_shown_[r] = agri_ ? quantity > 0 : quantity >= 0;
-        if (material_shown_[r]) Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
+        material_shown_[r] = Show_Line(Material_Line(r), agri_ ? quantity > 0 : quantity >= 0,
+                                       t.Material_Codes[r], t.Material_Fields[r], false);
     }
-    for (std::size_t r = 1; r <= 4; ++r) {
-        machine_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
-        if (machine_shown_[r]) Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
-    }
-    Text3->setText(Number_Box_Text(t.Base_Quantity));
-    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
-    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
-    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
+    for (std::size_t r = 1; r <= 4; ++r)
+        machine_shown_[r] = Show_Line(Machine_Line(r), common::Val(t.Machine_Fields[r][4]) > 0,
+                                      t.Machine_Codes[r], t.Machine_Fields[r], false);
+    Show_Single_Values(Text3, Text7);
     if (Text10) Text10->setText(Q(t.Page_Text));
     if (Text11) Text11->setText(Q(t.Item_Text));
 }
@@ -176,17 +171,15 @@ void Data_buka_dositu::Save_Data() {
     Labour_Table_Buffer& t = table_;
     for (std::size_t r = 1; r <= static_cast<std::size_t>(Stored_Rows()); ++r) {
         t.Crew_Names[r] = S(Text6[9 * (r - 1)]->text());
-        for (std::size_t c = 1; c <= 8; ++c) t.Crew_Counts[r][c] = Box_Number(Text6[9 * (r - 1) + c]);
+        for (std::size_t c = 1; c <= 8; ++c) Store_Figure(Text6[9 * (r - 1) + c], t.Crew_Counts[r][c]);
     }
     t.Labour_Cost_Names[1] = S(Text1[0]->text());
-    for (std::size_t c = 1; c <= 5; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
+    for (std::size_t c = 1; c <= 5; ++c) Store_Figure(Text1[c], t.Labour_Cost_Counts[1][c]);
     for (std::size_t r = 1; r <= 12; ++r)
-        Material_Line(r).Store(material_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
-    for (std::size_t r = 1; r <= 4; ++r) Machine_Line(r).Store(machine_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
-    t.Base_Quantity = Box_Number(Text3);
-    t.Sundries_Rate = Box_Number(Text7[0]);
-    t.Daily_Output = Box_Number(Text7[1]);
-    t.Material_Rate = Box_Number(Text7[2]);
+        Store_Line(Material_Line(r), material_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r)
+        Store_Line(Machine_Line(r), machine_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
+    Store_Single_Values(Text3, Text7);
     if (Text10) t.Page_Text = S(Text10->text());
     if (Text11) t.Item_Text = S(Text11->text());
 }

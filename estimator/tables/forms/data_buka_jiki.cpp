@@ -104,21 +104,16 @@ Labour_Table_Editor::Write_Outcome Data_buka_jiki::Jiki_Buka_Write() {
 void Data_buka_jiki::Exit_Data() {
     const Labour_Table_Buffer& t = table_;
     Text6[0]->setText(Q(t.Crew_Names[1]));
-    for (std::size_t c = 1; c <= 8; ++c) Text6[c]->setText(Number_Box_Text(t.Crew_Counts[1][c]));
+    for (std::size_t c = 1; c <= 8; ++c) Show_Figure(Text6[c], t.Crew_Counts[1][c]);
     Text1[0]->setText(Q(t.Labour_Cost_Names[1]));
-    for (std::size_t c = 1; c <= 7; ++c) Text1[c]->setText(Number_Box_Text(t.Labour_Cost_Counts[1][c]));
-    for (std::size_t r = 1; r <= 12; ++r) {
-        first_shown_[r] = common::Val(t.Material_Fields[r][4]) >= 0;
-        if (first_shown_[r]) First_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], true);
-    }
-    for (std::size_t r = 1; r <= 4; ++r) {
-        second_shown_[r] = common::Val(t.Machine_Fields[r][4]) > 0;
-        if (second_shown_[r]) Second_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
-    }
-    Text3->setText(Number_Box_Text(t.Base_Quantity));
-    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
-    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
-    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
+    for (std::size_t c = 1; c <= 7; ++c) Show_Figure(Text1[c], t.Labour_Cost_Counts[1][c]);
+    for (std::size_t r = 1; r <= 12; ++r)
+        first_shown_[r] = Show_Line(First_Line(r), common::Val(t.Material_Fields[r][4]) >= 0,
+                                    t.Material_Codes[r], t.Material_Fields[r], true);
+    for (std::size_t r = 1; r <= 4; ++r)
+        second_shown_[r] = Show_Line(Second_Line(r), common::Val(t.Machine_Fields[r][4]) > 0,
+                                     t.Machine_Codes[r], t.Machine_Fields[r], false);
+    Show_Single_Values(Text3, Text7);
     Text10->setText(Q(t.Page_Text));
     Text11->setText(Q(t.Item_Text));
 }
@@ -126,15 +121,14 @@ void Data_buka_jiki::Exit_Data() {
 void Data_buka_jiki::Save_Data() {
     Labour_Table_Buffer& t = table_;
     t.Crew_Names[1] = S(Text6[0]->text());
-    for (std::size_t c = 1; c <= 8; ++c) t.Crew_Counts[1][c] = Box_Number(Text6[c]);
+    for (std::size_t c = 1; c <= 8; ++c) Store_Figure(Text6[c], t.Crew_Counts[1][c]);
     t.Labour_Cost_Names[1] = S(Text1[0]->text());
-    for (std::size_t c = 1; c <= 7; ++c) t.Labour_Cost_Counts[1][c] = Box_Number(Text1[c]);
-    for (std::size_t r = 1; r <= 12; ++r) First_Line(r).Store(first_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
-    for (std::size_t r = 1; r <= 4; ++r) Second_Line(r).Store(second_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
-    t.Base_Quantity = Box_Number(Text3);
-    t.Sundries_Rate = Box_Number(Text7[0]);
-    t.Daily_Output = Box_Number(Text7[1]);
-    t.Material_Rate = Box_Number(Text7[2]);
+    for (std::size_t c = 1; c <= 7; ++c) Store_Figure(Text1[c], t.Labour_Cost_Counts[1][c]);
+    for (std::size_t r = 1; r <= 12; ++r)
+        Store_Line(First_Line(r), first_shown_[r], t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 4; ++r)
+        Store_Line(Second_Line(r), second_shown_[r], t.Machine_Codes[r], t.Machine_Fields[r]);
+    Store_Single_Values(Text3, Text7);
     t.Page_Text = S(Text10->text());
     t.Item_Text = S(Text11->text());
 }

@@ -16,8 +16,8 @@ constexpr int Light_Van = 5;  // work type ライトバン: "NORIN_SOKUF-00.bug"
 
 }  // namespace
 
-void Show_Office_Field(QComboBox* box, double flag) {
-    box->setCurrentIndex(flag == 0 || flag == 1 ? static_cast<int>(flag) : -1);
+int Office_Field_Position(double flag) {
+    return flag == 0 || flag == 1 ? static_cast<int>(flag) : -1;
 }
 
 double Office_Field_Flag(const QComboBox* box, double held) {
@@ -143,37 +143,34 @@ void Data_buka_norin_soku::Exit_Data() {
     Labour_Table_Buffer& t = table_;
     for (std::size_t r = 1; r <= 6; ++r) {
         Text6[r - 1]->setText(Q(t.Crew_Names[r]));
-        for (std::size_t c = 1; c <= 5; ++c)
-            Text1[5 * (r - 1) + c - 1]->setText(Number_Box_Text(t.Crew_Counts[r][c]));
-        Show_Office_Field(Office_Field[r - 1], t.Office_Field_Flags[r]);
+        for (std::size_t c = 1; c <= 5; ++c) Show_Figure(Text1[5 * (r - 1) + c - 1], t.Crew_Counts[r][c]);
+        Show_Choice(Office_Field[r - 1], t.Office_Field_Flags[r],
+                    Office_Field_Position(t.Office_Field_Flags[r]));
     }
     for (std::size_t r = 1; r <= 12; ++r)
-        Material_Line(r).Show(t.Material_Codes[r], t.Material_Fields[r], false);
-    for (std::size_t r = 1; r <= 5; ++r) Machine_Line(r).Show(t.Machine_Codes[r], t.Machine_Fields[r], false);
-    Text3->setText(Number_Box_Text(t.Base_Quantity));
-    Text7[0]->setText(Number_Box_Text(t.Sundries_Rate));
-    Text7[1]->setText(Number_Box_Text(t.Daily_Output));
-    Text7[2]->setText(Number_Box_Text(t.Material_Rate));
-    Text7[3]->setText(Number_Box_Text(t.Work_Amount_3));
-    Text7[4]->setText(Number_Box_Text(t.Work_Amount_4));
+        Show_Line(Material_Line(r), true, t.Material_Codes[r], t.Material_Fields[r], false);
+    for (std::size_t r = 1; r <= 5; ++r)
+        Show_Line(Machine_Line(r), true, t.Machine_Codes[r], t.Machine_Fields[r], false);
+    Show_Single_Values(Text3, std::span(Text7).first<3>());
+    Show_Figure(Text7[3], t.Work_Amount_3);
+    Show_Figure(Text7[4], t.Work_Amount_4);
 }
 
 void Data_buka_norin_soku::Save_Data() {
     Labour_Table_Buffer& t = table_;
     for (std::size_t r = 1; r <= 6; ++r) {
         t.Crew_Names[r] = S(Text6[r - 1]->text());
-        for (std::size_t c = 1; c <= 5; ++c) t.Crew_Counts[r][c] = Box_Number(Text1[5 * (r - 1) + c - 1]);
-        t.Office_Field_Flags[r] = Office_Field_Flag(Office_Field[r - 1], t.Office_Field_Flags[r]);
+        for (std::size_t c = 1; c <= 5; ++c) Store_Figure(Text1[5 * (r - 1) + c - 1], t.Crew_Counts[r][c]);
+        Store_Choice(Office_Field[r - 1], t.Office_Field_Flags[r],
+                     Office_Field_Flag(Office_Field[r - 1], t.Office_Field_Flags[r]));
     }
     for (std::size_t r = 1; r <= 12; ++r)
-        Material_Line(r).Store(true, t.Material_Codes[r], t.Material_Fields[r]);
-    for (std::size_t r = 1; r <= 5; ++r) Machine_Line(r).Store(true, t.Machine_Codes[r], t.Machine_Fields[r]);
-    t.Base_Quantity = Box_Number(Text3);
-    t.Sundries_Rate = Box_Number(Text7[0]);
-    t.Daily_Output = Box_Number(Text7[1]);
-    t.Material_Rate = Box_Number(Text7[2]);
-    t.Work_Amount_3 = Box_Number(Text7[3]);
-    t.Work_Amount_4 = Box_Number(Text7[4]);
+        Store_Line(Material_Line(r), true, t.Material_Codes[r], t.Material_Fields[r]);
+    for (std::size_t r = 1; r <= 5; ++r)
+        Store_Line(Machine_Line(r), true, t.Machine_Codes[r], t.Machine_Fields[r]);
+    Store_Single_Values(Text3, std::span(Text7).first<3>());
+    Store_Figure(Text7[3], t.Work_Amount_3);
+    Store_Figure(Text7[4], t.Work_Amount_4);
 }
 
 QMdiSubWindow* Show_Data_buka_norin_soku(QMdiArea& area, Global_Block& g) {

@@ -45,8 +45,8 @@ class Data_buka_norin_soku : public Labour_Table_Editor {
 
 QMdiSubWindow* Show_Data_buka_norin_soku(QMdiArea& area, Global_Block& g);
 
-// The office/field list of a surveying crew row: the flag's position, or no choice for any other flag.
-void Show_Office_Field(QComboBox* box, double flag);
+// The office/field list's position for a surveying crew row's flag, or -1 (no choice) for any other flag.
+int Office_Field_Position(double flag);
 // The flag a list stores: its position; with nothing chosen, the flag as the table holds it when it is
 // outside the list (so it is written back unchanged), else -1.
 double Office_Field_Flag(const QComboBox* box, double held);

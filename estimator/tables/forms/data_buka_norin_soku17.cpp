@@ -82,13 +82,13 @@ void Data_buka_norin_soku17::Exit_Data() {
         const std::string& name = table_.Crew_Names[r];
         Text2[r - 1]->setText(Q(name));
         for (std::size_t c = 1; c <= 5; ++c)
-            Text1[5 * (r - 1) + c - 1]->setText(name.empty() ? QString()
-                                                             : Number_Box_Text(table_.Crew_Counts[r][c]));
+            Show_Figure(Text1[5 * (r - 1) + c - 1], table_.Crew_Counts[r][c], !name.empty());
         // A row without a name shows no choice, not the choice of the table before.
-        Show_Office_Field(Office_Field[r - 1], name.empty() ? -1 : table_.Office_Field_Flags[r]);
+        Show_Choice(Office_Field[r - 1], table_.Office_Field_Flags[r],
+                    name.empty() ? -1 : Office_Field_Position(table_.Office_Field_Flags[r]));
     }
-    for (std::size_t i = 1; i <= 6; ++i) Text1[29 + i]->setText(Number_Box_Text(table_.Expense_Rates[i]));
-    Text1[42]->setText(Number_Box_Text(table_.Base_Quantity));
+    for (std::size_t i = 1; i <= 6; ++i) Show_Figure(Text1[29 + i], table_.Expense_Rates[i]);
+    Show_Figure(Text1[42], table_.Base_Quantity);
     Text3->setText(Q(table_.Page_Text));
     Text4->setText(Q(table_.Item_Text));
 }
@@ -101,14 +101,14 @@ void Data_buka_norin_soku17::Save_Data() {
         table_.Crew_Names[r] = S(Text2[r - 1]->text());
         for (std::size_t c = 1; c <= 5; ++c) {
             const QLineEdit* box = Text1[5 * (r - 1) + c - 1];
-            if (!unnamed || !box->text().isEmpty()) table_.Crew_Counts[r][c] = Box_Number(box);
+            if (!unnamed || !box->text().isEmpty()) Store_Figure(box, table_.Crew_Counts[r][c]);
         }
         if (!unnamed || Office_Field[r - 1]->currentIndex() >= 0)
-            table_.Office_Field_Flags[r] =
-                Office_Field_Flag(Office_Field[r - 1], table_.Office_Field_Flags[r]);
+            Store_Choice(Office_Field[r - 1], table_.Office_Field_Flags[r],
+                         Office_Field_Flag(Office_Field[r - 1], table_.Office_Field_Flags[r]));
     }
-    for (std::size_t i = 1; i <= 6; ++i) table_.Expense_Rates[i] = Box_Number(Text1[29 + i]);
-    table_.Base_Quantity = Box_Number(Text1[42]);
+    for (std::size_t i = 1; i <= 6; ++i) Store_Figure(Text1[29 + i], table_.Expense_Rates[i]);
+    Store_Figure(Text1[42], table_.Base_Quantity);
     table_.Page_Text = S(Text3->text());
     table_.Item_Text = S(Text4->text());
 }

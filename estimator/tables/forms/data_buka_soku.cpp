@@ -77,16 +77,15 @@ void Data_buka_soku::Exit_Data() {
         const std::string& name = table_.Crew_Names[r];
         Text2[r - 1]->setText(Q(name));
         for (std::size_t c = 1; c <= 6; ++c)
-            Text1[6 * (r - 1) + c - 1]->setText(name.empty() ? QString()
-                                                             : Number_Box_Text(table_.Crew_Counts[r][c]));
+            Show_Figure(Text1[6 * (r - 1) + c - 1], table_.Crew_Counts[r][c], !name.empty());
         // A row without a name, or whose flag is not set, shows no choice (not the choice of the table
         // before).
         double flag = table_.Office_Field_Flags[r];
-        Office_Field[r - 1]->setCurrentIndex(
-            !name.empty() && (flag == 0 || flag == 1) ? static_cast<int>(flag) : -1);
+        Show_Choice(Office_Field[r - 1], table_.Office_Field_Flags[r],
+                    !name.empty() && (flag == 0 || flag == 1) ? static_cast<int>(flag) : -1);
     }
-    for (std::size_t i = 1; i <= 6; ++i) Text1[35 + i]->setText(Number_Box_Text(table_.Expense_Rates[i]));
-    Text1[42]->setText(Number_Box_Text(table_.Base_Quantity));
+    for (std::size_t i = 1; i <= 6; ++i) Show_Figure(Text1[35 + i], table_.Expense_Rates[i]);
+    Show_Figure(Text1[42], table_.Base_Quantity);
     Text3->setText(Q(table_.Page_Text));
     Text4->setText(Q(table_.Item_Text));
 }
@@ -95,11 +94,11 @@ void Data_buka_soku::Save_Data() {
     for (std::size_t r = 1; r <= 6; ++r) {
         table_.Crew_Names[r] = S(Text2[r - 1]->text());
         for (std::size_t c = 1; c <= 6; ++c)
-            table_.Crew_Counts[r][c] = Box_Number(Text1[6 * (r - 1) + c - 1]);
-        table_.Office_Field_Flags[r] = Office_Field[r - 1]->currentIndex();
+            Store_Figure(Text1[6 * (r - 1) + c - 1], table_.Crew_Counts[r][c]);
+        Store_Choice(Office_Field[r - 1], table_.Office_Field_Flags[r], Office_Field[r - 1]->currentIndex());
     }
-    for (std::size_t i = 1; i <= 6; ++i) table_.Expense_Rates[i] = Box_Number(Text1[35 + i]);
-    table_.Base_Quantity = Box_Number(Text1[42]);
+    for (std::size_t i = 1; i <= 6; ++i) Store_Figure(Text1[35 + i], table_.Expense_Rates[i]);
+    Store_Figure(Text1[42], table_.Base_Quantity);
     table_.Page_Text = S(Text3->text());
     table_.Item_Text = S(Text4->text());
 }

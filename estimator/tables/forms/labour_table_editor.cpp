@@ -10,9 +10,11 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/numbers.h"
 #include "common/paths.h"
+#include "common/seq_file.h"
 #include "common/twips.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/desktop.h"
@@ -138,25 +140,31 @@ void Labour_Table_Editor::Choose_Content(int content) {
     Buka_Read();
     Table_Read();
     Exit_Data();
+    // Which of the figures it could not read the window shows is known once its boxes show the table.
+    if (!as_written_.empty()) status_->setText(Q(read_text_ + Figures_Text()));
 }
 
 void Labour_Table_Editor::Buka_Read() {
     std::string name = setup_.catalogue->File_Name(Work_Type(), Buka_no1, Buka_no2);
     table_ = New_Table();
     table_is_new_ = true;
+    as_written_.clear();
+    figure_boxes_.clear();
     if (name.empty()) return;
     std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, name);
+    read_path_ = path.string();
     Table_Read_Result read = tables::Buka_Read(path, Format(), table_);
     if (read.ok) {
         status_->clear();
         table_is_new_ = false;
     } else if (read.cut_short || read.bad_figures || !read.unpriced.empty()) {
-        // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure that
-        // prices no line is shown as written with the others, a blank one as the 0 the table holds.
-        status_->setText(Q(read.message) + (read.cut_short               ? "読めたところまで表示します。"
-                                            : read.bad_figures           ? "読めない値のほかを表示します。"
-                                            : read.unpriced_held_as_zero ? "空の値は 0 として表示します。"
-                                                                         : "書かれているとおりに表示します。"));
+        // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure it
+        // could not read is shown as the file wrote it (a version that does not read is not shown at all).
+        as_written_ = std::move(read.as_written);
+        read_text_ = read.cut_short        ? read.message + "読めたところまで表示します。"
+                     : as_written_.empty() ? read.message + "読めない値のほかを表示します。"
+                                           : std::string();
+        status_->setText(Q(read_text_));
         table_is_new_ = false;
     } else {
         // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
@@ -185,16 +193,133 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
     QString title = QString::fromUtf8(setup_.question_title);
     if (!Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
     std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, shown_file_);
-    Table_Write_Result written = tables::Buka_Write(path, Format(), table_);
+    Table_Write_Result written = tables::Buka_Write(path, Format(), table_, as_written_);
     if (!written.ok) {
         status_->setText(Q(written.message));
         Report_Failure(title, Q(written.message));
         return Write_Outcome::Failed;
     }
-    status_->setText(written.message.empty() ? Q("歩掛ファイル " + path.string() + " を書き込みました。")
-                                             : Q(written.message));
+    std::string done =
+        written.message.empty() ? "歩掛ファイル " + path.string() + " を書き込みました。" : written.message;
+    if (!as_written_.empty())
+        done += "読めない値 " + std::to_string(as_written_.size()) +
+                " か所は書かれていたとおりに書き戻しました。値を入力するまで、計算はこの歩掛を読みません。";
+    status_->setText(Q(done));
     if (!written.notice.empty()) Report_Notice(title, Q(written.notice));
     return Write_Outcome::Written;
+}
+
+namespace {
+
+// Figures as a status names them, each with its text as written (a blank one said to be so), the first few
+// by name and the rest counted.
+std::string Figure_List(const std::vector<const Written_Figure*>& figures) {
+    constexpr std::size_t Named = 5;
+    std::string list;
+    for (std::size_t i = 0; i < figures.size() && i < Named; ++i) {
+        if (i > 0) list += "、";
+        list += figures[i]->where + (figures[i]->text.empty()
+                                         ? std::string("（空）")
+                                         : "「" + common::Shown_Value_Text(figures[i]->text) + "」");
+    }
+    if (figures.size() > Named) list += "、ほか " + std::to_string(figures.size() - Named) + " か所";
+    return list;
+}
+
+}  // namespace
+
+std::string Labour_Table_Editor::Figures_Text() const {
+    if (as_written_.empty()) return {};
+    std::vector<const Written_Figure*> shown, hidden;
+    for (const Written_Figure& figure : as_written_) {
+        const auto box = figure_boxes_.find(figure.place);
+        (box != figure_boxes_.end() && box->second->isVisibleTo(this) ? shown : hidden).push_back(&figure);
+    }
+    std::string text = read_text_.empty() ? "歩掛ファイル " + read_path_ + " に読めない値があります。" : "";
+    if (!shown.empty()) text += "書かれているとおりに表示した値: " + Figure_List(shown) + "。";
+    if (!hidden.empty()) text += "この画面に表示しない値: " + Figure_List(hidden) + "。";
+    return text + "入力し直さない値は、ＯＫでも書かれていたとおりに書き戻します。";
+}
+
+void Labour_Table_Editor::Show_Figure(QLineEdit* box, const double& figure, bool shown) {
+    if (const Written_Figure* written = Find_Figure(as_written_, Place_Of(table_, figure))) {
+        box->setText(Q(written->text));
+        figure_boxes_[written->place] = box;
+    } else {
+        box->setText(shown ? Number_Box_Text(figure) : QString());
+    }
+}
+
+bool Labour_Table_Editor::Keeps_As_Written(const double& figure, const QWidget* control) {
+    const Figure_Place place = Place_Of(table_, figure);
+    const auto written = std::find_if(as_written_.begin(), as_written_.end(),
+                                      [place](const Written_Figure& f) { return f.place == place; });
+    if (written == as_written_.end()) return false;
+    const auto shown = figure_boxes_.find(place);
+    if (shown != figure_boxes_.end() && shown->second == control) {
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        if ((box && box->text() == Q(written->text)) || (list && list->currentIndex() < 0)) return true;
+    }
+    as_written_.erase(written);
+    return false;
+}
+
+void Labour_Table_Editor::Store_Figure(const QLineEdit* box, double& figure) {
+    platform::Settle_Number_Box(box);
+    if (!Keeps_As_Written(figure, box)) figure = Box_Number(box);
+}
+
+void Labour_Table_Editor::Show_Choice(QComboBox* list, const double& figure, int position) {
+    if (const Written_Figure* written = Find_Figure(as_written_, Place_Of(table_, figure))) {
+        list->setCurrentIndex(-1);
+        figure_boxes_[written->place] = list;
+    } else {
+        list->setCurrentIndex(position);
+    }
+}
+
+void Labour_Table_Editor::Store_Choice(const QComboBox* list, double& figure, double chosen) {
+    if (!Keeps_As_Written(figure, list)) figure = chosen;
+}
+
+bool Labour_Table_Editor::Show_Line(const Item_Line& line, bool shown, const std::string& code,
+                                    const Strings<5>& fields, bool zero_empty) {
+    const Written_Figure* unit = Find_Figure(as_written_, Place_Of(table_, fields[3]));
+    const Written_Figure* quantity = Find_Figure(as_written_, Place_Of(table_, fields[4]));
+    const Written_Figure* loss_rate = Find_Figure(as_written_, Place_Of(table_, fields[5]));
+    if (!shown && !unit && !quantity && !loss_rate) return false;
+    line.Show(code, fields, zero_empty);
+    if (unit) {
+        Show_Unit(line.unit, fields[3], true);
+        figure_boxes_[unit->place] = line.unit;
+    }
+    if (quantity) figure_boxes_[quantity->place] = line.qty;
+    if (loss_rate && line.fifth) figure_boxes_[loss_rate->place] = line.fifth;
+    return true;
+}
+
+void Labour_Table_Editor::Store_Line(const Item_Line& line, bool shown, std::string& code,
+                                     Strings<5>& fields) {
+    line.Store(shown, code, fields);
+    for (const std::string* field : {&fields[3], &fields[4], &fields[5]})
+        std::erase_if(as_written_, [&](const Written_Figure& f) {
+            return f.place == Place_Of(table_, *field) && f.text != *field;
+        });
+}
+
+void Labour_Table_Editor::Show_Single_Values(QLineEdit* base, std::span<QLineEdit* const, 3> rates) {
+    Show_Figure(base, table_.Base_Quantity);
+    Show_Figure(rates[0], table_.Sundries_Rate);
+    Show_Figure(rates[1], table_.Daily_Output);
+    Show_Figure(rates[2], table_.Material_Rate);
+}
+
+void Labour_Table_Editor::Store_Single_Values(const QLineEdit* base, std::span<QLineEdit* const, 3> rates) {
+    Store_Figure(base, table_.Base_Quantity);
+    Store_Figure(rates[0], table_.Sundries_Rate);
+    Store_Figure(rates[1], table_.Daily_Output);
+    Store_Figure(rates[2], table_.Material_Rate);
 }
 
 void Labour_Table_Editor::Set_Shown_File(std::string name) {
@@ -398,10 +523,12 @@ void Item_Line::Show(const std::string& code_text, const Strings<5>& fields, boo
 
 namespace {
 
-// A number field as typed, without the grouping of its digits.
-std::string Number_Field(const QLineEdit* box) {
+// A number field as typed, without the grouping of its digits; a box that still shows the field `held` keeps
+// it as it stands ("1,200" as the file wrote it is no number a run prices, and stays so until one is typed).
+std::string Number_Field(const QLineEdit* box, const std::string& held) {
     platform::Settle_Number_Box(box);
     std::string text = box->text().toStdString();
+    if (text == held) return held;
     if (common::Typed_Number(text)) std::erase(text, ',');
     return text;
 }
@@ -417,8 +544,8 @@ void Item_Line::Store(bool shown, std::string& code_text, Strings<5>& fields) co
     fields[1] = name->text().toStdString();
     fields[2] = spec->text().toStdString();
     fields[3] = Unit_Field(unit);
-    fields[4] = Number_Field(qty);
-    if (fifth) fields[5] = Number_Field(fifth);
+    fields[4] = Number_Field(qty, fields[4]);
+    if (fifth) fields[5] = Number_Field(fifth, fields[5]);
 }
 
 void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen) {
@@ -433,11 +560,14 @@ void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen) {
     box->setCurrentIndex(-1);
 }
 
-void Show_Unit(QComboBox* box, const std::string& field) {
+void Show_Unit(QComboBox* box, const std::string& field, bool as_written) {
     const int units = box->property("Unit_Count").toInt();
     while (box->count() > units) box->removeItem(box->count() - 1);
     int position = common::CInt(common::Val(field));
-    if (position < 0) {
+    if (as_written) {
+        box->addItem(QString::fromStdString(field));
+        box->setCurrentIndex(box->count() - 1);
+    } else if (position < 0) {
         box->setCurrentIndex(-1);
     } else if (position < units) {
         box->setCurrentIndex(position);

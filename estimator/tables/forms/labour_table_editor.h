@@ -2,7 +2,9 @@
 // type, kind and content that names one table file, the OK button that stores the controls and writes the
 // table after the overwrite question, Cancel, Enter chains and select-all on focus. Each editor keeps the
 // table it read as its own image, so what it does not show is written back from that file and never from
-// a table another window read.
+// a table another window read. A figure it could not read (not a number as written, or one that prices no
+// line: blank, below 0) is shown as the file wrote it and written back so, unless the estimator types
+// another: a table the calculation would not price is never made one it prices from a 0 nobody typed.
 #pragma once
 
 #include <QLabel>
@@ -45,6 +47,8 @@ struct Editor_Setup {
     // The number boxes select their whole text when they get the focus.
     bool select_all = true;
 };
+
+struct Item_Line;
 
 class Labour_Table_Editor : public QWidget {
     Q_OBJECT
@@ -162,6 +166,32 @@ class Labour_Table_Editor : public QWidget {
     // reacts to a choice in them.
     QStringList Price_Codes() const;
 
+    // A figure's box: shows the figure, or, where the table could not read it, its text as the file wrote
+    // it (a blank figure an empty box) whatever `shown` says; else, unless `shown`, an empty box.
+    void Show_Figure(QLineEdit* box, const double& figure, bool shown = true);
+    // Stores a figure's box: one still showing a figure as the file wrote it leaves the figure as it
+    // stood, to be written back so; else the figure becomes the box's number.
+    void Store_Figure(const QLineEdit* box, double& figure);
+    // A figure shown as a choice of a list (an office/field flag): `position`, or no choice where the table
+    // could not read the figure; a list left without a choice there leaves it as it stood, else the figure
+    // becomes `chosen`.
+    void Show_Choice(QComboBox* list, const double& figure, int position);
+    void Store_Choice(const QComboBox* list, double& figure, double chosen);
+    // Shows a material or machine row in its line when `shown` (the editor's own rule) or when its unit,
+    // quantity or loss rate could not be read, so that the estimator sees them; returns whether the row is
+    // shown. The line's boxes show the row's texts as they stand, and keep them until the estimator types or
+    // chooses another.
+    bool Show_Line(const Item_Line& line, bool shown, const std::string& code, const Strings<5>& fields,
+                   bool zero_empty);
+    // Stores the line into the row as Item_Line::Store does; a unit, quantity or loss rate changed is no
+    // longer one the file wrote.
+    void Store_Line(const Item_Line& line, bool shown, std::string& code, Strings<5>& fields);
+    // The single values of the full and agricultural-surveying layouts in their boxes (those of
+    // Lay_Out_Single_Values): the base quantity, the sundries rate, the daily output and the material rate,
+    // shown and stored as Show_Figure and Store_Figure do.
+    void Show_Single_Values(QLineEdit* base, std::span<QLineEdit* const, 3> rates);
+    void Store_Single_Values(const QLineEdit* base, std::span<QLineEdit* const, 3> rates);
+
     // A number as the boxes show it ("0", "1.5") and a box's text as a number (grouped digits read as they
     // show; 0 for an empty box).
     static QString Number_Box_Text(double value);
@@ -188,6 +218,12 @@ class Labour_Table_Editor : public QWidget {
     int Buka_no2 = 0;  // content position
 
   private:
+    // What the status says of the figures the table shown could not read: which they are, how they are
+    // shown and which of them this window does not show. Empty when there are none.
+    std::string Figures_Text() const;
+    // Whether `figure` stays as the file wrote it: `control` shows it so and the estimator has not changed
+    // it (a box's text, or a list left without a choice). One that does not is no longer one the file wrote.
+    bool Keeps_As_Written(const double& figure, const QWidget* control);
     void Combo2_Click(int position);
     void Choose_Work_Type(int work_type);
     void Choose_Kind(int kind);
@@ -200,6 +236,12 @@ class Labour_Table_Editor : public QWidget {
     QLabel* status_ = nullptr;
     std::string shown_file_;
     bool table_is_new_ = true;
+    // Of the table shown: the figures it could not read, as the file wrote them, each until the estimator
+    // types another; the box or list that shows each one; and the file's path and what its read said.
+    Figures_As_Written as_written_;
+    std::map<Figure_Place, const QWidget*> figure_boxes_;
+    std::string read_path_;
+    std::string read_text_;
     std::map<QObject*, std::function<void()>> enter_actions_;
     std::set<QObject*> keep_caret_;
 };
@@ -219,7 +261,7 @@ struct Item_Line {
     // Stores the boxes into the row, unless the row was not shown and nothing was typed into the line: it
     // then keeps what the file holds. A line without a fifth box leaves the fifth field as it is. The
     // quantity and the fifth field are numbers, stored without the grouping they were typed with ("1,200"
-    // as "1200"), as the engines read their fields.
+    // as "1200"), as the engines read their fields; a box that still shows its field keeps it as it stands.
     void Store(bool shown, std::string& code_text, Strings<5>& fields) const;
 };
 
@@ -228,8 +270,9 @@ struct Item_Line {
 void Fill_Unit_List(QComboBox* box, int count, bool foreign_unchosen = false);
 // Shows a unit field: "-1" (or any negative) chooses nothing, an empty field chooses unit 0 as the engines
 // read it; a position the list does not offer is shown as its number, or as no choice in the agricultural
-// lists.
-void Show_Unit(QComboBox* box, const std::string& field);
+// lists. A field `as_written` (one that names no unit, which a run does not price) is shown as its text, a
+// choice of its own, whatever it is.
+void Show_Unit(QComboBox* box, const std::string& field, bool as_written = false);
 // The unit field of a list: the field as it was shown while the list still shows that choice (so an empty
 // field, a foreign position or any other text of it is written back unchanged), else the position chosen,
 // or "-1".

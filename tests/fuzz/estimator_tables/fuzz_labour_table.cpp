@@ -1,16 +1,20 @@
 // Feeds arbitrary bytes to the table reader in every layout, as a file would come to it, and writes what
-// was read back out: a damaged table must neither crash nor hang, and what is written must read again.
+// was read back out: a damaged table must neither crash nor hang, and what is written must read again. A
+// table read whole and written with the figures it could not read as the file wrote them reads back to the
+// same such figures, each at its place with its text.
 // The same bytes as a file are read twice within a calculation run, the second read taken from the run's
 // record of the first: both must leave a table exactly as a plain parse into the same table does, and the
 // run's shared table must be a new table after a plain parse.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/code_page.h"
 #include "common/file_io.h"
@@ -36,6 +40,33 @@ Labour_Table_Buffer Prefilled() {
     return t;
 }
 
+// The places of the number figures of a table: the figures Compose_Labour_Table writes as the file wrote
+// them (a text figure is written from the table's own text).
+std::vector<Figure_Place> Number_Places() {
+    static const Labour_Table_Buffer t;
+    std::vector<Figure_Place> places;
+    auto add = [&](const double& figure) { places.push_back(Place_Of(t, figure)); };
+    for (const auto& row : t.Crew_Counts)
+        for (const double& figure : row) add(figure);
+    for (const auto& row : t.Labour_Cost_Counts)
+        for (const double& figure : row) add(figure);
+    for (const double& figure : t.Expense_Rates) add(figure);
+    for (const double& figure : t.Office_Field_Flags) add(figure);
+    for (const double* figure : {&t.Base_Quantity, &t.Sundries_Rate, &t.Daily_Output, &t.Material_Rate,
+                                 &t.Work_Amount_3, &t.Work_Amount_4})
+        add(*figure);
+    return places;
+}
+
+// The number figures of `figures`.
+Figures_As_Written Number_Figures(const Figures_As_Written& figures) {
+    static const std::vector<Figure_Place> numbers = Number_Places();
+    Figures_As_Written kept;
+    for (const Written_Figure& f : figures)
+        if (std::find(numbers.begin(), numbers.end(), f.place) != numbers.end()) kept.push_back(f);
+    return kept;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,10 +81,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Table_Format format : {Short_15_Format, Short_18_Format, Full_Format, Full_V1_Format,
                                 Agri_Survey_Format, Table_Format{Table_Layout::Short, 18, 0}}) {
         Labour_Table_Buffer table;
-        Parse_Labour_Table(decoded.text, format, table);
+        const Table_Read_Result read = Parse_Labour_Table(decoded.text, format, table);
         Labour_Table_Buffer again;
         if (!Parse_Labour_Table(Compose_Labour_Table(table, format), format, again).ok)
             std::abort();  // what the writer writes always reads back whole
+        if (!read.cut_short) {
+            Labour_Table_Buffer as_written;
+            const Table_Read_Result back =
+                Parse_Labour_Table(Compose_Labour_Table(table, format, read.as_written), format, as_written);
+            const Figures_As_Written read_numbers = Number_Figures(read.as_written);
+            const Figures_As_Written back_numbers = Number_Figures(back.as_written);
+            if (back.cut_short || read_numbers.size() != back_numbers.size()) std::abort();
+            for (std::size_t i = 0; i < read_numbers.size(); ++i)
+                if (read_numbers[i].place != back_numbers[i].place ||
+                    read_numbers[i].text != back_numbers[i].text)
+                    std::abort();
+        }
         if (!on_disk) continue;
         // The file's text as Buka_Read takes it; bytes that are not CP932 are not parsed at all.
         const common::Read_Result file_text = common::Read_Cp932_File(file);
