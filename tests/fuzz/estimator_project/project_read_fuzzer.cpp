@@ -1,4 +1,5 @@
-// Project_Read over arbitrary bytes: decoded as the file reader decodes, then read into a fresh block.
+// Project_Read over arbitrary bytes: decoded as the file reader decodes, then read into a fresh block, and the
+// note of its result copy read from what the file held; a note read is written back as it was.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "common/code_page.h"
 #include "estimator/project/project_file.h"
+#include "estimator/project/result_copy_note.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,5 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     valkaro::Project_Read_Text(*block, text.text, [](valkaro::Global_Block&) {});
     // Whatever was read must write out again.
     (void)valkaro::Project_Text(*block);
+    const valkaro::Result_Copy_Note note = valkaro::Copy_Note_Of(*block);
+    if (note.kind != valkaro::Result_Copy_Note::Kind::Unnoted) {
+        auto again = std::make_unique<valkaro::Global_Block>();
+        valkaro::Set_Copy_Note(*again, note);
+        if (!(valkaro::Copy_Note_Of(*again) == note)) __builtin_trap();
+    }
     return 0;
 }
