@@ -10,18 +10,21 @@ namespace valkaro::app {
 
 namespace {
 
+// At the same device and inode, whatever was made there.
+bool Same_Inode(const common::File_Identity& a, const common::File_Identity& b) {
+    return a.version.exists && b.version.exists && a.version.device == b.version.device &&
+           a.version.inode == b.version.inode;
+}
+
 // The same file by another name (a hard link, or renamed): its device, inode and birth. A file made since at
 // the device and inode another freed is born later.
 bool Same_File(const common::File_Identity& a, const common::File_Identity& b) {
-    return a.version.exists && b.version.exists && a.version.device == b.version.device &&
-           a.version.inode == b.version.inode && a.born_ns == b.born_ns;
+    return Same_Inode(a, b) && a.born_ns == b.born_ns;
 }
 
-// Whether `seen` stands at the path of `other` or is its file at its device and inode, whatever it holds.
+// Whether `seen` stands at the path of `other` or at its device and inode, whatever it holds.
 bool At(const Project_File_Seen& seen, const Project_File_Seen& other) {
-    return seen.path == other.path || (seen.identity.version.exists && other.identity.version.exists &&
-                                       seen.identity.version.device == other.identity.version.device &&
-                                       seen.identity.version.inode == other.identity.version.inode);
+    return seen.path == other.path || Same_Inode(seen.identity, other.identity);
 }
 
 }  // namespace
