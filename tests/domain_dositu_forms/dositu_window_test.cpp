@@ -513,8 +513,9 @@ class Travel_Lines : public dositu::Dositu_Writers {
 
 // The estimator's travel cost on the conditions form (788,632, ticked) stays through a calculator closed
 // without OK, whether by キャンセル or by the window's close box, whether the conditions form is open or was
-// closed meanwhile, and whether a computation was made before キャンセル: its box, its tick, its record,
-// the calculator's record, and the travel line the calculation prices.
+// closed meanwhile, and whether a computation was made before: its box, its tick, its record, the
+// calculator's record (which its load writes the light van's days into: the close box used to keep them),
+// and the travel line the calculation prices.
 namespace {
 
 // A stay-mode computation, which writes its total into the conditions form and its record, then キャンセル.
@@ -538,6 +539,14 @@ TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
         {"キャンセル", true,
          [](dositu::Data_dositu_ryohi& w) { Child<QPushButton>(&w, "Command2(1)")->click(); }},
         {"close box", true, [](dositu::Data_dositu_ryohi& w) { w.close(); }},
+        {"close box, conditions form closed", false, [](dositu::Data_dositu_ryohi& w) { w.close(); }},
+        {"計算 in stay mode, then the close box", true,
+         [](dositu::Data_dositu_ryohi& w) {
+             w.Option2(1)->click();
+             w.Text5(2)->setText("3");
+             w.Command1_Click();
+             w.close();
+         }},
         {"キャンセル, conditions form closed", false,
          [](dositu::Data_dositu_ryohi& w) { Child<QPushButton>(&w, "Command2(1)")->click(); }},
         {"計算 in stay mode, then キャンセル", true, Compute_Then_Cancel},
@@ -554,11 +563,18 @@ TEST(DosituRyohiWindow, ClosedWithoutOkTheConditionsFormKeepsItsTravelCost) {
         EXPECT_FALSE(shown.isEmpty());
         EXPECT_EQ(jyoken->Shown("Check1(0)"), "1");
         if (!way.conditions_open) jyoken->Close();
+        c.g->DOSI_RYOHI.F5[2] = 99;  // days an earlier load counted: this one counts none
+        const DOSI_RYOHI_Record record = c.g->DOSI_RYOHI;
         c.Open();
+        ASSERT_NE(c.g->DOSI_RYOHI.F5, record.F5) << "the load counts the light van's days into the record";
         c.w->show();
         way.close(*c.w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(c.w);
+        const DOSI_RYOHI_Record& r = c.g->DOSI_RYOHI;
+        EXPECT_TRUE(r.I1 == record.I1 && r.F1 == record.F1 && r.F2 == record.F2 && r.F3 == record.F3 &&
+                    r.F4 == record.F4 && r.S1 == record.S1 && r.F5 == record.F5)
+            << "the calculator's record changed";
         EXPECT_EQ(conditions.D1[1], 1);
         EXPECT_EQ(conditions.D1[2], 788632);
         EXPECT_EQ(c.g->DOSI_RYOHI.I1[1], 0);  // the calculator's record saved nothing either

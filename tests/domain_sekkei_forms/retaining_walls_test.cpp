@@ -269,6 +269,32 @@ TEST(WallCorrection, CancelStoresNothing) {
     EXPECT_EQ(g.SEKI_YOU2.D3, before.D3);
 }
 
+// A dialog closed without OK, by キャンセル or by its close box, stores nothing, not even the work row the
+// calculation copies each row into: every member, on a row whose corrections are all set. (The leaning,
+// crib, block, reinforced-earth and U walls wrote the row they showed into the work row as they opened, and
+// a project saved after was no longer the file it was.)
+TEST(WallCorrection, ClosedWithoutOkNothingIsStoredNotEvenTheWorkRow) {
+    for (int member = 1; member <= 6; ++member) {
+        for (const bool close_box : {false, true}) {
+            SCOPED_TRACE(std::to_string(member) + (close_box ? " close box" : " キャンセル"));
+            Global_Block g;
+            g.Project_State = 2;
+            g.SEKI_YOU2.D3.fill(1);
+            const SEKI_YOU2_Record before = g.SEKI_YOU2;
+            auto d = Open_Dialog(g, member, 1);
+            if (close_box)
+                d->close();
+            else
+                d->Cancel();
+            EXPECT_EQ(g.SEKI_YOU2.I1, before.I1);
+            EXPECT_EQ(g.SEKI_YOU2.D1, before.D1);
+            EXPECT_EQ(g.SEKI_YOU2.D2, before.D2);
+            EXPECT_EQ(g.SEKI_YOU2.D3, before.D3);
+            EXPECT_EQ(g.SEKI_YOU2.D4, before.D4);
+        }
+    }
+}
+
 TEST(SekkeiPanYou, EnterOrder) {
     Global_Block g;
     Opened o(g, "Data_sekkei_pan_you");

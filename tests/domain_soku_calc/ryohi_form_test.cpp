@@ -1,6 +1,7 @@
 // The travel-cost calculator window on the shipped sample: the days of the surveying-only run, the saved
-// record winning over them, 計算 handing the total to the conditions record, キャンセル clearing it; and the
-// prices and tables the calculation refuses, from which the form computes and stores nothing.
+// record winning over them, 計算 handing the total to the conditions record, ＯＫ keeping it and キャンセル
+// or the close box leaving the project as it stood when the form opened; and the prices and tables the
+// calculation refuses, from which the form computes and stores nothing.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,8 +87,8 @@ void Field_Crews_Below_Zero(const fs::path& roro, std::string_view prefix) {
 }
 
 // Writes `written` in place of the first figure of `section` (the first crew figure of "BUKAKARI", the first
-// of "HIMOKU", the base of "KIJYUN") in every table whose name begins with `prefix`: an empty `written` leaves
-// the field blank.
+// of "HIMOKU", the base of "KIJYUN") in every table whose name begins with `prefix`: an empty `written`
+// leaves the field blank.
 void Figure_Written(const fs::path& roro, std::string_view prefix, std::string_view section,
                     std::string_view written) {
     for (const auto& entry : fs::directory_iterator(roro)) {
@@ -113,8 +114,8 @@ void Figure_Written(const fs::path& roro, std::string_view prefix, std::string_v
 // Opens the travel-cost form on `project` of the program folder `folder`, as the conditions form `target`
 // opens it (Travel_Form_Switch: 1 the surveying one, 0 the agricultural one) with the project's record, and
 // expects it to refuse: `told` as it opens; 計算 tells it again and computes and hands on nothing; ＯＫ tells
-// it again and stores nothing, and the form stays open; キャンセル then clears the conditions form's travel
-// and closes it.
+// it again and stores nothing, and the form stays open; キャンセル then closes it, the conditions' travel as
+// it was.
 void Expect_Told_And_Nothing_Computed_Or_Stored(const fs::path& folder, const char* project, int target,
                                                 const std::string& told) {
     Global_Block g;
@@ -151,8 +152,7 @@ void Expect_Told_And_Nothing_Computed_Or_Stored(const fs::path& folder, const ch
     form->Command2_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
-    EXPECT_EQ(g.JYOKEN.D1[2], 0);
-    EXPECT_EQ(g.JYOKEN.D1[1], 0);
+    EXPECT_EQ(g.JYOKEN.D1, conditions.D1);
 }
 
 TEST_F(Ryohi_Window_Test, DaysFromTheRunAndTheSavedRecord) {
@@ -166,20 +166,76 @@ TEST_F(Ryohi_Window_Test, DaysFromTheRunAndTheSavedRecord) {
     EXPECT_EQ(opened.Text2()->text(), "1800");
 }
 
-TEST_F(Ryohi_Window_Test, ComputeHandsTheTotalOnAndCancelClearsIt) {
-    g->Project_State = 2;
-    g->Travel_Form_Switch = 1;
-    auto* form = new soku::Data_soku_ryohi(*g);
-    form->Command1_Click();
-    const double total = form->Label6(4)->text().toDouble();
-    EXPECT_GT(total, 0);
-    EXPECT_DOUBLE_EQ(g->JYOKEN.D1[2], total);
+// With no conditions form open, 計算 hands its total to the conditions record, ticked, and only ＯＫ keeps
+// it: キャンセル and the close box, after 計算 or without it, leave the whole project (the travel of 185,000
+// the surveying sample holds, ticked, and "$SOKU_RYOHI" that 計算 stored) and the travel tables as they stood
+// when the form opened; on both samples, for either conditions form. (キャンセル used to empty the travel and
+// untick it, and the close box kept what 計算 had stored.)
+TEST_F(Ryohi_Window_Test, OnlyOkHandsTheComputedTotalOn) {
+    enum class Close { Ok, Cancel, Close_Box };
+    struct Case {
+        const char* project;
+        int target;  // Travel_Form_Switch: 1 the surveying conditions form, 0 the agricultural one
+        bool compute;
+        Close close;
+    };
+    const Case cases[] = {
+        {"サンプル測量.ork", 1, true, Close::Ok},
+        {"サンプル測量.ork", 1, true, Close::Cancel},
+        {"サンプル測量.ork", 1, false, Close::Cancel},
+        {"サンプル測量.ork", 1, true, Close::Close_Box},
+        {"サンプル測量.ork", 1, false, Close::Close_Box},
+        {"サンプル農林測量.ork", 0, true, Close::Ok},
+        {"サンプル農林測量.ork", 0, true, Close::Cancel},
+        {"サンプル農林測量.ork", 0, false, Close::Cancel},
+        {"サンプル農林測量.ork", 0, true, Close::Close_Box},
+    };
+    for (const Case& c : cases) {
+        constexpr const char* Closes[] = {"ＯＫ", "キャンセル", "close box"};
+        SCOPED_TRACE(std::string(c.project) + (c.compute ? " 計算, " : " ") +
+                     Closes[static_cast<int>(c.close)]);
+        g = std::make_unique<Global_Block>();
+        ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path(), c.project));
+        g->Project_State = 2;
+        g->Travel_Form_Switch = c.target;
+        const std::string opened = Project_Text(*g);
+        const auto amounts = g->Travel_Amount;
+        const auto texts = g->Travel_Text;
+        QPointer<soku::Data_soku_ryohi> form = new soku::Data_soku_ryohi(*g);
+        form->show();
+        double total = 0;
+        if (c.compute) {
+            form->Command1_Click();
+            total = common::Val(form->Label3(4)->text().toStdString()) +
+                    common::Val(form->Label6(4)->text().toStdString());
+            EXPECT_GT(total, 0);
+            EXPECT_NE(total, 185000);
+            EXPECT_EQ(g->JYOKEN.D1[2], total);
+            EXPECT_EQ(g->JYOKEN.D1[1], 1);
+            EXPECT_EQ(g->Travel_Amount[1] + g->Travel_Amount[2] + g->Travel_Amount[3] + g->Travel_Amount[4],
+                      total);
+        }
+        if (c.close == Close::Close_Box)
+            form->close();
+        else
+            form->Command2_Click(c.close == Close::Ok ? 0 : 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        if (c.close == Close::Ok) {
+            EXPECT_EQ(g->JYOKEN.D1[2], total);
+            EXPECT_EQ(g->JYOKEN.D1[1], 1);
+            const SOKU_RYOHI_Record& r = g->SOKU_RYOHI;
+            EXPECT_EQ(r.D4[1] + r.D4[2] + r.D4[3] + r.D4[4], total);
+            continue;
+        }
+        EXPECT_TRUE(Project_Text(*g) == opened) << "the project changed";
+        EXPECT_EQ(g->Travel_Amount, amounts);
+        EXPECT_EQ(g->Travel_Text, texts);
+    }
+    // The surveying sample's own travel, which the cases above keep.
+    ASSERT_TRUE(test_support::Open_Shipped_Sample(*g, folder.Path()));
+    EXPECT_EQ(g->JYOKEN.D1[2], 185000);
     EXPECT_EQ(g->JYOKEN.D1[1], 1);
-    EXPECT_DOUBLE_EQ(g->Travel_Amount[1] + g->Travel_Amount[2] + g->Travel_Amount[3] + g->Travel_Amount[4],
-                     total);
-    form->Command2_Click(1);
-    EXPECT_EQ(g->JYOKEN.D1[2], 0);
-    EXPECT_EQ(g->JYOKEN.D1[1], 0);
 }
 
 TEST_F(Ryohi_Window_Test, EnterInADayBoxFillsItsHolidays) {
@@ -269,7 +325,7 @@ namespace {
 // calculation does not price from (a field crew figure below 0, or a table removed) leaves the days of its
 // items out, so the form tells, as the window opens, each such table as the calculation lists it, and while
 // there is one 計算 tells it again and computes nothing, and ＯＫ tells it and stores nothing (the form stays
-// open); キャンセル still clears the conditions form's travel and closes. With the tables intact the samples'
+// open); キャンセル still closes it, the conditions' travel as it was. With the tables intact the samples'
 // travel is as it always was.
 TEST_F(Ryohi_Window_Test, DaysATableDidNotGiveAreToldAndNothingIsComputedOrStoredFromThem) {
     enum class Tables { Intact, Field_Crews_Below_Zero, Removed, Figure_Written };

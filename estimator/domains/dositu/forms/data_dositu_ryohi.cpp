@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -396,10 +397,16 @@ void Data_dositu_ryohi::Command2_Click(int index) {
             return;
         }
         Save_Data();
-    } else {
-        Put_Back_As_Opened();
+        kept_ = true;
     }
     close();
+}
+
+void Data_dositu_ryohi::closeEvent(QCloseEvent* e) {
+    // キャンセル, the close box, or the project let go: only ＯＫ keeps what the load and 計算 wrote.
+    if (!closed_ && !kept_) Put_Back_As_Opened();
+    closed_ = true;
+    QWidget::closeEvent(e);
 }
 
 namespace {

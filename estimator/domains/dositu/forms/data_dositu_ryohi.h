@@ -15,6 +15,7 @@
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"
 #include "estimator/project/global_block.h"
 
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -54,6 +55,10 @@ class Data_dositu_ryohi : public QWidget {
     QLabel* Label9() const { return label9_; }
     QGroupBox* Frame6() const { return frame6_; }
     QGroupBox* Frame7() const { return frame7_; }
+
+  protected:
+    // キャンセル and the close box alike: what the calculator changed is put back, unless ＯＫ kept it.
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     Dositu_Ryohi_Boxes Boxes() const;
@@ -102,6 +107,8 @@ class Data_dositu_ryohi : public QWidget {
         QString form_travel;
         bool form_ticked = false;
     } opened_;
+    bool kept_ = false;    // ＯＫ stored
+    bool closed_ = false;  // put back once, whatever closes it
 };
 
 }  // namespace valkaro::dositu

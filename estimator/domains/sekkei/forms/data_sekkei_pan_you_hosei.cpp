@@ -81,14 +81,13 @@ constexpr Variant Variants6[] = {{"Ｕ型擁壁詳細設計", 8, {26, 27, 28, 29
 struct Member {
     std::span<const Entry> entries;
     std::span<const Variant> variants;  // one per three buttons
-    bool load_through_work_row;
-    int scratch_first;  // work-row element of the first entry at OK
+    int scratch_first;                  // work-row element of the first entry at OK
     std::span<const Rule> rules;
 };
 constexpr Member Members[] = {
-    {Entries1, Variants1, false, 2, {}},      {Entries2, Variants2, false, 7, Rules_A},
-    {Entries2, Variants3, false, 7, Rules_A}, {Entries4, Variants4, true, 7, Rules_A},
-    {Entries5, Variants5, true, 7, Rule_B},   {Entries6, Variants6, true, 7, U_Wall_Rules},
+    {Entries1, Variants1, 2, {}},      {Entries2, Variants2, 7, Rules_A},
+    {Entries2, Variants3, 7, Rules_A}, {Entries4, Variants4, 7, Rules_A},
+    {Entries5, Variants5, 7, Rule_B},  {Entries6, Variants6, 7, U_Wall_Rules},
 };
 
 std::map<std::string, QPointer<Data_sekkei_pan_you_hosei>, std::less<>>& Instances() {
@@ -147,14 +146,11 @@ void Data_sekkei_pan_you_hosei::Load_Row(int index) {
     // The standard-design box is offered for the leaning walls only; hidden, it still loads and stores.
     if (member_ == 4) check2_[2]->setVisible(index_ <= 2);
     if (g_.Project_State != 2) return;
+    // Shown straight from the row: the work row is the calculation's and OK's, and a dialog closed without OK
+    // leaves the project as it was.
     const Doubles<65>& row = Row_Block(g_, index_ % 3 + 1);
-    auto& work = g_.SEKI_YOU2.D1;
     for (std::size_t i = 0; i < m.entries.size(); ++i) {
-        double value = row[static_cast<std::size_t>(v.elements[i])];
-        if (m.load_through_work_row) {
-            work[i + 1] = value;
-            value = work[i + 1];
-        }
+        const double value = row[static_cast<std::size_t>(v.elements[i])];
         const Entry& e = m.entries[i];
         if (e.box == Combo)
             app::Data_Entry_Form::Set_List_Index(combo1_, value);

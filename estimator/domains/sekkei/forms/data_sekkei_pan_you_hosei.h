@@ -1,8 +1,8 @@
 // Data_sekkei_pan_you_hosei1 to Data_sekkei_pan_you_hosei6: the corrections of one row of one retaining-wall
 // item, one family on one class with a table per member (title, boxes and row elements, load straight from
-// the row or through the work row, scratch elements, combination rules). A dialog keeps the row (and, for
-// the leaning, crib and block walls, the item) it shows; OK refuses contradictory combinations, else writes
-// the work row and the row and rebuilds that row's button while the form is open.
+// the row, scratch elements, combination rules). A dialog keeps the row (and, for the leaning, crib and block
+// walls, the item) it shows; it stores nothing until OK, which refuses contradictory combinations, else
+// writes the work row and the row and rebuilds that row's button while the form is open.
 #pragma once
 
 #include <QWidget>

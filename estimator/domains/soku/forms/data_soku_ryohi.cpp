@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "common/numbers.h"
 #include "estimator/app/core/generators.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/twips.h"
@@ -66,6 +69,28 @@ void Put_Common_Terms(Heading_Grid& grid, int j, QLineEdit* const* first) {
     grid.Operator(r, 8, "× ２");
     grid.Operator(r, 9, "＋");
     grid.Put(r, 10, first[3]);
+}
+
+// The conditions form of that name while it is on show: one unloaded has stored and is on its way out. Both
+// conditions forms name their travel box Text1(2) and its check box Check1(2).
+struct Conditions_Travel {
+    QLineEdit* box = nullptr;
+    QCheckBox* check = nullptr;
+};
+Conditions_Travel Conditions_Form(const QString& name) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* form = qobject_cast<app::Data_Entry_Form*>(w);
+        if (!form || form->objectName() != name || form->Is_Unloaded()) continue;
+        Conditions_Travel travel{form->findChild<QLineEdit*>("Text1(2)"),
+                                 form->findChild<QCheckBox*>("Check1(2)")};
+        if (travel.box && travel.check) return travel;
+    }
+    return {};
+}
+// Either conditions form on show: both write the one conditions record, and one is shown at a time.
+Conditions_Travel Open_Conditions() {
+    Conditions_Travel travel = Conditions_Form("Data_soku_jyoken");
+    return travel.box ? travel : Conditions_Form("Data_norin_sokU_jyoken");
 }
 
 template <std::size_t N>
@@ -242,6 +267,7 @@ Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget
     for (int i : {0, 2, 4, 6}) day_enter(Text5(i), Text5(i + 1));
     for (int i : {0, 2, 4}) day_enter(Text3(i), Text3(i + 1));
     setAttribute(Qt::WA_DeleteOnClose);
+    Keep_As_Opened();
     Form_Load();
 }
 
@@ -326,7 +352,7 @@ void Data_soku_ryohi::Command1_Click() {
     Ryohi_Boxes b = Boxes();
     const double total = Ryohi_Compute(g_, b);
     Show(b);
-    if (total > 0) Set_Target(QString::fromStdString(Ryohi_Number(total)), true);
+    if (total > 0) Set_Target(total);
 }
 
 void Data_soku_ryohi::Command2_Click(int index) {
@@ -343,30 +369,72 @@ void Data_soku_ryohi::Command2_Click(int index) {
             return;
         }
         Save_Data();
-    } else {
-        Set_Target(QString(), false);
+        kept_ = true;
     }
     close();
 }
 
-void Data_soku_ryohi::Set_Target(const QString& amount, bool ticked) {
+void Data_soku_ryohi::closeEvent(QCloseEvent* e) {
+    // キャンセル, the close box, or the project let go: only ＯＫ hands on what 計算 showed.
+    if (!closed_ && !kept_) Put_Back_As_Opened();
+    closed_ = true;
+    QWidget::closeEvent(e);
+}
+
+void Data_soku_ryohi::Keep_As_Opened() {
+    opened_.record = g_.SOKU_RYOHI;
+    opened_.amount = g_.Travel_Amount;
+    opened_.crew = g_.Travel_Crew;
+    opened_.text = g_.Travel_Text;
+    opened_.travel = g_.JYOKEN.D1[2];
+    opened_.ticked = g_.JYOKEN.D1[1];
+    // A conditions form on show holds the travel as the estimator left it, stored or not yet.
+    if (const Conditions_Travel form = Open_Conditions(); form.box) {
+        opened_.box = form.box->text();
+        opened_.box_ticked = form.check->isChecked();
+        opened_.travel = common::Typed_Number(opened_.box.toStdString()).value_or(opened_.travel);
+        opened_.ticked = opened_.box_ticked ? 1 : 0;
+    } else {
+        // As the form shows the record when it opens.
+        opened_.box = opened_.travel > 0 ? QString::fromStdString(Ryohi_Number(opened_.travel)) : QString();
+        opened_.box_ticked = opened_.ticked != 0;
+    }
+}
+
+void Data_soku_ryohi::Put_Back_As_Opened() {
+    g_.SOKU_RYOHI = opened_.record;
+    g_.Travel_Amount = opened_.amount;
+    g_.Travel_Crew = opened_.crew;
+    g_.Travel_Text = opened_.text;
+    const auto handed = [this](std::optional<double> amount, bool ticked) {
+        return ticked && amount && std::find(handed_.begin(), handed_.end(), *amount) != handed_.end();
+    };
+    // Wherever 計算's total went (the form, or the record the form stored it into or was shown from).
+    if (handed(g_.JYOKEN.D1[2], g_.JYOKEN.D1[1] != 0)) {
+        g_.JYOKEN.D1[2] = opened_.travel;
+        g_.JYOKEN.D1[1] = opened_.ticked;
+    }
+    if (const Conditions_Travel form = Open_Conditions();
+        form.box && handed(common::Typed_Number(form.box->text().toStdString()), form.check->isChecked())) {
+        form.box->setText(opened_.box);
+        form.check->setChecked(opened_.box_ticked);
+    }
+}
+
+void Data_soku_ryohi::Set_Target(double total) {
+    handed_.push_back(total);
     // Travel_Form_Switch names the receiving conditions form: 1 the surveying one, 0 the agricultural one.
-    // Both name their travel box Text1(2) and its check box Check1(2).
-    const QString target = g_.Travel_Form_Switch == 1 ? "Data_soku_jyoken" : "Data_norin_sokU_jyoken";
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* form = qobject_cast<app::Data_Entry_Form*>(w);
-        if (!form || form->objectName() != target) continue;
-        auto* box = form->findChild<QLineEdit*>("Text1(2)");
-        auto* check = form->findChild<QCheckBox*>("Check1(2)");
-        if (!box || !check) continue;
-        box->setText(amount);
-        check->setChecked(ticked);
+    const Conditions_Travel form =
+        Conditions_Form(g_.Travel_Form_Switch == 1 ? "Data_soku_jyoken" : "Data_norin_sokU_jyoken");
+    if (form.box) {
+        form.box->setText(QString::fromStdString(Ryohi_Number(total)));
+        form.check->setChecked(true);
         return;
     }
     // The receiving form is not open: both conditions forms write the same record, which the form shows
     // when it next opens.
-    g_.JYOKEN.D1[2] = amount.isEmpty() ? 0 : amount.toDouble();
-    g_.JYOKEN.D1[1] = ticked ? 1 : 0;
+    g_.JYOKEN.D1[2] = total;
+    g_.JYOKEN.D1[1] = 1;
 }
 
 }  // namespace valkaro::soku

@@ -1,9 +1,11 @@
 // Data_soku_ryohi: the surveying travel-cost calculator ("旅費交通費"). At load it runs the surveying-only
 // calculation for the field days, then computes the travel cost per crew class on 計算 and hands the total
-// to the conditions form that opened it. The arithmetic and the record live in soku_ryohi_calc.h; this
-// window only moves texts between its boxes and that core.
+// to the conditions form that opened it. Only ＯＫ keeps anything: キャンセル and the close box leave the
+// record and the conditions' travel as they stood when it opened. The arithmetic and the record live in
+// soku_ryohi_calc.h; this window only moves texts between its boxes and that core.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <string>
@@ -13,6 +15,7 @@
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 #include "estimator/project/global_block.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,12 +47,20 @@ class Data_soku_ryohi : public QWidget {
     QLabel* Label3(int i) const { return label3_[static_cast<std::size_t>(i)]; }
     QLabel* Label6(int i) const { return label6_[static_cast<std::size_t>(i)]; }
 
+  protected:
+    // キャンセル and the close box alike: what the calculator changed is put back, unless ＯＫ kept it.
+    void closeEvent(QCloseEvent* e) override;
+
   private:
     Ryohi_Boxes Boxes() const;
     void Show(const Ryohi_Boxes& b);
-    // The amount box and check box of the conditions form that Travel_Form_Switch names, or its record
-    // when that form is not open.
-    void Set_Target(const QString& amount, bool ticked);
+    // The total into the amount box of the conditions form that Travel_Form_Switch names, ticked, or into
+    // its record when that form is not open.
+    void Set_Target(double total);
+    // What the calculator may change (its record, the travel tables, the conditions' travel amount and
+    // tick), as it stood when the calculator opened, and that put back.
+    void Keep_As_Opened();
+    void Put_Back_As_Opened();
     // Tells why nothing is computed or stored: the price files not there or that could not be read whole, or
     // the classes the labour master lacks.
     void Tell_Price_Damage();
@@ -73,6 +84,23 @@ class Data_soku_ryohi : public QWidget {
     std::array<QRadioButton*, 2> option1_{};
     std::array<QLabel*, 5> label3_{};
     std::array<QLabel*, 5> label6_{};
+
+    struct As_Opened {
+        SOKU_RYOHI_Record record;
+        decltype(Global_Block::Travel_Amount) amount{};
+        decltype(Global_Block::Travel_Crew) crew{};
+        decltype(Global_Block::Travel_Text) text{};
+        // The conditions' travel as it stood: what the open conditions form showed, else its record; and
+        // the record's elements as that gives them.
+        QString box;
+        bool box_ticked = false;
+        double travel = 0, ticked = 0;
+    } opened_;
+    // Every total 計算 handed to the conditions: where one still stands there, ticked, it is the
+    // calculator's and goes; an amount the estimator typed since stays.
+    std::vector<double> handed_;
+    bool kept_ = false;    // ＯＫ stored
+    bool closed_ = false;  // put back once, whatever closes it
 };
 
 }  // namespace valkaro::soku

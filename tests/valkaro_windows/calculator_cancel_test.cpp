@@ -1,0 +1,334 @@
+// A calculator or correction dialog hands on nothing but by its ＯＫ. Closed by キャンセル or by its close
+// box, after 計算 or with a box turned over, it leaves the project and the form that opened it as they stood
+// when it opened: saved, the project file is byte for byte what the project saves without it. The travel-cost
+// calculator hands the total it computed to the conditions form on ＯＫ, whichever of the two conditions
+// forms opened it, and whether that form stays open, is left (終了) or is left and shown again meanwhile.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "common/numbers.h"
+#include "estimator/app/orsen_main.h"
+#include "estimator/app/twips.h"
+#include "estimator/domains/gesui/forms/data_gesui_syosai.h"
+#include "estimator/domains/norin_sekkei/forms/data_norin_sekkei_suiro.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_mon.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_pan_you.h"
+#include "estimator/domains/suido/forms/data_suido_kaisaku.h"
+#include "platform/desktop/area_window.h"
+#include "support/earlier_project_file.h"
+#include "valkaro_session.h"
+
+namespace calculator_cancel {
+
+namespace fs = std::filesystem;
+using valkaro::app::orsen_main;
+using valkaro_session::Session;
+
+void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+QWidget* Named_Window(orsen_main& w, const char* name) {
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (c->objectName() == name && c->isVisible()) return c;
+    return nullptr;
+}
+
+QPushButton* Button(QWidget* window, const char* name) {
+    return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+// Saves the open project over its file, and gives the file's bytes without the note of its result copy.
+std::string Saved(Session& s, const char* project) {
+    s.answers.files.push_back(QString::fromStdString((s.Data() / project).string()));
+    EXPECT_TRUE(s.w->File_save());
+    return test_support::Copy_Note_Taken_Out(test_support::Read_Bytes(s.Data() / project));
+}
+
+// What the project saves once its form `form` was shown: the file every case must give again.
+const std::string& Saved_Without_Dialog(const char* project, const char* form) {
+    static std::map<std::pair<std::string, std::string>, std::string> saved;
+    auto [it, added] = saved.try_emplace({project, form});
+    if (added) {
+        Session s;
+        s.Open_Sample(project);
+        s.w->Show_Form(form);
+        Settle();
+        it->second = Saved(s, project);
+    }
+    return it->second;
+}
+
+// A calculator or correction dialog: the sample that uses it, the form that opens it, how it is opened from
+// that form shown, and its キャンセル.
+struct Dialog {
+    const char* name;
+    const char* project;
+    const char* form;
+    std::function<QWidget*(orsen_main&)> open;
+    const char* cancel;
+};
+
+// The travel-cost calculator of a conditions form, opened by its 旅費交通費計算.
+std::function<QWidget*(orsen_main&)> Travel_Of(const char* conditions, const char* travel) {
+    return [conditions, travel](orsen_main& w) {
+        Button(w.Loaded_Form(conditions), "Command2")->click();
+        return Named_Window(w, travel);
+    };
+}
+
+// A retaining-wall correction dialog, opened by the row button named `button` (not the form's own button of
+// that name).
+std::function<QWidget*(orsen_main&)> Wall_Dialog(const char* button, const char* dialog) {
+    return [button, dialog](orsen_main& w) -> QWidget* {
+        valkaro::app::Data_Entry_Form* form = w.Loaded_Form("Data_sekkei_pan_you");
+        for (QPushButton* b : form->findChildren<QPushButton*>(button)) {
+            bool own = false;
+            for (int i = 0; i < form->Command1_Count(); ++i) own = own || b == form->Command1(i);
+            if (own) continue;
+            b->click();
+            return Named_Window(w, dialog);
+        }
+        return nullptr;
+    };
+}
+
+std::function<QWidget*(orsen_main&)> Waterworks_Dialog(valkaro::norin_sekkei::Waterworks_Kind kind) {
+    return [kind](orsen_main& w) -> QWidget* {
+        static_cast<valkaro::norin_sekkei::Data_norin_sekkei_suiro*>(w.Loaded_Form("Data_norin_sekkei_suiro"))
+            ->Correction_Click(kind, 0);
+        for (QWidget* c : w.findChildren<QWidget*>())
+            if (c->property(valkaro::app::Project_Window_Property).toBool() && c->isVisible()) return c;
+        return nullptr;
+    };
+}
+
+std::vector<Dialog> Calculators_And_Dialogs() {
+    using valkaro::norin_sekkei::Waterworks_Kind;
+    using valkaro::sekkei::Mon_Row_Kind;
+    std::vector<Dialog> dialogs = {
+        {"測量の旅費交通費", "サンプル測量.ork", "Data_soku_jyoken",
+         Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"), "Command2(1)"},
+        {"農林測量の旅費交通費", "サンプル農林測量.ork", "Data_norin_sokU_jyoken",
+         Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"), "Command2(1)"},
+        {"地質の旅費交通費", "サンプル地質.ork", "Data_dositu_jyoken",
+         Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"), "Command2(1)"},
+        {"道路設計 補正入力", "サンプル測量.ork", "Data_sekkei_douro",
+         [](orsen_main& w) {
+             static_cast<valkaro::sekkei::Data_sekkei_douro*>(w.Loaded_Form("Data_sekkei_douro"))
+                 ->Command3(0)
+                 ->click();
+             return Named_Window(w, "Data_sekkei_douro_hosei");
+         },
+         "Command1(1)"},
+    };
+    for (const auto& [kind, name] : {std::pair{Mon_Row_Kind::Portal_Frame, "Data_sekkei_mon1_hosei"},
+                                     std::pair{Mon_Row_Kind::Box_Culvert, "Data_sekkei_mon1_hose1"}}) {
+        dialogs.push_back({name, "サンプル測量.ork", "Data_sekkei_pan_mon",
+                           [kind, name](orsen_main& w) {
+                               static_cast<valkaro::sekkei::Data_sekkei_pan_mon*>(
+                                   w.Loaded_Form("Data_sekkei_pan_mon"))
+                                   ->Row_Button(kind, 0)
+                                   ->click();
+                               return Named_Window(w, name);
+                           },
+                           "Command1(1)"});
+    }
+    // The first button of each family of walls: 予備設計, 逆Ｔ式, 重力式, モタレ式, 補強土, Ｕ型.
+    const std::pair<const char*, const char*> walls[] = {
+        {"Command1(0)", "Data_sekkei_pan_you_hosei1"}, {"Command2(0)", "Data_sekkei_pan_you_hosei2"},
+        {"Command3(0)", "Data_sekkei_pan_you_hosei3"}, {"Command4(0)", "Data_sekkei_pan_you_hosei4"},
+        {"Command5(0)", "Data_sekkei_pan_you_hosei5"}, {"Command8(0)", "Data_sekkei_pan_you_hosei6"}};
+    for (const auto& [button, dialog] : walls)
+        dialogs.push_back(
+            {dialog, "サンプル測量.ork", "Data_sekkei_pan_you", Wall_Dialog(button, dialog), "Command1(1)"});
+    for (int k = 0; k < valkaro::norin_sekkei::Waterworks_Kind_Count; ++k)
+        dialogs.push_back({"水路工 補正入力", "サンプル農林測量.ork", "Data_norin_sekkei_suiro",
+                           Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)"});
+    dialogs.push_back({"下水道 詳細設計 補正", "サンプル下水道.ork", "Data_gesui_syosai",
+                       [](orsen_main& w) -> QWidget* {
+                           auto* form = static_cast<valkaro::gesui::Data_gesui_syosai*>(
+                               w.Loaded_Form("Data_gesui_syosai"));
+                           form->Command4_Click(0);
+                           return form->Hosei();
+                       },
+                       "Command1(1)"});
+    dialogs.push_back({"水道 開削 補正", "サンプル水道.ork", "Data_suido_kaisaku",
+                       [](orsen_main& w) -> QWidget* {
+                           auto* form = static_cast<valkaro::suido::Data_suido_kaisaku*>(
+                               w.Loaded_Form("Data_suido_kaisaku"));
+                           form->Command3_Click(0);
+                           return form->Hosei_Dialog();
+                       },
+                       "Command1(1)"});
+    dialogs.push_back({"データ印刷", "サンプル測量.ork", "Data_soku_jyoken",
+                       [](orsen_main& w) {
+                           w.File_print();
+                           return Named_Window(w, "Print_main");
+                       },
+                       "Command3"});
+    return dialogs;
+}
+
+// An entry the estimator has not confirmed: 計算 in a calculator, else the first box of a dialog turned over.
+void Unconfirmed_Entry(QWidget* dialog) {
+    if (QPushButton* compute = Button(dialog, "Command1"); compute && compute->text() == "計　　算") {
+        compute->click();
+        return;
+    }
+    if (auto* box = dialog->findChild<QCheckBox*>()) box->setChecked(!box->isChecked());
+    if (auto* box = dialog->findChild<QLineEdit*>()) box->setText(box->text() + "1");
+}
+
+// Every calculator and correction dialog of the estimator, on the sample that uses it: opened, an entry made
+// that is not confirmed, then closed by キャンセル or by its close box, and the project saved: the file is
+// byte for byte what the project saves without the dialog. (The soil calculator's close box kept the days its
+// load wrote, the retaining walls' dialogs wrote their work row as they opened, and the surveying
+// calculator's キャンセル emptied the travel of the conditions and its close box kept "$SOKU_RYOHI".)
+TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesTheProject) {
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        for (const bool close_box : {false, true}) {
+            SCOPED_TRACE(std::string(dialog.name) + (close_box ? ", close box" : ", キャンセル"));
+            const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
+            Session s;
+            s.Open_Sample(dialog.project);
+            s.w->Show_Form(dialog.form);
+            Settle();
+            ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
+            QPointer<QWidget> shown = dialog.open(*s.w);
+            ASSERT_TRUE(shown);
+            Settle();
+            Unconfirmed_Entry(shown);
+            Settle();
+            ASSERT_TRUE(shown) << "closed by its entry";
+            if (close_box)
+                valkaro::platform::Close_With_Frame(shown);
+            else
+                Button(shown, dialog.cancel)->click();
+            Settle();
+            EXPECT_FALSE(shown && shown->isVisible()) << "still open";
+            EXPECT_TRUE(Saved(s, dialog.project) == without) << "the project file changed";
+        }
+    }
+}
+
+// Where the conditions form stands while the calculator is open.
+enum class Conditions { Open, Left_Before_Compute, Left_After_Compute, Shown_Again_After_Compute };
+enum class Close { Ok, Cancel, Cancel_Without_Compute, Close_Box };
+
+// The surveying travel-cost calculator opened by either conditions form, the form left open or not: 計算 puts
+// its total into the conditions (the form, or its record once the form is left); ＯＫ hands it on, and
+// キャンセル or the close box, after 計算 or without it, leave the travel amount and its tick as they stood
+// when the calculator opened (both samples' 185,000, ticked), in the form and in the saved file.
+// (キャンセル used to empty the amount and untick it, and 終了 or a save then stored that.)
+TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
+    struct Sample {
+        const char* project;
+        const char* conditions;
+    };
+    const Sample samples[] = {{"サンプル測量.ork", "Data_soku_jyoken"},
+                              {"サンプル農林測量.ork", "Data_norin_sokU_jyoken"}};
+    const Conditions all_conditions[] = {Conditions::Open, Conditions::Left_Before_Compute,
+                                         Conditions::Left_After_Compute,
+                                         Conditions::Shown_Again_After_Compute};
+    const Close closes[] = {Close::Ok, Close::Cancel, Close::Cancel_Without_Compute, Close::Close_Box};
+    constexpr const char* Conditions_Names[] = {"open", "left before 計算", "left after 計算",
+                                                "shown again after 計算"};
+    constexpr const char* Close_Names[] = {"ＯＫ", "計算, キャンセル", "キャンセル", "計算, close box"};
+    for (const Sample& sample : samples) {
+        for (const Conditions conditions : all_conditions) {
+            for (const Close close : closes) {
+                SCOPED_TRACE(std::string(sample.project) + ", conditions " +
+                             Conditions_Names[static_cast<int>(conditions)] + ", " +
+                             Close_Names[static_cast<int>(close)]);
+                const std::string& without = Saved_Without_Dialog(sample.project, sample.conditions);
+                Session s;
+                s.Open_Sample(sample.project);
+                s.w->Show_Form(sample.conditions);
+                Settle();
+                const auto travel = [&]() -> std::pair<QString, bool> {
+                    auto* form = s.w->Loaded_Form(sample.conditions);
+                    if (!form) return {"(closed)", false};
+                    return {form->findChild<QLineEdit*>("Text1(2)")->text(),
+                            form->findChild<QCheckBox*>("Check1(2)")->isChecked()};
+                };
+                const auto opened = travel();
+                ASSERT_TRUE(opened.second) << "the sample's travel is ticked";
+                const auto leave = [&] {
+                    auto* form = s.w->Loaded_Form(sample.conditions);
+                    ASSERT_TRUE(form);
+                    form->Command1(2)->click();  // 終　了
+                    Settle();
+                    ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
+                };
+                QPointer<QWidget> calculator = Travel_Of(sample.conditions, "Data_soku_ryohi")(*s.w);
+                ASSERT_TRUE(calculator);
+                Settle();
+                if (conditions == Conditions::Left_Before_Compute) ASSERT_NO_FATAL_FAILURE(leave());
+                double total = 0;
+                if (close != Close::Cancel_Without_Compute) {
+                    Button(calculator, "Command1")->click();
+                    for (const char* label : {"Label3(4)", "Label6(4)"})
+                        total += common::Val(calculator->findChild<QLabel*>(label)->text().toStdString());
+                    ASSERT_GT(total, 0);
+                    if (conditions == Conditions::Open) {
+                        EXPECT_EQ(
+                            travel(),
+                            std::make_pair(QString::fromStdString(common::Plain_Number_Text(total)), true));
+                    }
+                }
+                if (conditions == Conditions::Left_After_Compute ||
+                    conditions == Conditions::Shown_Again_After_Compute)
+                    ASSERT_NO_FATAL_FAILURE(leave());
+                if (conditions == Conditions::Shown_Again_After_Compute) {
+                    s.w->Show_Form(sample.conditions);
+                    Settle();
+                }
+                if (close == Close::Close_Box)
+                    valkaro::platform::Close_With_Frame(calculator);
+                else
+                    Button(calculator, close == Close::Ok ? "Command2(0)" : "Command2(1)")->click();
+                Settle();
+                EXPECT_FALSE(calculator) << "still open";
+                const bool shown =
+                    conditions == Conditions::Open || conditions == Conditions::Shown_Again_After_Compute;
+                if (close == Close::Ok) {
+                    if (shown) {
+                        EXPECT_EQ(common::Val(travel().first.toStdString()), total);
+                        EXPECT_TRUE(travel().second);
+                    }
+                    s.w->Show_Form(sample.conditions);
+                    Settle();
+                    Saved(s, sample.project);
+                    EXPECT_EQ(s.g->JYOKEN.D1[2], total);
+                    EXPECT_EQ(s.g->JYOKEN.D1[1], 1);
+                    const auto& r = s.g->SOKU_RYOHI;
+                    EXPECT_EQ(r.D4[1] + r.D4[2] + r.D4[3] + r.D4[4], total);
+                    continue;
+                }
+                if (shown) {
+                    EXPECT_EQ(travel(), opened);
+                }
+                s.w->Show_Form(sample.conditions);
+                Settle();
+                EXPECT_EQ(travel(), opened);
+                EXPECT_TRUE(Saved(s, sample.project) == without) << "the project file changed";
+            }
+        }
+    }
+}
+
+}  // namespace calculator_cancel
