@@ -68,6 +68,21 @@ void Ryohi_Load(const Global_Block& g, Ryohi_Boxes& b);
 void Ryohi_Save_Data(Global_Block& g, const Ryohi_Boxes& b);
 void Ryohi_Exit_Data(const Global_Block& g, Ryohi_Boxes& b);
 
+// The travel tables as they stand when a travel-cost calculator opens, put back where it closes without ＯＫ.
+struct Travel_Tables_Kept {
+    decltype(Global_Block::Travel_Amount) amount{};
+    decltype(Global_Block::Travel_Crew) crew{};
+    decltype(Global_Block::Travel_Text) text{};
+    static Travel_Tables_Kept Of(const Global_Block& g) {
+        return {g.Travel_Amount, g.Travel_Crew, g.Travel_Text};
+    }
+    void Put_Back(Global_Block& g) const {
+        g.Travel_Amount = amount;
+        g.Travel_Crew = crew;
+        g.Travel_Text = text;
+    }
+};
+
 // "計　　算" after its Save_Data: the amounts per class into the labels and the travel tables (the chief
 // surveyor included), the formula texts, and the total. Returns the total (0 when there is none).
 double Ryohi_Compute(Global_Block& g, Ryohi_Boxes& b);

@@ -423,9 +423,7 @@ Data_dositu_jyoken* Open_Conditions_Form() {
 
 void Data_dositu_ryohi::Keep_As_Opened() {
     opened_.record = g_.DOSI_RYOHI;
-    opened_.amount = g_.Travel_Amount;
-    opened_.crew = g_.Travel_Crew;
-    opened_.text = g_.Travel_Text;
+    opened_.tables = soku::Travel_Tables_Kept::Of(g_);
     opened_.ticked = g_.DOSI_JYOKEN_2.D1[1];
     opened_.travel = g_.DOSI_JYOKEN_2.D1[2];
     opened_.form = Open_Conditions_Form();
@@ -437,9 +435,7 @@ void Data_dositu_ryohi::Keep_As_Opened() {
 
 void Data_dositu_ryohi::Put_Back_As_Opened() {
     g_.DOSI_RYOHI = opened_.record;
-    g_.Travel_Amount = opened_.amount;
-    g_.Travel_Crew = opened_.crew;
-    g_.Travel_Text = opened_.text;
+    opened_.tables.Put_Back(g_);
     g_.DOSI_JYOKEN_2.D1[1] = opened_.ticked;
     g_.DOSI_JYOKEN_2.D1[2] = opened_.travel;
     if (opened_.form && !opened_.form->Is_Unloaded()) {

@@ -13,6 +13,7 @@
 
 #include "estimator/app/dialogs.h"
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"
+#include "estimator/domains/soku/soku_ryohi_calc.h"
 #include "estimator/project/global_block.h"
 
 class QCloseEvent;
@@ -99,9 +100,7 @@ class Data_dositu_ryohi : public QWidget {
 
     struct As_Opened {
         DOSI_RYOHI_Record record;
-        decltype(Global_Block::Travel_Amount) amount{};
-        decltype(Global_Block::Travel_Crew) crew{};
-        decltype(Global_Block::Travel_Text) text{};
+        soku::Travel_Tables_Kept tables;
         double ticked = 0, travel = 0;  // the conditions record's tick and amount
         QPointer<Data_dositu_jyoken> form;
         QString form_travel;

@@ -383,9 +383,7 @@ void Data_soku_ryohi::closeEvent(QCloseEvent* e) {
 
 void Data_soku_ryohi::Keep_As_Opened() {
     opened_.record = g_.SOKU_RYOHI;
-    opened_.amount = g_.Travel_Amount;
-    opened_.crew = g_.Travel_Crew;
-    opened_.text = g_.Travel_Text;
+    opened_.tables = Travel_Tables_Kept::Of(g_);
     opened_.travel = g_.JYOKEN.D1[2];
     opened_.ticked = g_.JYOKEN.D1[1];
     // A conditions form on show holds the travel as the estimator left it, stored or not yet.
@@ -403,9 +401,7 @@ void Data_soku_ryohi::Keep_As_Opened() {
 
 void Data_soku_ryohi::Put_Back_As_Opened() {
     g_.SOKU_RYOHI = opened_.record;
-    g_.Travel_Amount = opened_.amount;
-    g_.Travel_Crew = opened_.crew;
-    g_.Travel_Text = opened_.text;
+    opened_.tables.Put_Back(g_);
     const auto handed = [this](std::optional<double> amount, bool ticked) {
         return ticked && amount && std::find(handed_.begin(), handed_.end(), *amount) != handed_.end();
     };

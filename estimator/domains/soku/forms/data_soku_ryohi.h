@@ -87,9 +87,7 @@ class Data_soku_ryohi : public QWidget {
 
     struct As_Opened {
         SOKU_RYOHI_Record record;
-        decltype(Global_Block::Travel_Amount) amount{};
-        decltype(Global_Block::Travel_Crew) crew{};
-        decltype(Global_Block::Travel_Text) text{};
+        Travel_Tables_Kept tables;
         // The conditions' travel as it stood: what the open conditions form showed, else its record; and
         // the record's elements as that gives them.
         QString box;
