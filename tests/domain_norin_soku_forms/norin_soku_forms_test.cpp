@@ -113,7 +113,8 @@ TEST(NorinJyoken, EmptiedExtraItemIsNoLongerCharged) {
 }
 
 // The travel calculator delivers its total to the form whose button opened it last, even when the
-// surveying conditions form had opened it before.
+// surveying conditions form had opened it before; キャンセル puts back what that form showed when the
+// calculator opened, and leaves the other as it is.
 TEST(NorinJyoken, TravelTotalLandsInTheFormThatAskedLast) {
     norin_test::The_App();
     test_support::Temp_Folder folder;
@@ -126,7 +127,7 @@ TEST(NorinJyoken, TravelTotalLandsInTheFormThatAskedLast) {
     survey.Find<QPushButton>("Command2")->click();
     EXPECT_EQ(g.Travel_Form_Switch, 1);
     const QString survey_amount = survey.Shown("Text1(2)");
-    agri.Set("Text1(2)", "");
+    agri.Set("Text1(2)", "90,000");  // typed, not yet stored
     agri.Set("Check1(2)", "0");
     agri.Find<QPushButton>("Command2")->click();
     EXPECT_EQ(g.Travel_Form_Switch, 0);
@@ -138,10 +139,11 @@ TEST(NorinJyoken, TravelTotalLandsInTheFormThatAskedLast) {
     EXPECT_EQ(agri.Shown("Text1(2)").toDouble(), total.toDouble());
     EXPECT_EQ(agri.Shown("Check1(2)"), "1");
     EXPECT_EQ(survey.Shown("Text1(2)"), survey_amount);
-    travel->Command2_Click(1);  // キャンセル empties the box and clears the tick of the same form
+    travel->Command2_Click(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(agri.Shown("Text1(2)"), "");
+    EXPECT_EQ(agri.Shown("Text1(2)"), "90,000");
     EXPECT_EQ(agri.Shown("Check1(2)"), "0");
+    EXPECT_EQ(survey.Shown("Text1(2)"), survey_amount);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -71,26 +71,28 @@ void Put_Common_Terms(Heading_Grid& grid, int j, QLineEdit* const* first) {
     grid.Put(r, 10, first[3]);
 }
 
-// The conditions form of that name while it is on show: one unloaded has stored and is on its way out. Both
-// conditions forms name their travel box Text1(2) and its check box Check1(2).
+// Both conditions forms write the one conditions record; Travel_Form_Switch names the one that receives the
+// total (1 the surveying one, 0 the agricultural one).
+constexpr const char* Conditions_Forms[] = {"Data_soku_jyoken", "Data_norin_sokU_jyoken"};
+int Receiving_Form(const Global_Block& g) {
+    return g.Travel_Form_Switch == 1 ? 0 : 1;
+}
+
+// The travel box and check box of that conditions form while it is on show: one unloaded has stored and is on
+// its way out. Both forms name them Text1(2) and Check1(2).
 struct Conditions_Travel {
     QLineEdit* box = nullptr;
     QCheckBox* check = nullptr;
 };
-Conditions_Travel Conditions_Form(const QString& name) {
+Conditions_Travel Conditions_Form(int which) {
     for (QWidget* w : QApplication::allWidgets()) {
         auto* form = qobject_cast<app::Data_Entry_Form*>(w);
-        if (!form || form->objectName() != name || form->Is_Unloaded()) continue;
+        if (!form || form->objectName() != Conditions_Forms[which] || form->Is_Unloaded()) continue;
         Conditions_Travel travel{form->findChild<QLineEdit*>("Text1(2)"),
                                  form->findChild<QCheckBox*>("Check1(2)")};
         if (travel.box && travel.check) return travel;
     }
     return {};
-}
-// Either conditions form on show: both write the one conditions record, and one is shown at a time.
-Conditions_Travel Open_Conditions() {
-    Conditions_Travel travel = Conditions_Form("Data_soku_jyoken");
-    return travel.box ? travel : Conditions_Form("Data_norin_sokU_jyoken");
 }
 
 template <std::size_t N>
@@ -386,16 +388,23 @@ void Data_soku_ryohi::Keep_As_Opened() {
     opened_.tables = Travel_Tables_Kept::Of(g_);
     opened_.travel = g_.JYOKEN.D1[2];
     opened_.ticked = g_.JYOKEN.D1[1];
+    // As a conditions form shows the record when it opens.
+    opened_.standing = {false,
+                        opened_.travel > 0 ? QString::fromStdString(Ryohi_Number(opened_.travel)) : QString(),
+                        opened_.ticked != 0};
+    for (int which : {0, 1})
+        if (const Conditions_Travel form = Conditions_Form(which); form.box)
+            opened_.forms[static_cast<std::size_t>(which)] = {true, form.box->text(),
+                                                              form.check->isChecked()};
     // A conditions form on show holds the travel as the estimator left it, stored or not yet.
-    if (const Conditions_Travel form = Open_Conditions(); form.box) {
-        opened_.box = form.box->text();
-        opened_.box_ticked = form.check->isChecked();
-        opened_.travel = common::Typed_Number(opened_.box.toStdString()).value_or(opened_.travel);
-        opened_.ticked = opened_.box_ticked ? 1 : 0;
-    } else {
-        // As the form shows the record when it opens.
-        opened_.box = opened_.travel > 0 ? QString::fromStdString(Ryohi_Number(opened_.travel)) : QString();
-        opened_.box_ticked = opened_.ticked != 0;
+    const int receiving = Receiving_Form(g_);
+    for (int which : {receiving, 1 - receiving}) {
+        const As_Opened::Shown& shown = opened_.forms[static_cast<std::size_t>(which)];
+        if (!shown.open) continue;
+        opened_.standing = shown;
+        opened_.travel = common::Typed_Number(shown.box.toStdString()).value_or(opened_.travel);
+        opened_.ticked = shown.ticked ? 1 : 0;
+        break;
     }
 }
 
@@ -405,23 +414,26 @@ void Data_soku_ryohi::Put_Back_As_Opened() {
     const auto handed = [this](std::optional<double> amount, bool ticked) {
         return ticked && amount && std::find(handed_.begin(), handed_.end(), *amount) != handed_.end();
     };
-    // Wherever 計算's total went (the form, or the record the form stored it into or was shown from).
+    // Wherever 計算's total went: a form, or the record a form stored it into or was shown from.
     if (handed(g_.JYOKEN.D1[2], g_.JYOKEN.D1[1] != 0)) {
         g_.JYOKEN.D1[2] = opened_.travel;
         g_.JYOKEN.D1[1] = opened_.ticked;
     }
-    if (const Conditions_Travel form = Open_Conditions();
-        form.box && handed(common::Typed_Number(form.box->text().toStdString()), form.check->isChecked())) {
-        form.box->setText(opened_.box);
-        form.check->setChecked(opened_.box_ticked);
+    for (int which : {0, 1}) {
+        const Conditions_Travel form = Conditions_Form(which);
+        if (!form.box ||
+            !handed(common::Typed_Number(form.box->text().toStdString()), form.check->isChecked()))
+            continue;
+        const As_Opened::Shown& was = opened_.forms[static_cast<std::size_t>(which)];
+        const As_Opened::Shown& back = was.open ? was : opened_.standing;
+        form.box->setText(back.box);
+        form.check->setChecked(back.ticked);
     }
 }
 
 void Data_soku_ryohi::Set_Target(double total) {
     handed_.push_back(total);
-    // Travel_Form_Switch names the receiving conditions form: 1 the surveying one, 0 the agricultural one.
-    const Conditions_Travel form =
-        Conditions_Form(g_.Travel_Form_Switch == 1 ? "Data_soku_jyoken" : "Data_norin_sokU_jyoken");
+    const Conditions_Travel form = Conditions_Form(Receiving_Form(g_));
     if (form.box) {
         form.box->setText(QString::fromStdString(Ryohi_Number(total)));
         form.check->setChecked(true);

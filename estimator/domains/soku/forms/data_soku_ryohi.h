@@ -88,10 +88,16 @@ class Data_soku_ryohi : public QWidget {
     struct As_Opened {
         SOKU_RYOHI_Record record;
         Travel_Tables_Kept tables;
-        // The conditions' travel as it stood: what the open conditions form showed, else its record; and
-        // the record's elements as that gives them.
-        QString box;
-        bool box_ticked = false;
+        // What each conditions form on show showed of the travel (the surveying one, the agricultural one).
+        struct Shown {
+            bool open = false;
+            QString box;
+            bool ticked = false;
+        };
+        std::array<Shown, 2> forms;
+        // The conditions' travel as it stood: what the receiving form showed (else the other one), else the
+        // record; as a form opened now would show it, and as the record holds it.
+        Shown standing;
         double travel = 0, ticked = 0;
     } opened_;
     // Every total 計算 handed to the conditions: where one still stands there, ticked, it is the
