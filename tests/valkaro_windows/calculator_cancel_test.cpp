@@ -331,4 +331,26 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
     }
 }
 
+// What the estimator typed over 計算's total in the conditions form is his: キャンセル puts back only what
+// the calculator handed on, where it still stands.
+TEST(CalculatorCancel, AnAmountTypedOverTheComputedTotalStays) {
+    Session s;
+    s.Open_Sample("サンプル測量.ork");
+    s.w->Show_Form("Data_soku_jyoken");
+    Settle();
+    QPointer<QWidget> calculator = Travel_Of("Data_soku_jyoken", "Data_soku_ryohi")(*s.w);
+    ASSERT_TRUE(calculator);
+    Button(calculator, "Command1")->click();
+    auto* box = s.w->Loaded_Form("Data_soku_jyoken")->findChild<QLineEdit*>("Text1(2)");
+    ASSERT_NE(box->text(), "185000");
+    box->setText("200,000");
+    Button(calculator, "Command2(1)")->click();
+    Settle();
+    EXPECT_EQ(box->text(), "200,000");
+    s.w->Loaded_Form("Data_soku_jyoken")->Command1(2)->click();  // 終　了
+    Settle();
+    EXPECT_EQ(s.g->JYOKEN.D1[2], 200000);
+    EXPECT_EQ(s.g->JYOKEN.D1[1], 1);
+}
+
 }  // namespace calculator_cancel
