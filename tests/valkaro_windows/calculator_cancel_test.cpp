@@ -226,14 +226,22 @@ TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesThePr
 }
 
 // Where the conditions form stands while the calculator is open.
-enum class Conditions { Open, Left_Before_Compute, Left_After_Compute, Shown_Again_After_Compute };
+enum class Conditions {
+    Open,
+    Left_Before_Compute,
+    Left_After_Compute,
+    Shown_Again_After_Compute,
+    Saved_After_Compute
+};
 enum class Close { Ok, Cancel, Cancel_Without_Compute, Close_Box };
 
 // The surveying travel-cost calculator opened by either conditions form, the form left open or not: 計算 puts
 // its total into the conditions (the form, or its record once the form is left); ＯＫ hands it on, and
 // キャンセル or the close box, after 計算 or without it, leave the travel amount and its tick as they stood
 // when the calculator opened (both samples' 185,000, ticked), in the form and in the saved file.
-// (キャンセル used to empty the amount and untick it, and 終了 or a save then stored that.)
+// A save while the calculator is open stores what the forms show, 計算's total too; closed without ＯＫ, the
+// calculator then puts the travel back and the project is changed since that save. (キャンセル used to empty
+// the amount and untick it, and 終了 or a save then stored that.)
 TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
     struct Sample {
         const char* project;
@@ -241,12 +249,12 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
     };
     const Sample samples[] = {{"サンプル測量.ork", "Data_soku_jyoken"},
                               {"サンプル農林測量.ork", "Data_norin_sokU_jyoken"}};
-    const Conditions all_conditions[] = {Conditions::Open, Conditions::Left_Before_Compute,
-                                         Conditions::Left_After_Compute,
-                                         Conditions::Shown_Again_After_Compute};
+    const Conditions all_conditions[] = {
+        Conditions::Open, Conditions::Left_Before_Compute, Conditions::Left_After_Compute,
+        Conditions::Shown_Again_After_Compute, Conditions::Saved_After_Compute};
     const Close closes[] = {Close::Ok, Close::Cancel, Close::Cancel_Without_Compute, Close::Close_Box};
     constexpr const char* Conditions_Names[] = {"open", "left before 計算", "left after 計算",
-                                                "shown again after 計算"};
+                                                "shown again after 計算", "the project saved after 計算"};
     constexpr const char* Close_Names[] = {"ＯＫ", "計算, キャンセル", "キャンセル", "計算, close box"};
     for (const Sample& sample : samples) {
         for (const Conditions conditions : all_conditions) {
@@ -293,6 +301,10 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
                 if (conditions == Conditions::Left_After_Compute ||
                     conditions == Conditions::Shown_Again_After_Compute)
                     ASSERT_NO_FATAL_FAILURE(leave());
+                if (conditions == Conditions::Saved_After_Compute) {
+                    Saved(s, sample.project);  // the open form stores and closes as the project is saved
+                    ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
+                }
                 if (conditions == Conditions::Shown_Again_After_Compute) {
                     s.w->Show_Form(sample.conditions);
                     Settle();
