@@ -150,6 +150,16 @@ std::string Compose_Calc_Head(const Global_Block& g) {
     return w.Text();
 }
 
+std::string Result_Job_Name(const std::filesystem::path& path) {
+    const common::Read_Result read = common::Read_Cp932_File(path);
+    if (!read.ok) return {};
+    const std::size_t head = read.text.find("\"$HEAD10\"");
+    if (head == std::string::npos) return {};
+    common::List_Reader in(std::string_view(read.text).substr(head));
+    in.Skip_Field();
+    return in.Read_String().value_or("");
+}
+
 namespace {
 
 // The correction label made from rates 1 to 13 (`rates` points at rate 1), joined as a product or as a
