@@ -153,11 +153,19 @@ std::string Compose_Calc_Head(const Global_Block& g) {
 std::string Result_Job_Name(const std::filesystem::path& path) {
     const common::Read_Result read = common::Read_Cp932_File(path);
     if (!read.ok) return {};
-    const std::size_t head = read.text.find("\"$HEAD10\"");
-    if (head == std::string::npos) return {};
-    common::List_Reader in(std::string_view(read.text).substr(head));
-    in.Skip_Field();
-    return in.Read_String().value_or("");
+    // The tag as a field of its own, quoted (as nimboEdit writes it back) or not (as the run writes it).
+    const std::string_view text = read.text;
+    const auto ends_field = [](char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; };
+    for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos;
+         at = text.find("$HEAD10", at + 1)) {
+        const std::size_t after = at + 7;
+        if ((at > 0 && !ends_field(text[at - 1])) || (after < text.size() && !ends_field(text[after])))
+            continue;
+        common::List_Reader in(text.substr(at > 0 && text[at - 1] == '"' ? at - 1 : at));
+        in.Skip_Field();
+        return in.Read_String().value_or("");
+    }
+    return {};
 }
 
 namespace {
