@@ -1072,6 +1072,9 @@ bool orsen_main::Let_Edited_Result_Go(const std::filesystem::path& coming, const
     // The open project's own result is one of its unsaved changes, asked about as those are.
     if (calc::Project_Result_Now(g_, result, notes).standing == calc::Project_Result::Standing::Own)
         return true;
+    // The result file itself chosen: nothing goes over it.
+    std::error_code same;
+    if (!coming.empty() && std::filesystem::equivalent(coming, result, same)) return true;
     // はい keeps it: the answer that loses nothing.
     const auto keep = [&](const std::string& question) {
         return dialogs_.Yes_No(this, QString::fromStdString(question), title,
@@ -1090,6 +1093,9 @@ std::filesystem::path orsen_main::Result_Ledger_File() const {
 }
 
 void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
+    // The result file itself opened is saved nowhere more than it was.
+    std::error_code same;
+    if (!opened.empty() && std::filesystem::equivalent(opened, calc::Result_File_Path(), same)) return;
     const common::Read_Result bytes =
         common::Read_File_Bytes(calc::Result_File_Path(), common::Default_Max_File_Bytes, &put);
     if (!bytes.ok) return;

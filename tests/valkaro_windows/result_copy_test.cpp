@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <deque>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -1119,48 +1120,63 @@ void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& exp
 }
 
 // A let-go project's adjustment, saved nowhere, is never written over by a calculation of another project,
-// nor by that project's copy, after Valkaro was ended and started again too. Q and P are calculated and
-// saved; P is let go (the toolbar's 開く of the surveying sample leaves its result) and its result adjusted
-// in nimboEdit started by hand (345,679); Valkaro is ended and started again. Opening Q asks before its copy
-// goes over the adjustment, naming P and its job name, and はい (Return) keeps it; calculating Q
-// (「再度計算を行い ます…」 > はい in the detail type, 「計算を開始します。」 in the summary type) asks the
-// same right after, and はい keeps it: nothing is calculated or handed on. (After the restart Q's copy went
-// over the adjustment unasked, and any calculation wrote over it without a question naming it, even right
-// after it was kept.)
+// nor by that project's copy, in the same run of Valkaro or after it was ended and started again. Q and P are
+// calculated and saved; P is let go (the toolbar's 開く of the surveying sample leaves its result) and its
+// result adjusted in nimboEdit started by hand (345,679). Opening Q asks before its copy goes over the
+// adjustment, naming P (after a restart with P's job name too), and はい (Return) keeps it; calculating Q
+// right after asks, naming P and its job name, and はい keeps it: nothing is calculated or handed on. Every
+// way of calculating: 計算表示 > 「再度計算を行います…」 > はい in the detail type, 「計算を開始します。」 in
+// the summary type, and the toolbar's 計算表示 > 「再度計算を行います…」 > はい in the summary type. (After
+// the restart Q's copy went over the adjustment unasked, and every calculation wrote over it without a
+// question naming it, even right after it was kept.)
 TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProjectsAdjustment) {
-    for (const Statement type : {Statement::Detail, Statement::Summary}) {
-        const bool detail = type == Statement::Detail;
-        SCOPED_TRACE(detail ? "detail" : "summary");
-        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
-        Two_Saved_Projects two{v, type};
-        ASSERT_NO_FATAL_FAILURE(two.Make());
-        v.Open_File(two.survey, true);
-        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
-        const std::string adjusted = test_support::Read_Bytes(v.result);
-        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
-        v.Restart(two.survey);
+    const QString again = "再度計算を行います、前回の計算結果は上書されます";
+    struct Case {
+        const char* name;
+        Statement type;
+        bool toolbar;
+        QString start;  // the question the command starts with
+    };
+    const Case cases[] = {
+        {"detail, 計算表示", Statement::Detail, false, again},
+        {"summary, 計算表示", Statement::Summary, false, "計算を開始します。"},
+        {"summary, the toolbar's 計算表示", Statement::Summary, true, again},
+    };
+    for (const Case& c : cases) {
+        for (const bool restart : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (restart ? ", Valkaro started again" : ", the same run"));
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            Two_Saved_Projects two{v, c.type};
+            ASSERT_NO_FATAL_FAILURE(two.Make());
+            v.Open_File(two.survey, true);
+            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            if (restart) v.Restart(two.survey);
 
-        v.answers.yes_no.push_back(true);
-        ASSERT_NO_FATAL_FAILURE(v.Open(type, two.soil));
-        Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
-        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            v.answers.asked.clear();
+            v.answers.yes_no.push_back(true);
+            ASSERT_NO_FATAL_FAILURE(v.Open(c.type, two.soil));
+            Expect_Asked_Keeping(
+                v, {restart ? two.Asked_Over_P(two.soil_copy)
+                            : QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
+                                  v.result, v.project, two.soil_copy, Copy_Not_Brought_Back))});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
 
-        v.answers.asked.clear();
-        v.handed_to_brevak.clear();
-        if (detail) {
-            v.answers.yes_no = {true, true};
-        } else {
+            v.answers.asked.clear();
+            v.handed_to_brevak.clear();
             v.answers.ok_cancel = {true};
-            v.answers.yes_no = {true};
+            v.answers.yes_no = c.start == again ? std::deque<bool>{true, true} : std::deque<bool>{true};
+            if (c.toolbar)
+                v.w->Toolbar_Calc();
+            else
+                v.w->Run_Menu_Item("Main_calc");
+            Expect_Asked_Keeping(v, {c.start, two.Asked_Over_P({})});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(v.handed_to_brevak.empty());
+            EXPECT_FALSE(v.Editor_Running());
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         }
-        v.w->Run_Menu_Item("Main_calc");
-        Expect_Asked_Keeping(
-            v, {detail ? "再度計算を行います、前回の計算結果は上書されます" : "計算を開始します。",
-                two.Asked_Over_P({})});
-        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-        EXPECT_TRUE(v.handed_to_brevak.empty());
-        EXPECT_FALSE(v.Editor_Running());
-        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }
 
