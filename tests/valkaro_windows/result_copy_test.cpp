@@ -1183,13 +1183,20 @@ TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProje
 // The end of a day: P is calculated and saved, Valkaro ended (its question to save answered with 保存),
 // nimboEdit started by hand adjusts the result (345,679) and is closed, and Valkaro is started again. Opening
 // P asks, as for a result edited after the project was closed, before its copy goes over the adjustment; はい
-// keeps it as P's unsaved change (閉じる asks to save it, and saving puts it beside P). Opening Q instead
-// asks, naming P, and はい keeps it. (Either put its copy over the adjustment without a question.)
+// keeps it as P's unsaved change (閉じる asks to save it, and saving puts it beside P). Opening Q instead,
+// Ｅｄｉｔで開く of Q's copy, or Q opened by the toolbar and 計算表示 > いいえ, asks, naming P and its job
+// name, and はい keeps it. (Each put the copy over the adjustment without a question.)
 TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsAgain) {
+    enum class Command { Its_Project_Opened, Another_Opened, Edit_Open, Another_Shown_Again };
+    const std::pair<Command, const char*> commands[] = {
+        {Command::Its_Project_Opened, "its project opened"},
+        {Command::Another_Opened, "another project opened"},
+        {Command::Edit_Open, "Ｅｄｉｔで開く of another project's copy"},
+        {Command::Another_Shown_Again, "another project's 計算表示 > いいえ"},
+    };
     for (const Statement type : {Statement::Detail, Statement::Summary}) {
-        for (const bool own : {true, false}) {
-            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail" : "summary") +
-                         (own ? ", its project opened" : ", another project opened"));
+        for (const auto& [command, name] : commands) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail, " : "summary, ") + name);
             Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
             Two_Saved_Projects two{v, type};
             ASSERT_NO_FATAL_FAILURE(two.Make());
@@ -1199,24 +1206,53 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
             ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
             v.Start();
 
+            const std::string p = "業務データ " + v.project.string();
+            const auto over_p = [&](const std::string& kept) {
+                return Unsaved_Question(v.result, p, two.job, two.soil_copy.string() + " で", kept, p);
+            };
             v.answers.yes_no.push_back(true);
-            if (own) {
-                ASSERT_NO_FATAL_FAILURE(v.Open(type));
-                Expect_Asked_Keeping(
-                    v, {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
-                EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
-                EXPECT_TRUE(v.g->Project_Result_Version.exists);
-                v.answers.asked.clear();
-                v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
-                v.w->File_close();
-                EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
-                ASSERT_TRUE(v.Save());
-                EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
-            } else {
-                ASSERT_NO_FATAL_FAILURE(v.Open(type, two.soil));
-                Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
-                EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            switch (command) {
+                case Command::Its_Project_Opened:
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                    Expect_Asked_Keeping(
+                        v,
+                        {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                    EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+                    EXPECT_TRUE(v.g->Project_Result_Version.exists);
+                    v.answers.asked.clear();
+                    v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+                    v.w->File_close();
+                    EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+                    ASSERT_TRUE(v.Save());
+                    EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
+                    break;
+                case Command::Another_Opened:
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type, two.soil));
+                    Expect_Asked_Keeping(v, {over_p(Copy_Not_Brought_Back)});
+                    break;
+                case Command::Edit_Open:
+                    v.answers.files.push_back(QString::fromStdString(two.soil_copy.string()));
+                    v.w->Run_Menu_Item("Edit_open");
+                    Expect_Asked_Keeping(v, {over_p("Ｅｄｉｔで開くのをやめます。")});
+                    break;
+                case Command::Another_Shown_Again:
+                    v.Open_File(two.soil, true);
+                    ASSERT_EQ(v.g->Project_Path, two.soil.string());
+                    v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+                    v.answers.asked.clear();
+                    v.handed_to_brevak.clear();
+                    v.answers.yes_no = {false, true};
+                    if (type == Statement::Detail)
+                        v.w->Run_Menu_Item("Main_calc");
+                    else
+                        v.w->Toolbar_Calc();
+                    Expect_Asked_Keeping(v, {"再度計算を行います、前回の計算結果は上書されます",
+                                             over_p("前回の計算結果は表示しません。")});
+                    EXPECT_TRUE(v.handed_to_brevak.empty());
+                    break;
             }
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_FALSE(v.Editor_Running());
             EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
         }
     }
