@@ -23,38 +23,43 @@ struct Notes_Read {
     std::string message;  // why they could not be read
 };
 
-// The notes kept in `notes_file`, none while there is no file. A file that is not this user's is not read:
-// what another user put there would make another project's result pass for this one's.
+// The notes kept in `notes_file`, none while there is no file.
 Notes_Read Read_Notes(const fs::path& notes_file) {
     Notes_Read read;
     if (notes_file.empty()) {
         read.message = "計算結果の記録を置く、このユーザー専用のフォルダがありません。";
         return read;
     }
-    const Open_Result opened = Open_Regular_File(notes_file, O_RDONLY);
+    const Own_File_Read file = Read_Users_Own_File(notes_file, Max_Notes_Bytes);
+    read.ok = file.ok || file.absent;
+    read.message = file.message;
+    if (file.ok) read.notes = Result_Notes_From_Text(file.text);
+    return read;
+}
+
+}  // namespace
+
+Own_File_Read Read_Users_Own_File(const fs::path& file, std::uintmax_t max_bytes) {
+    Own_File_Read read;
+    const Open_Result opened = Open_Regular_File(file, O_RDONLY);
     if (opened.fd < 0) {
-        read.ok = opened.error == ENOENT;
+        read.absent = opened.error == ENOENT;
         read.message = opened.message;
         return read;
     }
     struct stat st {};
     if (::fstat(opened.fd, &st) != 0 || st.st_uid != ::geteuid()) {
         ::close(opened.fd);
-        read.message = notes_file.string() + " はこのユーザーのファイルではないため、読みません。";
+        read.message = file.string() + " はこのユーザーのファイルではないため、読みません。";
         return read;
     }
-    const Read_Result bytes = Read_Open_File(opened.fd, notes_file, Max_Notes_Bytes);
+    Read_Result bytes = Read_Open_File(opened.fd, file, max_bytes);
     ::close(opened.fd);
-    if (!bytes.ok) {
-        read.message = bytes.message;
-        return read;
-    }
-    read.notes = Result_Notes_From_Text(bytes.text);
-    read.ok = true;
+    read.ok = bytes.ok;
+    read.message = bytes.message;
+    if (bytes.ok) read.text = std::move(bytes.text);
     return read;
 }
-
-}  // namespace
 
 std::vector<Result_Note> Result_Notes_From_Text(std::string_view text) {
     std::vector<Result_Note> notes;
@@ -120,6 +125,13 @@ bool Result_Written_From(const fs::path& notes_file, const File_Version& first, 
         }
     }
     return false;
+}
+
+bool Result_Written_By_Editor(const fs::path& notes_file, const File_Version& now) {
+    if (!now.exists) return false;
+    const Notes_Read kept = Read_Notes(notes_file);
+    return kept.ok && std::any_of(kept.notes.begin(), kept.notes.end(),
+                                  [&](const Result_Note& note) { return note.last == now; });
 }
 
 }  // namespace common

@@ -46,4 +46,18 @@ Write_Result Note_Result_Written(const std::filesystem::path& notes_file, const 
 bool Result_Written_From(const std::filesystem::path& notes_file, const File_Version& first,
                          const File_Version& now);
 
+// A file of this user's own folder read whole (at most `max_bytes`): `absent` where there is none; not ok,
+// with why in Japanese, where it cannot be read or is not this user's (what another user put there would make
+// another project's result pass for this one's).
+struct Own_File_Read {
+    bool ok = false;
+    bool absent = false;
+    std::string text;
+    std::string message;
+};
+Own_File_Read Read_Users_Own_File(const std::filesystem::path& file, std::uintmax_t max_bytes);
+
+// Whether nimboEdit wrote the result file in version `now`: a note in `notes_file` ends in it.
+bool Result_Written_By_Editor(const std::filesystem::path& notes_file, const File_Version& now);
+
 }  // namespace common

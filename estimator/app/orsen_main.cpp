@@ -157,6 +157,9 @@ class orsen_main::Calc_Host : public calc::Command_Host {
     bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
         return w_.Let_Edited_Result_Go(coming, kept, "委託計算");
     }
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) override {
+        w_.Note_Result_Put(put, opened);
+    }
 
   private:
     orsen_main& w_;
@@ -189,6 +192,9 @@ class Answered_Host : public calc::Command_Host {
     bool Let_Own_Result_Go() override { return h_.Let_Own_Result_Go(); }
     bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
         return h_.Let_Edited_Result_Go(coming, kept);
+    }
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) override {
+        h_.Note_Result_Put(put, opened);
     }
 
   private:
@@ -918,6 +924,15 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     }
     // Where no folder of the user's own can be had, nimboEdit noted nothing: the save says so, and why.
     const Copy_Outcome c = Put_Result_Copy(copy_plan, file);
+    // Known as saved only once the copy stands: a save that ends between the project file and its copy
+    // leaves the result there an adjustment saved nowhere.
+    if (c.copied)
+        common::Note_Result_Known(
+            Result_Ledger_File(), copy_plan.bytes,
+            common::Result_Owner{project_file_,
+                                 {},
+                                 g_.Project_Result_Version,
+                                 calc::Project_Result_Now(g_, calc::Result_File_Path(), notes).version});
     // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
     // could write a file the save replaced cannot any more, or the result there is not the project's since it
     // was calculated (the copy beside it stays, and why).
@@ -973,6 +988,7 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
+    Note_Result_Let_Go(how);
     if (g_.Project_Path.empty()) return;
     const Project_File_Seen file = See_Project_File(Project_File_Path(g_));
     if (!file.identity.version.exists) return;
@@ -1006,10 +1022,16 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // Only the very file let go, unchanged since, and still the one that was read.
+    // Only the very file let go, unchanged since, and still the one that was read; let go by a Valkaro since
+    // ended, as its ledger tells.
     Result_Taken_Back taken = Result_Taken_Back::None;
-    const std::optional<Results_Let_Go::Note> left = results_let_go_.Take(project_file_);
-    if (left && common::Identity_Of(Project_File_Path(g_)) == project_file_.identity)
+    bool edit_opened = false;
+    const bool same_file = common::Identity_Of(Project_File_Path(g_)) == project_file_.identity;
+    if (const auto left = results_let_go_.Take(project_file_); left && same_file)
+        taken = Take_Back_Own_Result(g_, *left, result, notes);
+    if (const auto left =
+            taken == Result_Taken_Back::None ? Left_On_Disk(project_file_, edit_opened) : std::nullopt;
+        left && same_file)
         taken = Take_Back_Own_Result(g_, *left, result, notes);
     if (!bring_back) return;
     if (g_.Project_Result_Version.exists) {
@@ -1024,9 +1046,10 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
                 return;
             }
             // Kept, it is the project's own and not yet its copy: an unsaved change of the project.
-            const QString question = QString::fromStdString(taken == Result_Taken_Back::Edited_Since
-                                                                ? Newer_Own_Result_Question(result, *copy)
-                                                                : Own_Result_As_Left_Question(result, *copy));
+            const QString question = QString::fromStdString(
+                taken != Result_Taken_Back::Edited_Since ? Own_Result_As_Left_Question(result, *copy)
+                : edit_opened                            ? Edited_Opened_Result_Question(result, *copy)
+                                                         : Newer_Own_Result_Question(result, *copy));
             if (dialogs_.Yes_No(this, question, "データ読込", Dialogs::Default_Answer::Accept)) return;
         }
         // The copy is put in its place below; where that fails, the result stays the project's own.
@@ -1037,6 +1060,7 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
     const Copy_Outcome back = Bring_Result_Back(g_);
+    if (back.copied) Note_Result_Put(g_.Project_Result_Version, {});
     if (!back.message.empty()) dialogs_.Warning(this, QString::fromStdString(back.message), "データ読込");
     if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
 }
@@ -1044,13 +1068,77 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
 bool orsen_main::Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
                                       const QString& title) {
     const std::filesystem::path result = calc::Result_File_Path();
-    const auto edited = results_let_go_.Edited_Since_Let_Go(result, calc_host_->Result_Notes_File());
-    if (!edited) return true;
+    const std::filesystem::path notes = calc_host_->Result_Notes_File();
+    // The open project's own result is one of its unsaved changes, asked about as those are.
+    if (calc::Project_Result_Now(g_, result, notes).standing == calc::Project_Result::Standing::Own)
+        return true;
+    // The result file itself chosen: nothing goes over it.
+    std::error_code same;
+    if (!coming.empty() && std::filesystem::equivalent(coming, result, same)) return true;
     // はい keeps it: the answer that loses nothing.
-    return !dialogs_.Yes_No(
-        this,
-        QString::fromStdString(Edited_Let_Go_Result_Question(result, edited->project.path, coming, kept)),
-        title, Dialogs::Default_Answer::Accept);
+    const auto keep = [&](const std::string& question) {
+        return dialogs_.Yes_No(this, QString::fromStdString(question), title,
+                               Dialogs::Default_Answer::Accept);
+    };
+    if (!coming.empty())
+        if (const auto edited = results_let_go_.Edited_Since_Let_Go(result, notes))
+            return !keep(Edited_Let_Go_Result_Question(result, edited->project.path, coming, kept));
+    const auto unsaved = common::Unsaved_Result_Now(result, notes, Result_Ledger_File());
+    if (!unsaved) return true;
+    return !keep(Unsaved_Result_Question(result, *unsaved, calc::Result_Job_Name(result), coming, kept));
+}
+
+std::filesystem::path orsen_main::Result_Ledger_File() const {
+    return platform::Result_Ledger_File(common::Program_Folder());
+}
+
+void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
+    // The result file itself opened is saved nowhere more than it was.
+    std::error_code same;
+    if (!opened.empty() && std::filesystem::equivalent(opened, calc::Result_File_Path(), same)) return;
+    const common::Read_Result bytes =
+        common::Read_File_Bytes(calc::Result_File_Path(), common::Default_Max_File_Bytes, &put);
+    if (!bytes.ok) return;
+    common::Result_Owner owner{{}, opened, put, put};
+    if (opened.empty()) {
+        if (!g_.Project_Path.empty()) owner.project = See_Project_File(Project_File_Path(g_));
+    } else if (const auto project =
+                   common::Find_Existing(std::filesystem::path(opened).replace_extension(".ork"))) {
+        // A project's result copy opened: the result is that project's.
+        owner.project = See_Project_File(*project);
+    }
+    // What cannot be noted leaves the result unknown: it is asked about before it goes, never lost unasked.
+    common::Note_Result_Known(Result_Ledger_File(), bytes.text, owner);
+}
+
+void orsen_main::Note_Result_Let_Go(Let_Go how) {
+    const std::filesystem::path result = calc::Result_File_Path();
+    const calc::Project_Result own = calc::Project_Result_Now(g_, result, calc_host_->Result_Notes_File());
+    if (own.standing != calc::Project_Result::Standing::Own) return;
+    const common::Result_Owner owner{
+        g_.Project_Path.empty() ? Project_File_Seen{} : See_Project_File(Project_File_Path(g_)),
+        {},
+        g_.Project_Result_Version,
+        own.version};
+    if (how == Let_Go::Discarded) {
+        const common::Read_Result given_up =
+            common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
+        if (given_up.ok) {
+            common::Note_Result_Known(Result_Ledger_File(), given_up.text, owner);
+            return;
+        }
+    }
+    common::Note_Result_Owner(Result_Ledger_File(), owner);
+}
+
+std::optional<Results_Let_Go::Note> orsen_main::Left_On_Disk(const Project_File_Seen& opened,
+                                                             bool& edit_opened) {
+    const auto unsaved = common::Unsaved_Result_Now(calc::Result_File_Path(), calc_host_->Result_Notes_File(),
+                                                    Result_Ledger_File());
+    if (!unsaved || !unsaved->owner || !Same_Project_File(unsaved->owner->project, opened))
+        return std::nullopt;
+    edit_opened = !unsaved->owner->opened.empty();
+    return Results_Let_Go::Note{unsaved->owner->project, unsaved->owner->from, unsaved->owner->left, false};
 }
 
 void orsen_main::FIle_prp() {
@@ -1089,10 +1177,12 @@ void orsen_main::closeEvent(QCloseEvent* e) {
         return;
     }
     // A project with a file is asked about whenever the program ends.
-    if (Let_Project_Go(project_exists_, "データを保存していないため、終了しません。") == Let_Go::Kept) {
+    const Let_Go how = Let_Project_Go(project_exists_, "データを保存していないため、終了しません。");
+    if (how == Let_Go::Kept) {
         e->ignore();
         return;
     }
+    Note_Result_Let_Go(how);
     e->accept();
 }
 

@@ -196,8 +196,26 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     // Before `coming` (a project's result copy, or a file chosen with Ｅｄｉｔで開く) is put over the data
     // folder's result: where that is a let-go project's result edited since and saved nowhere, asks whether
     // to keep it, naming its project (`kept`: what is not done then); true lets it go.
+    // With `coming` empty (a calculation about to write its own result there), and after a restart of
+    // Valkaro, the rule kept on disk asks: an adjustment saved nowhere (common::Unsaved_Result_Now), named by
+    // whose it is and the job name its heading holds. The open project's own result is not asked about here:
+    // it is an unsaved change of the project, asked about as one.
     bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
                               const QString& title);
+    // This user's notes of what Valkaro knows of the data folder's result (common/result_ledger); empty where
+    // there is no folder of the user's own.
+    std::filesystem::path Result_Ledger_File() const;
+    // The data folder's result put in place by a command in version `put` (Calc_Host::Note_Result_Put):
+    // known, and the open project's, or the file Ｅｄｉｔで開く copied (`opened`) and the project whose copy
+    // it is.
+    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened);
+    // The open project's own result as the project is let go (another opened, new, closed, the program
+    // ended): whose it is, and, given up by 変更を破棄, known.
+    void Note_Result_Let_Go(Let_Go how);
+    // What a Valkaro since ended left of the project `opened` in the data folder: the ledger's owner where it
+    // is that project file and the result there is an adjustment saved nowhere that nimboEdit wrote from what
+    // Valkaro put there. `edit_opened` tells that it was put there by Ｅｄｉｔで開く.
+    std::optional<Results_Let_Go::Note> Left_On_Disk(const Project_File_Seen& opened, bool& edit_opened);
 
     Global_Block& g_;
     Dialogs& dialogs_;

@@ -135,6 +135,7 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
                      Calc_Title);
         return false;
     }
+    host.Note_Result_Put(g.Project_Result_Version, {});
     if (!run.missing_tables.empty()) {
         host.Message(Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading), Calc_Title);
     }
@@ -341,6 +342,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
         host.Message(taken.message, Calc_Title);
         return;
     }
+    host.Note_Result_Put(g.Project_Result_Version, {});
     if (!taken.notice.empty()) host.Message(taken.notice, Calc_Title);
     Hand_Off_Own_Result(g, host);
 }
@@ -348,8 +350,8 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
 void Main_calc_Click(Global_Block& g, Command_Host& host) {
     if (!Editor_Gone(host)) return;
     const auto earlier = Find_Earlier_Result(g);
-    // Asked to calculate again, Return keeps the earlier result, which may hold an adjustment made in nimboEdit
-    // and saved nowhere else; the start of a calculation the estimator chose is the command itself.
+    // Asked to calculate again, Return keeps the earlier result, which may hold an adjustment made in
+    // nimboEdit and saved nowhere else; the start of a calculation the estimator chose is the command itself.
     if (g.Initial_Settings.Detail_Type() && earlier) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title,
                          common::Default_Answer::Decline)) {
@@ -359,6 +361,7 @@ void Main_calc_Click(Global_Block& g, Command_Host& host) {
     } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept)) {
         return;
     }
+    if (!host.Let_Edited_Result_Go({}, "計算しません。")) return;
     if (!Run_And_Report(g, host)) return;
     Hand_Off_Own_Result(g, host);
 }
@@ -379,6 +382,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     host.Show_Display_Name(Display_Name());
     const std::optional<common::File_Version> copied = Copy_Over_Result(*chosen, host);
     if (!copied) return;  // what stands there is not the chosen file
+    host.Note_Result_Put(*copied, *chosen);
     Hand_Off(g, host, *copied);
 }
 

@@ -62,10 +62,19 @@ class Command_Host {
     // nimboEdit since that project was let go and saved nowhere. The question names that project; false keeps
     // it and ends the command (`kept` says what the command then does not do). A host with no projects let go
     // lets it go.
+    // `coming` is empty before a calculation writes its own result there.
     virtual bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) {
         (void)coming;
         (void)kept;
         return true;
+    }
+    // The data folder's result file has just been put in place by a command, in version `put`: the run's
+    // result, the project's earlier one, or (`opened`) a file chosen with Ｅｄｉｔで開く. Those bytes are no
+    // adjustment saved nowhere, and the result is the open project's, or the file opened. A host that keeps
+    // no notes of the file does nothing.
+    virtual void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
+        (void)put;
+        (void)opened;
     }
 };
 
@@ -165,13 +174,14 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
 // handed on, or, when that is not the project's or cannot be put there, the reason told and nothing started.
 void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier);
 
-// "計算表示": the questions, the run and the hand-off. A run stopped for price masters it could not read
-// whole hands nothing off: the reason is told, and the last result stays without a program started on it.
-// What is handed on is the project's own result as the command left it (Project_Result_Now): the one the
-// run wrote, or the project's earlier one (as nimboEdit last wrote it) when the run could not write or was
-// not asked for. A result another run put in its place meanwhile (two calculations in one program folder),
-// or another project's standing where a run could not write, is not handed on: the command says so and
-// starts nothing.
+// "計算表示": the questions, the run and the hand-off. An adjustment saved nowhere that stands in the data
+// folder's result goes only as the host lets it (Let_Edited_Result_Go); kept, nothing is calculated. A run
+// stopped for price masters it could not read whole hands nothing off: the reason is told, and the last
+// result stays without a program started on it. What is handed on is the project's own result as the command
+// left it (Project_Result_Now): the one the run wrote, or the project's earlier one (as nimboEdit last wrote
+// it) when the run could not write or was not asked for. A result another run put in its place meanwhile (two
+// calculations in one program folder), or another project's standing where a run could not write, is not
+// handed on: the command says so and starts nothing.
 void Main_calc_Click(Global_Block& g, Command_Host& host);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);

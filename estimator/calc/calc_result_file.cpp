@@ -150,6 +150,24 @@ std::string Compose_Calc_Head(const Global_Block& g) {
     return w.Text();
 }
 
+std::string Result_Job_Name(const std::filesystem::path& path) {
+    const common::Read_Result read = common::Read_Cp932_File(path);
+    if (!read.ok) return {};
+    // The tag as a field of its own, quoted (as nimboEdit writes it back) or not (as the run writes it).
+    const std::string_view text = read.text;
+    const auto ends_field = [](char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; };
+    for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos;
+         at = text.find("$HEAD10", at + 1)) {
+        const std::size_t after = at + 7;
+        if ((at > 0 && !ends_field(text[at - 1])) || (after < text.size() && !ends_field(text[after])))
+            continue;
+        common::List_Reader in(text.substr(at > 0 && text[at - 1] == '"' ? at - 1 : at));
+        in.Skip_Field();
+        return in.Read_String().value_or("");
+    }
+    return {};
+}
+
 namespace {
 
 // The correction label made from rates 1 to 13 (`rates` points at rate 1), joined as a product or as a

@@ -25,6 +25,9 @@ common::Open_Result Open_Result_File(int flags);
 
 // The header text (ten blocks, 110 lines), UTF-8 with CR LF.
 std::string Compose_Calc_Head(const Global_Block& g);
+// The job name the heading of the result file at `path` holds ("$HEAD10"); empty where it holds none or the
+// file does not read.
+std::string Result_Job_Name(const std::filesystem::path& path);
 
 // Builds the correction text of the entry, stores it in the first empty label of pairs 2 to 13, blanks
 // the labels of zero rates and sets Line_Flag: the steps that come before the entry is written.

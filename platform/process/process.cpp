@@ -174,6 +174,12 @@ fs::path Result_Notes_File(const fs::path& program_folder) {
            ("nimboEdit-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".results");
 }
 
+fs::path Result_Ledger_File(const fs::path& program_folder) {
+    const fs::path folder = Private_Folder();
+    if (folder.empty()) return {};
+    return folder / ("Valkaro-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".ledger");
+}
+
 QString Window_Socket_Name(std::string_view title, const fs::path& program_folder) {
     return QStringLiteral("valkaro-window-%1-%2-%3")
         .arg(static_cast<qulonglong>(::getuid()))

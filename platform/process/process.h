@@ -49,6 +49,8 @@ Private_Folder_Found Find_Private_Folder();
 // (common/result_notes) for the programs of `program_folder`: a file of the private folder named after the
 // program folder; empty when there is no private folder.
 std::filesystem::path Result_Notes_File(const std::filesystem::path& program_folder);
+// Beside them, what Valkaro knows of the data folder's result (common/result_ledger) for those programs.
+std::filesystem::path Result_Ledger_File(const std::filesystem::path& program_folder);
 
 // The local socket name of a window with this title (compared without regard to case) of a program that
 // this user runs from `program_folder`.
@@ -86,6 +88,5 @@ void Wait_Sec(float seconds);
 // True when a process of this user (zombies excluded) runs an executable of `program_folder` whose file name
 // contains `text` once lower-cased. False when the process list cannot be read.
 bool Program_Running(std::string_view text, const std::filesystem::path& program_folder);
-
 
 }  // namespace valkaro::platform

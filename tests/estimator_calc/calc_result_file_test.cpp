@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/file_io.h"
 #include "common/numbers.h"
 #include "support/other_user.h"
 #include "support/program_folder_test.h"
@@ -185,6 +186,33 @@ TEST_F(Result_File_Test, HeaderHoldsTenBlocksOfTenValues) {
     EXPECT_EQ(lines[99], "$HEAD10");
     EXPECT_EQ(lines[103], "2024/04/01");
     EXPECT_EQ(lines[104], " 0 ");  // no end year
+}
+
+// The job name a question names is read from the heading as the run writes it and as nimboEdit writes it
+// back (each field quoted); a tag that only begins with "$HEAD10", or a file without one, names none.
+TEST_F(Result_File_Test, TheJobNameIsReadFromTheHeadingAsEitherProgramWritesIt) {
+    Header();
+    const fs::path file = folder / "result.dat";
+    const std::string run = Compose_Calc_Head(*g);
+    std::string quoted;
+    for (std::size_t at = 0, next; (next = run.find("\r\n", at)) != std::string::npos; at = next + 2)
+        quoted += "\"" + run.substr(at, next - at) + "\"\r\n";
+    const struct {
+        const char* name;
+        std::string text;  // UTF-8, written as CP932
+        std::string job;
+    } cases[] = {
+        {"as the run writes it", run, "○○地区測量設計業務"},
+        {"as nimboEdit writes it back", quoted, "○○地区測量設計業務"},
+        {"a longer tag only", "\"$HEAD100\"\r\n\"業務\"\r\n", ""},
+        {"no heading", "$K003\r\n 3 \r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(common::Write_Cp932_File(file, c.text).ok);
+        EXPECT_EQ(Result_Job_Name(file), c.job);
+    }
+    EXPECT_EQ(Result_Job_Name(folder / "none.dat"), "");
 }
 
 struct Correction_Case {

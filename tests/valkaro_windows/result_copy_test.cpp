@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QPushButton>
+#include <deque>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -88,6 +89,10 @@ struct Valkaro_And_Editor {
         fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "POut.ini", folder / "POut.ini");
         Install_Editor(editor);
         valkaro::program::Register_Valkaro(answers);
+        Start();
+    }
+    // Valkaro started: its main window on the program folder, knowing nothing but what is on disk.
+    void Start() {
         w = std::make_unique<orsen_main>(*g, answers);
         w->Set_Program_Starter(
             [this](const fs::path& program, const QStringList& arguments, const QStringList& environment) {
@@ -99,6 +104,38 @@ struct Valkaro_And_Editor {
             });
         w->show();
         QApplication::processEvents();
+    }
+    // Valkaro ended: closed as the estimator ends it, the question to save the open project answered with
+    // its default (保存) onto `save_to`; or, with `save_to` empty, stopped where it stands without a word (a
+    // killed program). Nothing of it is carried over to the next Start.
+    void End(const fs::path& save_to) {
+        if (!save_to.empty()) {
+            answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Save);
+            answers.files.push_back(QString::fromStdString(save_to.string()));
+            EXPECT_TRUE(w->close());
+        }
+        w->hide();
+        w.reset();
+        g = std::make_unique<valkaro::Global_Block>();
+        answers.asked.clear();
+        answers.messages.clear();
+        answers.warnings.clear();
+    }
+    void Restart(const fs::path& save_to) {
+        End(save_to);
+        Start();
+    }
+    // nimboEdit started by hand while no Valkaro runs, adjusting the data folder's result by `amount`, and
+    // closed as its window is closed.
+    void Edit_Alone(const char* amount) {
+        env.Set("VALKARO_TEST_ADJUSTMENT", amount);
+        ASSERT_NO_FATAL_FAILURE(Start_Editor_By_Hand());
+        ASSERT_TRUE(Editor_Listening());
+        ASSERT_TRUE(valkaro::platform::Window_Close("nimboedit", folder));
+        QElapsedTimer waited;
+        waited.start();
+        while (Editor_Running() && waited.elapsed() < 30000) valkaro::platform::Wait_Sec(0.05f);
+        ASSERT_FALSE(Editor_Running());
     }
     ~Valkaro_And_Editor() {
         // No editor of the test's is left running.
@@ -1020,6 +1057,360 @@ TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
                   v.copy.string() + " は前のままです。\n" + reason)});
     EXPECT_EQ(v.answers.titles.back(), "データ保存");
     EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
+}
+
+// The question before an adjustment nimboEdit saved in the data folder's result, and saved nowhere, goes:
+// whose it is (`whose`, with the job name its heading holds), what replaces it (`replaced_by`), what is not
+// done when it is kept, and which project to open and save to keep it for good (`keep_in`).
+QString Unsaved_Question(const fs::path& result, const std::string& whose, const std::string& job,
+                         const std::string& replaced_by, const std::string& kept,
+                         const std::string& keep_in) {
+    return QString::fromStdString(
+        result.string() + " は、" + whose + "（業務名「" + job +
+        "」）の計算結果を nimboEdit "
+        "で編集したもので、どこにも保存されていません。\nこの計算結果を残しますか？\n\n"
+        "はい：この計算結果を残します。" +
+        kept + "\nいいえ：" + replaced_by +
+        "置き換えます。この計算結果への変更は失われます。\n\n残した計算結果は、" + keep_in +
+        " を開いて保存すると、その業務の計算結果のコピーとして残ります。");
+}
+
+constexpr const char* Copy_Not_Brought_Back = "開いた業務の計算結果のコピーは戻しません。";
+constexpr const char* Not_Calculated = "計算しません。";
+constexpr const char* Calculated_In_Its_Place = "計算して、この業務の計算結果で";
+
+// Two projects, the soil sample Q and the magnetic sample P, opened, calculated and saved in turn (in the
+// detail type the hand-off's nimboEdit adjusts each by 100,000 before the save); P's job name.
+struct Two_Saved_Projects {
+    Valkaro_And_Editor& v;
+    Statement type;
+    fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
+    fs::path survey = v.data / "サンプル測量.ork";
+    std::string job;
+
+    void Make() {
+        ASSERT_NO_FATAL_FAILURE(v.Open(type, soil));
+        v.Calculate();
+        if (type == Statement::Detail) ASSERT_TRUE(v.Editor_Listening());
+        v.answers.files.push_back(QString::fromStdString(soil.string()));
+        ASSERT_TRUE(v.w->File_save());
+        ASSERT_NO_FATAL_FAILURE(v.Open(type));
+        job = v.g->Project_Header.Job_Name;
+        ASSERT_FALSE(job.empty());
+        v.Calculate();
+        if (type == Statement::Detail) ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.Save());
+        ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+    // The question before Q's copy, or a calculation of Q (`coming` empty), goes over P's adjustment.
+    QString Asked_Over_P(const fs::path& coming) const {
+        const std::string p = "業務データ " + v.project.string();
+        return coming.empty()
+                   ? Unsaved_Question(v.result, p, job, Calculated_In_Its_Place, Not_Calculated, p)
+                   : Unsaved_Question(v.result, p, job, coming.string() + " で", Copy_Not_Brought_Back, p);
+    }
+};
+
+// Asked `expected`, each question of the ledger's with はい as its default, answered so.
+void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& expected) {
+    EXPECT_EQ(v.answers.asked, expected);
+    for (const QString& q : expected)
+        if (q.contains("どこにも保存されていません") || q.contains("この計算結果を残しますか"))
+            EXPECT_EQ(v.answers.defaults[q], common::Default_Answer::Accept) << q.toStdString();
+}
+
+// A let-go project's adjustment, saved nowhere, is never written over by a calculation of another project,
+// nor by that project's copy, in the same run of Valkaro or after it was ended and started again. Q and P are
+// calculated and saved; P is let go (the toolbar's 開く of the surveying sample leaves its result) and its
+// result adjusted in nimboEdit started by hand (345,679). Opening Q asks before its copy goes over the
+// adjustment, naming P (after a restart with P's job name too), and はい (Return) keeps it; calculating Q
+// right after asks, naming P and its job name, and はい keeps it: nothing is calculated or handed on. Every
+// way of calculating: 計算表示 > 「再度計算を行います…」 > はい in the detail type, 「計算を開始します。」 in
+// the summary type, and the toolbar's 計算表示 > 「再度計算を行います…」 > はい in the summary type. (After
+// the restart Q's copy went over the adjustment unasked, and every calculation wrote over it without a
+// question naming it, even right after it was kept.)
+TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProjectsAdjustment) {
+    const QString again = "再度計算を行います、前回の計算結果は上書されます";
+    struct Case {
+        const char* name;
+        Statement type;
+        bool toolbar;
+        QString start;  // the question the command starts with
+    };
+    const Case cases[] = {
+        {"detail, 計算表示", Statement::Detail, false, again},
+        {"summary, 計算表示", Statement::Summary, false, "計算を開始します。"},
+        {"summary, the toolbar's 計算表示", Statement::Summary, true, again},
+    };
+    for (const Case& c : cases) {
+        for (const bool restart : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (restart ? ", Valkaro started again" : ", the same run"));
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            Two_Saved_Projects two{v, c.type};
+            ASSERT_NO_FATAL_FAILURE(two.Make());
+            v.Open_File(two.survey, true);
+            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            if (restart) v.Restart(two.survey);
+
+            v.answers.asked.clear();
+            v.answers.yes_no.push_back(true);
+            ASSERT_NO_FATAL_FAILURE(v.Open(c.type, two.soil));
+            Expect_Asked_Keeping(
+                v, {restart ? two.Asked_Over_P(two.soil_copy)
+                            : QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
+                                  v.result, v.project, two.soil_copy, Copy_Not_Brought_Back))});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+
+            v.answers.asked.clear();
+            v.handed_to_brevak.clear();
+            v.answers.ok_cancel = {true};
+            v.answers.yes_no = c.start == again ? std::deque<bool>{true, true} : std::deque<bool>{true};
+            if (c.toolbar)
+                v.w->Toolbar_Calc();
+            else
+                v.w->Run_Menu_Item("Main_calc");
+            Expect_Asked_Keeping(v, {c.start, two.Asked_Over_P({})});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(v.handed_to_brevak.empty());
+            EXPECT_FALSE(v.Editor_Running());
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+    }
+}
+
+// The end of a day: P is calculated and saved, Valkaro ended (its question to save answered with 保存),
+// nimboEdit started by hand adjusts the result (345,679) and is closed, and Valkaro is started again. Opening
+// P asks, as for a result edited after the project was closed, before its copy goes over the adjustment; はい
+// keeps it as P's unsaved change (閉じる asks to save it, and saving puts it beside P). Opening Q instead,
+// Ｅｄｉｔで開く of Q's copy, or Q opened by the toolbar and 計算表示 > いいえ, asks, naming P and its job
+// name, and はい keeps it. (Each put the copy over the adjustment without a question.)
+TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsAgain) {
+    enum class Command { Its_Project_Opened, Another_Opened, Edit_Open, Another_Shown_Again };
+    const std::pair<Command, const char*> commands[] = {
+        {Command::Its_Project_Opened, "its project opened"},
+        {Command::Another_Opened, "another project opened"},
+        {Command::Edit_Open, "Ｅｄｉｔで開く of another project's copy"},
+        {Command::Another_Shown_Again, "another project's 計算表示 > いいえ"},
+    };
+    for (const Statement type : {Statement::Detail, Statement::Summary}) {
+        for (const auto& [command, name] : commands) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail, " : "summary, ") + name);
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            Two_Saved_Projects two{v, type};
+            ASSERT_NO_FATAL_FAILURE(two.Make());
+            v.End(v.project);
+            ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            v.Start();
+
+            const std::string p = "業務データ " + v.project.string();
+            const auto over_p = [&](const std::string& kept) {
+                return Unsaved_Question(v.result, p, two.job, two.soil_copy.string() + " で", kept, p);
+            };
+            v.answers.yes_no.push_back(true);
+            switch (command) {
+                case Command::Its_Project_Opened:
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                    Expect_Asked_Keeping(
+                        v,
+                        {QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+                    EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+                    EXPECT_TRUE(v.g->Project_Result_Version.exists);
+                    v.answers.asked.clear();
+                    v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+                    v.w->File_close();
+                    EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+                    ASSERT_TRUE(v.Save());
+                    EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
+                    break;
+                case Command::Another_Opened:
+                    ASSERT_NO_FATAL_FAILURE(v.Open(type, two.soil));
+                    Expect_Asked_Keeping(v, {over_p(Copy_Not_Brought_Back)});
+                    break;
+                case Command::Edit_Open:
+                    v.answers.files.push_back(QString::fromStdString(two.soil_copy.string()));
+                    v.w->Run_Menu_Item("Edit_open");
+                    Expect_Asked_Keeping(v, {over_p("Ｅｄｉｔで開くのをやめます。")});
+                    break;
+                case Command::Another_Shown_Again:
+                    v.Open_File(two.soil, true);
+                    ASSERT_EQ(v.g->Project_Path, two.soil.string());
+                    v.g->Initial_Settings.Option(10) = static_cast<std::int16_t>(type);
+                    v.answers.asked.clear();
+                    v.handed_to_brevak.clear();
+                    v.answers.yes_no = {false, true};
+                    if (type == Statement::Detail)
+                        v.w->Run_Menu_Item("Main_calc");
+                    else
+                        v.w->Toolbar_Calc();
+                    Expect_Asked_Keeping(v, {"再度計算を行います、前回の計算結果は上書されます",
+                                             over_p("前回の計算結果は表示しません。")});
+                    EXPECT_TRUE(v.handed_to_brevak.empty());
+                    break;
+            }
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_FALSE(v.Editor_Running());
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+    }
+}
+
+// Ｅｄｉｔで開く on P's copy while another project is open, an adjustment (345,679) saved in nimboEdit, and
+// then 開く of P to keep it with its project, in the same run of Valkaro or after it was ended and started
+// again: the copy does not go over the adjustment unasked; はい keeps it as P's unsaved change. (The copy
+// went over it without a question.)
+TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCopyGoesOverIt) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "Valkaro started again" : "the same run");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const fs::path survey = v.data / "サンプル測量.ork";
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+        v.Calculate();
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.Save());
+        v.Open_File(survey);
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+        v.answers.files.push_back(QString::fromStdString(v.copy.string()));
+        v.w->Run_Menu_Item("Edit_open");
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+        if (restart) v.Restart(survey);
+
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(true);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail));
+        Expect_Asked_Keeping(
+            v, {QString::fromStdString(valkaro::app::Edited_Opened_Result_Question(v.result, v.copy))});
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+        EXPECT_TRUE(v.g->Project_Result_Version.exists);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// A let-go P's result adjusted by hand (345,679); the surveying sample, open, is saved as P.ork over P's file
+// (P's copy set aside) and let go, then Q is opened, in the same run or after Valkaro was ended and started
+// again: asked, naming P. (Letting the project saved at P's path go dropped P's note, and Q's copy went over
+// the adjustment unasked.)
+TEST(ResultLedger, AnAdjustmentIsAskedAboutAfterAnotherProjectWasSavedOverItsProjectAndLetGo) {
+    for (const bool restart : {false, true}) {
+        SCOPED_TRACE(restart ? "Valkaro started again" : "the same run");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        Two_Saved_Projects two{v, Statement::Summary};
+        ASSERT_NO_FATAL_FAILURE(two.Make());
+        v.Open_File(two.survey, true);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        ASSERT_TRUE(v.Save_As(v.project));
+        if (restart) v.Restart(v.project);
+
+        v.answers.asked.clear();
+        v.answers.yes_no.push_back(true);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
+        Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+    }
+}
+
+// A save of P that ends between the project file and its copy (the copy could not be written, and Valkaro was
+// stopped there), P's result adjusted (345,679) and its old copy back beside it: P's file notes a copy that
+// is not there, and the adjustment is saved nowhere. Valkaro started again, opening Q asks, naming P.
+// (Q's copy went over it unasked.)
+TEST(ResultLedger, ASaveEndedBeforeItsCopyLeavesTheAdjustmentAskedAbout) {
+    Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+    Two_Saved_Projects two{v, Statement::Summary};
+    ASSERT_NO_FATAL_FAILURE(two.Make());
+    ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+    const std::string adjusted = test_support::Read_Bytes(v.result);
+    const fs::path old_copy = v.temp / "old.dat";
+    fs::rename(v.copy, old_copy);
+    fs::create_directories(v.copy / "in the way");
+    EXPECT_FALSE(v.Save());
+    v.End({});
+    fs::remove_all(v.copy);
+    fs::rename(old_copy, v.copy);
+    v.Start();
+
+    v.answers.yes_no.push_back(true);
+    ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
+    Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
+    EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+}
+
+// What loses nothing asks nothing after a restart either: P's adjustment saved with P, or given up by 変更を
+// 破棄 as Valkaro was ended; then Q is opened and its copy comes back unasked. The open project's own
+// adjustment, not yet saved, is asked about only as its unsaved change: calculating it asks the start
+// question alone.
+TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved with its project" : "given up by 変更を破棄");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        Two_Saved_Projects two{v, Statement::Detail};
+        ASSERT_NO_FATAL_FAILURE(two.Make());
+        v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+        v.Calculate(false);  // 計算表示 > いいえ: shown again, and adjusted
+        ASSERT_TRUE(v.Editor_Listening());
+        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+        if (saved) {
+            v.End(v.project);
+            ASSERT_EQ(Statement_Of(v.copy).Statement_Head.Adjust_Amount, 345679);
+        } else {
+            v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Discard);
+            EXPECT_TRUE(v.w->close());
+            v.End({});
+        }
+        v.Start();
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail, two.soil));
+        EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+        EXPECT_EQ(test_support::Read_Bytes(v.result), test_support::Read_Bytes(two.soil_copy));
+    }
+    Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+    ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
+    ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+    v.answers.asked.clear();
+    v.Calculate();
+    EXPECT_EQ(v.answers.asked, std::vector<QString>{"計算を開始します。"});
+    EXPECT_NE(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+}
+
+// What Valkaro knows of the data folder's result removed, or damaged, while it was ended: an adjustment
+// nimboEdit wrote there is still asked about before Q's copy goes over it, naming its job name (whose project
+// it is cannot be known any more); a damaged record says why it was not read.
+TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "missing");
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        Two_Saved_Projects two{v, Statement::Summary};
+        ASSERT_NO_FATAL_FAILURE(two.Make());
+        v.Open_File(two.survey, true);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        v.End(two.survey);
+        const fs::path ledger = valkaro::platform::Result_Ledger_File(v.folder);
+        ASSERT_TRUE(fs::exists(ledger));
+        if (damaged)
+            test_support::Write_Bytes(ledger, "壊れた記録\r\n");
+        else
+            fs::remove(ledger);
+        v.Start();
+
+        v.answers.yes_no.push_back(true);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
+        QString asked = Unsaved_Question(v.result, "ある業務", two.job, two.soil_copy.string() + " で",
+                                         Copy_Not_Brought_Back, "その業務");
+        if (damaged)
+            asked += QString::fromStdString(
+                "\n（" + ledger.string() +
+                " は計算結果の記録として読めません。どの計算結果が保存されているか確かめられません。）");
+        Expect_Asked_Keeping(v, {asked});
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+    }
 }
 
 }  // namespace

@@ -379,6 +379,53 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
     });
 }
 
+// An adjustment of a let-go project's result, saved nowhere, is asked about after Valkaro was ended and
+// started again, before a calculation of another project writes over it: the question names the project and
+// its job name, and says how to keep it for good.
+TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowhere) {
+    test_support::Temp_Folder runtime;
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+    test_support::Scoped_Environment env;
+    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    Session s;
+    const auto no_programs = [](const fs::path&, const QStringList&, const QStringList&) { return true; };
+    s.w->Set_Program_Starter(no_programs);
+    const fs::path data = s.Data(), result = data / "orsen_calc.dat",
+                   project = data / test_support::Sample_Project;
+    s.Open_Sample();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    s.answers.files.push_back(QString::fromStdString(project.string()));
+    ASSERT_TRUE(s.w->File_save());
+    s.answers.files.push_back(QString::fromStdString((data / "サンプル磁気探査.ork").string()));
+    s.w->Toolbar_Open();
+    ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+        result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
+        test_support::Read_Bytes(result) + "\r\n"));
+    // Ended and started again.
+    s.w->hide();
+    s.w.reset();
+    s.g = std::make_unique<valkaro::Global_Block>();
+    s.w = std::make_unique<valkaro::app::orsen_main>(*s.g, s.answers);
+    s.w->Set_Editor_Probe({[] { return false; }, [](float) {}, [] { return false; }});
+    s.w->Set_Program_Starter(no_programs);
+    s.w->resize(1024, 768);
+    s.w->show();
+    s.Open_Sample("サンプル磁気探査.ork");
+    s.answers.asked.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.answers.yes_no.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    ASSERT_EQ(s.answers.asked.size(), 2u);
+    const QString question = s.answers.asked[1];
+    EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + project.string())))
+        << question.toStdString();
+    Save_Box("valkaro_unsaved_result_question.png", [&] {
+        valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), question, "委託計算",
+                                                s.answers.defaults.at(question));
+    });
+}
+
 // A result copy goes with the project it was saved with, and an adjustment made after its project was let go
 // is asked about before another project's copy goes over it. The surveying sample and the magnetic sample are
 // calculated and saved in turn, the magnetic one let go (the toolbar's 開く of the soil sample) and its

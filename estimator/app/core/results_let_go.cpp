@@ -29,17 +29,6 @@ bool At(const Project_File_Seen& seen, const Project_File_Seen& other) {
 
 }  // namespace
 
-Project_File_Seen See_Project_File(const std::filesystem::path& path) {
-    Project_File_Seen seen;
-    seen.path = path.lexically_normal();
-    seen.identity = common::Identity_Of(path);
-    if (!seen.identity.version.exists) return seen;
-    const common::Read_Result read = common::Read_File_Bytes(path);
-    // Read as the file looked at: one put at the name meanwhile is not the one seen.
-    if (read.ok && common::Identity_Of(path) == seen.identity) seen.digest = common::Digest_Of(read.text);
-    return seen;
-}
-
 bool Same_Project_File(const Project_File_Seen& then, const Project_File_Seen& now) {
     if (!then.digest || !now.digest || *then.digest != *now.digest) return false;
     return then.path == now.path || Same_File(then.identity, now.identity);

@@ -11,18 +11,17 @@
 
 #include "common/digest.h"
 #include "common/file_io.h"
+#include "common/result_ledger.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::app {
 
 // A project file as the program saw it: where, which file, and what it held.
-struct Project_File_Seen {
-    std::filesystem::path path;  // lexically normal
-    common::File_Identity identity;
-    std::optional<common::Digest> digest;  // of its bytes; none where it could not be read
-};
+using Project_File_Seen = common::File_Seen;
 // Looks at the project file at `path` now and reads it for its digest.
-Project_File_Seen See_Project_File(const std::filesystem::path& path);
+inline Project_File_Seen See_Project_File(const std::filesystem::path& path) {
+    return common::See_File(path);
+}
 // Whether `now` is the project file `then` saw: the same bytes, in the file at the same path or in the same
 // file by another name (a hard link, or renamed: its device, inode and birth). Its times do not count: a file
 // touched, or copied with its times and moved back over itself, is that project still; one of other contents

@@ -183,6 +183,34 @@ std::string Edited_Let_Go_Result_Question(const fs::path& result, const fs::path
            "いいえ：" + coming.string() + " で置き換えます。この計算結果への変更は失われます。";
 }
 
+std::string Edited_Opened_Result_Question(const fs::path& result, const fs::path& copy) {
+    return Own_Result_Question(result, "Ｅｄｉｔで開いたあとで編集された", copy,
+                               "この計算結果への変更は失われます。");
+}
+
+std::string Unsaved_Result_Question(const fs::path& result, const common::Unsaved_Result& unsaved,
+                                    std::string_view job_name, const fs::path& coming,
+                                    std::string_view kept) {
+    const common::Result_Owner* owner = unsaved.owner ? &*unsaved.owner : nullptr;
+    const bool project = owner && !owner->project.path.empty();
+    std::string whose = project                           ? "業務データ " + owner->project.path.string()
+                        : owner && !owner->opened.empty() ? "Ｅｄｉｔで開いた " + owner->opened.string()
+                                                          : std::string("ある業務");
+    if (!job_name.empty()) whose += "（業務名「" + std::string(job_name) + "」）";
+    std::string text =
+        result.string() + " は、" + whose +
+        "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
+        "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
+        "いいえ：" +
+        (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
+        "置き換えます。この計算結果への変更は失われます。\n\n" + "残した計算結果は、" +
+        (project ? "業務データ " + owner->project.path.string() : std::string("その業務")) +
+        " を開いて保存すると、その業務の計算結果のコピーとして残ります。";
+    if (unsaved.ledger == common::Ledger_Read::State::Damaged)
+        text += "\n（" + unsaved.ledger_message + "どの計算結果が保存されているか確かめられません。）";
+    return text;
+}
+
 Copy_Outcome Bring_Result_Back(Global_Block& g) {
     Copy_Outcome out;
     if (g.Project_Path.empty()) return out;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result_ledger.h"
 #include "estimator/calc/calc_commands.h"
 #include "estimator/project/global_block.h"
 #include "estimator/project/result_copy_note.h"
@@ -105,6 +106,17 @@ std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
 std::string Edited_Let_Go_Result_Question(const std::filesystem::path& result,
                                           const std::filesystem::path& project,
                                           const std::filesystem::path& coming, std::string_view kept);
+// The same question where the project put the result there by Ｅｄｉｔで開く of its copy, and nimboEdit
+// adjusted it since.
+std::string Edited_Opened_Result_Question(const std::filesystem::path& result,
+                                          const std::filesystem::path& copy);
+// The question before `coming` (empty: the calculation's own result) is put over `result`, an adjustment
+// nimboEdit saved there that is saved nowhere else (`unsaved`): it names whose result it is and the job name
+// its heading holds (`job_name`), and says how to keep it for good (open that project and save). はい keeps
+// it; `kept` says what is not done then.
+std::string Unsaved_Result_Question(const std::filesystem::path& result,
+                                    const common::Unsaved_Result& unsaved, std::string_view job_name,
+                                    const std::filesystem::path& coming, std::string_view kept);
 // What a save puts beside the project (`project_path`) as its result copy, worked out before the project file
 // is written, since the file notes it (Result_Copy_Note), and put there by Put_Result_Copy once it is.
 //
