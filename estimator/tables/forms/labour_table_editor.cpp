@@ -76,6 +76,9 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     status_ = new QLabel(this);
     status_->setObjectName("Status");
     status_->setWordWrap(true);
+    // Room for what the status says of a table it could not read whole or of a box emptied, path and all:
+    // the row of the buttons alone would cut a wrapped text at its top and bottom.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
     foot->addWidget(status_, 1);
     Command1[0] = new QPushButton("Ｏ　Ｋ", this);
     Command1[1] = new QPushButton("キャンセル", this);

@@ -94,10 +94,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 Parse_Labour_Table(Compose_Labour_Table(table, format, read.as_written), format, as_written);
             const Figures_As_Written read_numbers = Number_Figures(read.as_written);
             const Figures_As_Written back_numbers = Number_Figures(back.as_written);
-            if (back.cut_short || read_numbers.size() != back_numbers.size()) std::abort();
+            if (back.cut_short) std::abort();
             // What an editor writes back of a table read whole is read whole again.
             if (read.whole && !back.whole) std::abort();
-            for (std::size_t i = 0; i < read_numbers.size(); ++i)
+            // A layout written with fewer crew rows than the file's version holds (a design table of version
+            // 0: 15 of 18) does not write the rows beyond them, nor their figures.
+            const bool every_row = format.Crew_Rows_Of(format.version) >= format.Crew_Rows_Of(read.version);
+            if (every_row && read_numbers.size() != back_numbers.size()) std::abort();
+            for (std::size_t i = 0; every_row && i < read_numbers.size(); ++i)
                 if (read_numbers[i].place != back_numbers[i].place ||
                     read_numbers[i].text != back_numbers[i].text)
                     std::abort();
