@@ -10,10 +10,12 @@
 #include "editor_test_support.h"
 #include "estimator/calc/calc_run.h"
 #include "estimator/domains/dositu/bukake_dositu_main.h"
+#include "estimator/domains/hosyou/bukake_hosyou_main.h"
 #include "estimator/domains/jiki/bukake_jikitan_main.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/domains/soku/bukake_soku_main.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
+#include "estimator/tables/forms/data_buka_hosyou.h"
 #include "estimator/tables/forms/data_buka_jiki.h"
 #include "estimator/tables/forms/data_buka_soku.h"
 #include "support/sample_calc.h"
@@ -88,6 +90,9 @@ void Register_Survey(calc::Generator_Table& t) {
 void Register_Magnetic(calc::Generator_Table& t) {
     jiki::Register_Jiki_Generator(t);
 }
+void Register_Compensation(calc::Generator_Table& t) {
+    hosyou::Register_Hosyou_Generator(t);
+}
 
 void Open_Scaffolding(Data_buka_dositu& e) {
     Choose(e.Combo2, 0);
@@ -100,11 +105,13 @@ void Open_First_Control_Points(Data_buka_soku& e) {
     Choose(e.Combo1[0], 0);  // １級基準点測量
     Choose(e.Combo1[1], 0);  // 新点５点: SOKUK-00
 }
-void Open_First_Magnetic(Data_buka_jiki& e) {
+// The first table of the magnetic or the compensation editor: JIKIA-00, HOSYOA-00.
+template <class Editor>
+void Open_First(Editor& e) {
     Choose(e.Combo2, 0);
     Choose(e.Combo1[2], 0);
     Choose(e.Combo1[0], 0);
-    Choose(e.Combo1[1], 0);  // JIKIA-00
+    Choose(e.Combo1[1], 0);
 }
 
 // A table of the sample written so that no reader can read it whole, and what the calculation's reason for
@@ -263,12 +270,16 @@ TEST(EditorThenCalculation, SurveyingSample) {
 // A table of another shape (a base written "1,000": base 1 and the rest of the file a field late), one
 // saved as UTF-8, and one cut inside its first material row: ＯＫ wrote the part it read (a base of 1, no
 // sundries; an empty table; a table without its scaffolding material, base and page texts), which the
-// calculation then priced without a word (the magnetic sample's 2,151,598 became 40,139,638).
+// calculation then priced without a word (the magnetic sample's 2,151,598 became 40,139,638, the
+// compensation sample's 2,655,762.6 became 695,936,787.6).
 TEST(EditorThenCalculation, ATableNotReadWholeIsKept) {
     test_support::App();
     Expect_Kept<Data_buka_jiki>(
-        "サンプル磁気探査.ork", Register_Magnetic, Open_First_Magnetic,
+        "サンプル磁気探査.ork", Register_Magnetic, Open_First<Data_buka_jiki>,
         {{"JIKIA-00.bug", Replaced("KIJYUN\r\n 1000 ", "KIJYUN\r\n 1,000 "), "表の形が違います"}});
+    Expect_Kept<Data_buka_hosyou>(
+        "サンプル補償調査.ork", Register_Compensation, Open_First<Data_buka_hosyou>,
+        {{"HOSYOA-00.bug", Replaced("KIJYUN\r\n 1000 ", "KIJYUN\r\n 1,000 "), "表の形が違います"}});
     Expect_Kept<Data_buka_dositu>(
         "サンプル地質.ork", Register_Soil, Open_Scaffolding,
         {
