@@ -17,6 +17,7 @@
 #include "common/paths.h"
 #include "common/seq_file.h"
 #include "common/twips.h"
+#include "estimator/tables/table_run_cache.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/heading_grid.h"
@@ -227,11 +228,22 @@ void Labour_Table_Editor::Command1_Click(int index) {
     if (Buka_Write() != Write_Outcome::Failed && setup_.close_after_ok) platform::Close_With_Frame(this);
 }
 
+std::filesystem::path Labour_Table_Editor::Write_Path() const {
+    return Table_File_Path(common::Program_Folder(), B_no, shown_file_);
+}
+
 bool Labour_Table_Editor::Refuse_Write() {
     if (shown_file_.empty()) return false;
     std::string why;
+    const std::filesystem::path path = Write_Path();
     if (!not_whole_.empty()) {
         why = not_whole_ + Kept_Text;
+    } else if (table_is_new_ && Find_Table_Path(path)) {
+        // The table shown is new, its file missing when it was chosen; a file stands there now (another
+        // table set was chosen, or another program wrote it), which the window never read.
+        why = "歩掛ファイル " + path.string() +
+              " があります。新しい歩掛はファイルのないところにだけ書き込みます。ファイルはそのまま残します。"
+              "この歩掛を選び直して読んでから直してください。";
     } else {
         // A box that showed a figure and is empty now: a figure, 0 included, must be typed. A line's
         // quantity prices only while the line keeps its code or name; emptied with them, the line is gone.
@@ -247,8 +259,7 @@ bool Labour_Table_Editor::Refuse_Write() {
         why = "空にした値があります: " + Name_List(names) +
               "。空の値は書き込みません。値（0 なら 0）を入力してから、"
               "もう一度ＯＫを押してください。歩掛ファイル " +
-              Table_File_Path(common::Program_Folder(), B_no, shown_file_).string() +
-              " には何も書き込んでいません。";
+              path.string() + " には何も書き込んでいません。";
     }
     status_->setText(Q(why));
     Report_Failure(QString::fromUtf8(setup_.question_title), Q(why));
@@ -259,7 +270,7 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
     if (shown_file_.empty()) return Write_Outcome::Not_Asked;
     QString title = QString::fromUtf8(setup_.question_title);
     if (!Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
-    std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, shown_file_);
+    const std::filesystem::path path = Write_Path();
     Table_Write_Result written = tables::Buka_Write(path, Format(), table_, as_written_);
     if (!written.ok) {
         status_->setText(Q(written.message));
@@ -272,6 +283,7 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
         done += "読めない値 " + std::to_string(as_written_.size()) +
                 " か所は書かれていたとおりに書き戻しました。値を入力するまで、計算はこの歩掛を読みません。";
     status_->setText(Q(done));
+    table_is_new_ = false;  // the file is the table shown now
     if (!written.notice.empty()) Report_Notice(title, Q(written.notice));
     return Write_Outcome::Written;
 }

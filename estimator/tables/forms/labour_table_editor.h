@@ -226,8 +226,11 @@ class Labour_Table_Editor : public QWidget {
     // What the status says of the figures the table shown could not read: which they are, how they are
     // shown and which of them this window does not show. Empty when there are none.
     std::string Figures_Text() const;
+    // The file OK writes: the table shown, in the folder of the table set chosen now.
+    std::filesystem::path Write_Path() const;
     // Refuses OK before anything is stored, asked or written, saying why, when the table shown was not read
-    // whole or a figure box was emptied; the window stays open with what was typed.
+    // whole, is new where a file stands now, or a figure box was emptied; the window stays open with what was
+    // typed.
     bool Refuse_Write();
     // A figure box that shows a figure, and the line whose code or name makes its figure price (none: the
     // figure stands alone).
