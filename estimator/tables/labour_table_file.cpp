@@ -1,6 +1,7 @@
 #include "estimator/tables/labour_table_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -188,6 +189,8 @@ class Field_Source {
         for (int i = 0; i < count && !failed_ && !reader_.At_End(); ++i) reader_.Skip_Field();
     }
     bool Failed() const { return failed_; }
+    // Whether the last figure taken read as a number.
+    bool Last_Number_Read() const { return last_read_; }
     const std::string& Message() const { return message_; }
     // The figures that did not read: the first named with its line and row, the rest counted.
     bool Bad_Figures() const { return bad_figures_ > 0; }
@@ -203,13 +206,15 @@ class Field_Source {
             if (!Replay_Read()) return false;
             // A figure that did not read is kept as NaN, which no number field gives: it assigns nothing.
             const double kept = replay_->numbers[number_at_++];
-            if (!std::isnan(kept)) out = kept;
+            last_read_ = !std::isnan(kept);
+            if (last_read_) out = kept;
             return true;
         }
         const common::List_Reader before = reader_;
         auto token = reader_.Read_Number_Token();
         if (!token) return Fail(what);
         const common::Number_Fit fit = common::Fit_Number(*token, common::Number_Type::Double);
+        last_read_ = fit.ok;
         if (fit.ok) {
             out = fit.value;
             if (priced) {
@@ -282,6 +287,7 @@ class Field_Source {
     const Parse_Record* replay_ = nullptr;
     std::size_t reads_ = 0, text_at_ = 0, number_at_ = 0;
     bool failed_ = false;
+    bool last_read_ = false;
     std::string message_;
     int bad_figures_ = 0;
     std::string first_bad_;
@@ -519,7 +525,10 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
     Table_Read_Result result;
     in.Note_Figures(table, result.as_written);
     double version = 0;
+    // A version that does not read leaves unknown which blocks the file holds: its table is not whole.
+    bool version_read = false;
     if (in.Tag("ver") && in.Number(version, "版数")) {
+        version_read = in.Last_Number_Read();
         result.version = version;
         switch (format.layout) {
             case Table_Layout::Short:
@@ -538,6 +547,7 @@ Table_Read_Result Parse_Fields(Field_Source& in, const Table_Format& format, Lab
     result.bad_figures = !in.Failed() && in.Bad_Figures();
     result.ok = !in.Failed() && !result.bad_figures;
     result.cut_short = in.Failed();
+    result.whole = version_read && !in.Failed();
     if (result.ok) result.unpriced = in.Unpriced();
     result.message = result.bad_figures ? in.Bad_Figures_Message() : in.Message();
     return result;
@@ -680,6 +690,53 @@ const Written_Figure* Find_Figure(const Figures_As_Written& figures, Figure_Plac
     return nullptr;
 }
 
+std::string Figure_Name(const Labour_Table_Buffer& t, const Table_Format& format, Figure_Place place) {
+    const auto at = [&](const auto& member) { return Place_In(t, &member) == place; };
+    const auto in_rows = [&](std::string_view section, const auto& counts, const auto& names,
+                             std::string& name) {
+        for (std::size_t r = 1; r < counts.size(); ++r)
+            for (std::size_t c = 1; c < counts[r].size(); ++c)
+                if (at(counts[r][c])) {
+                    name = Figure_Where(What(section, r, names[r]), "", static_cast<int>(c));
+                    return true;
+                }
+        return false;
+    };
+    const auto in_list = [&](std::string_view section, const auto& figures, std::string& name) {
+        for (std::size_t i = 1; i < figures.size(); ++i)
+            if (at(figures[i])) {
+                name = Figure_Where(section, "", static_cast<int>(i));
+                return true;
+            }
+        return false;
+    };
+    const auto in_items = [&](std::string_view section, const auto& fields, std::string& name) {
+        constexpr std::array<const char*, 3> labels = {"単位", "数量", "損率"};
+        for (std::size_t r = 1; r < fields.size(); ++r)
+            for (std::size_t f = 3; f <= 5; ++f)
+                if (at(fields[r][f])) {
+                    name = Figure_Where(What(section, r, fields[r][1]), labels[f - 3], 0);
+                    return true;
+                }
+        return false;
+    };
+    std::string name;
+    if (in_rows("BUKAKARI", t.Crew_Counts, t.Crew_Names, name) ||
+        in_rows("ROUMUHI", t.Labour_Cost_Counts, t.Labour_Cost_Names, name) ||
+        in_list("HIMOKU", t.Expense_Rates, name) ||
+        in_list(format.layout == Table_Layout::Agri_Survey ? "内外業" : "GAINAI", t.Office_Field_Flags,
+                name) ||
+        in_items("ZAIRYOU", t.Material_Fields, name) || in_items("KIKAI", t.Machine_Fields, name))
+        return name;
+    if (at(t.Base_Quantity)) return Figure_Where("KIJYUN", "", 0);
+    if (at(t.Sundries_Rate)) return Figure_Where("ZATUHIN", "", 0);
+    const std::array<const double*, 4> work = {&t.Daily_Output, &t.Material_Rate, &t.Work_Amount_3,
+                                               &t.Work_Amount_4};
+    for (std::size_t i = 0; i < work.size(); ++i)
+        if (at(*work[i])) return Figure_Where("SAGYOURYOU", "", static_cast<int>(i + 1));
+    return {};
+}
+
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table) {
     Field_Source in(text);
@@ -788,6 +845,7 @@ Table_Read_Result Replay(const Parse_Record& record, const Table_Format& format,
         if (record.filled) Copy_Parsed(format, record.version, *record.filled, table);
         Table_Read_Result result;
         result.ok = true;
+        result.whole = true;
         result.version = record.version;
         result.unpriced = record.unpriced;
         return result;
@@ -832,6 +890,7 @@ const Labour_Table_Buffer* Run_Table(const std::filesystem::path& path, const Ta
     if (!record || !record->filled) return nullptr;
     result = Table_Read_Result{};
     result.ok = true;
+    result.whole = true;
     result.version = record->version;
     return record->filled.get();
 }

@@ -46,6 +46,10 @@ struct Table_Read_Result {
     // number): the table holds the others, and that one as it was. Nothing is priced from such a table.
     bool bad_figures = false;
     bool changing = false;  // the file kept changing and was not read
+    // Every field of the layout was read, at a version that reads: the table holds the whole file, but for
+    // the figures of `as_written` (so `ok`, or `bad_figures` or `unpriced` with its version read). A table
+    // editor writes back no table that was not read whole: what it did not read would be lost.
+    bool whole = false;
     // Every figure reads, but one that prices a line does not price it (or a priced row's unit position
     // names no unit): the first, in file order, named by its section, its row (with the row's name) and the
     // figure as written; empty when there is none (see Parse_Labour_Table). Buka_Read does not take such a
@@ -96,6 +100,10 @@ struct Table_Write_Result {
 // with its text as written.
 Table_Read_Result Parse_Labour_Table(std::string_view text, const Table_Format& format,
                                      Labour_Table_Buffer& table);
+
+// How a message names the figure at `place` of `table` in `format`'s layout, as a read names it ("KIJYUN の
+// 値", "BUKAKARI 3行目「観測」の 2 番目の値", "ZAIRYOU 1行目「足場材」の数量"); empty where no figure stands.
+std::string Figure_Name(const Labour_Table_Buffer& table, const Table_Format& format, Figure_Place place);
 
 // The file text of `table` in `format`'s layout and version, UTF-8 with CR LF. Every row is written,
 // whatever part of it an editor shows; a text that holds "," is written inside double quotes, so it reads

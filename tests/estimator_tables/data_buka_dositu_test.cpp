@@ -133,6 +133,29 @@ TEST_F(Soil, AMissingTableIsShownEmptyAndWrittenEmpty) {
     EXPECT_EQ(t.Page_Text, "");
 }
 
+// A new table is written only where no file stands: not into another table set whose file the window never
+// read. Once written, the file is the table shown, and ＯＫ writes it again.
+TEST_F(Soil, ANewTableIsWrittenOnlyWhereNoFileStands) {
+    Choose_Hard_Rock();
+    Choose(editor.Combo1[1], 5);  // 軟岩Ⅱ: no file in roro17
+    folder.Put("full_v2.bug", "roro2", "DOSIB-05.bug");
+    const std::string other = folder.Bytes("roro2", "DOSIB-05.bug");
+    Choose(editor.Combo2, 2);
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.asked, 0);
+    EXPECT_EQ(question.failure.toStdString(),
+              "歩掛ファイル " + folder.Table("roro2", "DOSIB-05.bug").string() +
+                  " があります。新しい歩掛はファイルのないところにだけ書き込みます。ファイルはそのまま残します。"
+                  "この歩掛を選び直して読んでから直してください。");
+    EXPECT_EQ(folder.Bytes("roro2", "DOSIB-05.bug"), other);
+    Choose(editor.Combo2, 0);
+    editor.Command1[0]->click();
+    editor.Text3->setText("2");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.asked, 2);
+    EXPECT_EQ(Written("roro17", "DOSIB-05.bug", "").Base_Quantity, 2);
+}
+
 TEST_F(Soil, AWriteThatFailsSaysSo) {
     Choose(editor.Combo2, 3);  // no folder roro3
     Choose(editor.Combo1[2], 0);

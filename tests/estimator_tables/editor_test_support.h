@@ -132,9 +132,9 @@ struct Question {
 };
 
 // Every table of the editor's lists (基本, each work type, kind and content) that the shipped edition holds,
-// opened and saved as it opened: the tables whose save is not the shipped file byte for byte, or that a run
-// does not read whole, each with why; and how many were saved. The shipped tables are copied into `folder`
-// first.
+// opened and saved as it opened: the tables whose save is not written, or not the shipped file byte for
+// byte, or that a run does not read whole, each with why; and how many were saved. The shipped tables are
+// copied into `folder` first.
 inline std::vector<std::string> Saved_As_Opened_Changed(valkaro::tables::Labour_Table_Editor& editor,
                                                         const Program_Folder& folder, int& saved) {
     const fs::path shipped = fs::path(VALKARO_SOURCE_DIR) / "data" / "roro17";
@@ -158,6 +158,9 @@ inline std::vector<std::string> Saved_As_Opened_Changed(valkaro::tables::Labour_
                 }
                 editor.Command1[0]->click();
                 ++saved;
+                // A refused ＯＫ (a box taken for one the estimator emptied) writes nothing, the same bytes.
+                if (!editor.Status_Text().contains("を書き込みました"))
+                    changed.push_back(name + ": " + editor.Status_Text().toStdString());
                 if (folder.Bytes("roro17", name) != common::Read_File_Bytes(shipped / name).text)
                     changed.push_back(name + ": not the shipped bytes");
                 valkaro::tables::Labour_Table_Buffer t;

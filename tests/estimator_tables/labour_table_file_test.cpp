@@ -840,9 +840,50 @@ TEST(Labour_Table_File, HostileFilesOnDisk) {
         Labour_Table_Buffer t;
         const Table_Read_Result r = Buka_Read(path, Short_15_Format, t);
         EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.whole);
         EXPECT_NE(r.message.find(path.filename().string()), std::string::npos) << r.message;
         EXPECT_NE(r.message.find(c.reason), std::string::npos) << r.message;
     }
+}
+
+// A table is read whole when every field of its layout was read at a version that reads: a figure that did
+// not read, or prices no line, stands in it as written and the rest is the file. A file that stops early or
+// is out of step with its layout (a base written "1,000"), or whose version does not read (which blocks it
+// holds is not known), is not, whatever its fields held so far. Each figure is named as a read names it.
+TEST(Labour_Table_File, WhatIsReadWholeAndHowAFigureIsNamed) {
+    const std::string text = common::Cp932_To_Utf8(Bytes("full_v2.bug")).text;
+    struct Case {
+        const char *from, *to;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"KIJYUN\r\n 1 ", "KIJYUN\r\n 1 ", true}, {"KIJYUN\r\n 1 ", "KIJYUN\r\n abc ", true},
+        {"KIJYUN\r\n 1 ", "KIJYUN\r\n ", true},   {"KIJYUN\r\n 1 ", "KIJYUN\r\n 1,000 ", false},
+        {"ver\r\n 2 ", "ver\r\n abc ", false},    {"BUKAPAGE", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string damaged = text;
+        const std::size_t at = damaged.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        damaged =
+            c.to[0] ? damaged.replace(at, std::string_view(c.from).size(), c.to) : damaged.substr(0, at);
+        Labour_Table_Buffer t;
+        const Table_Read_Result r = Parse_Labour_Table(damaged, Full_Format, t);
+        EXPECT_EQ(r.whole, c.whole) << r.message;
+    }
+    Labour_Table_Buffer t;
+    ASSERT_TRUE(Parse_Labour_Table(text, Full_Format, t).ok);
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Base_Quantity)), "KIJYUN の値");
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Labour_Cost_Counts[1][2])),
+              "ROUMUHI 1行目「地質調査員」の 2 番目の値");
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Crew_Counts[4][10])), "BUKAKARI 4行目の 10 番目の値");
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Material_Fields[1][4])),
+              "ZAIRYOU 1行目「" + t.Material_Fields[1][1] + "」の数量");
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Material_Rate)), "SAGYOURYOU の 2 番目の値");
+    EXPECT_EQ(Figure_Name(t, Agri_Survey_Format, Place_Of(t, t.Office_Field_Flags[4])),
+              "内外業 の 4 番目の値");
+    EXPECT_EQ(Figure_Name(t, Full_Format, Place_Of(t, t.Page_Text)), "");
 }
 
 TEST(Labour_Table_File, ReadsAndWritesFilesAndSaysWhatFailed) {

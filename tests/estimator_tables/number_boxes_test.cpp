@@ -1,7 +1,8 @@
 // What the estimator types into a labour-table editor's number boxes (a crew figure and a material quantity
 // of the soil editor): OK stores the number shown ("1,200" is 1200, a quantity field without its grouping);
 // a text that is not a number is refused where it was typed, with a message titled by the window's caption,
-// and neither the box nor the table takes it.
+// and neither the box nor the table takes it. A box left empty is no figure: OK refuses it and stores
+// nothing.
 #include <gtest/gtest.h>
 
 #include "editor_test_support.h"
@@ -27,7 +28,13 @@ struct Typed {
     std::vector<QString> refusals, titles;
     QString shown;
     Labour_Table_Buffer table;
+    QString failure;  // OK's refusal: a box emptied of its figure
 };
+
+// A text that leaves the box empty: no figure, which OK refuses, naming the box, and nothing is stored.
+bool Empties(const test_support::Typed_Text& t) {
+    return QString::fromUtf8(t.text).trimmed().isEmpty();
+}
 
 // A fresh editor on 機械ボーリング 硬岩: `text` typed over the box `pick` chooses, the box left (Enter when
 // `enter`, else Tab), and OK, its overwrite question answered キャンセル.
@@ -41,6 +48,7 @@ Typed Type_And_Ok(Global_Block& g, Pick pick, const QString& text, bool enter) {
         typed.titles.push_back(title);
         typed.refusals.push_back(message);
     };
+    editor.Report_Failure = [&typed](const QString&, const QString& message) { typed.failure = message; };
     Choose(editor.Combo2, 0);
     Choose(editor.Combo1[2], 0);
     Choose(editor.Combo1[1], 6);
@@ -62,7 +70,13 @@ TEST_F(Soil_Boxes, ACrewFigureKeepsNumbersAndRefusesTheRest) {
             SCOPED_TRACE("「" + std::string(t.text) + (enter ? "」 Enter" : "」 Tab"));
             const Typed typed = Type_And_Ok(
                 g, [](Data_buka_dositu& e) { return e.Text6[1]; }, t.text, enter);
-            if (t.number) {
+            if (Empties(t)) {
+                EXPECT_TRUE(typed.refusals.empty());
+                EXPECT_TRUE(typed.failure.startsWith(
+                    "空にした値があります: BUKAKARI 1行目「主任技師（①）」の 1 番目の値。"))
+                    << typed.failure.toStdString();
+                EXPECT_EQ(typed.table.Crew_Counts[1][1], 1.5);
+            } else if (t.number) {
                 EXPECT_TRUE(typed.refusals.empty());
                 EXPECT_EQ(typed.table.Crew_Counts[1][1], *t.number);
             } else {
@@ -89,7 +103,12 @@ TEST_F(Soil_Boxes, AMaterialQuantityKeepsNumbersWithoutTheirGrouping) {
         SCOPED_TRACE("「" + std::string(t.text) + "」");
         const Typed typed = Type_And_Ok(
             g, [](Data_buka_dositu& e) { return e.Text4[2]; }, t.text, false);
-        if (t.number) {
+        if (Empties(t)) {
+            EXPECT_TRUE(typed.refusals.empty());
+            EXPECT_TRUE(typed.failure.startsWith("空にした値があります: ZAIRYOU 1行目「"))
+                << typed.failure.toStdString();
+            EXPECT_EQ(typed.table.Material_Fields[1][4], before);
+        } else if (t.number) {
             EXPECT_TRUE(typed.refusals.empty());
             EXPECT_EQ(typed.table.Material_Fields[1][4],
                       std::string(t.text) == "1,200" ? "1200" : std::string(t.text));

@@ -322,6 +322,36 @@ TEST_F(Sewerage, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
         });
 }
 
+// A crew figure and the base emptied: ＯＫ names both, asks nothing and writes nothing, and the window keeps
+// what was typed; a row without a name, whose figures show empty, is no emptied box. 0 typed is written.
+TEST_F(Sewerage, AnEmptiedFigureBoxIsNamedAndNothingIsWritten) {
+    folder.Put("short15_v2.bug", "roro17", "GESUIA-00.bug");
+    Pick(0, 0, 0);
+    const std::string bytes = folder.Bytes("roro17", "GESUIA-00.bug");
+    ASSERT_EQ(editor.Text1[24]->text(), "");  // row 4 has no name
+    editor.Text1[0]->clear();
+    editor.Text3->clear();
+    editor.Page_Box->setText("P-1");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.asked, 0);
+    EXPECT_EQ(question.failure,
+              QString::fromStdString(
+                  "空にした値があります: BUKAKARI 1行目「主任技師（①）」の 1 番目の値、KIJYUN "
+                  "の値。空の値は書き込みません。値（0 なら 0）を入力してから、もう一度ＯＫを押してく"
+                  "ださい。歩掛ファイル " +
+                  folder.Table("roro17", "GESUIA-00.bug").string() + " には何も書き込んでいません。"));
+    EXPECT_EQ(folder.Bytes("roro17", "GESUIA-00.bug"), bytes);
+    EXPECT_EQ(editor.Page_Box->text(), "P-1");
+    editor.Text1[0]->setText("0");
+    editor.Text3->setText("0");
+    editor.Command1[0]->click();
+    EXPECT_EQ(question.asked, 1);
+    const Labour_Table_Buffer t = Written("GESUIA-00.bug", Short_15_Format, Fixture_Damage);
+    EXPECT_EQ(t.Page_Text, "P-1");
+    EXPECT_EQ(t.Crew_Counts[1][1], 0);
+    EXPECT_EQ(t.Base_Quantity, 0);
+}
+
 TEST_F(Design, AFigureItCouldNotReadIsShownAndWrittenBackAsItStood) {
     using E = Data_buka_sekkei;
     Expect_Written_Back_As_It_Stood<E>(

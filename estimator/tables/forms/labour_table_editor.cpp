@@ -11,11 +11,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 #include "common/numbers.h"
 #include "common/paths.h"
 #include "common/seq_file.h"
 #include "common/twips.h"
+#include "estimator/tables/table_run_cache.h"
 #include "platform/desktop/area_window.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/heading_grid.h"
@@ -75,6 +77,9 @@ Labour_Table_Editor::Labour_Table_Editor(Global_Block& g, const Editor_Setup& se
     status_ = new QLabel(this);
     status_->setObjectName("Status");
     status_->setWordWrap(true);
+    // Room for what the status says of a table it could not read whole or of a box emptied, path and all:
+    // the row of the buttons alone would cut a wrapped text at its top and bottom.
+    status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 3 + 4);
     foot->addWidget(status_, 1);
     Command1[0] = new QPushButton("Ｏ　Ｋ", this);
     Command1[1] = new QPushButton("キャンセル", this);
@@ -141,8 +146,25 @@ void Labour_Table_Editor::Choose_Content(int content) {
     Table_Read();
     Exit_Data();
     // Which of the figures it could not read the window shows is known once its boxes show the table.
-    if (!as_written_.empty()) status_->setText(Q(read_text_ + Figures_Text()));
+    if (!as_written_.empty() || !not_whole_.empty()) status_->setText(Q(read_text_ + Figures_Text()));
 }
+
+namespace {
+
+// What the status and OK say of a table not read whole.
+constexpr const char* Kept_Text =
+    "読み切れていない歩掛なので、ＯＫでも書き込みません。ファイルはそのまま残します。";
+
+// Names as a status lists them: the first few, and the rest counted.
+std::string Name_List(const std::vector<std::string>& names) {
+    constexpr std::size_t Named = 5;
+    std::string list;
+    for (std::size_t i = 0; i < names.size() && i < Named; ++i) list += (i > 0 ? "、" : "") + names[i];
+    if (names.size() > Named) list += "、ほか " + std::to_string(names.size() - Named) + " か所";
+    return list;
+}
+
+}  // namespace
 
 void Labour_Table_Editor::Buka_Read() {
     std::string name = setup_.catalogue->File_Name(Work_Type(), Buka_no1, Buka_no2);
@@ -150,6 +172,9 @@ void Labour_Table_Editor::Buka_Read() {
     table_is_new_ = true;
     as_written_.clear();
     figure_boxes_.clear();
+    shown_boxes_.clear();
+    not_whole_.clear();
+    read_text_.clear();
     if (name.empty()) return;
     std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, name);
     read_path_ = path.string();
@@ -157,20 +182,33 @@ void Labour_Table_Editor::Buka_Read() {
     if (read.ok) {
         status_->clear();
         table_is_new_ = false;
-    } else if (read.cut_short || read.bad_figures || !read.unpriced.empty()) {
-        // What the file holds is shown, the rest as in a new table, and the estimator is told; a figure it
-        // could not read is shown as the file wrote it (a version that does not read is not shown at all).
+    } else if (read.whole && !read.as_written.empty()) {
+        // Read whole but for figures it could not read: each is shown as the file wrote it, and written
+        // back so (the status names them once the boxes show them).
         as_written_ = std::move(read.as_written);
-        read_text_ = read.cut_short        ? read.message + "読めたところまで表示します。"
-                     : as_written_.empty() ? read.message + "読めない値のほかを表示します。"
-                                           : std::string();
-        status_->setText(Q(read_text_));
+        status_->clear();
         table_is_new_ = false;
-    } else {
-        // Nothing of the unreadable file, and nothing of the table shown before, stays: the table is new.
+    } else if (read.missing) {
+        // No file stood: the table is new, and OK writes it.
         table_ = New_Table();
         status_->setText(Q(read.message) + "新しい歩掛として表示します。");
+    } else if (read.cut_short || read.bad_figures) {
+        // What the file holds up to where it stopped (or but for a version that does not read) is shown, a
+        // figure it could not read as the file wrote it, the rest as in a new table; OK leaves the file as it
+        // is.
+        not_whole_ = read.message;
+        as_written_ = std::move(read.as_written);
+        read_text_ = read.message +
+                     (read.cut_short ? "読めたところまで表示します。" : "読めない値のほかを表示します。");
+        table_is_new_ = false;
+    } else {
+        // Nothing of the unreadable file, and nothing of the table shown before, is shown; OK leaves the file
+        // as it is.
+        not_whole_ = read.message;
+        table_ = New_Table();
+        read_text_ = read.message + "表示しているのは新しい歩掛の値です。";
     }
+    if (!not_whole_.empty()) status_->setText(Q(read_text_ + Kept_Text));
     g_.Labour_Table_Buffer = table_;
     Set_Shown_File(name);
 }
@@ -182,17 +220,57 @@ void Labour_Table_Editor::Command1_Click(int index) {
     }
     // A click on the button need not take the focus from the box typed into.
     platform::Settle_Number_Boxes(this);
+    // Nothing is stored before a refusal, so that a figure shown as the file wrote it stays so.
+    if (Refuse_Write()) return;
     Save_Data();
     g_.Labour_Table_Buffer = table_;
     // A window that closes after OK stays open when the write failed, so that nothing typed is lost.
     if (Buka_Write() != Write_Outcome::Failed && setup_.close_after_ok) platform::Close_With_Frame(this);
 }
 
+std::filesystem::path Labour_Table_Editor::Write_Path() const {
+    return Table_File_Path(common::Program_Folder(), B_no, shown_file_);
+}
+
+bool Labour_Table_Editor::Refuse_Write() {
+    if (shown_file_.empty()) return false;
+    std::string why;
+    const std::filesystem::path path = Write_Path();
+    if (!not_whole_.empty()) {
+        why = not_whole_ + Kept_Text;
+    } else if (table_is_new_ && Find_Table_Path(path)) {
+        // The table shown is new, its file missing when it was chosen; a file stands there now (another
+        // table set was chosen, or another program wrote it), which the window never read.
+        why = "歩掛ファイル " + path.string() +
+              " があります。新しい歩掛はファイルのないところにだけ書き込みます。ファイルはそのまま残します。"
+              "この歩掛を選び直して読んでから直してください。";
+    } else {
+        // A box that showed a figure and is empty now: a figure, 0 included, must be typed. A line's
+        // quantity prices only while the line keeps its code or name; emptied with them, the line is gone.
+        std::map<Figure_Place, std::string> emptied;  // in the order of the table's members
+        for (const auto& [box, shown] : shown_boxes_) {
+            if (!box->text().trimmed().isEmpty()) continue;
+            if (shown.code && shown.code->text().isEmpty() && shown.name->text().isEmpty()) continue;
+            emptied[shown.place] = Figure_Name(table_, Format(), shown.place);
+        }
+        if (emptied.empty()) return false;
+        std::vector<std::string> names;
+        for (auto& [place, name] : emptied) names.push_back(std::move(name));
+        why = "空にした値があります: " + Name_List(names) +
+              "。空の値は書き込みません。値（0 なら 0）を入力してから、"
+              "もう一度ＯＫを押してください。歩掛ファイル " +
+              path.string() + " には何も書き込んでいません。";
+    }
+    status_->setText(Q(why));
+    Report_Failure(QString::fromUtf8(setup_.question_title), Q(why));
+    return true;
+}
+
 Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
     if (shown_file_.empty()) return Write_Outcome::Not_Asked;
     QString title = QString::fromUtf8(setup_.question_title);
     if (!Ask_Overwrite(title, "データを上書きします。")) return Write_Outcome::Cancelled;
-    std::filesystem::path path = Table_File_Path(common::Program_Folder(), B_no, shown_file_);
+    const std::filesystem::path path = Write_Path();
     Table_Write_Result written = tables::Buka_Write(path, Format(), table_, as_written_);
     if (!written.ok) {
         status_->setText(Q(written.message));
@@ -205,39 +283,40 @@ Labour_Table_Editor::Write_Outcome Labour_Table_Editor::Buka_Write() {
         done += "読めない値 " + std::to_string(as_written_.size()) +
                 " か所は書かれていたとおりに書き戻しました。値を入力するまで、計算はこの歩掛を読みません。";
     status_->setText(Q(done));
+    table_is_new_ = false;  // the file is the table shown now
     if (!written.notice.empty()) Report_Notice(title, Q(written.notice));
     return Write_Outcome::Written;
 }
 
 namespace {
 
-// Figures as a status names them, each with its text as written (a blank one said to be so), the first few
-// by name and the rest counted.
+// Figures as a status names them, each with its text as written (a blank one said to be so).
 std::string Figure_List(const std::vector<const Written_Figure*>& figures) {
-    constexpr std::size_t Named = 5;
-    std::string list;
-    for (std::size_t i = 0; i < figures.size() && i < Named; ++i) {
-        if (i > 0) list += "、";
-        list += figures[i]->where + (figures[i]->text.empty()
-                                         ? std::string("（空）")
-                                         : "「" + common::Shown_Value_Text(figures[i]->text) + "」");
-    }
-    if (figures.size() > Named) list += "、ほか " + std::to_string(figures.size() - Named) + " か所";
-    return list;
+    std::vector<std::string> names;
+    for (const Written_Figure* figure : figures)
+        names.push_back(figure->where + (figure->text.empty()
+                                             ? std::string("（空）")
+                                             : "「" + common::Shown_Value_Text(figure->text) + "」"));
+    return Name_List(names);
 }
 
 }  // namespace
 
 std::string Labour_Table_Editor::Figures_Text() const {
-    if (as_written_.empty()) return {};
-    std::vector<const Written_Figure*> shown, hidden;
-    for (const Written_Figure& figure : as_written_) {
-        const auto box = figure_boxes_.find(figure.place);
-        (box != figure_boxes_.end() && box->second->isVisibleTo(this) ? shown : hidden).push_back(&figure);
+    std::string text;
+    if (!as_written_.empty()) {
+        std::vector<const Written_Figure*> shown, hidden;
+        for (const Written_Figure& figure : as_written_) {
+            const auto box = figure_boxes_.find(figure.place);
+            (box != figure_boxes_.end() && box->second->isVisibleTo(this) ? shown : hidden)
+                .push_back(&figure);
+        }
+        if (read_text_.empty()) text = "歩掛ファイル " + read_path_ + " に読めない値があります。";
+        if (!shown.empty()) text += "書かれているとおりに表示した値: " + Figure_List(shown) + "。";
+        if (!hidden.empty()) text += "この画面に表示しない値: " + Figure_List(hidden) + "。";
     }
-    std::string text = read_text_.empty() ? "歩掛ファイル " + read_path_ + " に読めない値があります。" : "";
-    if (!shown.empty()) text += "書かれているとおりに表示した値: " + Figure_List(shown) + "。";
-    if (!hidden.empty()) text += "この画面に表示しない値: " + Figure_List(hidden) + "。";
+    if (!not_whole_.empty()) return text + Kept_Text;
+    if (as_written_.empty()) return {};
     return text + "入力し直さない値は、ＯＫでも書かれていたとおりに書き戻します。";
 }
 
@@ -248,6 +327,18 @@ void Labour_Table_Editor::Show_Figure(QLineEdit* box, const double& figure, bool
     } else {
         box->setText(shown ? Number_Box_Text(figure) : QString());
     }
+    Note_Shown(box, Place_Of(table_, figure));
+}
+
+void Labour_Table_Editor::Note_Shown(const QLineEdit* box, Figure_Place place, const QLineEdit* code,
+                                     const QLineEdit* name) {
+    // A box left empty (a blank figure as written, a 0 shown so) is no figure the estimator emptied; one
+    // emptied over a 0 stores the 0 that stood there, and prices nothing that was not priced before.
+    const std::optional<double> shown = common::Typed_Number(S(box->text()));
+    if (box->text().trimmed().isEmpty() || (shown && *shown == 0))
+        shown_boxes_.erase(box);
+    else
+        shown_boxes_[box] = {place, code, name};
 }
 
 bool Labour_Table_Editor::Keeps_As_Written(const double& figure, const QWidget* control) {
@@ -296,6 +387,8 @@ bool Labour_Table_Editor::Show_Line(const Item_Line& line, bool shown, const std
     }
     if (quantity) figure_boxes_[quantity->place] = line.qty;
     if (loss_rate && line.fifth) figure_boxes_[loss_rate->place] = line.fifth;
+    // A loss rate left blank is no loss, as the tables write it; a quantity must stand while the line does.
+    Note_Shown(line.qty, Place_Of(table_, fields[4]), line.code, line.name);
     return true;
 }
 

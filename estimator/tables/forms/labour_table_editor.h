@@ -5,6 +5,10 @@
 // a table another window read. A figure it could not read (not a number as written, or one that prices no
 // line: blank, below 0) is shown as the file wrote it and written back so, unless the estimator types
 // another: a table the calculation would not price is never made one it prices from a 0 nobody typed.
+// OK writes no table it did not read whole (cut short, of another shape, not CP932, unreadable): what it
+// could not read would be lost; a new table is written only where no file stood. Nor does it write a
+// figure box the estimator emptied of a figure other than 0: it names the box and writes nothing until a
+// figure is typed.
 #pragma once
 
 #include <QLabel>
@@ -93,6 +97,7 @@ class Labour_Table_Editor : public QWidget {
 
     int Work_Type() const;
     // Whether the table shown is a new one, its file missing or unreadable, rather than what a file holds.
+    // An unreadable file is kept as it stands: OK writes only a new table of a missing file.
     bool Table_Is_New() const { return table_is_new_; }
     // The area below the cascade where a member puts its controls, and the cascade's own area, whose
     // columns from 5 on are free for a member's controls beside the choice.
@@ -221,6 +226,21 @@ class Labour_Table_Editor : public QWidget {
     // What the status says of the figures the table shown could not read: which they are, how they are
     // shown and which of them this window does not show. Empty when there are none.
     std::string Figures_Text() const;
+    // The file OK writes: the table shown, in the folder of the table set chosen now.
+    std::filesystem::path Write_Path() const;
+    // Refuses OK before anything is stored, asked or written, saying why, when the table shown was not read
+    // whole, is new where a file stands now, or a figure box was emptied; the window stays open with what was
+    // typed.
+    bool Refuse_Write();
+    // A figure box that shows a figure, and the line whose code or name makes its figure price (none: the
+    // figure stands alone).
+    struct Shown_Box {
+        Figure_Place place = 0;
+        const QLineEdit* code = nullptr;
+        const QLineEdit* name = nullptr;
+    };
+    void Note_Shown(const QLineEdit* box, Figure_Place place, const QLineEdit* code = nullptr,
+                    const QLineEdit* name = nullptr);
     // Whether `figure` stays as the file wrote it: `control` shows it so and the estimator has not changed
     // it (a box's text, or a list left without a choice). One that does not is no longer one the file wrote.
     bool Keeps_As_Written(const double& figure, const QWidget* control);
@@ -242,6 +262,10 @@ class Labour_Table_Editor : public QWidget {
     std::map<Figure_Place, const QWidget*> figure_boxes_;
     std::string read_path_;
     std::string read_text_;
+    // Why the file of the table shown was not read whole, naming it; empty when it was, or is missing.
+    std::string not_whole_;
+    // The figure boxes that showed a figure when the table was shown: one the estimator empties is no figure.
+    std::map<const QLineEdit*, Shown_Box> shown_boxes_;
     std::map<QObject*, std::function<void()>> enter_actions_;
     std::set<QObject*> keep_caret_;
 };

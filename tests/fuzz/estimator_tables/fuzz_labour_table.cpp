@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the table reader in every layout, as a file would come to it, and writes what
 // was read back out: a damaged table must neither crash nor hang, and what is written must read again. A
 // table read whole and written with the figures it could not read as the file wrote them reads back to the
-// same such figures, each at its place with its text.
+// same such figures, each at its place with its text, and a table read whole reads back whole.
 // The same bytes as a file are read twice within a calculation run, the second read taken from the run's
 // record of the first: both must leave a table exactly as a plain parse into the same table does, and the
 // run's shared table must be a new table after a plain parse.
@@ -83,16 +83,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Labour_Table_Buffer table;
         const Table_Read_Result read = Parse_Labour_Table(decoded.text, format, table);
         Labour_Table_Buffer again;
-        if (!Parse_Labour_Table(Compose_Labour_Table(table, format), format, again).ok)
-            std::abort();  // what the writer writes always reads back whole
+        const Table_Read_Result written =
+            Parse_Labour_Table(Compose_Labour_Table(table, format), format, again);
+        if (!written.ok || !written.whole) std::abort();  // what the writer writes always reads back whole
+        // A table is whole only when it was read to its end at a version that read; ok implies it.
+        if ((read.whole && read.cut_short) || (read.ok && !read.whole)) std::abort();
         if (!read.cut_short) {
             Labour_Table_Buffer as_written;
             const Table_Read_Result back =
                 Parse_Labour_Table(Compose_Labour_Table(table, format, read.as_written), format, as_written);
             const Figures_As_Written read_numbers = Number_Figures(read.as_written);
             const Figures_As_Written back_numbers = Number_Figures(back.as_written);
-            if (back.cut_short || read_numbers.size() != back_numbers.size()) std::abort();
-            for (std::size_t i = 0; i < read_numbers.size(); ++i)
+            if (back.cut_short) std::abort();
+            // What an editor writes back of a table read whole is read whole again.
+            if (read.whole && !back.whole) std::abort();
+            // A layout written with fewer crew rows than the file's version holds (a design table of version
+            // 0: 15 of 18) does not write the rows beyond them, nor their figures.
+            const bool every_row = format.Crew_Rows_Of(format.version) >= format.Crew_Rows_Of(read.version);
+            if (every_row && read_numbers.size() != back_numbers.size()) std::abort();
+            for (std::size_t i = 0; every_row && i < read_numbers.size(); ++i)
                 if (read_numbers[i].place != back_numbers[i].place ||
                     read_numbers[i].text != back_numbers[i].text)
                     std::abort();
