@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "common/file_io.h"
 #include "editor_test_support.h"
@@ -26,6 +27,33 @@ using namespace tables_test;
 
 namespace {
 
+// A sample of its own with its domains' generators, one of its tables and the result file a calculation of it
+// writes.
+struct Sample_Table {
+    test_support::Sample_Calc s;
+    std::filesystem::path table, result;
+    Sample_Table(const char* project, const std::function<void(calc::Generator_Table&)>& domains,
+                 const char* name)
+        : s(project), table(s.folder / "roro17" / name), result(s.folder / "data" / "orsen_calc.dat") {
+        domains(s.generators);
+    }
+};
+
+// An editor of the edition the samples price from, on a block of its own, opened on a table by `open`; its
+// overwrite question and failure reports are answered by `question`.
+template <class Editor>
+struct Editor_Opened {
+    Global_Block g;
+    std::unique_ptr<Editor> editor;
+    Question question;
+    explicit Editor_Opened(const std::function<void(Editor&)>& open) {
+        g.Initial_Settings.Edition_Setting() = 17;
+        editor = std::make_unique<Editor>(g);
+        question.Attach(*editor);
+        open(*editor);
+    }
+};
+
 // A figure of a table of the sample written otherwise, and the box of the editor that shows it.
 template <class Editor>
 struct Written_Case {
@@ -46,22 +74,18 @@ void Expect_Told_Then_Priced(const char* project, const std::function<void(calc:
                              std::initializer_list<Written_Case<Editor>> cases) {
     for (const Written_Case<Editor>& c : cases) {
         SCOPED_TRACE(c.reason);
-        test_support::Sample_Calc s(project);
-        domains(s.generators);
-        const std::filesystem::path table = s.folder / "roro17" / c.table;
-        const std::filesystem::path result = s.folder / "data" / "orsen_calc.dat";
+        Sample_Table t(project, domains, c.table);
+        test_support::Sample_Calc& s = t.s;
+        const std::filesystem::path &table = t.table, &result = t.result;
         const calc::Calc_Run_Result before = calc::Calc_Run(*s.g, s.generators);
         ASSERT_TRUE(before.missing_tables.empty());
         const std::string priced = common::Read_File_Bytes(result).text;
         s.Replace_In(table, c.from, c.to);
         const std::string damaged = common::Read_File_Bytes(table).text;
 
-        Global_Block g;
-        g.Initial_Settings.Edition_Setting() = 17;
-        Editor editor{g};
-        Question question;
-        question.Attach(editor);
-        open(editor);
+        Editor_Opened<Editor> opened(open);
+        Editor& editor = *opened.editor;
+        Question& question = opened.question;
         ASSERT_EQ(editor.Shown_File(), c.table);
         EXPECT_EQ(c.box(editor)->text().toStdString(), c.shown);
         editor.Command1[0]->click();
@@ -138,10 +162,9 @@ void Expect_Kept(const char* project, const std::function<void(calc::Generator_T
                  const std::function<void(Editor&)>& open, std::initializer_list<Not_Whole_Case> cases) {
     for (const Not_Whole_Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        test_support::Sample_Calc s(project);
-        domains(s.generators);
-        const std::filesystem::path table = s.folder / "roro17" / c.table;
-        const std::filesystem::path result = s.folder / "data" / "orsen_calc.dat";
+        Sample_Table t(project, domains, c.table);
+        test_support::Sample_Calc& s = t.s;
+        const std::filesystem::path &table = t.table, &result = t.result;
         c.damage(table);
         const std::string damaged = common::Read_File_Bytes(table).text;
         const calc::Calc_Run_Result told = calc::Calc_Run(*s.g, s.generators);
@@ -150,12 +173,9 @@ void Expect_Kept(const char* project, const std::function<void(calc::Generator_T
         EXPECT_NE(told.missing_tables[0].find(c.reason), std::string::npos) << told.missing_tables[0];
         const std::string told_result = common::Read_File_Bytes(result).text;
 
-        Global_Block g;
-        g.Initial_Settings.Edition_Setting() = 17;
-        Editor editor{g};
-        Question question;
-        question.Attach(editor);
-        open(editor);
+        Editor_Opened<Editor> opened(open);
+        Editor& editor = *opened.editor;
+        Question& question = opened.question;
         ASSERT_EQ(editor.Shown_File(), c.table);
         const QString kept =
             "読み切れていない歩掛なので、ＯＫでも書き込みません。ファイルはそのまま残します。";
@@ -192,10 +212,9 @@ void Expect_Emptied_Refused(const char* project, const std::function<void(calc::
                             std::initializer_list<Emptied_Case<Editor>> cases) {
     for (const Emptied_Case<Editor>& c : cases) {
         SCOPED_TRACE(c.named);
-        test_support::Sample_Calc s(project);
-        domains(s.generators);
-        const std::filesystem::path table = s.folder / "roro17" / c.table;
-        const std::filesystem::path result = s.folder / "data" / "orsen_calc.dat";
+        Sample_Table t(project, domains, c.table);
+        test_support::Sample_Calc& s = t.s;
+        const std::filesystem::path &table = t.table, &result = t.result;
         ASSERT_TRUE(calc::Calc_Run(*s.g, s.generators).missing_tables.empty());
         const std::string priced = common::Read_File_Bytes(result).text;
         if (c.from) s.Replace_In(table, c.from, c.to);
@@ -203,12 +222,9 @@ void Expect_Emptied_Refused(const char* project, const std::function<void(calc::
         const calc::Calc_Run_Result before = calc::Calc_Run(*s.g, s.generators);
         const std::string before_result = common::Read_File_Bytes(result).text;
 
-        Global_Block g;
-        g.Initial_Settings.Edition_Setting() = 17;
-        Editor editor{g};
-        Question question;
-        question.Attach(editor);
-        open(editor);
+        Editor_Opened<Editor> opened(open);
+        Editor& editor = *opened.editor;
+        Question& question = opened.question;
         ASSERT_EQ(editor.Shown_File(), c.table);
         ASSERT_FALSE(c.box(editor)->text().isEmpty());
         c.box(editor)->clear();

@@ -1102,6 +1102,14 @@ struct Two_Saved_Projects {
         ASSERT_TRUE(v.Save());
         ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
+    // Both made, then P let go (the toolbar's 開く of the surveying sample) and its result adjusted by hand
+    // (345,679): `adjusted` holds it.
+    void Make_And_Adjust_P(std::string& adjusted) {
+        ASSERT_NO_FATAL_FAILURE(Make());
+        v.Open_File(survey, true);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        adjusted = test_support::Read_Bytes(v.result);
+    }
     // The question before Q's copy, or a calculation of Q (`coming` empty), goes over P's adjustment.
     QString Asked_Over_P(const fs::path& coming) const {
         const std::string p = "業務データ " + v.project.string();
@@ -1147,10 +1155,8 @@ TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProje
             SCOPED_TRACE(std::string(c.name) + (restart ? ", Valkaro started again" : ", the same run"));
             Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
             Two_Saved_Projects two{v, c.type};
-            ASSERT_NO_FATAL_FAILURE(two.Make());
-            v.Open_File(two.survey, true);
-            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
-            const std::string adjusted = test_support::Read_Bytes(v.result);
+            std::string adjusted;
+            ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
             ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
             if (restart) v.Restart(two.survey);
 
@@ -1301,10 +1307,8 @@ TEST(ResultLedger, AnAdjustmentIsAskedAboutAfterAnotherProjectWasSavedOverItsPro
         SCOPED_TRACE(restart ? "Valkaro started again" : "the same run");
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         Two_Saved_Projects two{v, Statement::Summary};
-        ASSERT_NO_FATAL_FAILURE(two.Make());
-        v.Open_File(two.survey, true);
-        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
-        const std::string adjusted = test_support::Read_Bytes(v.result);
+        std::string adjusted;
+        ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
         ASSERT_TRUE(v.Save_As(v.project));
         if (restart) v.Restart(v.project);
 
@@ -1387,10 +1391,8 @@ TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
         SCOPED_TRACE(damaged ? "damaged" : "missing");
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         Two_Saved_Projects two{v, Statement::Summary};
-        ASSERT_NO_FATAL_FAILURE(two.Make());
-        v.Open_File(two.survey, true);
-        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
-        const std::string adjusted = test_support::Read_Bytes(v.result);
+        std::string adjusted;
+        ASSERT_NO_FATAL_FAILURE(two.Make_And_Adjust_P(adjusted));
         v.End(two.survey);
         const fs::path ledger = valkaro::platform::Result_Ledger_File(v.folder);
         ASSERT_TRUE(fs::exists(ledger));
