@@ -180,11 +180,19 @@ Write_Result Note_Result_Owner(const fs::path& ledger_file, const Result_Owner& 
 std::optional<Unsaved_Result> Unsaved_Result_Now(const fs::path& result_file, const fs::path& notes_file,
                                                  const fs::path& ledger_file) {
     const File_Version now = Version_Of(result_file);
-    if (!Result_Written_By_Editor(notes_file, now)) return std::nullopt;
+    if (!now.exists) return std::nullopt;
+    const bool by_editor = Result_Written_By_Editor(notes_file, now);
+    const Ledger_Read kept = Read_Result_Ledger(ledger_file);
+    // nimboEdit's notes go when the session ends (logging out, the machine restarted); the ledger outlasts
+    // them. With the notes there, bytes they do not end in are another program's; with the notes gone,
+    // bytes the ledger does not know may be what nimboEdit wrote before they went, and are asked about all
+    // the same. Where neither tells anything (a user who never ran Valkaro here), there is nothing to ask.
+    std::error_code ec;
+    const bool notes_gone = notes_file.empty() || !fs::exists(notes_file, ec);
+    if (!by_editor && (!notes_gone || kept.state == Ledger_Read::State::Absent)) return std::nullopt;
     const Read_Result bytes = Read_File_Bytes(result_file, Default_Max_File_Bytes, &now);
     // What cannot be read as that version is not the adjustment: another was put there meanwhile.
     if (bytes.replaced) return std::nullopt;
-    const Ledger_Read kept = Read_Result_Ledger(ledger_file);
     if (bytes.ok) {
         const Digest digest = Digest_Of(bytes.text);
         const std::vector<Digest>& saved = kept.ledger.saved;
@@ -194,7 +202,10 @@ std::optional<Unsaved_Result> Unsaved_Result_Now(const fs::path& result_file, co
     unsaved.version = now;
     unsaved.ledger = kept.state;
     unsaved.ledger_message = kept.message;
-    if (const auto& owner = kept.ledger.owner; owner && Result_Written_From(notes_file, owner->from, now))
+    // Whose: the owner's result led on by nimboEdit's notes; with the notes gone, the one Valkaro last put
+    // there, which nimboEdit edits in place.
+    if (const auto& owner = kept.ledger.owner;
+        owner && (by_editor ? Result_Written_From(notes_file, owner->from, now) : true))
         unsaved.owner = owner;
     return unsaved;
 }

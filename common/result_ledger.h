@@ -70,9 +70,10 @@ Write_Result Note_Result_Known(const std::filesystem::path& ledger_file, std::st
 // Notes whose the result is, its bytes known already.
 Write_Result Note_Result_Owner(const std::filesystem::path& ledger_file, const Result_Owner& owner);
 
-// The data folder's result file `result_file` when it holds an adjustment saved nowhere: nimboEdit wrote the
-// version there now (its notes in `notes_file` end in it) and its bytes are none the ledger knows. Where
-// nothing on disk says nimboEdit wrote it, there is none.
+// The data folder's result file `result_file` when it holds an adjustment saved nowhere: its bytes are none
+// the ledger knows, and nimboEdit wrote the version there now (its notes in `notes_file` end in it) or the
+// notes are gone while the ledger stands (they end with the session, it does not: whose it is is then the
+// owner Valkaro last put there). Where neither tells anything, there is none.
 struct Unsaved_Result {
     File_Version version;
     // Whose: the owner Valkaro last noted, where nimboEdit's notes lead from what it put there to this.

@@ -135,7 +135,9 @@ Private_Folder_Found Find_Private_Folder() {
     Private_Folder_Found found;
     // Each place looked at and not used adds a line of why to the reason, which only a search that found
     // nothing keeps.
-    auto Pass_Over = [&](const std::string& why) { found.reason += (found.reason.empty() ? "" : "\n") + why; };
+    auto Pass_Over = [&](const std::string& why) {
+        found.reason += (found.reason.empty() ? "" : "\n") + why;
+    };
     auto Use = [&](const fs::path& folder, const std::string& why) {
         if (!why.empty()) {
             Pass_Over(why);
@@ -174,8 +176,26 @@ fs::path Result_Notes_File(const fs::path& program_folder) {
            ("nimboEdit-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".results");
 }
 
+fs::path Lasting_Private_Folder() {
+    fs::path state;
+    const QByteArray given = qgetenv("XDG_STATE_HOME");
+    const QByteArray home = qgetenv("HOME");
+    if (given.startsWith('/'))
+        state = given.constData();
+    else if (home.startsWith('/'))
+        state = fs::path(home.constData()) / ".local" / "state";
+    if (!state.empty()) {
+        // The folders above it are the user's ordinary ones, made as any program makes them.
+        std::error_code ec;
+        fs::create_directories(state, ec);
+        const fs::path folder = state / "valkaro";
+        if (Made_Private_Folder(folder).empty()) return folder;
+    }
+    return Private_Folder();
+}
+
 fs::path Result_Ledger_File(const fs::path& program_folder) {
-    const fs::path folder = Private_Folder();
+    const fs::path folder = Lasting_Private_Folder();
     if (folder.empty()) return {};
     return folder / ("Valkaro-" + std::to_string(::geteuid()) + "-" + Folder_Key(program_folder) + ".ledger");
 }
@@ -296,6 +316,5 @@ bool Program_Running(std::string_view text, const fs::path& program_folder) {
     }
     return false;
 }
-
 
 }  // namespace valkaro::platform

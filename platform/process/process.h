@@ -49,7 +49,13 @@ Private_Folder_Found Find_Private_Folder();
 // (common/result_notes) for the programs of `program_folder`: a file of the private folder named after the
 // program folder; empty when there is no private folder.
 std::filesystem::path Result_Notes_File(const std::filesystem::path& program_folder);
-// Beside them, what Valkaro knows of the data folder's result (common/result_ledger) for those programs.
+// This user's folder of what must outlast the session: the private folder and nimboEdit's notes are in the
+// runtime folder or the temporary folder, which logging out or a restart of the machine empties. "valkaro"
+// in the user's state folder (XDG_STATE_HOME, else ".local/state" in the home folder), made for the user
+// where it is missing and used only when it is the user's own (mode 0700); else the private folder.
+std::filesystem::path Lasting_Private_Folder();
+// What Valkaro knows of the data folder's result (common/result_ledger) for the programs of
+// `program_folder`, in the lasting folder: it must hold whatever ended between two of its commands.
 std::filesystem::path Result_Ledger_File(const std::filesystem::path& program_folder);
 
 // The local socket name of a window with this title (compared without regard to case) of a program that

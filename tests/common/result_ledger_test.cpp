@@ -74,6 +74,29 @@ TEST_F(Ledger, WhatNimboEditWroteIsAnAdjustmentUntilItsBytesAreKnown) {
     EXPECT_FALSE(Unsaved());
 }
 
+// nimboEdit's notes end with the session (logging out, the machine restarted); the ledger does not. Bytes it
+// does not know are then asked about whoever wrote them, as the owner Valkaro last put there's; bytes it
+// knows are not, and with neither notes nor ledger nothing is. (With the notes gone, an adjustment was no
+// longer one.)
+TEST_F(Ledger, AnAdjustmentOutlastsNimboEditsNotes) {
+    const File_Version calculated = Put("計算結果\r\n");
+    ASSERT_TRUE(Note_Result_Known(ledger, "計算結果\r\n",
+                                  Result_Owner{See_File(temp / "P.ork"), {}, calculated, calculated})
+                    .ok);
+    Edit("調整した計算結果\r\n");
+    fs::remove(notes);
+    const auto adjusted = Unsaved();
+    ASSERT_TRUE(adjusted);
+    ASSERT_TRUE(adjusted->owner);
+    EXPECT_EQ(adjusted->owner->project.path, temp / "P.ork");
+
+    Put("計算結果\r\n");
+    EXPECT_FALSE(Unsaved());
+    Put("調整した計算結果\r\n");
+    fs::remove(ledger);
+    EXPECT_FALSE(Unsaved());
+}
+
 // A ledger missing or damaged loses nothing: what nimboEdit wrote is asked about, and a damaged one says
 // why; the next note begins it anew. One of more versions than are kept reads as damaged.
 TEST_F(Ledger, AMissingOrDamagedLedgerLeavesEveryAdjustmentUnsaved) {

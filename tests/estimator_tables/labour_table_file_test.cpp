@@ -1040,11 +1040,14 @@ TEST(Labour_Table_File, ATableWrittenOverInPiecesIsReadOnlyAsOneVersion) {
         test_support::Write_Bytes(path, original);
         write_at(0, std::string_view(other).substr(0, half));
         int waits = 0;
+        // The second piece lands as the first wait ends, so the read finds the file just changed however
+        // long a loaded machine kept the wait (landing before the pause, a pause overslept let the file stand
+        // still long enough to be taken without another wait).
         common::Set_Steady_Read_Waiter({[&](const fs::path&, std::int64_t ns) {
-                                            if (++waits == 1)
-                                                write_at(half, std::string_view(other).substr(half));
                                             const timespec pause{0, static_cast<long>(ns)};
                                             ::nanosleep(&pause, nullptr);
+                                            if (++waits == 1)
+                                                write_at(half, std::string_view(other).substr(half));
                                         },
                                         {}});
         std::optional<Table_Run_Scope> run;

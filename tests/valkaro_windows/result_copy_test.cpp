@@ -67,6 +67,7 @@ editor::Estimate_Model Statement_Of(const fs::path& file) {
 struct Valkaro_And_Editor {
     test_support::Temp_Folder temp;
     test_support::Temp_Folder runtime;
+    test_support::Temp_Folder state;  // what outlasts the session
     test_support::Scoped_Environment env;
     test_support::Answers answers;
     std::unique_ptr<valkaro::Global_Block> g = std::make_unique<valkaro::Global_Block>();
@@ -82,6 +83,7 @@ struct Valkaro_And_Editor {
         ::chmod(temp.Path().c_str(), 0755);
         ::chmod(runtime.Path().c_str(), 0700);
         env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+        env.Set("XDG_STATE_HOME", state.Path().string());
         env.Set("VALKARO_MESSAGES_TO_STDERR", "1");
         valkaro::platform::Desktop_Setup(test_support::Lasting_App(), valkaro::platform::Program::Valkaro);
         fs::create_directories(folder);
@@ -124,6 +126,11 @@ struct Valkaro_And_Editor {
     void Restart(const fs::path& save_to) {
         End(save_to);
         Start();
+    }
+    // The user logged out, or the machine restarted: the runtime folder is emptied (nimboEdit's notes, the
+    // locks and sockets go with it).
+    void Log_Out() {
+        for (const auto& entry : fs::directory_iterator(runtime.Path())) fs::remove_all(entry.path());
     }
     // nimboEdit started by hand while no Valkaro runs, adjusting the data folder's result by `amount`, and
     // closed as its window is closed.
@@ -1296,6 +1303,37 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
         EXPECT_TRUE(v.g->Project_Result_Version.exists);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
+}
+
+// The end of a day with the machine switched off: P is calculated and saved, Valkaro ended, nimboEdit started
+// by hand adjusts the result (345,679), and the session ends, which takes nimboEdit's notes with it. Valkaro
+// started the next day asks before Q's copy or a calculation of Q goes over the adjustment, naming P and its
+// job name, and はい keeps it. (With the notes gone, nothing said nimboEdit wrote the result, and Q's copy
+// went over it unasked.)
+TEST(ResultLedger, AnAdjustmentMadeBeforeTheSessionEndedIsAskedAboutTheNextDay) {
+    Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+    Two_Saved_Projects two{v, Statement::Summary};
+    ASSERT_NO_FATAL_FAILURE(two.Make());
+    v.End(v.project);
+    ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+    const std::string adjusted = test_support::Read_Bytes(v.result);
+    v.Log_Out();
+    ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
+    v.Start();
+
+    v.answers.yes_no.push_back(true);
+    ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
+    Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
+    EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+
+    v.answers.asked.clear();
+    v.handed_to_brevak.clear();
+    v.answers.ok_cancel = {true};
+    v.answers.yes_no = {true};
+    v.w->Run_Menu_Item("Main_calc");
+    Expect_Asked_Keeping(v, {"計算を開始します。", two.Asked_Over_P({})});
+    EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+    EXPECT_TRUE(v.handed_to_brevak.empty());
 }
 
 // A let-go P's result adjusted by hand (345,679); the surveying sample, open, is saved as P.ork over P's file
