@@ -152,9 +152,11 @@ std::string Compose_Calc_Head(const Global_Block& g) {
 
 std::string Result_Job_Name(const std::filesystem::path& path) {
     const common::Read_Result read = common::Read_Cp932_File(path);
-    if (!read.ok) return {};
+    return read.ok ? Result_Job_Name_Of(read.text) : std::string();
+}
+
+std::string Result_Job_Name_Of(std::string_view text) {
     // The tag as a field of its own, quoted (as nimboEdit writes it back) or not (as the run writes it).
-    const std::string_view text = read.text;
     const auto ends_field = [](char c) { return c == '"' || c == ',' || c == '\r' || c == '\n'; };
     for (std::size_t at = text.find("$HEAD10"); at != std::string_view::npos;
          at = text.find("$HEAD10", at + 1)) {
@@ -163,7 +165,10 @@ std::string Result_Job_Name(const std::filesystem::path& path) {
             continue;
         common::List_Reader in(text.substr(at > 0 && text[at - 1] == '"' ? at - 1 : at));
         in.Skip_Field();
-        return in.Read_String().value_or("");
+        // A name is one line: a quote a damaged file never closes takes no more than that.
+        std::string name = in.Read_String().value_or("");
+        name.resize(std::min(name.size(), name.find_first_of("\r\n")));
+        return name;
     }
     return {};
 }

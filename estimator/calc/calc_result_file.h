@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/file_io.h"
 #include "estimator/project/global_block.h"
@@ -28,6 +29,8 @@ std::string Compose_Calc_Head(const Global_Block& g);
 // The job name the heading of the result file at `path` holds ("$HEAD10"); empty where it holds none or the
 // file does not read.
 std::string Result_Job_Name(const std::filesystem::path& path);
+// The same of the file's text, UTF-8.
+std::string Result_Job_Name_Of(std::string_view text);
 
 // Builds the correction text of the entry, stores it in the first empty label of pairs 2 to 13, blanks
 // the labels of zero rates and sets Line_Flag: the steps that come before the entry is written.

@@ -189,7 +189,8 @@ TEST_F(Result_File_Test, HeaderHoldsTenBlocksOfTenValues) {
 }
 
 // The job name a question names is read from the heading as the run writes it and as nimboEdit writes it
-// back (each field quoted); a tag that only begins with "$HEAD10", or a file without one, names none.
+// back (each field quoted); a tag that only begins with "$HEAD10", or a file without one, names none; a name
+// whose quote a damaged file never closes is its first line.
 TEST_F(Result_File_Test, TheJobNameIsReadFromTheHeadingAsEitherProgramWritesIt) {
     Header();
     const fs::path file = folder / "result.dat";
@@ -206,6 +207,7 @@ TEST_F(Result_File_Test, TheJobNameIsReadFromTheHeadingAsEitherProgramWritesIt) 
         {"as nimboEdit writes it back", quoted, "○○地区測量設計業務"},
         {"a longer tag only", "\"$HEAD100\"\r\n\"業務\"\r\n", ""},
         {"no heading", "$K003\r\n 3 \r\n", ""},
+        {"a quote never closed", "\"$HEAD10\"\r\n\"測量業務\r\n\"位置\"\r\n", "測量業務"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

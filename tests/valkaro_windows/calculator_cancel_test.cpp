@@ -285,7 +285,9 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
                 QPointer<QWidget> calculator = Travel_Of(sample.conditions, "Data_soku_ryohi")(*s.w);
                 ASSERT_TRUE(calculator);
                 Settle();
-                if (conditions == Conditions::Left_Before_Compute) ASSERT_NO_FATAL_FAILURE(leave());
+                if (conditions == Conditions::Left_Before_Compute) {
+                    ASSERT_NO_FATAL_FAILURE(leave());
+                }
                 double total = 0;
                 if (close != Close::Cancel_Without_Compute) {
                     Button(calculator, "Command1")->click();
@@ -299,8 +301,9 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
                     }
                 }
                 if (conditions == Conditions::Left_After_Compute ||
-                    conditions == Conditions::Shown_Again_After_Compute)
+                    conditions == Conditions::Shown_Again_After_Compute) {
                     ASSERT_NO_FATAL_FAILURE(leave());
+                }
                 if (conditions == Conditions::Saved_After_Compute) {
                     Saved(s, sample.project);  // the open form stores and closes as the project is saved
                     ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -195,38 +196,47 @@ const Let_Go Let_Gos[] = {
 // and nothing it showed lands there. Saved, the magnetic sample's file is as it was. (The windows used to
 // stay: their ＯＫ and 計算 wrote the soil sample's travel days, the surveying sample's travel cost or a
 // dialog's ticks into the magnetic project, and the surveying form's キャンセル cleared its travel cost.)
+// A travel-cost form is let go also after its 計算, which handed its total to the conditions form: what it
+// puts back as it closes goes into the project it belongs to, never into the next.
 TEST(ProjectWindows, AProjectsWindowsGoWithItAndNothingTheyShowedLandsInTheNext) {
     for (const Project_Window& window : Windows()) {
-        for (const Let_Go& go : Let_Gos) {
-            SCOPED_TRACE(std::string(window.name) + ", " + go.name);
-            Session s;
-            const std::string magnetic_before = test_support::Read_Bytes(s.Data() / Magnetic);
-            ASSERT_NO_FATAL_FAILURE(Open_Project(s, window.project));
-            QPointer<QWidget> shown = window.show(*s.w);
-            ASSERT_TRUE(shown);
-            Settle();
-            ASSERT_TRUE(shown->isVisible());
+        const bool computes = std::find_if(window.store_buttons.begin(), window.store_buttons.end(),
+                                           [](const char* b) { return std::string_view(b) == "Command1"; }) !=
+                              window.store_buttons.end();
+        for (const bool computed : {false, true}) {
+            if (computed && !computes) continue;
+            for (const Let_Go& go : Let_Gos) {
+                SCOPED_TRACE(std::string(window.name) + (computed ? "（計算のあと）" : "") + ", " + go.name);
+                Session s;
+                const std::string magnetic_before = test_support::Read_Bytes(s.Data() / Magnetic);
+                ASSERT_NO_FATAL_FAILURE(Open_Project(s, window.project));
+                QPointer<QWidget> shown = window.show(*s.w);
+                ASSERT_TRUE(shown);
+                Settle();
+                ASSERT_TRUE(shown->isVisible());
+                if (computed) Press(shown, {"Command1"});
 
-            s.answers.save_choices.push_back(Dialogs::Save_Choice::Discard);
-            go.run(s);
-            Settle();
-            const std::string text_after = valkaro::Project_Text(*s.g);
-            EXPECT_FALSE(shown) << "left open";
-            for (QMdiSubWindow* frame : s.w->Mdi()->subWindowList()) {
-                EXPECT_TRUE(frame->widget()) << "an empty frame is left";
+                s.answers.save_choices.push_back(Dialogs::Save_Choice::Discard);
+                go.run(s);
+                Settle();
+                const std::string text_after = valkaro::Project_Text(*s.g);
+                EXPECT_FALSE(shown) << "left open";
+                for (QMdiSubWindow* frame : s.w->Mdi()->subWindowList()) {
+                    EXPECT_TRUE(frame->widget()) << "an empty frame is left";
+                }
+                Press(shown, window.store_buttons);
+                if (shown) Press(shown, {"Command2(1)"});  // the surveying form's キャンセル
+                EXPECT_TRUE(valkaro::Project_Text(*s.g) == text_after)
+                    << "the window wrote into the next project";
+                if (!go.opens_magnetic) continue;
+                EXPECT_EQ(s.g->Project_Path, (s.Data() / Magnetic).string());
+                s.answers.files.push_back(QString::fromStdString((s.Data() / Magnetic).string()));
+                ASSERT_TRUE(s.w->File_save());
+                // Saved, it notes the result copy it has (none).
+                EXPECT_TRUE(test_support::Copy_Note_Taken_Out(
+                                test_support::Read_Bytes(s.Data() / Magnetic)) == magnetic_before)
+                    << "the magnetic sample saved with another project's figures";
             }
-            Press(shown, window.store_buttons);
-            if (shown) Press(shown, {"Command2(1)"});  // the surveying form's キャンセル
-            EXPECT_TRUE(valkaro::Project_Text(*s.g) == text_after)
-                << "the window wrote into the next project";
-            if (!go.opens_magnetic) continue;
-            EXPECT_EQ(s.g->Project_Path, (s.Data() / Magnetic).string());
-            s.answers.files.push_back(QString::fromStdString((s.Data() / Magnetic).string()));
-            ASSERT_TRUE(s.w->File_save());
-            // Saved, it notes the result copy it has (none).
-            EXPECT_TRUE(test_support::Copy_Note_Taken_Out(test_support::Read_Bytes(s.Data() / Magnetic)) ==
-                        magnetic_before)
-                << "the magnetic sample saved with another project's figures";
         }
     }
 }
