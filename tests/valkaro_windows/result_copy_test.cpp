@@ -1093,19 +1093,23 @@ struct Two_Saved_Projects {
     Statement type;
     fs::path soil = v.data / "サンプル地質.ork", soil_copy = v.data / "サンプル地質.dat";
     fs::path survey = v.data / "サンプル測量.ork";
-    std::string job;
+    std::string job = {};
 
     void Make() {
         ASSERT_NO_FATAL_FAILURE(v.Open(type, soil));
         v.Calculate();
-        if (type == Statement::Detail) ASSERT_TRUE(v.Editor_Listening());
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
         v.answers.files.push_back(QString::fromStdString(soil.string()));
         ASSERT_TRUE(v.w->File_save());
         ASSERT_NO_FATAL_FAILURE(v.Open(type));
         job = v.g->Project_Header.Job_Name;
         ASSERT_FALSE(job.empty());
         v.Calculate();
-        if (type == Statement::Detail) ASSERT_TRUE(v.Editor_Listening());
+        if (type == Statement::Detail) {
+            ASSERT_TRUE(v.Editor_Listening());
+        }
         ASSERT_TRUE(v.Save());
         ASSERT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -1129,9 +1133,11 @@ struct Two_Saved_Projects {
 // Asked `expected`, each question of the ledger's with はい as its default, answered so.
 void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& expected) {
     EXPECT_EQ(v.answers.asked, expected);
-    for (const QString& q : expected)
-        if (q.contains("どこにも保存されていません") || q.contains("この計算結果を残しますか"))
+    for (const QString& q : expected) {
+        if (q.contains("どこにも保存されていません") || q.contains("この計算結果を残しますか")) {
             EXPECT_EQ(v.answers.defaults[q], common::Default_Answer::Accept) << q.toStdString();
+        }
+    }
 }
 
 // A let-go project's adjustment, saved nowhere, is never written over by a calculation of another project,
