@@ -244,7 +244,8 @@ TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
 
 // 計算表示 on the magnetic sample with a labour-table figure that is not a number (伐開's .3 written "abc"),
 // a table that is not there and a table another program writes over at every read: the calculation goes on
-// with the other items, tells each table with why it was not read, and hands the result on.
+// with the other items, tells each table with why it was not read and the items it left out, and hands the
+// result on.
 TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     Session s;
     s.answers.files.push_back(QString::fromStdString((s.Data() / "サンプル磁気探査.ork").string()));
@@ -272,10 +273,11 @@ TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     common::Set_Steady_Read_Hook({});
     ASSERT_EQ(s.answers.warnings.size(), 1u);
     const std::string told = s.answers.warnings[0].toStdString();
+    const std::string item = "\n　・磁気探査業務 水平磁気探査（農林水産省）";
     EXPECT_EQ(told, "次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + figure.string() +
-                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）\n" + gone.string() +
-                        "（" + gone.string() + " がありません。）\n" + changing.string() +
-                        "（書き換えが続いていたため読めませんでした）");
+                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）" + item + "「伐　採」\n" +
+                        gone.string() + "（" + gone.string() + " がありません。）" + item + "「機材等運搬」\n" +
+                        changing.string() + "（書き換えが続いていたため読めませんでした）" + item + "「探　査」");
     EXPECT_EQ(started, 1);
     Save_Warning(s.w.get(), s.answers.warnings[0], "valkaro_labour_tables_not_read.png");
 }
