@@ -85,13 +85,14 @@ const std::string& Saved_Without_Dialog(const char* project, const char* form,
 }
 
 // A calculator or correction dialog: the sample that uses it, the form that opens it, how it is opened from
-// that form shown, and its キャンセル.
+// that form shown, its キャンセル and its ＯＫ (none for a window that hands nothing on).
 struct Dialog {
     const char* name;
     const char* project;
     const char* form;
     std::function<QWidget*(orsen_main&)> open;
     const char* cancel;
+    const char* ok;
 };
 
 // The travel-cost calculator of a conditions form, opened by its 旅費交通費計算.
@@ -133,11 +134,11 @@ std::vector<Dialog> Calculators_And_Dialogs() {
     using valkaro::sekkei::Mon_Row_Kind;
     std::vector<Dialog> dialogs = {
         {"測量の旅費交通費", "サンプル測量.ork", "Data_soku_jyoken",
-         Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"), "Command2(1)"},
+         Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"), "Command2(1)", "Command2(0)"},
         {"農林測量の旅費交通費", "サンプル農林測量.ork", "Data_norin_sokU_jyoken",
-         Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"), "Command2(1)"},
+         Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"), "Command2(1)", "Command2(0)"},
         {"地質の旅費交通費", "サンプル地質.ork", "Data_dositu_jyoken",
-         Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"), "Command2(1)"},
+         Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"), "Command2(1)", "Command2(0)"},
         {"道路設計 補正入力", "サンプル測量.ork", "Data_sekkei_douro",
          [](orsen_main& w) {
              static_cast<valkaro::sekkei::Data_sekkei_douro*>(w.Loaded_Form("Data_sekkei_douro"))
@@ -145,7 +146,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                  ->click();
              return Named_Window(w, "Data_sekkei_douro_hosei");
          },
-         "Command1(1)"},
+         "Command1(1)", "Command1(0)"},
     };
     for (const auto& [kind, name] : {std::pair{Mon_Row_Kind::Portal_Frame, "Data_sekkei_mon1_hosei"},
                                      std::pair{Mon_Row_Kind::Box_Culvert, "Data_sekkei_mon1_hose1"}}) {
@@ -157,7 +158,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                                    ->click();
                                return Named_Window(w, name);
                            },
-                           "Command1(1)"});
+                           "Command1(1)", "Command1(0)"});
     }
     // The first button of each family of walls: 予備設計, 逆Ｔ式, 重力式, モタレ式, 補強土, Ｕ型.
     const std::pair<const char*, const char*> walls[] = {
@@ -165,11 +166,11 @@ std::vector<Dialog> Calculators_And_Dialogs() {
         {"Command3(0)", "Data_sekkei_pan_you_hosei3"}, {"Command4(0)", "Data_sekkei_pan_you_hosei4"},
         {"Command5(0)", "Data_sekkei_pan_you_hosei5"}, {"Command8(0)", "Data_sekkei_pan_you_hosei6"}};
     for (const auto& [button, dialog] : walls)
-        dialogs.push_back(
-            {dialog, "サンプル測量.ork", "Data_sekkei_pan_you", Wall_Dialog(button, dialog), "Command1(1)"});
+        dialogs.push_back({dialog, "サンプル測量.ork", "Data_sekkei_pan_you", Wall_Dialog(button, dialog),
+                           "Command1(1)", "Command1(0)"});
     for (int k = 0; k < valkaro::norin_sekkei::Waterworks_Kind_Count; ++k)
         dialogs.push_back({"水路工 補正入力", "サンプル農林測量.ork", "Data_norin_sekkei_suiro",
-                           Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)"});
+                           Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)", "Command1(0)"});
     dialogs.push_back({"下水道 詳細設計 補正", "サンプル下水道.ork", "Data_gesui_syosai",
                        [](orsen_main& w) -> QWidget* {
                            auto* form = static_cast<valkaro::gesui::Data_gesui_syosai*>(
@@ -177,7 +178,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                            form->Command4_Click(0);
                            return form->Hosei();
                        },
-                       "Command1(1)"});
+                       "Command1(1)", "Command1(0)"});
     dialogs.push_back({"水道 開削 補正", "サンプル水道.ork", "Data_suido_kaisaku",
                        [](orsen_main& w) -> QWidget* {
                            auto* form = static_cast<valkaro::suido::Data_suido_kaisaku*>(
@@ -185,13 +186,13 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                            form->Command3_Click(0);
                            return form->Hosei_Dialog();
                        },
-                       "Command1(1)"});
+                       "Command1(1)", "Command1(0)"});
     dialogs.push_back({"データ印刷", "サンプル測量.ork", "Data_soku_jyoken",
                        [](orsen_main& w) {
                            w.File_print();
                            return Named_Window(w, "Print_main");
                        },
-                       "Command3"});
+                       "Command3", nullptr});
     return dialogs;
 }
 
@@ -205,60 +206,92 @@ void Unconfirmed_Entry(QWidget* dialog) {
     if (auto* box = dialog->findChild<QLineEdit*>()) box->setText(box->text() + "1");
 }
 
-// Where the form that opened a dialog went while the dialog stood open.
+// Where the form that opened a dialog went while the dialog stood open, and how the dialog was closed.
 enum class Form_Went { Nowhere, Left, Saved };
+enum class Dialog_Close { Cancel, Close_Box, Ok };
 
-// Every calculator and correction dialog of the estimator, on the sample that uses it: opened, an entry made
-// that is not confirmed, the form that opened it left (its close box) or stored by a save meanwhile, then
-// the dialog closed by キャンセル or by its close box, and the project saved: the file is byte for byte what
-// the project saves without the dialog. A modal dialog holds its form: nothing leaves or saves that form
-// while it stands.
-void Each_Dialog_Closed_Without_Ok(Form_Went went) {
+// The dialog opened on its sample from its form shown, an entry made that is not confirmed, the form left
+// (its close box) or stored by a save as `went` says, then the dialog closed: what the project saves after.
+// Nothing where the dialog is modal and its form was to go: such a dialog holds its form, and nothing leaves
+// or saves that form while it stands.
+void Saved_After(const Dialog& dialog, Form_Went went, Dialog_Close close,
+                 std::optional<std::string>& saved) {
+    Session s;
+    s.Open_Sample(dialog.project);
+    s.w->Show_Form(dialog.form);
+    Settle();
+    ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
+    QPointer<QWidget> shown = dialog.open(*s.w);
+    ASSERT_TRUE(shown);
+    Settle();
+    if (went != Form_Went::Nowhere && shown->isModal()) return;
+    Unconfirmed_Entry(shown);
+    Settle();
+    ASSERT_TRUE(shown) << "closed by its entry";
+    if (went == Form_Went::Left) {
+        valkaro::platform::Close_With_Frame(s.w->Loaded_Form(dialog.form));
+        Settle();
+        ASSERT_FALSE(s.w->Loaded_Form(dialog.form));
+    }
+    if (went == Form_Went::Saved) Saved(s, dialog.project);
+    ASSERT_TRUE(shown) << "closed with its form";
+    if (close == Dialog_Close::Close_Box)
+        valkaro::platform::Close_With_Frame(shown);
+    else
+        Button(shown, close == Dialog_Close::Ok ? dialog.ok : dialog.cancel)->click();
+    Settle();
+    EXPECT_FALSE(shown && shown->isVisible()) << "still open";
+    saved = Saved(s, dialog.project);
+}
+
+// Every calculator and correction dialog of the estimator, on the sample that uses it, closed by キャンセル
+// or by its close box: the file is byte for byte what the project saves without the dialog. (The soil
+// calculator's close box kept the days its load wrote, the retaining walls' dialogs wrote their work row as
+// they opened, and the surveying calculator's キャンセル emptied the travel of the conditions and its close
+// box kept "$SOKU_RYOHI".)
+TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesTheProject) {
     for (const Dialog& dialog : Calculators_And_Dialogs()) {
         for (const bool close_box : {false, true}) {
             SCOPED_TRACE(std::string(dialog.name) + (close_box ? ", close box" : ", キャンセル"));
-            const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
-            Session s;
-            s.Open_Sample(dialog.project);
-            s.w->Show_Form(dialog.form);
-            Settle();
-            ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
-            QPointer<QWidget> shown = dialog.open(*s.w);
-            ASSERT_TRUE(shown);
-            Settle();
-            if (went != Form_Went::Nowhere && shown->isModal()) break;
-            Unconfirmed_Entry(shown);
-            Settle();
-            ASSERT_TRUE(shown) << "closed by its entry";
-            if (went == Form_Went::Left) {
-                valkaro::platform::Close_With_Frame(s.w->Loaded_Form(dialog.form));
-                Settle();
-                ASSERT_FALSE(s.w->Loaded_Form(dialog.form));
-            }
-            if (went == Form_Went::Saved) Saved(s, dialog.project);
-            ASSERT_TRUE(shown) << "closed with its form";
-            if (close_box)
-                valkaro::platform::Close_With_Frame(shown);
-            else
-                Button(shown, dialog.cancel)->click();
-            Settle();
-            EXPECT_FALSE(shown && shown->isVisible()) << "still open";
-            EXPECT_TRUE(Saved(s, dialog.project) == without) << "the project file changed";
+            std::optional<std::string> saved;
+            ASSERT_NO_FATAL_FAILURE(Saved_After(dialog, Form_Went::Nowhere,
+                                                close_box ? Dialog_Close::Close_Box : Dialog_Close::Cancel,
+                                                saved));
+            EXPECT_TRUE(saved == Saved_Without_Dialog(dialog.project, dialog.form))
+                << "the project file changed";
         }
     }
 }
 
-// (The soil calculator's close box kept the days its load wrote, the retaining walls' dialogs wrote their
-// work row as they opened, and the surveying calculator's キャンセル emptied the travel of the conditions and
-// its close box kept "$SOKU_RYOHI".)
-TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesTheProject) {
-    Each_Dialog_Closed_Without_Ok(Form_Went::Nowhere);
-}
-
-TEST(CalculatorCancel, NoDialogClosedWithoutOkChangesTheProjectWhereverItsFormWent) {
-    for (const Form_Went went : {Form_Went::Left, Form_Went::Saved}) {
-        SCOPED_TRACE(went == Form_Went::Left ? "form left" : "project saved");
-        Each_Dialog_Closed_Without_Ok(went);
+// The same with the form left or the project saved while the dialog stands open: its キャンセル changes
+// nothing (its close box takes the same way out, above and in the travel cases below), and its ＯＫ hands on
+// what it hands on with the form open.
+TEST(CalculatorCancel, WhereverItsFormWentOnlyADialogsOkHandsAnythingOn) {
+    constexpr const char* Went_Names[] = {"", "form left", "project saved"};
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        std::optional<std::string> ok_with_form_open;
+        for (const Form_Went went : {Form_Went::Left, Form_Went::Saved}) {
+            for (const Dialog_Close close : {Dialog_Close::Cancel, Dialog_Close::Ok}) {
+                if (close == Dialog_Close::Ok && !dialog.ok) continue;
+                SCOPED_TRACE(std::string(dialog.name) + ", " + Went_Names[static_cast<int>(went)] +
+                             (close == Dialog_Close::Ok ? ", ＯＫ" : ", キャンセル"));
+                std::optional<std::string> saved;
+                ASSERT_NO_FATAL_FAILURE(Saved_After(dialog, went, close, saved));
+                if (!saved) continue;  // modal
+                if (close != Dialog_Close::Ok) {
+                    EXPECT_TRUE(saved == Saved_Without_Dialog(dialog.project, dialog.form))
+                        << "the project file changed";
+                    continue;
+                }
+                if (!ok_with_form_open) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        Saved_After(dialog, Form_Went::Nowhere, close, ok_with_form_open));
+                    ASSERT_TRUE(ok_with_form_open != Saved_Without_Dialog(dialog.project, dialog.form))
+                        << "ＯＫ hands nothing on";
+                }
+                EXPECT_TRUE(saved == ok_with_form_open) << "not what ＯＫ hands on with the form open";
+            }
+        }
     }
 }
 
