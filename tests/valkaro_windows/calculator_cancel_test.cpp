@@ -461,8 +461,10 @@ void Travel_Handed_On_Only_By_Ok(const Travel_Sample& sample, const Travel_Entry
             if (shown) {
                 EXPECT_EQ(travel(), opened);
             }
-            if (conditions == Conditions::Open) {
-                EXPECT_EQ(box(), opened_box) << "as typed";
+            // What the form showed, as typed; a form left and shown again without 計算 shows the record.
+            if (conditions == Conditions::Open || (conditions == Conditions::Shown_Again_After_Compute &&
+                                                   close != Close::Cancel_Without_Compute)) {
+                EXPECT_EQ(box(), opened_box);
             }
             s.w->Show_Form(sample.conditions);
             Settle();
