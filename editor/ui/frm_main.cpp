@@ -913,7 +913,8 @@ bool frmMain::Close_Request() {
     // The grid editors close only by their "OK": what was typed into them goes into the statement the
     // closing writes, or a refusal keeps the editor open.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<Grid_Editor*>(w); editor && editor->isVisible() && !editor->Take_Typed())
+        if (auto* editor = qobject_cast<Grid_Editor*>(w);
+            editor && editor->isVisible() && !editor->Take_Typed())
             return false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;

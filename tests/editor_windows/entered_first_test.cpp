@@ -1,6 +1,6 @@
-// What the estimator typed into a box of nimboEdit whose entry takes effect on Enter, and did not enter: every
-// way a window writes the statement, hands it on or closes enters it first, as Enter would; a text the box
-// refuses is told, the way stops there, and the window stays open with the statement and its file as they
+// What the estimator typed into a box of nimboEdit whose entry takes effect on Enter, and did not enter:
+// every way a window writes the statement, hands it on or closes enters it first, as Enter would; a text the
+// box refuses is told, the way stops there, and the window stays open with the statement and its file as they
 // were. Offscreen on the surveying sample: the main window's 調整額, and the floating box and the heading of
 // the two grid editors.
 #include <QAction>
@@ -123,7 +123,8 @@ TEST(EnteredFirst, TheAdjustmentTypedIsEnteredByEveryWayTheMainWindowWritesOrClo
             EXPECT_EQ(closed, 0);
             EXPECT_TRUE(e.w->isVisible());
             EXPECT_EQ(e.w->focusWidget(), e.w->txtMkin);
-            EXPECT_EQ(e.w->txtMkin->text().toStdString(), editor::Amount_Box_Text(static_cast<double>(before)));
+            EXPECT_EQ(e.w->txtMkin->text().toStdString(),
+                      editor::Amount_Box_Text(static_cast<double>(before)));
             EXPECT_EQ(e.s->model.Statement_Head.Adjust_Amount, before);
 
             way.take(e);
@@ -210,7 +211,8 @@ struct Editors {
         QApplication::processEvents();
     }
     editor::ui::Grid_Editor* Window() const {
-        return d ? static_cast<editor::ui::Grid_Editor*>(d.data()) : static_cast<editor::ui::Grid_Editor*>(u.data());
+        return d ? static_cast<editor::ui::Grid_Editor*>(d.data())
+                 : static_cast<editor::ui::Grid_Editor*>(u.data());
     }
     const editor::Estimate_Item& Item(const editor::Estimate_Model& model) const {
         return model.Estimate_Tables[1].Rows[1].Items[1];
@@ -261,8 +263,11 @@ const std::vector<Editor_Box>& Editor_Boxes() {
          },
          nullptr},
         {"breakdown editor, 基準数量", true,
-         [](Editors& e, const char* text) { test_support::Type_Over(e.d->Text2[1], QString::fromUtf8(text)); },
-         "2", [](const editor::Estimate_Model& m) { return m.Estimate_Tables[1].Rows[1].Items[1].Base_Qty == 2; },
+         [](Editors& e, const char* text) {
+             test_support::Type_Over(e.d->Text2[1], QString::fromUtf8(text));
+         },
+         "2",
+         [](const editor::Estimate_Model& m) { return m.Estimate_Tables[1].Rows[1].Items[1].Base_Qty == 2; },
          "基準数量「abc」は数値ではありません。元の値のままです。"},
     };
     return boxes;
@@ -314,7 +319,8 @@ TEST(EnteredFirst, WhatAGridEditorHoldsIsTakenByItsOkAndByTheCloseRequest) {
                     }
                     continue;
                 }
-                ASSERT_EQ(e.session.answers.messages.size(), told + 1);
+                EXPECT_EQ(e.session.answers.messages.size(), told + 1);
+                if (e.session.answers.messages.size() != told + 1) continue;
                 EXPECT_TRUE(Refused_As(e.session.answers.messages.back(), box))
                     << e.session.answers.messages.back().toStdString();
                 EXPECT_FALSE(box.holds(e.session.s->model));
@@ -359,13 +365,15 @@ TEST(EnteredFirst, EveryCommandOfAGridEditorTakesWhatItsBoxHoldsFirst) {
                 Dialogs_Cancelled dialogs;
                 command.run(e);
                 QApplication::processEvents();
-                const std::size_t asked = e.session.answers.asked.size() + static_cast<std::size_t>(dialogs.Opened());
+                const std::size_t asked =
+                    e.session.answers.asked.size() + static_cast<std::size_t>(dialogs.Opened());
                 if (takes) {
                     EXPECT_EQ(e.session.answers.warnings.size(), 0u);
                     EXPECT_TRUE(box.holds(e.session.s->model));
                     continue;
                 }
-                ASSERT_EQ(e.session.answers.messages.size(), told + 1);
+                EXPECT_EQ(e.session.answers.messages.size(), told + 1);
+                if (e.session.answers.messages.size() != told + 1) continue;
                 EXPECT_TRUE(Refused_As(e.session.answers.messages.back(), box))
                     << e.session.answers.messages.back().toStdString();
                 EXPECT_EQ(asked, 0u);
