@@ -23,8 +23,6 @@
 #include "support/typed_into_boxes.h"
 
 using namespace editor_session;
-using editor::ui::frmEditD;
-using editor::ui::frmEditU;
 using editor::ui::frmMain;
 
 // A namespace of its own: the folder's tests are built as one unit.
@@ -184,37 +182,12 @@ TEST(EnteredFirst, TheAdjustmentTypedIsEnteredBeforeTheStatementGoesToAnotherWin
     }
 }
 
-// A grid editor of the sample's table 1 (the summary-row editor, and the breakdown editor of the table's
-// first item above it), closed by its "OK" at the end unless the program closed.
-struct Editors {
-    Session session;
-    QPointer<frmEditU> u;
-    QPointer<frmEditD> d;
-    explicit Editors(bool breakdown) {
-        session.s->model.Current_Table = 1;
-        u = new frmEditU(*session.w);
-        u->show();
-        // The table's notice of its closing lines, told at its first edit, is not what is counted here.
-        session.s->Closing_Told.push_back(1);
-        if (breakdown) {
-            session.s->model.Current_Row = 1;
-            session.s->model.Current_Item = 1;
-            d = new frmEditD(*session.w, u);
-            d->show();
-        }
-        QApplication::processEvents();
-    }
-    ~Editors() {
-        if (d && d->isVisible()) d->OK_Click();
-        QApplication::processEvents();
-        if (u && u->isVisible()) u->OK_Click();
-        QApplication::processEvents();
-    }
-    editor::ui::Grid_Editor* Window() const {
-        return d ? static_cast<editor::ui::Grid_Editor*>(d.data())
-                 : static_cast<editor::ui::Grid_Editor*>(u.data());
-    }
-    const editor::Estimate_Item& Item(const editor::Estimate_Model& model) const {
+// The grid editors of the sample's table 1, the table's notice of its closing lines (told at its first edit)
+// not among the messages counted.
+struct Editors : Editor_Pair {
+    explicit Editors(bool breakdown) : Editor_Pair(breakdown) { session.s->Closing_Told.push_back(1); }
+    // The item the breakdown editor edits.
+    static const editor::Estimate_Item& Item(const editor::Estimate_Model& model) {
         return model.Estimate_Tables[1].Rows[1].Items[1];
     }
 };
