@@ -659,15 +659,6 @@ void frmMain::Run_Menu(std::string_view name) {
         if (window) window(*this);
     };
     switch (found->command) {
-        case Menu_Command::Print_Preview:
-        case Menu_Command::Excel_Output:
-        case Menu_Command::Quantity_Adjust:
-            if (!Enter_Typed()) return;
-            break;
-        default:
-            break;
-    }
-    switch (found->command) {
         case Menu_Command::File_Open:
             mnuFileOpen_Click();
             break;
@@ -678,6 +669,7 @@ void frmMain::Run_Menu(std::string_view name) {
             mnuFileSaveN_Click();
             break;
         case Menu_Command::Print_Preview:
+            if (!Enter_Typed()) return;
             session_.Output_Mode = 0;
             call(windows_.Output_Launcher);
             break;
@@ -685,6 +677,7 @@ void frmMain::Run_Menu(std::string_view name) {
             close();
             break;
         case Menu_Command::Excel_Output:
+            if (!Enter_Typed()) return;
             session_.Output_Mode = 1;
             call(windows_.Output_Launcher);
             break;
@@ -695,6 +688,7 @@ void frmMain::Run_Menu(std::string_view name) {
             mnuESet_Click();
             break;
         case Menu_Command::Quantity_Adjust:
+            if (!Enter_Typed()) return;
             session_.KPer_Scope = 2;
             call(windows_.Quantity_Percentage);
             break;
