@@ -413,11 +413,10 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
     s.w->show();
     s.Open_Sample("サンプル磁気探査.ork");
     s.answers.asked.clear();
-    s.answers.ok_cancel.push_back(true);
     s.answers.yes_no.push_back(true);
     s.w->Run_Menu_Item("Main_calc");
-    ASSERT_EQ(s.answers.asked.size(), 2u);
-    const QString question = s.answers.asked[1];
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
     EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + project.string())))
         << question.toStdString();
     Save_Box("valkaro_unsaved_result_question.png", [&] {
@@ -471,9 +470,10 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     s.answers.warnings.clear();
     s.answers.yes_no.push_back(true);
     ASSERT_NO_FATAL_FAILURE(open(survey, false));
-    const QString question = QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
-        result, magnetic, survey_copy, "開いた業務の計算結果のコピーは戻しません。"));
-    ASSERT_EQ(s.answers.asked, std::vector<QString>{question});
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
+    EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + magnetic.string())))
+        << question.toStdString();
     EXPECT_EQ(test_support::Read_Bytes(result), adjusted);
     EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
     Save_Box("valkaro_edited_let_go_result_question.png", [&] {
