@@ -508,3 +508,58 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     Save_Box("valkaro_copy_not_its_own.png",
              [&] { valkaro::app::Standard_Dialogs().Warning(s.w.get(), not_its, "データ読込"); });
 }
+
+// The open project's own adjustment, saved nowhere, asked about in place of the start question before its
+// own calculation goes over it; the question about another project's adjustment where that project's file now
+// holds another project, which advises a copy of the file instead of opening it; and, where the state folder
+// cannot be used, what Valkaro says as it starts.
+TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCannotBeUsed) {
+    test_support::Temp_Folder runtime;
+    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+    test_support::Scoped_Environment env;
+    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    {
+        Session s;
+        s.w->Set_Program_Starter(
+            [](const fs::path&, const QStringList&, const QStringList&) { return true; });
+        const fs::path data = s.Data(), result = data / "orsen_calc.dat",
+                       project = data / test_support::Sample_Project;
+        s.Open_Sample();
+        s.answers.ok_cancel.push_back(true);
+        s.w->Run_Menu_Item("Main_calc");
+        ASSERT_TRUE(s.g->Project_Result_Version.exists);
+        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+            result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
+            test_support::Read_Bytes(result) + "\r\n"));
+        s.answers.asked.clear();
+        s.answers.yes_no.push_back(false);
+        s.w->Run_Menu_Item("Main_calc");
+        const QString own = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*s.g));
+        ASSERT_EQ(s.answers.asked, std::vector<QString>{own});
+        Save_Box("valkaro_own_adjustment_question.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), own, "委託計算", s.answers.defaults.at(own));
+        });
+
+        common::Unsaved_Result unsaved;
+        unsaved.owner = common::Result_Owner{common::See_File(project), {}, {}, {}, false};
+        const QString saved_over = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+            result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
+            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Saved_Over));
+        Save_Box("valkaro_adjustment_of_a_project_saved_over.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), saved_over, "データ読込",
+                                                    common::Default_Answer::Accept);
+        });
+    }
+    test_support::Temp_Folder place;
+    const fs::path file = place.Path() / "state";
+    test_support::Write_Bytes(file, "not a folder");
+    env.Set("XDG_STATE_HOME", file.string());
+    Session s;
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    EXPECT_EQ(s.answers.titles.back(), "計算結果の記録");
+    EXPECT_TRUE(s.answers.warnings[0].contains(QString::fromStdString((file / "valkaro").string())))
+        << s.answers.warnings[0].toStdString();
+    Save_Box("valkaro_state_folder_not_used.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(s.w.get(), s.answers.warnings[0], "計算結果の記録");
+    });
+}
