@@ -38,6 +38,7 @@
 #include "support/program_folder_calc.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
+#include "support/return_on_boxes.h"
 #include "support/temp_folder.h"
 #include "support/touched_file.h"
 
@@ -47,6 +48,7 @@ namespace fs = std::filesystem;
 using valkaro::app::orsen_main;
 
 constexpr const char* Magnetic = "サンプル磁気探査.ork";
+using Box = test_support::Return_On_Boxes::Box;    // a question box and the button Return pressed
 constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
 
 enum class Statement { Summary = 0, Detail = 1 };
@@ -1546,12 +1548,18 @@ TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
             ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
             v.Start();
 
-            v.answers.yes_no.push_back(true);
-            ASSERT_NO_FATAL_FAILURE(v.Open(type));
-            Expect_Asked_Keeping(
-                v, {QString::fromStdString(before == Before::Edit_Open
-                                               ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
-                                               : valkaro::app::Newer_Own_Result_Question(v.result, v.copy))});
+            // Return in the program's own box.
+            const QString own = QString::fromStdString(
+                before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
+                                            : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+            v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+            {
+                const test_support::Return_On_Boxes boxes;
+                ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{own, QMessageBox::Yes}}));
+            }
+            v.answers.questions_in_boxes = nullptr;
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{own});
             EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
             EXPECT_TRUE(v.g->Project_Result_Version.exists);
 
@@ -1719,10 +1727,15 @@ TEST(ResultLedger, TheOpenProjectsOwnAdjustmentIsAskedAboutBeforeItsOwnCalculati
             EXPECT_TRUE(v.w->Editor_Check(0.2f));
             continue;
         }
-        // Return: kept, and handed on as it stands.
-        calculate(false);
+        // Return in the program's own box: kept, and handed on as it stands.
+        v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+        {
+            const test_support::Return_On_Boxes boxes;
+            calculate(true);
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{question, QMessageBox::No}}));
+        }
+        v.answers.questions_in_boxes = nullptr;
         ASSERT_EQ(v.answers.asked, std::vector<QString>{question});
-        EXPECT_EQ(v.answers.defaults[question], common::Default_Answer::Decline);
         EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
         if (detail) {
             EXPECT_TRUE(v.Editor_Listening());

@@ -55,6 +55,16 @@ void Save_Warning(QWidget* w, const QString& text, const char* name) {
     Save_Box(name, [&] { valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算"); });
 }
 
+// nimboEdit's notes of its writes kept in a runtime folder of the user's own while it lives.
+struct Own_Runtime_Folder {
+    test_support::Temp_Folder runtime;
+    test_support::Scoped_Environment env;
+    Own_Runtime_Folder() {
+        EXPECT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+        env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    }
+};
+
 // `text` with the first `from` replaced by `to`.
 std::string Replaced(std::string text, std::string_view from, const std::string& to) {
     const std::size_t at = text.find(from);
@@ -339,11 +349,7 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
 // the sample then asks before its copy is put over that edit, and はい keeps the edit; the question is kept
 // as a picture, over the main window.
 TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedResult) {
-    // nimboEdit's notes of its writes are kept in a folder of the user's own.
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.Open_Sample();
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
@@ -383,10 +389,7 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
 // started again, before a calculation of another project writes over it: the question names the project and
 // its job name, and says how to keep it for good.
 TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowhere) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     const auto no_programs = [](const fs::path&, const QStringList&, const QStringList&) { return true; };
     s.w->Set_Program_Starter(no_programs);
@@ -432,10 +435,7 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
 // sample saved as the surveying sample's file sets the surveying copy aside and says where; that copy put
 // back by hand is not taken by the soil project now standing there, which says why.
 TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAskedAbout) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
     const fs::path data = s.Data(), result = data / "orsen_calc.dat";
@@ -514,10 +514,7 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
 // holds another project, which advises a copy of the file instead of opening it; and, where the state folder
 // cannot be used, what Valkaro says as it starts.
 TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCannotBeUsed) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    Own_Runtime_Folder runtime;
     {
         Session s;
         s.w->Set_Program_Starter(
@@ -553,7 +550,7 @@ TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCanno
     test_support::Temp_Folder place;
     const fs::path file = place.Path() / "state";
     test_support::Write_Bytes(file, "not a folder");
-    env.Set("XDG_STATE_HOME", file.string());
+    runtime.env.Set("XDG_STATE_HOME", file.string());
     Session s;
     ASSERT_EQ(s.answers.warnings.size(), 1u);
     EXPECT_EQ(s.answers.titles.back(), "計算結果の記録");
