@@ -55,6 +55,16 @@ void Save_Warning(QWidget* w, const QString& text, const char* name) {
     Save_Box(name, [&] { valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算"); });
 }
 
+// nimboEdit's notes of its writes kept in a runtime folder of the user's own while it lives.
+struct Own_Runtime_Folder {
+    test_support::Temp_Folder runtime;
+    test_support::Scoped_Environment env;
+    Own_Runtime_Folder() {
+        EXPECT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+        env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    }
+};
+
 // `text` with the first `from` replaced by `to`.
 std::string Replaced(std::string text, std::string_view from, const std::string& to) {
     const std::size_t at = text.find(from);
@@ -339,11 +349,7 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
 // the sample then asks before its copy is put over that edit, and はい keeps the edit; the question is kept
 // as a picture, over the main window.
 TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedResult) {
-    // nimboEdit's notes of its writes are kept in a folder of the user's own.
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.Open_Sample();
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
@@ -383,10 +389,7 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
 // started again, before a calculation of another project writes over it: the question names the project and
 // its job name, and says how to keep it for good.
 TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowhere) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     const auto no_programs = [](const fs::path&, const QStringList&, const QStringList&) { return true; };
     s.w->Set_Program_Starter(no_programs);
@@ -413,11 +416,10 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
     s.w->show();
     s.Open_Sample("サンプル磁気探査.ork");
     s.answers.asked.clear();
-    s.answers.ok_cancel.push_back(true);
     s.answers.yes_no.push_back(true);
     s.w->Run_Menu_Item("Main_calc");
-    ASSERT_EQ(s.answers.asked.size(), 2u);
-    const QString question = s.answers.asked[1];
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
     EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + project.string())))
         << question.toStdString();
     Save_Box("valkaro_unsaved_result_question.png", [&] {
@@ -433,10 +435,7 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
 // sample saved as the surveying sample's file sets the surveying copy aside and says where; that copy put
 // back by hand is not taken by the soil project now standing there, which says why.
 TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAskedAbout) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
     const fs::path data = s.Data(), result = data / "orsen_calc.dat";
@@ -471,9 +470,10 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     s.answers.warnings.clear();
     s.answers.yes_no.push_back(true);
     ASSERT_NO_FATAL_FAILURE(open(survey, false));
-    const QString question = QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
-        result, magnetic, survey_copy, "開いた業務の計算結果のコピーは戻しません。"));
-    ASSERT_EQ(s.answers.asked, std::vector<QString>{question});
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
+    EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + magnetic.string())))
+        << question.toStdString();
     EXPECT_EQ(test_support::Read_Bytes(result), adjusted);
     EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
     Save_Box("valkaro_edited_let_go_result_question.png", [&] {
@@ -507,4 +507,56 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     EXPECT_FALSE(s.g->Project_Result_Version.exists);
     Save_Box("valkaro_copy_not_its_own.png",
              [&] { valkaro::app::Standard_Dialogs().Warning(s.w.get(), not_its, "データ読込"); });
+}
+
+// The open project's own adjustment, saved nowhere, asked about in place of the start question before its
+// own calculation goes over it; the question about another project's adjustment where that project's file now
+// holds another project, which advises a copy of the file instead of opening it; and, where the state folder
+// cannot be used, what Valkaro says as it starts.
+TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCannotBeUsed) {
+    Own_Runtime_Folder runtime;
+    {
+        Session s;
+        s.w->Set_Program_Starter(
+            [](const fs::path&, const QStringList&, const QStringList&) { return true; });
+        const fs::path data = s.Data(), result = data / "orsen_calc.dat",
+                       project = data / test_support::Sample_Project;
+        s.Open_Sample();
+        s.answers.ok_cancel.push_back(true);
+        s.w->Run_Menu_Item("Main_calc");
+        ASSERT_TRUE(s.g->Project_Result_Version.exists);
+        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+            result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
+            test_support::Read_Bytes(result) + "\r\n"));
+        s.answers.asked.clear();
+        s.answers.yes_no.push_back(false);
+        s.w->Run_Menu_Item("Main_calc");
+        const QString own = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*s.g));
+        ASSERT_EQ(s.answers.asked, std::vector<QString>{own});
+        Save_Box("valkaro_own_adjustment_question.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), own, "委託計算", s.answers.defaults.at(own));
+        });
+
+        common::Unsaved_Result unsaved;
+        unsaved.owner = common::Result_Owner{common::See_File(project), {}, {}, {}, false};
+        const QString saved_over = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+            result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
+            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Saved_Over));
+        Save_Box("valkaro_adjustment_of_a_project_saved_over.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), saved_over, "データ読込",
+                                                    common::Default_Answer::Accept);
+        });
+    }
+    test_support::Temp_Folder place;
+    const fs::path file = place.Path() / "state";
+    test_support::Write_Bytes(file, "not a folder");
+    runtime.env.Set("XDG_STATE_HOME", file.string());
+    Session s;
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    EXPECT_EQ(s.answers.titles.back(), "計算結果の記録");
+    EXPECT_TRUE(s.answers.warnings[0].contains(QString::fromStdString((file / "valkaro").string())))
+        << s.answers.warnings[0].toStdString();
+    Save_Box("valkaro_state_folder_not_used.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(s.w.get(), s.answers.warnings[0], "計算結果の記録");
+    });
 }
