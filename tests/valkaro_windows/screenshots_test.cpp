@@ -3,6 +3,8 @@
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
 // program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
 // the whole screen, the message boxes over the window.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -227,6 +229,9 @@ TEST(ValkaroScreenshots, ALabourCodeGivenTwiceInItsMasterAndInTheCalculation) {
 // says which rate it took for the lanes, and hands the result on.
 TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
     Session s;
+    // The road table the build writes beside the shipped ones, as the installed program folder has it.
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
+                  s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
     int started = 0;
     s.w->Set_Program_Starter(
         [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
