@@ -149,6 +149,15 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& t : run.unpriced_codes) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.unchosen_lists.empty()) {
+        // A list left unchosen on a ticked item priced as one of its choices: said, so it is not a choice
+        // made in silence.
+        std::string text =
+            "次の項目は、選択されていない一覧があるため、次のとおり計算しました。"
+            "ほかの値で計算する場合は、入力画面で選択してから計算し直してください。";
+        for (const std::string& t : run.unchosen_lists) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (!run.result_notice.empty()) host.Message(run.result_notice, Calc_Title);
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {

@@ -433,6 +433,7 @@ void Clear_Calc_Item(Global_Block& g) {
     g.Line_Block.Ref_Text.clear();
     g.Line_Block.Content_Count = 0;
     g.Correction_Text.clear();
+    c.Unchosen_Lists.clear();
 }
 
 bool Calc_Head_Write(Global_Block& g) {
@@ -456,7 +457,10 @@ Item_Written Calc_Item_Write(Global_Block& g) {
     } else {
         ok = Append_To_Result(g, Compose_Calc_Item(g), false);
     }
-    if (ok) g.Item_Written_Mark = std::int16_t{1};
+    if (ok) {
+        g.Item_Written_Mark = std::int16_t{1};
+        Note_Written_Entry_Lists(g);
+    }
     Clear_Calc_Item(g);
     return {ok, entry.amount};
 }

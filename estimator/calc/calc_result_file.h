@@ -47,7 +47,7 @@ void Prepare_Calc_Item(Global_Block& g);
 std::string Compose_Calc_Item(Global_Block& g);
 
 // Clears the members that belong to one entry (correction pairs, Text_49, Value_50, Breakdown_Count,
-// Ref_Text, Content_Count, Correction_Text).
+// Ref_Text, Content_Count, Correction_Text, the lists it was priced by unchosen).
 void Clear_Calc_Item(Global_Block& g);
 
 // The amount the statement prints for the entry that Calc_Item and Line_Block hold now, as nimboEdit reads
@@ -73,7 +73,8 @@ struct Item_Written {
 };
 
 // Appends one entry to the result file, then clears the per-entry members (also after a failed write,
-// which is noted in Calc_Run_Notes). An entry the statement cannot hold is not written: it is named for
+// which is noted in Calc_Run_Notes). The lists a written entry was priced by unchosen are told for the end
+// of the run (Note_Written_Entry_Lists). An entry the statement cannot hold is not written: it is named for
 // the end of the run and its members are cleared as after a write. An engine adds nothing of an entry
 // that was not written to the item's totals.
 Item_Written Calc_Item_Write(Global_Block& g);

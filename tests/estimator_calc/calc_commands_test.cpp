@@ -941,6 +941,46 @@ TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
     EXPECT_EQ(told, 1);
 }
 
+// A list left unchosen on a ticked item is told after the run in a message of its own, once for each entry
+// and list, with what the entry took; an entry that was not priced names none of its lists, and nothing of
+// one entry's reaches the next.
+TEST_F(Command_Test, ListsLeftUnchosenAreToldOnceForTheEntriesPriced) {
+    host.table.Set(Generator::Sekkei, [](Global_Block& gb) {
+        Calc_Item_Record& c = gb.Calc_Item;
+        auto entry = [&](const char* title, double qty) {
+            c.Domain_Name = "設計業務";
+            c.Row_Name = "道路設計";
+            c.Sheet_Title = title;
+            c.Type_Code = "$T001";
+            c.Base_Qty = qty;
+            c.Value_48 = 1;
+        };
+        const Unchosen_List lanes[] = {{"車線数（1行目）", "「7～8=10%」の率 +10%"}};
+        for (int line = 0; line < 2; ++line) {
+            entry("道路予備設計（Ａ）", 3);
+            Note_Unchosen_Lists(gb, "道路設計", lanes);
+            EXPECT_TRUE(Entry_Quantity_Priced(gb, "道路設計"));
+            EXPECT_TRUE(Calc_Item_Write(gb).written);
+        }
+        entry("道路詳細設計（Ａ）", -1);
+        Note_Unchosen_Lists(gb, "道路設計", lanes);
+        EXPECT_FALSE(Entry_Quantity_Priced(gb, "道路設計"));
+        entry("道路詳細設計（Ｂ）", 1);
+        EXPECT_TRUE(Calc_Item_Write(gb).written);
+    });
+    Main_calc_Click(*g, host);
+    std::vector<std::string> told;
+    for (const auto& e : host.events)
+        if (e.starts_with("message:次の項目は、選択されていない")) told.push_back(e);
+    EXPECT_EQ(
+        told,
+        (std::vector<std::string>{
+            "message:次の項目は、選択されていない一覧があるため、次のとおり計算しました。ほかの値で"
+            "計算する場合は、入力画面で選択してから計算し直してください。\n設計業務 道路設計「道路予備"
+            "設計（Ａ）」: 車線数（1行目）が未選択のため「7～8=10%」の率 +10%で計算しました（入力画面「道路"
+            "設計」）"}));
+}
+
 // A quantity or a rate that cannot be priced and a material without a price are told after the run, each
 // once, in one message of its own kind, by item, form and code.
 TEST_F(Command_Test, RefusedQuantitiesAndRatesAndMaterialsWithoutAPriceAreToldOnceAtTheEnd) {

@@ -3,6 +3,8 @@
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
 // program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
 // the whole screen, the message boxes over the window.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
 #include "common/file_io.h"
@@ -20,6 +23,7 @@
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "platform/process/process.h"
 #include "support/edited_result.h"
@@ -229,6 +233,44 @@ TEST(ValkaroScreenshots, ALabourCodeGivenTwiceInItsMasterAndInTheCalculation) {
         << s.answers.messages[0].toStdString();
     Save_Box("valkaro_labour_code_twice_run.png",
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), s.answers.messages[0], "委託計算"); });
+}
+
+// 新規作成, 道路予備設計（Ａ） ticked on 丘陵地 over 3 km with its lanes left unchosen, 計算表示: the run
+// says which rate it took for the lanes, and hands the result on.
+TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
+    Session s;
+    // The road table the build writes beside the shipped ones, as the installed program folder has it.
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
+                  s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
+    s.w->Show_Form("Data_sekkei_douro");
+    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
+    ASSERT_TRUE(road);
+    road->Check1(2)->setChecked(true);
+    road->Combo(0, 2)->setCurrentIndex(1);  // 丘陵地=5%
+    road->Text(0, 2)->setText("3");
+    ASSERT_EQ(road->Combo(0, 3)->currentIndex(), -1);  // 車線数 left unchosen
+    Save(s.w.get(), "valkaro_unchosen_lanes_form.png");
+    s.answers.messages.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.contains("選択されていない一覧"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    EXPECT_TRUE(told->contains(
+        "設計業務 道路設計「道路予備設計（Ａ）」: 車線数（1行目）が未選択のため「7～8=10%」の率 "
+        "+10%で計算しました（入力画面「道路設計」）"))
+        << told->toStdString();
+    const QString text = *told;
+    Save_Box("valkaro_unchosen_lanes_run.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
 }
 
 // The notice of a project save that could not keep who may write the project: another user's sample project
