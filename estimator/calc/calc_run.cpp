@@ -183,6 +183,7 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     result.headings_without_items = g.Calc_Run_Notes.Headings_Without_Items;
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
     result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;
+    result.unchosen_lists = g.Calc_Run_Notes.Unchosen_Lists;
     result.entry_write_failed = g.Calc_Run_Notes.Result_Write_Failed != 0;
     return result;
 }

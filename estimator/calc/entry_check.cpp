@@ -114,6 +114,31 @@ void Note_Heading_Without_Items(Global_Block& g, std::string_view heading, std::
     Note_Once(g.Calc_Run_Notes.Headings_Without_Items, std::string(heading) + Form_Text(form));
 }
 
+void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists) {
+    g.Calc_Item.Unchosen_Lists.clear();
+    for (const Unchosen_List& u : lists)
+        g.Calc_Item.Unchosen_Lists.push_back(u.list + "が未選択のため" + u.took + "で計算しました" +
+                                             Form_Text(form));
+}
+
+std::string Percent_Text(double rate) {
+    // 0.1 × 100 is 10.000000000000002 before it is cut to the digits a rate has.
+    return (rate > 0 ? "+" : "") + common::Plain_Number_Text(common::Cut_15(rate * 100)) + "%";
+}
+
+std::string Rate_Of_Entry(std::string_view entry, double rate) {
+    return "「" + std::string(entry) + "」の率 " + Percent_Text(rate);
+}
+
+void Note_Written_Entry_Lists(Global_Block& g) {
+    auto& told = g.Calc_Run_Notes.Unchosen_Lists;
+    for (const std::string& what : g.Calc_Item.Unchosen_Lists) {
+        const std::string text = Entry_Name(g.Calc_Item) + ": " + what;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
+    g.Calc_Item.Unchosen_Lists.clear();
+}
+
 std::optional<double> Typed_Amount(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string_view::npos) return 0.0;
     // "8,000円": the word for yen after the number, blanks allowed around both.
