@@ -78,6 +78,16 @@ std::string Replaced(std::string text, std::string_view from, const std::string&
     return text;
 }
 
+// 新規作成 taken with its first button, the programs a run hands its result on to counted in `started`.
+void New_Project(Session& s, int& started) {
+    s.w->Set_Program_Starter(
+        [&started](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 TEST(ValkaroScreenshots, SampleTreeTravelCalculatorAndPriceMaster) {
@@ -244,12 +254,7 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
     fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
                   s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
     int started = 0;
-    s.w->Set_Program_Starter(
-        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
-    s.w->File_new();
-    ASSERT_TRUE(s.w->New_Form());
-    s.w->New_Form()->Command1(0)->click();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
     s.w->Show_Form("Data_sekkei_douro");
     auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
     ASSERT_TRUE(road);
@@ -282,12 +287,7 @@ TEST(ValkaroScreenshots, WhatADesignRunLeftOutIsToldOnceByItem) {
     Session s;
     ASSERT_FALSE(fs::exists(s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug"));
     int started = 0;
-    s.w->Set_Program_Starter(
-        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
-    s.w->File_new();
-    ASSERT_TRUE(s.w->New_Form());
-    s.w->New_Form()->Command1(0)->click();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
     // Each form opened from its node of the tree, which stores the form open before it.
     s.w->Nav().Node_Click("ae2");
     auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
