@@ -416,14 +416,20 @@ void frmMain::Connect_Header_Edits() {
     store(txtGIti, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Location; });
     store(txtGGai, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Summary; });
     store(txtGTei, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Submit_To; });
-    auto store_date = [this](Date_Picker* picker, auto member) {
+    auto store_date = [this](Date_Picker* picker, const char* title, auto member) {
+        picker->Set_Refusal([this, title](Date_Picker* refused, const QString& message) {
+            dialogs_.Warning(refused, message, title);
+        });
         connect(picker, &Date_Picker::Date_Changed, this, [this, picker, member] {
             if (!filling_) member(session_.model) = picker->Date_Text();
         });
     };
-    store_date(dtpGKo[0], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_From; });
-    store_date(dtpGKo[1], [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_To; });
-    store_date(dtpGDay, [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Issue_Date; });
+    store_date(dtpGKo[0], "工期",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_From; });
+    store_date(dtpGKo[1], "工期",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Period_To; });
+    store_date(dtpGDay, "日付",
+               [](Estimate_Model& m) -> std::string& { return m.Statement_Head.Issue_Date; });
 }
 
 bool frmMain::Form_Load() {
@@ -654,6 +660,8 @@ void frmMain::Run_Menu(std::string_view name) {
     for (const Edit_Menu_Item& item : Edit_Menu_Items())
         if (item.name == name) found = &item;
     if (!found) return;
+    // A menu leaves the focus in the date typed into: it is taken first, and a refused one stops the command.
+    if (!valkaro::platform::Settle_Date_Boxes(this)) return;
     auto call = [this](const std::function<void(frmMain&)>& window) {
         if (window) window(*this);
     };
@@ -863,6 +871,7 @@ frmMain::Write_Outcome frmMain::Save_Elsewhere() {
 }
 
 bool frmMain::Write_On_Close() {
+    if (!valkaro::platform::Settle_Date_Boxes(this)) return false;
     const Write_Outcome outcome = Write_Statement(session_.Data_File());
     if (outcome == Write_Outcome::Cancelled) return false;
     if (outcome != Write_Outcome::Failed) return true;

@@ -28,6 +28,7 @@
 #include "support/file_size_limit.h"
 #include "support/other_user.h"
 #include "support/return_on_boxes.h"
+#include "support/typed_dates.h"
 #include "support/typed_numbers.h"
 
 using namespace editor_session;
@@ -494,6 +495,84 @@ TEST(FrmMain, HeaderEditsGoIntoTheModel) {
     e.w->dtpGDay->Clear_Date();
     EXPECT_EQ(m.Statement_Head.Issue_Date, "");
     EXPECT_EQ(e.w->dtpGDay->text().trimmed(), "");
+}
+
+// Ways nimboEdit writes its statement while the focus is still in a header date typed into: ファイル >
+// 上書保存, ファイル > 終了, the window's close box and the close Valkaro asks for.
+enum class Header_Write { Save, Exit, Close_Box, Close_Request };
+
+const char* Write_Name(Header_Write how) {
+    switch (how) {
+        case Header_Write::Save:
+            return "上書保存";
+        case Header_Write::Exit:
+            return "終了";
+        case Header_Write::Close_Box:
+            return "the close box";
+        case Header_Write::Close_Request:
+            return "the close request";
+    }
+    return "";
+}
+
+// True when the window closed (or, for the save, nothing refused).
+bool Write_By(Session& e, Header_Write how) {
+    switch (how) {
+        case Header_Write::Save:
+            e.w->Menu("mnuFileSave")->trigger();
+            return e.answers.warnings.empty();
+        case Header_Write::Exit:
+            e.w->Menu("mnuFileExit")->trigger();
+            return !e.w->isVisible();
+        case Header_Write::Close_Box:
+            return e.w->close();
+        case Header_Write::Close_Request:
+            return e.w->Close_Request();
+    }
+    return false;
+}
+
+constexpr Header_Write Every_Header_Write[] = {Header_Write::Save, Header_Write::Exit,
+                                               Header_Write::Close_Box, Header_Write::Close_Request};
+
+// The dates typed, never entered by Enter or by leaving the picker, are what each way writes.
+TEST(FrmMain, HeaderDatesTypedAndNotYetEnteredAreWhatTheStatementIsWrittenWith) {
+    for (Header_Write how : Every_Header_Write) {
+        SCOPED_TRACE(Write_Name(how));
+        Session e;
+        ASSERT_TRUE(e.loaded);
+        test_support::Type_Keys(e.w->dtpGKo[0], "2027/03/31");
+        test_support::Type_Keys(e.w->dtpGKo[1], "20280331");
+        test_support::Type_By_Input_Method(e.w->dtpGDay, "２０２７／０５／０１");
+        EXPECT_TRUE(Write_By(e, how));
+        editor::Estimate_Model written;
+        ASSERT_TRUE(editor::Estimate_File_Read(e.data_file, written).ok);
+        EXPECT_EQ(written.Statement_Head.Period_From, "2027/03/31");
+        EXPECT_EQ(written.Statement_Head.Period_To, "2028/03/31");
+        EXPECT_EQ(written.Statement_Head.Issue_Date, "2027/05/01");
+        EXPECT_TRUE(e.answers.warnings.empty());
+    }
+}
+
+// A typed text that is no date is refused, named, before anything is written: the file stays as it was and
+// the window stays open on the picker, which shows the date it held.
+TEST(FrmMain, AHeaderDateThatIsNoDateStopsEveryWriteAndTheWindowStaysOpen) {
+    for (Header_Write how : Every_Header_Write) {
+        SCOPED_TRACE(Write_Name(how));
+        Session e;
+        ASSERT_TRUE(e.loaded);
+        const std::string held = e.w->dtpGDay->Date_Text();
+        const std::string bytes = e.Data_Bytes();
+        test_support::Type_Keys(e.w->dtpGDay, "2027/03/1731");
+        EXPECT_FALSE(Write_By(e, how));
+        ASSERT_EQ(e.answers.warnings.size(), 1u);
+        EXPECT_EQ(e.answers.warnings[0], valkaro::platform::Not_A_Date_Text("2027/03/1731"));
+        EXPECT_EQ(e.answers.titles.back(), "日付");
+        EXPECT_EQ(e.Data_Bytes(), bytes);
+        EXPECT_TRUE(e.w->isVisible());
+        EXPECT_EQ(e.w->dtpGDay->Date_Text(), held);
+        EXPECT_EQ(e.s->model.Statement_Head.Issue_Date, held);
+    }
 }
 
 TEST(FrmMain, OpenElsewhereThenCloseWritesThatStatementIntoTheDataFolder) {
