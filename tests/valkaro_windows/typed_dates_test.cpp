@@ -141,6 +141,29 @@ TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
     }
 }
 
+// A date typed into the header form and not yet taken is a change of the project: letting the project go
+// asks before it is lost.
+TEST(TypedDates, ADateTypedAndNotYetTakenIsAChangeLettingTheProjectGoAsksAbout) {
+    Session s;
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
+    s.answers.files.push_back(QString::fromStdString((s.t.Path() / "kept.ork").string()));
+    ASSERT_TRUE(s.w->File_new_save());
+    s.w->FIle_prp();
+    ASSERT_TRUE(s.w->New_Form());
+    Type_Keys(s.w->New_Form()->DTPicker(3), "2027/03/31");
+    s.answers.asked.clear();
+    s.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+    s.w->File_new();
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    EXPECT_EQ(s.answers.asked[0], "データを上書保存します。");
+    EXPECT_EQ(s.g->Project_Header.Header_Texts[2], "");
+    ASSERT_TRUE(s.w->New_Form());
+    EXPECT_EQ(s.w->New_Form()->DTPicker(3)->Date_Text(), "2027/03/31");
+}
+
 // The project-properties form: its four pickers typed into and its ＯＫ, which a refused date stops.
 TEST(TypedDates, TheProjectPropertiesFormStoresTheDatesTypedAndARefusalStopsItsOk) {
     Session s;
@@ -149,11 +172,12 @@ TEST(TypedDates, TheProjectPropertiesFormStoresTheDatesTypedAndARefusalStopsItsO
     valkaro::app::Data_input form(*s.g, [&enabled] { enabled = true; });
     const valkaro::Contract_Data before = s.g->Contract_Record;
     Type_Keys(form.DTPicker1[0], "2027/03/31");
-    Type_Keys(form.DTPicker1[2], "abc");
+    // A double quote makes it no date, like any other character that is not one of a date's.
+    Type_Keys(form.DTPicker1[2], "2027/01/05\"");
     form.Command1_Click(0);
     EXPECT_FALSE(enabled);
     ASSERT_EQ(s.answers.warnings.size(), 1u);
-    EXPECT_EQ(s.answers.warnings[0], Not_A_Date_Text("abc"));
+    EXPECT_EQ(s.answers.warnings[0], Not_A_Date_Text("2027/01/05\""));
     EXPECT_EQ(s.answers.titles.back(), "データ登録");
     EXPECT_EQ(s.g->Contract_Record.Contract_Date_1, before.Contract_Date_1);
     EXPECT_EQ(s.g->Contract_Record.Contract_Date_3, before.Contract_Date_3);
