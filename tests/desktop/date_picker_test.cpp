@@ -59,12 +59,17 @@ struct Shown_Picker {
     }
 };
 
-// The window shown and active, so that the focus moves as the estimator moves it.
-bool Active(Shown_Picker& shown) {
-    if (!QTest::qWaitForWindowExposed(&shown.window)) return false;
-    shown.window.activateWindow();
-    return QTest::qWaitForWindowActive(&shown.window);
-}
+// A shown picker whose window is active, so that the focus moves as the estimator moves it.
+class Typed_Picker : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+        shown.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&shown.window));
+    }
+    Shown_Picker shown;
+    Date_Picker* picker = shown.picker;
+};
 
 // Where the estimator stands in the picker before typing.
 struct Start_State {
@@ -123,43 +128,22 @@ void Type(Date_Picker* picker, const QString& text, Typed_By by) {
     }
 }
 
-// How the typed text is taken: Enter, Tab to the next box, a click on the next box, or the window's button.
-enum class Taken_By { Enter, Tab, Click_Elsewhere, Button };
+// A way the typed text is taken: Enter, Tab to the next box, a click on the next box, or the window's button.
+struct Way_Taken {
+    const char* name;
+    std::function<void(Shown_Picker&)> take;
+    bool by_button = false;
+};
 
-const char* Name(Taken_By by) {
-    switch (by) {
-        case Taken_By::Enter:
-            return "Enter";
-        case Taken_By::Tab:
-            return "Tab";
-        case Taken_By::Click_Elsewhere:
-            return "a click on the next box";
-        case Taken_By::Button:
-            return "the button";
-    }
-    return "";
+const std::vector<Way_Taken>& Every_Way_Taken() {
+    static const std::vector<Way_Taken> ways = {
+        {"Enter", [](Shown_Picker& p) { QTest::keyClick(p.picker, Qt::Key_Return); }},
+        {"Tab", [](Shown_Picker& p) { QTest::keyClick(p.picker, Qt::Key_Tab); }},
+        {"a click on the next box", [](Shown_Picker& p) { QTest::mouseClick(p.next, Qt::LeftButton); }},
+        {"the button", [](Shown_Picker& p) { QTest::mouseClick(p.ok, Qt::LeftButton); }, true},
+    };
+    return ways;
 }
-
-void Take(Shown_Picker& shown, Taken_By by) {
-    switch (by) {
-        case Taken_By::Enter:
-            QTest::keyClick(shown.picker, Qt::Key_Return);
-            break;
-        case Taken_By::Tab:
-            QTest::keyClick(shown.picker, Qt::Key_Tab);
-            break;
-        case Taken_By::Click_Elsewhere:
-            QTest::mouseClick(shown.next, Qt::LeftButton);
-            break;
-        case Taken_By::Button:
-            QTest::mouseClick(shown.ok, Qt::LeftButton);
-            break;
-    }
-    QApplication::processEvents();
-}
-
-constexpr Taken_By Every_Way_Taken[] = {Taken_By::Enter, Taken_By::Tab, Taken_By::Click_Elsewhere,
-                                        Taken_By::Button};
 
 TEST(DatePicker, TextsItShowsAndGivesBack) {
     test_support::Lasting_App();
@@ -265,10 +249,7 @@ TEST(DatePicker, DeleteAndBackspaceClearTheDate) {
 // Typed key by key, by full-width keys or by the input method, from every place the estimator may stand in
 // the picker, and taken by each way of leaving it: the picker holds the date typed, not a date made of the
 // date it held and the keys.
-TEST(DatePicker, ADateTypedIsThatDateWhateverThePickerHeldAndWhereverItsCursorStood) {
-    Shown_Picker shown;
-    ASSERT_TRUE(Active(shown));
-    Date_Picker* picker = shown.picker;
+TEST_F(Typed_Picker, ADateTypedIsThatDateWhateverThePickerHeldAndWhereverItsCursorStood) {
     struct Typing {
         QString text;
         Typed_By by;
@@ -284,22 +265,23 @@ TEST(DatePicker, ADateTypedIsThatDateWhateverThePickerHeldAndWhereverItsCursorSt
     };
     for (const Start_State& start : Start_States())
         for (const Typing& typing : typings)
-            for (Taken_By taken : Every_Way_Taken) {
+            for (const Way_Taken& taken : Every_Way_Taken()) {
                 const std::string name =
-                    std::string(start.name) + ", " + typing.text.toStdString() + ", " + Name(taken);
+                    std::string(start.name) + ", " + typing.text.toStdString() + ", " + taken.name;
                 shown.Start(start.dated ? QDate(2026, 3, 31) : QDate());
                 start.place(shown);
                 const QSignalSpy changes(picker, &Date_Picker::Date_Changed);
                 Type(picker, typing.text, typing.by);
                 EXPECT_EQ(picker->date(), start.dated ? QDate(2026, 3, 31) : picker->minimumDate())
                     << name << ": nothing is taken while typing";
-                Take(shown, taken);
+                taken.take(shown);
+                QApplication::processEvents();
                 EXPECT_EQ(picker->date(), typing.day) << name;
                 EXPECT_EQ(picker->text().toStdString(), typing.day.toString("yyyy/MM/dd").toStdString())
                     << name;
                 EXPECT_EQ(changes.count(), 1) << name;
                 EXPECT_TRUE(shown.refusals.isEmpty()) << name;
-                if (taken == Taken_By::Button) {
+                if (taken.by_button) {
                     // The focus went to the button before its click took the text.
                     EXPECT_EQ(QApplication::focusWidget(), shown.ok) << name;
                     EXPECT_EQ(shown.ok_taken, std::vector<bool>{true}) << name;
@@ -310,20 +292,18 @@ TEST(DatePicker, ADateTypedIsThatDateWhateverThePickerHeldAndWhereverItsCursorSt
 // A text that is no date is refused with a message that names it, by every way of leaving the picker: the
 // picker keeps what it held, says nothing changed, and has the focus back; the button that takes the
 // window's pickers is told, so that it stores nothing.
-TEST(DatePicker, ATextThatIsNoDateIsRefusedNamedAndThePickerKeepsWhatItHeld) {
-    Shown_Picker shown;
-    ASSERT_TRUE(Active(shown));
-    Date_Picker* picker = shown.picker;
+TEST_F(Typed_Picker, ATextThatIsNoDateIsRefusedNamedAndThePickerKeepsWhatItHeld) {
     for (const QString& typed : {QString("2027/02/30"), QString("2027/03/1731"), QString("abc"),
                                  QString("2026/01//05"), QString("１７００／０１／０１")})
         for (const QDate& held : {QDate(), QDate(2026, 3, 31)})
-            for (Taken_By taken : Every_Way_Taken) {
+            for (const Way_Taken& taken : Every_Way_Taken()) {
                 const std::string name =
-                    typed.toStdString() + (held.isValid() ? ", dated, " : ", empty, ") + Name(taken);
+                    typed.toStdString() + (held.isValid() ? ", dated, " : ", empty, ") + taken.name;
                 shown.Start(held);
                 const QSignalSpy changes(picker, &Date_Picker::Date_Changed);
                 Type(picker, typed, Typed_By::Input_Method);
-                Take(shown, taken);
+                taken.take(shown);
+                QApplication::processEvents();
                 ASSERT_EQ(shown.refusals.size(), 1) << name;
                 EXPECT_EQ(shown.refusals[0].toStdString(),
                           "「" + typed.toStdString() +
@@ -334,7 +314,7 @@ TEST(DatePicker, ATextThatIsNoDateIsRefusedNamedAndThePickerKeepsWhatItHeld) {
                 EXPECT_EQ(picker->text().trimmed().toStdString(), picker->Date_Text()) << name;
                 EXPECT_EQ(changes.count(), 0) << name;
                 EXPECT_EQ(QApplication::focusWidget(), picker) << name;
-                if (taken == Taken_By::Button) {
+                if (taken.by_button) {
                     EXPECT_EQ(shown.ok_taken, std::vector<bool>{false}) << name;
                 }
                 // Taken once: the window's pickers have nothing left to refuse.
@@ -345,10 +325,7 @@ TEST(DatePicker, ATextThatIsNoDateIsRefusedNamedAndThePickerKeepsWhatItHeld) {
 
 // Backspace in a text being typed takes back a character of it; a typed text erased leaves no date; a date
 // the program puts into the picker drops the text being typed.
-TEST(DatePicker, ATextBeingTypedCanBeMendedErasedOrReplacedByTheProgram) {
-    Shown_Picker shown;
-    ASSERT_TRUE(Active(shown));
-    Date_Picker* picker = shown.picker;
+TEST_F(Typed_Picker, ATextBeingTypedCanBeMendedErasedOrReplacedByTheProgram) {
     shown.Start(QDate(2026, 3, 31));
     QTest::keyClicks(picker, "2027/03/311");
     QTest::keyClick(picker, Qt::Key_Backspace);
@@ -375,10 +352,7 @@ TEST(DatePicker, ATextBeingTypedCanBeMendedErasedOrReplacedByTheProgram) {
 
 // The arrow takes the typed text before its calendar opens: the calendar opens on the date typed, and a
 // text that is no date is refused and opens none. Up and Down step the date taken.
-TEST(DatePicker, TheCalendarAndTheStepKeysTakeTheTypedTextFirst) {
-    Shown_Picker shown;
-    ASSERT_TRUE(Active(shown));
-    Date_Picker* picker = shown.picker;
+TEST_F(Typed_Picker, TheCalendarAndTheStepKeysTakeTheTypedTextFirst) {
     shown.Start(QDate(2026, 3, 31));
     QTest::keyClicks(picker, "2027/01/05");
     QCalendarWidget* calendar = shown.Open_Calendar();

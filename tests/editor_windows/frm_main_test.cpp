@@ -497,54 +497,42 @@ TEST(FrmMain, HeaderEditsGoIntoTheModel) {
     EXPECT_EQ(e.w->dtpGDay->text().trimmed(), "");
 }
 
-// Ways nimboEdit writes its statement while the focus is still in a header date typed into: ファイル >
-// 上書保存, ファイル > 終了, the window's close box and the close Valkaro asks for.
-enum class Header_Write { Save, Exit, Close_Box, Close_Request };
+// A way nimboEdit writes its statement while the focus is still in a header date typed into: ファイル >
+// 上書保存, ファイル > 終了, the window's close box and the close Valkaro asks for. `write` is true when the
+// window closed (for the save: when nothing was refused).
+struct Header_Write {
+    const char* name;
+    std::function<bool(Session&)> write;
+};
 
-const char* Write_Name(Header_Write how) {
-    switch (how) {
-        case Header_Write::Save:
-            return "上書保存";
-        case Header_Write::Exit:
-            return "終了";
-        case Header_Write::Close_Box:
-            return "the close box";
-        case Header_Write::Close_Request:
-            return "the close request";
-    }
-    return "";
+const std::vector<Header_Write>& Every_Header_Write() {
+    static const std::vector<Header_Write> ways = {
+        {"上書保存",
+         [](Session& e) {
+             e.w->Menu("mnuFileSave")->trigger();
+             return e.answers.warnings.empty();
+         }},
+        {"終了",
+         [](Session& e) {
+             e.w->Menu("mnuFileExit")->trigger();
+             return !e.w->isVisible();
+         }},
+        {"the close box", [](Session& e) { return e.w->close(); }},
+        {"the close request", [](Session& e) { return e.w->Close_Request(); }},
+    };
+    return ways;
 }
-
-// True when the window closed (or, for the save, nothing refused).
-bool Write_By(Session& e, Header_Write how) {
-    switch (how) {
-        case Header_Write::Save:
-            e.w->Menu("mnuFileSave")->trigger();
-            return e.answers.warnings.empty();
-        case Header_Write::Exit:
-            e.w->Menu("mnuFileExit")->trigger();
-            return !e.w->isVisible();
-        case Header_Write::Close_Box:
-            return e.w->close();
-        case Header_Write::Close_Request:
-            return e.w->Close_Request();
-    }
-    return false;
-}
-
-constexpr Header_Write Every_Header_Write[] = {Header_Write::Save, Header_Write::Exit,
-                                               Header_Write::Close_Box, Header_Write::Close_Request};
 
 // The dates typed, never entered by Enter or by leaving the picker, are what each way writes.
 TEST(FrmMain, HeaderDatesTypedAndNotYetEnteredAreWhatTheStatementIsWrittenWith) {
-    for (Header_Write how : Every_Header_Write) {
-        SCOPED_TRACE(Write_Name(how));
+    for (const Header_Write& how : Every_Header_Write()) {
+        SCOPED_TRACE(how.name);
         Session e;
         ASSERT_TRUE(e.loaded);
         test_support::Type_Keys(e.w->dtpGKo[0], "2027/03/31");
         test_support::Type_Keys(e.w->dtpGKo[1], "20280331");
         test_support::Type_By_Input_Method(e.w->dtpGDay, "２０２７／０５／０１");
-        EXPECT_TRUE(Write_By(e, how));
+        EXPECT_TRUE(how.write(e));
         editor::Estimate_Model written;
         ASSERT_TRUE(editor::Estimate_File_Read(e.data_file, written).ok);
         EXPECT_EQ(written.Statement_Head.Period_From, "2027/03/31");
@@ -557,14 +545,14 @@ TEST(FrmMain, HeaderDatesTypedAndNotYetEnteredAreWhatTheStatementIsWrittenWith) 
 // A typed text that is no date is refused, named, before anything is written: the file stays as it was and
 // the window stays open on the picker, which shows the date it held.
 TEST(FrmMain, AHeaderDateThatIsNoDateStopsEveryWriteAndTheWindowStaysOpen) {
-    for (Header_Write how : Every_Header_Write) {
-        SCOPED_TRACE(Write_Name(how));
+    for (const Header_Write& how : Every_Header_Write()) {
+        SCOPED_TRACE(how.name);
         Session e;
         ASSERT_TRUE(e.loaded);
         const std::string held = e.w->dtpGDay->Date_Text();
         const std::string bytes = e.Data_Bytes();
         test_support::Type_Keys(e.w->dtpGDay, "2027/03/1731");
-        EXPECT_FALSE(Write_By(e, how));
+        EXPECT_FALSE(how.write(e));
         ASSERT_EQ(e.answers.warnings.size(), 1u);
         EXPECT_EQ(e.answers.warnings[0], valkaro::platform::Not_A_Date_Text("2027/03/1731"));
         EXPECT_EQ(e.answers.titles.back(), "日付");

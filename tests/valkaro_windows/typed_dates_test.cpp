@@ -38,59 +38,64 @@ struct Header_Dates {
     bool operator==(const Header_Dates&) const = default;
 };
 
-// How the header form is left after typing: its ＯＫ, its close box, or ﾌｧｲﾙ > 上書保存 with the form open.
-enum class Header_Leaving { Ok, Close_Box, Save };
+// A way the header form is left after typing: its ＯＫ, its close box, or ﾌｧｲﾙ > 上書保存 with the form open.
+// `leave` is true when it went through to its end (the form stored, the project saved).
+struct Header_Leaving {
+    const char* name;
+    std::function<bool(Session&)> leave;
+    bool can_stop = true;  // a refused date stops it
+};
 
-const char* Leaving_Name(Header_Leaving how) {
-    switch (how) {
-        case Header_Leaving::Ok:
-            return "ＯＫ";
-        case Header_Leaving::Close_Box:
-            return "the close box";
-        case Header_Leaving::Save:
-            return "上書保存";
-    }
-    return "";
+const std::vector<Header_Leaving>& Header_Leavings() {
+    static const std::vector<Header_Leaving> ways = {
+        {"ＯＫ",
+         [](Session& s) {
+             s.w->New_Form()->Command1(0)->click();
+             QApplication::processEvents();
+             return !s.w->New_Form();
+         }},
+        {"the close box",
+         [](Session& s) {
+             valkaro::platform::Area_Frame(s.w->New_Form())->close();
+             QApplication::processEvents();
+             return !s.w->New_Form();
+         },
+         false},
+        {"上書保存",
+         [](Session& s) {
+             s.answers.files.push_back(QString::fromStdString((s.t.Path() / "typed.ork").string()));
+             return s.w->File_save();
+         }},
+    };
+    return ways;
 }
 
-// True when the way of leaving went through to its end (the form stored, the project saved).
-bool Leave_Header(Session& s, Header_Leaving how) {
+// A new project's header form, shown.
+valkaro::app::orsen_new* Header_Form(Session& s) {
+    s.w->File_new();
     valkaro::app::orsen_new* form = s.w->New_Form();
-    switch (how) {
-        case Header_Leaving::Ok:
-            form->Command1(0)->click();
-            QApplication::processEvents();
-            return !s.w->New_Form();
-        case Header_Leaving::Close_Box:
-            valkaro::platform::Area_Frame(form)->close();
-            QApplication::processEvents();
-            return !s.w->New_Form();
-        case Header_Leaving::Save:
-            s.answers.files.push_back(QString::fromStdString((s.t.Path() / "typed.ork").string()));
-            return s.w->File_save();
-    }
-    return false;
+    EXPECT_TRUE(form);
+    return form;
 }
 
 }  // namespace
 
 TEST(TypedDates, TheHeaderFormStoresTheDatesTypedByItsOkItsCloseBoxAndASave) {
-    for (Header_Leaving how : {Header_Leaving::Ok, Header_Leaving::Close_Box, Header_Leaving::Save}) {
-        SCOPED_TRACE(Leaving_Name(how));
+    for (const Header_Leaving& how : Header_Leavings()) {
+        SCOPED_TRACE(how.name);
         Session s;
-        s.w->File_new();
-        valkaro::app::orsen_new* form = s.w->New_Form();
+        valkaro::app::orsen_new* form = Header_Form(s);
         ASSERT_TRUE(form);
         Type_Keys(form->DTPicker(1), "2027/03/31");
         Type_Keys(form->DTPicker(2), "20270401");
         Type_By_Input_Method(form->DTPicker(3), "２０２７／０５／０１");
-        EXPECT_TRUE(Leave_Header(s, how));
+        EXPECT_TRUE(how.leave(s));
         const valkaro::Project_Header_Record& h = s.g->Project_Header;
         EXPECT_EQ(Ymd_Text(h.Start_Year, h.Start_Month, h.Start_Day), "2027/03/31");
         EXPECT_EQ(Ymd_Text(h.End_Year, h.End_Month, h.End_Day), "2027/04/01");
         EXPECT_EQ(h.Header_Texts[2], "2027/05/01");
         EXPECT_TRUE(s.answers.warnings.empty());
-        if (how == Header_Leaving::Save) {
+        if (s.g->Project_Path == (s.t.Path() / "typed.ork").string()) {
             const common::Read_Result saved = common::Read_Cp932_File(s.t.Path() / "typed.ork");
             ASSERT_TRUE(saved.ok);
             EXPECT_NE(saved.text.find("2027/05/01"), std::string::npos);
@@ -101,21 +106,20 @@ TEST(TypedDates, TheHeaderFormStoresTheDatesTypedByItsOkItsCloseBoxAndASave) {
 // The ＯＫ and the save stop at a refused date, with nothing stored or written, the form open on the picker;
 // the close box, which cannot stop, stores the date the picker kept. Each is told, naming the text.
 TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
-    for (Header_Leaving how : {Header_Leaving::Ok, Header_Leaving::Close_Box, Header_Leaving::Save}) {
-        SCOPED_TRACE(Leaving_Name(how));
+    for (const Header_Leaving& how : Header_Leavings()) {
+        SCOPED_TRACE(how.name);
         Session s;
-        s.w->File_new();
-        valkaro::app::orsen_new* form = s.w->New_Form();
+        valkaro::app::orsen_new* form = Header_Form(s);
         ASSERT_TRUE(form);
         form->DTPicker(3)->Show_Day(QDate(2026, 3, 31));
         const Header_Dates before(s.g->Project_Header);
         Type_Keys(form->DTPicker(1), "2027/03/31");
         Type_Keys(form->DTPicker(3), "2027/02/30");
-        const bool through = Leave_Header(s, how);
+        const bool through = how.leave(s);
         ASSERT_EQ(s.answers.warnings.size(), 1u);
         EXPECT_EQ(s.answers.warnings[0], Not_A_Date_Text("2027/02/30"));
         EXPECT_EQ(s.answers.titles.back(), "新規作成");
-        if (how == Header_Leaving::Close_Box) {
+        if (!how.can_stop) {
             EXPECT_TRUE(through);
             EXPECT_EQ(s.g->Project_Header.Header_Texts[2], "2026/03/31");
             EXPECT_EQ(s.g->Project_Header.Start_Year, 2027);
@@ -126,16 +130,12 @@ TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
         ASSERT_EQ(s.w->New_Form(), form);
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->DTPicker(3)->Date_Text(), "2026/03/31");
-        if (how == Header_Leaving::Ok) {
-            EXPECT_FALSE(s.w->Menu_Action_Of("Main_data")->isEnabled());
-        }
-        if (how == Header_Leaving::Save) {
-            EXPECT_TRUE(s.answers.proposals.empty());  // no file was asked for
-            s.answers.files.clear();
-        }
+        EXPECT_FALSE(s.w->Menu_Action_Of("Main_data")->isEnabled());
+        EXPECT_TRUE(s.answers.proposals.empty());  // no file was asked for
+        s.answers.files.clear();
         // Typed again as a date, the same button goes through.
         Type_Keys(form->DTPicker(3), "2027/05/01");
-        EXPECT_TRUE(Leave_Header(s, how));
+        EXPECT_TRUE(how.leave(s));
         EXPECT_EQ(s.g->Project_Header.Header_Texts[2], "2027/05/01");
         EXPECT_EQ(s.g->Project_Header.Start_Year, 2027);
     }
@@ -145,8 +145,7 @@ TEST(TypedDates, ATextThatIsNoDateStopsTheHeaderFormsOkAndASave) {
 // asks before it is lost.
 TEST(TypedDates, ADateTypedAndNotYetTakenIsAChangeLettingTheProjectGoAsksAbout) {
     Session s;
-    s.w->File_new();
-    ASSERT_TRUE(s.w->New_Form());
+    ASSERT_TRUE(Header_Form(s));
     s.w->New_Form()->Command1(0)->click();
     QApplication::processEvents();
     s.answers.files.push_back(QString::fromStdString((s.t.Path() / "kept.ork").string()));
