@@ -160,6 +160,7 @@ Data_input::Data_input(Global_Block& g, std::function<void()> enable_project, QW
     layout->addLayout(buttons);
 
     Refuse_Quotes_In(this);
+    Tell_Refused_Dates_In(this);
     if (g_.Project_State == 2) Exit_Data();
 }
 
@@ -259,6 +260,7 @@ void Data_input::Exit_Data() {
 
 void Data_input::Command1_Click(int index) {
     if (index == 0) {
+        if (!platform::Settle_Date_Boxes(this)) return;
         // A click on the button need not take the focus from the box typed into.
         platform::Settle_Number_Boxes(this);
         Save_Data();
