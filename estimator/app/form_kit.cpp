@@ -1,11 +1,13 @@
 #include "estimator/app/form_kit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "estimator/app/dialogs.h"
@@ -92,6 +94,24 @@ QPushButton* Make_Button(QWidget* parent, std::string_view name, std::string_vie
     auto* b = new QPushButton(Q(caption), parent);
     b->setObjectName(Q(name));
     return b;
+}
+
+void Mark_Row_Button(QPushButton* button, std::string_view why) {
+    if (!button) return;
+    const bool marked = !why.empty();
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, marked
+                                               ? QColor(0xC0, 0x00, 0x00)
+                                               : QApplication::palette(button).color(QPalette::ButtonText));
+    button->setPalette(palette);
+    QFont font = button->font();
+    font.setBold(marked);
+    button->setFont(font);
+    button->setToolTip(Q(why));
+}
+
+bool Row_Button_Marked(const QPushButton* button) {
+    return button && !button->toolTip().isEmpty() && button->font().bold();
 }
 
 QLabel* Make_Label(QWidget* parent, std::string_view caption) {

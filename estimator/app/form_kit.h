@@ -46,6 +46,11 @@ void Refuse_Quotes_In(QWidget* window);
 void Tell_Refused_Dates_In(QWidget* window);
 // The items in order, none chosen.
 void Fill_List(QComboBox* box, std::span<const std::string_view> items);
+// Marks the correction button of a row that the estimate would leave out for want of work items: its caption
+// stands out (bold, red) and `why` is its tip; an empty `why` takes the mark off. The caption stays as it is.
+void Mark_Row_Button(QPushButton* button, std::string_view why);
+// Whether a row's correction button carries that mark.
+bool Row_Button_Marked(const QPushButton* button);
 
 // A button that shows a chart or help window (modeless, one instance) and never saves.
 struct Window_Button {

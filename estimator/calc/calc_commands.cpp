@@ -137,8 +137,14 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
     }
     host.Note_Result_Put(g.Project_Result_Version, {});
     if (!run.missing_tables.empty()) {
-        host.Message(Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading), Calc_Title);
+        host.Message(
+            Missing_Tables_Message(run.missing_tables, Missing_Tables_Heading, {}, run.missing_table_items),
+            Calc_Title);
     }
+    // A quantity typed that priced nothing is named as the items not priced are.
+    for (const std::string& text : {Rows_Without_Work_Message(run.rows_without_work),
+                                    Headings_Without_Items_Message(run.headings_without_items)})
+        if (!text.empty()) host.Message(text, Calc_Title);
     if (!run.unpriced_entries.empty()) {
         std::string text = "次の項目は計算されていません。";
         for (const std::string& t : run.unpriced_entries) text += "\n" + t;

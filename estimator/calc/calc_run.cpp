@@ -59,8 +59,29 @@ std::string Price_Damage_Message(const std::vector<std::string>& damage, std::st
 }
 
 std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::string_view heading,
-                                   std::string_view consequence) {
-    return Listed_Message(heading, tables, consequence);
+                                   std::string_view consequence,
+                                   const std::map<std::string, std::vector<std::string>>& items) {
+    std::vector<std::string> lines;
+    for (const std::string& table : tables) {
+        lines.push_back(table);
+        if (const auto left_out = items.find(table); left_out != items.end())
+            for (const std::string& item : left_out->second) lines.push_back("　・" + item);
+    }
+    return Listed_Message(heading, lines, consequence);
+}
+
+std::string Rows_Without_Work_Message(const std::vector<std::string>& rows) {
+    if (rows.empty()) return {};
+    return Listed_Message("次の行は数量が入力されていますが、作業項目がないため計算されていません。", rows,
+                          {});
+}
+
+std::string Headings_Without_Items_Message(const std::vector<std::string>& headings) {
+    if (headings.empty()) return {};
+    return Listed_Message(
+        "次の項目はチェックされ数量が入力されていますが、計算する項目が選ばれていないため"
+        "計算されていません。",
+        headings, {});
 }
 
 std::vector<std::string> Missing_Classes_Damage(const Global_Block& g) {
@@ -157,6 +178,9 @@ Calc_Run_Result Calc_Run(Global_Block& g, const Generator_Table& generators,
     // What is handed on is this file, as written: a result another run puts there since is not this one.
     g.Project_Result_Version = w.version;
     result.missing_tables = g.Calc_Run_Notes.Missing_Tables;
+    result.missing_table_items = g.Calc_Run_Notes.Missing_Table_Items;
+    result.rows_without_work = g.Calc_Run_Notes.Rows_Without_Work;
+    result.headings_without_items = g.Calc_Run_Notes.Headings_Without_Items;
     result.unpriced_entries = g.Calc_Run_Notes.Unpriced_Entries;
     result.unpriced_codes = g.Calc_Run_Notes.Unpriced_Codes;
     result.unchosen_lists = g.Calc_Run_Notes.Unchosen_Lists;

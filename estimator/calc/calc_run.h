@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,13 @@ struct Calc_Run_Result {
     // warning that names the file, the codes and the rows (empty when there is none).
     std::string repeated_material_rows;
     std::vector<std::string> missing_tables;  // labour tables an engine could not read
+    // The entries each of missing_tables left out, by its line there (Calc_Run_Notes.Missing_Table_Items).
+    std::map<std::string, std::vector<std::string>> missing_table_items;
+    // Rows with a quantity typed that priced nothing for want of work items, each with why
+    // (Calc_Run_Notes.Rows_Without_Work).
+    std::vector<std::string> rows_without_work;
+    // Headings ticked with a quantity under which nothing is priced (Calc_Run_Notes.Headings_Without_Items).
+    std::vector<std::string> headings_without_items;
     // Entries passed over for want of anything to price, or for a quantity that cannot be priced.
     std::vector<std::string> unpriced_entries;
     // Material lines priced 0: a material no row of the material master prices (a master whose rows do not
@@ -146,13 +154,20 @@ std::string Price_Damage_Message(const std::vector<std::string>& damage, std::st
 // as damage that names the labour master and the codes: one text, or none.
 std::vector<std::string> Missing_Classes_Damage(const Global_Block& g);
 // What a computation says of the labour tables its run could not read (Calc_Run_Notes.Missing_Tables, each
-// named with why, a table that is not there too): `heading`, the tables one a line, and `consequence` last
+// named with why, a table that is not there too): `heading`, the tables one a line, each followed by the
+// entries it left out that `items` holds for it (Calc_Run_Notes.Missing_Table_Items), and `consequence` last
 // where there is one.
 std::string Missing_Tables_Message(const std::vector<std::string>& tables, std::string_view heading,
-                                   std::string_view consequence = {});
+                                   std::string_view consequence = {},
+                                   const std::map<std::string, std::vector<std::string>>& items = {});
 // The calculation's heading of them: it went on with the other items.
 inline constexpr std::string_view Missing_Tables_Heading =
     "次の歩掛ファイルが読めなかったため、その項目は計算されていません。";
+// What the calculation says of the rows whose quantity priced nothing for want of work items
+// (Calc_Run_Notes.Rows_Without_Work) and of the headings ticked with a quantity under which nothing is priced
+// (Calc_Run_Notes.Headings_Without_Items): each list after its heading, one a line; none for an empty list.
+std::string Rows_Without_Work_Message(const std::vector<std::string>& rows);
+std::string Headings_Without_Items_Message(const std::vector<std::string>& headings);
 // The consequence a travel-cost form tells with it: it computes nothing from such a master.
 inline constexpr std::string_view Travel_Price_Stop = "単価が正しく読めないため、旅費は計算できません。";
 

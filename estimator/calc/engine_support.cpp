@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/numbers.h"
+#include "estimator/calc/entry_check.h"
 #include "estimator/calc/item_counter.h"
 #include "estimator/calc/price_files.h"
 #include "estimator/tables/table_run_cache.h"
@@ -93,14 +94,22 @@ void Note_Table_Entry(Global_Block& g, const std::string& path) {
     if (std::none_of(list.begin(), list.end(), same)) list.push_back(path);
 }
 
+// Notes under the table's line the entry Calc_Item holds, which the table left out: the message at the end of
+// the run names what each missing table cost the statement, not only the file.
+void Note_Table_Item(Global_Block& g, const std::string& line) {
+    const Calc_Item_Record& c = g.Calc_Item;
+    if (c.Domain_Name.empty() && c.Row_Name.empty() && c.Sheet_Title.empty()) return;
+    std::vector<std::string>& items = g.Calc_Run_Notes.Missing_Table_Items[line];
+    std::string item = Entry_Name(c);
+    if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(std::move(item));
+}
+
 }  // namespace
 
 void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read) {
-    if (read.reason.empty()) {
-        Note_Table_Entry(g, path);
-        return;
-    }
-    Note_Table_Entry(g, path + "（" + read.reason + "）");
+    const std::string line = read.reason.empty() ? path : path + "（" + read.reason + "）";
+    Note_Table_Entry(g, line);
+    Note_Table_Item(g, line);
 }
 
 void Note_Unpriced_Entry(Global_Block& g, const std::string& text) {
@@ -135,10 +144,7 @@ void Note_Unpriced_Code(Global_Block& g, const std::string& text) {
 }
 
 void Note_Unpriced_Material(Global_Block& g, std::string_view material, std::string_view why) {
-    const Calc_Item_Record& c = g.Calc_Item;
-    std::string text = c.Domain_Name + " " + c.Row_Name;
-    if (!c.Sheet_Title.empty() && c.Sheet_Title != c.Row_Name) text += "「" + c.Sheet_Title + "」";
-    Note_Unpriced_Code(g, text + ": " + std::string(material) + " " + std::string(why));
+    Note_Unpriced_Code(g, Entry_Name(g.Calc_Item) + ": " + std::string(material) + " " + std::string(why));
 }
 
 Held_Notes::Held_Notes(Global_Block& g, Calc_Run_Notes_Record& held) : g_(g), held_(held) {
@@ -154,7 +160,11 @@ Held_Notes::~Held_Notes() {
 }
 
 void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
-    for (const std::string& entry : held.Missing_Tables) Note_Table_Entry(g, entry);
+    // The entry that prices with the cost is what a table the cost could not read leaves out.
+    for (const std::string& entry : held.Missing_Tables) {
+        Note_Table_Entry(g, entry);
+        Note_Table_Item(g, entry);
+    }
     for (const std::string& text : held.Unpriced_Entries) Note_Unpriced_Entry(g, text);
     for (const std::string& text : held.Unpriced_Codes) Note_Unpriced_Code(g, text);
     for (const std::string& code : held.Missing_Classes) Note_Missing_Class(g, code);

@@ -116,7 +116,9 @@ void Set_Line(Global_Block& g, int line, std::string_view name, std::string_view
 void Add_Content(Global_Block& g, const std::string& text);
 
 // Notes a table that could not be read, once per run, for the message at the end of the run: its path, and
-// after it in brackets why (`read`, Buka_Read's outcome: the file is not there, or did not read).
+// after it in brackets why (`read`, Buka_Read's outcome: the file is not there, or did not read); and under
+// it the entry Calc_Item holds (Entry_Name), which the table leaves out, each once. An engine notes it with
+// the entry's header filled in; a cost worked out ahead (Held_Notes) names the entry that prices with it.
 void Note_Missing_Table(Global_Block& g, const std::string& path, const tables::Table_Read_Result& read);
 
 // Notes an entry a generator could not price from its input (e.g. "橋梁上部工: 鋼種 17 の歩掛がありません"),

@@ -29,6 +29,11 @@ std::string Form_Text(std::string_view form) {
     return form.empty() ? std::string() : "（入力画面「" + std::string(form) + "」）";
 }
 
+// Adds `text` to a list of the run's notes unless it is there already.
+void Note_Once(std::vector<std::string>& list, std::string text) {
+    if (std::find(list.begin(), list.end(), text) == list.end()) list.push_back(std::move(text));
+}
+
 // Names `what` of `item`, typed into `form`, for the end of the run when `value` cannot be priced.
 bool Priced(Global_Block& g, std::string_view item, std::string_view form, std::string_view what,
             double value, double limit = Max_Quantity, bool signed_value = false) {
@@ -92,6 +97,21 @@ bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const 
     for (const Typed_Rate& r : rates)
         if (!Entry_Rate_Priced(g, form, r.box, r.rate)) return false;
     return true;
+}
+
+std::string_view Missing_Work_Reason(Missing_Work why) {
+    return why == Missing_Work::Unconfirmed ? "補正・作業項目入力が確定していない"
+                                            : "作業項目がすべて外されている";
+}
+
+void Note_Row_Without_Work(Global_Block& g, std::string_view row, std::string_view form, Missing_Work why) {
+    Note_Once(g.Calc_Run_Notes.Rows_Without_Work, std::string(row) + ": " +
+                                                      std::string(Missing_Work_Reason(why)) +
+                                                      "ため計上していません" + Form_Text(form));
+}
+
+void Note_Heading_Without_Items(Global_Block& g, std::string_view heading, std::string_view form) {
+    Note_Once(g.Calc_Run_Notes.Headings_Without_Items, std::string(heading) + Form_Text(form));
 }
 
 void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists) {

@@ -47,6 +47,27 @@ bool Entry_Quantity_Priced(Global_Block& g, std::string_view form, std::span<con
 // ("地質業務 機械ボーリング「粘土.シルト: 20ｍ× 1箇所」").
 std::string Entry_Name(const Calc_Item_Record& c);
 
+// Why a row whose quantity was typed prices nothing: it has no work item (作業項目) to price.
+enum class Missing_Work {
+    Unconfirmed,  // its correction and work-item dialog (補正・作業項目入力) was never confirmed
+    Cleared,      // every work item of the row is cleared
+};
+
+// Why, in words the end of the run and the forms both use: "補正・作業項目入力が確定していない",
+// "作業項目がすべて外されている".
+std::string_view Missing_Work_Reason(Missing_Work why);
+
+// Names for the end of the run a row of `form` whose quantity was typed and that prices nothing for want of
+// work items: `row` as the estimator finds it on the form (domain, item, row and its quantity, "水道業務
+// 開削工法 小口径 布設替詳細設計 1行目（延長 1250.5ｍ）"), with why. The engine may still be called for it as
+// before: what it writes holds no work.
+void Note_Row_Without_Work(Global_Block& g, std::string_view row, std::string_view form, Missing_Work why);
+
+// Names for the end of the run a heading of `form` ticked with a quantity under which nothing is priced, as
+// none of its items is ticked: `heading` with its quantity and what is missing ("設計業務 橋梁詳細設計（橋数
+// 1）: 座標計算 … のいずれも選ばれていません").
+void Note_Heading_Without_Items(Global_Block& g, std::string_view heading, std::string_view form);
+
 // What a rate box holds beside a number: a percentage, a technical-expense rate or a factor the estimator
 // typed, which an entry or one of its lines is priced by.
 struct Rate_Box {

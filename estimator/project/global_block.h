@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -495,6 +496,15 @@ struct Soil_Engine_Switches_Record {
 // What a calculation run could not do, gathered so the user is told once at its end.
 struct Calc_Run_Notes_Record {
     std::vector<std::string> Missing_Tables;  // table files an engine could not read, each once
+    // The entries each table of Missing_Tables left out, under its line there: each named once, in the order
+    // they came (Entry_Name).
+    std::map<std::string, std::vector<std::string>> Missing_Table_Items;
+    // Rows with a quantity typed that priced nothing for want of work items (作業項目): their correction and
+    // work-item dialog never confirmed, or every work item of the row cleared; each named once with why.
+    std::vector<std::string> Rows_Without_Work;
+    // Headings ticked with a quantity under which nothing is priced, none of their items being ticked (a
+    // bridge's detailed design with its count alone, a park phase without a task); each named once.
+    std::vector<std::string> Headings_Without_Items;
     // Entries a generator passed over because the input named nothing it can price (a bridge type
     // without a table, a market row without a code), each told once in the user's words.
     std::vector<std::string> Unpriced_Entries;

@@ -252,6 +252,51 @@ TEST_F(Koen_Generator_Test, NothingPricedNoOverheadAndAnUnchosenKindIsReported) 
     EXPECT_EQ(g->Multiply_Corrections, 0);
 }
 
+// The park kind ticked with its area prices through its phases, and a phase through its tasks: a phase
+// ticked without a task it prices (the seventh task of a kind without one included), and the kind with no
+// phase, price nothing and are named at the end of the run.
+TEST_F(Koen_Generator_Test, PhasesWithoutTasksAreNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(Global_Block&)> set;
+        std::vector<std::string> named;
+    };
+    const std::string form = "（入力画面「公園種別」）";
+    const Case cases[] = {
+        {"基本計画 ticked alone",
+         [](Global_Block& g) { g.KOEN_INPUT1.D1[4] = 1; },
+         {"公園業務 街区公園 基本計画（面積 1ha）: 作業項目が選ばれていません" + form}},
+        {"no phase ticked",
+         nullptr,
+         {"公園業務 街区公園（面積 1ha）: 発注項目（基本計画・基本設計・実施設計）が選ばれていません" +
+          form}},
+        {"基本計画 with a task, 基本設計 without",
+         [](Global_Block& g) { g.KOEN_INPUT1.D1[4] = g.KOEN_INPUT1.D1[5] = g.KOEN_INPUT1.D1[11] = 1; },
+         {"公園業務 街区公園 基本設計（面積 1ha）: 作業項目が選ばれていません" + form}},
+        {"総合公園 with the seventh 基本計画 task alone, on 2.5 ha",
+         [](Global_Block& g) {
+             auto& d = g.KOEN_INPUT1.D1;
+             d[1] = 3, d[2] = 2.5, d[4] = 1, d[17] = 1;
+         },
+         {"公園業務 総合公園 基本計画（面積 2.5ha）: 作業項目が選ばれていません" + form}},
+        {"every phase ticked with a task",
+         [](Global_Block& g) {
+             auto& d = g.KOEN_INPUT1.D1;
+             d[4] = d[5] = d[6] = d[11] = d[18] = d[24] = 1;
+         },
+         {}},
+        {"park work not ticked", [](Global_Block& g) { g.KOEN_INPUT1.I1[1] = 0; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.set) c.set(*g);
+        Run();
+        EXPECT_EQ(g->Calc_Run_Notes.Headings_Without_Items, c.named);
+        EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Entries.empty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 
 namespace {

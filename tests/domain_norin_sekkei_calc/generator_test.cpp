@@ -741,6 +741,33 @@ TEST_F(Norin_Generator_Test, AWaterworksRowOutsideItsListsIsNamedNotPriced) {
     EXPECT_EQ(calc::Row_Number(*g), 6);  // farm road, three waterworks sections, the overhead block
 }
 
+// A row in use with a length whose correction dialog gave it no task prices nothing, as before, and is named
+// at the end of the run with why: the dialog never confirmed (its mark not 1), or every task cleared in it.
+// The pipeline's last task counts only at the detailed stage; a row without a length, or not in use, is not
+// asked for.
+TEST_F(Norin_Generator_Test, WaterworksRowsWithoutTasksAreNamed) {
+    Water_Row(g->NSEKI_KAISUIRO, 1, {{1, 1}, {2, 1.5}, {3, 1}});
+    Water_Row(g->NSEKI_HAISUIRO1, 1, {{1, 1}, {2, 2}, {3, 2}});
+    Water_Row(g->NSEKI_TONNERU, 2, {{1, 0}, {2, 350}, {4, 2}, {26, 1}});
+    Water_Row(g->NSEKI_PIP, 1, {{1, 0}, {2, 0.8}, {3, 0}, {25, 1}, {26, 1}});
+    Water_Row(g->NSEKI_PIP, 2, {{1, 0}, {2, 0.8}, {3, 2}, {25, 1}, {26, 1}});
+    Water_Row(g->NSEKI_YOUROSEN, 3, {{1, 0}, {2, 0}, {3, 1}});
+    Water_Row(g->NSEKI_HAIROSEN, 2, {{1, 0}, {2, 3}, {3, 1}});
+    g->NSEKI_HAIROSEN.I1[2] = 0;
+    const auto& calls = Run();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].file, "NORIN_SEKEV-218.bug");
+    const std::string never =
+        ": 補正・作業項目入力が確定していないため計上していません（入力画面「水路工」）";
+    const std::string cleared = ": 作業項目がすべて外されているため計上していません（入力画面「水路工」）";
+    EXPECT_EQ(g->Calc_Run_Notes.Rows_Without_Work,
+              (std::vector<std::string>{"設計業務 Ⅰ．開水路 1行目（延長 1.5km）" + never,
+                                        "設計業務 Ⅲ．排水路 1行目（延長 2km）" + never,
+                                        "設計業務 Ⅳ．パイプライン 1行目（延長 0.8km）" + cleared,
+                                        "設計業務 Ⅱ．水路トンネル 2行目（延長 350ｍ）" + cleared}));
+    EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Entries.empty());
+}
+
 // Codes and rows: the first entry continues the design generators' numbers; each section with something
 // checked takes a row of its own, one with nothing checked none; quantities of 0 still advance the row.
 TEST_F(Norin_Generator_Test, RowAndItemCodesContinueTheDesignNumbers) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "estimator/app/form_kit.h"
 #include "estimator/project/project_file.h"
 #include "waterworks_test_support.h"
 
@@ -331,4 +332,62 @@ TEST(WaterworksForm, AStoredChoiceOutsideItsListShowsNoneAndIsWrittenBackAsItWas
     }
     EXPECT_EQ(g.NSEKI_PIPROSEN1.D1[3], 2);
     EXPECT_EQ(g.NSEKI_PIP.D1[1], 7);
+}
+
+// The correction button of a row that the estimate would leave out as the form stands (ticked, a length
+// typed, no task) is marked with why; the mark follows the tick, the length, the design kind (the pipeline's
+// last task counts only at 実施設計) and the dialog's confirmation. The caption stays as it was.
+TEST(WaterworksForm, RowsThatWouldPriceNothingAreMarked) {
+    using K = Waterworks_Kind;
+    Global_Block g;
+    g.Project_State = 2;
+    auto row = [&](K kind, int r, std::initializer_list<std::pair<int, double>> values) {
+        Waterworks_Row_Flags(g, kind)[static_cast<std::size_t>(r + 1)] = 1;
+        for (const auto& [e, v] : values) Waterworks_Row(g, kind, r)[static_cast<std::size_t>(e)] = v;
+    };
+    row(K::Drainage_Channel, 0, {{1, 1}, {2, 2}, {3, 2}});                 // never confirmed
+    row(K::Open_Channel, 0, {{1, 1}, {2, 1.5}, {3, 1}, {4, 1}, {24, 1}});  // confirmed with a task
+    row(K::Tunnel, 1, {{2, 350}, {4, 1}, {26, 1}});                        // confirmed, every task cleared
+    row(K::Pipeline, 1, {{2, 0.8}, {3, 2}, {25, 1}, {26, 1}});             // its last task alone
+    row(K::Irrigation_Route, 2, {{1, 0}, {3, 1}});                         // no length
+    Opened o(g, "Data_norin_sekkei_suiro");
+    Data_norin_sekkei_suiro* form = waterworks_test::Form_Of(o);
+    const std::string never = "補正・作業項目入力が確定していないため、この行は計算されません";
+    const std::string cleared = "作業項目がすべて外されているため、この行は計算されません";
+    auto tip = [&](K kind, int r) { return form->Correction_Button(kind, r)->toolTip().toStdString(); };
+    auto marked = [&](K kind, int r) { return app::Row_Button_Marked(form->Correction_Button(kind, r)); };
+    EXPECT_EQ(tip(K::Drainage_Channel, 0), never);
+    EXPECT_TRUE(marked(K::Drainage_Channel, 0));
+    EXPECT_EQ(form->Correction_Button(K::Drainage_Channel, 0)->text(), "補　正");
+    EXPECT_FALSE(marked(K::Open_Channel, 0));
+    EXPECT_EQ(tip(K::Tunnel, 1), cleared);
+    EXPECT_EQ(form->Correction_Button(K::Tunnel, 1)->text(), "入力済");
+    EXPECT_FALSE(marked(K::Pipeline, 1));
+    EXPECT_FALSE(marked(K::Irrigation_Route, 2));
+    for (int r = 0; r < 2; ++r) EXPECT_FALSE(marked(K::Pipeline_Route, r)) << "unticked row " << r;
+
+    // The pipeline row at 基本設計: its last task is none of that stage's.
+    const int pipe = Waterworks_Kind_Of(K::Pipeline).first_control + 1;
+    form->Combo1(pipe)->setCurrentIndex(1);
+    EXPECT_EQ(tip(K::Pipeline, 1), cleared);
+    form->Combo1(pipe)->setCurrentIndex(2);
+    EXPECT_FALSE(marked(K::Pipeline, 1));
+    // A length typed on the route row marks it; unticking the row, or clearing the length, takes it off.
+    const int route = Waterworks_Kind_Of(K::Irrigation_Route).first_control + 2;
+    form->Text1(route)->setText("4");
+    EXPECT_EQ(tip(K::Irrigation_Route, 2), never);
+    form->Check1(route)->setChecked(false);
+    EXPECT_FALSE(marked(K::Irrigation_Route, 2));
+    form->Check1(route)->setChecked(true);
+    EXPECT_TRUE(marked(K::Irrigation_Route, 2));
+    form->Text1(route)->setText("");
+    EXPECT_FALSE(marked(K::Irrigation_Route, 2));
+
+    // Confirmed in its dialog as it opens (every task ticked), the drainage row loses its mark.
+    form->Correction_Button(K::Drainage_Channel, 0)->click();
+    auto dialog = waterworks_test::Make_Dialog(g, K::Drainage_Channel);
+    dialog->Command1(0)->click();
+    EXPECT_EQ(form->Correction_Button(K::Drainage_Channel, 0)->text(), "入力済");
+    EXPECT_FALSE(marked(K::Drainage_Channel, 0));
+    EXPECT_TRUE(form->Correction_Button(K::Drainage_Channel, 0)->toolTip().isEmpty());
 }

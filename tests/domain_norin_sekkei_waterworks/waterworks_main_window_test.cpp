@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <tuple>
 
+#include "estimator/app/form_kit.h"
 #include "estimator/domains/norin_sekkei/forms/data_norin_sekkei_suiro.h"
 #include "estimator/domains/norin_sekkei/forms/waterworks_correction_dialog.h"
 #include "valkaro_windows/valkaro_session.h"
@@ -105,6 +107,17 @@ TEST(WaterworksMainWindow, EveryControlReachableAt1024x768AndPictures) {
     form->Combo1(3)->setCurrentIndex(1);
     form->Text1(3)->setText("800");
     form->Text2(0)->setText("2");
+    // Ⅰ.開水路 2≦Q<10m3/S 1.5 km 基本設計 and Ⅲ.排水路 10≦Q<30m3/S 2 km 実施設計, their corrections never
+    // entered: their correction buttons are marked, as the tunnel's is.
+    for (const auto& [kind, flow, length, design] : {std::tuple{Waterworks_Kind::Open_Channel, 1, "1.5", 1},
+                                                     {Waterworks_Kind::Drainage_Channel, 1, "2", 2}}) {
+        const int i = Waterworks_Kind_Of(kind).first_control;
+        form->Check1(i)->setChecked(true);
+        form->Flow_List(kind, 0)->setCurrentIndex(flow);
+        form->Text1(i)->setText(length);
+        form->Combo1(i)->setCurrentIndex(design);
+        EXPECT_TRUE(app::Row_Button_Marked(form->Correction_Button(kind, 0)));
+    }
     Save(s.w.get(), "waterworks_form.png");
     auto* scroll = form->findChild<QScrollArea*>();
     ASSERT_TRUE(scroll);

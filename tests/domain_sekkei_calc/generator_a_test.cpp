@@ -608,6 +608,38 @@ TEST_F(Generator_A_Test, WorkingBlocksHoldTheLastRowCopied) {
     EXPECT_EQ(line_after("$SEKI_YOU2", 15 + 60), " 7 ");
 }
 
+// "１)詳細設計" with its bridge count has no table of its own and prices through its items: ticked with its
+// count and none of them (nor a meeting with a count), it is named at the end of the run.
+TEST_F(Generator_A_Test, ABridgeDetailedDesignWithItsCountAloneIsNamed) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, double>> values;  // of the record's values
+        std::size_t calls;
+        bool named;
+    };
+    const Case cases[] = {
+        {"the design and its count alone", {{5, 1}, {10, 1}}, 0, true},
+        {"with 現地踏査", {{5, 1}, {10, 1}, {8, 1}}, 1, false},
+        {"with its meetings and their count", {{5, 1}, {10, 1}, {9, 1}, {11, 2}}, 1, false},
+        {"with its meetings and no count", {{5, 1}, {10, 1}, {9, 1}}, 0, true},
+        {"a count without the design ticked", {{10, 1}}, 0, false},
+        {"the design ticked without a count", {{5, 1}}, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        for (const auto& [n, v] : c.values) g->SEKI_YOBIKYODAI1.D1[n] = v;
+        EXPECT_EQ(Run().size(), c.calls);
+        EXPECT_EQ(
+            g->Calc_Run_Notes.Headings_Without_Items,
+            c.named
+                ? std::vector<std::string>{"設計業務 橋梁詳細設計（橋数 1）: "
+                                           "座標計算・施工計画・現地踏査・設計協議などの項目が選ばれていま"
+                                           "せん（入力画面「橋梁予備設計」）"}
+                : std::vector<std::string>{});
+    }
+}
+
 // A quantity that cannot be priced makes no entry, adds nothing to the rank sums and is named with its form
 // after the run.
 TEST_F(Generator_A_Test, QuantitiesThatCannotBePricedAreNamedNotPriced) {

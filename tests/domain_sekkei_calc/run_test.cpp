@@ -5,6 +5,7 @@
 // nothing to the rank sums and are named at the end of the run.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -156,6 +157,15 @@ TEST_F(Design_Run_Test, TablesThatCannotBePricedAreSkippedAndNamed) {
               (std::vector<std::string>{gone + "（" + gone + " がありません。）",
                                         (folder / "roro17" / "SEKEK-610.bug").string() +
                                             "（ファイルが途中で終わっています（22行目、HIMOKU））"}));
+    // Under each table, the entries it left out, each once: the road design (both its lines), and the bridge
+    // and its similar structure, read of their table before their entries are filled in.
+    ASSERT_EQ(last.missing_tables.size(), 2u);
+    EXPECT_EQ(last.missing_table_items,
+              (std::map<std::string, std::vector<std::string>>{
+                  {last.missing_tables[0], {"設計業務 道路設計「道路予備設計（Ａ）」"}},
+                  {last.missing_tables[1],
+                   {"設計業務 橋梁上部工「(PC)単純ポストテンションＴ桁橋(15～50m)」",
+                    "設計業務 橋梁上部工「(PC)単純ポストテンションＴ桁橋(15～50m) 類似構造物」"}}}));
     EXPECT_EQ(
         last.unpriced_entries,
         (std::vector<std::string>{"橋梁上部工 ２）上部工: 鋼橋上部工の橋種類 18 番目には歩掛がありません"}));

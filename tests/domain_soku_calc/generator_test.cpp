@@ -149,6 +149,37 @@ TEST_F(Generator_Test, ControlPointsRowsWithDifferentFellingAndGradeThreeMarker)
     EXPECT_DOUBLE_EQ(calls[2].pairs[0].second, -0.05);  // (0.1 - 0.3) / 4
 }
 
+// A marker count typed with no marker kind chosen: grades 1 and 2 take the roof-top marker, grade 3 prices
+// nothing and the run names it; "標識設置なし" is a choice and is not named.
+TEST_F(Generator_Test, AMarkerCountWithNoKindThatPricesNothingIsNamed) {
+    struct Case {
+        int grade, kind;
+        double count;
+        std::size_t calls;  // the grade's entry and its marker's
+        bool named;
+    };
+    const Case cases[] = {
+        {3, -1, 2, 1, true}, {3, 7, 2, 1, true},   {1, 6, 2, 1, true},   {3, 4, 2, 1, false},
+        {1, 4, 2, 1, false}, {1, -1, 2, 2, false}, {3, -1, 0, 1, false}, {3, 1, 2, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grade) + " " + std::to_string(c.kind) + " " + std::to_string(c.count));
+        SetUp();
+        auto& r = g->SOKU_KIJYUN_1;
+        r.I1[c.grade] = 1;
+        r.D1[15 * (c.grade - 1) + 5] = 3;  // row 1's points
+        r.D2[c.grade] = c.count, r.D2[c.grade + 4] = c.kind;
+        EXPECT_EQ(Run().size(), c.calls);
+        const std::string grade = c.grade == 1 ? "１" : "３";
+        EXPECT_EQ(g->Calc_Run_Notes.Headings_Without_Items,
+                  c.named
+                      ? std::vector<std::string>{"測量業務 基準点測量「" + grade +
+                                                 "級基準点測量」（埋設点数 2）: 基準点設置が選ばれていません"
+                                                 "（入力画面「基準点測量」）"}
+                      : std::vector<std::string>{});
+    }
+}
+
 TEST_F(Generator_Test, TickedGradeWithoutPointsAdvancesTheRowOnly) {
     g->SOKU_KIJYUN_1.I1[1] = 1;
     g->SOKU_SUIJYUN.I1[2] = 1;

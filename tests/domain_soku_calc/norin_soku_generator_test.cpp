@@ -180,16 +180,24 @@ TEST_F(Norin_Generator_Test, MarkerEntriesByGradeAndKind) {
         double points;  // of the grade's first group
         std::string file, title;
         int variant;
+        std::string named = {};  // the heading the run names for a count that priced nothing
+    };
+    const auto unchosen = [](const char* grade) {
+        return std::string("測量業務 基準点測量「") + grade +
+               "級基準点測量」（埋設点数 4）: 基準点埋設が選ばれていません（入力画面「基準点測量」）";
     };
     const std::vector<Case> cases = {
         {1, 0, 3, "NORIN_SOKUA-40.bug", "１級基準点設置 地上埋設(上面舗装)", 0},
         {2, 0, 3, "NORIN_SOKUA-40.bug", "２級基準点設置 地上埋設(上面舗装)", 1},
         {3, 1, 3, "NORIN_SOKUA-50.bug", "３級基準点設置 ３級・４級基準点埋設", 1},
         {4, 0, 3, "NORIN_SOKUA-50.bug", "４級基準点設置 ３級・４級基準点埋設", 1},
-        {3, 2, 3, "", "", 0},   // no table for the kind
-        {1, -1, 3, "", "", 0},  // no kind chosen
+        {3, 2, 3, "", "", 0},                   // "永久標識なし": no table for the kind, as chosen
+        {1, -1, 3, "", "", 0, unchosen("１")},  // no kind chosen
+        {4, -1, 3, "", "", 0, unchosen("４")},
+        {2, 2, 3, "", "", 0, unchosen("２")},  // a kind beyond the grade's list: none shown chosen
         {2, 1, 3, "", "", 0},
-        {1, 0, 0, "", "", 0},  // the grade did not run
+        {1, 0, 0, "", "", 0},   // the grade did not run
+        {1, -1, 0, "", "", 0},  // nor here: its count is not asked for
     };
     for (const Case& c : cases) {
         SetUp();
@@ -200,6 +208,9 @@ TEST_F(Norin_Generator_Test, MarkerEntriesByGradeAndKind) {
         const auto& calls = Run();
         const std::size_t grade_entries = c.points > 0 ? 1 : 0;
         ASSERT_EQ(calls.size(), grade_entries + (c.file.empty() ? 0 : 1)) << c.grade << "," << c.kind;
+        EXPECT_EQ(g->Calc_Run_Notes.Headings_Without_Items,
+                  c.named.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.named})
+            << c.grade << "," << c.kind;
         if (c.file.empty()) continue;
         const Call& m = calls.back();
         EXPECT_EQ(m.file, c.file);

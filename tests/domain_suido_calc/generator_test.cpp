@@ -599,3 +599,117 @@ TEST(SuidoGenerator, QuantitiesAndTypedAmountsThatCannotBePricedAreNamedNotPrice
                   calc_test::Notes(c.fault, calc_test::Named("水道業務", "交通誘導員", c)));
     }
 }
+
+// A row or design with its quantity typed that has no work step to price goes to the engine as before, and
+// the run names it, with why: its correction dialog never confirmed, every step cleared, or a design ticked
+// with its quantity whose steps, kinds or trades are none of them ticked. A row with its steps is not named.
+TEST(SuidoGenerator, TypedQuantitiesWithoutWorkAreNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(Global_Block&)> prepare;
+        std::size_t engine_calls;
+        std::vector<std::string> rows;
+        std::vector<std::string> headings = {};
+    };
+    auto unconfirmed = [](Global_Block& g, G id, int j, double length, double diameter) {
+        const Open_Cut_Group& group = Group_Of(id);
+        g.SUIDO_KAISAKU2.I1[static_cast<std::size_t>(group.flag)] = 1;
+        Set_Open_Cut_Value(g.SUIDO_KAISAKU2, id, group.Length_Element(j), length);
+        Set_Open_Cut_Value(g.SUIDO_KAISAKU2, id, group.Diameter_Element(j), diameter);
+    };
+    const std::string open_cut = "計上していません（入力画面「開削工法」）";
+    const std::string never = ": 補正・作業項目入力が確定していないため";
+    const std::string cleared = ": 作業項目がすべて外されているため";
+    const Case cases[] = {
+        {"two relaying rows typed, never confirmed, and the small-diameter meeting",
+         [&](Global_Block& g) {
+             unconfirmed(g, G::Relaying, 1, 1250.5, 1);
+             unconfirmed(g, G::Relaying, 2, 350, 2);
+             g.SUIDO_KAISAKU2.I1[4] = 1;
+             g.SUIDO_KAISAKU2.D1[9] = 2;
+         },
+         3,
+         {"水道業務 開削工法 小口径 布設替詳細設計「布設替詳細設計 300㎜」 1行目（延長 1250.5ｍ）" + never +
+              open_cut,
+          "水道業務 開削工法 小口径 布設替詳細設計「布設替詳細設計 250㎜」 2行目（延長 350ｍ）" + never +
+              open_cut}},
+        {"a confirmed row priced as it was, a confirmed row whose steps were all cleared, a large row never "
+         "confirmed",
+         [&](Global_Block& g) {
+             Open_Cut_Row(g, G::New_Detailed, 1, 950, 1);
+             Open_Cut_Row(g, G::New_Detailed, 2, 420.3, 0);
+             for (int step = 1; step <= 6; ++step)
+                 Set_Open_Cut_Value(g.SUIDO_KAISAKU2, G::New_Detailed,
+                                    Group_Of(G::New_Detailed).Work_Element(2, step), 0);
+             unconfirmed(g, G::Large, 1, 2000, 2);
+         },
+         3,
+         {"水道業務 開削工法 小口径 新設詳細設計「新設詳細設計 350㎜」 2行目（延長 420.3ｍ）" + cleared +
+              open_cut,
+          "水道業務 開削工法 大口径　「大口径 900㎜」 1行目（延長 2000ｍ）" + never + open_cut}},
+        {"rows of an unticked group, and a row without a length, are not asked for",
+         [&](Global_Block& g) {
+             unconfirmed(g, G::New_Simplified, 1, 0, 1);
+             unconfirmed(g, G::New_Detailed, 1, 600, 1);
+             g.SUIDO_KAISAKU2.I1[1] = 0;
+         },
+         0,
+         {}},
+        {"pipe jacking, the basic reservoir and pump designs with every step cleared",
+         [](Global_Block& g) {
+             g.SUIDO_SUISIN.I1[1] = 1;
+             g.SUIDO_SUISIN.D1[1] = 2;
+             g.SUIDO_HAISUI.I1[1] = 1;
+             g.SUIDO_HAISUI.D1[1] = 500;
+             g.SUIDO_PUMP_KI.I1[1] = 1;
+             g.SUIDO_PUMP_KI.D1[1] = 1200;
+         },
+         3,
+         {"水道業務 推進工法（箇所数 2）" + cleared + "計上していません（入力画面「推進工法」）",
+          "水道業務 配水池設計「配水池設計 実施設計（基本設計）」（対象容量 500m3）" + cleared +
+              "計上していません（入力画面「配水池 基本設計」）",
+          "水道業務 ポンプ場設計「ポンプ場設計 実施設計（基本設計）」（対象水量 1200m3）" + cleared +
+              "計上していません（入力画面「ポンプ場設計」）"}},
+        {"the shield ticked with its places and no step; the detailed designs with no kind and trade",
+         [](Global_Block& g) {
+             g.SUIDO_SHILD.I1[1] = 1;
+             g.SUIDO_SHILD.D1[1] = 1;
+             g.SUIDO_HAISUI_RC.I1[1] = 1;
+             g.SUIDO_HAISUI_RC.D1[1] = 800;
+             g.SUIDO_HAISUI_RC.D2[1] = 1;  // 配水池・調整池 without a trade
+             g.SUIDO_PUMP_SY.I1[1] = 1;
+             g.SUIDO_PUMP_SY.D1[1] = 1200;
+         },
+         0,
+         {},
+         {"水道業務 シールド工法（箇所数 1）: 作業項目が選ばれていません（入力画面「シールド工法」）",
+          "水道業務 配水池設計「ＲＣ 配水池設計 実施設計(詳細設計）」（対象容量 800m3）: "
+          "種別と工種の組合せが選ばれていません（入力画面「配水池 詳細設計」）",
+          "水道業務 ポンプ場設計「ポンプ場 実施設計(詳細設計）」（対象水量 1200m3）: "
+          "種別と工種の組合せが選ばれていません（入力画面「ポンプ場設計」）"}},
+        {"a detailed reservoir with its pair ticked and every step cleared",
+         [](Global_Block& g) {
+             g.SUIDO_HAISUI_KO.I1[1] = 1;
+             g.SUIDO_HAISUI_KO.D1[1] = 300;
+             g.SUIDO_HAISUI_KO.D2[2] = 1;  // 場内配管
+             g.SUIDO_HAISUI_KO.D2[4] = 1;  // 土木
+         },
+         1,
+         {"水道業務 配水池設計「鋼製配水池設計 実施設計(詳細設計）場内配管 土　木」（対象容量 300m3）" +
+          cleared + "計上していません（入力画面「配水池 詳細設計」）"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = std::make_unique<Global_Block>();
+        g->Item_Counter[1] = g->Item_Counter[2] = 1;
+        if (c.prepare) c.prepare(*g);
+        Recording_Engine engine;
+        Suido_Generate(*g, engine);
+        std::size_t items = 0;
+        for (const std::string& call : engine.calls) items += call.starts_with("$T") ? 1 : 0;
+        EXPECT_EQ(items, c.engine_calls);
+        EXPECT_EQ(g->Calc_Run_Notes.Rows_Without_Work, c.rows);
+        EXPECT_EQ(g->Calc_Run_Notes.Headings_Without_Items, c.headings);
+        EXPECT_TRUE(g->Calc_Run_Notes.Unpriced_Entries.empty());
+    }
+}

@@ -13,6 +13,7 @@
 
 #include "common/paths.h"
 #include "estimator/app/dialogs.h"
+#include "estimator/app/form_kit.h"
 #include "estimator/app/orsen_main.h"
 #include "estimator/domains/suido/forms/data_suido_kaisaku.h"
 #include "estimator/project/project_file.h"
@@ -320,6 +321,55 @@ TEST(SuidoKaisakuHosei, ModalOverTheFormAndBoundToItsRow) {
     EXPECT_EQ(g.SUIDO_KAISAKU2.F1[3], 100);
 }
 
+// The correction button of a row that the estimate would leave out as the form stands (its group ticked, a
+// length typed, no work step) is marked with why; the mark follows the tick, the length and the dialog's
+// confirmation, and the caption stays as it was.
+TEST(SuidoKaisaku, RowsThatWouldPriceNothingAreMarked) {
+    Global_Block g;
+    g.Project_State = 2;
+    auto& r = g.SUIDO_KAISAKU2;
+    r.I1[1] = 1;
+    r.F1[3] = 950;  // row 1 confirmed with its six steps
+    for (int e = 28; e <= 33; ++e) r.F1[e] = 1;
+    r.F1[81] = 1;
+    r.F1[6] = 300;  // row 2 typed, never confirmed
+    Open_Cut o(g);
+    Data_suido_kaisaku* form = o.Kaisaku();
+    const std::string never = "補正・作業項目入力が確定していないため、この行は計算されません";
+    auto tip = [&](int k) { return form->Command3(k)->toolTip().toStdString(); };
+    auto marked = [&](int k) { return app::Row_Button_Marked(form->Command3(k)); };
+    EXPECT_FALSE(marked(0));
+    EXPECT_EQ(tip(1), never);
+    EXPECT_TRUE(marked(1));
+    EXPECT_EQ(o.Shown("Command3(1)"), "補正入力");
+    EXPECT_FALSE(marked(2));
+    // A length typed into row 3 marks it; unticking the group takes every mark of it off, ticking it puts
+    // them back.
+    o.Set("Text1(2)", "120");
+    EXPECT_TRUE(marked(2));
+    o.Set("Check1(0)", "0");
+    EXPECT_FALSE(marked(1));
+    EXPECT_FALSE(marked(2));
+    o.Set("Check1(0)", "1");
+    EXPECT_TRUE(marked(1));
+    o.Set("Text1(2)", "");
+    EXPECT_FALSE(marked(2));
+    // Another group's row: not ticked, not marked.
+    o.Set("Text4(0)", "350");
+    EXPECT_FALSE(marked(16));
+    o.Set("Check1(2)", "1");
+    EXPECT_TRUE(marked(16));
+    // Row 2 confirmed as its dialog opens: the mark goes. Row 1 confirmed with every step cleared: marked.
+    o.Ok(o.Dialog(1));
+    EXPECT_FALSE(marked(1));
+    EXPECT_TRUE(form->Command3(1)->toolTip().isEmpty());
+    Data_suido_kaisaku_hosei* d = o.Dialog(0);
+    for (int i = 0; i < 6; ++i) d->Check4(i)->setChecked(false);
+    o.Ok(d);
+    EXPECT_EQ(tip(0), "作業項目がすべて外されているため、この行は計算されません");
+    EXPECT_EQ(o.Shown("Command3(0)"), "入力済");
+}
+
 // A job entered through the seven forms and saved: the water-supply sections of the project file.
 TEST(SuidoProjectFile, WaterSupplySectionsOfAJobEnteredThroughTheForms) {
     auto g = std::make_unique<Global_Block>();
@@ -427,7 +477,9 @@ TEST(SuidoLook, OpenCutFormAndDialogAt1024x768) {
     Main_Window m;
     m.g->SUIDO_KAISAKU2.I1[1] = 1;
     m.g->SUIDO_KAISAKU2.F1[3] = 950;
+    for (int e = 28; e <= 33; ++e) m.g->SUIDO_KAISAKU2.F1[e] = 1;
     m.g->SUIDO_KAISAKU2.F1[81] = 1;
+    m.g->SUIDO_KAISAKU2.F1[6] = 350;  // row 2 typed, its dialog never confirmed: its button marked
     m.w->Show_Form("Data_suido_kaisaku");
     auto* form = static_cast<Data_suido_kaisaku*>(m.w->Loaded_Form("Data_suido_kaisaku"));
     ASSERT_TRUE(form);

@@ -1015,6 +1015,49 @@ TEST_F(Command_Test, RefusedQuantitiesAndRatesAndMaterialsWithoutAPriceAreToldOn
             "10ｍ× 2箇所」: コアチューブ 材料コードがありません"}));
 }
 
+// What priced nothing is told after the run in messages of its own kinds, each once: a table not read with
+// the entries it left out under it, the rows whose quantity found no work item, the headings ticked with a
+// quantity and nothing under them.
+TEST_F(Command_Test, WhatATypedQuantityOrAMissingTableLeftOutIsToldByItem) {
+    host.table.Set(Generator::Soku, [](Global_Block& gb) {
+        for (const char* title : {"道路予備設計（Ａ）", "道路予備設計（Ａ）", "道路詳細設計（Ａ）"}) {
+            gb.Calc_Item.Domain_Name = "設計業務";
+            gb.Calc_Item.Row_Name = "道路設計";
+            gb.Calc_Item.Sheet_Title = title;
+            gb.Engine_Args.Table_File_Name = "SEKEX-00.bug";
+            Sekkei_Buka_Calc(gb);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            Note_Row_Without_Work(
+                gb, "水道業務 開削工法 小口径 布設替詳細設計「布設替詳細設計 300㎜」 1行目（延長 1250.5ｍ）",
+                "開削工法", Missing_Work::Unconfirmed);
+            Note_Row_Without_Work(gb, "設計業務 Ⅲ．排水路 1行目（延長 2km）", "水路工",
+                                  Missing_Work::Cleared);
+            Note_Heading_Without_Items(
+                gb, "公園業務 街区公園 基本計画（面積 1ha）: 作業項目が選ばれていません", "公園種別");
+        }
+    });
+    Main_calc_Click(*g, host);
+    std::vector<std::string> told;
+    for (const auto& e : host.events)
+        if (e.starts_with("message:次の")) told.push_back(e);
+    const std::string table = (folder / "roro17" / "SEKEX-00.bug").string();
+    EXPECT_EQ(
+        told,
+        (std::vector<std::string>{
+            "message:次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + table + "（" +
+                table + " がありません。）\n　・設計業務 道路設計「道路予備設計（Ａ）」\n" +
+                "　・設計業務 道路設計「道路詳細設計（Ａ）」",
+            "message:次の行は数量が入力されていますが、作業項目がないため計算されていません。\n"
+            "水道業務 開削工法 小口径 布設替詳細設計「布設替詳細設計 300㎜」 1行目（延長 1250.5ｍ）: "
+            "補正・作業項目入力が確定していないため計上していません（入力画面「開削工法」）\n"
+            "設計業務 Ⅲ．排水路 1行目（延長 2km）: "
+            "作業項目がすべて外されているため計上していません（入力画面「水路工」）",
+            "message:次の項目はチェックされ数量が入力されていますが、計算する項目が選ばれていないため計算さ"
+            "れていません。\n公園業務 街区公園 基本計画（面積 1ha）: "
+            "作業項目が選ばれていません（入力画面「公園種別」）"}));
+}
+
 TEST_F(Command_Test, OpenResultCopiesWithoutTakingTheProjectPath) {
     g->Project_Path = "/p/project.ork";
     host.chosen.reset();

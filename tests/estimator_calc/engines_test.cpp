@@ -5,12 +5,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/numbers.h"
+#include "estimator/calc/calc_run.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/norin_soku_buka_calc.h"
 #include "estimator/calc/sekkei_buka_calc.h"
@@ -318,6 +320,54 @@ TEST(Engine_Support, EachMissingTableIsNotedOnceInTheOrderMet) {
     for (const std::string& path : noted) Note_Missing_Table(*g, path, {});
     const std::vector<std::string> once = {p10, p20, q10, p3, "D-10.bug", "-10.bug", "", "a", "b"};
     EXPECT_EQ(g->Calc_Run_Notes.Missing_Tables, once);
+}
+
+// Under each table it could not read, the run names the entries the table left out, each once, in the order
+// met: the entry Calc_Item holds when the engine notes the table, none where no entry is filled in, and for a
+// cost worked out ahead of its entries the entry that prices with it. The message lists them under their
+// table.
+TEST(Engine_Support, EachMissingTableNamesTheEntriesItLeftOut) {
+    auto g = std::make_unique<Global_Block>();
+    auto entry = [&](const char* row, const char* title) {
+        g->Calc_Item.Domain_Name = "設計業務";
+        g->Calc_Item.Row_Name = row;
+        g->Calc_Item.Sheet_Title = title;
+    };
+    tbl::Table_Read_Result cut;
+    cut.reason = "ファイルが途中で終わっています（22行目、HIMOKU）";
+    const std::string p10 = "/p/roro17/SEKED-10.bug", p61 = "/p/roro17/SEKEK-61.bug";
+    const std::string van = "/p/roro17/NORIN_SOKUF-00.bug", none = "/p/roro17/SEKEX-00.bug";
+    entry("道路設計", "道路予備設計（Ａ）");
+    Note_Missing_Table(*g, p10, {});
+    Note_Missing_Table(*g, p10, {});
+    entry("道路設計", "道路予備設計（Ｂ）");
+    Note_Missing_Table(*g, p10, {});
+    entry("橋梁上部工", "(RC)単純Ｔ桁橋(5～20m)");
+    Note_Missing_Table(*g, p61, cut);
+    entry("", "");
+    g->Calc_Item.Domain_Name.clear();
+    Note_Missing_Table(*g, none, {});
+    {
+        const Held_Notes held(*g, g->Van_Day_Cost_Notes);
+        entry("前にあった項目", "");
+        Note_Missing_Table(*g, van, {});
+    }
+    entry("橋梁詳細設計", "座標計算");
+    Note_Held(*g, g->Van_Day_Cost_Notes);
+    const std::string p61_line = p61 + "（" + cut.reason + "）";
+    EXPECT_EQ(
+        g->Calc_Run_Notes.Missing_Table_Items,
+        (std::map<std::string, std::vector<std::string>>{
+            {p10, {"設計業務 道路設計「道路予備設計（Ａ）」", "設計業務 道路設計「道路予備設計（Ｂ）」"}},
+            {p61_line, {"設計業務 橋梁上部工「(RC)単純Ｔ桁橋(5～20m)」"}},
+            {van, {"設計業務 橋梁詳細設計「座標計算」"}}}));
+    EXPECT_EQ(Missing_Tables_Message(g->Calc_Run_Notes.Missing_Tables, Missing_Tables_Heading, {},
+                                     g->Calc_Run_Notes.Missing_Table_Items),
+              std::string(Missing_Tables_Heading) + "\n" + p10 +
+                  "\n　・設計業務 道路設計「道路予備設計（Ａ）」\n" +
+                  "　・設計業務 道路設計「道路予備設計（Ｂ）」\n" + p61_line +
+                  "\n　・設計業務 橋梁上部工「(RC)単純Ｔ桁橋(5～20m)」\n" + none + "\n" + van +
+                  "\n　・設計業務 橋梁詳細設計「座標計算」");
 }
 
 TEST_F(Design_Engine_Test, ReferenceTextFollowsOptionFifteen) {

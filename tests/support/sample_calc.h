@@ -67,6 +67,8 @@ struct Sample_Calc {
         EXPECT_TRUE(r.result_written);
         EXPECT_TRUE(r.missing_tables.empty()) << r.missing_tables.front();
         EXPECT_TRUE(r.unpriced_entries.empty());
+        EXPECT_TRUE(r.rows_without_work.empty()) << r.rows_without_work.front();
+        EXPECT_TRUE(r.headings_without_items.empty()) << r.headings_without_items.front();
         const common::Read_Result text = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
         EXPECT_TRUE(text.ok);
         return text.text;

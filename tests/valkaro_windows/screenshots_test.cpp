@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "common/file_io.h"
 #include "common/paths.h"
@@ -76,6 +77,16 @@ std::string Replaced(std::string text, std::string_view from, const std::string&
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
+}
+
+// 新規作成 taken with its first button, the programs a run hands its result on to counted in `started`.
+void New_Project(Session& s, int& started) {
+    s.w->Set_Program_Starter(
+        [&started](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
 }
 
 }  // namespace
@@ -244,12 +255,7 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
     fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
                   s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
     int started = 0;
-    s.w->Set_Program_Starter(
-        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
-    s.w->File_new();
-    ASSERT_TRUE(s.w->New_Form());
-    s.w->New_Form()->Command1(0)->click();
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
     s.w->Show_Form("Data_sekkei_douro");
     auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
     ASSERT_TRUE(road);
@@ -272,6 +278,65 @@ TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
     const QString text = *told;
     Save_Box("valkaro_unchosen_lanes_run.png",
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
+}
+
+// 新規作成 on a program folder without the road design's table (the build writes it beside the shipped
+// ones; here it is not there), 道路予備設計（Ａ） typed and 橋梁詳細設計 ticked with its bridge count alone,
+// 計算表示: each thing left out is told once, in one message of its kind, the missing table with the item it
+// left out under it, and the result is handed on.
+TEST(ValkaroScreenshots, WhatADesignRunLeftOutIsToldOnceByItem) {
+    Session s;
+    ASSERT_FALSE(fs::exists(s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug"));
+    int started = 0;
+    ASSERT_NO_FATAL_FAILURE(New_Project(s, started));
+    // Each form opened from its node of the tree, which stores the form open before it.
+    s.w->Nav().Node_Click("ae2");
+    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
+    ASSERT_TRUE(road);
+    road->Check1(2)->setChecked(true);
+    road->Combo(0, 2)->setCurrentIndex(1);
+    road->Combo(0, 3)->setCurrentIndex(0);
+    road->Text(0, 2)->setText("3");
+    s.w->Nav().Node_Click("ae71");
+    QWidget* bridge = s.w->Loaded_Form("DAta_sekkei_kyodai");
+    ASSERT_TRUE(bridge);
+    auto* detailed = bridge->findChild<QCheckBox*>("Check7(0)");
+    auto* count = bridge->findChild<QLineEdit*>("Text4(0)");
+    ASSERT_TRUE(detailed && count);
+    detailed->setChecked(true);
+    count->setText("1");
+    s.answers.messages.clear();
+    s.answers.warnings.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    // The warnings of the run, each of them once, and nothing shown beside them (every box the run shows is
+    // one of them).
+    EXPECT_EQ(s.answers.messages.size(), s.answers.warnings.size());
+    std::vector<std::string> told;
+    for (const QString& w : s.answers.warnings) told.push_back(w.toStdString());
+    const auto with = [&](std::string_view heading) {
+        return std::count_if(told.begin(), told.end(),
+                             [&](const std::string& t) { return t.starts_with(heading); });
+    };
+    const std::string table = (s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug").string();
+    EXPECT_EQ(with("次の歩掛ファイルが読めなかったため"), 1);
+    EXPECT_EQ(with("次の項目はチェックされ数量が入力されていますが"), 1);
+    EXPECT_EQ(std::set<std::string>(told.begin(), told.end()).size(), told.size());
+    const auto tables = std::find_if(told.begin(), told.end(), [](const std::string& t) {
+        return t.starts_with("次の歩掛ファイルが読めなかったため");
+    });
+    ASSERT_NE(tables, told.end());
+    EXPECT_EQ(*tables, "次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + table + "（" +
+                           table + " がありません。）\n　・設計業務 道路設計「道路予備設計（Ａ）」");
+    EXPECT_NE(
+        std::find(
+            told.begin(), told.end(),
+            "次の項目はチェックされ数量が入力されていますが、計算する項目が選ばれていないため計算されて"
+            "いません。\n設計業務 橋梁詳細設計（橋数 1）: "
+            "座標計算・施工計画・現地踏査・設計協議などの項目が選ばれていません（入力画面「橋梁予備設計」）"),
+        told.end());
+    Save_Warning(s.w.get(), QString::fromStdString(*tables), "valkaro_design_table_missing_by_item.png");
 }
 
 // The notice of a project save that could not keep who may write the project: another user's sample project
@@ -297,7 +362,8 @@ TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
 
 // 計算表示 on the magnetic sample with a labour-table figure that is not a number (伐開's .3 written "abc"),
 // a table that is not there and a table another program writes over at every read: the calculation goes on
-// with the other items, tells each table with why it was not read, and hands the result on.
+// with the other items, tells each table with why it was not read and the items it left out, and hands the
+// result on.
 TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     Session s;
     s.answers.files.push_back(QString::fromStdString((s.Data() / "サンプル磁気探査.ork").string()));
@@ -325,10 +391,11 @@ TEST(ValkaroScreenshots, LabourTablesThatDoNotReadAreToldWithWhy) {
     common::Set_Steady_Read_Hook({});
     ASSERT_EQ(s.answers.warnings.size(), 1u);
     const std::string told = s.answers.warnings[0].toStdString();
+    const std::string item = "\n　・磁気探査業務 水平磁気探査（農林水産省）";
     EXPECT_EQ(told, "次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + figure.string() +
-                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）\n" + gone.string() +
-                        "（" + gone.string() + " がありません。）\n" + changing.string() +
-                        "（書き換えが続いていたため読めませんでした）");
+                        "（4行目、BUKAKARI 1行目「伐開」の「abc」は数値ではありません）" + item + "「伐　採」\n" +
+                        gone.string() + "（" + gone.string() + " がありません。）" + item + "「機材等運搬」\n" +
+                        changing.string() + "（書き換えが続いていたため読めませんでした）" + item + "「探　査」");
     EXPECT_EQ(started, 1);
     Save_Warning(s.w.get(), s.answers.warnings[0], "valkaro_labour_tables_not_read.png");
 }

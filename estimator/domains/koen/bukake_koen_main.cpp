@@ -170,15 +170,31 @@ void Generator::Run() {
                 (d[7] != 1 ||
                  calc::Rate_Priced(g_, item, Input_Form, {"資料提供の軽減率（％）", 100}, d[10])) &&
                 (d[8] != 1 || calc::Rate_Priced(g_, item, Input_Form, {"整備水準による補正（％）"}, d[9]));
+            // A phase ticked with the area prices only through its tasks, and the kind only through its
+            // phases: one that prices nothing for want of them is named.
+            const std::string area = "（面積 " + common::Plain_Number_Text(d[2]) + "ha）";
+            bool phase_ticked = false;
             for (int p = 1; rates_priced && p <= k.phases; ++p) {
+                const bool ticked = d[static_cast<std::size_t>(3 + p)] == 1;
+                phase_ticked = phase_ticked || ticked;
                 bool priced = false;
                 for (int t = 1; t <= k.tasks; ++t) {
-                    if (d[static_cast<std::size_t>(3 + p)] != 1 || !ordered(p, t)) continue;
+                    if (!ticked || !ordered(p, t)) continue;
                     Task(kind, p, t);
                     priced = true;
                 }
                 if (priced) ++Row();
+                if (ticked && !priced)
+                    calc::Note_Heading_Without_Items(
+                        g_,
+                        item + " " + std::string(Phase_Names[static_cast<std::size_t>(p - 1)]) + area +
+                            ": 作業項目が選ばれていません",
+                        Input_Form);
             }
+            if (rates_priced && !phase_ticked)
+                calc::Note_Heading_Without_Items(
+                    g_, item + area + ": 発注項目（基本計画・基本設計・実施設計）が選ばれていません",
+                    Input_Form);
         }
     }
     const auto& j = g_.KOEN_JYOKEN_1;

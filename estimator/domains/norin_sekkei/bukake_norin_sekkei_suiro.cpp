@@ -13,6 +13,7 @@
 #include "estimator/calc/engine_support.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_henka.h"
 #include "estimator/domains/norin_sekkei/bukake_norin_sekkei_sections.h"
+#include "estimator/domains/norin_sekkei/waterworks_table.h"
 #include "estimator/tables/norin_design_lists.h"
 
 namespace valkaro::norin_sekkei {
@@ -80,6 +81,22 @@ void Note_Row(Global_Block& g, std::string_view row_name, int k, const char* wha
                                      "が選ばれていないため計上していません");
 }
 
+// Whether row k (its elements `v`, at design stage `stage`) of a channel kind has a task to price; a row with
+// a length and none is named at the end of the run, by its frame on the form, its row and its length.
+bool Row_Has_Work(Norin_Frame& f, Waterworks_Kind kind, int k, const double* v, int stage, double length,
+                  std::string_view unit) {
+    const Waterworks_Kind_Spec& spec = Waterworks_Kind_Of(kind);
+    const auto missing = Waterworks_Missing_Work(
+        spec, std::span<const double>(v, static_cast<std::size_t>(spec.values_per_row) + 1), stage);
+    if (!missing) return true;
+    calc::Note_Row_Without_Work(f.g,
+                                "設計業務 " + std::string(spec.title) + " " + std::to_string(k) +
+                                    "行目（延長 " + common::Plain_Number_Text(length) + std::string(unit) +
+                                    "）",
+                                f.form, *missing);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Route planning.
 
@@ -145,7 +162,8 @@ const Route_Kind Pipeline_Route = {
 };
 
 template <class Record>
-bool Route(Norin_Frame& f, std::string_view row_name, const Record& r, const Route_Kind& kind) {
+bool Route(Norin_Frame& f, std::string_view row_name, const Record& r, const Route_Kind& kind,
+           Waterworks_Kind which) {
     Global_Block& g = f.g;
     bool in_use = false;
     const int steps = static_cast<int>(kind.steps.size());
@@ -156,9 +174,7 @@ bool Route(Norin_Frame& f, std::string_view row_name, const Record& r, const Rou
         const int flow = CInt(v[1]);
         const int stage = CInt(v[3]);
         const double qty = v[2];
-        bool any = false;
-        for (int i = 1; i <= steps; ++i) any = any || CInt(v[3 + i]) != 0;
-        if (!any || qty == 0) continue;
+        if (qty == 0 || !Row_Has_Work(f, which, k, v, stage, qty, "km")) continue;
         if (flow < 0 || flow >= kind.class_count) {
             Note_Row(g, row_name, k, "流量区分");
             continue;
@@ -452,7 +468,8 @@ double Portal_Factor(int stage, int i, double x) {
 }
 
 template <class Record>
-bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, const Structure_Kind& kind) {
+bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, const Structure_Kind& kind,
+                Waterworks_Kind which) {
     Global_Block& g = f.g;
     bool in_use = false;
     for (int k = 1; k <= kind.rows; ++k) {
@@ -466,9 +483,7 @@ bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, cons
         auto step_value = [&](int i) {
             return CInt(i == 19 ? v[Pipeline_Step_19] : v[kind.first_step + i - 1]);
         };
-        bool any = false;
-        for (int i = 1; i <= steps; ++i) any = any || step_value(i) != 0;
-        if (!any || qty == 0) continue;
+        if (qty == 0 || !Row_Has_Work(f, which, k, v, stage, qty, kind.unit)) continue;
         if (flow < 0 || flow >= kind.class_count) {
             Note_Row(g, row_name, k, "流量区分");
             continue;
@@ -523,31 +538,31 @@ bool Structures(Norin_Frame& f, std::string_view row_name, const Record& r, cons
 }  // namespace
 
 bool Irrigation_Route_Planning(Norin_Frame& f, std::string_view row_name) {
-    return Route(f, row_name, f.g.NSEKI_YOUROSEN, Irrigation_Route);
+    return Route(f, row_name, f.g.NSEKI_YOUROSEN, Irrigation_Route, Waterworks_Kind::Irrigation_Route);
 }
 
 bool Drainage_Route_Planning(Norin_Frame& f, std::string_view row_name) {
-    return Route(f, row_name, f.g.NSEKI_HAIROSEN, Drainage_Route);
+    return Route(f, row_name, f.g.NSEKI_HAIROSEN, Drainage_Route, Waterworks_Kind::Drainage_Route);
 }
 
 bool Pipeline_Route_Planning(Norin_Frame& f, std::string_view row_name) {
-    return Route(f, row_name, f.g.NSEKI_PIPROSEN1, Pipeline_Route);
+    return Route(f, row_name, f.g.NSEKI_PIPROSEN1, Pipeline_Route, Waterworks_Kind::Pipeline_Route);
 }
 
 bool Open_Canal_Design(Norin_Frame& f, std::string_view row_name) {
-    return Structures(f, row_name, f.g.NSEKI_KAISUIRO, Open_Canal);
+    return Structures(f, row_name, f.g.NSEKI_KAISUIRO, Open_Canal, Waterworks_Kind::Open_Channel);
 }
 
 bool Drainage_Canal_Design(Norin_Frame& f, std::string_view row_name) {
-    return Structures(f, row_name, f.g.NSEKI_HAISUIRO1, Drainage_Canal);
+    return Structures(f, row_name, f.g.NSEKI_HAISUIRO1, Drainage_Canal, Waterworks_Kind::Drainage_Channel);
 }
 
 bool Pipeline_Design(Norin_Frame& f, std::string_view row_name) {
-    return Structures(f, row_name, f.g.NSEKI_PIP, Pipeline);
+    return Structures(f, row_name, f.g.NSEKI_PIP, Pipeline, Waterworks_Kind::Pipeline);
 }
 
 bool Tunnel_Design(Norin_Frame& f, std::string_view row_name) {
-    return Structures(f, row_name, f.g.NSEKI_TONNERU, Tunnel);
+    return Structures(f, row_name, f.g.NSEKI_TONNERU, Tunnel, Waterworks_Kind::Tunnel);
 }
 
 }  // namespace valkaro::norin_sekkei

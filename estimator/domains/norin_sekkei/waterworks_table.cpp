@@ -1,5 +1,7 @@
 #include "estimator/domains/norin_sekkei/waterworks_table.h"
 
+#include "common/numbers.h"
+
 namespace valkaro::norin_sekkei {
 
 namespace {
@@ -66,6 +68,20 @@ std::span<const double> Waterworks_Row(const Global_Block& g, Waterworks_Kind ki
 
 std::int16_t& Row_Index_Entry(Global_Block& g, Waterworks_Kind kind) {
     return g.Waterworks_Row_Index[static_cast<std::size_t>(Kind_Number(kind) + 1)];
+}
+
+std::optional<calc::Missing_Work> Waterworks_Missing_Work(const Waterworks_Kind_Spec& k,
+                                                          std::span<const double> row, int stage) {
+    const int boxes = k.extra_task_element > 0 && stage == 2 ? Task_Box_Count(k) : k.tasks;
+    for (int box = 0; box < boxes; ++box) {
+        const int element = Task_Element(k, box);
+        if (element < static_cast<int>(row.size()) &&
+            common::CInt(row[static_cast<std::size_t>(element)]) != 0)
+            return std::nullopt;
+    }
+    const bool confirmed =
+        k.mark_element < static_cast<int>(row.size()) && row[static_cast<std::size_t>(k.mark_element)] == 1;
+    return confirmed ? calc::Missing_Work::Cleared : calc::Missing_Work::Unconfirmed;
 }
 
 std::optional<int> Correction_Row(Waterworks_Kind kind, int index) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/norin_sekkei/norin_sekkei_names.h"
 #include "estimator/project/global_block.h"
 
@@ -270,6 +271,13 @@ inline constexpr int Task_Box_Count(const Waterworks_Kind_Spec& k) {
 inline constexpr int Task_Element(const Waterworks_Kind_Spec& k, int box) {
     return box < k.tasks ? k.first_task_element + box : k.extra_task_element;
 }
+
+// Whether a row (its elements, Waterworks_Row) asks for work: a task flag of it is set, the pipeline's last
+// task counting only at the detailed stage (`stage` 2, the row's design kind). Only the correction dialog
+// sets a row's tasks, so a row whose dialog was never confirmed has none and the estimate has no entry for
+// it: nothing when some task is set, else why none is.
+std::optional<calc::Missing_Work> Waterworks_Missing_Work(const Waterworks_Kind_Spec& k,
+                                                          std::span<const double> row, int stage);
 
 // The record's row flags (Waterworks_Row_Flags, 1-10).
 Integers<10>& Waterworks_Row_Flags(Global_Block& g, Waterworks_Kind kind);

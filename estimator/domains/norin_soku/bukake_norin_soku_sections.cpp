@@ -154,6 +154,9 @@ void Sections::Kijyun() {
         {3, 1, 5, 1, "３級基準点設置 ３級・４級基準点埋設"},
         {4, 0, 5, 1, "４級基準点設置 ３級・４級基準点埋設"},
     }};
+    // How many kinds each grade's marker list offers ("永久標識なし" last): a kind outside them is none
+    // chosen.
+    static constexpr std::array<int, 4> marker_kinds = {2, 2, 3, 2};
     constexpr std::string_view row_name = "基準点測量";
     form_ = "基準点測量";
     const auto& r = g_.NSOKU_KIJYUN_1;
@@ -229,6 +232,13 @@ void Sections::Kijyun() {
         }
         if (!calc::Quantity_Given(r.D2[grade])) continue;
         const int kind = CInt(r.D2[grade + 4]);
+        // A count typed with no marker kind chosen prices nothing: it is named, not left out in silence.
+        if (kind < 0 || kind >= marker_kinds[static_cast<std::size_t>(grade - 1)])
+            calc::Note_Heading_Without_Items(g_,
+                                             "測量業務 " + std::string(row_name) + "「" + title +
+                                                 "」（埋設点数 " + Text(r.D2[grade]) +
+                                                 "）: 基準点埋設が選ばれていません",
+                                             form_);
         for (const Marker& m : markers) {
             if (m.grade != grade || m.kind != kind) continue;
             Args(Kijyun_Tables, m.table_kind, 0, m.variant);

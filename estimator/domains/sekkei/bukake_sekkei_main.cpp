@@ -329,9 +329,19 @@ void Generator::Bridge_Preliminary() {
     if (std::any_of(r.I1.begin() + 1, r.I1.begin() + 7, [](std::int16_t s) { return s == 1; })) f_.Next_Row();
 }
 
-// Section 12: its items are ticked by switch values.
+// Section 12: its items are ticked by switch values. "１)詳細設計" and its bridge count have no table of
+// their own: they are priced through the items, and a count with none of them ticked prices nothing.
 void Generator::Bridge_Detailed() {
     const auto& r = g_.SEKI_YOBIKYODAI1;
+    const bool meetings = On(r.D1[9]) && calc::Quantity_Given(r.D1[11]);
+    if (On(r.D1[5]) && calc::Quantity_Given(r.D1[10]) && !meetings &&
+        std::none_of(Bridge_Detailed_Section.items.begin(), Bridge_Detailed_Section.items.end(),
+                     [&](const Section_Item& item) { return On(r.D1[item.gate]); }))
+        calc::Note_Heading_Without_Items(
+            g_,
+            "設計業務 橋梁詳細設計（橋数 " + common::Plain_Number_Text(r.D1[10]) +
+                "）: 座標計算・施工計画・現地踏査・設計協議などの項目が選ばれていません",
+            f_.form);
     Walk_Section(
         f_, Bridge_Detailed_Section, [&](int n) { return On(r.D1[n]); }, [&](int n) { return r.D1[n]; },
         [&](int, Entry& e) { f_.Price(e); });
@@ -364,6 +374,14 @@ void Generator::Superstructure() {
                 calc::Note_Unpriced_Entry(g_, Superstructure_Unpriced(u, steel, type));
                 break;
             }
+            const std::string title =
+                std::string(Superstructure_Type_Name(steel, type)) + (s > 1 ? " 類似構造物" : "");
+            // The entry is read of its table before it is filled in: a table that cannot be read names this
+            // bridge as what it leaves out.
+            Calc_Item_Record& named = g_.Calc_Item;
+            named.Domain_Name = "設計業務";
+            named.Row_Name = Superstructure_Row_Name;
+            named.Sheet_Title = title;
             const Length_Coefficients coefficients = f_.engine.Read_Length_Coefficients(g_, table);
             if (!coefficients.ok) continue;
             Entry e;
@@ -371,7 +389,7 @@ void Generator::Superstructure() {
             if (CInt(v(16)) < 0)
                 e.unchosen.push_back({"種別", "「" + std::string(Superstructure_Kind_List[1]) + "」"});
             e.row_name = Superstructure_Row_Name;
-            e.title = std::string(Superstructure_Type_Name(steel, type)) + (s > 1 ? " 類似構造物" : "");
+            e.title = title;
             e.table = table;
             e.qty = 1;
             e.unit = "橋";

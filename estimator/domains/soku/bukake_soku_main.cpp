@@ -277,6 +277,15 @@ void Generator::Kijyun() {
             marker = &markers[static_cast<std::size_t>(kind + 1)];
             qty = count > 0 ? count : 0;
         }
+        // A count typed with no marker kind chosen prices nothing (grade 3; "標識設置なし", kind 4, is a
+        // choice): it is named, not left out in silence.
+        if (marker == nullptr && calc::Quantity_Given(count) && (kind < 0 || kind > 4))
+            calc::Note_Heading_Without_Items(
+                g_,
+                "測量業務 " + std::string(row_name) + "「" +
+                    std::string(Control_Point_Grades[static_cast<std::size_t>(grade - 1)]) + "」（埋設点数 " +
+                    Text(count) + "）: 基準点設置が選ばれていません",
+                form_);
         if (marker == nullptr) continue;
         rows_unchosen(unchosen);
         Args(std::string(marker->file), 0);

@@ -2,8 +2,10 @@
 // section calls, the sections in their order, and the closing entries.
 #include "estimator/domains/suido/bukake_suido_main.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -197,6 +199,10 @@ struct Work_Item {
     double tech_rate = 0;
     // The rates typed into the section's form that a correction of the item was made of.
     std::vector<calc::Typed_Rate> typed_rates{};
+    // Why the item has no work step to price, if it has none, and its row and quantity as the form shows them
+    // after the entry's name: the end of the run names it. It goes to the engine as before.
+    std::optional<calc::Missing_Work> missing_work{};
+    std::string row_text{};
     // The lists of the item left unchosen that its corrections were taken for all the same.
     std::vector<calc::Unchosen_List> unchosen{};
 };
@@ -228,6 +234,22 @@ std::vector<std::string_view> Omitted(std::span<const std::string_view> steps, c
     for (std::size_t i = 0; i < steps.size(); ++i)
         if (a[static_cast<std::size_t>(first) + i] == 0) out.push_back(steps[i]);
     return out;
+}
+
+// An item whose form leaves every step of `steps` out (from the array element `first`): none of its work is
+// asked for, and the end of the run names it with `row_text`.
+template <class Array>
+Work_Item Stepped_Item(std::string_view table, double qty, std::span<const std::string_view> steps,
+                       const Array& a, int first, std::string row_text) {
+    Work_Item item{table, qty, Omitted(steps, a, first)};
+    if (item.omitted.size() == steps.size()) item.missing_work = calc::Missing_Work::Cleared;
+    item.row_text = std::move(row_text);
+    return item;
+}
+
+// "（対象容量 500m3）": a quantity the way a form's box and its caption give it.
+std::string Typed_Text(std::string_view caption, double qty, std::string_view unit = {}) {
+    return "（" + std::string(caption) + " " + common::Plain_Number_Text(qty) + std::string(unit) + "）";
 }
 
 // The sum of the shares of the pairs whose kind and trade are both ticked.
@@ -295,6 +317,12 @@ class Generator {
     void Detailed_Pump();
     void Added_Items();
     void Overheads();
+    // A detailed design ticked with its quantity whose kinds and trades price nothing, as no kind is ticked
+    // with one of its trades: named at the end of the run.
+    void Kinds_Not_Chosen(const std::string& design) {
+        calc::Note_Heading_Without_Items(g_, "水道業務 " + design + ": 種別と工種の組合せが選ばれていません",
+                                         form_);
+    }
 
     Global_Block& g_;
     Suido_Engine& engine_;
@@ -335,6 +363,8 @@ void Generator::Price(Work_Item& item) {
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, item.tech_rate)) return;
     if (!calc::Entry_Rates_Priced(g_, form_, item.typed_rates)) return;
+    if (item.missing_work)
+        calc::Note_Row_Without_Work(g_, calc::Entry_Name(c) + item.row_text, form_, *item.missing_work);
     ++Item();
     c.Value_48 = item.corrections.Factor();
     engine_.Buka_Calc(g_);
@@ -416,6 +446,9 @@ void Generator::Open_Cut(Open_Cut_Group_Id id) {
         for (int step = 1; step <= Open_Cut_Work_Steps; ++step)
             if (Open_Cut_Value(r, id, group.Work_Element(j, step)) == 0)
                 item.omitted.push_back(Open_Cut_Steps[static_cast<std::size_t>(step - 1)]);
+        item.missing_work = Open_Cut_Missing_Work(r, id, j);
+        item.row_text =
+            " " + std::to_string(j) + "行目（延長 " + Open_Cut_Length_Text(group, length) + "ｍ）";
         const double index = Open_Cut_Value(r, id, group.Diameter_Element(j));
         const bool known =
             index >= 0 && index < static_cast<double>(s.classes.size()) && index == common::Int(index);
@@ -470,7 +503,8 @@ void Generator::Jacking() {
     const Record& r = g_.SUIDO_SUISIN;
     const double places = r.D1[1];
     if (r.I1[1] == 1 && calc::Quantity_Given(places)) {
-        Work_Item item{"SUIDOB-00.bug", places, Omitted(Jacking_Steps, r.D1, 16)};
+        Work_Item item =
+            Stepped_Item("SUIDOB-00.bug", places, Jacking_Steps, r.D1, 16, Typed_Text("箇所数", places));
         const double shafts = r.D1[2];
         Corrections& k = item.corrections;
         k.Put(1, "立坑数による補正＝",
@@ -501,6 +535,11 @@ void Generator::Shield() {
     const Record& r = g_.SUIDO_SHILD;
     const auto& d = r.D2;
     const double places = r.D1[1];
+    if (r.I1[1] == 1 && calc::Quantity_Given(places) &&
+        std::none_of(r.D1.begin() + 16, r.D1.begin() + 25, [](double tick) { return tick == 1; }))
+        calc::Note_Heading_Without_Items(
+            g_, "水道業務 シールド工法" + Typed_Text("箇所数", places) + ": 作業項目が選ばれていません",
+            form_);
     for (int step = 1; r.I1[1] == 1 && places != 0 && step <= 9; ++step) {
         if (r.D1[static_cast<std::size_t>(15 + step)] != 1) continue;
         const Shield_Step& s = Shield_Steps[static_cast<std::size_t>(step - 1)];
@@ -546,7 +585,8 @@ void Generator::Basic_Reservoir() {
     const double capacity = r.D1[1];
     constexpr std::string_view row_name = "配水池設計";
     if (r.I1[1] == 1 && calc::Quantity_Given(capacity)) {
-        Work_Item item{"SUIDOF-00.bug", capacity, Omitted(Reservoir_Basic_Steps, r.D1, 16)};
+        Work_Item item = Stepped_Item("SUIDOF-00.bug", capacity, Reservoir_Basic_Steps, r.D1, 16,
+                                      Typed_Text("対象容量", capacity, "m3"));
         const double type = d[1];
         const std::size_t column = type == 1 ? 0 : type == 2 ? 1 : type == 3 ? 2 : 3;
         Corrections& k = item.corrections;
@@ -568,13 +608,15 @@ void Generator::Detailed_Reservoir(const Structure& s) {
     const auto& d = r.D2;
     const double capacity = r.D1[1];
     constexpr std::string_view row_name = "配水池設計";
+    bool paired = false;
     for (int kind = 1; r.I1[1] == 1 && kind <= 3; ++kind) {
         for (int trade : Reservoir_Kind_Trades[static_cast<std::size_t>(kind - 1)]) {
             if (d[static_cast<std::size_t>(kind)] != 1 || d[static_cast<std::size_t>(3 + trade)] != 1)
                 continue;
+            paired = true;
             if (capacity == 0) continue;
-            Work_Item item{Table_Name(s.prefix, kind, trade), capacity,
-                           Omitted(Reservoir_Detail_Steps, r.D1, 16)};
+            Work_Item item = Stepped_Item(Table_Name(s.prefix, kind, trade), capacity, Reservoir_Detail_Steps,
+                                          r.D1, 16, Typed_Text("対象容量", capacity, "m3"));
             g_.Work_Mode_Flags.Row2_Cut_Flag = d[14] == 1 && kind == 1 && trade == 1 ? 1 : 0;
             Corrections& k = item.corrections;
             k.Put(1, "設計容量による補正＝",
@@ -598,6 +640,9 @@ void Generator::Detailed_Reservoir(const Structure& s) {
             g_.Work_Mode_Flags.Row2_Cut_Flag = 0;
         }
     }
+    if (r.I1[1] == 1 && calc::Quantity_Given(capacity) && !paired)
+        Kinds_Not_Chosen(std::string(row_name) + "「" + std::string(s.title) + "」" +
+                         Typed_Text("対象容量", capacity, "m3"));
     Close_Section(r, capacity, {"SUIDOJ-00.bug", d[10], "SUIDOK-00.bug", row_name, d[11], Unticked(d, 4, 3)});
 }
 
@@ -608,7 +653,8 @@ void Generator::Basic_Pump() {
     const double volume = r.D1[1];
     constexpr std::string_view row_name = "ポンプ場設計（基本設計）";
     if (r.I1[1] == 1 && calc::Quantity_Given(volume)) {
-        Work_Item item{"SUIDOL-00.bug", volume, Omitted(Pump_Basic_Steps, r.D1, 10)};
+        Work_Item item = Stepped_Item("SUIDOL-00.bug", volume, Pump_Basic_Steps, r.D1, 10,
+                                      Typed_Text("対象水量", volume, "m3"));
         Corrections& k = item.corrections;
         k.Put(1, "工種別による補正＝", Share_Rate(Pump_Shares, 0, d, 1, 6));
         k.Put(2, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
@@ -628,12 +674,15 @@ void Generator::Detailed_Pump() {
     const Record& r = g_.SUIDO_PUMP_SY;
     const auto& d = r.D2;
     const double volume = r.D1[1];
+    bool paired = false;
     for (int kind = 1; r.I1[1] == 1 && kind <= 6; ++kind) {
         for (int trade : Pump_Kind_Trades[static_cast<std::size_t>(kind - 1)]) {
             if (d[static_cast<std::size_t>(kind)] != 1 || d[static_cast<std::size_t>(6 + trade)] != 1)
                 continue;
+            paired = true;
             if (volume == 0) continue;
-            Work_Item item{Table_Name("SUIDOM-", kind, trade), volume, Omitted(Pump_Detail_Steps, r.D1, 10)};
+            Work_Item item = Stepped_Item(Table_Name("SUIDOM-", kind, trade), volume, Pump_Detail_Steps, r.D1,
+                                          10, Typed_Text("対象水量", volume, "m3"));
             Corrections& k = item.corrections;
             k.Put(1, "設計水量による補正＝", Suido_Henka_Suiryou(volume));
             g_.Engine_Given_Flag = 1;
@@ -656,6 +705,9 @@ void Generator::Detailed_Pump() {
             Price(item);
         }
     }
+    if (r.I1[1] == 1 && calc::Quantity_Given(volume) && !paired)
+        Kinds_Not_Chosen("ポンプ場設計「ポンプ場 実施設計(詳細設計）」" +
+                         Typed_Text("対象水量", volume, "m3"));
     Close_Section(
         r, volume,
         {"SUIDON-00.bug", d[15], "SUIDOO-00.bug", "ポンプ場設計（詳細設計）", d[16], Unticked(d, 7, 4)});

@@ -72,4 +72,18 @@ const Doubles<80>& Open_Cut_Corrections(const SUIDO_KAISAKU2_Record& r, Open_Cut
     return Open_Cut_Corrections(const_cast<SUIDO_KAISAKU2_Record&>(r), group);
 }
 
+std::optional<calc::Missing_Work> Open_Cut_Missing_Work(const SUIDO_KAISAKU2_Record& r,
+                                                        Open_Cut_Group_Id group, int j) {
+    const Open_Cut_Group& g = Group_Of(group);
+    for (int step = 1; step <= Open_Cut_Work_Steps; ++step)
+        if (Open_Cut_Value(r, group, g.Work_Element(j, step)) != 0) return std::nullopt;
+    return Open_Cut_Value(r, group, g.Confirm_Element(j)) > 0 ? calc::Missing_Work::Cleared
+                                                              : calc::Missing_Work::Unconfirmed;
+}
+
+std::string Open_Cut_Length_Text(const Open_Cut_Group& group, double length) {
+    return group.single ? common::Plain_Single_Text(static_cast<float>(length))
+                        : common::Plain_Number_Text(length);
+}
+
 }  // namespace valkaro::suido

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
+#include "estimator/calc/entry_check.h"
 #include "estimator/project/global_block.h"
 
 namespace valkaro::suido {
@@ -81,5 +84,15 @@ void Set_Open_Cut_Value(SUIDO_KAISAKU2_Record& r, Open_Cut_Group_Id group, int k
 // The group's correction array.
 Doubles<80>& Open_Cut_Corrections(SUIDO_KAISAKU2_Record& r, Open_Cut_Group_Id group);
 const Doubles<80>& Open_Cut_Corrections(const SUIDO_KAISAKU2_Record& r, Open_Cut_Group_Id group);
+
+// Whether row j of a group has a work step to price. Only its correction dialog gives a row its steps, so a
+// row whose dialog was never confirmed has none (every step 0), and the estimate takes each step as left out:
+// nothing when some step is set, else why none is.
+std::optional<calc::Missing_Work> Open_Cut_Missing_Work(const SUIDO_KAISAKU2_Record& r,
+                                                        Open_Cut_Group_Id group, int j);
+
+// A length of the group as the form shows it: by its shortest single-precision text where the group keeps
+// Singles.
+std::string Open_Cut_Length_Text(const Open_Cut_Group& group, double length);
 
 }  // namespace valkaro::suido

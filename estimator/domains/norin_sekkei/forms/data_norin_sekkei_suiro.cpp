@@ -100,6 +100,10 @@ Data_norin_sekkei_suiro::Data_norin_sekkei_suiro(Global_Block& g, QWidget* paren
             button->setFixedWidth(Button_Width);
             connect(button, &QPushButton::clicked, this,
                     [this, kind = k.kind, r] { Correction_Click(kind, r); });
+            const auto mark = [this, kind = k.kind, r] { Mark_Row(kind, r); };
+            connect(check1_[U(i)], &QCheckBox::toggled, this, mark);
+            connect(text1_[U(i)], &QLineEdit::textChanged, this, mark);
+            connect(combo1_[U(i)], &QComboBox::currentIndexChanged, this, mark);
             col = 0;
             fg->addWidget(check1_[U(i)], r + 1, col++);
             fg->addWidget(flow_[U(kn)][U(r)], r + 1, col++);
@@ -165,6 +169,21 @@ double Data_norin_sekkei_suiro::Design_Kind_Shown(Waterworks_Kind kind, int row)
 
 void Data_norin_sekkei_suiro::Set_Correction_Caption(Waterworks_Kind kind, int row, const QString& caption) {
     if (QPushButton* b = Correction_Button(kind, row)) b->setText(caption);
+    Mark_Row(kind, row);  // a confirmation gives the row its tasks
+}
+
+void Data_norin_sekkei_suiro::Mark_Row(Waterworks_Kind kind, int row) {
+    const Waterworks_Kind_Spec& k = Waterworks_Kind_Of(kind);
+    QPushButton* button = Correction_Button(kind, row);
+    if (!button) return;
+    const int i = k.first_control + row;
+    const bool typed = Check1(i)->isChecked() && Text_Number(Text1(i)) != 0;
+    const auto missing = typed ? Waterworks_Missing_Work(k, Waterworks_Row(std::as_const(g_), kind, row),
+                                                         static_cast<int>(Design_Kind_Shown(kind, row)))
+                               : std::nullopt;
+    app::Mark_Row_Button(
+        button, missing ? std::string(calc::Missing_Work_Reason(*missing)) + "ため、この行は計算されません"
+                        : std::string());
 }
 
 void Data_norin_sekkei_suiro::Save_Data() {

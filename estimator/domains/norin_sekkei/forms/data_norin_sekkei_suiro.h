@@ -40,6 +40,11 @@ class Data_norin_sekkei_suiro : public app::Data_Form_Protocol {
     double Design_Kind_Shown(Waterworks_Kind kind, int row) const;
     void Set_Correction_Caption(Waterworks_Kind kind, int row, const QString& caption);
 
+    // Marks the correction button of a row the estimate would leave out as it stands: the row ticked and a
+    // length typed, but no task (its dialog never confirmed, or every task cleared). It follows the ticks,
+    // the lengths, the design kinds and each confirmation as they change.
+    void Mark_Row(Waterworks_Kind kind, int row);
+
     QCheckBox* Check1(int i) const { return check1_[static_cast<std::size_t>(i)]; }
     QLineEdit* Text1(int i) const { return text1_[static_cast<std::size_t>(i)]; }
     QLineEdit* Text2(int i) const { return text2_[static_cast<std::size_t>(i)]; }

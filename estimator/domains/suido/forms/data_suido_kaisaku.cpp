@@ -44,8 +44,7 @@ constexpr std::array<Group_Controls, Open_Cut_Group_Count> Controls = {{
 constexpr int Large = static_cast<int>(Open_Cut_Group_Id::Large);
 
 QString Length_Text(const Open_Cut_Group& group, double value) {
-    return QString::fromStdString(group.single ? common::Plain_Single_Text(static_cast<float>(value))
-                                               : common::Plain_Number_Text(value));
+    return QString::fromStdString(Open_Cut_Length_Text(group, value));
 }
 
 }  // namespace
@@ -76,6 +75,7 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
             row.button = new QPushButton(Q(Unconfirmed), parent);
             row.button->setObjectName(Element_Name("Command3", k));
             connect(row.button, &QPushButton::clicked, this, [this, k] { Command3_Click(k); });
+            connect(row.length, &QLineEdit::textChanged, this, [this] { Mark_Rows(); });
             const int line = 2 + r - first;
             col = 0;
             grid->addWidget(Make_Label(parent, std::to_string(r + 1) + ")"), line, col++);
@@ -132,6 +132,7 @@ Data_suido_kaisaku::Data_suido_kaisaku(Global_Block& g, QWidget* parent)
 
     Text2(1)->setText("20");
     Text6(1)->setText("20");
+    for (QCheckBox* tick : check1_) connect(tick, &QCheckBox::toggled, this, [this] { Mark_Rows(); });
 
     // Enter runs down each group's lengths, through the small-diameter meeting and rate, then the large.
     std::vector<QLineEdit*> order;
@@ -152,7 +153,26 @@ void Data_suido_kaisaku::Command3_Click(int k) {
     if (dialog_) return;  // one row at a time: the open dialog keeps its own row
     g_.Hosei_Row_Index = static_cast<std::int16_t>(k);
     dialog_ = new Data_suido_kaisaku_hosei(g_, Command3(k), this);
+    connect(dialog_, &QDialog::accepted, this, [this] { Mark_Rows(); });
     dialog_->open();
+}
+
+void Data_suido_kaisaku::Mark_Rows() {
+    const auto& r = g_.SUIDO_KAISAKU2;
+    for (int group = 0; group < Open_Cut_Group_Count; ++group) {
+        const Open_Cut_Group& p = Open_Cut_Groups[static_cast<std::size_t>(group)];
+        const QCheckBox* tick = Check1(Controls[static_cast<std::size_t>(group)].check);
+        if (!tick) continue;  // still being built
+        const bool ticked = tick->isChecked();
+        for (int j = 1; j <= Open_Cut_Rows; ++j) {
+            const Row& row = rows_[At(group, j - 1)];
+            const auto missing =
+                ticked && Text_Number(row.length) != 0 ? Open_Cut_Missing_Work(r, p.id, j) : std::nullopt;
+            app::Mark_Row_Button(row.button, missing ? std::string(calc::Missing_Work_Reason(*missing)) +
+                                                           "ため、この行は計算されません"
+                                                     : std::string());
+        }
+    }
 }
 
 void Data_suido_kaisaku::closeEvent(QCloseEvent* e) {
@@ -203,6 +223,7 @@ void Data_suido_kaisaku::Exit_Data() {
         Show_Positive(boxes[0], c[static_cast<std::size_t>(frame.count_element)]);
         Show_Positive(boxes[1], c[static_cast<std::size_t>(frame.rate_element)]);
     }
+    Mark_Rows();
 }
 
 }  // namespace valkaro::suido

@@ -41,6 +41,11 @@ class Data_suido_kaisaku : public app::Data_Form_Protocol {
     // The open correction dialog, or null.
     Data_suido_kaisaku_hosei* Hosei_Dialog() const { return dialog_.data(); }
 
+    // Marks the correction button of every row that the estimate would leave out as it stands: its group
+    // ticked and a length typed, but no work step (its dialog never confirmed, or every step cleared). It
+    // follows the ticks, the lengths and each confirmation as they change.
+    void Mark_Rows();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
 
