@@ -417,15 +417,25 @@ QLineEdit* First_Number_Box(QWidget* dialog) {
     return nullptr;
 }
 
+// Each button of `dialog` that stores or hands on figures, clicked with the mouse (the focus going from the
+// box to the button) and pressed where the focus stays in the box.
+std::vector<std::pair<const char*, bool>> Presses_Of(const Dialog& dialog) {
+    std::vector<std::pair<const char*, bool>> presses;
+    for (const char* button : dialog.stores)
+        for (const bool mouse : {true, false}) presses.emplace_back(button, mouse);
+    return presses;
+}
+
 // Every calculator and correction dialog with boxes that take numbers, each button that stores or hands on
-// their figures (計算, ＯＫ) clicked while a box holds a text it refuses: the button is stopped. The dialog
-// stays open on the box, shows what it showed, hands nothing to the form that opened it, and closed by
-// キャンセル leaves the project as it saves without the dialog.
+// their figures (計算, ＯＫ) clicked or pressed while a box holds a text it refuses: the button is stopped.
+// The dialog stays open on the box, shows what it showed, hands nothing to the form that opened it, and
+// closed by キャンセル leaves the project as it saves without the dialog.
 TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
     int checked = 0;
     for (const Dialog& dialog : Calculators_And_Dialogs()) {
-        for (const char* button : dialog.stores) {
-            SCOPED_TRACE(std::string(dialog.name) + ", " + button);
+        for (const auto& [button, mouse] : Presses_Of(dialog)) {
+            SCOPED_TRACE(std::string(dialog.name) + ", " + button +
+                         (mouse ? " clicked" : " pressed in place"));
             const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
             Session s;
             s.Open_Sample(dialog.project);
@@ -443,7 +453,10 @@ TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
             box->setFocus(Qt::OtherFocusReason);
             test_support::Type_Over(box, "7.77.");
             s.answers.warnings.clear();
-            QTest::mouseClick(Button(shown, button), Qt::LeftButton);
+            if (mouse)
+                QTest::mouseClick(Button(shown, button), Qt::LeftButton);
+            else
+                Button(shown, button)->click();
             Settle();
             ASSERT_TRUE(shown && shown->isVisible()) << "closed";
             EXPECT_EQ(s.answers.warnings, std::vector<QString>{test_support::Not_A_Number_Message("7.77.")});
@@ -456,7 +469,7 @@ TEST(CalculatorCancel, ARefusedTextStopsTheButtonsThatStore) {
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 8);
+    EXPECT_EQ(checked, 16);
 }
 
 // A one-way fare typed into a travel calculator grouped or full-width, as the estimator may type it, is the
