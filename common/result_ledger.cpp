@@ -64,6 +64,11 @@ std::optional<Result_Ledger> Result_Ledger_From_Text(std::string_view text) {
             headed = true;
             continue;
         }
+        if (line == "given-up") {
+            if (!ledger.owner || ledger.owner->given_up) return std::nullopt;
+            ledger.owner->given_up = true;
+            continue;
+        }
         const auto kind = Take_Field(line);
         if (!kind) return std::nullopt;
         if (*kind == "known") {
@@ -75,7 +80,7 @@ std::optional<Result_Ledger> Result_Ledger_From_Text(std::string_view text) {
             const auto from_version = from ? Version_Field_From(*from) : std::nullopt;
             const auto left_version = Version_Field_From(line);
             if (ledger.owner || !from_version || !left_version) return std::nullopt;
-            ledger.owner = Result_Owner{{}, {}, *from_version, *left_version};
+            ledger.owner = Result_Owner{{}, {}, *from_version, *left_version, false};
         } else if (*kind == "project") {
             // "project <version> <born> <digest> <path>": the path is the rest of the line.
             const auto version = Take_Field(line);
@@ -119,6 +124,7 @@ std::string Result_Ledger_Text(const Result_Ledger& ledger) {
                 (Keepable(project.path) ? project.path.string() : std::string()) + "\r\n";
         if (!owner->opened.empty() && Keepable(owner->opened))
             text += "opened " + owner->opened.string() + "\r\n";
+        if (owner->given_up) text += "given-up\r\n";
     }
     return text;
 }
@@ -160,11 +166,18 @@ Write_Result Change_Ledger(const fs::path& ledger_file, Change change) {
 
 Write_Result Note_Result_Known(const fs::path& ledger_file, std::string_view bytes,
                                const std::optional<Result_Owner>& owner) {
+    return Note_Result_Known(ledger_file, std::vector<std::string_view>{bytes}, owner);
+}
+
+Write_Result Note_Result_Known(const fs::path& ledger_file, const std::vector<std::string_view>& versions,
+                               const std::optional<Result_Owner>& owner) {
     return Change_Ledger(ledger_file, [&](Result_Ledger& ledger) {
         // The newest last: a version known again goes to the end, and the oldest go first.
-        const Digest digest = Digest_Of(bytes);
-        std::erase(ledger.saved, digest);
-        ledger.saved.push_back(digest);
+        for (const std::string_view bytes : versions) {
+            const Digest digest = Digest_Of(bytes);
+            std::erase(ledger.saved, digest);
+            ledger.saved.push_back(digest);
+        }
         if (ledger.saved.size() > Max_Known_Results)
             ledger.saved.erase(
                 ledger.saved.begin(),
@@ -177,12 +190,23 @@ Write_Result Note_Result_Owner(const fs::path& ledger_file, const Result_Owner& 
     return Change_Ledger(ledger_file, [&](Result_Ledger& ledger) { ledger.owner = owner; });
 }
 
+bool Result_Known(const fs::path& ledger_file, std::string_view bytes) {
+    const Ledger_Read kept = Read_Result_Ledger(ledger_file);
+    const std::vector<Digest>& saved = kept.ledger.saved;
+    return std::find(saved.begin(), saved.end(), Digest_Of(bytes)) != saved.end();
+}
+
 std::optional<Unsaved_Result> Unsaved_Result_Now(const fs::path& result_file, const fs::path& notes_file,
-                                                 const fs::path& ledger_file) {
+                                                 const fs::path& ledger_file, bool lasting) {
     const File_Version now = Version_Of(result_file);
     if (!now.exists) return std::nullopt;
     const bool by_editor = Result_Written_By_Editor(notes_file, now);
-    const Ledger_Read kept = Read_Result_Ledger(ledger_file);
+    Ledger_Read kept = Read_Result_Ledger(ledger_file);
+    // Kept where the end of the session empties it, an absent ledger may be one the session took with it.
+    if (kept.state == Ledger_Read::State::Absent && !lasting) {
+        kept.state = Ledger_Read::State::Damaged;
+        kept.message = "計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。";
+    }
     // nimboEdit's notes go when the session ends (logging out, the machine restarted); the ledger outlasts
     // them. With the notes there, bytes they do not end in are another program's; with the notes gone,
     // bytes the ledger does not know may be what nimboEdit wrote before they went, and are asked about all

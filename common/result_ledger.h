@@ -5,8 +5,9 @@
 // known here by their digests; any other bytes nimboEdit wrote there are an adjustment saved nowhere, which
 // no command writes over unasked. Beside them stands whose result Valkaro last put there or let go: the
 // project file, or the file Ｅｄｉｔで開く copied, and the version it put there, from which nimboEdit's notes
-// lead on. The ledger is kept in this user's own folder beside nimboEdit's notes, one per program folder,
-// written whole; another user's is never read.
+// lead on. The ledger is kept in this user's own folder that outlasts the session, one per program folder,
+// written whole; another user's is never read. It alone tells whose the result is once Valkaro has let it go:
+// a project opened again takes it back by it.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,9 @@ struct Result_Owner {
     std::filesystem::path opened;  // the file Ｅｄｉｔで開く copied there; empty otherwise
     File_Version from;             // the version Valkaro put there: nimboEdit's notes lead on from it
     File_Version left;             // the version as Valkaro last saw it (saved, or let go)
+    // Let go by 変更を破棄: the result as it was left was given up, and is no longer the project's to take
+    // back (what nimboEdit wrote over it since is).
+    bool given_up = false;
     bool operator==(const Result_Owner&) const = default;
 };
 
@@ -67,13 +71,22 @@ Ledger_Read Read_Result_Ledger(const std::filesystem::path& ledger_file);
 // whose it is. A ledger that did not read is written anew. ok false, with why, when it could not be written.
 Write_Result Note_Result_Known(const std::filesystem::path& ledger_file, std::string_view bytes,
                                const std::optional<Result_Owner>& owner);
+// The same of several results at once (the same statement in other bytes), in their order.
+Write_Result Note_Result_Known(const std::filesystem::path& ledger_file,
+                               const std::vector<std::string_view>& versions,
+                               const std::optional<Result_Owner>& owner);
 // Notes whose the result is, its bytes known already.
 Write_Result Note_Result_Owner(const std::filesystem::path& ledger_file, const Result_Owner& owner);
+
+// Whether the ledger in `ledger_file` knows the result `bytes`: saved somewhere, or put there by Valkaro.
+bool Result_Known(const std::filesystem::path& ledger_file, std::string_view bytes);
 
 // The data folder's result file `result_file` when it holds an adjustment saved nowhere: its bytes are none
 // the ledger knows, and nimboEdit wrote the version there now (its notes in `notes_file` end in it) or the
 // notes are gone while the ledger stands (they end with the session, it does not: whose it is is then the
-// owner Valkaro last put there). Where neither tells anything, there is none.
+// owner Valkaro last put there). Where neither tells anything, there is none. A ledger kept where the
+// session's end empties it too (not `lasting`) tells nothing once it is gone: an absent one then knows
+// nothing, as a damaged one does, and says why.
 struct Unsaved_Result {
     File_Version version;
     // Whose: the owner Valkaro last noted, where nimboEdit's notes lead from what it put there to this.
@@ -83,6 +96,7 @@ struct Unsaved_Result {
 };
 std::optional<Unsaved_Result> Unsaved_Result_Now(const std::filesystem::path& result_file,
                                                  const std::filesystem::path& notes_file,
-                                                 const std::filesystem::path& ledger_file);
+                                                 const std::filesystem::path& ledger_file,
+                                                 bool lasting = true);
 
 }  // namespace common

@@ -146,14 +146,14 @@ void frmEditU::Add_Adjust_Menus() {
 }
 
 void frmEditU::mnuTKin_Click() {
-    // A box left open takes nothing back (as a menu never did); the adjustment's redraw shows the model.
-    cell_box_.Close();
+    // What the box holds is in the statement the adjustment scales.
+    if (!Take_Typed()) return;
     main_.Session().KPer_Scope = KPer_Table;
     Show_KPer_Dialog(main_, this);
 }
 
 void frmEditD::mnuTKin_Click() {
-    cell_box_.Close();
+    if (!Take_Typed()) return;
     main_.Session().KPer_Scope = KPer_Item;
     Show_KPer_Dialog(main_, this);
 }

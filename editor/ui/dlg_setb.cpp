@@ -199,11 +199,11 @@ void frmEditD::Add_Adjust_Menus() {
 }
 
 void frmEditD::mnuBu_Click() {
+    // The dialog starts from the model, and its "OK" redraws this window from it.
+    if (!Take_Typed()) return;
     if (!main_.Dialogs().Ok_Cancel(this, Class_Dialog_Question, Not_Editable_Title,
                                    Editor_Dialogs::Default_Answer::Accept))
         return;
-    // A box left open takes nothing back (as a menu never did); the dialog's redraw shows the model.
-    cell_box_.Close();
     dlgSetB dialog(main_, *this);
     dialog.exec();
 }

@@ -31,6 +31,7 @@
 #include "editor/model/editor_settings.h"
 #include "editor/ui/dlg_pset.h"
 #include "editor/ui/form_kit.h"
+#include "editor/ui/grid_editor_parts.h"
 #include "editor/view/editor_menu.h"
 #include "editor/view/result_file.h"
 #include "platform/desktop/desktop.h"
@@ -668,6 +669,7 @@ void frmMain::Run_Menu(std::string_view name) {
             mnuFileSaveN_Click();
             break;
         case Menu_Command::Print_Preview:
+            if (!Enter_Typed()) return;
             session_.Output_Mode = 0;
             call(windows_.Output_Launcher);
             break;
@@ -675,6 +677,7 @@ void frmMain::Run_Menu(std::string_view name) {
             close();
             break;
         case Menu_Command::Excel_Output:
+            if (!Enter_Typed()) return;
             session_.Output_Mode = 1;
             call(windows_.Output_Launcher);
             break;
@@ -685,6 +688,7 @@ void frmMain::Run_Menu(std::string_view name) {
             mnuESet_Click();
             break;
         case Menu_Command::Quantity_Adjust:
+            if (!Enter_Typed()) return;
             session_.KPer_Scope = 2;
             call(windows_.Quantity_Percentage);
             break;
@@ -717,14 +721,18 @@ void frmMain::mnuFileOpen_Click() {
 }
 
 void frmMain::mnuFileSave_Click() {
+    if (!Enter_Typed()) return;
     Write_Statement(session_.Data_Path);
 }
 
 void frmMain::mnuFileSaveN_Click() {
+    if (!Enter_Typed()) return;
     Save_Elsewhere();
 }
 
 void frmMain::mnuPSet_Click() {
+    // The recalculation after the dialog shows the adjustment in force.
+    if (!Enter_Typed()) return;
     dlgPSet dialog(session_, dialogs_, this);
     if (dialog.exec() != QDialog::Accepted) return;
     Apply_Output_Settings();
@@ -766,10 +774,12 @@ void frmMain::Node_Click(const QString& key) {
         case Node_Target::Kind::None:
             return;
         case Node_Target::Kind::Table:
+            if (!Enter_Typed()) return;
             model.Current_Table = target.table;
             if (windows_.Row_Editor) windows_.Row_Editor(*this);
             return;
         case Node_Target::Kind::Item:
+            if (!Enter_Typed()) return;
             model.Current_Table = target.table;
             model.Current_Row = target.row;
             model.Current_Item = target.item;
@@ -789,12 +799,13 @@ void frmMain::Grid_DblClick(int line, int column) {
         dialogs_.Message(this, "編集項目ではありません。", "編集確認");
         return;
     }
+    if (!Enter_Typed()) return;
     session_.model.Current_Table = *table;
     if (windows_.Row_Editor) windows_.Row_Editor(*this);
 }
 
-void frmMain::Adjustment_Entered() {
-    if (!txtMkin->isEnabled()) return;
+bool frmMain::Adjustment_Entered() {
+    if (!txtMkin->isEnabled()) return true;
     const std::string typed = S(txtMkin->text());
     const std::optional<std::int64_t> amount = Adjustment_From_Text(typed);
     if (!amount) {
@@ -802,10 +813,19 @@ void frmMain::Adjustment_Entered() {
         const auto in_force = static_cast<double>(session_.model.Statement_Head.Adjust_Amount);
         txtMkin->setText(Q(Amount_Box_Text(in_force)));
         dialogs_.Warning(this, Q(Adjustment_Refusal_Text(typed)), "調整額");
-        return;
+        txtMkin->setFocus();
+        return false;
     }
     session_.model.Statement_Head.Adjust_Amount = *amount;
     Recalc();
+    return true;
+}
+
+bool frmMain::Enter_Typed() {
+    // Every showing of the box (the view, a recalculation, a refusal) leaves it unmodified: a modified box
+    // holds what the estimator typed since.
+    if (!txtMkin->isModified()) return true;
+    return Adjustment_Entered();
 }
 
 frmMain::Write_Outcome frmMain::Write_Statement(const fs::path& path, bool confirm_replace,
@@ -863,6 +883,7 @@ frmMain::Write_Outcome frmMain::Save_Elsewhere() {
 }
 
 bool frmMain::Write_On_Close() {
+    if (!Enter_Typed()) return false;
     const Write_Outcome outcome = Write_Statement(session_.Data_File());
     if (outcome == Write_Outcome::Cancelled) return false;
     if (outcome != Write_Outcome::Failed) return true;
@@ -883,6 +904,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool frmMain::Close_Request() {
+    // The grid editors close only by their "OK": what was typed into them goes into the statement the
+    // closing writes, or a refusal keeps the editor open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<Grid_Editor*>(w);
+            editor && editor->isVisible() && !editor->Take_Typed())
+            return false;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isVisible() || qobject_cast<QMenu*>(w)) continue;
         w->close();

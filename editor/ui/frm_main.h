@@ -96,11 +96,18 @@ class frmMain : public QMainWindow {
     // A tree node clicked (its key) and a grid line double-clicked.
     void Node_Click(const QString& key);
     void Grid_DblClick(int line, int column);
-    // The adjustment box left with Enter or Tab.
-    void Adjustment_Entered();
+    // The adjustment box left with Enter or Tab. False when its text was refused: that was told, and the box
+    // shows the adjustment in force again.
+    bool Adjustment_Entered();
+    // An adjustment typed into its box and not yet entered is entered as Enter enters it, before the window
+    // writes the statement, hands it on (to an editor, a workbook, a dialog) or closes. False when the text
+    // was refused: the command stops there and the window stays on the box.
+    bool Enter_Typed();
 
-    // Valkaro's close request: every other window of the editor closes, then this one as closing it does.
-    // True when the main window closed. The program listens for the request under Close_Request_Title.
+    // Valkaro's close request: what was typed into the editor windows and not yet entered is entered first
+    // (a text one of them refuses keeps the editor open), then every other window of the editor closes, then
+    // this one as closing it does. True when the main window closed. The program listens for the request
+    // under Close_Request_Title.
     bool Close_Request();
 
     Editor_Session& Session() { return session_; }

@@ -346,6 +346,17 @@ void Grid_Editor::After_Change(const Edit_Outcome& outcome, int line, int column
     Grid_Scroll_Back(MSFlexGrid1, kept);
 }
 
+bool Grid_Editor::After_Take_Back(const Edit_Outcome& outcome, int line, int column) {
+    Tell(outcome);
+    After_Change(outcome, line, column);
+    // Told and nothing changed: what was typed went nowhere.
+    return outcome.changed || outcome.message.empty();
+}
+
+bool Grid_Editor::Take_Typed() {
+    return !cell_box_.Is_Open() || Cell_Edit_Commit();
+}
+
 void Grid_Editor::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         // Only "OK" closes the window.

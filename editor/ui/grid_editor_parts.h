@@ -98,8 +98,13 @@ class Grid_Editor : public QMainWindow {
     void MSF_T();
     // "行罫線": every other line shaded, or the shading taken off, the current cell kept.
     void Row_Line_Shading();
-    // The take-back of the floating box into the model.
-    virtual void Cell_Edit_Commit() = 0;
+    // The take-back of the floating box into the model. False when what it held was refused (told): the
+    // model kept its values.
+    virtual bool Cell_Edit_Commit() = 0;
+    // What was typed and not yet taken back (the open box) goes into the model, as Enter takes it, before a
+    // command writes the statement or the window closes. False when it was refused: the command stops and
+    // the window stays.
+    virtual bool Take_Typed();
 
     QAction* Menu(const std::string& name) const;
 
@@ -132,6 +137,8 @@ class Grid_Editor : public QMainWindow {
     void Tell(const Edit_Outcome& outcome);
     // After a command: the recalculation when the model changed, the redraw, and `line`, `column` current.
     void After_Change(const Edit_Outcome& outcome, int line, int column);
+    // After a take-back: its outcome told, then After_Change. False when the take-back was refused.
+    bool After_Take_Back(const Edit_Outcome& outcome, int line, int column);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

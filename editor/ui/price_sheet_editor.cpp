@@ -110,11 +110,14 @@ void frmEditD::Add_Register_Menu() {
 }
 
 void frmEditD::Insert_Click() {
+    if (!Take_Typed()) return;
     dlgInsertD dialog(main_, *this);
     dialog.exec();
 }
 
 void frmEditD::Register_Click() {
+    // The breakdown is registered as the model holds it.
+    if (!Take_Typed()) return;
     Editor_Dialogs& dialogs = main_.Dialogs();
     if (!dialogs.Ok_Cancel(this, Daika_Save_Question, Daika_Save_Title,
                            Editor_Dialogs::Default_Answer::Accept))
@@ -171,17 +174,17 @@ void frmEditD::Show_View() {
     drawing_ = false;
 }
 
-void frmEditD::Cell_Edit_Commit() {
-    if (!cell_box_.Is_Open()) return;
+bool frmEditD::Cell_Edit_Commit() {
+    if (!cell_box_.Is_Open()) return true;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::string text = S(Text1->text());
     cell_box_.Close();
     const Edit_Outcome outcome = Breakdown_Edit_Commit(main_.Session(), view_.grid, line, column, text);
-    Tell(outcome);
-    After_Change(outcome, line, column);
+    return After_Take_Back(outcome, line, column);
 }
 
 void frmEditD::Move_Line(bool up) {
+    if (!Take_Typed()) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const Edit_Outcome outcome = Breakdown_Edit_Move(main_.Session().model, view_.grid, line, up);
     if (!outcome.redraw) return Tell(outcome);
@@ -189,6 +192,7 @@ void frmEditD::Move_Line(bool up) {
 }
 
 void frmEditD::Delete_Line() {
+    if (!Take_Typed()) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::optional<std::string> question = Breakdown_Delete_Question(view_.grid, line);
     if (!question) return Tell(Breakdown_Edit_Delete(main_.Session().model, view_.grid, line));
@@ -200,16 +204,25 @@ void frmEditD::Delete_Line() {
 
 void frmEditD::Heading_Left() {
     if (drawing_ || closing_) return;
+    Heading_Commit();
+}
+
+bool frmEditD::Heading_Commit() {
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const Edit_Outcome outcome = Breakdown_Heading_Commit(main_.Session(), S(Text2[0]->text()),
                                                           S(Text2[1]->text()), S(Text2[3]->text()));
-    Tell(outcome);
-    After_Change(outcome, line, column);
+    return After_Take_Back(outcome, line, column);
+}
+
+bool frmEditD::Take_Typed() {
+    if (!Grid_Editor::Take_Typed()) return false;
+    // Every drawing of the heading leaves its boxes unmodified: a modified one holds what was typed since.
+    const bool typed = Text2[0]->isModified() || Text2[1]->isModified() || Text2[3]->isModified();
+    return !typed || Heading_Commit();
 }
 
 void frmEditD::OK_Click() {
-    // The box's text is not taken: hidden first, so no take-back runs.
-    cell_box_.Close();
+    if (!Take_Typed()) return;
     closing_ = true;
     frmEditU* summary = summary_;
     std::string& flag = main_.Session().Summary_Redraw_Flag;
@@ -225,9 +238,16 @@ void frmEditD::OK_Click() {
 }
 
 bool frmEditD::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == Text2[0] || watched == Text2[1] || watched == Text2[3]) &&
-        event->type() == QEvent::FocusOut)
-        Heading_Left();
+    const bool heading = watched == Text2[0] || watched == Text2[1] || watched == Text2[3];
+    if (heading && event->type() == QEvent::FocusOut) Heading_Left();
+    if (heading && event->type() == QEvent::KeyPress) {
+        // Enter goes on to the next box as Tab does, so the heading is taken as the box is left.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
     return Grid_Editor::eventFilter(watched, event);
 }
 

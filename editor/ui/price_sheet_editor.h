@@ -24,9 +24,12 @@ class frmEditD : public Grid_Editor {
 
     void Move_Line(bool up);
     void Delete_Line();
+    // A heading box left (or Enter in it): the three heading values into the item.
     void Heading_Left();
     void OK_Click();
-    void Cell_Edit_Commit() override;
+    bool Cell_Edit_Commit() override;
+    // The open box, then a heading typed and not yet left.
+    bool Take_Typed() override;
     // "データの追加": the insert dialog dlgInsertD, at once.
     void Insert_Click();
     // "代価登録(&D)" / "保存(&O)": the breakdown shown registered in "original.roro" after two prompts.
@@ -53,6 +56,8 @@ class frmEditD : public Grid_Editor {
     void Add_Adjust_Menus();  // "単価変更(&T)" and "数量調整(&K)" (dlg_setb.cpp)
     void Draw_View() override;
     void Show_View() override;
+    // False when the heading was refused.
+    bool Heading_Commit();
 
     QPointer<frmEditU> summary_;
     Breakdown_View view_;

@@ -66,6 +66,7 @@ void frmEditU::Build_Menus() {
 }
 
 void frmEditU::Insert_Click() {
+    if (!Take_Typed()) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
@@ -112,18 +113,18 @@ void frmEditU::Show_View() {
     drawing_ = false;
 }
 
-void frmEditU::Cell_Edit_Commit() {
-    if (!cell_box_.Is_Open()) return;
+bool frmEditU::Cell_Edit_Commit() {
+    if (!cell_box_.Is_Open()) return true;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::string text = S(Text1->text());
     if (QTableWidgetItem* item = MSFlexGrid1->item(line, column)) item->setText(Text1->text());
     cell_box_.Close();
     const Edit_Outcome outcome = Row_Edit_Commit(main_.Session(), view_.grid, line, column, text);
-    Tell(outcome);
-    After_Change(outcome, line, column);
+    return After_Take_Back(outcome, line, column);
 }
 
 void frmEditU::Move_Item(bool up) {
+    if (!Take_Typed()) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const Edit_Outcome outcome = Row_Edit_Move(main_.Session(), view_.grid, line, up);
     if (!outcome.redraw) return Tell(outcome);
@@ -131,6 +132,7 @@ void frmEditU::Move_Item(bool up) {
 }
 
 void frmEditU::Delete_Item() {
+    if (!Take_Typed()) return;
     const int line = MSFlexGrid1->currentRow(), column = MSFlexGrid1->currentColumn();
     const std::optional<std::string> question = Row_Delete_Question(view_.grid, line);
     if (!question) return Tell(Row_Edit_Delete(main_.Session(), view_.grid, line));
@@ -150,8 +152,7 @@ void frmEditU::Grid_DblClick() {
 }
 
 void frmEditU::OK_Click() {
-    // The box's text is not taken: hidden first, so no take-back runs.
-    cell_box_.Close();
+    if (!Take_Typed()) return;
     if (!main_.isMaximized() || main_.isMinimized()) main_.setGeometry(geometry());
     main_.FileOpen_View();
     closing_ = true;

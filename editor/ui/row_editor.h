@@ -28,7 +28,7 @@ class frmEditU : public Grid_Editor {
     // "数量調整(&K)": KPer_Scope 1, then dlgKPer; the percentage applied to this table, then the redraws.
     void mnuTKin_Click();
     void KPer_Calc(double percentage);
-    void Cell_Edit_Commit() override;
+    bool Cell_Edit_Commit() override;
 
     const Edit_Grid& Grid() const { return view_.grid; }
 

@@ -155,51 +155,17 @@ class orsen_main::Calc_Host : public calc::Command_Host {
         return w_.Let_Project_Go(w_.Result_Unsaved(), "データを保存していないため、開きません。") !=
                Let_Go::Kept;
     }
-    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
-        return w_.Let_Edited_Result_Go(coming, kept, "委託計算");
+    calc::Adjustment_Answer Ask_About_Adjustment(const std::filesystem::path& coming,
+                                                 const std::string& kept) override {
+        return w_.Ask_About_Adjustment(coming, kept, "委託計算");
     }
+    bool Own_Result_Adjusted() override { return w_.Own_Result_Adjusted(); }
     void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) override {
         w_.Note_Result_Put(put, opened);
     }
 
   private:
     orsen_main& w_;
-};
-
-// The toolbar's calculation after its own Yes: the start question counts as answered and the editor's
-// window has already been asked to close.
-class Answered_Host : public calc::Command_Host {
-  public:
-    explicit Answered_Host(calc::Command_Host& h) : h_(h) {}
-    bool Yes_No(const std::string& t, const std::string& c, common::Default_Answer a) override {
-        return h_.Yes_No(t, c, a);
-    }
-    bool Ok_Cancel(const std::string&, const std::string&, common::Default_Answer) override { return true; }
-    void Message(const std::string& t, const std::string& c) override { h_.Message(t, c); }
-    std::optional<std::filesystem::path> Open_File(const std::filesystem::path& f,
-                                                   const std::string& x) override {
-        return h_.Open_File(f, x);
-    }
-    bool Close_Editor() override { return true; }  // the toolbar asked already
-    void Form_Close() override { h_.Form_Close(); }
-    bool Start_Program(const std::filesystem::path& p, const std::vector<std::string>& a,
-                       const std::vector<std::string>& e) override {
-        return h_.Start_Program(p, a, e);
-    }
-    void Enable_Project_Commands() override { h_.Enable_Project_Commands(); }
-    void Show_Display_Name(const std::string& n) override { h_.Show_Display_Name(n); }
-    const calc::Generator_Table& Generators() override { return h_.Generators(); }
-    std::filesystem::path Result_Notes_File() override { return h_.Result_Notes_File(); }
-    bool Let_Own_Result_Go() override { return h_.Let_Own_Result_Go(); }
-    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) override {
-        return h_.Let_Edited_Result_Go(coming, kept);
-    }
-    void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) override {
-        h_.Note_Result_Put(put, opened);
-    }
-
-  private:
-    calc::Command_Host& h_;
 };
 
 orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
@@ -222,6 +188,7 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
         return platform::Program_Start(program, args, environment);
     };
     calc_host_ = std::make_unique<Calc_Host>(*this);
+    ledger_ = platform::Find_Result_Ledger(common::Program_Folder());
     read_wait_ = std::make_unique<calc::Read_Wait_Scope>(this);
     price_dialogs_ = std::make_unique<Price_Dialogs_Adapter>(dialogs_);
     app_active_ = [] { return QApplication::applicationState() == Qt::ApplicationActive; };
@@ -236,6 +203,18 @@ orsen_main::orsen_main(Global_Block& g, Dialogs& dialogs, QWidget* parent)
             for (const std::string& warning : startup_warnings_)
                 text += (text.empty() ? "" : "\n\n") + warning;
             dialogs_.Warning(this, QString::fromStdString(text), "初期設定データ");
+        });
+    }
+    // Where the record of the data folder's result cannot outlast the session, that is said once a run: what
+    // it knew is gone after a logout, and the questions it then asks come from that.
+    if (!ledger_.not_lasting.empty()) {
+        QTimer::singleShot(0, this, [this] {
+            dialogs_.Warning(this,
+                             QString::fromStdString(
+                                 ledger_.not_lasting +
+                                 "\nログアウトや再起動のあとは、データフォルダの計算結果がどこかに保存されて"
+                                 "いるか確かめられないため、計算結果を置き換える前にそのつど確認します。"),
+                             "計算結果の記録");
         });
     }
     timer1_ = new QTimer(this);
@@ -827,22 +806,9 @@ void orsen_main::Key_Message(int key_code, int shift) {
 }
 
 void orsen_main::Toolbar_Calc() {
-    // As the menu's command, but the rerun question comes whenever an earlier result exists, whatever the
-    // breakdown type. The editor's window is asked to close first, as the menu's command does.
-    const auto earlier = calc::Find_Earlier_Result(g_);
-    if (!earlier || g_.Initial_Settings.Detail_Type()) {
-        calc::Main_calc_Click(g_, *calc_host_);
-        return;
-    }
-    if (!calc::Editor_Gone(*calc_host_)) return;
-    if (calc_host_->Yes_No("再度計算を行います、前回の計算結果は上書されます", "委託計算",
-                           common::Default_Answer::Decline)) {
-        Answered_Host answered(*calc_host_);
-        calc::Main_calc_Click(g_, answered);
-        return;
-    }
-    // No: the earlier result is handed on without a calculation.
-    calc::Hand_Off_Earlier_Result(g_, *calc_host_, *earlier);
+    // As the menu's command, but the question to calculate again comes whenever an earlier result exists,
+    // whatever the breakdown type.
+    calc::Main_calc_Click(g_, *calc_host_, calc::Rerun_Question::Either_Type);
 }
 
 void orsen_main::Cover_Workbook_Open() {
@@ -922,6 +888,11 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     if (taken) project_lock_ = std::move(taken);
     project_versions_.Note(file, w.version);
     project_file_ = See_Project_File(file);
+    // The result there is this project's as its file now stands, whatever becomes of the copy: a save that
+    // ends before its copy leaves it the project's to take back.
+    const calc::Project_Result own = calc::Project_Result_Now(g_, calc::Result_File_Path(), notes);
+    const common::Result_Owner owner{project_file_, {}, g_.Project_Result_Version, own.version, false};
+    if (own.standing == calc::Project_Result::Standing::Own) common::Note_Result_Owner(ledger_.file, owner);
     // Settings that could not be read at start are not written over with their defaults unasked.
     common::Write_Result s{true, {}, {}, {}};
     if (!g_.Syoki_Unread_Values || dialogs_.Yes_No(this, QString::fromUtf8(Syoki_Overwrite_Question),
@@ -933,13 +904,7 @@ orsen_main::Save_Outcome orsen_main::Save_Project(float editor_wait, bool propos
     const Copy_Outcome c = Put_Result_Copy(copy_plan, file);
     // Known as saved only once the copy stands: a save that ends between the project file and its copy
     // leaves the result there an adjustment saved nowhere.
-    if (c.copied)
-        common::Note_Result_Known(
-            Result_Ledger_File(), copy_plan.bytes,
-            common::Result_Owner{project_file_,
-                                 {},
-                                 g_.Project_Result_Version,
-                                 calc::Project_Result_Now(g_, calc::Result_File_Path(), notes).version});
+    if (c.copied) common::Note_Result_Known(ledger_.file, copy_plan.bytes, owner);
     // What was saved and is no failure: a character the code page cannot hold written as "?", somebody who
     // could write a file the save replaced cannot any more, or the result there is not the project's since it
     // was calculated (the copy beside it stays, and why).
@@ -995,19 +960,10 @@ orsen_main::Let_Go orsen_main::Let_Project_Go(bool ask, const QString& not_saved
 
 void orsen_main::Project_Going(Let_Go how) {
     Close_Project_Windows();
-    Note_Result_Let_Go(how);
-    if (g_.Project_Path.empty()) return;
-    const Project_File_Seen file = See_Project_File(Project_File_Path(g_));
-    if (!file.identity.version.exists) return;
     // Left as the project's own, it may yet be edited (nimboEdit started by hand on it) while another project
-    // is open: opening this one again does not put the older copy over it unasked, whichever answer let the
-    // project go. One given up by 変更を破棄 and not edited since is given up.
-    const calc::Project_Result own =
-        calc::Project_Result_Now(g_, calc::Result_File_Path(), calc_host_->Result_Notes_File());
-    if (own.standing == calc::Project_Result::Standing::Own)
-        results_let_go_.Note_Let_Go({file, g_.Project_Result_Version, own.version, how == Let_Go::Discarded});
-    else
-        results_let_go_.Forget(file);
+    // is open, or after Valkaro has ended: the record says whose it is, so that opening this project again
+    // does not put the older copy over it unasked, whichever answer let the project go.
+    Note_Result_Let_Go(how);
 }
 
 void orsen_main::Close_Project_Windows() {
@@ -1029,17 +985,14 @@ void orsen_main::Close_Project_Windows() {
 void orsen_main::Take_Own_Result_Back(bool bring_back) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
-    // Only the very file let go, unchanged since, and still the one that was read; let go by a Valkaro since
-    // ended, as its ledger tells.
-    Result_Taken_Back taken = Result_Taken_Back::None;
+    // Only the very file let go, unchanged since, and still the one that was read; whatever ended since it
+    // was let go (Valkaro, the session), as the record on disk tells.
     bool edit_opened = false;
     const bool same_file = common::Identity_Of(Project_File_Path(g_)) == project_file_.identity;
-    if (const auto left = results_let_go_.Take(project_file_); left && same_file)
-        taken = Take_Back_Own_Result(g_, *left, result, notes);
-    if (const auto left =
-            taken == Result_Taken_Back::None ? Left_On_Disk(project_file_, edit_opened) : std::nullopt;
-        left && same_file)
-        taken = Take_Back_Own_Result(g_, *left, result, notes);
+    const Result_Taken_Back taken = same_file
+                                        ? Take_Back_Own_Result(g_, project_file_, result, notes, ledger_.file,
+                                                               ledger_.not_lasting.empty(), edit_opened)
+                                        : Result_Taken_Back::None;
     if (!bring_back) return;
     if (g_.Project_Result_Version.exists) {
         const auto copy = calc::Find_Earlier_Result(g_);
@@ -1062,7 +1015,8 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
         // The copy is put in its place below; where that fails, the result stays the project's own.
     } else if (const auto copy = calc::Find_Earlier_Result(g_);
                copy && calc::Read_Earlier_Result(g_, *copy).ok &&
-               !Let_Edited_Result_Go(*copy, "開いた業務の計算結果のコピーは戻しません。", "データ読込")) {
+               Ask_About_Adjustment(*copy, "開いた業務の計算結果のコピーは戻しません。", "データ読込") ==
+                   calc::Adjustment_Answer::Kept) {
         return;
     }
     // Another user's file beside the project is no result of it: it is left, and the user is told why.
@@ -1072,31 +1026,55 @@ void orsen_main::Take_Own_Result_Back(bool bring_back) {
     if (!back.notice.empty()) dialogs_.Message(this, QString::fromStdString(back.notice), "データ読込");
 }
 
-bool orsen_main::Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
-                                      const QString& title) {
+std::optional<std::string> orsen_main::Adjustment_Question(const std::filesystem::path& coming,
+                                                           const std::string& kept) {
     const std::filesystem::path result = calc::Result_File_Path();
     const std::filesystem::path notes = calc_host_->Result_Notes_File();
     // The open project's own result is one of its unsaved changes, asked about as those are.
     if (calc::Project_Result_Now(g_, result, notes).standing == calc::Project_Result::Standing::Own)
-        return true;
+        return std::nullopt;
     // The result file itself chosen: nothing goes over it.
     std::error_code same;
-    if (!coming.empty() && std::filesystem::equivalent(coming, result, same)) return true;
-    // はい keeps it: the answer that loses nothing.
-    const auto keep = [&](const std::string& question) {
-        return dialogs_.Yes_No(this, QString::fromStdString(question), title,
-                               Dialogs::Default_Answer::Accept);
-    };
-    if (!coming.empty())
-        if (const auto edited = results_let_go_.Edited_Since_Let_Go(result, notes))
-            return !keep(Edited_Let_Go_Result_Question(result, edited->project.path, coming, kept));
-    const auto unsaved = common::Unsaved_Result_Now(result, notes, Result_Ledger_File());
-    if (!unsaved) return true;
-    return !keep(Unsaved_Result_Question(result, *unsaved, calc::Result_Job_Name(result), coming, kept));
+    if (!coming.empty() && std::filesystem::equivalent(coming, result, same)) return std::nullopt;
+    const auto unsaved = common::Unsaved_Result_Now(result, notes, ledger_.file, ledger_.not_lasting.empty());
+    if (!unsaved) return std::nullopt;
+    // The project file it belongs to, as it stands now: what the question advises must work there.
+    Owner_Project owner_project = Owner_Project::Unknown;
+    if (unsaved->owner && !unsaved->owner->project.path.empty()) {
+        const Project_File_Seen now = See_Project_File(unsaved->owner->project.path);
+        owner_project = !now.identity.version.exists                      ? Owner_Project::Gone
+                        : Same_Project_File(unsaved->owner->project, now) ? Owner_Project::Stands
+                                                                          : Owner_Project::Saved_Over;
+    }
+    return Unsaved_Result_Question(result, *unsaved, calc::Result_Job_Name(result), coming, kept,
+                                   owner_project);
 }
 
-std::filesystem::path orsen_main::Result_Ledger_File() const {
-    return platform::Result_Ledger_File(common::Program_Folder());
+calc::Adjustment_Answer orsen_main::Ask_About_Adjustment(const std::filesystem::path& coming,
+                                                         const std::string& kept, const QString& title) {
+    const auto question = Adjustment_Question(coming, kept);
+    if (!question) return calc::Adjustment_Answer::None_Standing;
+    // はい keeps it: the answer that loses nothing.
+    return dialogs_.Yes_No(this, QString::fromStdString(*question), title, Dialogs::Default_Answer::Accept)
+               ? calc::Adjustment_Answer::Kept
+               : calc::Adjustment_Answer::Let_Go;
+}
+
+bool orsen_main::Own_Result_Adjusted() {
+    const std::filesystem::path result = calc::Result_File_Path();
+    const std::filesystem::path notes = calc_host_->Result_Notes_File();
+    const calc::Project_Result own = calc::Project_Result_Now(g_, result, notes);
+    // Saved with the project: nothing would be lost.
+    if (own.standing != calc::Project_Result::Standing::Own ||
+        !calc::Project_Result_Unsaved(g_, result, notes))
+        return false;
+    // The calculation's own as it wrote it (nimboEdit may have written it back unchanged), or saved
+    // elsewhere: known to the record. One that cannot be read counts as adjusted: only the estimator's answer
+    // lets it go.
+    const common::Read_Result bytes =
+        common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
+    if (bytes.replaced) return false;
+    return !bytes.ok || !common::Result_Known(ledger_.file, bytes.text);
 }
 
 void orsen_main::Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened) {
@@ -1106,7 +1084,7 @@ void orsen_main::Note_Result_Put(const common::File_Version& put, const std::fil
     const common::Read_Result bytes =
         common::Read_File_Bytes(calc::Result_File_Path(), common::Default_Max_File_Bytes, &put);
     if (!bytes.ok) return;
-    common::Result_Owner owner{{}, opened, put, put};
+    common::Result_Owner owner{{}, opened, put, put, false};
     if (opened.empty()) {
         if (!g_.Project_Path.empty()) owner.project = See_Project_File(Project_File_Path(g_));
     } else if (const auto project =
@@ -1114,8 +1092,14 @@ void orsen_main::Note_Result_Put(const common::File_Version& put, const std::fil
         // A project's result copy opened: the result is that project's.
         owner.project = See_Project_File(*project);
     }
+    // nimboEdit opened on it and closed without a change writes the same statement back in its own form:
+    // nothing of it is lost either.
+    const std::optional<std::string> rewritten =
+        calc::Result_As_Editor_Writes_It(bytes.text, common::Program_Folder());
+    std::vector<std::string_view> known{bytes.text};
+    if (rewritten) known.push_back(*rewritten);
     // What cannot be noted leaves the result unknown: it is asked about before it goes, never lost unasked.
-    common::Note_Result_Known(Result_Ledger_File(), bytes.text, owner);
+    common::Note_Result_Known(ledger_.file, known, owner);
 }
 
 void orsen_main::Note_Result_Let_Go(Let_Go how) {
@@ -1126,26 +1110,17 @@ void orsen_main::Note_Result_Let_Go(Let_Go how) {
         g_.Project_Path.empty() ? Project_File_Seen{} : See_Project_File(Project_File_Path(g_)),
         {},
         g_.Project_Result_Version,
-        own.version};
+        own.version,
+        how == Let_Go::Discarded};
     if (how == Let_Go::Discarded) {
         const common::Read_Result given_up =
             common::Read_File_Bytes(result, common::Default_Max_File_Bytes, &own.version);
         if (given_up.ok) {
-            common::Note_Result_Known(Result_Ledger_File(), given_up.text, owner);
+            common::Note_Result_Known(ledger_.file, given_up.text, owner);
             return;
         }
     }
-    common::Note_Result_Owner(Result_Ledger_File(), owner);
-}
-
-std::optional<Results_Let_Go::Note> orsen_main::Left_On_Disk(const Project_File_Seen& opened,
-                                                             bool& edit_opened) {
-    const auto unsaved = common::Unsaved_Result_Now(calc::Result_File_Path(), calc_host_->Result_Notes_File(),
-                                                    Result_Ledger_File());
-    if (!unsaved || !unsaved->owner || !Same_Project_File(unsaved->owner->project, opened))
-        return std::nullopt;
-    edit_opened = !unsaved->owner->opened.empty();
-    return Results_Let_Go::Note{unsaved->owner->project, unsaved->owner->from, unsaved->owner->left, false};
+    common::Note_Result_Owner(ledger_.file, owner);
 }
 
 void orsen_main::FIle_prp() {

@@ -24,8 +24,10 @@
 #include "estimator/app/core/tree_layout.h"
 #include "estimator/app/data_entry_form.h"
 #include "estimator/app/orsen_treeview.h"
+#include "estimator/calc/calc_commands.h"
 #include "estimator/project/global_block.h"
 #include "estimator/project/project_file.h"
+#include "platform/process/process.h"
 
 class QMdiArea;
 class QAction;
@@ -192,33 +194,31 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     void Project_Going(Let_Go how);
     void Close_Project_Windows();
     // After `path` was read as the open project: where the data folder still holds the result it left there
-    // when it was let go (or what nimboEdit wrote over that since), that is its own result again. When
-    // `bring_back`, the result copy beside the project is then put in place as opening does, but over such a
-    // result that differs from the copy only when the estimator says so.
+    // when it was let go (or what nimboEdit wrote over that since), as Valkaro's record on disk tells
+    // whatever ended meanwhile, that is its own result again (Take_Back_Own_Result). When `bring_back`, the
+    // result copy beside the project is then put in place as opening does, but over such a result that
+    // differs from the copy only when the estimator says so.
     void Take_Own_Result_Back(bool bring_back);
-    // Before `coming` (a project's result copy, or a file chosen with Ｅｄｉｔで開く) is put over the data
-    // folder's result: where that is a let-go project's result edited since and saved nowhere, asks whether
-    // to keep it, naming its project (`kept`: what is not done then); true lets it go.
-    // With `coming` empty (a calculation about to write its own result there), and after a restart of
-    // Valkaro, the rule kept on disk asks: an adjustment saved nowhere (common::Unsaved_Result_Now), named by
-    // whose it is and the job name its heading holds. The open project's own result is not asked about here:
+    // The question before `coming` (a project's result copy, or a file chosen with Ｅｄｉｔで開く; empty: a
+    // calculation about to write its own result there) is put over the data folder's result, where that is
+    // an adjustment saved nowhere (common::Unsaved_Result_Now), named by whose it is and the job name its
+    // heading holds; nothing where none stands there. The open project's own result is not asked about here:
     // it is an unsaved change of the project, asked about as one.
-    bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept,
-                              const QString& title);
-    // This user's notes of what Valkaro knows of the data folder's result (common/result_ledger); empty where
-    // there is no folder of the user's own.
-    std::filesystem::path Result_Ledger_File() const;
+    std::optional<std::string> Adjustment_Question(const std::filesystem::path& coming,
+                                                   const std::string& kept);
+    // Asks that question (`title`), はい keeping the adjustment: `kept` says what is not done then.
+    calc::Adjustment_Answer Ask_About_Adjustment(const std::filesystem::path& coming, const std::string& kept,
+                                                 const QString& title);
+    // Whether the open project's own result holds an adjustment saved nowhere
+    // (Calc_Host::Own_Result_Adjusted).
+    bool Own_Result_Adjusted();
     // The data folder's result put in place by a command in version `put` (Calc_Host::Note_Result_Put):
     // known, and the open project's, or the file Ｅｄｉｔで開く copied (`opened`) and the project whose copy
     // it is.
     void Note_Result_Put(const common::File_Version& put, const std::filesystem::path& opened);
     // The open project's own result as the project is let go (another opened, new, closed, the program
-    // ended): whose it is, and, given up by 変更を破棄, known.
+    // ended): whose it is, and, given up by 変更を破棄, known and given up.
     void Note_Result_Let_Go(Let_Go how);
-    // What a Valkaro since ended left of the project `opened` in the data folder: the ledger's owner where it
-    // is that project file and the result there is an adjustment saved nowhere that nimboEdit wrote from what
-    // Valkaro put there. `edit_opened` tells that it was put there by Ｅｄｉｔで開く.
-    std::optional<Results_Let_Go::Note> Left_On_Disk(const Project_File_Seen& opened, bool& edit_opened);
 
     Global_Block& g_;
     Dialogs& dialogs_;
@@ -257,8 +257,10 @@ class orsen_main : public QMainWindow, public Form_Host, public Data_Form_Frame_
     common::Known_Versions project_versions_;
     std::vector<std::string> startup_warnings_;
     std::string unchanged_text_;  // Project_Text_Shown() when the project was last started, read or saved
-    // The own result each project let go in this session left in the data folder, by its project file.
-    Results_Let_Go results_let_go_;
+    // This user's record of what Valkaro knows of the data folder's result (common/result_ledger), found once
+    // a run: empty where there is no folder of the user's own. Not lasting, the session's end takes it with
+    // it, and the start says so once.
+    platform::Result_Ledger_Place ledger_;
     // The open project's file as it was read or last saved here (what it held, and where): a result let go
     // goes back to that very project alone, and a save over that file keeps the copy it was saved with.
     // None for a project not saved yet.

@@ -149,6 +149,15 @@ bool Run_And_Report(Global_Block& g, Command_Host& host) {
         for (const std::string& t : run.unpriced_codes) text += "\n" + t;
         host.Message(text, Calc_Title);
     }
+    if (!run.unchosen_lists.empty()) {
+        // A list left unchosen on a ticked item priced as one of its choices: said, so it is not a choice
+        // made in silence.
+        std::string text =
+            "次の項目は、選択されていない一覧があるため、次のとおり計算しました。"
+            "ほかの値で計算する場合は、入力画面で選択してから計算し直してください。";
+        for (const std::string& t : run.unchosen_lists) text += "\n" + t;
+        host.Message(text, Calc_Title);
+    }
     if (!run.result_notice.empty()) host.Message(run.result_notice, Calc_Title);
     if (run.entry_write_failed) host.Message("計算結果の一部を書き込めませんでした。", Calc_Title);
     if (!run.generator_failure.empty()) {
@@ -335,7 +344,7 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
     }
     // A let-go project's result edited since stands there, saved nowhere: it goes only as the estimator says.
     if (Read_Earlier_Result(g, earlier).ok &&
-        !host.Let_Edited_Result_Go(earlier, "前回の計算結果は表示しません。"))
+        host.Ask_About_Adjustment(earlier, "前回の計算結果は表示しません。") == Adjustment_Answer::Kept)
         return;
     const Earlier_Result_Taken taken = Take_Earlier_Result(g, earlier);
     if (!taken.ok) {
@@ -347,21 +356,43 @@ void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::fil
     Hand_Off_Own_Result(g, host);
 }
 
-void Main_calc_Click(Global_Block& g, Command_Host& host) {
+std::string Own_Adjustment_Question(const Global_Block& g) {
+    const std::string& job = g.Project_Header.Job_Name;
+    return Result_File_Path().string() + " は、この業務" + (job.empty() ? "" : "（業務名「" + job + "」）") +
+           "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
+           "再度計算を行いますか？\n\n" +
+           "はい：計算して、この計算結果を置き換えます。nimboEdit での編集は失われます。\n" +
+           "いいえ：計算しないで、この計算結果をそのまま表示します。\n\n" +
+           "残した計算結果は、この業務を保存すると、計算結果のコピーとして残ります。";
+}
+
+void Main_calc_Click(Global_Block& g, Command_Host& host, Rerun_Question rerun) {
+    // The editor goes first: it writes the result as it closes, and what is asked about is the result as
+    // it will stay.
     if (!Editor_Gone(host)) return;
     const auto earlier = Find_Earlier_Result(g);
-    // Asked to calculate again, Return keeps the earlier result, which may hold an adjustment made in
-    // nimboEdit and saved nowhere else; the start of a calculation the estimator chose is the command itself.
-    if (g.Initial_Settings.Detail_Type() && earlier) {
+    // One question a command. Asked to calculate again, Return keeps the earlier result, which may hold an
+    // adjustment made in nimboEdit and saved nowhere else; the start of a calculation the estimator chose is
+    // the command itself, unless an adjustment saved nowhere would go: that question stands in its place.
+    if (host.Own_Result_Adjusted()) {
+        if (!host.Yes_No(Own_Adjustment_Question(g), Calc_Title, common::Default_Answer::Decline)) {
+            Hand_Off_Own_Result(g, host);
+            return;
+        }
+    } else if (earlier && (rerun == Rerun_Question::Either_Type || g.Initial_Settings.Detail_Type())) {
         if (!host.Yes_No("再度計算を行います、前回の計算結果は上書されます", Calc_Title,
                          common::Default_Answer::Decline)) {
             Hand_Off_Earlier_Result(g, host, *earlier);
             return;
         }
-    } else if (!host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept)) {
-        return;
+        if (host.Ask_About_Adjustment({}, "計算しません。") == Adjustment_Answer::Kept) return;
+    } else {
+        const Adjustment_Answer asked = host.Ask_About_Adjustment({}, "計算しません。");
+        if (asked == Adjustment_Answer::Kept) return;
+        if (asked == Adjustment_Answer::None_Standing &&
+            !host.Ok_Cancel("計算を開始します。", Calc_Title, common::Default_Answer::Accept))
+            return;
     }
-    if (!host.Let_Edited_Result_Go({}, "計算しません。")) return;
     if (!Run_And_Report(g, host)) return;
     Hand_Off_Own_Result(g, host);
 }
@@ -375,7 +406,7 @@ void Edit_open_Click(Global_Block& g, Command_Host& host) {
     if (!chosen) return;
     if (!Editor_Gone(host)) return;
     if (!host.Let_Own_Result_Go()) return;
-    if (!host.Let_Edited_Result_Go(*chosen, "Ｅｄｉｔで開くのをやめます。")) return;
+    if (host.Ask_About_Adjustment(*chosen, "Ｅｄｉｔで開くのをやめます。") == Adjustment_Answer::Kept) return;
     // The chosen file is a result, not a project: the project path stays as it was.
     g.Project_State = 2;
     host.Enable_Project_Commands();

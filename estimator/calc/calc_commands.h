@@ -19,6 +19,10 @@ namespace valkaro::calc {
 inline constexpr const char* Editor_Program = "nimboEdit";
 inline constexpr const char* Output_Program = "brevak";
 
+// What became of an adjustment saved nowhere that stood in the data folder's result, before a command put
+// another result there: none stood there (nothing was asked), or the estimator kept it or let it go.
+enum class Adjustment_Answer { None_Standing, Kept, Let_Go };
+
 class Command_Host {
   public:
     virtual ~Command_Host() = default;
@@ -57,17 +61,21 @@ class Command_Host {
     // change of the project, which the window asks to save first; false keeps it and ends the command. A host
     // with no project to keep lets it go.
     virtual bool Let_Own_Result_Go() { return true; }
-    // Before a result file (`coming`: a project's copy, or one chosen with Ｅｄｉｔで開く) is put over the
-    // data folder's result file: whether the result there may go when it is a let-go project's, edited in
-    // nimboEdit since that project was let go and saved nowhere. The question names that project; false keeps
-    // it and ends the command (`kept` says what the command then does not do). A host with no projects let go
-    // lets it go.
-    // `coming` is empty before a calculation writes its own result there.
-    virtual bool Let_Edited_Result_Go(const std::filesystem::path& coming, const std::string& kept) {
+    // Before a result file (`coming`: a project's copy, or one chosen with Ｅｄｉｔで開く; empty: the result
+    // a calculation is about to write) is put over the data folder's result file: where that holds an
+    // adjustment nimboEdit saved there that is saved nowhere and is not the open project's own, asks whether
+    // to keep it, naming whose it is; `kept` says what the command then does not do. Kept, the command writes
+    // nothing over it. A host that keeps no record of the file asks nothing.
+    virtual Adjustment_Answer Ask_About_Adjustment(const std::filesystem::path& coming,
+                                                   const std::string& kept) {
         (void)coming;
         (void)kept;
-        return true;
+        return Adjustment_Answer::None_Standing;
     }
+    // Whether the open project's own result (Project_Result_Now) holds an adjustment saved nowhere: what
+    // nimboEdit wrote over the project's result, neither the copy beside the project nor any version saved
+    // or put there by a command. A host that keeps no record of the file knows of none.
+    virtual bool Own_Result_Adjusted() { return false; }
     // The data folder's result file has just been put in place by a command, in version `put`: the run's
     // result, the project's earlier one, or (`opened`) a file chosen with Ｅｄｉｔで開く. Those bytes are no
     // adjustment saved nowhere, and the result is the open project's, or the file opened. A host that keeps
@@ -174,19 +182,31 @@ Earlier_Result_Taken Take_Earlier_Result(Global_Block& g, const std::filesystem:
 // handed on, or, when that is not the project's or cannot be put there, the reason told and nothing started.
 void Hand_Off_Earlier_Result(Global_Block& g, Command_Host& host, const std::filesystem::path& earlier);
 
-// "計算表示": the questions, the run and the hand-off. An adjustment saved nowhere that stands in the data
-// folder's result goes only as the host lets it (Let_Edited_Result_Go); kept, nothing is calculated. A run
+// The question a calculation asks in place of its start question where the open project's own result holds
+// an adjustment saved nowhere (Command_Host::Own_Result_Adjusted): いいえ, Return's answer, hands it on as it
+// stands, as いいえ to calculating again does; はい calculates over it.
+std::string Own_Adjustment_Question(const Global_Block& g);
+
+// Which calculation asks to calculate again where the project has an earlier result: the menu's in the
+// detail type alone, the toolbar's in either type.
+enum class Rerun_Question { Detail_Type, Either_Type };
+
+// "計算表示": the questions, the run and the hand-off. One command asks one question: an adjustment saved
+// nowhere in the data folder's result is asked about in place of 「計算を開始します。」 (the open project's
+// own in place of the question to calculate again too, Own_Adjustment_Question), and another's, which the
+// host asks about (Ask_About_Adjustment), after 再度計算 > はい; kept, nothing is calculated. A run
 // stopped for price masters it could not read whole hands nothing off: the reason is told, and the last
 // result stays without a program started on it. What is handed on is the project's own result as the command
 // left it (Project_Result_Now): the one the run wrote, or the project's earlier one (as nimboEdit last wrote
 // it) when the run could not write or was not asked for. A result another run put in its place meanwhile (two
 // calculations in one program folder), or another project's standing where a run could not write, is not
 // handed on: the command says so and starts nothing.
-void Main_calc_Click(Global_Block& g, Command_Host& host);
+void Main_calc_Click(Global_Block& g, Command_Host& host, Rerun_Question rerun = Rerun_Question::Detail_Type);
 // "出力": the hand-off on the current result.
 void Excel_out_Click(Global_Block& g, Command_Host& host);
 // "Ｅｄｉｔで開く": copies a chosen result file into place and hands it off, while it is the file copied. The
-// project's own result not yet saved beside it goes only as the host lets it (Let_Own_Result_Go).
+// project's own result not yet saved beside it goes only as the host lets it (Let_Own_Result_Go), and an
+// adjustment of another's as the estimator says (Ask_About_Adjustment).
 void Edit_open_Click(Global_Block& g, Command_Host& host);
 
 }  // namespace valkaro::calc

@@ -18,6 +18,11 @@
 #include "common/seq_file.h"
 #include "common/seq_tape.h"
 #include "common/tape_file_stream.h"
+#include "editor/model/editor_settings.h"
+#include "editor/model/estimate_reader.h"
+#include "editor/model/estimate_recalc.h"
+#include "editor/model/estimate_writer.h"
+#include "editor/model/nimbo_calc.h"
 #include "estimator/calc/engine_support.h"
 #include "estimator/calc/entry_check.h"
 
@@ -171,6 +176,24 @@ std::string Result_Job_Name_Of(std::string_view text) {
         return name;
     }
     return {};
+}
+
+std::optional<std::string> Result_As_Editor_Writes_It(std::string_view bytes,
+                                                      const std::filesystem::path& program_folder) {
+    // nimboEdit's own steps from its start to its close: the output settings, the statement read, its
+    // snapshot written (which settles what writing settles in the model), the recalculation, and the text
+    // written back.
+    editor::Output_Settings settings;
+    editor::POut_Read(program_folder, settings);
+    const std::filesystem::path result = program_folder / "data" / Result_File_Name;
+    editor::Estimate_Model model;
+    if (!editor::Estimate_Bytes_Read(bytes, result.string(), model).ok) return std::nullopt;
+    editor::Estimate_File_Text(model);
+    editor::nimboCalc calc;
+    editor::Estimate_Recalc(model, calc, settings.Opt_Round_Mode, result.string());
+    std::string text = editor::Estimate_File_Text(model);
+    common::Utf8_To_Cp932_Lossy_In_Place(text);
+    return text;
 }
 
 namespace {
@@ -410,6 +433,7 @@ void Clear_Calc_Item(Global_Block& g) {
     g.Line_Block.Ref_Text.clear();
     g.Line_Block.Content_Count = 0;
     g.Correction_Text.clear();
+    c.Unchosen_Lists.clear();
 }
 
 bool Calc_Head_Write(Global_Block& g) {
@@ -433,7 +457,10 @@ Item_Written Calc_Item_Write(Global_Block& g) {
     } else {
         ok = Append_To_Result(g, Compose_Calc_Item(g), false);
     }
-    if (ok) g.Item_Written_Mark = std::int16_t{1};
+    if (ok) {
+        g.Item_Written_Mark = std::int16_t{1};
+        Note_Written_Entry_Lists(g);
+    }
     Clear_Calc_Item(g);
     return {ok, entry.amount};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,11 @@ std::string Compose_Calc_Head(const Global_Block& g);
 std::string Result_Job_Name(const std::filesystem::path& path);
 // The same of the file's text, UTF-8.
 std::string Result_Job_Name_Of(std::string_view text);
+// The result file's `bytes` as nimboEdit writes them back when it is opened on them and closed without a
+// change: read, recalculated with the output settings of `program_folder` and written in its own form, the
+// same statement in other bytes. Nothing where nimboEdit would not read them.
+std::optional<std::string> Result_As_Editor_Writes_It(std::string_view bytes,
+                                                      const std::filesystem::path& program_folder);
 
 // Builds the correction text of the entry, stores it in the first empty label of pairs 2 to 13, blanks
 // the labels of zero rates and sets Line_Flag: the steps that come before the entry is written.
@@ -41,7 +47,7 @@ void Prepare_Calc_Item(Global_Block& g);
 std::string Compose_Calc_Item(Global_Block& g);
 
 // Clears the members that belong to one entry (correction pairs, Text_49, Value_50, Breakdown_Count,
-// Ref_Text, Content_Count, Correction_Text).
+// Ref_Text, Content_Count, Correction_Text, the lists it was priced by unchosen).
 void Clear_Calc_Item(Global_Block& g);
 
 // The amount the statement prints for the entry that Calc_Item and Line_Block hold now, as nimboEdit reads
@@ -67,7 +73,8 @@ struct Item_Written {
 };
 
 // Appends one entry to the result file, then clears the per-entry members (also after a failed write,
-// which is noted in Calc_Run_Notes). An entry the statement cannot hold is not written: it is named for
+// which is noted in Calc_Run_Notes). The lists a written entry was priced by unchosen are told for the end
+// of the run (Note_Written_Entry_Lists). An entry the statement cannot hold is not written: it is named for
 // the end of the run and its members are cleared as after a write. An engine adds nothing of an entry
 // that was not written to the item's totals.
 Item_Written Calc_Item_Write(Global_Block& g);

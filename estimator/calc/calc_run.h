@@ -96,8 +96,11 @@ struct Calc_Run_Result {
     // Material lines priced 0: a material no row of the material master prices (a master whose rows do not
     // all read stops the run before any line is priced).
     std::vector<std::string> unpriced_codes;
-    bool entry_write_failed = false;          // an entry could not be appended
-    std::string generator_failure;            // the generator that ended the run early, and why
+    // Entries priced with a list of a ticked item left unchosen, each with the list and what it took
+    // (Calc_Run_Notes.Unchosen_Lists).
+    std::vector<std::string> unchosen_lists;
+    bool entry_write_failed = false;  // an entry could not be appended
+    std::string generator_failure;    // the generator that ended the run early, and why
 };
 
 // What a run that prices from the labour tables holds open from its start to its end, the calculation's and

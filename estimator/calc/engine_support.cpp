@@ -158,6 +158,10 @@ void Note_Held(Global_Block& g, const Calc_Run_Notes_Record& held) {
     for (const std::string& text : held.Unpriced_Entries) Note_Unpriced_Entry(g, text);
     for (const std::string& text : held.Unpriced_Codes) Note_Unpriced_Code(g, text);
     for (const std::string& code : held.Missing_Classes) Note_Missing_Class(g, code);
+    for (const std::string& text : held.Unchosen_Lists) {
+        auto& told = g.Calc_Run_Notes.Unchosen_Lists;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
 }
 
 double Material_Price_Of_Code(Global_Block& g, std::string_view code, std::string_view material) {

@@ -1,6 +1,7 @@
 // The quantity check before pricing and the reading of typed amounts.
 #include "estimator/calc/entry_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -91,6 +92,31 @@ bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const 
     for (const Typed_Rate& r : rates)
         if (!Entry_Rate_Priced(g, form, r.box, r.rate)) return false;
     return true;
+}
+
+void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists) {
+    g.Calc_Item.Unchosen_Lists.clear();
+    for (const Unchosen_List& u : lists)
+        g.Calc_Item.Unchosen_Lists.push_back(u.list + "が未選択のため" + u.took + "で計算しました" +
+                                             Form_Text(form));
+}
+
+std::string Percent_Text(double rate) {
+    // 0.1 × 100 is 10.000000000000002 before it is cut to the digits a rate has.
+    return (rate > 0 ? "+" : "") + common::Plain_Number_Text(common::Cut_15(rate * 100)) + "%";
+}
+
+std::string Rate_Of_Entry(std::string_view entry, double rate) {
+    return "「" + std::string(entry) + "」の率 " + Percent_Text(rate);
+}
+
+void Note_Written_Entry_Lists(Global_Block& g) {
+    auto& told = g.Calc_Run_Notes.Unchosen_Lists;
+    for (const std::string& what : g.Calc_Item.Unchosen_Lists) {
+        const std::string text = Entry_Name(g.Calc_Item) + ": " + what;
+        if (std::find(told.begin(), told.end(), text) == told.end()) told.push_back(text);
+    }
+    g.Calc_Item.Unchosen_Lists.clear();
 }
 
 std::optional<double> Typed_Amount(std::string_view text) {

@@ -82,6 +82,31 @@ struct Typed_Rate {
 // Entry_Rate_Priced for each of `rates` in turn, the first that cannot be priced named.
 bool Entry_Rates_Priced(Global_Block& g, std::string_view form, std::span<const Typed_Rate> rates);
 
+// A list of a ticked item that the estimator left unchosen (its position −1, or one beyond its entries) and
+// that an entry is priced by all the same, as its factor function or table takes it: `list` is the list as
+// the form shows it ("車線数（1行目）"), `took` what the entry takes in its place ("「7～8=10%」の率 +10%",
+// "「伐採なし」の歩掛").
+struct Unchosen_List {
+    std::string list;
+    std::string took;
+};
+
+// The lists the entry Calc_Item is being filled for is priced by unchosen (none: an empty span), typed into
+// `form`, in place of any an entry before it left. They are told with the entry's name once the entry is
+// written (Note_Written_Entry_Lists), never for an entry that is not: the run does not take a list left
+// unchosen as a choice in silence. A generator whose engine may leave an entry unwritten without clearing
+// it drops them after the engine's call (Calc_Item.Unchosen_Lists), so they reach no other entry.
+void Note_Unchosen_Lists(Global_Block& g, std::string_view form, std::span<const Unchosen_List> lists);
+
+// A rate as the lists show it: "+10%", "0%", "-5%".
+std::string Percent_Text(double rate);
+// What a list's entry gives an entry that takes it in place of a choice: "「7～8=10%」の率 +10%".
+std::string Rate_Of_Entry(std::string_view entry, double rate);
+
+// The lists the entry Calc_Item holds was priced by unchosen, told for the end of the run with its name, each
+// once (Calc_Run_Notes.Unchosen_Lists). Calc_Item_Write calls it for an entry it wrote.
+void Note_Written_Entry_Lists(Global_Block& g);
+
 // An amount or quantity the estimator typed as text: grouped digits ("1,200") are the number they show, and
 // so are they followed by "円" ("8,000円"), as estimators write an amount; an empty or blank text is 0
 // (nothing entered); nothing for a text that is not a number.

@@ -372,6 +372,10 @@ struct Calc_Item_Record {
     std::int16_t Block_Mode = 0;
     std::int16_t Line_Flag = 0;
     std::int16_t Spare_10 = 0;
+    // Lists of a ticked item the estimator left unchosen that this entry is priced by, each as what it took
+    // (Note_Unchosen_List): told with the entry's name once the entry is written, dropped with the other
+    // per-entry members when it is not.
+    std::vector<std::string> Unchosen_Lists;
 };
 
 inline constexpr int Max_Lines = 30;
@@ -501,6 +505,9 @@ struct Calc_Run_Notes_Record {
     // look-ups only read the block, so they note these through a const one; a run that noted any stops
     // before its result is put in place.
     mutable std::vector<std::string> Missing_Classes;
+    // Entries priced with a list of a ticked item left unchosen, each told once with the list and what it
+    // took ("設計業務 道路設計「道路予備設計（Ａ）」: 車線数（1行目）が未選択のため …").
+    std::vector<std::string> Unchosen_Lists;
     std::int16_t Result_Write_Failed = 0;  // 1: an entry or the header could not be written
 };
 

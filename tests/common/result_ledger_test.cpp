@@ -44,7 +44,7 @@ TEST_F(Ledger, WhatNimboEditWroteIsAnAdjustmentUntilItsBytesAreKnown) {
     const File_Version calculated = Put("計算結果\r\n");
     EXPECT_FALSE(Unsaved());
     ASSERT_TRUE(Note_Result_Known(ledger, "計算結果\r\n",
-                                  Result_Owner{See_File(temp / "P.ork"), {}, calculated, calculated})
+                                  Result_Owner{See_File(temp / "P.ork"), {}, calculated, calculated, false})
                     .ok);
     EXPECT_FALSE(Unsaved());
     Edit("調整した計算結果\r\n");
@@ -76,12 +76,14 @@ TEST_F(Ledger, WhatNimboEditWroteIsAnAdjustmentUntilItsBytesAreKnown) {
 
 // nimboEdit's notes end with the session (logging out, the machine restarted); the ledger does not. Bytes it
 // does not know are then asked about whoever wrote them, as the owner Valkaro last put there's; bytes it
-// knows are not, and with neither notes nor ledger nothing is. (With the notes gone, an adjustment was no
-// longer one.)
+// knows are not, and with neither notes nor ledger nothing is, unless the ledger was kept where the end of
+// the session empties it too: gone with the notes, it knows nothing, and says why. (With the notes gone, an
+// adjustment was no longer one; kept in the runtime folder, the ledger went with them, and an adjustment
+// was written over unasked.)
 TEST_F(Ledger, AnAdjustmentOutlastsNimboEditsNotes) {
     const File_Version calculated = Put("計算結果\r\n");
     ASSERT_TRUE(Note_Result_Known(ledger, "計算結果\r\n",
-                                  Result_Owner{See_File(temp / "P.ork"), {}, calculated, calculated})
+                                  Result_Owner{See_File(temp / "P.ork"), {}, calculated, calculated, false})
                     .ok);
     Edit("調整した計算結果\r\n");
     fs::remove(notes);
@@ -95,6 +97,15 @@ TEST_F(Ledger, AnAdjustmentOutlastsNimboEditsNotes) {
     Put("調整した計算結果\r\n");
     fs::remove(ledger);
     EXPECT_FALSE(Unsaved());
+    const auto not_lasting = Unsaved_Result_Now(result, notes, ledger, false);
+    ASSERT_TRUE(not_lasting);
+    EXPECT_FALSE(not_lasting->owner);
+    EXPECT_EQ(not_lasting->ledger, Ledger_Read::State::Damaged);
+    EXPECT_EQ(not_lasting->ledger_message,
+              "計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。");
+    // Standing, such a ledger tells what it knows.
+    ASSERT_TRUE(Note_Result_Known(ledger, "調整した計算結果\r\n", std::nullopt).ok);
+    EXPECT_FALSE(Unsaved_Result_Now(result, notes, ledger, false));
 }
 
 // A ledger missing or damaged loses nothing: what nimboEdit wrote is asked about, and a damaged one says
@@ -114,6 +125,7 @@ TEST_F(Ledger, AMissingOrDamagedLedgerLeavesEveryAdjustmentUnsaved) {
         {"cut short in a digest",
          "valkaro-result-ledger 1\r\nknown " + Digest_Text(Digest_Of("調整した計算結果\r\n")).substr(0, 40)},
         {"a project without an owner", "valkaro-result-ledger 1\r\nproject - 0 - P.ork\r\n"},
+        {"given up without an owner", "valkaro-result-ledger 1\r\ngiven-up\r\n"},
     };
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.name);
@@ -134,14 +146,16 @@ TEST_F(Ledger, AMissingOrDamagedLedgerLeavesEveryAdjustmentUnsaved) {
 }
 
 // The newest versions are kept, a version known again becoming the newest; the owner, with a project file,
-// the file Ｅｄｉｔで開く copied and both versions, reads back as it was written, a path with blanks too.
+// the file Ｅｄｉｔで開く copied, both versions and whether it was given up, reads back as it was written, a
+// path with blanks too.
 TEST_F(Ledger, TheNewestVersionsAndTheOwnerReadBackAsWritten) {
     for (std::size_t n = 0; n < Max_Known_Results; ++n)
         ASSERT_TRUE(Note_Result_Known(ledger, std::to_string(n), std::nullopt).ok);
     ASSERT_TRUE(Note_Result_Known(ledger, "0", std::nullopt).ok);
     temp.Write("業務 A.ork", "業務");
     const File_Version put = Put("計算結果\r\n");
-    const Result_Owner owner{See_File(temp / "業務 A.ork"), temp / "業務 A.dat", put, Version_Of(result)};
+    const Result_Owner owner{See_File(temp / "業務 A.ork"), temp / "業務 A.dat", put, Version_Of(result),
+                             true};
     ASSERT_TRUE(Note_Result_Known(ledger, "new", owner).ok);
     const Ledger_Read read = Read_Result_Ledger(ledger);
     ASSERT_EQ(read.state, Ledger_Read::State::Read);
@@ -152,7 +166,7 @@ TEST_F(Ledger, TheNewestVersionsAndTheOwnerReadBackAsWritten) {
     EXPECT_EQ(read.ledger.owner, owner);
     ASSERT_TRUE(owner.project.digest);
     // Only the owner changes.
-    const Result_Owner next{See_File(temp / "その他.ork"), {}, put, put};
+    const Result_Owner next{See_File(temp / "その他.ork"), {}, put, put, false};
     ASSERT_TRUE(Note_Result_Owner(ledger, next).ok);
     EXPECT_EQ(Read_Result_Ledger(ledger).ledger.owner, next);
     EXPECT_EQ(Read_Result_Ledger(ledger).ledger.saved, read.ledger.saved);

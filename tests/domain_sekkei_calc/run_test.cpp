@@ -130,6 +130,7 @@ TEST_F(Design_Run_Test, SummaryAndDetailTypesEqualTheirGoldenFilesEveryRun) {
         const std::string first = Calculate();
         EXPECT_TRUE(last.missing_tables.empty());
         EXPECT_TRUE(last.unpriced_entries.empty());
+        EXPECT_TRUE(last.unchosen_lists.empty());  // every list of a ticked item is chosen
         test_support::Sample_Calc::Expect_Golden(first, Golden / name);
         EXPECT_EQ(Calculate(), first) << name;
         g->Engine_Given_Flag = 1;  // as an earlier generator might leave it

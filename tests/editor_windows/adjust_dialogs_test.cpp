@@ -21,6 +21,7 @@
 #include "editor/view/kper_calc.h"
 #include "editor/view/main_view.h"
 #include "editor_session.h"
+#include "grid_editors.h"
 #include "pictures.h"
 #include "platform/desktop/flex_grid_cells.h"
 
@@ -67,28 +68,7 @@ void When_Shown(const std::function<void(D&)>& act) {
     });
 }
 
-// The summary-row editor of table 1 and the breakdown editor of its first item, opened as the estimator does.
-struct Editors {
-    Session session;
-    frmEditU* u = nullptr;
-    frmEditD* d = nullptr;
-    explicit Editors(bool breakdown) {
-        session.s->model.Current_Table = 1;
-        u = new frmEditU(*session.w);
-        u->show();
-        if (!breakdown) return;
-        session.s->model.Current_Row = 1;
-        session.s->model.Current_Item = 1;
-        d = new frmEditD(*session.w, u);
-        d->show();
-        QApplication::processEvents();
-    }
-    ~Editors() {
-        if (d) d->OK_Click();
-        if (u) u->OK_Click();
-        QApplication::processEvents();
-    }
-};
+using Editors = Editor_Pair;
 
 // "数量調整(&K)" of the window `scope` names (the main window, or the editor of `e` the scope is of), its
 // dialog answered with `text` and OK, after `check` has looked at it as it was shown.

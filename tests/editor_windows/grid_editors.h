@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "editor/model/estimate_reader.h"
@@ -59,6 +60,37 @@ struct Row_Editor {
         editor::Estimate_Model model;
         EXPECT_TRUE(editor::Estimate_File_Read(session.data_file, model).ok);
         return model;
+    }
+};
+
+// The summary-row editor of table 1 and, asked for, the breakdown editor of its first item above it, opened
+// as the estimator does; each still open is closed by its "OK" at the end.
+struct Editor_Pair {
+    Session session;
+    QPointer<editor::ui::frmEditU> u;
+    QPointer<editor::ui::frmEditD> d;
+    explicit Editor_Pair(bool breakdown) {
+        session.s->model.Current_Table = 1;
+        u = new editor::ui::frmEditU(*session.w);
+        u->show();
+        if (breakdown) {
+            session.s->model.Current_Row = 1;
+            session.s->model.Current_Item = 1;
+            d = new editor::ui::frmEditD(*session.w, u);
+            d->show();
+        }
+        QApplication::processEvents();
+    }
+    ~Editor_Pair() {
+        if (d && d->isVisible()) d->OK_Click();
+        QApplication::processEvents();
+        if (u && u->isVisible()) u->OK_Click();
+        QApplication::processEvents();
+    }
+    // The editor on top.
+    editor::ui::Grid_Editor* Window() const {
+        return d ? static_cast<editor::ui::Grid_Editor*>(d.data())
+                 : static_cast<editor::ui::Grid_Editor*>(u.data());
     }
 };
 

@@ -126,7 +126,7 @@ TEST(RowEditor, EnterTakesTheTextBackAndEscapeDoesNot) {
     EXPECT_EQ(e.u->MSFlexGrid1->currentColumn(), 7);
 }
 
-TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
+TEST(RowEditor, DeleteAsksFirstAndOkTakesTheOpenBox) {
     Row_Editor e;
     const int line = e.Line_Of("Tanka=");
     const std::string title = e.Item(1).Sheet_Title.Str();
@@ -149,13 +149,13 @@ TEST(RowEditor, DeleteAsksFirstAndOkLeavesTheOpenBoxUntaken) {
     ASSERT_FALSE(e.session.answers.messages.empty());
     EXPECT_EQ(e.session.answers.messages.back(), QString::fromUtf8("編集項目ではありません。"));
 
-    const std::string now = e.Item(1).Sheet_Title.Str();
     e.Go(line, 1);
     Key(e.u->MSFlexGrid1, Qt::Key_Y, "y");
     e.u->OK_Click();
     e.u = nullptr;
     QApplication::processEvents();
-    EXPECT_EQ(e.Item(1).Sheet_Title, now);
+    EXPECT_EQ(e.Item(1).Sheet_Title, "y");
+    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Sheet_Title, "y");
     EXPECT_TRUE(e.session.w->isVisible());
 }
 
@@ -240,23 +240,21 @@ TEST(BreakdownEditor, ManDaysTypedIntoAClassCell) {
     QApplication::processEvents();
 }
 
-// "OK" while the box is open: what was typed is not taken, in the model or the file.
-TEST(BreakdownEditor, OkWithTheBoxOpenLeavesTheTypedTextUntaken) {
+// "OK" while the box is open: what was typed is taken, as Enter takes it, in the model and the file.
+TEST(BreakdownEditor, OkWithTheBoxOpenTakesTheTypedText) {
     Row_Editor e;
     const int line = e.Line_Of("Tanka=");
     editor::ui::frmEditD* d = Open_Breakdown(e, line);
     ASSERT_NE(d, nullptr);
-    const double before = e.Item(1).Breakdown_Rows[1].Values[3];
-    const std::string file_before = e.session.Data_Bytes();
+    ASSERT_NE(e.Item(1).Breakdown_Rows[1].Values[3], 7);
     d->MSFlexGrid1->setCurrentCell(2, 3);
     d->MSFlexGrid1->setFocus();
     Key(d->MSFlexGrid1, Qt::Key_7, "7");
     ASSERT_TRUE(d->Text1->isVisible());
     d->OK_Click();
     QApplication::processEvents();
-    EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[3], before);
-    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[3], before);
-    EXPECT_EQ(e.session.Data_Bytes(), file_before);
+    EXPECT_EQ(e.Item(1).Breakdown_Rows[1].Values[3], 7);
+    EXPECT_EQ(e.File().Estimate_Tables[1].Rows[1].Items[1].Breakdown_Rows[1].Values[3], 7);
     EXPECT_TRUE(e.u->isVisible());
 }
 

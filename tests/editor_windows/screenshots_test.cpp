@@ -14,6 +14,8 @@
 #include "editor/ui/form_kit.h"
 #include "editor_session.h"
 #include "pictures.h"
+#include "support/boxes_answered.h"
+#include "support/typed_into_boxes.h"
 #include "support/window_checks.h"
 
 using namespace editor_session;
@@ -46,6 +48,36 @@ TEST(EditorScreenshots, OutputSettingsDialogBothTabs) {
     faults = window_checks::All_Faults(&d);
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     Save(&d, "nimboedit_output_settings_file.png");
+}
+
+// The program's own box refusing an adjustment typed and not entered, as the window is closed: over the main
+// window, whole on a screen of 1024×768 (a picture of the whole screen where there is one), the window still
+// open.
+TEST(EditorScreenshots, AnAdjustmentRefusedAsTheWindowCloses) {
+    Session e;
+    ASSERT_TRUE(e.loaded);
+    e.w->hide();
+    editor::Editor_Session session;
+    session.Program_Folder = e.folder;
+    editor::ui::frmMain w(session, editor::ui::Standard_Editor_Dialogs());
+    ASSERT_TRUE(w.Form_Load());
+    w.move(0, 0);
+    w.show();
+    QApplication::processEvents();
+    test_support::Type_Over(w.txtMkin, "abc");
+    const fs::path picture =
+        fs::path(VALKARO_PROGRAM_DIR).parent_path() / "tests" / "nimboedit_adjustment_refused.png";
+    {
+        test_support::Boxes_Answered boxes(picture);
+        w.close();
+        const test_support::Boxes_Answered::Box refused{
+            QMessageBox::Warning, "調整額",
+            "調整額「abc」は数値ではありません。入力した内容は保存されません。", true};
+        EXPECT_EQ(boxes.Shown(), std::vector{refused});
+    }
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(fs::exists(picture));
+    w.hide();
 }
 
 }  // namespace

@@ -88,13 +88,17 @@ struct Recording_Host : Command_Host {
     const Generator_Table& Generators() override { return table; }
     fs::path notes;  // of nimboEdit's results; none unless given
     fs::path Result_Notes_File() override { return notes; }
-    // Whether a let-go project's edited result in the data folder is kept (the question answered はい); the
-    // question is recorded only when asked for.
+    // Whether an adjustment saved nowhere stands in the data folder (`record_edited`: the question is asked
+    // and recorded) and is kept (the question answered はい).
     bool keep_edited = false, record_edited = false;
-    bool Let_Edited_Result_Go(const fs::path& coming, const std::string& kept) override {
-        if (record_edited) events.push_back("edited_result:" + coming.filename().string() + "|" + kept);
-        return !keep_edited;
+    Adjustment_Answer Ask_About_Adjustment(const fs::path& coming, const std::string& kept) override {
+        if (!record_edited) return Adjustment_Answer::None_Standing;
+        events.push_back("edited_result:" + coming.filename().string() + "|" + kept);
+        return keep_edited ? Adjustment_Answer::Kept : Adjustment_Answer::Let_Go;
     }
+    // Whether the open project's own result holds an adjustment saved nowhere.
+    bool own_adjusted = false;
+    bool Own_Result_Adjusted() override { return own_adjusted; }
 };
 
 class Command_Test : public test_support::Program_Folder_Test {
@@ -891,8 +895,8 @@ TEST_F(Command_Test, MissingTablesAreToldAtTheEnd) {
     Main_calc_Click(*g, host);
     const std::string table = (folder / "roro17" / "SEKEX-00.bug").string();
     EXPECT_EQ(std::count(host.events.begin(), host.events.end(),
-                         "message:次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" + table +
-                             "（" + table + " がありません。）"),
+                         "message:次の歩掛ファイルが読めなかったため、その項目は計算されていません。\n" +
+                             table + "（" + table + " がありません。）"),
               1);
 }
 
@@ -935,6 +939,46 @@ TEST_F(Command_Test, UnpricedEntriesAreToldOnceAtTheEnd) {
         EXPECT_EQ(e.find("鋼種 17\n橋梁上部工"), std::string::npos) << e;
     }
     EXPECT_EQ(told, 1);
+}
+
+// A list left unchosen on a ticked item is told after the run in a message of its own, once for each entry
+// and list, with what the entry took; an entry that was not priced names none of its lists, and nothing of
+// one entry's reaches the next.
+TEST_F(Command_Test, ListsLeftUnchosenAreToldOnceForTheEntriesPriced) {
+    host.table.Set(Generator::Sekkei, [](Global_Block& gb) {
+        Calc_Item_Record& c = gb.Calc_Item;
+        auto entry = [&](const char* title, double qty) {
+            c.Domain_Name = "設計業務";
+            c.Row_Name = "道路設計";
+            c.Sheet_Title = title;
+            c.Type_Code = "$T001";
+            c.Base_Qty = qty;
+            c.Value_48 = 1;
+        };
+        const Unchosen_List lanes[] = {{"車線数（1行目）", "「7～8=10%」の率 +10%"}};
+        for (int line = 0; line < 2; ++line) {
+            entry("道路予備設計（Ａ）", 3);
+            Note_Unchosen_Lists(gb, "道路設計", lanes);
+            EXPECT_TRUE(Entry_Quantity_Priced(gb, "道路設計"));
+            EXPECT_TRUE(Calc_Item_Write(gb).written);
+        }
+        entry("道路詳細設計（Ａ）", -1);
+        Note_Unchosen_Lists(gb, "道路設計", lanes);
+        EXPECT_FALSE(Entry_Quantity_Priced(gb, "道路設計"));
+        entry("道路詳細設計（Ｂ）", 1);
+        EXPECT_TRUE(Calc_Item_Write(gb).written);
+    });
+    Main_calc_Click(*g, host);
+    std::vector<std::string> told;
+    for (const auto& e : host.events)
+        if (e.starts_with("message:次の項目は、選択されていない")) told.push_back(e);
+    EXPECT_EQ(
+        told,
+        (std::vector<std::string>{
+            "message:次の項目は、選択されていない一覧があるため、次のとおり計算しました。ほかの値で"
+            "計算する場合は、入力画面で選択してから計算し直してください。\n設計業務 道路設計「道路予備"
+            "設計（Ａ）」: 車線数（1行目）が未選択のため「7～8=10%」の率 +10%で計算しました（入力画面「道路"
+            "設計」）"}));
 }
 
 // A quantity or a rate that cannot be priced and a material without a price are told after the run, each
@@ -1111,6 +1155,74 @@ TEST_F(Command_Test, ACopyGoesOverTheResultOnlyAsTheHostLetsAnEditedResultGo) {
     host.events.clear();
     Main_calc_Click(*g, host);
     for (const std::string& e : host.events) EXPECT_FALSE(e.starts_with("edited_result:")) << e;
+}
+
+// One command asks one question. Where the open project's own result holds an adjustment saved nowhere,
+// its question stands in place of 「計算を開始します。」 and of 「再度計算を行います…」 alike, by the menu in
+// either type and by the toolbar: いいえ, Return's answer, hands the adjustment on as it stands, はい
+// calculates over it. Another project's adjustment is asked about in place of 「計算を開始します。」, and
+// after 再度計算 > はい. (The own adjustment was calculated over after 「計算を開始します。」 alone, and
+// another's was asked about after it as a second question.)
+TEST_F(Command_Test, AnAdjustmentSavedNowhereIsAskedAboutInPlaceOfTheStartQuestion) {
+    Write("nimboEdit", "");
+    const std::string adjusted = "調整した計算結果";
+    const std::string again = "yes_no:再度計算を行います、前回の計算結果は上書されます|委託計算";
+    const std::string own = "yes_no:" + Own_Adjustment_Question(*g) + "|委託計算";
+    const std::string others = "edited_result:|計算しません。";
+    constexpr auto menu = Rerun_Question::Detail_Type, toolbar = Rerun_Question::Either_Type;
+    struct Case {
+        const char* name;
+        int type;
+        bool earlier;  // a copy beside the project
+        Rerun_Question rerun;
+        bool own_adjusted;  // else another project's adjustment stands there
+        bool yes;           // the answer to the own adjustment's question, or to calculating again
+        bool keep;          // the answer to the question about another's adjustment
+        std::vector<std::string> asked;
+        bool calculated;
+    };
+    const Case cases[] = {
+        {"own, detail, menu, no copy, いいえ", 1, false, menu, true, false, false, {own}, false},
+        {"own, detail, menu, a copy, いいえ", 1, true, menu, true, false, false, {own}, false},
+        {"own, detail, menu, a copy, はい", 1, true, menu, true, true, false, {own}, true},
+        {"own, summary, menu, いいえ", 0, true, menu, true, false, false, {own}, false},
+        {"own, summary, toolbar, いいえ", 0, true, toolbar, true, false, false, {own}, false},
+        {"own, summary, toolbar, はい", 0, false, toolbar, true, true, false, {own}, true},
+        {"another's, summary, menu, kept", 0, false, menu, false, true, true, {others}, false},
+        {"another's, summary, menu, let go", 0, false, menu, false, true, false, {others}, true},
+        {"another's, detail, menu, a copy, はい, let go",
+         1,
+         true,
+         menu,
+         false,
+         true,
+         false,
+         {again, others},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g->Initial_Settings.Option(10) = static_cast<std::int16_t>(c.type);
+        fs::remove(folder / "data" / "業務A.dat");
+        if (c.earlier) Write("data/業務A.dat", "earlier");
+        const common::File_Version put = common::Replace_File_Whole(Result_Path(), adjusted).version;
+        g->Project_Result_Version = c.own_adjusted ? put : common::File_Version{};
+        host.own_adjusted = c.own_adjusted;
+        host.record_edited = !c.own_adjusted;
+        host.keep_edited = c.keep;
+        host.answer = c.yes;
+        host.events.clear();
+        Main_calc_Click(*g, host, c.rerun);
+        std::vector<std::string> asked;
+        for (const std::string& e : host.events)
+            if (e.starts_with("yes_no:") || e.starts_with("ok_cancel:") || e.starts_with("edited_result:"))
+                asked.push_back(e);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(test_support::Read_Bytes(Result_Path()) != adjusted, c.calculated);
+        // Kept, the own adjustment is handed on as it stands; another's, nothing is.
+        EXPECT_EQ(host.events.back().starts_with("start:"), c.calculated || c.own_adjusted)
+            << host.events.back();
+    }
 }
 
 // The earlier result is the copy a save of the project writes beside it, whatever the project's name: a

@@ -9,6 +9,7 @@
 
 #include "common/file_io.h"
 #include "common/numbers.h"
+#include "estimator/calc/entry_check.h"
 #include "support/other_user.h"
 #include "support/program_folder_test.h"
 
@@ -441,6 +442,8 @@ TEST_F(Result_File_Test, AnEntryWhoseAmountPassesWhatTheStatementHoldsIsNamedNot
         b.Head_Count = 1;
         b.Head_Names[1] = "主任技師";
         b.Head_Values[1] = 0;
+        const Unchosen_List direction[] = {{"ボーリング方向", "「鉛直下方=1.0」の補正"}};
+        Note_Unchosen_Lists(*g, "機械ボーリング", direction);
         EXPECT_EQ(Entry_Amount(*g), c.amount);
         const bool held = c.amount != 0;
         const Item_Written written = Calc_Item_Write(*g);
@@ -456,7 +459,15 @@ TEST_F(Result_File_Test, AnEntryWhoseAmountPassesWhatTheStatementHoldsIsNamedNot
         // Nothing of the entry is left for the next one, written or not.
         EXPECT_EQ(item.Corr_Labels[1], "");
         EXPECT_EQ(item.Text_49, "");
+        EXPECT_EQ(item.Unchosen_Lists, std::vector<std::string>{});
         EXPECT_EQ(g->Calc_Run_Notes.Result_Write_Failed, 0);
+        // A list the entry took unchosen is told only with an entry written.
+        EXPECT_EQ(
+            g->Calc_Run_Notes.Unchosen_Lists,
+            held ? std::vector<std::string>{"地質業務 機械ボーリング「粘土.シルト: 20ｍ× 999999999999箇所」: "
+                                            "ボーリング方向が未選択のため「鉛直下方=1.0」の補正で計算しました"
+                                            "（入力画面「機械ボーリング」）"}
+                 : std::vector<std::string>{});
     }
 }
 

@@ -4,55 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "common/file_io.h"
 #include "estimator/domains/suido/suido_open_cut.h"
-#include "support/program_folder_calc.h"
-#include "support/temp_folder.h"
+#include "sample_runs.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace valkaro;
-
-constexpr const char* Sewerage = "サンプル下水道.ork";
-constexpr const char* Parks = "サンプル公園.ork";
-constexpr const char* Water = "サンプル水道.ork";
-constexpr const char* Soil = "サンプル地質.ork";
-constexpr const char* Magnetic = "サンプル磁気探査.ork";
-constexpr const char* Compensation = "サンプル補償調査.ork";
-constexpr const char* Site_Work = "サンプル現場技術.ork";
-constexpr const char* Survey = "サンプル測量.ork";  // with its design part
-
-// The built program folder, copied once for each sample.
-fs::path Program_Copy(const std::string& project) {
-    static test_support::Temp_Folder kept;
-    static std::map<std::string, fs::path> copies;
-    auto [at, added] = copies.try_emplace(project, kept / std::to_string(copies.size()));
-    if (added) {
-        fs::create_directories(at->second);
-        test_support::Copy_Built_Program_Folder(at->second);
-    }
-    return at->second;
-}
-
-// A sample calculated with every text of an entry shown, after `change`: the run and its result file.
-struct Calculated {
-    calc::Calc_Run_Result run;
-    std::string text;
-};
-Calculated Calculate(const std::string& project, const std::function<void(Global_Block&)>& change) {
-    const fs::path folder = Program_Copy(project);
-    Calculated c{test_support::Calculate_Sample(folder, project, 0, true, change), {}};
-    const common::Read_Result read = common::Read_Cp932_File(folder / "data" / "orsen_calc.dat");
-    EXPECT_TRUE(read.ok);
-    c.text = read.text;
-    return c;
-}
+using namespace sample_runs;
 
 bool Named(const Calculated& c, const std::string& note) {
     const auto& notes = c.run.unpriced_entries;

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,7 +160,8 @@ TEST(EditorCheck, AnotherUsersEditorIsNotCounted) {
     bool seen_as_other = false;
     while (!seen_as_other && t.elapsed() < 5000) {
         std::error_code ec;
-        seen_as_other = fs::read_symlink("/proc/" + std::to_string(other.processId()) + "/exe", ec) == program;
+        seen_as_other =
+            fs::read_symlink("/proc/" + std::to_string(other.processId()) + "/exe", ec) == program;
     }
     ASSERT_TRUE(seen_as_other);
     EXPECT_FALSE(Program_Running("nimboedit", folder.temp.Path()));
@@ -279,12 +281,9 @@ TEST(PrivateFolder, OnlyAFolderOfTheUsersOwnIsUsed) {
     ASSERT_EQ(::chown(theirs.c_str(), test_support::Nobody, test_support::Nobody), 0);
     fs::create_directory_symlink(mine, place.Path() / "xdg-link");
     const std::pair<std::optional<std::string>, fs::path> cases[] = {
-        {mine.string(), mine},
-        {Folder(place.Path() / "xdg-open", 0755).string(), in_temp},
-        {theirs.string(), in_temp},
-        {(place.Path() / "xdg-link").string(), in_temp},
-        {"xdg-mine", in_temp},
-        {std::nullopt, in_temp},
+        {mine.string(), mine},      {Folder(place.Path() / "xdg-open", 0755).string(), in_temp},
+        {theirs.string(), in_temp}, {(place.Path() / "xdg-link").string(), in_temp},
+        {"xdg-mine", in_temp},      {std::nullopt, in_temp},
     };
     for (const auto& [runtime, expected] : cases) {
         SCOPED_TRACE(runtime.value_or("(none)"));
@@ -388,6 +387,73 @@ TEST(PrivateFolder, WithoutOneTheReasonIsGiven) {
     Instance_Lock lock("test_process_lock", place.Path());
     EXPECT_TRUE(lock.Acquire());
     EXPECT_TRUE(lock.Problem().empty());
+}
+
+// What must outlast the session (the record of the data folder's result) is kept in "valkaro" of the user's
+// state folder, made for the user where it is missing: XDG_STATE_HOME, else ".local/state" in the home
+// folder. Where that folder is not the user's own (others may enter it, a link stands there), cannot be made
+// (the state path is a file) or there is no state folder at all, the private folder of the session stands in
+// and why is given, naming the folder. (The record went to the runtime folder without a word, and the next
+// logout took it with it.)
+TEST(PrivateFolder, WhatMustOutlastTheSessionIsKeptInTheStateFolderOrWhyNotIsGiven) {
+    test_support::Temp_Folder place;
+    test_support::Scoped_Environment env;
+    const fs::path runtime = place.Path() / "runtime", state = place.Path() / "state",
+                   home = place.Path() / "home", elsewhere = place.Path() / "elsewhere";
+    for (const fs::path& folder : {runtime, home, elsewhere}) {
+        fs::create_directory(folder);
+        ::chmod(folder.c_str(), 0700);
+    }
+    env.Set("XDG_RUNTIME_DIR", runtime.string());
+    const std::string lasting_in_state = (state / "valkaro").string();
+    struct Case {
+        const char* name;
+        std::optional<std::string> state_home, home;
+        std::function<void()> before;
+        fs::path folder;  // the folder used
+        std::string why;  // why it is not the state folder; empty when it is
+    };
+    const Case cases[] = {
+        {"the state folder, made", state.string(), home.string(), [] {}, state / "valkaro", ""},
+        {"the home folder's state folder", std::nullopt, home.string(), [] {},
+         home / ".local" / "state" / "valkaro", ""},
+        {"a valkaro folder others may enter", state.string(), home.string(),
+         [&] { ::chmod((state / "valkaro").c_str(), 0755); }, runtime,
+         lasting_in_state + " はほかのユーザーも入れるフォルダです（アクセス権 0755）。"},
+        {"a link at valkaro", state.string(), home.string(),
+         [&] {
+             fs::remove_all(state / "valkaro");
+             fs::create_directory_symlink(elsewhere, state / "valkaro");
+         },
+         runtime, lasting_in_state + " はリンクです。"},
+        {"a state path that is a file", (place.Path() / "file").string(), home.string(),
+         [&] { test_support::Write_Bytes(place.Path() / "file", "x"); }, runtime,
+         (place.Path() / "file" / "valkaro").string() + " を作れません（" + common::Error_Reason(ENOTDIR) +
+             "）。"},
+        {"no state folder and no home", std::nullopt, std::nullopt, [] {}, runtime,
+         "状態フォルダ（XDG_STATE_HOME）もホームフォルダ（HOME）も、完全なパスで設定されていません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        env.Set("XDG_STATE_HOME", c.state_home);
+        env.Set("HOME", c.home);
+        c.before();
+        const Lasting_Folder_Found found = Find_Lasting_Private_Folder();
+        EXPECT_EQ(found.folder, c.folder);
+        EXPECT_EQ(found.not_lasting,
+                  c.why.empty() ? std::string()
+                                : "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" +
+                                      c.why + "\n記録はログアウトや再起動で消えるフォルダ " +
+                                      runtime.string() + " に置きます。");
+        const Result_Ledger_Place ledger = Find_Result_Ledger(place.Path());
+        EXPECT_EQ(ledger.file.parent_path(), c.folder);
+        EXPECT_EQ(ledger.not_lasting, found.not_lasting);
+        if (c.why.empty()) {
+            struct stat made {};
+            ASSERT_EQ(::lstat(c.folder.c_str(), &made), 0);
+            EXPECT_EQ(made.st_mode & 07777, 0700u);
+        }
+    }
 }
 
 TEST(WaitSec, WaitsAtLeastTheSecondsAndNotMuchLonger) {

@@ -17,7 +17,9 @@
 #include <QTest>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "common/numbers.h"
@@ -64,28 +66,40 @@ std::string Saved(Session& s, const char* project) {
     return test_support::Copy_Note_Taken_Out(test_support::Read_Bytes(s.Data() / project));
 }
 
-// What the project saves once its form `form` was shown: the file every case must give again.
-const std::string& Saved_Without_Dialog(const char* project, const char* form) {
-    static std::map<std::pair<std::string, std::string>, std::string> saved;
-    auto [it, added] = saved.try_emplace({project, form});
+// What the estimator entered in a form before a dialog opened from it: a name, and the entry itself.
+struct Form_Entry {
+    const char* name;
+    std::function<void(valkaro::app::Data_Entry_Form&)> make;
+};
+const Form_Entry Nothing_Entered{"", nullptr};
+
+// What the project saves once its form `form` was shown (and `entry` made in it): the file every case must
+// give again.
+const std::string& Saved_Without_Dialog(const char* project, const char* form,
+                                        const Form_Entry& entry = Nothing_Entered) {
+    static std::map<std::tuple<std::string, std::string, std::string>, std::string> saved;
+    auto [it, added] = saved.try_emplace({project, form, entry.name});
     if (added) {
         Session s;
         s.Open_Sample(project);
         s.w->Show_Form(form);
         Settle();
+        if (entry.make) entry.make(*s.w->Loaded_Form(form));
         it->second = Saved(s, project);
     }
     return it->second;
 }
 
 // A calculator or correction dialog: the sample that uses it, the form that opens it, how it is opened from
-// that form shown, its キャンセル, and the buttons that store or hand on what its number boxes hold.
+// that form shown, its キャンセル and its ＯＫ (none for a window that hands nothing on), and the buttons
+// that store or hand on what its number boxes hold.
 struct Dialog {
     const char* name;
     const char* project;
     const char* form;
     std::function<QWidget*(orsen_main&)> open;
     const char* cancel;
+    const char* ok;
     std::vector<const char*> stores = {};
 };
 
@@ -132,18 +146,21 @@ std::vector<Dialog> Calculators_And_Dialogs() {
          "Data_soku_jyoken",
          Travel_Of("Data_soku_jyoken", "Data_soku_ryohi"),
          "Command2(1)",
+         "Command2(0)",
          {"Command1", "Command2(0)"}},
         {"農林測量の旅費交通費",
          "サンプル農林測量.ork",
          "Data_norin_sokU_jyoken",
          Travel_Of("Data_norin_sokU_jyoken", "Data_soku_ryohi"),
          "Command2(1)",
+         "Command2(0)",
          {"Command1", "Command2(0)"}},
         {"地質の旅費交通費",
          "サンプル地質.ork",
          "Data_dositu_jyoken",
          Travel_Of("Data_dositu_jyoken", "Data_dositu_ryohi"),
          "Command2(1)",
+         "Command2(0)",
          {"Command1", "Command2(0)"}},
         {"道路設計 補正入力", "サンプル測量.ork", "Data_sekkei_douro",
          [](orsen_main& w) {
@@ -152,7 +169,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                  ->click();
              return Named_Window(w, "Data_sekkei_douro_hosei");
          },
-         "Command1(1)"},
+         "Command1(1)", "Command1(0)"},
     };
     for (const auto& [kind, name] : {std::pair{Mon_Row_Kind::Portal_Frame, "Data_sekkei_mon1_hosei"},
                                      std::pair{Mon_Row_Kind::Box_Culvert, "Data_sekkei_mon1_hose1"}}) {
@@ -164,7 +181,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                                    ->click();
                                return Named_Window(w, name);
                            },
-                           "Command1(1)"});
+                           "Command1(1)", "Command1(0)"});
     }
     // The first button of each family of walls: 予備設計, 逆Ｔ式, 重力式, モタレ式, 補強土, Ｕ型.
     const std::pair<const char*, const char*> walls[] = {
@@ -172,11 +189,11 @@ std::vector<Dialog> Calculators_And_Dialogs() {
         {"Command3(0)", "Data_sekkei_pan_you_hosei3"}, {"Command4(0)", "Data_sekkei_pan_you_hosei4"},
         {"Command5(0)", "Data_sekkei_pan_you_hosei5"}, {"Command8(0)", "Data_sekkei_pan_you_hosei6"}};
     for (const auto& [button, dialog] : walls)
-        dialogs.push_back(
-            {dialog, "サンプル測量.ork", "Data_sekkei_pan_you", Wall_Dialog(button, dialog), "Command1(1)"});
+        dialogs.push_back({dialog, "サンプル測量.ork", "Data_sekkei_pan_you", Wall_Dialog(button, dialog),
+                           "Command1(1)", "Command1(0)"});
     for (int k = 0; k < valkaro::norin_sekkei::Waterworks_Kind_Count; ++k)
         dialogs.push_back({"水路工 補正入力", "サンプル農林測量.ork", "Data_norin_sekkei_suiro",
-                           Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)"});
+                           Waterworks_Dialog(static_cast<Waterworks_Kind>(k)), "Command1(1)", "Command1(0)"});
     dialogs.push_back({"下水道 詳細設計 補正",
                        "サンプル下水道.ork",
                        "Data_gesui_syosai",
@@ -187,6 +204,7 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                            return form->Hosei();
                        },
                        "Command1(1)",
+                       "Command1(0)",
                        {"Command1(0)"}});
     dialogs.push_back({"水道 開削 補正",
                        "サンプル水道.ork",
@@ -198,13 +216,14 @@ std::vector<Dialog> Calculators_And_Dialogs() {
                            return form->Hosei_Dialog();
                        },
                        "Command1(1)",
+                       "Command1(0)",
                        {"Command1(0)"}});
     dialogs.push_back({"データ印刷", "サンプル測量.ork", "Data_soku_jyoken",
                        [](orsen_main& w) {
                            w.File_print();
                            return Named_Window(w, "Print_main");
                        },
-                       "Command3"});
+                       "Command3", nullptr});
     return dialogs;
 }
 
@@ -218,34 +237,91 @@ void Unconfirmed_Entry(QWidget* dialog) {
     if (auto* box = dialog->findChild<QLineEdit*>()) box->setText(box->text() + "1");
 }
 
-// Every calculator and correction dialog of the estimator, on the sample that uses it: opened, an entry made
-// that is not confirmed, then closed by キャンセル or by its close box, and the project saved: the file is
-// byte for byte what the project saves without the dialog. (The soil calculator's close box kept the days its
-// load wrote, the retaining walls' dialogs wrote their work row as they opened, and the surveying
-// calculator's キャンセル emptied the travel of the conditions and its close box kept "$SOKU_RYOHI".)
+// Where the form that opened a dialog went while the dialog stood open, and how the dialog was closed.
+enum class Form_Went { Nowhere, Left, Saved };
+enum class Dialog_Close { Cancel, Close_Box, Ok };
+
+// The dialog opened on its sample from its form shown, an entry made that is not confirmed, the form left
+// (its close box) or stored by a save as `went` says, then the dialog closed: what the project saves after.
+// Nothing where the dialog is modal and its form was to go: such a dialog holds its form, and nothing leaves
+// or saves that form while it stands.
+void Saved_After(const Dialog& dialog, Form_Went went, Dialog_Close close,
+                 std::optional<std::string>& saved) {
+    Session s;
+    s.Open_Sample(dialog.project);
+    s.w->Show_Form(dialog.form);
+    Settle();
+    ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
+    QPointer<QWidget> shown = dialog.open(*s.w);
+    ASSERT_TRUE(shown);
+    Settle();
+    if (went != Form_Went::Nowhere && shown->isModal()) return;
+    Unconfirmed_Entry(shown);
+    Settle();
+    ASSERT_TRUE(shown) << "closed by its entry";
+    if (went == Form_Went::Left) {
+        valkaro::platform::Close_With_Frame(s.w->Loaded_Form(dialog.form));
+        Settle();
+        ASSERT_FALSE(s.w->Loaded_Form(dialog.form));
+    }
+    if (went == Form_Went::Saved) Saved(s, dialog.project);
+    ASSERT_TRUE(shown) << "closed with its form";
+    if (close == Dialog_Close::Close_Box)
+        valkaro::platform::Close_With_Frame(shown);
+    else
+        Button(shown, close == Dialog_Close::Ok ? dialog.ok : dialog.cancel)->click();
+    Settle();
+    EXPECT_FALSE(shown && shown->isVisible()) << "still open";
+    saved = Saved(s, dialog.project);
+}
+
+// Every calculator and correction dialog of the estimator, on the sample that uses it, closed by キャンセル
+// or by its close box: the file is byte for byte what the project saves without the dialog. (The soil
+// calculator's close box kept the days its load wrote, the retaining walls' dialogs wrote their work row as
+// they opened, and the surveying calculator's キャンセル emptied the travel of the conditions and its close
+// box kept "$SOKU_RYOHI".)
 TEST(CalculatorCancel, NoCalculatorOrCorrectionDialogClosedWithoutOkChangesTheProject) {
     for (const Dialog& dialog : Calculators_And_Dialogs()) {
         for (const bool close_box : {false, true}) {
             SCOPED_TRACE(std::string(dialog.name) + (close_box ? ", close box" : ", キャンセル"));
-            const std::string& without = Saved_Without_Dialog(dialog.project, dialog.form);
-            Session s;
-            s.Open_Sample(dialog.project);
-            s.w->Show_Form(dialog.form);
-            Settle();
-            ASSERT_TRUE(s.w->Loaded_Form(dialog.form));
-            QPointer<QWidget> shown = dialog.open(*s.w);
-            ASSERT_TRUE(shown);
-            Settle();
-            Unconfirmed_Entry(shown);
-            Settle();
-            ASSERT_TRUE(shown) << "closed by its entry";
-            if (close_box)
-                valkaro::platform::Close_With_Frame(shown);
-            else
-                Button(shown, dialog.cancel)->click();
-            Settle();
-            EXPECT_FALSE(shown && shown->isVisible()) << "still open";
-            EXPECT_TRUE(Saved(s, dialog.project) == without) << "the project file changed";
+            std::optional<std::string> saved;
+            ASSERT_NO_FATAL_FAILURE(Saved_After(dialog, Form_Went::Nowhere,
+                                                close_box ? Dialog_Close::Close_Box : Dialog_Close::Cancel,
+                                                saved));
+            EXPECT_TRUE(saved == Saved_Without_Dialog(dialog.project, dialog.form))
+                << "the project file changed";
+        }
+    }
+}
+
+// The same with the form left or the project saved while the dialog stands open: its キャンセル changes
+// nothing (its close box takes the same way out, above and in the travel cases below), and its ＯＫ hands on
+// what it hands on with the form open.
+TEST(CalculatorCancel, WhereverItsFormWentOnlyADialogsOkHandsAnythingOn) {
+    constexpr const char* Went_Names[] = {"", "form left", "project saved"};
+    for (const Dialog& dialog : Calculators_And_Dialogs()) {
+        std::optional<std::string> ok_with_form_open;
+        for (const Form_Went went : {Form_Went::Left, Form_Went::Saved}) {
+            for (const Dialog_Close close : {Dialog_Close::Cancel, Dialog_Close::Ok}) {
+                if (close == Dialog_Close::Ok && !dialog.ok) continue;
+                SCOPED_TRACE(std::string(dialog.name) + ", " + Went_Names[static_cast<int>(went)] +
+                             (close == Dialog_Close::Ok ? ", ＯＫ" : ", キャンセル"));
+                std::optional<std::string> saved;
+                ASSERT_NO_FATAL_FAILURE(Saved_After(dialog, went, close, saved));
+                if (!saved) continue;  // modal
+                if (close != Dialog_Close::Ok) {
+                    EXPECT_TRUE(saved == Saved_Without_Dialog(dialog.project, dialog.form))
+                        << "the project file changed";
+                    continue;
+                }
+                if (!ok_with_form_open) {
+                    ASSERT_NO_FATAL_FAILURE(
+                        Saved_After(dialog, Form_Went::Nowhere, close, ok_with_form_open));
+                    ASSERT_TRUE(ok_with_form_open != Saved_Without_Dialog(dialog.project, dialog.form))
+                        << "ＯＫ hands nothing on";
+                }
+                EXPECT_TRUE(saved == ok_with_form_open) << "not what ＯＫ hands on with the form open";
+            }
         }
     }
 }
@@ -260,20 +336,71 @@ enum class Conditions {
 };
 enum class Close { Ok, Cancel, Cancel_Without_Compute, Close_Box };
 
-// The surveying travel-cost calculator opened by either conditions form, the form left open or not: 計算 puts
-// its total into the conditions (the form, or its record once the form is left); ＯＫ hands it on, and
-// キャンセル or the close box, after 計算 or without it, leave the travel amount and its tick as they stood
-// when the calculator opened (both samples' 185,000, ticked), in the form and in the saved file.
-// A save while the calculator is open stores what the forms show, 計算's total too; closed without ＯＫ, the
-// calculator then puts the travel back and the project is changed since that save. (キャンセル used to empty
-// the amount and untick it, and 終了 or a save then stored that.)
-TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
-    struct Sample {
-        const char* project;
-        const char* conditions;
-    };
-    const Sample samples[] = {{"サンプル測量.ork", "Data_soku_jyoken"},
-                              {"サンプル農林測量.ork", "Data_norin_sokU_jyoken"}};
+// A travel-cost calculator on the sample that uses it: the conditions form that opens it, the names of that
+// form's travel amount box and check box, the conditions record's travel (amount and tick), and the travel
+// lines ＯＫ stores in the calculator's own record.
+struct Travel_Sample {
+    const char* project;
+    const char* conditions;
+    const char* calculator;
+    const char* box;
+    const char* check;
+    std::pair<double, double> (*record)(const valkaro::Global_Block& g);
+    double (*stored_lines)(const valkaro::Global_Block& g);
+};
+
+const Travel_Sample Surveying{"サンプル測量.ork",
+                              "Data_soku_jyoken",
+                              "Data_soku_ryohi",
+                              "Text1(2)",
+                              "Check1(2)",
+                              [](const valkaro::Global_Block& g) {
+                                  return std::pair{g.JYOKEN.D1[2], g.JYOKEN.D1[1]};
+                              },
+                              [](const valkaro::Global_Block& g) {
+                                  const auto& r = g.SOKU_RYOHI;
+                                  return r.D4[1] + r.D4[2] + r.D4[3] + r.D4[4];
+                              }};
+const Travel_Sample Agricultural{
+    "サンプル農林測量.ork", "Data_norin_sokU_jyoken", "Data_soku_ryohi", "Text1(2)", "Check1(2)",
+    Surveying.record,       Surveying.stored_lines};
+const Travel_Sample Soil{"サンプル地質.ork",
+                         "Data_dositu_jyoken",
+                         "Data_dositu_ryohi",
+                         "Text1(1)",
+                         "Check1(0)",
+                         [](const valkaro::Global_Block& g) {
+                             return std::pair{g.DOSI_JYOKEN_2.D1[2], g.DOSI_JYOKEN_2.D1[1]};
+                         },
+                         [](const valkaro::Global_Block& g) {
+                             const auto& r = g.DOSI_RYOHI;
+                             return static_cast<double>(r.F4[1]) + r.F4[2] + r.F4[3] + r.F4[4];
+                         }};
+
+// What the estimator did to the conditions' travel before opening the calculator, and whether it is ticked
+// then.
+struct Travel_Entry {
+    const char* name;
+    void (*make)(QLineEdit* box, QCheckBox* check);
+    bool ticked;
+};
+const Travel_Entry As_The_Sample_Has_It{"", nullptr, true};
+
+// The travel the conditions form shows: its amount as the form stores it (none for an empty box) and its
+// tick.
+using Travel = std::pair<std::optional<double>, bool>;
+
+// The calculator opened from the conditions form, the form left open or not: 計算 puts its total into the
+// conditions (the form, or its record once the form is left); ＯＫ hands it on, and キャンセル or the close
+// box, after 計算 or without it, leave the travel amount and its tick as the form showed them when the
+// calculator opened, in the form and in the saved file. A save while the calculator is open stores what the
+// form shows, 計算's total too; closed without ＯＫ, the calculator then puts the travel back and the project
+// is changed since that save.
+void Travel_Handed_On_Only_By_Ok(const Travel_Sample& sample, const Travel_Entry& entry) {
+    const Form_Entry form_entry{entry.name, [&sample, &entry](valkaro::app::Data_Entry_Form& form) {
+                                    entry.make(form.findChild<QLineEdit*>(sample.box),
+                                               form.findChild<QCheckBox*>(sample.check));
+                                }};
     const Conditions all_conditions[] = {
         Conditions::Open, Conditions::Left_Before_Compute, Conditions::Left_After_Compute,
         Conditions::Shown_Again_After_Compute, Conditions::Saved_After_Compute};
@@ -281,116 +408,159 @@ TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
     constexpr const char* Conditions_Names[] = {"open", "left before 計算", "left after 計算",
                                                 "shown again after 計算", "the project saved after 計算"};
     constexpr const char* Close_Names[] = {"ＯＫ", "計算, キャンセル", "キャンセル", "計算, close box"};
-    for (const Sample& sample : samples) {
-        for (const Conditions conditions : all_conditions) {
-            for (const Close close : closes) {
-                SCOPED_TRACE(std::string(sample.project) + ", conditions " +
-                             Conditions_Names[static_cast<int>(conditions)] + ", " +
-                             Close_Names[static_cast<int>(close)]);
-                const std::string& without = Saved_Without_Dialog(sample.project, sample.conditions);
-                Session s;
-                s.Open_Sample(sample.project);
-                s.w->Show_Form(sample.conditions);
+    for (const Conditions conditions : all_conditions) {
+        for (const Close close : closes) {
+            SCOPED_TRACE(std::string(sample.project) + ", " + entry.name + ", conditions " +
+                         Conditions_Names[static_cast<int>(conditions)] + ", " +
+                         Close_Names[static_cast<int>(close)]);
+            const std::string& without = Saved_Without_Dialog(sample.project, sample.conditions,
+                                                              entry.make ? form_entry : Nothing_Entered);
+            Session s;
+            s.Open_Sample(sample.project);
+            s.w->Show_Form(sample.conditions);
+            Settle();
+            const auto box = [&]() -> QString {
+                auto* form = s.w->Loaded_Form(sample.conditions);
+                return form ? form->findChild<QLineEdit*>(sample.box)->text() : "(closed)";
+            };
+            const auto travel = [&]() -> Travel {
+                auto* form = s.w->Loaded_Form(sample.conditions);
+                if (!form) return {std::nullopt, false};
+                return {common::Typed_Number(box().toStdString()),
+                        form->findChild<QCheckBox*>(sample.check)->isChecked()};
+            };
+            if (entry.make) form_entry.make(*s.w->Loaded_Form(sample.conditions));
+            const QString opened_box = box();
+            const Travel opened = travel();
+            ASSERT_EQ(opened.second, entry.ticked);
+            const auto leave = [&] {
+                auto* form = s.w->Loaded_Form(sample.conditions);
+                ASSERT_TRUE(form);
+                form->Command1(2)->click();  // 終　了
                 Settle();
-                const auto travel = [&]() -> std::pair<QString, bool> {
-                    auto* form = s.w->Loaded_Form(sample.conditions);
-                    if (!form) return {"(closed)", false};
-                    return {form->findChild<QLineEdit*>("Text1(2)")->text(),
-                            form->findChild<QCheckBox*>("Check1(2)")->isChecked()};
-                };
-                const auto opened = travel();
-                ASSERT_TRUE(opened.second) << "the sample's travel is ticked";
-                const auto leave = [&] {
-                    auto* form = s.w->Loaded_Form(sample.conditions);
-                    ASSERT_TRUE(form);
-                    form->Command1(2)->click();  // 終　了
-                    Settle();
-                    ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
-                };
-                QPointer<QWidget> calculator = Travel_Of(sample.conditions, "Data_soku_ryohi")(*s.w);
-                ASSERT_TRUE(calculator);
-                Settle();
-                if (conditions == Conditions::Left_Before_Compute) {
-                    ASSERT_NO_FATAL_FAILURE(leave());
-                }
-                double total = 0;
-                if (close != Close::Cancel_Without_Compute) {
-                    Button(calculator, "Command1")->click();
-                    for (const char* label : {"Label3(4)", "Label6(4)"})
-                        total += common::Val(calculator->findChild<QLabel*>(label)->text().toStdString());
-                    ASSERT_GT(total, 0);
-                    if (conditions == Conditions::Open) {
-                        EXPECT_EQ(
-                            travel(),
-                            std::make_pair(QString::fromStdString(common::Plain_Number_Text(total)), true));
-                    }
-                }
-                if (conditions == Conditions::Left_After_Compute ||
-                    conditions == Conditions::Shown_Again_After_Compute) {
-                    ASSERT_NO_FATAL_FAILURE(leave());
-                }
-                if (conditions == Conditions::Saved_After_Compute) {
-                    Saved(s, sample.project);  // the open form stores and closes as the project is saved
-                    ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
-                }
-                if (conditions == Conditions::Shown_Again_After_Compute) {
-                    s.w->Show_Form(sample.conditions);
-                    Settle();
-                }
-                if (close == Close::Close_Box)
-                    valkaro::platform::Close_With_Frame(calculator);
-                else
-                    Button(calculator, close == Close::Ok ? "Command2(0)" : "Command2(1)")->click();
-                Settle();
-                EXPECT_FALSE(calculator) << "still open";
-                const bool shown =
-                    conditions == Conditions::Open || conditions == Conditions::Shown_Again_After_Compute;
-                if (close == Close::Ok) {
-                    if (shown) {
-                        EXPECT_EQ(common::Val(travel().first.toStdString()), total);
-                        EXPECT_TRUE(travel().second);
-                    }
-                    s.w->Show_Form(sample.conditions);
-                    Settle();
-                    Saved(s, sample.project);
-                    EXPECT_EQ(s.g->JYOKEN.D1[2], total);
-                    EXPECT_EQ(s.g->JYOKEN.D1[1], 1);
-                    const auto& r = s.g->SOKU_RYOHI;
-                    EXPECT_EQ(r.D4[1] + r.D4[2] + r.D4[3] + r.D4[4], total);
-                    continue;
-                }
-                if (shown) {
-                    EXPECT_EQ(travel(), opened);
-                }
-                s.w->Show_Form(sample.conditions);
-                Settle();
-                EXPECT_EQ(travel(), opened);
-                EXPECT_TRUE(Saved(s, sample.project) == without) << "the project file changed";
+                ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
+            };
+            QPointer<QWidget> calculator = Travel_Of(sample.conditions, sample.calculator)(*s.w);
+            ASSERT_TRUE(calculator);
+            Settle();
+            if (conditions == Conditions::Left_Before_Compute) {
+                ASSERT_NO_FATAL_FAILURE(leave());
             }
+            double total = 0;
+            if (close != Close::Cancel_Without_Compute) {
+                Button(calculator, "Command1")->click();
+                for (const char* label : {"Label3(4)", "Label6(4)"})
+                    total += common::Val(calculator->findChild<QLabel*>(label)->text().toStdString());
+                ASSERT_GT(total, 0);
+                ASSERT_NE(Travel(total, true), opened) << "計算 gives the travel the form showed";
+                if (conditions == Conditions::Open) {
+                    EXPECT_EQ(box(), QString::fromStdString(common::Plain_Number_Text(total)));
+                    EXPECT_EQ(travel(), Travel(total, true));
+                }
+            }
+            if (conditions == Conditions::Left_After_Compute ||
+                conditions == Conditions::Shown_Again_After_Compute) {
+                ASSERT_NO_FATAL_FAILURE(leave());
+            }
+            if (conditions == Conditions::Saved_After_Compute) {
+                Saved(s, sample.project);  // the open form stores and closes as the project is saved
+                ASSERT_FALSE(s.w->Loaded_Form(sample.conditions));
+            }
+            if (conditions == Conditions::Shown_Again_After_Compute) {
+                s.w->Show_Form(sample.conditions);
+                Settle();
+            }
+            if (close == Close::Close_Box)
+                valkaro::platform::Close_With_Frame(calculator);
+            else
+                Button(calculator, close == Close::Ok ? "Command2(0)" : "Command2(1)")->click();
+            Settle();
+            EXPECT_FALSE(calculator) << "still open";
+            const bool shown =
+                conditions == Conditions::Open || conditions == Conditions::Shown_Again_After_Compute;
+            if (close == Close::Ok) {
+                if (shown) {
+                    EXPECT_EQ(travel(), Travel(total, true));
+                }
+                s.w->Show_Form(sample.conditions);
+                Settle();
+                Saved(s, sample.project);
+                EXPECT_EQ(sample.record(*s.g), std::pair(total, 1.0));
+                EXPECT_EQ(sample.stored_lines(*s.g), total);
+                continue;
+            }
+            if (shown) {
+                EXPECT_EQ(travel(), opened);
+            }
+            // What the form showed, as typed; a form left and shown again without 計算 shows the record.
+            if (conditions == Conditions::Open || (conditions == Conditions::Shown_Again_After_Compute &&
+                                                   close != Close::Cancel_Without_Compute)) {
+                EXPECT_EQ(box(), opened_box);
+            }
+            s.w->Show_Form(sample.conditions);
+            Settle();
+            EXPECT_EQ(travel(), opened);
+            EXPECT_TRUE(Saved(s, sample.project) == without) << "the project file changed";
         }
     }
+}
+
+// Both conditions forms of surveying on their samples, the travel as the sample has it (185,000, ticked).
+// (キャンセル used to empty the amount and untick it, and 終了 or a save then stored that.)
+TEST(CalculatorCancel, TheTravelCalculatorHandsItsTotalOnOnlyByItsOk) {
+    for (const Travel_Sample* sample : {&Surveying, &Agricultural})
+        Travel_Handed_On_Only_By_Ok(*sample, As_The_Sample_Has_It);
+}
+
+// The soil calculator, the sample's travel (250,000, ticked) as it stands, typed over, or unticked with an
+// amount typed before the calculator opened. (It put back what the record held when it opened, whatever the
+// form showed, and put nothing back into a form shown again; so the 250,000 the estimator had typed over, or
+// the tick taken off, came back and was priced.)
+TEST(CalculatorCancel, TheSoilTravelCalculatorPutsBackWhatTheConditionsFormShowed) {
+    const Travel_Entry entries[] = {
+        As_The_Sample_Has_It,
+        {"123,456 typed over it", [](QLineEdit* box, QCheckBox*) { box->setText("123,456"); }, true},
+        {"unticked, 123,456 typed",
+         [](QLineEdit* box, QCheckBox* check) {
+             check->setChecked(false);
+             box->setText("123,456");
+         },
+         false},
+    };
+    for (const Travel_Entry& entry : entries) Travel_Handed_On_Only_By_Ok(Soil, entry);
+}
+
+// A travel box the estimator emptied, ticked, is an amount of 0 to both calculators: what they put back is
+// what the form stores of it, not the amount the record held before. (The record's amount came back, ticked,
+// and was priced.)
+TEST(CalculatorCancel, AnEmptiedTravelBoxStaysEmpty) {
+    const Travel_Entry emptied{"emptied", [](QLineEdit* box, QCheckBox*) { box->clear(); }, true};
+    for (const Travel_Sample* sample : {&Surveying, &Soil}) Travel_Handed_On_Only_By_Ok(*sample, emptied);
 }
 
 // What the estimator typed over 計算's total in the conditions form is his: キャンセル puts back only what
 // the calculator handed on, where it still stands.
 TEST(CalculatorCancel, AnAmountTypedOverTheComputedTotalStays) {
-    Session s;
-    s.Open_Sample("サンプル測量.ork");
-    s.w->Show_Form("Data_soku_jyoken");
-    Settle();
-    QPointer<QWidget> calculator = Travel_Of("Data_soku_jyoken", "Data_soku_ryohi")(*s.w);
-    ASSERT_TRUE(calculator);
-    Button(calculator, "Command1")->click();
-    auto* box = s.w->Loaded_Form("Data_soku_jyoken")->findChild<QLineEdit*>("Text1(2)");
-    ASSERT_NE(box->text(), "185000");
-    box->setText("200,000");
-    Button(calculator, "Command2(1)")->click();
-    Settle();
-    EXPECT_EQ(box->text(), "200,000");
-    s.w->Loaded_Form("Data_soku_jyoken")->Command1(2)->click();  // 終　了
-    Settle();
-    EXPECT_EQ(s.g->JYOKEN.D1[2], 200000);
-    EXPECT_EQ(s.g->JYOKEN.D1[1], 1);
+    for (const Travel_Sample* sample : {&Surveying, &Soil}) {
+        SCOPED_TRACE(sample->project);
+        Session s;
+        s.Open_Sample(sample->project);
+        s.w->Show_Form(sample->conditions);
+        Settle();
+        QPointer<QWidget> calculator = Travel_Of(sample->conditions, sample->calculator)(*s.w);
+        ASSERT_TRUE(calculator);
+        auto* box = s.w->Loaded_Form(sample->conditions)->findChild<QLineEdit*>(sample->box);
+        const QString before = box->text();
+        Button(calculator, "Command1")->click();
+        ASSERT_NE(box->text(), before);
+        box->setText("200,000");
+        Button(calculator, "Command2(1)")->click();
+        Settle();
+        EXPECT_EQ(box->text(), "200,000");
+        s.w->Loaded_Form(sample->conditions)->Command1(2)->click();  // 終　了
+        Settle();
+        EXPECT_EQ(sample->record(*s.g), std::pair(200000.0, 1.0));
+    }
 }
 
 // What a window shows in its boxes and labels, in their order.

@@ -38,6 +38,7 @@
 #include "support/program_folder_calc.h"
 #include "support/program_run.h"
 #include "support/qt_app.h"
+#include "support/return_on_boxes.h"
 #include "support/temp_folder.h"
 #include "support/touched_file.h"
 
@@ -47,6 +48,7 @@ namespace fs = std::filesystem;
 using valkaro::app::orsen_main;
 
 constexpr const char* Magnetic = "サンプル磁気探査.ork";
+using Box = test_support::Return_On_Boxes::Box;    // a question box and the button Return pressed
 constexpr std::int64_t Typed_Adjustment = 100000;  // what the editing nimboEdit types into 調整額
 
 enum class Statement { Summary = 0, Detail = 1 };
@@ -230,6 +232,30 @@ struct Valkaro_And_Editor {
     }
 };
 
+// The question before an adjustment nimboEdit saved in the data folder's result, and saved nowhere, goes:
+// whose it is (`whose`, with the job name its heading holds), what replaces it (`replaced_by`), what is not
+// done when it is kept, and how to keep it for good (`keep_it`: Keep_In, or Copy_It).
+QString Unsaved_Question(const fs::path& result, const std::string& whose, const std::string& job,
+                         const std::string& replaced_by, const std::string& kept,
+                         const std::string& keep_it) {
+    return QString::fromStdString(
+        result.string() + " は、" + whose + "（業務名「" + job +
+        "」）の計算結果を nimboEdit "
+        "で編集したもので、どこにも保存されていません。\nこの計算結果を残しますか？\n\n"
+        "はい：この計算結果を残します。" +
+        kept + "\nいいえ：" + replaced_by + "置き換えます。この計算結果への変更は失われます。\n\n" + keep_it);
+}
+// Kept for good by opening `project` (「業務データ …」), which stands, and saving it.
+std::string Keep_In(const std::string& project) {
+    return "残した計算結果は、" + project + " を開いて保存すると、その業務の計算結果のコピーとして残ります。";
+}
+// Kept for good only by a copy of `result`, for `why` no project takes it back.
+std::string Copy_It(const std::string& why, const fs::path& result) {
+    return why + "残すには、" + result.string() +
+           " を別の名前でコピーしてください（Ｅｄｉｔで開くで開けます）。";
+}
+
+constexpr const char* Copy_Not_Brought_Back = "開いた業務の計算結果のコピーは戻しません。";
 // Detail type: the calculation's hand-off starts nimboEdit, which is edited (調整額 100,000) or not, and
 // Valkaro's save closes it through the editor check; the save copies what nimboEdit wrote beside the
 // project. Reopened, the project brings it back, and 計算表示 > いいえ hands it on: nimboEdit shows the
@@ -767,8 +793,9 @@ TEST(ResultCopy, ACopyGoesWithTheProjectItWasSavedWith) {
 // copied with its times kept and moved back over itself, as sync and backup tools do: it is that project
 // still, and opening it asks, truly, that its result was edited after it was closed; はい keeps the
 // adjustment. Written over with another project's contents, it is another project, and opening it asks
-// before its copy goes over the adjustment, naming the project whose adjustment it is. (Known by its times,
-// the project file was another, and its copy went over the adjustment without a question.)
+// before its copy goes over the adjustment, naming the project whose adjustment it is and saying that its
+// file now holds another. (Known by its times, the project file was another, and its copy went over the
+// adjustment without a question.)
 TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedItsTimes) {
     struct Case {
         const char* name;
@@ -790,6 +817,7 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
         const auto adjustment = [&] { return Statement_Of(v.result).Statement_Head.Adjust_Amount; };
         ASSERT_NO_FATAL_FAILURE(v.Open_Calculate_Save(Statement::Summary));
+        const std::string job = v.g->Project_Header.Job_Name;
         v.Open_File(v.data / "サンプル測量.ork");
         ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
         ASSERT_EQ(adjustment(), 345679);
@@ -798,11 +826,15 @@ TEST(ResultCopy, AProjectFileWhoseBytesAreUnchangedIsThatProjectWhateverTouchedI
         v.answers.asked.clear();
         v.answers.yes_no.push_back(true);
         v.Open_File(v.project);
-        const std::string asked =
-            c.own ? valkaro::app::Newer_Own_Result_Question(v.result, v.copy)
-                  : valkaro::app::Edited_Let_Go_Result_Question(v.result, v.project, v.copy,
-                                                                "開いた業務の計算結果のコピーは戻しません。");
-        EXPECT_EQ(v.answers.asked, std::vector<QString>{QString::fromStdString(asked)});
+        const std::string p = "業務データ " + v.project.string();
+        const QString asked =
+            c.own
+                ? QString::fromStdString(valkaro::app::Newer_Own_Result_Question(v.result, v.copy))
+                : Unsaved_Question(v.result, p, job, v.copy.string() + " で", Copy_Not_Brought_Back,
+                                   Copy_It(p + " には、そのあとでほかの業務が保存されているため、開いてもこの"
+                                               "計算結果は取り込まれません。",
+                                           v.result));
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{asked});
         EXPECT_EQ(adjustment(), 345679);
         EXPECT_EQ(v.g->Project_Result_Version.exists, c.own);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
@@ -839,6 +871,7 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
         const std::string magnetic = test_support::Read_Bytes(v.copy);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Detail, soil));
         ASSERT_EQ(v.g->Project_Path, soil.string());
+        const std::string soil_job = v.g->Project_Header.Job_Name;
         v.Calculate();
         ASSERT_TRUE(v.Editor_Listening());
         v.answers.files.push_back(QString::fromStdString(soil.string()));
@@ -866,8 +899,9 @@ TEST(ResultCopy, AnotherProjectsCopyGoesOverAnAdjustmentMadeAfterItsProjectWasLe
             c.toolbar ? "前回の計算結果は表示しません。" : "開いた業務の計算結果のコピーは戻しません。";
         std::vector<QString> asked;
         if (c.toolbar) asked.push_back("再度計算を行います、前回の計算結果は上書されます");
-        asked.push_back(QString::fromStdString(
-            valkaro::app::Edited_Let_Go_Result_Question(v.result, soil, v.copy, kept)));
+        const std::string c_file = "業務データ " + soil.string();
+        asked.push_back(
+            Unsaved_Question(v.result, c_file, soil_job, v.copy.string() + " で", kept, Keep_In(c_file)));
         EXPECT_EQ(v.answers.asked, asked);
         EXPECT_EQ(test_support::Read_Bytes(v.result), c.keep ? adjusted : magnetic);
         EXPECT_EQ(v.g->Project_Result_Version.exists, !c.keep);
@@ -1066,23 +1100,6 @@ TEST(ResultCopy, WithNoFolderOfTheUsersOwnTheSaveSaysWhyTheResultCannotBeTold) {
     EXPECT_EQ(test_support::Read_Bytes(v.copy), calculated);
 }
 
-// The question before an adjustment nimboEdit saved in the data folder's result, and saved nowhere, goes:
-// whose it is (`whose`, with the job name its heading holds), what replaces it (`replaced_by`), what is not
-// done when it is kept, and which project to open and save to keep it for good (`keep_in`).
-QString Unsaved_Question(const fs::path& result, const std::string& whose, const std::string& job,
-                         const std::string& replaced_by, const std::string& kept,
-                         const std::string& keep_in) {
-    return QString::fromStdString(
-        result.string() + " は、" + whose + "（業務名「" + job +
-        "」）の計算結果を nimboEdit "
-        "で編集したもので、どこにも保存されていません。\nこの計算結果を残しますか？\n\n"
-        "はい：この計算結果を残します。" +
-        kept + "\nいいえ：" + replaced_by +
-        "置き換えます。この計算結果への変更は失われます。\n\n残した計算結果は、" + keep_in +
-        " を開いて保存すると、その業務の計算結果のコピーとして残ります。");
-}
-
-constexpr const char* Copy_Not_Brought_Back = "開いた業務の計算結果のコピーは戻しません。";
 constexpr const char* Not_Calculated = "計算しません。";
 constexpr const char* Calculated_In_Its_Place = "計算して、この業務の計算結果で";
 
@@ -1125,8 +1142,9 @@ struct Two_Saved_Projects {
     QString Asked_Over_P(const fs::path& coming) const {
         const std::string p = "業務データ " + v.project.string();
         return coming.empty()
-                   ? Unsaved_Question(v.result, p, job, Calculated_In_Its_Place, Not_Calculated, p)
-                   : Unsaved_Question(v.result, p, job, coming.string() + " で", Copy_Not_Brought_Back, p);
+                   ? Unsaved_Question(v.result, p, job, Calculated_In_Its_Place, Not_Calculated, Keep_In(p))
+                   : Unsaved_Question(v.result, p, job, coming.string() + " で", Copy_Not_Brought_Back,
+                                      Keep_In(p));
     }
 };
 
@@ -1144,12 +1162,14 @@ void Expect_Asked_Keeping(Valkaro_And_Editor& v, const std::vector<QString>& exp
 // nor by that project's copy, in the same run of Valkaro or after it was ended and started again. Q and P are
 // calculated and saved; P is let go (the toolbar's 開く of the surveying sample leaves its result) and its
 // result adjusted in nimboEdit started by hand (345,679). Opening Q asks before its copy goes over the
-// adjustment, naming P (after a restart with P's job name too), and はい (Return) keeps it; calculating Q
-// right after asks, naming P and its job name, and はい keeps it: nothing is calculated or handed on. Every
-// way of calculating: 計算表示 > 「再度計算を行います…」 > はい in the detail type, 「計算を開始します。」 in
-// the summary type, and the toolbar's 計算表示 > 「再度計算を行います…」 > はい in the summary type. (After
+// adjustment, naming P and its job name, and はい (Return) keeps it; calculating Q right after asks, naming P
+// and its job name, and はい keeps it: nothing is calculated or handed on. Every way of calculating:
+// 計算表示 > 「再度計算を行います…」 > はい in the detail type, 計算表示 in the summary type, where the
+// question stands in place of 「計算を開始します。」, and the toolbar's 計算表示 > 「再度計算を行います…」 >
+// はい in the summary type. The same run and the restart ask the same, from the one record on disk. (After
 // the restart Q's copy went over the adjustment unasked, and every calculation wrote over it without a
-// question naming it, even right after it was kept.)
+// question naming it, even right after it was kept; in the same run the question was another, and
+// 「計算を開始します。」 was asked before the question about the adjustment.)
 TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProjectsAdjustment) {
     const QString again = "再度計算を行います、前回の計算結果は上書されます";
     struct Case {
@@ -1160,7 +1180,7 @@ TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProje
     };
     const Case cases[] = {
         {"detail, 計算表示", Statement::Detail, false, again},
-        {"summary, 計算表示", Statement::Summary, false, "計算を開始します。"},
+        {"summary, 計算表示", Statement::Summary, false, {}},
         {"summary, the toolbar's 計算表示", Statement::Summary, true, again},
     };
     for (const Case& c : cases) {
@@ -1176,10 +1196,7 @@ TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProje
             v.answers.asked.clear();
             v.answers.yes_no.push_back(true);
             ASSERT_NO_FATAL_FAILURE(v.Open(c.type, two.soil));
-            Expect_Asked_Keeping(
-                v, {restart ? two.Asked_Over_P(two.soil_copy)
-                            : QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
-                                  v.result, v.project, two.soil_copy, Copy_Not_Brought_Back))});
+            Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
             EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
 
             v.answers.asked.clear();
@@ -1190,7 +1207,9 @@ TEST(ResultLedger, ACalculationOfAnotherProjectAsksBeforeItWritesOverALetGoProje
                 v.w->Toolbar_Calc();
             else
                 v.w->Run_Menu_Item("Main_calc");
-            Expect_Asked_Keeping(v, {c.start, two.Asked_Over_P({})});
+            std::vector<QString> asked{two.Asked_Over_P({})};
+            if (!c.start.isEmpty()) asked.insert(asked.begin(), c.start);
+            Expect_Asked_Keeping(v, asked);
             EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
             EXPECT_TRUE(v.handed_to_brevak.empty());
             EXPECT_FALSE(v.Editor_Running());
@@ -1227,7 +1246,8 @@ TEST(ResultLedger, AnAdjustmentMadeWhileValkaroWasEndedIsAskedAboutWhenItStartsA
 
             const std::string p = "業務データ " + v.project.string();
             const auto over_p = [&](const std::string& kept) {
-                return Unsaved_Question(v.result, p, two.job, two.soil_copy.string() + " で", kept, p);
+                return Unsaved_Question(v.result, p, two.job, two.soil_copy.string() + " で", kept,
+                                        Keep_In(p));
             };
             v.answers.yes_no.push_back(true);
             switch (command) {
@@ -1314,8 +1334,8 @@ TEST(ResultLedger, AnAdjustmentOfACopyOpenedWithEditOpenIsAskedAboutBeforeThatCo
 // The end of a day with the machine switched off: P is calculated and saved, Valkaro ended, nimboEdit started
 // by hand adjusts the result (345,679), and the session ends, which takes nimboEdit's notes with it. Valkaro
 // started the next day asks before Q's copy or a calculation of Q goes over the adjustment, naming P and its
-// job name, and はい keeps it. (With the notes gone, nothing said nimboEdit wrote the result, and Q's copy
-// went over it unasked.)
+// job name (in place of 「計算を開始します。」), and はい keeps it. (With the notes gone, nothing said
+// nimboEdit wrote the result, and Q's copy went over it unasked.)
 TEST(ResultLedger, AnAdjustmentMadeBeforeTheSessionEndedIsAskedAboutTheNextDay) {
     Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
     Two_Saved_Projects two{v, Statement::Summary};
@@ -1337,15 +1357,17 @@ TEST(ResultLedger, AnAdjustmentMadeBeforeTheSessionEndedIsAskedAboutTheNextDay) 
     v.answers.ok_cancel = {true};
     v.answers.yes_no = {true};
     v.w->Run_Menu_Item("Main_calc");
-    Expect_Asked_Keeping(v, {"計算を開始します。", two.Asked_Over_P({})});
+    Expect_Asked_Keeping(v, {two.Asked_Over_P({})});
     EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
     EXPECT_TRUE(v.handed_to_brevak.empty());
 }
 
 // A let-go P's result adjusted by hand (345,679); the surveying sample, open, is saved as P.ork over P's file
 // (P's copy set aside) and let go, then Q is opened, in the same run or after Valkaro was ended and started
-// again: asked, naming P. (Letting the project saved at P's path go dropped P's note, and Q's copy went over
-// the adjustment unasked.)
+// again: asked, naming P, and saying that P.ork now holds another project, so that opening it would not keep
+// the adjustment: a copy of the file would. (Letting the project saved at P's path go dropped P's note, and
+// Q's copy went over the adjustment unasked; then the question advised opening P.ork and saving it, which
+// kept nothing.)
 TEST(ResultLedger, AnAdjustmentIsAskedAboutAfterAnotherProjectWasSavedOverItsProjectAndLetGo) {
     for (const bool restart : {false, true}) {
         SCOPED_TRACE(restart ? "Valkaro started again" : "the same run");
@@ -1359,7 +1381,13 @@ TEST(ResultLedger, AnAdjustmentIsAskedAboutAfterAnotherProjectWasSavedOverItsPro
         v.answers.asked.clear();
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
-        Expect_Asked_Keeping(v, {two.Asked_Over_P(two.soil_copy)});
+        const std::string p = "業務データ " + v.project.string();
+        Expect_Asked_Keeping(
+            v,
+            {Unsaved_Question(v.result, p, two.job, two.soil_copy.string() + " で", Copy_Not_Brought_Back,
+                              Copy_It(p + " には、そのあとでほかの業務が保存されているため、開いてもこの計算"
+                                          "結果は取り込まれません。",
+                                      v.result))});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
         EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
@@ -1392,8 +1420,8 @@ TEST(ResultLedger, ASaveEndedBeforeItsCopyLeavesTheAdjustmentAskedAbout) {
 
 // What loses nothing asks nothing after a restart either: P's adjustment saved with P, or given up by 変更を
 // 破棄 as Valkaro was ended; then Q is opened and its copy comes back unasked. The open project's own
-// adjustment, not yet saved, is asked about only as its unsaved change: calculating it asks the start
-// question alone.
+// adjustment, not yet saved, is asked about once, in place of the start question, and はい calculates over
+// it. (Calculating it asked the start question alone, and the adjustment was gone without a word.)
 TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
     for (const bool saved : {true, false}) {
         SCOPED_TRACE(saved ? "saved with its project" : "given up by 変更を破棄");
@@ -1423,13 +1451,16 @@ TEST(ResultLedger, NothingIsAskedWhereNothingWouldBeLost) {
     ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
     v.answers.asked.clear();
     v.Calculate();
-    EXPECT_EQ(v.answers.asked, std::vector<QString>{"計算を開始します。"});
+    EXPECT_EQ(v.answers.asked,
+              std::vector<QString>{QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g))});
     EXPECT_NE(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
 }
 
 // What Valkaro knows of the data folder's result removed, or damaged, while it was ended: an adjustment
 // nimboEdit wrote there is still asked about before Q's copy goes over it, naming its job name (whose project
-// it is cannot be known any more); a damaged record says why it was not read.
+// it is cannot be known any more, so that no project opened takes it back: a copy of the file keeps it); a
+// damaged record says why it was not read. (The question advised opening "that project" and saving it,
+// which kept nothing.)
 TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "missing");
@@ -1448,14 +1479,283 @@ TEST(ResultLedger, AMissingOrDamagedLedgerLosesNothingSilently) {
 
         v.answers.yes_no.push_back(true);
         ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary, two.soil));
-        QString asked = Unsaved_Question(v.result, "ある業務", two.job, two.soil_copy.string() + " で",
-                                         Copy_Not_Brought_Back, "その業務");
+        QString asked = Unsaved_Question(
+            v.result, "ある業務", two.job, two.soil_copy.string() + " で", Copy_Not_Brought_Back,
+            Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。", v.result));
         if (damaged)
             asked += QString::fromStdString(
                 "\n（" + ledger.string() +
                 " は計算結果の記録として読めません。どの計算結果が保存されているか確かめられません。）");
         Expect_Asked_Keeping(v, {asked});
         EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+    }
+}
+
+// The day after, whatever ended the session. P is calculated and saved; Valkaro is ended and nimboEdit
+// started by hand adjusts P's result (345,679), or nimboEdit adjusts it while Valkaro runs and Valkaro is
+// killed, or P's copy is opened with Ｅｄｉｔで開く (another project open) and adjusted; then the user logs
+// out, which empties the runtime folder and nimboEdit's notes with it, and Valkaro is started again. Opening
+// P asks the question for P's own result, and はい (Return) keeps the adjustment as P's unsaved change:
+// 閉じる asks to save it, 上書保存 puts it beside P and 名前を付けて保存 beside the new name, and from then
+// on nothing asks about it. In both types. (P asked the question for another project's result, naming P
+// itself; kept, the adjustment was no change of P's: 上書保存 left P's copy as it was and 名前を付けて保存
+// wrote none, and every command asked about it again, where only いいえ, which loses it, went on.)
+TEST(ResultLedger, AnAdjustmentIsItsProjectsUnsavedChangeAfterALogout) {
+    enum class Before { Valkaro_Ended, Valkaro_Killed, Edit_Open };
+    const std::pair<Before, const char*> befores[] = {
+        {Before::Valkaro_Ended, "Valkaro ended, nimboEdit started by hand"},
+        {Before::Valkaro_Killed, "nimboEdit by hand, Valkaro killed"},
+        {Before::Edit_Open, "Ｅｄｉｔで開く of its copy, Valkaro ended"},
+    };
+    for (const Statement type : {Statement::Detail, Statement::Summary}) {
+        for (const auto& [before, name] : befores) {
+            SCOPED_TRACE(std::string(type == Statement::Detail ? "detail, " : "summary, ") + name);
+            Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+            const fs::path survey = v.data / "サンプル測量.ork", p2 = v.data / "P2.ork";
+            ASSERT_NO_FATAL_FAILURE(v.Open(type));
+            v.Calculate();
+            if (type == Statement::Detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            ASSERT_TRUE(v.Save());
+            switch (before) {
+                case Before::Valkaro_Ended:
+                    v.End(v.project);
+                    ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+                    break;
+                case Before::Valkaro_Killed:
+                    ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+                    v.End({});
+                    break;
+                case Before::Edit_Open:
+                    v.Open_File(survey);
+                    ASSERT_EQ(v.g->Project_Path, survey.string());
+                    v.env.Set("VALKARO_TEST_ADJUSTMENT", "345679");
+                    v.answers.files.push_back(QString::fromStdString(v.copy.string()));
+                    v.w->Run_Menu_Item("Edit_open");
+                    if (type == Statement::Detail) {
+                        ASSERT_TRUE(v.Editor_Listening());  // the hand-off's nimboEdit
+                        ASSERT_TRUE(v.w->Editor_Check(0.2f));
+                    } else {
+                        ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));  // brevak was handed it
+                    }
+                    v.End(survey);
+                    break;
+            }
+            const std::string adjusted = test_support::Read_Bytes(v.result);
+            ASSERT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 345679);
+            v.Log_Out();
+            ASSERT_FALSE(fs::exists(valkaro::platform::Result_Notes_File(v.folder)));
+            v.Start();
+
+            // Return in the program's own box.
+            const QString own = QString::fromStdString(
+                before == Before::Edit_Open ? valkaro::app::Edited_Opened_Result_Question(v.result, v.copy)
+                                            : valkaro::app::Newer_Own_Result_Question(v.result, v.copy));
+            v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+            {
+                const test_support::Return_On_Boxes boxes;
+                ASSERT_NO_FATAL_FAILURE(v.Open(type));
+                EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{own, QMessageBox::Yes}}));
+            }
+            v.answers.questions_in_boxes = nullptr;
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{own});
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(v.g->Project_Result_Version.exists);
+
+            // P's unsaved change: 閉じる asks to save it (キャンセル keeps all), and its saves keep it.
+            v.answers.asked.clear();
+            v.answers.save_choices.push_back(valkaro::app::Dialogs::Save_Choice::Cancel);
+            v.w->File_close();
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{"データを上書保存します。"});
+            v.answers.messages.clear();
+            ASSERT_TRUE(v.Save());
+            EXPECT_TRUE(v.answers.messages.empty()) << v.answers.messages.front().toStdString();
+            EXPECT_EQ(test_support::Read_Bytes(v.copy), adjusted);
+            ASSERT_TRUE(v.Save_As(p2));
+            EXPECT_EQ(test_support::Read_Bytes(valkaro::calc::Result_Copy_Name(p2)), adjusted);
+
+            // Saved, it is asked about no more: neither as P2 is let go nor as P is opened again.
+            v.answers.asked.clear();
+            v.w->File_close();
+            ASSERT_NO_FATAL_FAILURE(v.Open(type));
+            EXPECT_TRUE(v.answers.asked.empty()) << v.answers.asked.front().toStdString();
+            EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+            EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
+        }
+    }
+}
+
+// Where the user's state folder cannot be used (a valkaro folder there that others may enter, or a state path
+// that is a file), Valkaro says so once a run, as it starts, naming the folder and why, and keeps its record
+// of the data folder's result where the session's end empties it. After a logout an adjustment made before
+// it is still asked about before a copy goes over it, the question saying why nothing more can be known, and
+// Return keeps it. (The record moved to the runtime folder without a word, and after the logout P's copy
+// went over the adjustment unasked.)
+TEST(ResultLedger, AStateFolderThatCannotBeUsedIsToldOnceAndLosesNothing) {
+    struct Case {
+        const char* name;
+        // Makes the state folder unusable; why it is not used, naming it.
+        std::function<std::string(Valkaro_And_Editor& v)> spoil;
+    };
+    const Case cases[] = {
+        {"a valkaro folder there that others may enter",
+         [](Valkaro_And_Editor& v) {
+             const fs::path folder = v.state / "valkaro";
+             ::chmod(folder.c_str(), 0755);
+             return folder.string() + " はほかのユーザーも入れるフォルダです（アクセス権 0755）。";
+         }},
+        {"a state path that is a file",
+         [](Valkaro_And_Editor& v) {
+             const fs::path file = v.temp / "state";
+             test_support::Write_Bytes(file, "not a folder");
+             v.env.Set("XDG_STATE_HOME", file.string());
+             return (file / "valkaro").string() + " を作れません（" + common::Error_Reason(ENOTDIR) + "）。";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(NIMBO_EDIT_ADJUSTING);
+        const std::string why = c.spoil(v);
+        const QString told = QString::fromStdString(
+            "ログアウトや再起動のあとも残るフォルダに、計算結果の記録を置けません。\n" + why +
+            "\n記録はログアウトや再起動で消えるフォルダ " + v.runtime.Path().string() +
+            " に置きます。\nログアウトや再起動のあとは、データフォルダの計算結果がどこかに保存されているか"
+            "確かめられないため、計算結果を置き換える前にそのつど確認します。");
+        // Valkaro started again, knowing nothing but what is on disk; what it said since, by title.
+        const auto start = [&] {
+            v.answers.titles.clear();
+            v.Start();
+        };
+        const auto expect_told_once = [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(v.answers.warnings, std::vector<QString>{told});
+            const auto at = std::find(v.answers.messages.begin(), v.answers.messages.end(), told);
+            ASSERT_NE(at, v.answers.messages.end());
+            EXPECT_EQ(v.answers.titles[static_cast<std::size_t>(at - v.answers.messages.begin())],
+                      "計算結果の記録");
+        };
+        v.End({});
+        start();
+        expect_told_once();
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
+        const std::string job = v.g->Project_Header.Job_Name;
+        v.Calculate();
+        ASSERT_TRUE(v.Save());
+        expect_told_once();
+        v.End(v.project);
+        ASSERT_NO_FATAL_FAILURE(v.Edit_Alone("345679"));
+        const std::string adjusted = test_support::Read_Bytes(v.result);
+        v.Log_Out();
+        start();
+        expect_told_once();
+
+        v.answers.yes_no.push_back(true);
+        ASSERT_NO_FATAL_FAILURE(v.Open(Statement::Summary));
+        Expect_Asked_Keeping(
+            v, {Unsaved_Question(
+                    v.result, "ある業務", job, v.copy.string() + " で", Copy_Not_Brought_Back,
+                    Copy_It("どの業務の計算結果か確かめられないため、業務を開いても取り込まれません。",
+                            v.result)) +
+                "\n（計算結果の記録を、ログアウトや再起動のあとも残るフォルダに置けません。どの計算結果が保存"
+                "され"
+                "ているか確かめられません。）"});
+        EXPECT_EQ(test_support::Read_Bytes(v.result), adjusted);
+    }
+}
+
+// The open project's own adjustment, saved nowhere, is asked about before its own calculation writes over it,
+// by the menu and by the toolbar, in both types, with the project saved or not: one question, in place of
+// 「計算を開始します。」 or 「再度計算を行います…」, naming the adjustment and what each answer does. Return
+// (いいえ) keeps it and hands it on as it stands; はい calculates anew. A result nimboEdit only looked at
+// asks the start question as before: nothing would be lost. (The detail type without a copy, and the menu's
+// 計算表示 in the summary type, asked 「計算を開始します。」 and calculated over the adjustment without a
+// word; the toolbar asked to calculate again without naming it.)
+TEST(ResultLedger, TheOpenProjectsOwnAdjustmentIsAskedAboutBeforeItsOwnCalculation) {
+    struct Case {
+        const char* name;
+        Statement type;
+        bool toolbar;
+        bool saved;     // calculated and saved before the adjustment
+        bool adjusted;  // else nimboEdit only looked at it
+    };
+    const Case cases[] = {
+        {"detail, 計算表示, not saved", Statement::Detail, false, false, true},
+        {"detail, the toolbar's 計算表示, saved", Statement::Detail, true, true, true},
+        {"summary, 計算表示, saved", Statement::Summary, false, true, true},
+        {"summary, the toolbar's 計算表示, saved", Statement::Summary, true, true, true},
+        {"detail, 計算表示, looked at only", Statement::Detail, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Valkaro_And_Editor v(c.adjusted ? NIMBO_EDIT_ADJUSTING : NIMBO_EDIT);
+        const bool detail = c.type == Statement::Detail;
+        ASSERT_NO_FATAL_FAILURE(v.Open(c.type));
+        v.Calculate();
+        if (c.saved) {
+            if (detail) {
+                ASSERT_TRUE(v.Editor_Listening());
+            }
+            ASSERT_TRUE(v.Save());
+        }
+        // The adjustment saved nowhere: made in the nimboEdit the calculation started, or by hand.
+        if (detail && !c.saved) {
+            ASSERT_TRUE(v.Editor_Listening());
+            ASSERT_TRUE(v.w->Editor_Check(0.2f));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(v.Edit_By_Hand("345679"));
+        }
+        const std::string standing = test_support::Read_Bytes(v.result);
+        const std::int64_t amount = Statement_Of(v.result).Statement_Head.Adjust_Amount;
+        ASSERT_EQ(amount, !c.adjusted ? 0 : detail && !c.saved ? Typed_Adjustment : 345679);
+        v.Install_Editor(NIMBO_EDIT);
+        const auto calculate = [&](bool yes) {
+            v.answers.asked.clear();
+            v.handed_to_brevak.clear();
+            v.answers.ok_cancel = {true};
+            v.answers.yes_no = {yes};
+            if (c.toolbar)
+                v.w->Toolbar_Calc();
+            else
+                v.w->Run_Menu_Item("Main_calc");
+        };
+        const QString question = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*v.g));
+        if (!c.adjusted) {
+            calculate(true);
+            EXPECT_EQ(v.answers.asked, std::vector<QString>{"計算を開始します。"});
+            ASSERT_TRUE(v.Editor_Listening());
+            EXPECT_TRUE(v.w->Editor_Check(0.2f));
+            continue;
+        }
+        // Return in the program's own box: kept, and handed on as it stands.
+        v.answers.questions_in_boxes = &valkaro::app::Standard_Dialogs();
+        {
+            const test_support::Return_On_Boxes boxes;
+            calculate(true);
+            EXPECT_EQ(boxes.Shown(), (std::vector<Box>{{question, QMessageBox::No}}));
+        }
+        v.answers.questions_in_boxes = nullptr;
+        ASSERT_EQ(v.answers.asked, std::vector<QString>{question});
+        EXPECT_EQ(test_support::Read_Bytes(v.result), standing);
+        if (detail) {
+            EXPECT_TRUE(v.Editor_Listening());
+            EXPECT_TRUE(v.w->Editor_Check(0.2f));
+        } else {
+            EXPECT_EQ(v.handed_to_brevak,
+                      std::vector<std::string>{common::Handed_Version_Entry(common::Version_Of(v.result))});
+        }
+        EXPECT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, amount);
+        // はい: calculated anew.
+        calculate(true);
+        EXPECT_EQ(v.answers.asked, std::vector<QString>{question});
+        if (detail) {
+            EXPECT_TRUE(v.Editor_Listening());
+            EXPECT_TRUE(v.w->Editor_Check(0.2f));
+        } else {
+            EXPECT_EQ(v.handed_to_brevak.size(), 1u);
+        }
+        EXPECT_EQ(Statement_Of(v.result).Statement_Head.Adjust_Amount, 0);
+        EXPECT_TRUE(v.answers.warnings.empty()) << v.answers.warnings.front().toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // price master; the calculation stopped by price masters that do not read, and waiting for one another
 // program wrote a moment ago. Under a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) a picture is
 // the whole screen, the message boxes over the window.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 
 #include "common/file_io.h"
@@ -22,6 +24,7 @@
 #include "estimator/calc/forms/price_grid_form.h"
 #include "estimator/calc/forms/read_wait_notice.h"
 #include "estimator/calc/forms/tanka_main.h"
+#include "estimator/domains/sekkei/forms/data_sekkei_douro.h"
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 #include "estimator/tables/forms/data_buka_dositu.h"
 #include "platform/process/process.h"
@@ -58,6 +61,16 @@ void Save_Box(const char* name, const std::function<void()>& show) {
 void Save_Warning(QWidget* w, const QString& text, const char* name) {
     Save_Box(name, [&] { valkaro::app::Standard_Dialogs().Warning(w, text, "委託計算"); });
 }
+
+// nimboEdit's notes of its writes kept in a runtime folder of the user's own while it lives.
+struct Own_Runtime_Folder {
+    test_support::Temp_Folder runtime;
+    test_support::Scoped_Environment env;
+    Own_Runtime_Folder() {
+        EXPECT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
+        env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    }
+};
 
 // `text` with the first `from` replaced by `to`.
 std::string Replaced(std::string text, std::string_view from, const std::string& to) {
@@ -225,6 +238,44 @@ TEST(ValkaroScreenshots, ALabourCodeGivenTwiceInItsMasterAndInTheCalculation) {
              [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), s.answers.messages[0], "委託計算"); });
 }
 
+// 新規作成, 道路予備設計（Ａ） ticked on 丘陵地 over 3 km with its lanes left unchosen, 計算表示: the run
+// says which rate it took for the lanes, and hands the result on.
+TEST(ValkaroScreenshots, ALaneClassLeftUnchosenIsToldAfterTheCalculation) {
+    Session s;
+    // The road table the build writes beside the shipped ones, as the installed program folder has it.
+    fs::copy_file(fs::path(VALKARO_PROGRAM_DIR) / "roro17" / "SEKED-10.bug",
+                  s.t.Path() / "Valkaro" / "roro17" / "SEKED-10.bug");
+    int started = 0;
+    s.w->Set_Program_Starter(
+        [&](const fs::path&, const QStringList&, const QStringList&) { return ++started > 0; });
+    s.w->File_new();
+    ASSERT_TRUE(s.w->New_Form());
+    s.w->New_Form()->Command1(0)->click();
+    QApplication::processEvents();
+    s.w->Show_Form("Data_sekkei_douro");
+    auto* road = static_cast<valkaro::sekkei::Data_sekkei_douro*>(s.w->Loaded_Form("Data_sekkei_douro"));
+    ASSERT_TRUE(road);
+    road->Check1(2)->setChecked(true);
+    road->Combo(0, 2)->setCurrentIndex(1);  // 丘陵地=5%
+    road->Text(0, 2)->setText("3");
+    ASSERT_EQ(road->Combo(0, 3)->currentIndex(), -1);  // 車線数 left unchosen
+    Save(s.w.get(), "valkaro_unchosen_lanes_form.png");
+    s.answers.messages.clear();
+    s.answers.ok_cancel.push_back(true);
+    s.w->Run_Menu_Item("Main_calc");
+    EXPECT_EQ(started, 1);
+    const auto told = std::find_if(s.answers.messages.begin(), s.answers.messages.end(),
+                                   [](const QString& m) { return m.contains("選択されていない一覧"); });
+    ASSERT_NE(told, s.answers.messages.end());
+    EXPECT_TRUE(told->contains(
+        "設計業務 道路設計「道路予備設計（Ａ）」: 車線数（1行目）が未選択のため「7～8=10%」の率 "
+        "+10%で計算しました（入力画面「道路設計」）"))
+        << told->toStdString();
+    const QString text = *told;
+    Save_Box("valkaro_unchosen_lanes_run.png",
+             [&] { valkaro::app::Standard_Dialogs().Message(s.w.get(), text, "委託計算"); });
+}
+
 // The notice of a project save that could not keep who may write the project: another user's sample project
 // that its owner and group write, saved by a user who may not give it back to them.
 TEST(ValkaroScreenshots, ProjectSaveThatLeftItsWritersOut) {
@@ -343,11 +394,7 @@ TEST(ValkaroScreenshots, TheTravelCalculatorRefusesADamagedLabourMaster) {
 // the sample then asks before its copy is put over that edit, and はい keeps the edit; the question is kept
 // as a picture, over the main window.
 TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedResult) {
-    // nimboEdit's notes of its writes are kept in a folder of the user's own.
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.Open_Sample();
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
@@ -387,10 +434,7 @@ TEST(ValkaroScreenshots, AProjectOpenedAgainAsksBeforeItsCopyIsPutOverItsEditedR
 // started again, before a calculation of another project writes over it: the question names the project and
 // its job name, and says how to keep it for good.
 TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowhere) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     const auto no_programs = [](const fs::path&, const QStringList&, const QStringList&) { return true; };
     s.w->Set_Program_Starter(no_programs);
@@ -417,11 +461,10 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
     s.w->show();
     s.Open_Sample("サンプル磁気探査.ork");
     s.answers.asked.clear();
-    s.answers.ok_cancel.push_back(true);
     s.answers.yes_no.push_back(true);
     s.w->Run_Menu_Item("Main_calc");
-    ASSERT_EQ(s.answers.asked.size(), 2u);
-    const QString question = s.answers.asked[1];
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
     EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + project.string())))
         << question.toStdString();
     Save_Box("valkaro_unsaved_result_question.png", [&] {
@@ -437,10 +480,7 @@ TEST(ValkaroScreenshots, ACalculationAsksBeforeItWritesOverAnAdjustmentSavedNowh
 // sample saved as the surveying sample's file sets the surveying copy aside and says where; that copy put
 // back by hand is not taken by the soil project now standing there, which says why.
 TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAskedAbout) {
-    test_support::Temp_Folder runtime;
-    ASSERT_EQ(::chmod(runtime.Path().c_str(), 0700), 0);
-    test_support::Scoped_Environment env;
-    env.Set("XDG_RUNTIME_DIR", runtime.Path().string());
+    const Own_Runtime_Folder runtime;
     Session s;
     s.w->Set_Program_Starter([](const fs::path&, const QStringList&, const QStringList&) { return true; });
     const fs::path data = s.Data(), result = data / "orsen_calc.dat";
@@ -475,9 +515,10 @@ TEST(ValkaroScreenshots, ACopyGoesWithItsProjectAndALetGoProjectsAdjustmentIsAsk
     s.answers.warnings.clear();
     s.answers.yes_no.push_back(true);
     ASSERT_NO_FATAL_FAILURE(open(survey, false));
-    const QString question = QString::fromStdString(valkaro::app::Edited_Let_Go_Result_Question(
-        result, magnetic, survey_copy, "開いた業務の計算結果のコピーは戻しません。"));
-    ASSERT_EQ(s.answers.asked, std::vector<QString>{question});
+    ASSERT_EQ(s.answers.asked.size(), 1u);
+    const QString question = s.answers.asked[0];
+    EXPECT_TRUE(question.contains(QString::fromStdString("業務データ " + magnetic.string())))
+        << question.toStdString();
     EXPECT_EQ(test_support::Read_Bytes(result), adjusted);
     EXPECT_TRUE(s.answers.warnings.empty()) << s.answers.warnings.front().toStdString();
     Save_Box("valkaro_edited_let_go_result_question.png", [&] {
@@ -563,4 +604,56 @@ TEST(ValkaroScreenshots, ARefusedFigureStopsTheButtonPressed) {
     EXPECT_EQ(test_support::Read_Bytes(table), before);
     EXPECT_EQ(figure->text(), shown);
     EXPECT_EQ(s.w->focusWidget(), figure);
+}
+
+// The open project's own adjustment, saved nowhere, asked about in place of the start question before its
+// own calculation goes over it; the question about another project's adjustment where that project's file now
+// holds another project, which advises a copy of the file instead of opening it; and, where the state folder
+// cannot be used, what Valkaro says as it starts.
+TEST(ValkaroScreenshots, TheOwnAdjustmentAdviceThatWorksAndAStateFolderThatCannotBeUsed) {
+    Own_Runtime_Folder runtime;
+    {
+        Session s;
+        s.w->Set_Program_Starter(
+            [](const fs::path&, const QStringList&, const QStringList&) { return true; });
+        const fs::path data = s.Data(), result = data / "orsen_calc.dat",
+                       project = data / test_support::Sample_Project;
+        s.Open_Sample();
+        s.answers.ok_cancel.push_back(true);
+        s.w->Run_Menu_Item("Main_calc");
+        ASSERT_TRUE(s.g->Project_Result_Version.exists);
+        ASSERT_NO_FATAL_FAILURE(test_support::Edit_As_NimboEdit(
+            result, valkaro::platform::Result_Notes_File(common::Program_Folder()),
+            test_support::Read_Bytes(result) + "\r\n"));
+        s.answers.asked.clear();
+        s.answers.yes_no.push_back(false);
+        s.w->Run_Menu_Item("Main_calc");
+        const QString own = QString::fromStdString(valkaro::calc::Own_Adjustment_Question(*s.g));
+        ASSERT_EQ(s.answers.asked, std::vector<QString>{own});
+        Save_Box("valkaro_own_adjustment_question.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), own, "委託計算", s.answers.defaults.at(own));
+        });
+
+        common::Unsaved_Result unsaved;
+        unsaved.owner = common::Result_Owner{common::See_File(project), {}, {}, {}, false};
+        const QString saved_over = QString::fromStdString(valkaro::app::Unsaved_Result_Question(
+            result, unsaved, s.g->Project_Header.Job_Name, data / "サンプル地質.dat",
+            "開いた業務の計算結果のコピーは戻しません。", valkaro::app::Owner_Project::Saved_Over));
+        Save_Box("valkaro_adjustment_of_a_project_saved_over.png", [&] {
+            valkaro::app::Standard_Dialogs().Yes_No(s.w.get(), saved_over, "データ読込",
+                                                    common::Default_Answer::Accept);
+        });
+    }
+    test_support::Temp_Folder place;
+    const fs::path file = place.Path() / "state";
+    test_support::Write_Bytes(file, "not a folder");
+    runtime.env.Set("XDG_STATE_HOME", file.string());
+    Session s;
+    ASSERT_EQ(s.answers.warnings.size(), 1u);
+    EXPECT_EQ(s.answers.titles.back(), "計算結果の記録");
+    EXPECT_TRUE(s.answers.warnings[0].contains(QString::fromStdString((file / "valkaro").string())))
+        << s.answers.warnings[0].toStdString();
+    Save_Box("valkaro_state_folder_not_used.png", [&] {
+        valkaro::app::Standard_Dialogs().Warning(s.w.get(), s.answers.warnings[0], "計算結果の記録");
+    });
 }

@@ -175,37 +175,54 @@ std::string Own_Result_As_Left_Question(const fs::path& result, const fs::path& 
     return Own_Result_Question(result, "この業務を閉じたときのままの", copy, "この計算結果は失われます。");
 }
 
-std::string Edited_Let_Go_Result_Question(const fs::path& result, const fs::path& project,
-                                          const fs::path& coming, std::string_view kept) {
-    return result.string() + " は、業務データ " + project.string() +
-           " を閉じたあとで編集された、その業務の計算結果です（どこにも保存されていません）。\n" +
-           "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
-           "いいえ：" + coming.string() + " で置き換えます。この計算結果への変更は失われます。";
-}
-
 std::string Edited_Opened_Result_Question(const fs::path& result, const fs::path& copy) {
     return Own_Result_Question(result, "Ｅｄｉｔで開いたあとで編集された", copy,
                                "この計算結果への変更は失われます。");
 }
 
 std::string Unsaved_Result_Question(const fs::path& result, const common::Unsaved_Result& unsaved,
-                                    std::string_view job_name, const fs::path& coming,
-                                    std::string_view kept) {
+                                    std::string_view job_name, const fs::path& coming, std::string_view kept,
+                                    Owner_Project owner_project) {
     const common::Result_Owner* owner = unsaved.owner ? &*unsaved.owner : nullptr;
     const bool project = owner && !owner->project.path.empty();
-    std::string whose = project                           ? "業務データ " + owner->project.path.string()
+    const std::string project_file = project ? "業務データ " + owner->project.path.string() : std::string();
+    std::string whose = project                           ? project_file
                         : owner && !owner->opened.empty() ? "Ｅｄｉｔで開いた " + owner->opened.string()
                                                           : std::string("ある業務");
     if (!job_name.empty()) whose += "（業務名「" + std::string(job_name) + "」）";
+    // How to keep it for good, as it works from here: its project opened and saved takes it back only while
+    // that project stands where the record names it.
+    const std::string copy_it =
+        "残すには、" + result.string() + " を別の名前でコピーしてください（Ｅｄｉｔで開くで開けます）。";
+    std::string keep_it;
+    switch (project ? owner_project : Owner_Project::Unknown) {
+        case Owner_Project::Stands:
+            keep_it = "残した計算結果は、" + project_file +
+                      " を開いて保存すると、その業務の計算結果のコピーと" + "して残ります。";
+            break;
+        case Owner_Project::Saved_Over:
+            keep_it = project_file + " には、そのあとでほかの業務が保存されているため、開いてもこの計算結果" +
+                      "は取り込まれません。" + copy_it;
+            break;
+        case Owner_Project::Gone:
+            keep_it = project_file + " はもうないため、この計算結果を取り込む業務はありません。" + copy_it;
+            break;
+        case Owner_Project::Unknown:
+            keep_it =
+                std::string(owner && !owner->opened.empty()
+                                ? "Ｅｄｉｔで開いたファイルの計算結果は、業務を開いても取り込まれません。"
+                                : "どの業務の計算結果か確かめられないため、業務を開いても取り込まれませ"
+                                  "ん。") +
+                copy_it;
+            break;
+    }
     std::string text =
         result.string() + " は、" + whose +
         "の計算結果を nimboEdit で編集したもので、どこにも保存されていません。\n" +
         "この計算結果を残しますか？\n\nはい：この計算結果を残します。" + std::string(kept) + "\n" +
         "いいえ：" +
         (coming.empty() ? std::string("計算して、この業務の計算結果で") : coming.string() + " で") +
-        "置き換えます。この計算結果への変更は失われます。\n\n" + "残した計算結果は、" +
-        (project ? "業務データ " + owner->project.path.string() : std::string("その業務")) +
-        " を開いて保存すると、その業務の計算結果のコピーとして残ります。";
+        "置き換えます。この計算結果への変更は失われます。\n\n" + keep_it;
     if (unsaved.ledger == common::Ledger_Read::State::Damaged)
         text += "\n（" + unsaved.ledger_message + "どの計算結果が保存されているか確かめられません。）";
     return text;

@@ -100,23 +100,26 @@ Copy_Outcome Bring_Result_Back(Global_Block& g);
 std::string Newer_Own_Result_Question(const std::filesystem::path& result, const std::filesystem::path& copy);
 std::string Own_Result_As_Left_Question(const std::filesystem::path& result,
                                         const std::filesystem::path& copy);
-// The question before `coming` is put over `result`, which holds the result of the let-go project `project`
-// edited in nimboEdit since it was let go, and saved nowhere (はい keeps it; `kept` says what is not done
-// then).
-std::string Edited_Let_Go_Result_Question(const std::filesystem::path& result,
-                                          const std::filesystem::path& project,
-                                          const std::filesystem::path& coming, std::string_view kept);
-// The same question where the project put the result there by Ｅｄｉｔで開く of its copy, and nimboEdit
-// adjusted it since.
+// The question before the copy goes over the project's own result where the project put it there by Ｅｄｉｔ
+// で開く of its copy, and nimboEdit adjusted it since.
 std::string Edited_Opened_Result_Question(const std::filesystem::path& result,
                                           const std::filesystem::path& copy);
+// The project file an adjustment belongs to, as it stands now.
+enum class Owner_Project {
+    Unknown,  // whose it is cannot be told (or it is no project's: a file opened with Ｅｄｉｔで開く)
+    Stands,   // that project still, where the record names it
+    Saved_Over,  // another project saved there since
+    Gone,        // nothing there any more
+};
 // The question before `coming` (empty: the calculation's own result) is put over `result`, an adjustment
 // nimboEdit saved there that is saved nowhere else (`unsaved`): it names whose result it is and the job name
-// its heading holds (`job_name`), and says how to keep it for good (open that project and save). はい keeps
-// it; `kept` says what is not done then.
+// its heading holds (`job_name`), and says how to keep it for good: open that project and save, where that
+// project stands (`owner_project`), which then takes it back; else copy the file under a name of its own.
+// はい keeps it; `kept` says what is not done then.
 std::string Unsaved_Result_Question(const std::filesystem::path& result,
                                     const common::Unsaved_Result& unsaved, std::string_view job_name,
-                                    const std::filesystem::path& coming, std::string_view kept);
+                                    const std::filesystem::path& coming, std::string_view kept,
+                                    Owner_Project owner_project);
 // What a save puts beside the project (`project_path`) as its result copy, worked out before the project file
 // is written, since the file notes it (Result_Copy_Note), and put there by Put_Result_Copy once it is.
 //

@@ -175,7 +175,15 @@ struct Item {
     std::vector<Factor> factors;  // slots 1 and on
     double combined = 1;
     std::vector<double> typed;  // the typed values the quantity is made of, where it is more than one
+    // The lists of the item left unchosen that its factors or code were taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen;
 };
+
+// A boring direction left unchosen is taken as straight down, and a diameter as the smallest.
+void Boring_Lists_Unchosen(Item& item, int direction, int diameter = 0) {
+    if (direction == -1) item.unchosen.push_back({"ボーリング方向", "「鉛直下方=1.0」の補正"});
+    if (diameter == -1) item.unchosen.push_back({"ボーリング孔径", "「46mm =0.8」の補正"});
+}
 
 class Generator {
   public:
@@ -310,12 +318,14 @@ void Generator::Price(const Item& item, Write writer) {
         c.Corr_Labels[k + 1] = std::string(f.label);
         c.Corr_Rates[k + 1] = f.rate;
     }
+    calc::Note_Unchosen_Lists(g_, form_, item.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
     ++calc::Item_Number(g_);
     c.Value_48 = item.combined;
     // Only what this writer prices goes into the domain total, never the item before it.
     g_.Running_Totals.Item_Labour_Total = 0;
     (w_.*writer)(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the writer did not write takes them along
     g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
 }
 
@@ -374,6 +384,7 @@ void Generator::Market_Soil_Boring() {
         const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
+        Boring_Lists_Unchosen(item, dir);
         Market(item, listed ? Market_Code(1 + 5 * dia + cls) : std::string());
     }
     g_.Soil_Switches.Qty_Multiplier = 1;
@@ -404,6 +415,7 @@ void Generator::Market_Rock_Boring() {
         const double direction = Dositu_Henka_Houkou(static_cast<std::int16_t>(dir));
         item.factors = {{"深度による補正＝", depth}, {"ボーリング方向による補正＝", direction}};
         item.combined = Floor_Cut(depth * direction * 100 + 0.5) / 100;
+        Boring_Lists_Unchosen(item, dir);
         Market(item, code);
     }
     Advance_Row_If(any);
@@ -468,9 +480,11 @@ void Generator::Market_Permeability() {
                                                               {"GL-40m以内による補正＝", 1.25},
                                                               {"GL-50m以内による補正＝", 1.30}}};
             item.factors = {casing[static_cast<std::size_t>(depth >= 0 && depth <= 3 ? depth : 4)]};
+            if (depth < 0) item.unchosen.push_back({"深度", "「GL-50m以内」の補正 1.3"});
         } else if (method == 3 || method == 4) {
             item.factors = {depth == 0 ? Factor{"GL-20m以内による補正＝", 1.00}
                                        : Factor{"GL-40m以内による補正＝", 1.15}};
+            if (depth < 0) item.unchosen.push_back({"深度", "「GL-40m以内」の補正 1.15"});
         }
         if (!item.factors.empty()) item.combined = item.factors[0].rate;
         Market(item, method >= 0 && method <= 4 ? Market_Code(40 + method) : std::string());
@@ -504,6 +518,8 @@ void Generator::Market_Transport() {
         Item item{"現場内小運搬", Direct_Survey,
                   std::string(Name(Market_Transport_Names, m - 1)) + ":" + std::string(t.texts[col]), qty,
                   "ｔ"};
+        // A distance left unchosen takes the farthest distance's code.
+        if (d < 0) item.unchosen.push_back({"運搬距離", "「" + std::string(t.texts[col]) + "」の単価"});
         if (t.places != 0) {
             item.factors = {{"箇所数", Sijyou1(t.places)}};
             item.typed = {qty, Sijyou1(t.places)};
@@ -604,6 +620,7 @@ void Generator::Machine_Boring() {
                         {"ボーリング孔径による補正＝", diameter}};
         item.combined = depth * direction * diameter;
         item.typed = {length, holes};
+        Boring_Lists_Unchosen(item, dir, dia);
         auto& bits = g_.Soil_Switches.Bit_Size_Choice;
         bits[1] = bits[2] = bits[3] = static_cast<std::int16_t>(dia);
         bits[4] = common::CInt(Boling(i <= 5 ? 54 + i : 85 + i));

@@ -45,6 +45,8 @@ struct Entry {
     double qty = 0;
     std::string unit{};
     bool gives_back = true;  // the item number goes back when no entry was written
+    // The lists of the item left unchosen that its factors were taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen{};
 };
 
 // One group's overhead entry.
@@ -151,10 +153,12 @@ bool Generator::Price(const Entry& e) {
         c.Corr_Labels[k + 1] = e.factors[k].label;
         c.Corr_Rates[k + 1] = e.factors[k].rate;
     }
+    calc::Note_Unchosen_Lists(g_, form_, e.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, form_)) return false;
     ++Item();
     c.Value_48 = e.change_rate;
     const bool written = e_.Buka_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
     Personnel() += g_.Running_Totals.Item_Labour_Total;
     if (!written && e.gives_back) --Item();
     return written;
@@ -399,6 +403,10 @@ void Generator::Pipe_Run(int i) {
     }
     r = calc::Step_Round(r, 100, 0.5);
     if (f.size() > 1) f.push_back({text + "＝", r});
+    // A correction of the dialog left unchosen is taken as the entry other than "無し" its value reads as.
+    std::vector<calc::Unchosen_List> unchosen;
+    if (at(1) < 0) unchosen.push_back({"設計条件補正", "「有り　-10%」の補正 0.9"});
+    if (at(2) < 0) unchosen.push_back({"地盤条件補正", "「有り　+10%」の補正 1.1"});
     Price({.file = "GESUIF-1" + std::to_string(static_cast<int>(method)) + ".bug",
            .factors = f,
            .change_rate = r,
@@ -408,7 +416,8 @@ void Generator::Pipe_Run(int i) {
            .row_name = std::string(Detail_Row),
            .title = std::string(m.name),
            .qty = length,
-           .unit = "ｍ"});
+           .unit = "ｍ",
+           .unchosen = std::move(unchosen)});
     ++Row();
     const double rate = d[static_cast<std::size_t>(m.family->rate_element)];
     if (Group_Total() > 0 && Tech_Rate_Priced(Detail_Item(m.name), rate)) {

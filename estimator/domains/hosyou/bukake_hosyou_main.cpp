@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
@@ -71,10 +72,16 @@ void Generator::Stands_Of_Trees() {
         g_.Calc_Item.Corr_Labels[1] = label;
         g_.Calc_Item.Corr_Rates[1] = factor;
         Marker();
+        // A terrain left unchosen is taken for the steepest.
+        std::vector<calc::Unchosen_List> unchosen;
+        if (!(terrain == 0 || terrain == 1 || terrain == 2 || terrain == 3))
+            unchosen.push_back({"地形", "「急傾斜地=1.20」の補正"});
+        calc::Note_Unchosen_Lists(g_, "補償調査・立竹木", unchosen);
         if (!calc::Entry_Quantity_Priced(g_, "補償調査・立竹木")) continue;
         g_.Calc_Item.Value_48 = factor;
         ++calc::Item_Number(g_);
         engine_.Buka_Calc(g_);
+        g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
         Personnel() += g_.Running_Totals.Item_Labour_Total;
     }
     g_.Engine_Given_Flag = 0;

@@ -120,6 +120,8 @@ struct Entry {
     double factor = 1;
     double mode = 0;
     std::vector<double> typed{};  // typed values the engine is handed besides the quantity
+    // The lists of the item left unchosen that its factors were taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen{};
 };
 
 class Generator {
@@ -165,11 +167,13 @@ void Generator::Price(const Entry& e, bool counted) {
         c.Corr_Labels[k] = shown ? slot.label : std::string();
         c.Corr_Rates[k] = shown ? slot.value : 0;
     }
+    calc::Note_Unchosen_Lists(g_, Survey_Form, e.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, Survey_Form, e.typed)) return;
     g_.Work_Mode_Flags.Jiki_Calc_Mode = e.mode;
     ++calc::Item_Number(g_);
     c.Value_48 = e.factor;
     engine_.Buka_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
     if (!counted) return;
     if (g_.Domain_Totals.size() < 11) g_.Domain_Totals.resize(11, 0.0);
     g_.Domain_Totals[1] += g_.Running_Totals.Item_Labour_Total;
@@ -189,6 +193,9 @@ void Generator::Soil(Entry& e, std::string_view label_prefix, bool preset_text) 
     e.slots[0] = {label_prefix.empty() ? "土質" + std::string(r.name) + "による変化率＝" : std::string(label_prefix),
                   r.rate};
     e.factor = r.rate;
+    // A soil left unchosen with its correction ticked is taken for limestone.
+    if (soil != 0 && soil != 1 && soil != 2)
+        e.unchosen.push_back({"土質補正", "「石　灰　岩　　　0.37」の補正"});
     if (preset_text) g_.Correction_Text = "1";
 }
 
@@ -230,6 +237,10 @@ void Generator::Sections_Item(const Section& section, const Work_Item& item) {
         double rate = 0;
         std::string label;
         Jiki_Henka_Tikei(common::CInt(v[7]), common::CInt(v[8]), rate, label);
+        // A land use or terrain left unchosen gives the rate 0.
+        const int use = common::CInt(v[7]), terrain = common::CInt(v[8]);
+        if (use < 0 || use >= Land_Use_Count) e.unchosen.push_back({"区域", "変化率 0%"});
+        if (terrain < 0 || terrain >= Terrain_Count) e.unchosen.push_back({"地形", "変化率 0%"});
         e.slots[0] = {"地形（" + label + "）による変化率＝", rate};
         e.factor = 1 + rate;
     }

@@ -96,6 +96,11 @@ void Generator::Task(int kind, int phase, int task) {
     g_.Engine_Args.Engine_Mode = 0;
     const std::string phase_name(Phase_Names[static_cast<std::size_t>(phase - 1)]);
     Header(std::string(k.name) + " " + phase_name, true, "直接作業費", phase_name, d[2], "ha");
+    // A terrain left unchosen takes the rate of the list's last entry.
+    const int terrain = common::CInt(d[3]);
+    std::vector<calc::Unchosen_List> unchosen;
+    if (terrain < 0 || terrain > 2) unchosen.push_back({"地形", "「山　地 1.2」の変化率"});
+    calc::Note_Unchosen_Lists(g_, Input_Form, unchosen);
     Calc_Item_Record& c = g_.Calc_Item;
     for (std::size_t i = 0; i < list.size() && i < 6; ++i) {
         if (list[i].rate == 0 || list[i].label.empty()) continue;
@@ -106,6 +111,7 @@ void Generator::Task(int kind, int phase, int task) {
     ++Item();
     c.Value_48 = combined;
     e_.Buka_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
     Personnel() += g_.Running_Totals.Item_Labour_Total;
 }
 

@@ -87,6 +87,7 @@ bool Norin_Frame::Price(const Norin_Entry& e) {
         c.Value_50 = 20;
     }
     g.Correction_Text = e.own_text ? "1" : "";
+    calc::Note_Unchosen_Lists(g, form, e.unchosen);
     bool written = false;
     if (calc::Entry_Quantity_Priced(g, form)) {
         ++calc::Item_Number(g);

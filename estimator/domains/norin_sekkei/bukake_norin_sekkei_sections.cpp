@@ -79,6 +79,12 @@ bool Farm_Road(Norin_Frame& f, std::string_view row_name) {
         const double by_length = Farm_Road_Length_Factor(i, detailed, length);
         e.factor *= by_length;
         e.corrections.Add("距離による補正＝", by_length);
+        // A list left unchosen is taken as the entry its value reads as: the terrain 丘陵地, one lane, the
+        // tables of 実施設計 with the length factors of the other stages.
+        if (r.D1[1] < 0) e.unchosen.push_back({"地形", "「丘陵地=1.0」の補正"});
+        if (r.D1[2] < 0) e.unchosen.push_back({"車線数", "「1車線 =0.9」の補正"});
+        if (stage < 0)
+            e.unchosen.push_back({"種類", "「実施設計」の歩掛（距離による補正は実施設計以外のもの）"});
         e.given = 1;
         f.Price(e);
     }

@@ -25,6 +25,8 @@ struct Norin_Entry {
     double factor = 1.0;              // the combined factor c
     int given = 0;                    // Engine_Given_Flag for this entry
     bool own_text = false;            // the entry carries its own formula pair: Correction_Text "1"
+    // The lists of the item left unchosen that its table or factors were taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen{};
 
     // Multiplies the combined factor by a correction and records the pair.
     void Multiply(const char* label, double by) {

@@ -8,6 +8,7 @@
 #include "estimator/calc/heiban_rate.h"
 #include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
+#include "estimator/domains/soku/soku_henka_tables.h"
 #include "estimator/tables/table_names.h"
 
 namespace valkaro::norin_soku {
@@ -125,10 +126,12 @@ void Sections::Price(const Entry& entry) {
         c.Corr_Labels[k] = entry.pairs[static_cast<std::size_t>(k - 1)].label;
         c.Corr_Rates[k] = entry.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
+    calc::Note_Unchosen_Lists(g_, form_, entry.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, form_, entry.typed)) return;
     ++Item_Number(g_);
     c.Value_48 = entry.factor;
     engine_.Buka_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
 }
 
 void Sections::Meetings(std::string_view row_name, int work_type, int kind, int content, double qty) {
@@ -169,6 +172,11 @@ void Sections::Kijyun() {
         if (grade == 4 && common::Round_Half_Even(total) == 0) continue;
         // In the separate mode grade 4 takes every group whose points are not 0, the others those above 0.
         auto counts = [&](int j) { return grade == 4 ? points[j] != 0 : points[j] > 0; };
+        // A felling left unchosen takes the tables of "伐採なし", where the felling chooses one.
+        auto felling_unchosen = [&](int j, std::vector<calc::Unchosen_List>& out) {
+            if (soku::Unlisted(fell[j], 2) && (grade != 1 || from_17))
+                out.push_back({soku::Row_List("伐採", j), "「伐採なし」の歩掛"});
+        };
         auto table_of = [&](int j) {
             const bool felling_other = CInt(fell[j]) != 0;
             const int content = grade == 3 && felling_other && from_17 ? 1 : 0;
@@ -191,13 +199,17 @@ void Sections::Kijyun() {
                 Add_Content(g_, gr.label + " : " + Text(points[j]) + "点");
             }
             if (grade == 1) rho = Rate_Round(rho);
-            Price({row_name,
-                   title,
-                   total,
-                   "点",
-                   rho + 1,
-                   {{{"地域差による変化率＝", rho}}},
-                   {points[1], points[2], points[3]}});
+            Entry e{row_name,
+                    title,
+                    total,
+                    "点",
+                    rho + 1,
+                    {{{"地域差による変化率＝", rho}}},
+                    {points[1], points[2], points[3]}};
+            felling_unchosen(1, e.unchosen);
+            for (int j = 1; j <= 3; ++j)
+                if (points[j] > 0) soku::Row_Classes_Unchosen(e.unchosen, j, region[j], terrain[j]);
+            Price(e);
         } else {
             for (int j = 1; j <= 3; ++j) {
                 if (!counts(j)) continue;
@@ -205,7 +217,10 @@ void Sections::Kijyun() {
                 const Group_Rate gr = Kijyun_Rate(region[j], terrain[j]);
                 const double rate = Rate_Round(gr.rate);
                 if (gr.valid) Add_Content(g_, gr.label + " : " + Text(points[j]) + "点");
-                Price({row_name, title, points[j], "点", rate + 1, {{{"地域差による変化率＝", rate}}}});
+                Entry e{row_name, title, points[j], "点", rate + 1, {{{"地域差による変化率＝", rate}}}};
+                felling_unchosen(j, e.unchosen);
+                soku::Row_Classes_Unchosen(e.unchosen, j, region[j], terrain[j]);
+                Price(e);
             }
             for (int j = 1; j <= 3; ++j) {
                 if (points[j] > 0) rho += Kijyun_Rate(region[j], terrain[j]).rate * points[j] / total;
@@ -217,7 +232,12 @@ void Sections::Kijyun() {
         for (const Marker& m : markers) {
             if (m.grade != grade || m.kind != kind) continue;
             Args(Kijyun_Tables, m.table_kind, 0, m.variant);
-            Price({row_name, std::string(m.title), r.D2[grade], "点", rho + 1, {{{"地域差による変化率＝", rho}}}});
+            Entry e{row_name,    std::string(m.title),
+                    r.D2[grade], "点",
+                    rho + 1,     {{{"地域差による変化率＝", rho}}}};
+            for (int j = 1; j <= 3; ++j)
+                if (points[j] > 0) soku::Row_Classes_Unchosen(e.unchosen, j, region[j], terrain[j]);
+            Price(e);
         }
     }
     if (r.I1[5] == 1 && calc::Quantity_Given(r.D1[61])) Meetings(row_name, Meeting_Tables, 0, 0, r.D1[61]);
@@ -235,9 +255,12 @@ void Sections::Suijyun() {
         if (r.I1[grade] != 1 || total == 0) continue;
         Args(Suijyun_Tables, 0, grade - 1, 0);
         double rho = 0;
+        std::vector<calc::Unchosen_List> unchosen;
         for (int line = 3 * (grade - 1); line <= 3 * (grade - 1) + 2; ++line) {
             const double km = r.D1[4 * line + 4];
             if (!(km > 0)) continue;
+            soku::Row_Classes_Unchosen(unchosen, line - 3 * (grade - 1) + 1, r.D1[4 * line + 2],
+                                       r.D1[4 * line + 3]);
             const Group_Rate gr = Keijyou_Rate(r.D1[4 * line + 2], r.D1[4 * line + 3], 0);
             if (!gr.valid) continue;
             rho += gr.rate * km / total;
@@ -250,7 +273,8 @@ void Sections::Suijyun() {
                "km",
                rho + 1 + shape,
                {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
-               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]}});
+               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]},
+               std::move(unchosen)});
     }
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) ++Row_Number(g_);
 }
@@ -265,9 +289,12 @@ void Sections::Benchmarks() {
         if (r.I2[m] != 1 || total == 0) continue;
         Args(Suijyun_Tables, 0, m + 4, 0);
         double rho = 0;
+        std::vector<calc::Unchosen_List> unchosen;
         for (int line = 3 * (m - 1); line <= 3 * (m - 1) + 2; ++line) {
             const double pts = r.D2[5 * line + 5];
             if (!(pts > 0)) continue;
+            soku::Row_Classes_Unchosen(unchosen, line - 3 * (m - 1) + 1, r.D2[5 * line + 3],
+                                       r.D2[5 * line + 4]);
             const Group_Rate gr = Keijyou_Rate(r.D2[5 * line + 3], r.D2[5 * line + 4], 4);
             if (!gr.valid) continue;
             rho += gr.rate * pts / total;
@@ -280,7 +307,8 @@ void Sections::Benchmarks() {
                "点",
                rho + 1 + shape,
                {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
-               {r.D2[15 * m - 10], r.D2[15 * m - 5], r.D2[15 * m]}});
+               {r.D2[15 * m - 10], r.D2[15 * m - 5], r.D2[15 * m]},
+               std::move(unchosen)});
     }
     if (r.I2[1] == 1 || r.I2[2] == 1 || r.I2[3] == 1) ++Row_Number(g_);
 }
@@ -296,9 +324,13 @@ void Sections::Heiban() {
     g_.Running_Totals.Precision_Rate = 0.1;
     Args(Heiban_Tables, 0, 0, 0);
     double rho = 0;
+    std::vector<calc::Unchosen_List> unchosen;
     for (int line = 1; line <= 3; ++line) {
         const double a = d[4 * line];
         if (!(a > 0)) continue;
+        soku::Row_Classes_Unchosen(unchosen, line, d[4 * line - 2], d[4 * line - 1]);
+        if (soku::Unlisted(d[4 * line - 3], 4))
+            unchosen.push_back({soku::Row_List("縮尺", line), "変化率 0%"});
         const Group_Rate gr = Heiban_Rate(d[4 * line - 2], d[4 * line - 1], d[4 * line - 3]);
         if (!gr.valid) continue;
         rho += gr.rate * a / area;
@@ -314,7 +346,8 @@ void Sections::Heiban() {
            "km2",
            h.factor,
            {{{"地域差による変化率＝", rho}, {"作業量による補正率＝", h.correction}, third}},
-           {d[4], d[8], d[12]}});
+           {d[4], d[8], d[12]},
+           std::move(unchosen)});
     g_.Engine_Given_Flag = 0;
     if (rec.I1[2] == 1) Meetings("平板測量", Meeting_Tables, 0, 0, d[13]);
     ++Row_Number(g_);
@@ -360,6 +393,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
         if (w.corrections & Terrain) {
             double terrain = 0;
             if (k == 9) {
+                soku::Row_Classes_Unchosen(e.unchosen, 1, d[1], d[2]);
                 const Group_Rate gr = Tikei_Rate(d[1], d[2]);
                 if (gr.valid) {
                     terrain = gr.rate;
@@ -368,6 +402,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
             } else {
                 for (int s = 1; s <= 3; ++s) {
                     if (!(d[3 * s] > 0)) continue;
+                    soku::Row_Classes_Unchosen(e.unchosen, s, d[3 * s - 2], d[3 * s - 1]);
                     const Group_Rate gr = Tikei_Rate(d[3 * s - 2], d[3 * s - 1]);
                     if (!gr.valid) continue;
                     terrain += gr.rate * d[3 * s] / length;
@@ -387,6 +422,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
             const int curves = CInt(d[18]);
             double rate = 0;
             soku::Soku_Henka_Kotu(curves, rate);
+            if (soku::Unlisted(d[18], 11)) e.unchosen.push_back({"曲線数", "「10以上」の率 +40%"});
             e.factor += rate;
             add("曲線数：(" + std::to_string(curves) + (curves == 10 ? "以上" : "") + ") による変化率＝", rate);
         }
@@ -394,6 +430,7 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
             const double cls = d[19];
             const std::string_view text = cls == 0 ? "10m" : cls == 1 ? "20m" : cls == 2 ? "25m" : "50m";
             const double rate = cls == 0 ? 0.3 : cls == 1 ? 0 : cls == 2 ? -0.1 : -0.3;
+            if (soku::Unlisted(cls, 4)) e.unchosen.push_back({"中心線測量の測点間隔", "「50m」の率 -30%"});
             e.factor += rate;
             add("測点間隔 :(" + std::string(text) + ")による変化率＝", rate);
         }
@@ -401,6 +438,12 @@ void Sections::Rosen(const Record_ID<15, 22>& route) {
             double rate = 0;
             std::string text;
             soku::Soku_Henka_Sokuten(CInt(d[20]), CInt(d[21]), rate, text);
+            if (soku::Unlisted(d[20], 5))
+                e.unchosen.push_back(
+                    {"横断測量の測点間隔", "「" + std::string(soku::Henka_Interval_Names[4]) + "」の変化率"});
+            if (soku::Unlisted(d[21], 16))
+                e.unchosen.push_back(
+                    {"横断測量の測量幅", "「" + std::string(soku::Henka_Width_Names[15]) + "」の変化率"});
             e.factor += rate;
             add("測点間隔幅 :(" + text + ") による変化率＝", rate);
         }
@@ -443,6 +486,12 @@ void Add_Scale(Sections::Pairs& pairs, std::size_t& next, double& factor, double
     }
     factor += rate;
     pairs[next++] = {"縮尺による変化率（" + text + "）=", rate};
+}
+
+// The region and scale lists an entry's corrections were looked up by, left unchosen: the rate 0.
+void Lists_Unchosen(Sections::Entry& e, unsigned corrections, double region, double scale) {
+    if ((corrections & Region) && soku::Unlisted(region, 6)) e.unchosen.push_back({"地域", "変化率 0%"});
+    if ((corrections & Scale) && soku::Unlisted(scale, 3)) e.unchosen.push_back({"縮尺", "変化率 0%"});
 }
 
 }  // namespace
@@ -504,6 +553,7 @@ void Sections::Youchi() {
         std::size_t next = 0;
         if (w.corrections & Region) Add_Region(e.pairs, next, e.factor, r.D1[7]);
         if (w.corrections & Scale) Add_Scale(e.pairs, next, e.factor, r.D1[8], false);
+        Lists_Unchosen(e, w.corrections, r.D1[7], r.D1[8]);
         Price(e);
     }
     if (r.I1[24] == 1) Meetings(row_name, Youchi_Tables, 0, 23, r.D1[6]);
@@ -540,6 +590,7 @@ void Sections::Kokyou() {
         std::size_t next = 0;
         if (w.corrections & Region) Add_Region(e.pairs, next, e.factor, r.D1[7]);
         if (w.corrections & Scale) Add_Scale(e.pairs, next, e.factor, r.D1[8], true);
+        Lists_Unchosen(e, w.corrections, r.D1[7], r.D1[8]);
         Price(e);
     }
     if (r.I1[6] == 1) Meetings(row_name, Youchi_Tables, 0, 23, r.D1[6]);

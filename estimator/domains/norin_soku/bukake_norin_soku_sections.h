@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "estimator/calc/entry_check.h"
 #include "estimator/domains/norin_soku/bukake_norin_soku_main.h"
 #include "estimator/project/global_block.h"
 
@@ -33,7 +34,7 @@ class Sections {
     };
     using Pairs = std::array<Pair, 5>;
 
-  private:
+    // One entry as a section sets it up for the engine.
     struct Entry {
         std::string_view row_name;
         std::string title;
@@ -42,8 +43,11 @@ class Sections {
         double factor = 1;
         Pairs pairs{};
         std::vector<double> typed{};  // the typed values a summed quantity is made of
+        // The lists of the item left unchosen that its table or rate was taken for all the same.
+        std::vector<calc::Unchosen_List> unchosen{};
     };
 
+  private:
     // The conditions' quality-control choice: 0 and 1 set the flag, any other value leaves it.
     void Quality_From_Conditions();
     void Args(int work_type, int kind, int content, int variant);

@@ -13,7 +13,7 @@ namespace {
 // Classes 0, 1, ... in order; the last row is the rate of any other class (its label is never shown).
 Henka Look_Up(std::span<const Henka> table, int c) {
     if (c >= 0 && c < static_cast<int>(table.size()) - 1) return table[static_cast<std::size_t>(c)];
-    return {table.back().rate, {}};
+    return {table.back().rate, {}, false};
 }
 
 constexpr Henka Tikei_Gairyaku[] = {{0, "平地"},    {0.05, "丘陵地"},   {0.10, "市街地"},

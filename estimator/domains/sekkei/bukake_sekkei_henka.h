@@ -10,6 +10,9 @@ namespace valkaro::sekkei {
 struct Henka {
     double rate = 0;
     std::string_view label;
+    // The class is one of the table's (a position of the form's list): false for -1 (nothing chosen) and
+    // any other class, which takes the last rate.
+    bool listed = true;
 };
 
 // Road design: terrain of the preliminary route design, the preliminary design and the detailed design;

@@ -85,13 +85,22 @@ void Generator::Road() {
             if (qty == 0) continue;
             Entry e = Start_Entry(f_, Road_Row_Name, item.base, qty);
             double factor = 1;
+            // A class left unchosen takes the last rate of its table, as its last entry gives it: said.
+            auto unchosen = [&](const Henka& h, std::string_view list,
+                                std::span<const std::string_view> entries) {
+                if (!h.listed)
+                    e.unchosen.push_back({std::string(list) + "（" + std::to_string(line) + "行目）",
+                                          calc::Rate_Of_Entry(entries.back(), h.rate)});
+            };
             const Henka terrain = kind.terrain(CInt(value(item.terrain)));
             factor += terrain.rate;
             e.corrections.Add("地形( " + std::string(terrain.label) + " )による補正＝", terrain.rate);
+            unchosen(terrain, "地形", kind.terrain_list);
             if (kind.lanes) {
                 const Henka lanes = kind.lanes(CInt(value(item.lanes)));
                 factor += lanes.rate;
                 e.corrections.Add("車線数( " + std::string(lanes.label) + " )による補正＝", lanes.rate);
+                unchosen(lanes, "車線数", kind.lanes_list);
             }
             for (std::size_t s = 0; s < kind.switch_rates.size(); ++s) {
                 if (!On(value(item.first_switch + static_cast<int>(s)))) continue;
@@ -130,6 +139,9 @@ void Generator::Rest_Facilities() {
         f_, Rest_Facility_Section, [&](int sel) { return r.I1[sel] == 1; }, [&](int n) { return r.D1[n]; },
         [&](int o, Entry& e) {
             const int terrain = CInt(r.D1[2 * o - 1]);
+            // A terrain left unchosen adds nothing, as "平地" and "丘陵地" do.
+            if (terrain < 0)
+                e.unchosen.push_back({"地形", calc::Rate_Of_Entry(Rest_Area_Terrain_List[0], 0)});
             if (terrain > 1) {
                 const double rate = terrain == 2 ? 0.15 : 0.30;
                 e.factor += rate;
@@ -178,6 +190,9 @@ void Generator::Slopes() {
                 e.factor = 0.9;
                 e.corrections.Add("予備設計済みよる補正＝", -0.1);
             }
+            // An area left unchosen adds nothing, as "1000m2未満" does.
+            if (w >= 2 && CInt(v(base + 5)) < 0)
+                e.unchosen.push_back({"１断面あたり面積", calc::Rate_Of_Entry(Slope_Area_List[0], 0)});
             if (w >= 2 && On(v(base + 5))) {
                 e.factor += 0.2;
                 e.corrections.Add("断面面積による補正＝", 0.2);
@@ -352,6 +367,9 @@ void Generator::Superstructure() {
             const Length_Coefficients coefficients = f_.engine.Read_Length_Coefficients(g_, table);
             if (!coefficients.ok) continue;
             Entry e;
+            // A kind left unchosen is taken for the steel kind.
+            if (CInt(v(16)) < 0)
+                e.unchosen.push_back({"種別", "「" + std::string(Superstructure_Kind_List[1]) + "」"});
             e.row_name = Superstructure_Row_Name;
             e.title = std::string(Superstructure_Type_Name(steel, type)) + (s > 1 ? " 類似構造物" : "");
             e.table = table;

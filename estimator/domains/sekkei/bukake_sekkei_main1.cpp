@@ -2,6 +2,7 @@
 // cable ducts, temporary structures, river structures and erosion control. It continues the item and row
 // numbers and the rank sums of Sekkei_Generate.
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "common/numbers.h"
@@ -312,6 +313,19 @@ void Generator1::Utility_Tunnels() {
     Section(Utility_Detailed_Section, r, [&](int j, Entry& e) {
         if (j == 3) conduits(e, r.D1[19]);
         if (j == 2) {
+            // The conditions chosen from a list: one left unchosen is taken for its standard entry.
+            struct Listed_Condition {
+                int value;
+                std::string_view list, standard;
+            };
+            static constexpr Listed_Condition listed[] = {{4, "予備設計成果", "有"},
+                                                          {6, "市街地か", "市街地"},
+                                                          {7, "既設道路か", "既設道路"},
+                                                          {8, "同調施工事業", "無"}};
+            for (const Listed_Condition& c : listed)
+                if (CInt(r.D1[c.value]) < 0)
+                    e.unchosen.push_back(
+                        {std::string(c.list), "「" + std::string(c.standard) + "」（補正なし）"});
             for (const Planning_Condition& c : Utility_Planning_Conditions) {
                 double v = r.D1[c.value];
                 // An empty average number of cross-sections is the standard, not no cross-sections.
@@ -508,6 +522,15 @@ void Generator1::River_Structures() {
                 {5, {"市街地による補正＝", 1.13}},
             };
             for (const auto& [n, rule] : lists) {
+                // A condition left unchosen is taken for the first entry, of factor 1.0.
+                if (CInt(v(n)) < 0) {
+                    const std::span<const std::string_view> entries = n == 3 ? std::span(Ground_List)
+                                                                      : n == 4
+                                                                          ? std::span(Station_Spacing_List)
+                                                                          : std::span(Area_List);
+                    static constexpr std::string_view names[] = {"地盤条件", "測点間隔", "地域区分"};
+                    e.unchosen.push_back({std::string(names[n - 3]), "「" + std::string(entries[0]) + "」"});
+                }
                 if (!On(v(n))) continue;
                 e.factor *= rule.second;
                 e.corrections.Add(rule.first, rule.second);
@@ -525,6 +548,8 @@ void Generator1::River_Structures() {
             const bool flexible = v(2) == 0;
             if (!flexible) e.title = "詳細設計 剛支持直接基礎 ";
             e.table = Sluice_Table(CInt(v(2)));
+            // A type left unchosen is priced as the rigid type, from the table its position names.
+            if (CInt(v(2)) < 0) e.unchosen.push_back({"種類", "剛支持直接基礎の補正と歩掛 " + e.table});
             const double area = v(4);
             double a;
             if (flexible) {

@@ -1,6 +1,7 @@
 // Sekkei_Generate2: portal frames and box culverts, then retaining walls and reinforced earth. Each row is
 // copied into its record's working block and read from there; the copy stays in the record.
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ void Generator2::Mon_Row(int k, int r) {
     if (k == 2 || k == 3) {
         const Henka h = Sekkei_Henka_Danmen(shape);
         const double rate = shape == -1 ? 0 : h.rate;
+        if (!h.listed)
+            e.unchosen.push_back(
+                {"断面形状",
+                 calc::Rate_Of_Entry(shape == -1 ? Portal_Shape_List[0] : std::end(Portal_Shape_List)[-1],
+                                     rate)});
         f = 1 + rate;
         list.Put(1, "断面形状( " + std::string(h.label) + " )による補正＝", rate);
     }
@@ -111,6 +117,11 @@ void Generator2::Mon_Row(int k, int r) {
         list.Add("補正率よる補正＝", 0.85);
         e.own_formula = true;
     }
+    // A skew or wing left unchosen asks for no surcharge entry, as "θ=90" and "無し" do.
+    if ((k == 2 || k == 3) && CInt(field(Mon_Field::Skew)) == -1)
+        e.unchosen.push_back({"斜角", "「" + std::string(Portal_Skew_List[0]) + "」（割増なし）"});
+    if ((k == 2 || k == 3) && CInt(field(Mon_Field::Wing)) == -1)
+        e.unchosen.push_back({"ウイング", "「" + std::string(Portal_Wing_List[0]) + "」（割増なし）"});
     e.qty = q;
     e.factor = f;
     f_.Price(e);
@@ -125,6 +136,9 @@ void Generator2::Mon_Row(int k, int r) {
             s.omitted = omitted;
             // The shape takes no exception for "nothing chosen" here.
             const Henka h = Sekkei_Henka_Danmen(shape);
+            if (!h.listed)
+                s.unchosen.push_back(
+                    {"断面形状", calc::Rate_Of_Entry(std::end(Portal_Shape_List)[-1], h.rate)});
             double sf = 1 + h.rate;
             std::string formula;
             if (h.rate != 0) {
@@ -225,6 +239,7 @@ void Generator2::Wall_Row(int k, int r) {
     if (Wall_Field_Number(k, Wall_Field::Shape) != 0) {
         const int shape = CInt(field(Wall_Field::Shape));
         const double rate = shape == -1 ? 0 : Sekkei_Henka_Keijyou(shape);
+        if (shape == -1) e.unchosen.push_back({"断面形状", calc::Rate_Of_Entry(U_Wall_Shape_List[0], rate)});
         f += rate;
         list.Add("断面形状による補正＝", rate);
     }

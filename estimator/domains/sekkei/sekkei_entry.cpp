@@ -89,6 +89,7 @@ bool Design_Frame::Price(const Entry& e) {
         c.Text_49 = "技術経費率(%)=";
         c.Value_50 = Technical_Rate(e.rank);
     }
+    calc::Note_Unchosen_Lists(g, form, e.unchosen);
     if (!calc::Entry_Quantity_Priced(g, form) || !calc::Entry_Rates_Priced(g, form, e.typed_rates))
         return false;
     g.Engine_Args.Table_File_Name = e.table;

@@ -63,6 +63,8 @@ struct Entry {
     bool own_formula = false;  // the entry carries its own formula: Calc_Item_Write adds none
     // The rates typed into the form that its corrections were made of.
     std::vector<calc::Typed_Rate> typed_rates{};
+    // The lists of the item left unchosen that its corrections took a rate for, told once it is written.
+    std::vector<calc::Unchosen_List> unchosen{};
 };
 
 // The state a design generator works on: the block, the engine and the rank rule.

@@ -10,6 +10,7 @@
 
 #include "estimator/domains/sekkei/bukake_sekkei_henka.h"
 #include "estimator/domains/sekkei/sekkei_entry.h"
+#include "estimator/domains/sekkei/sekkei_lists.h"
 
 namespace valkaro::sekkei {
 
@@ -24,6 +25,9 @@ struct Road_Kind_Rule {
     Henka (*terrain)(int);
     Henka (*lanes)(int);  // none for the preliminary route design
     std::span<const double> switch_rates;
+    // The form's lists: a class left unchosen takes the rate of their last entry.
+    std::span<const std::string_view> terrain_list;
+    std::span<const std::string_view> lanes_list;
 };
 
 inline constexpr double Road_Route_Switch_Rates[] = {0.15, 0.05};
@@ -32,9 +36,11 @@ inline constexpr double Road_Detailed_Switch_Rates[] = {0.25, 0.10, 0.05, 0.10, 
                                                         0.10, 0.10, 0.10, -0.10};
 
 inline constexpr std::array<Road_Kind_Rule, 3> Road_Kinds = {{
-    {Sekkei_Henka_Tikei_Gairyaku, nullptr, Road_Route_Switch_Rates},
-    {Sekkei_Henka_Tikei_Yobi, Sekkei_Henka_Syasen_Yobi, Road_Preliminary_Switch_Rates},
-    {Sekkei_Henka_Tikei_Syousai, Sekkei_Henka_Syasen_Syousai, Road_Detailed_Switch_Rates},
+    {Sekkei_Henka_Tikei_Gairyaku, nullptr, Road_Route_Switch_Rates, Road_Outline_Terrain_List, {}},
+    {Sekkei_Henka_Tikei_Yobi, Sekkei_Henka_Syasen_Yobi, Road_Preliminary_Switch_Rates,
+     Road_Preliminary_Terrain_List, Road_Preliminary_Lanes_List},
+    {Sekkei_Henka_Tikei_Syousai, Sekkei_Henka_Syasen_Syousai, Road_Detailed_Switch_Rates,
+     Road_Detailed_Terrain_List, Road_Detailed_Lanes_List},
 }};
 
 // The labels of switches 1 to 9, in slot order.

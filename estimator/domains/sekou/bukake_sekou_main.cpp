@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 #include "estimator/calc/engine_support.h"
@@ -80,6 +81,12 @@ void Generator::Engineer_Entries() {
         Header(e.row_name, calc::Entry_Code("$T", item_no), item_no);
         Body("直接人件費", e.title, qty, e.unit);
         Marker();
+        // A grade left unchosen prices the engineer at the grade before the list's first.
+        std::vector<calc::Unchosen_List> unchosen;
+        if (common::CInt(d == 1 ? r.D1[6] : r.D1[7]) < 0)
+            unchosen.push_back({d == 1 ? "管理技術者の職種" : "現場技術員の職種",
+                                "「" + std::string(Sekou_Grades[0].name) + "」の単価"});
+        calc::Note_Unchosen_Lists(g_, Input_Form, unchosen);
         if (!calc::Entry_Quantity_Priced(g_, Input_Form)) continue;
         if (d == 3 && !(calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Premium, r.D1[10]) &&
                         calc::Entry_Rate_Priced(g_, Input_Form, Overtime_Share, r.D1[11])))
@@ -89,6 +96,7 @@ void Generator::Engineer_Entries() {
         g_.Work_Mode_Flags.Sekou_Calc_Mode = static_cast<std::int16_t>(d);
         if (d == 3) Overtime_Formula();
         engine_.Buka_Calc(g_);
+        g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
         Personnel() += g_.Running_Totals.Item_Labour_Total;
     }
     g_.Engine_Given_Flag = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/numbers.h"
 #include "estimator/domains/soku/soku_henka_tables.h"
 
 namespace valkaro::soku {
@@ -108,6 +109,20 @@ void Soku_Henka_Heiban(int region, int terrain, int scale, double& rate, std::st
     Append_Region(label, region);
     if (In(terrain, 8)) Append_Terrain(label, terrain % 4);
     rate = In(region, 7) && In(terrain, 4) ? Heiban_Rates[table][terrain][region] : 0;
+}
+
+bool Unlisted(double position, int count) {
+    const int p = common::CInt(position);
+    return p < 0 || p >= count;
+}
+
+std::string Row_List(std::string_view list, int row) {
+    return std::string(list) + "（" + std::to_string(row) + "行目）";
+}
+
+void Row_Classes_Unchosen(std::vector<calc::Unchosen_List>& out, int row, double region, double terrain) {
+    if (Unlisted(region, 7)) out.push_back({Row_List("地域", row), "変化率 0%"});
+    if (Unlisted(terrain, 4)) out.push_back({Row_List("地形", row), "変化率 0%"});
 }
 
 }  // namespace valkaro::soku

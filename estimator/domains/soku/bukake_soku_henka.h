@@ -4,6 +4,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "estimator/calc/entry_check.h"
 
 namespace valkaro::soku {
 
@@ -24,5 +28,13 @@ void Soku_Henka_Kijyun(int region, int terrain, double& rate, std::string& label
 void Soku_Henka_Keijyou(int region, int road_terrain, double& rate, std::string& label);
 // terrain: 0-7 (4-7 repeat the names of 0-3 with rate 0); scale 0 1/200, 1 1/250, 2 1/500, other 1/1000.
 void Soku_Henka_Heiban(int region, int terrain, int scale, double& rate, std::string& label);
+
+// The lists a change rate was looked up by, as the end of the run names them when the estimator left them
+// unchosen (calc::Unchosen_List): whether a position is none of a list's `count` entries (-1: nothing
+// chosen), a list of row `row` (1 to 3) by its name ("地域（2行目）"), and the region and terrain lists of a
+// row, one of which left unchosen gives the row the rate 0.
+bool Unlisted(double position, int count);
+std::string Row_List(std::string_view list, int row);
+void Row_Classes_Unchosen(std::vector<calc::Unchosen_List>& out, int row, double region, double terrain);
 
 }  // namespace valkaro::soku

@@ -14,6 +14,7 @@
 #include "estimator/calc/item_counter.h"
 #include "estimator/domains/soku/bukake_soku_henka.h"
 #include "estimator/domains/soku/bukake_soku_kijyun.h"
+#include "estimator/domains/soku/soku_henka_tables.h"
 #include "estimator/domains/soku/soku_names.h"
 
 namespace valkaro::soku {
@@ -69,7 +70,25 @@ struct Item {
     Pairs pairs{};
     bool calc2 = false;
     std::vector<double> typed{};  // the typed values a summed quantity is made of
+    // The lists of the item left unchosen that its table or rate was taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen{};
 };
+
+// The road, region and terrain lists of a levelling row, whose rate is looked up by the road and the terrain
+// together (road × 4 + terrain): a terrain left unchosen beside "道路外" reads as "道路上" on "高山地";
+// any other list left unchosen gives the row the rate 0.
+void Levelling_Row_Unchosen(std::vector<calc::Unchosen_List>& out, int row, double road, double region,
+                            double terrain) {
+    const int key = CInt(CInt(terrain) + road * 4);
+    const bool rated = !Unlisted(region, 7) && key >= 0 && key < 8;
+    const std::string took = rated ? "「" + std::string(key < 4 ? "道路上" : "道路外") + "」「" +
+                                         std::string(Henka_Terrain_Names[static_cast<std::size_t>(key % 4)]) +
+                                         "」の変化率"
+                                   : "変化率 0%";
+    if (Unlisted(road, 2)) out.push_back({Row_List("道路", row), took});
+    if (Unlisted(region, 7)) out.push_back({Row_List("地域", row), took});
+    if (Unlisted(terrain, 4)) out.push_back({Row_List("地形", row), took});
+}
 
 class Generator {
   public:
@@ -131,6 +150,7 @@ void Generator::Price(const Item& item) {
         c.Corr_Rates[k] = item.pairs[static_cast<std::size_t>(k - 1)].rate;
     }
     c.Value_48 = item.factor;
+    calc::Note_Unchosen_Lists(g_, form_, item.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, form_, item.typed)) return;
     ++Item_Number(g_);
     if (item.calc2) {
@@ -177,9 +197,16 @@ void Generator::Kijyun() {
         const bool gate = grade <= 3 ? r.I1[grade] == 1 && calc::Quantity_Given(total)
                                      : r.I1[4] == 1 && common::Round_Half_Even(total) != 0;
         if (!gate) continue;
-        auto table_of = [&](int row) {
+        // A felling left unchosen takes the table of "伐採なし".
+        auto table_of = [&](int row, std::vector<calc::Unchosen_List>& unchosen) {
             const bool felling = CInt(fell[row]) == 0;
             Args(std::string(tables[grade - 1][felling ? 0 : 1]), felling ? 1 : 2);
+            if (Unlisted(fell[row], 2)) unchosen.push_back({Row_List("伐採", row), "「伐採なし」の歩掛"});
+        };
+        // The region and terrain of the rows a weighted rate is made of.
+        auto rows_unchosen = [&](std::vector<calc::Unchosen_List>& unchosen) {
+            for (int row = 1; row <= 3; ++row)
+                if (points[row] > 0) Row_Classes_Unchosen(unchosen, row, region[row], terrain[row]);
         };
         // The row's rate and label; a row whose region or terrain was never chosen counts at rate 0.
         auto row_rate = [&](int row, std::string& label) {
@@ -202,7 +229,9 @@ void Generator::Kijyun() {
             (points[1] > 0 && points[2] > 0 && points[3] > 0 && (fell[1] != fell[2] || fell[1] != fell[3]));
         double rho;
         if (!per_row) {
-            table_of(1);
+            std::vector<calc::Unchosen_List> unchosen;
+            table_of(1, unchosen);
+            rows_unchosen(unchosen);
             rho = weighted(true);
             Price({row_name,
                    Control_Point_Grades[static_cast<std::size_t>(grade - 1)],
@@ -211,11 +240,14 @@ void Generator::Kijyun() {
                    1 + rho,
                    {{{"地域差による変化率＝", rho}}},
                    false,
-                   {points[1], points[2], points[3]}});
+                   {points[1], points[2], points[3]},
+                   std::move(unchosen)});
         } else {
             for (int row = 1; row <= 3; ++row) {
                 if (!(points[row] > 0)) continue;
-                table_of(row);
+                std::vector<calc::Unchosen_List> unchosen;
+                table_of(row, unchosen);
+                Row_Classes_Unchosen(unchosen, row, region[row], terrain[row]);
                 std::string label;
                 const double rate = Rate_Round(row_rate(row, label));
                 Add_Content(g_, label + " : " + Text(points[row]) + "点");
@@ -224,7 +256,10 @@ void Generator::Kijyun() {
                        points[row],
                        "点",
                        1 + rate,
-                       {{{"地域差による変化率＝", rate}}}});
+                       {{{"地域差による変化率＝", rate}}},
+                       false,
+                       {},
+                       std::move(unchosen)});
             }
             rho = grade <= 3 ? weighted(false) : 0;
         }
@@ -233,15 +268,27 @@ void Generator::Kijyun() {
         const double count = r.D2[grade];
         const Marker* marker = nullptr;
         double qty = count;
+        std::vector<calc::Unchosen_List> unchosen;
         if (grade <= 2) {
             if (calc::Quantity_Given(count) && kind <= 3) marker = &markers[kind >= 0 ? kind : 3];
+            // A kind left unchosen with a count takes the roof-top marker.
+            if (marker != nullptr && kind < 0) unchosen.push_back({"基準点設置", "「屋上埋設」の歩掛"});
         } else if (kind >= 0 && kind <= 3) {
             marker = &markers[static_cast<std::size_t>(kind + 1)];
             qty = count > 0 ? count : 0;
         }
         if (marker == nullptr) continue;
+        rows_unchosen(unchosen);
         Args(std::string(marker->file), 0);
-        Price({row_name, marker->title, qty, "点", 1 + rho, {{{"地域差による変化率＝", rho}}}});
+        Price({row_name,
+               marker->title,
+               qty,
+               "点",
+               1 + rho,
+               {{{"地域差による変化率＝", rho}}},
+               false,
+               {},
+               std::move(unchosen)});
     }
     if (r.I1[5] == 1 && calc::Quantity_Given(r.D1[61])) Meetings(row_name, "SOKUU-00.bug", r.D1[61]);
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
@@ -257,9 +304,11 @@ void Generator::Suijyun() {
         const double total = r.D1[12 * grade - 8] + r.D1[12 * grade - 4] + r.D1[12 * grade];
         if (total == 0) continue;
         double rate_sum = 0;
+        std::vector<calc::Unchosen_List> unchosen;
         for (int row = 1; row <= 3; ++row) {
             const int j = 12 * (grade - 1) + 4 * row;
             if (!(r.D1[j] > 0)) continue;
+            Levelling_Row_Unchosen(unchosen, row, r.D1[j - 3], r.D1[j - 2], r.D1[j - 1]);
             double rate = 0;
             std::string label;
             Soku_Henka_Keijyou(CInt(r.D1[j - 2]), CInt(CInt(r.D1[j - 1]) + r.D1[j - 3] * 4), rate, label);
@@ -275,7 +324,8 @@ void Generator::Suijyun() {
                1 + rho + shape,
                {{{"地域差による変化率＝", rho}, {"形状による変化率＝", shape}}},
                false,
-               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]}});
+               {r.D1[12 * grade - 8], r.D1[12 * grade - 4], r.D1[12 * grade]},
+               std::move(unchosen)});
     }
     if (r.I1[1] == 1 || r.I1[2] == 1 || r.I1[3] == 1 || r.I1[4] == 1) Next_Row();
 }
@@ -291,9 +341,11 @@ void Generator::Suijyun_Benchmarks() {
         const double total = r.D2[15 * block - 10] + r.D2[15 * block - 5] + r.D2[15 * block];
         if (total == 0) continue;
         double rate_sum = 0;
+        std::vector<calc::Unchosen_List> unchosen;
         for (int row = 1; row <= 3; ++row) {
             const int j = 15 * (block - 1) + 5 * row;
             if (!(r.D2[j] > 0)) continue;
+            Levelling_Row_Unchosen(unchosen, row, r.D2[j - 3], r.D2[j - 2], r.D2[j - 1]);
             double rate = 0;
             std::string label;
             Soku_Henka_Keijyou(CInt(r.D2[j - 2]), CInt(CInt(r.D2[j - 1]) + r.D2[j - 3] * 4), rate, label);
@@ -308,7 +360,8 @@ void Generator::Suijyun_Benchmarks() {
                1 + rho,
                {{{"地域差による変化率＝", rho}, {"形状による変化率＝", 0}}},
                false,
-               {r.D2[15 * block - 10], r.D2[15 * block - 5], r.D2[15 * block]}});
+               {r.D2[15 * block - 10], r.D2[15 * block - 5], r.D2[15 * block]},
+               std::move(unchosen)});
     }
     if (r.I2[1] == 1 || r.I2[2] == 1 || r.I2[3] == 1) Next_Row();
 }
@@ -321,9 +374,16 @@ void Generator::Heiban() {
     Accuracy(true, 0.1);
     Args("SOKUH-00.bug", 0);
     double r = 0;
+    std::vector<calc::Unchosen_List> unchosen;
     for (int row = 1; row <= 3; ++row) {
         const double a = d[4 * row];
         if (!(a > 0)) continue;
+        // A scale left unchosen takes the table of 1/1000 where the region and terrain give a rate.
+        Row_Classes_Unchosen(unchosen, row, d[4 * row - 2], d[4 * row - 1]);
+        if (Unlisted(d[4 * row - 3], 4)) {
+            const bool rated = !Unlisted(d[4 * row - 2], 7) && !Unlisted(d[4 * row - 1], 4);
+            unchosen.push_back({Row_List("縮尺", row), rated ? "「1/1000」の変化率" : "変化率 0%"});
+        }
         double rate = 0;
         std::string label;
         Soku_Henka_Heiban(CInt(d[4 * row - 2]), CInt(d[4 * row - 1]), CInt(d[4 * row - 3]), rate, label);
@@ -341,7 +401,8 @@ void Generator::Heiban() {
            h.factor,
            {{{"地域差による変化率＝", r}, {"作業量による補正率＝", h.correction}, third}},
            false,
-           {d[4], d[8], d[12]}});
+           {d[4], d[8], d[12]},
+           std::move(unchosen)});
     g_.Engine_Given_Flag = 0;
     if (g_.SOKU_HEIBAN.I1[2] == 1) Meetings("平板測量", "SOKUU-00.bug", d[13]);
     Next_Row();
@@ -379,12 +440,14 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
             double r = 0;
             if (k == 3 || k == 4) {
                 std::string label;
+                Row_Classes_Unchosen(item.unchosen, 1, d[1], d[2]);
                 Soku_Henka_Tikei(CInt(d[1]), CInt(d[2]), r, label);
                 Add_Content(g_,
                             k == 3 ? label + " : " + Text(d[10]) + "km" : label + " : " + Text(d[14]) + "点");
             } else {
                 for (int s = 1; s <= 3; ++s) {
                     if (!(d[3 * s] > 0)) continue;
+                    Row_Classes_Unchosen(item.unchosen, s, d[3 * s - 2], d[3 * s - 1]);
                     double rate = 0;
                     std::string label;
                     Soku_Henka_Tikei(CInt(d[3 * s - 2]), CInt(d[3 * s - 1]), rate, label);
@@ -407,6 +470,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
             const int n = CInt(d[18]);
             double c = 0;
             Soku_Henka_Kotu(n, c);
+            if (Unlisted(d[18], 11)) item.unchosen.push_back({"曲線数", "「10以上」の率 +40%"});
             f += c;
             item.pairs[slot++] = {n == 10 ? "曲線数：(" + std::to_string(n) + "以上) による変化率＝"
                                           : "曲線数：(" + std::to_string(n) + ") による変化率＝",
@@ -416,6 +480,13 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
             double w = 0;
             std::string label;
             Soku_Henka_Sokuten(CInt(d[20]), CInt(d[21]), w, label);
+            // An interval or width left unchosen takes the rate of the list's last entry.
+            if (Unlisted(d[20], 5))
+                item.unchosen.push_back(
+                    {"横断測量の測点間隔", "「" + std::string(Henka_Interval_Names[4]) + "」の変化率"});
+            if (Unlisted(d[21], 16))
+                item.unchosen.push_back(
+                    {"横断測量の測量幅", "「" + std::string(Henka_Width_Names[15]) + "」の変化率"});
             f += w;
             item.pairs[slot++] = {"測点間隔幅 :(" + label + ") による変化率＝", w};
         }
@@ -423,6 +494,7 @@ void Generator::Rosen(const Record_ID<15, 22>& rec) {
             const int i = CInt(d[19]);
             const std::string_view text = i == 0 ? "10m" : i == 1 ? "20m" : i == 2 ? "25m" : "50m";
             const double p = i == 0 ? 0.3 : i == 1 ? 0 : i == 2 ? -0.1 : -0.3;
+            if (Unlisted(d[19], 4)) item.unchosen.push_back({"中心線測量の測点間隔", "「50m」の率 -30%"});
             f += p;
             item.pairs[slot++] = {"測点間隔 :(" + std::string(text) + ")による変化率＝", p};
         }
@@ -598,9 +670,11 @@ void Generator::Youchi() {
         double rate = 0;
         if (it.rate == Rate::Region) {
             Soku_Henka_Tiiki(CInt(r.D1[4]), rate, label);
+            if (Unlisted(r.D1[4], 6)) item.unchosen.push_back({"地域", "「原野」の率 -30%"});
             item.pairs[0] = {"地域による変化率（" + label + "）=", rate};
         } else if (it.rate == Rate::Scale) {
             Soku_Henka_Syuku1(CInt(r.D1[5]), rate, label);
+            if (Unlisted(r.D1[5], 3)) item.unchosen.push_back({"縮尺", "「1/1000」の率 -10%"});
             item.pairs[0] = {"縮尺による変化率（" + label + "）=", rate};
         }
         item.factor = 1.0 + rate;
@@ -623,7 +697,9 @@ void Generator::Youchi() {
             if (q == 0) continue;
             Add_Content(g_, std::string(kagoshima_regions[static_cast<std::size_t>(table)]) + " : " +
                                 Text(q) + "万㎡");
-            Price({row_name, "地積測量図作成", q, "万㎡"});
+            Item item{row_name, "地積測量図作成", q, "万㎡"};
+            if (Unlisted(cls, 4)) item.unchosen.push_back({"地域", "「原野」の歩掛"});
+            Price(item);
         } else {
             Args("SOKUY-20.bug", 0);
             Add_Content(g_, Text(k.D1[5]) + "筆");
@@ -653,12 +729,11 @@ void Generator::Youchi() {
         const Miyagi_Class& mc = miyagi[static_cast<std::size_t>(cls >= 0 && cls <= 5 ? cls : 6)];
         Add_Content(g_, std::string(mc.text) + " : " + Text(m.D1[1]) + "万㎡");
         g_.Correction_Text = "1";
-        Price({row_name,
-               "登記用図面作成",
-               m.D1[1],
-               "万㎡",
-               mc.factor,
-               {{{"地域による変化率（" + std::string(mc.text) + "）=", mc.factor}}}});
+        Item item{row_name,  "登記用図面作成",
+                  m.D1[1],   "万㎡",
+                  mc.factor, {{{"地域による変化率（" + std::string(mc.text) + "）=", mc.factor}}}};
+        if (Unlisted(cls, 7)) item.unchosen.push_back({"地域", "「市街地 Ｂ」の係数 2.4"});
+        Price(item);
     }
     if (r.I1[23] == 1) {
         Args("SOKUU-00.bug", 5);
@@ -701,6 +776,7 @@ void Generator::Kokyou() {
             double rate = 0;
             std::string label;
             Soku_Henka_Tiiki(CInt(r.D1[3]), rate, label);
+            if (Unlisted(r.D1[3], 6)) item.unchosen.push_back({"地域", "「原野」の率 -30%"});
             f += rate;
             item.pairs[slot++] = {"地域による変化率（" + label + "）=", rate};
         }
@@ -708,6 +784,7 @@ void Generator::Kokyou() {
             double rate = 0;
             std::string label;
             Soku_Henka_Syuku2(CInt(r.D1[4]), rate, label);
+            if (Unlisted(r.D1[4], 3)) item.unchosen.push_back({"縮尺", "「1/1000」の率 -20%"});
             f += rate;
             item.pairs[slot++] = {"縮尺による変化率（" + label + "）=", rate};
         }

@@ -3,7 +3,9 @@
 #include "estimator/domains/suido/bukake_suido_main.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "common/numbers.h"
@@ -195,7 +197,26 @@ struct Work_Item {
     double tech_rate = 0;
     // The rates typed into the section's form that a correction of the item was made of.
     std::vector<calc::Typed_Rate> typed_rates{};
+    // The lists of the item left unchosen that its corrections were taken for all the same.
+    std::vector<calc::Unchosen_List> unchosen{};
 };
+
+// A difficulty list of the design conditions: its name, its position and the points it counts. One left
+// unchosen (-1) counts the points that position gives, which no entry of the list gives (the soil of the
+// open cut: those of its last entry).
+struct Difficulty {
+    std::string_view list;
+    double position;
+    double points;
+    std::string_view entry = {};  // the entry that counts the same points, where one does
+};
+void Difficulties_Unchosen(Work_Item& item, std::initializer_list<Difficulty> lists) {
+    for (const Difficulty& d : lists)
+        if (d.position < 0)
+            item.unchosen.push_back(
+                {std::string(d.list), (d.entry.empty() ? "" : "「" + std::string(d.entry) + "」の") +
+                                          "難易度の指数 " + common::Plain_Number_Text(d.points) + " 点"});
+}
 
 constexpr calc::Rate_Box Ground_Rate{"地盤にかかる補正の増加率（％）"};
 constexpr calc::Rate_Box Simple_Yard_Rate{"場内整備が簡易の削減率（％）", 100};
@@ -310,12 +331,14 @@ void Generator::Price(Work_Item& item) {
     item.corrections.Into(c);
     c.Text_49 = Tech_Label;
     c.Value_50 = item.tech_rate;
+    calc::Note_Unchosen_Lists(g_, form_, item.unchosen);
     if (!calc::Entry_Quantity_Priced(g_, form_)) return;
     if (!calc::Entry_Rate_Priced(g_, form_, calc::Tech_Expense_Rate, item.tech_rate)) return;
     if (!calc::Entry_Rates_Priced(g_, form_, item.typed_rates)) return;
     ++Item();
     c.Value_48 = item.corrections.Factor();
     engine_.Buka_Calc(g_);
+    g_.Calc_Item.Unchosen_Lists.clear();  // an entry the engine did not write takes them along
     Add_To_Group(item.tech_rate);
 }
 
@@ -409,6 +432,12 @@ void Generator::Open_Cut(Open_Cut_Group_Id id) {
             (2 * at(Correction_Element::Region) + 1) + (2 * at(Correction_Element::Road_Width) + 1) +
             (2 * at(Correction_Element::Buried) + 1) + Suido_Henka_Jyoken(at(Correction_Element::Soil));
         k.Put(3, "設計条件による補正＝", Condition_Rate(points));
+        // A diameter left unchosen takes the last class of the list.
+        if (index < 0) item.unchosen.push_back({"管径", "「" + std::string(cls.name) + "」の補正"});
+        Difficulties_Unchosen(item, {{"地域環境", at(Correction_Element::Region), -1},
+                                     {"道路幅員", at(Correction_Element::Road_Width), -1},
+                                     {"埋設物", at(Correction_Element::Buried), -1},
+                                     {"土質", at(Correction_Element::Soil), 7, Soil_Choices[2]}});
         const double projects = at(Correction_Element::Projects);
         if (projects > 1) k.Put(4, "工事案件数による補正＝", 1 + (projects - 1) * 0.1);
         if (group.relaying && at(Correction_Element::Temporary_Piping) == 1)
@@ -453,6 +482,8 @@ void Generator::Jacking() {
         const auto& d = r.D2;
         k.Put(2, "設計条件による補正＝",
               Condition_Rate((2 * d[1] + 1) + (2 * d[2] + 1) + (2 * d[3] + 1) + (2 * d[4] + 5)));
+        Difficulties_Unchosen(
+            item, {{"地域環境", d[1], -1}, {"道路幅員", d[2], -1}, {"埋設物", d[3], -1}, {"土質", d[4], 3}});
         if (d[5] > 1) k.Put(3, "工事案件数による補正＝", 1 + (d[5] - 1) * 0.1);
         if (d[6] == 1) k.Add("土工事を伴わないによる補正＝", 0.8);
         g_.Engine_Given_Flag = 0;
@@ -478,6 +509,11 @@ void Generator::Shield() {
         if (step != 6) {
             const double points = 2 * d[1] + (2 * d[2] + 2) + (2 * d[3] + 2) + (2 * d[4] + 2) + 2 * d[5];
             k.Put(1, "設計条件による補正＝", Condition_Rate(points));
+            Difficulties_Unchosen(item, {{"地域環境", d[1], -2},
+                                         {"土質", d[2], 0},
+                                         {"立杭方式", d[3], 0},
+                                         {"シールド方式", d[4], 0},
+                                         {"その他", d[5], -2}});
         }
         if (step >= 5 && step <= 8) {
             k.Add("延長による補正＝", Suido_Henka_Entyou2(r.D1[2]));

@@ -1,7 +1,5 @@
 #include "estimator/domains/dositu/forms/data_dositu_ryohi.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +9,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/numbers.h"
 #include "estimator/app/twips.h"
 #include "estimator/calc/calc_run.h"
-#include "estimator/domains/dositu/forms/data_dositu_jyoken.h"
 #include "estimator/domains/dositu/forms/dositu_form_kit.h"
 #include "platform/desktop/heading_grid.h"
 #include "platform/desktop/number_box.h"
@@ -77,7 +75,11 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 }  // namespace
 
 Data_dositu_ryohi::Data_dositu_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), g_(g), dialogs_(dialogs) {
+    : QWidget(parent),
+      g_(g),
+      dialogs_(dialogs),
+      travel_(g.DOSI_JYOKEN_2.D1[2], g.DOSI_JYOKEN_2.D1[1],
+              {{"Data_dositu_jyoken", "Text1(1)", "Check1(0)"}}) {
     setObjectName("Data_dositu_ryohi");
     setProperty(app::Project_Window_Property, true);
     setWindowTitle(Q("地質業務　旅費交通費"));
@@ -386,7 +388,7 @@ void Data_dositu_ryohi::Command1_Click() {
     Dositu_Ryohi_Boxes b = Boxes();
     const Ryohi_Result r = Dositu_Ryohi_Compute(g_, b);
     Show(b);
-    if (r.write) Set_Target(QString::fromStdString(r.amount));
+    if (r.write) travel_.Hand_On(common::Typed_Number(r.amount).value_or(0), 0);
 }
 
 void Data_dositu_ryohi::Command2_Click(int index) {
@@ -415,50 +417,16 @@ void Data_dositu_ryohi::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
 }
 
-namespace {
-
-Data_dositu_jyoken* Open_Conditions_Form() {
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* form = qobject_cast<Data_dositu_jyoken*>(w);
-        if (form && !form->Is_Unloaded()) return form;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void Data_dositu_ryohi::Keep_As_Opened() {
-    opened_.record = g_.DOSI_RYOHI;
-    opened_.tables = soku::Travel_Tables_Kept::Of(g_);
-    opened_.ticked = g_.DOSI_JYOKEN_2.D1[1];
-    opened_.travel = g_.DOSI_JYOKEN_2.D1[2];
-    opened_.form = Open_Conditions_Form();
-    if (opened_.form) {
-        opened_.form_travel = opened_.form->Text1(1)->text();
-        opened_.form_ticked = opened_.form->Check1()->isChecked();
-    }
+    opened_record_ = g_.DOSI_RYOHI;
+    opened_tables_ = soku::Travel_Tables_Kept::Of(g_);
+    travel_.Keep(0);
 }
 
 void Data_dositu_ryohi::Put_Back_As_Opened() {
-    g_.DOSI_RYOHI = opened_.record;
-    opened_.tables.Put_Back(g_);
-    g_.DOSI_JYOKEN_2.D1[1] = opened_.ticked;
-    g_.DOSI_JYOKEN_2.D1[2] = opened_.travel;
-    if (opened_.form && !opened_.form->Is_Unloaded()) {
-        opened_.form->Text1(1)->setText(opened_.form_travel);
-        opened_.form->Check1()->setChecked(opened_.form_ticked);
-    }
-}
-
-void Data_dositu_ryohi::Set_Target(const QString& amount) {
-    if (Data_dositu_jyoken* form = Open_Conditions_Form()) {
-        form->Text1(1)->setText(amount);
-        form->Check1()->setChecked(true);
-        return;
-    }
-    // The conditions form has been closed meanwhile: its record takes the amount and the tick.
-    g_.DOSI_JYOKEN_2.D1[2] = amount.toDouble();
-    g_.DOSI_JYOKEN_2.D1[1] = 1;
+    g_.DOSI_RYOHI = opened_record_;
+    opened_tables_.Put_Back(g_);
+    travel_.Put_Back();
 }
 
 }  // namespace valkaro::dositu

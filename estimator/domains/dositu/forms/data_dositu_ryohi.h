@@ -1,10 +1,11 @@
 // Data_dositu_ryohi: the soil travel-cost calculator ("地質業務　旅費交通費"), opened by the soil conditions
 // form. At load it reads the prices again and works out the field days, then computes in commute mode (the
-// light van) or stay mode on "計　　算" and hands the total to the conditions form. The arithmetic and the
-// record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and that core.
+// light van) or stay mode on "計　　算" and hands the total to the conditions form. Only ＯＫ keeps anything:
+// キャンセル and the close box leave the record and the conditions' travel as they stood when it opened. The
+// arithmetic and the record live in dositu_ryohi_calc.h; this window only moves texts between its boxes and
+// that core.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "estimator/app/dialogs.h"
+#include "estimator/app/jyoken_ryohi.h"
 #include "estimator/domains/dositu/dositu_ryohi_calc.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 #include "estimator/project/global_block.h"
@@ -24,8 +26,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace valkaro::dositu {
-
-class Data_dositu_jyoken;
 
 class Data_dositu_ryohi : public QWidget {
     Q_OBJECT
@@ -65,11 +65,8 @@ class Data_dositu_ryohi : public QWidget {
     Dositu_Ryohi_Boxes Boxes() const;
     void Show(const Dositu_Ryohi_Boxes& b);
     void Set_Sections(Ryohi_Mode mode);
-    // A computed total into the travel box of the soil conditions form, ticked, when it is open, else into
-    // its record.
-    void Set_Target(const QString& amount);
-    // Cancel stores nothing: what the calculator may change (its record, the travel lines, the conditions
-    // form's travel box and tick) is put back as it was when the calculator opened.
+    // Cancel stores nothing: what the calculator may change (its record, the travel lines, the conditions'
+    // travel amount and tick) is put back as it stood when the calculator opened.
     void Keep_As_Opened();
     void Put_Back_As_Opened();
 
@@ -98,14 +95,11 @@ class Data_dositu_ryohi : public QWidget {
     QGroupBox* frame7_ = nullptr;
     QGroupBox* frame1_ = nullptr;
 
-    struct As_Opened {
-        DOSI_RYOHI_Record record;
-        soku::Travel_Tables_Kept tables;
-        double ticked = 0, travel = 0;  // the conditions record's tick and amount
-        QPointer<Data_dositu_jyoken> form;
-        QString form_travel;
-        bool form_ticked = false;
-    } opened_;
+    // What the calculator may change, as it stood when it opened: its record and the travel tables; and the
+    // conditions' travel, which 計算 hands to the soil conditions form.
+    DOSI_RYOHI_Record opened_record_;
+    soku::Travel_Tables_Kept opened_tables_;
+    app::Conditions_Travel_Kept travel_;
     bool kept_ = false;    // ＯＫ stored
     bool closed_ = false;  // put back once, whatever closes it
 };

@@ -1,7 +1,5 @@
 #include "estimator/domains/soku/forms/data_soku_ryohi.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,11 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "common/numbers.h"
 #include "estimator/app/core/generators.h"
-#include "estimator/app/data_entry_form.h"
 #include "estimator/app/twips.h"
 #include "estimator/domains/soku/forms/soku_form_kit.h"
 #include "estimator/domains/soku/soku_calc_run.h"
@@ -73,27 +68,13 @@ void Put_Common_Terms(Heading_Grid& grid, int j, QLineEdit* const* first) {
 }
 
 // Both conditions forms write the one conditions record; Travel_Form_Switch names the one that receives the
-// total (1 the surveying one, 0 the agricultural one).
-constexpr const char* Conditions_Forms[] = {"Data_soku_jyoken", "Data_norin_sokU_jyoken"};
-int Receiving_Form(const Global_Block& g) {
-    return g.Travel_Form_Switch == 1 ? 0 : 1;
+// total (1 the surveying one, 0 the agricultural one). Both name their travel Text1(2) and Check1(2).
+std::vector<app::Conditions_Travel_Kept::Form> Conditions_Forms() {
+    return {{"Data_soku_jyoken", "Text1(2)", "Check1(2)"},
+            {"Data_norin_sokU_jyoken", "Text1(2)", "Check1(2)"}};
 }
-
-// The travel box and check box of that conditions form while it is on show: one unloaded has stored and is on
-// its way out. Both forms name them Text1(2) and Check1(2).
-struct Conditions_Travel {
-    QLineEdit* box = nullptr;
-    QCheckBox* check = nullptr;
-};
-Conditions_Travel Conditions_Form(int which) {
-    for (QWidget* w : QApplication::allWidgets()) {
-        auto* form = qobject_cast<app::Data_Entry_Form*>(w);
-        if (!form || form->objectName() != Conditions_Forms[which] || form->Is_Unloaded()) continue;
-        Conditions_Travel travel{form->findChild<QLineEdit*>("Text1(2)"),
-                                 form->findChild<QCheckBox*>("Check1(2)")};
-        if (travel.box && travel.check) return travel;
-    }
-    return {};
+std::size_t Receiving_Form(const Global_Block& g) {
+    return g.Travel_Form_Switch == 1 ? 0 : 1;
 }
 
 template <std::size_t N>
@@ -108,7 +89,7 @@ void To_Widgets(const std::array<std::string, N>& from, const std::array<QLineEd
 }  // namespace
 
 Data_soku_ryohi::Data_soku_ryohi(Global_Block& g, app::Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), g_(g), dialogs_(dialogs) {
+    : QWidget(parent), g_(g), dialogs_(dialogs), travel_(g.JYOKEN.D1[2], g.JYOKEN.D1[1], Conditions_Forms()) {
     setObjectName("Data_soku_ryohi");
     setProperty(app::Project_Window_Property, true);
     setWindowTitle(Q("旅費交通費"));
@@ -358,7 +339,7 @@ void Data_soku_ryohi::Command1_Click() {
     Ryohi_Boxes b = Boxes();
     const double total = Ryohi_Compute(g_, b);
     Show(b);
-    if (total > 0) Set_Target(total);
+    if (total > 0) travel_.Hand_On(total, Receiving_Form(g_));
 }
 
 void Data_soku_ryohi::Command2_Click(int index) {
@@ -389,65 +370,15 @@ void Data_soku_ryohi::closeEvent(QCloseEvent* e) {
 }
 
 void Data_soku_ryohi::Keep_As_Opened() {
-    opened_.record = g_.SOKU_RYOHI;
-    opened_.tables = Travel_Tables_Kept::Of(g_);
-    opened_.travel = g_.JYOKEN.D1[2];
-    opened_.ticked = g_.JYOKEN.D1[1];
-    // As a conditions form shows the record when it opens.
-    opened_.standing = {false,
-                        opened_.travel > 0 ? QString::fromStdString(Ryohi_Number(opened_.travel)) : QString(),
-                        opened_.ticked != 0};
-    for (int which : {0, 1})
-        if (const Conditions_Travel form = Conditions_Form(which); form.box)
-            opened_.forms[static_cast<std::size_t>(which)] = {true, form.box->text(),
-                                                              form.check->isChecked()};
-    // A conditions form on show holds the travel as the estimator left it, stored or not yet.
-    const int receiving = Receiving_Form(g_);
-    for (int which : {receiving, 1 - receiving}) {
-        const As_Opened::Shown& shown = opened_.forms[static_cast<std::size_t>(which)];
-        if (!shown.open) continue;
-        opened_.standing = shown;
-        opened_.travel = common::Typed_Number(shown.box.toStdString()).value_or(opened_.travel);
-        opened_.ticked = shown.ticked ? 1 : 0;
-        break;
-    }
+    opened_record_ = g_.SOKU_RYOHI;
+    opened_tables_ = Travel_Tables_Kept::Of(g_);
+    travel_.Keep(Receiving_Form(g_));
 }
 
 void Data_soku_ryohi::Put_Back_As_Opened() {
-    g_.SOKU_RYOHI = opened_.record;
-    opened_.tables.Put_Back(g_);
-    const auto handed = [this](std::optional<double> amount, bool ticked) {
-        return ticked && amount && std::find(handed_.begin(), handed_.end(), *amount) != handed_.end();
-    };
-    // Wherever 計算's total went: a form, or the record a form stored it into or was shown from.
-    if (handed(g_.JYOKEN.D1[2], g_.JYOKEN.D1[1] != 0)) {
-        g_.JYOKEN.D1[2] = opened_.travel;
-        g_.JYOKEN.D1[1] = opened_.ticked;
-    }
-    for (int which : {0, 1}) {
-        const Conditions_Travel form = Conditions_Form(which);
-        if (!form.box ||
-            !handed(common::Typed_Number(form.box->text().toStdString()), form.check->isChecked()))
-            continue;
-        const As_Opened::Shown& was = opened_.forms[static_cast<std::size_t>(which)];
-        const As_Opened::Shown& back = was.open ? was : opened_.standing;
-        form.box->setText(back.box);
-        form.check->setChecked(back.ticked);
-    }
-}
-
-void Data_soku_ryohi::Set_Target(double total) {
-    handed_.push_back(total);
-    const Conditions_Travel form = Conditions_Form(Receiving_Form(g_));
-    if (form.box) {
-        form.box->setText(QString::fromStdString(Ryohi_Number(total)));
-        form.check->setChecked(true);
-        return;
-    }
-    // The receiving form is not open: both conditions forms write the same record, which the form shows
-    // when it next opens.
-    g_.JYOKEN.D1[2] = total;
-    g_.JYOKEN.D1[1] = 1;
+    g_.SOKU_RYOHI = opened_record_;
+    opened_tables_.Put_Back(g_);
+    travel_.Put_Back();
 }
 
 }  // namespace valkaro::soku

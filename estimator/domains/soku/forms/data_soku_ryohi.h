@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "estimator/app/dialogs.h"
+#include "estimator/app/jyoken_ryohi.h"
 #include "estimator/domains/soku/soku_ryohi_calc.h"
 #include "estimator/project/global_block.h"
 
@@ -54,9 +55,6 @@ class Data_soku_ryohi : public QWidget {
   private:
     Ryohi_Boxes Boxes() const;
     void Show(const Ryohi_Boxes& b);
-    // The total into the amount box of the conditions form that Travel_Form_Switch names, ticked, or into
-    // its record when that form is not open.
-    void Set_Target(double total);
     // What the calculator may change (its record, the travel tables, the conditions' travel amount and
     // tick), as it stood when the calculator opened, and that put back.
     void Keep_As_Opened();
@@ -85,24 +83,11 @@ class Data_soku_ryohi : public QWidget {
     std::array<QLabel*, 5> label3_{};
     std::array<QLabel*, 5> label6_{};
 
-    struct As_Opened {
-        SOKU_RYOHI_Record record;
-        Travel_Tables_Kept tables;
-        // What each conditions form on show showed of the travel (the surveying one, the agricultural one).
-        struct Shown {
-            bool open = false;
-            QString box;
-            bool ticked = false;
-        };
-        std::array<Shown, 2> forms;
-        // The conditions' travel as it stood: what the receiving form showed (else the other one), else the
-        // record; as a form opened now would show it, and as the record holds it.
-        Shown standing;
-        double travel = 0, ticked = 0;
-    } opened_;
-    // Every total 計算 handed to the conditions: where one still stands there, ticked, it is the
-    // calculator's and goes; an amount the estimator typed since stays.
-    std::vector<double> handed_;
+    // What the calculator may change, as it stood when it opened: its record and the travel tables; and the
+    // conditions' travel, which 計算 hands to either conditions form.
+    SOKU_RYOHI_Record opened_record_;
+    Travel_Tables_Kept opened_tables_;
+    app::Conditions_Travel_Kept travel_;
     bool kept_ = false;    // ＯＫ stored
     bool closed_ = false;  // put back once, whatever closes it
 };
